@@ -446,5 +446,43 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     }
 }
 
+// The cost view of the result options names the currency per unit, and Save puts the project under a new
+// name that the edited bar takes on OK.
+TEST_F(ResultDiagramsWiring, TheResultOptionsShowCostUnitsAndSaveTheProjectUnderTheBarsName)
+{
+    Res& res = app->resultsWindow();
+    res.show();
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    s.EnergyCostSort = QStringLiteral("kr");
+    s.PowerCostSort = QStringLiteral("kr");
+    choose("MNUScreenOptions");
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    auto label = [&](const char* name) { return options->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+    options->findChild<QCheckBox*>(QStringLiteral("UseCost_0"))->click();
+    EXPECT_EQ(label("OutSortE"), QStringLiteral("kr/kWh"));
+    EXPECT_EQ(label("AxiesSortE"), QStringLiteral("kr"));
+    options->findChild<QCheckBox*>(QStringLiteral("UseCost_1"))->click();
+    EXPECT_EQ(label("OutSortP"), QStringLiteral("kr/kW"));
+    EXPECT_EQ(label("AxiesSortP"), QStringLiteral("kr"));
+    // Without the energy cost the axis follows the energy unit again.
+    options->findChild<QCheckBox*>(QStringLiteral("UseCost_0"))->click();
+    EXPECT_EQ(label("AxiesSortE"), options->findChild<QComboBox*>(QStringLiteral("StaplesPropESortT"))->currentText());
+
+    const QString file = QDir(root.path()).filePath(QStringLiteral("kontor.kr7"));
+    prompt.file(file);
+    options->findChild<QPushButton*>(QStringLiteral("browse_0"))->click();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    const QString shown = options->findChild<QLineEdit*>(QStringLiteral("Wherethedataissaved"))->text();
+    EXPECT_EQ(QFileInfo(shown).fileName(), QStringLiteral("kontor.kr7"));
+    options->findChild<QCheckBox*>(QStringLiteral("AutoSetData"))->setChecked(false);
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->resultStore().GetStaplename(1), shown);
+    EXPECT_EQ(s.UsePowerCost, 1);
+    EXPECT_EQ(s.UseEnergyCost, 0);
+}
+
 }  // namespace
 }  // namespace kr7
