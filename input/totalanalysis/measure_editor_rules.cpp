@@ -45,6 +45,11 @@ int whole(TotalAnalysÅtgärdClass& m, int k)
 
 }  // namespace
 
+QString SwatchStyle(std::int32_t rgb)
+{
+    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF);
+}
+
 QString Entry(const Texts& texts, int n, int i)
 {
     const QStringList entries = texts.Strings(n).split(u'|');
