@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/combined_run_host.h"
+#include "app/runs_host.h"
 #include "input/economy/costs_konstants.h"
 #include "input/economy/economy_windows.h"
 
@@ -8,7 +9,11 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
+#include "app/windows/notes_window.h"
+#include "app/windows/check_update.h"
 #include "app/windows/option_form.h"
+#include "output/reportgen/data_container.h"
+#include "app/windows/sheet_header_editor.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
@@ -108,6 +113,10 @@
 #include "results/figures/figure_menus.h"
 #include "results/views/energy_balance_windows.h"
 #include "results/feby12/feby12_windows.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/service_life_window.h"
+#include "results/totalanalysis/total_result_window.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -289,7 +298,11 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    checkUpdate_.reset();
+    startUpdateCheck_.reset();
+    sheetHeader_.reset();
     optionForm_.reset();
+    notes_.reset();
     versionDateWindow_.reset();
     projectSearch_.reset();
     resultFigureWindows_.reset();
@@ -319,6 +332,11 @@ Application::~Application()
     inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
+    totalLife_.reset();
+    totalReset_.reset();
+    totalResult_.reset();
+    totalAnalysis_.reset();
+    totalCases_.reset();
     economyWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
@@ -628,6 +646,7 @@ bool Application::mainWindowClosing()
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
+    forgetNotesWorkingCopy(QString());
     removeRunMarker();
     endProgram();
     return true;
@@ -991,6 +1010,12 @@ SheetHeaderSource Application::sheetHeaderSource() const
     }
     if (combinedRun_)
         source.combinedRun = combinedRun_->sheetHeader(source);
+    // A field of a report variable shows its current value, formatted as the header prints it.
+    source.FormatedValue = [this](int number, int direction) {
+        DataContainer catalogue;
+        catalogue.setSources(presentReportSources());
+        return catalogue.FormatedValue(number, direction, 1, 1, 0, 1, 1);
+    };
     return source;
 }
 
@@ -1031,6 +1056,8 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // The project that was open is closed: its working copy of the formatted notes goes with it.
+    forgetNotesWorkingCopy(project_->bs.NotesTempFile);
     // An open extra-electricity window shows the list of the project now open.
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
@@ -1039,6 +1066,15 @@ void Application::modelToActive()
     activeProject_.SavedStamp = project_->bs.SavedStamp;
     // The project's own horizon decides whether it can be deleted.
     showHorizonDeleteEntry();
+}
+
+void Application::forgetNotesWorkingCopy(const QString& next)
+{
+    // Only the program's own working copies in the temporary folder are removed.
+    if (!notesWorkingCopy_.isEmpty() && notesWorkingCopy_ != next
+        && QFileInfo(notesWorkingCopy_).fileName().startsWith(QStringLiteral("KR7_Notes_Temp")))
+        QFile::remove(notesWorkingCopy_);
+    notesWorkingCopy_ = next;
 }
 
 bool Application::saveProjectFile()

@@ -27,9 +27,12 @@
 #include "results/views/duration_of_power.h"
 
 #include <QString>
+#include <QTemporaryDir>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -53,12 +56,18 @@ class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class TotalAnalys;
+class TotalAnalysResultat;
+class TotalAnalys_Reset;
+class TotalAnalysAddBrukstid;
 class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
+class RunsHost;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
+struct ReadProjectFile;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -75,6 +84,9 @@ struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
 class OptionForm;
+class Notes;
+class OptionalBlankett;
+struct ReportSources;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -115,6 +127,8 @@ class Present1;
 class ShowUpdateLog;
 class Welcome;
 struct UpdateSettings;
+class UpdateCheck;
+class CheckUpdate;
 class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
@@ -221,6 +235,11 @@ public:
     std::int32_t WelcomeState = 1;
     // The update server's addresses and the program's version.
     UpdateSettings updateSettings() const;
+    // The update check of the Help menu (modeless, made afresh), and the window of the last opening.
+    void openCheckUpdate();
+    CheckUpdate* checkUpdateWindow() { return checkUpdate_.get(); }
+    // Fetches the verified installer and starts it; the program then ends.
+    void startVerifiedUpdate();
 
     // The description libraries read at start-up.
     const WindowTypeTable& windowLibrary() const { return *windowLibrary_; }
@@ -318,6 +337,13 @@ public:
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    // The total analysis windows, made on first use.
+    TotalAnalys& totalAnalysisWindow();
+    TotalAnalysResultat* totalAnalysisResult() { return totalResult_.get(); }
+    TotalAnalys_Reset* totalAnalysisReset() { return totalReset_.get(); }
+    TotalAnalysAddBrukstid* totalAnalysisServiceLife() { return totalLife_.get(); }
+    // The folder of the stored cases of the last total analysis (empty before one).
+    QString totalAnalysisCaseFolder() const;
     // The economy and price windows.
     EconomyWindows& economyWindows() { return *economyWindows_; }
     // The current and the reference object of the economy comparison, as of the last refresh.
@@ -330,12 +356,22 @@ public:
     ResultViewWindows& resultViewWindows();
     // The combined run of zone files: its setup, calculation and results window.
     CombinedRunHost& combinedRun() { return *combinedRun_; }
+    RunsHost& runs() { return *runs_; }
+    // Whether the figures in the result sets are those of a calculation.
+    bool isCalculated() const { return calculated_; }
+    EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
     // The program options window, opened afresh at each opening (modal from the results window); the
     // window of the last opening, none before the first.
     void openOptionForm(bool modal = false);
     OptionForm* optionForm() { return optionForm_.get(); }
+    // The project notes, opened afresh at each opening; the window of the last opening.
+    void openNotes();
+    Notes* notesWindow() { return notes_.get(); }
+    // The sheet-header editor of the printed pages (modal from the project header), made afresh.
+    void openSheetHeader(bool modal);
+    OptionalBlankett* sheetHeaderEditor() { return sheetHeader_.get(); }
     // A click on a result graph opens an information menu (an option kept for the run).
     bool ShowGraphInfoMenu = false;
     // The advanced input of the options (extra input choices in other windows, for the run).
@@ -503,6 +539,12 @@ private:
     void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
+    void installTotalAnalysisWindows();
+    // Writes a building of a total analysis as a project file of its own.
+    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Puts a stored case into the open project, keeping the project's own name and file, applies the
+    // measures and calculates once.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
@@ -523,6 +565,10 @@ private:
     // file routines read and write the model's copy.
     void activeToModel();
     void modelToActive();
+    // The working copy of the formatted notes of the project now open is `next`; the one of the project
+    // before it is removed.
+    void forgetNotesWorkingCopy(const QString& next);
+    QString notesWorkingCopy_;
     bool saveProjectFile();
     void saveCorrectedProjectAs();
 
@@ -586,8 +632,10 @@ private:
     std::unique_ptr<Present1> about_;
     std::unique_ptr<ShowUpdateLog> updateLog_;
     std::unique_ptr<Welcome> welcome_;
-    // The start-time update check.
+    // The start-time update check, in the background.
     void checkForUpdate();
+    std::unique_ptr<UpdateCheck> startUpdateCheck_;
+    std::unique_ptr<CheckUpdate> checkUpdate_;
     // The program's registry (or its copy), as the settings use it.
     std::unique_ptr<Registry> openRegistry() const;
     StartData startData_;
@@ -626,6 +674,12 @@ private:
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
+    std::unique_ptr<TotalAnalys> totalAnalysis_;
+    std::unique_ptr<TotalAnalysResultat> totalResult_;
+    std::unique_ptr<TotalAnalys_Reset> totalReset_;
+    std::unique_ptr<TotalAnalysAddBrukstid> totalLife_;
+    // The stored cases of the last analysis; deleted with the next analysis and when the program ends.
+    std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
@@ -657,13 +711,29 @@ private:
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
     std::unique_ptr<OptionForm> optionForm_;
+    std::unique_ptr<Notes> notes_;
+    std::unique_ptr<OptionalBlankett> sheetHeader_;
+    std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
+    friend class RunsHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // What reading a climate file needs of the program: its folders, its files' locator and the prompt.
+    ClimateReadServices climateReadServices(Prompt& prompt);
+    // The climate of that number read into objects of their own.
+    void readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt);
+    // A project file read into objects of its own, not calculated; the open project stays as it is.
+    std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // Several project files, each read here once and calculated on its own side by side (threads 0: all
+    // cores); the figures and the reasons by the files' order.
+    std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
+                                                                            int threads = 0);
     void installReportGenerator();
+    // What the report variables read of the open project, its results and the kept result sets.
+    ReportSources presentReportSources() const;
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
     // The page forms of the print run and what their page counts read (application_page_forms.cpp).
     void installPageFormPages(PrintRunPages& pages);

@@ -3,7 +3,13 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "app/windows/notes_window.h"
 #include "app/windows/option_form.h"
+#include "app/windows/sheet_header_editor.h"
+#include "output/reportgen/data_container.h"
+#include "output/reports/sheet_header.h"
+#include "core/base/errors.h"
+#include "project/file/project_file_context.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "input/energy_supply/energy_supply_windows.h"
@@ -82,6 +88,7 @@ void Application::openOptionForm(bool modal)
         if (file.open(QIODevice::ReadOnly | QIODevice::Text))
             heatPlants_->ReadData(file, QDir::toNativeSeparators(path));
     };
+    c.openSheetHeader = [this] { openSheetHeader(false); };
     c.saveSettings = [this] {
         if (settings_->DontUseReg == 0)
             settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
@@ -97,6 +104,62 @@ void Application::openOptionForm(bool modal)
     }
     optionForm_->show();
     optionForm_->raise();
+}
+
+void Application::openSheetHeader(bool modal)
+{
+    if (sheetHeader_ && sheetHeader_->isVisible()) {
+        sheetHeader_->raise();
+        return;
+    }
+    SheetHeaderEditorContext c{*settings_, *prompt_, settings_->Language(),
+                               [this] {
+                                   auto catalogue = std::make_unique<DataContainer>();
+                                   catalogue->setSources(presentReportSources());
+                                   return catalogue;
+                               },
+                               [this](int kind, int variable, int direction) {
+                                   // A field the header cannot fill shows nothing, as on the page.
+                                   try {
+                                       return BlanketHeaderValue(*printEngine_, sheetHeaderSource(), kind, variable, direction);
+                                   } catch (const RuntimeError&) {
+                                       return QString();
+                                   }
+                               }};
+    // Owned here and parented by the main window: it outlives the options window that may open it.
+    sheetHeader_.reset();
+    sheetHeader_ = std::make_unique<OptionalBlankett>(std::move(c), mainWindow_.get());
+    sheetHeader_->setWindowFlag(Qt::Window);
+    if (modal) {
+        sheetHeader_->exec();
+        return;
+    }
+    sheetHeader_->show();
+    sheetHeader_->raise();
+}
+
+void Application::openNotes()
+{
+    if (notes_ && notes_->isVisible()) {
+        notes_->raise();
+        notes_->activateWindow();
+        return;
+    }
+    NotesContext c{project_->bs, *prompt_, settings_->Language(), settings_->Adress().Project()->Dir,
+                   fileCtx_->tempFolder,
+                   [this] {
+                       module_->StampProjectChange();
+                       forgetNotesWorkingCopy(project_->bs.NotesTempFile);
+                   },
+                   [this] { return printEngine_->ShowPrinter(); },
+                   [this](const QImage& page, double widthCm, double heightCm, const QString& title) {
+                       printUnitSheet(page, widthCm, heightCm, title);
+                   }};
+    notes_.reset();
+    notes_ = std::make_unique<Notes>(std::move(c), mainWindow_.get());
+    notes_->setWindowFlag(Qt::Window);
+    notes_->show();
+    notes_->raise();
 }
 
 }  // namespace kr7

@@ -2,7 +2,9 @@
 // model of the last calculation with the project values beside them, and write nothing back.
 #include "app/application.h"
 #include "app/combined_run_host.h"
+#include "app/runs_host.h"
 
+#include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
@@ -103,6 +105,8 @@ void Application::installPlantWindows()
     registerResultViewWindows(*openers_, *resultViewWindows_);
     combinedRun_ = std::make_unique<CombinedRunHost>(*this);
     registerCombinedRun(*openers_, *combinedRun_);
+    runs_ = std::make_unique<RunsHost>(*this);
+    registerRuns(*openers_, *runs_);
 }
 
 ResultViewWindows& Application::resultViewWindows() { return *resultViewWindows_; }

@@ -6,11 +6,14 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/adress.h"
+
+#include <QFileInfo>
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/data_file_locator.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/case_pool.h"
 #include "engine/driver/case_setup.h"
 #include "engine/driver/run_tables.h"
 #include "model/climate/climate_class.h"
@@ -23,7 +26,9 @@
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/graphoptions/graph_option.h"
 #include "output/reportgen/window/report_generator_windows.h"
+#include "output/reportgen/window/report_graphs.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -40,7 +45,7 @@ namespace {
 
 // The prompt of a reference project's read and calculation: nobody watches it, questions take the answer
 // that reads on, and what was said is kept for the message of a file that fails.
-class RecordingPrompt : public Prompt {
+class ReadingPrompt : public Prompt {
 public:
     QStringList messages;
 
@@ -67,7 +72,32 @@ protected:
 
 }  // namespace
 
-std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QString& path, QString& error, Prompt& prompt)
+ClimateReadServices Application::climateReadServices(Prompt& prompt)
+{
+    Application& a = *this;
+    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
+                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), a.settings_->Language(),
+                                 prompt, {}, {}, {}};
+    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
+        std::unique_ptr<QFile> file;
+        QString description;
+        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
+        if (located == 1)
+            found = a.state_.FoundClimateFileName;
+        return located;
+    };
+    return services;
+}
+
+void Application::readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt)
+{
+    ClimateChoice choice;
+    choice.Kr_ClimateSite = number;
+    ClimateReader reader(site, tables, choice, climateReadServices(prompt));
+    reader.ReadClimateFile(number);
+}
+
+std::optional<ReadProjectFile> Application::readProjectFile(const QString& path, QString& error, Prompt& prompt)
 {
     Application& a = *this;
     const Texts& texts = a.settings_->Language();
@@ -84,23 +114,15 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     project.heatProduction.setLibrary(a.heatPlants_.get());
     project.heatProduction.setUnitTexts(&texts, a.settings_->CurrencyName);
     project.heatProduction.TypeNr = a.heatPlants_->Heaters().StandardNr;
-    ShemaGrupp GS;
+    auto GSOwned = std::make_shared<ShemaGrupp>();
+    auto climateOwned = std::make_shared<ClimateClass>();
+    auto tablesOwned = std::make_shared<ClimateTables>();
+    ShemaGrupp& GS = *GSOwned;
+    ClimateClass& climate = *climateOwned;
+    ClimateTables& tables = *tablesOwned;
     BenämningarClass names;
-    ClimateClass climate;
-    ClimateTables tables;
     ClimateChoice choice;
-    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
-                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), texts, prompt,
-                                 {}, {}, {}};
-    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
-        std::unique_ptr<QFile> file;
-        QString description;
-        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
-        if (located == 1)
-            found = a.state_.FoundClimateFileName;
-        return located;
-    };
-    ClimateReader reader(climate, tables, choice, std::move(services));
+    ClimateReader reader(climate, tables, choice, climateReadServices(prompt));
     bool climateRead = false;
     auto readClimate = [&](std::int32_t& n) {
         ProjectClimate& kv = project.kv;
@@ -139,13 +161,23 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
         readClimate(n);
     }
 
+    return ReadProjectFile{owned, GSOwned, climateOwned, tablesOwned};
+}
+
+std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QString& path, QString& error, Prompt& prompt)
+{
+    const std::optional<ReadProjectFile> read = readProjectFile(path, error, prompt);
+    if (!read)
+        return std::nullopt;
+    ProjectModel& project = *read->project;
+    const Texts& texts = settings_->Language();
     CalculatedProjectFile out;
     out.results = std::make_shared<CalcResultSets>(&texts);
     RunTables run;
     RunKeep keep;
-    CalcContext ctx(project, tables, *out.results, GS, run, keep, prompt, texts);
-    UseCaseSteps(ctx, climate);
-    ctx.endRequested = [&a] { return a.endRequested_; };
+    CalcContext ctx(project, *read->climate, *out.results, *read->GS, run, keep, prompt, texts);
+    UseCaseSteps(ctx, *read->site);
+    ctx.endRequested = [this] { return endRequested_; };
     HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
     const RunOutcome outcome = RunCalculation(heat, ctx);
     if (!outcome.complete) {
@@ -155,8 +187,76 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     out.heat = heat;
     for (int k = 0; k < 4; ++k)
         out.airFlows[std::size_t(k)] = run.caseBalance.Lv_AverageFlows(k, 0, 0);
-    out.project = owned;
+    out.project = read->project;
     return out;
+}
+
+std::vector<std::optional<CalculatedProjectFile>> Application::calculateProjectFiles(const QStringList& paths,
+                                                                                      QStringList& errors, int threads)
+{
+    const Texts& texts = settings_->Language();
+    errors.clear();
+    // The files are read here, each once, into objects of their own; the pool only reads them.
+    std::vector<std::optional<ReadProjectFile>> read;
+    std::vector<std::unique_ptr<CaseShared>> shared;
+    for (const QString& path : paths) {
+        QString error;
+        ReadingPrompt quiet;
+        read.push_back(readProjectFile(path, error, quiet));
+        if (!read.back() && error.isEmpty())
+            error = quiet.messages.join(QLatin1Char('\n'));
+        errors << error;
+        shared.push_back(read.back() ? std::make_unique<CaseShared>(CaseShared{*read.back()->climate, *read.back()->site,
+                                                                               *read.back()->GS, texts})
+                                     : nullptr);
+    }
+    std::vector<std::optional<CalculatedProjectFile>> out(paths.size());
+    std::vector<std::size_t> index;
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (read[i])
+            index.push_back(i);
+    if (index.empty())
+        return out;
+    CasePool pool(*shared[index.front()], threads);
+    std::vector<std::array<float, 4>> flows(index.size());
+    pool.collect = [&flows](std::size_t k, const CalcContext& ctx, CaseResult&) {
+        for (int f = 0; f < 4; ++f)
+            flows[k][std::size_t(f)] = ctx.tables.caseBalance.Lv_AverageFlows(f, 0, 0);
+    };
+    const PoolOutcome done = pool.run(index.size(), [&](std::size_t k) {
+        PoolCase c;
+        c.project = std::make_unique<ProjectModel>(*read[index[k]]->project);
+        c.shared = shared[index[k]].get();
+        return c;
+    });
+    for (std::size_t k = 0; k < index.size(); ++k) {
+        CaseResult& r = const_cast<CaseResult&>(done.cases[k]);
+        const std::size_t i = index[k];
+        if (!r.ran || !r.outcome.complete) {
+            errors[qsizetype(i)] = r.outcome.incomplete.isEmpty() ? r.outcome.error : r.outcome.incomplete.join(QLatin1Char('\n'));
+            continue;
+        }
+        CalculatedProjectFile f;
+        f.project = std::shared_ptr<ProjectModel>(std::move(r.project));
+        f.results = std::shared_ptr<CalcResultSets>(std::move(r.results));
+        f.heat = r.heat;
+        f.airFlows = flows[k];
+        out[i] = std::move(f);
+    }
+    return out;
+}
+
+ReportSources Application::presentReportSources() const
+{
+    ReportSources s;
+    s.project = project_.get();
+    s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
+    s.res = resultStore_.get();
+    s.prompt = prompt_;
+    s.texts = &settings_->Language();
+    s.YearWord = settings_->languageEnvironment().YearWord;
+    s.USERDAY_I = state_.USERDAY_I;
+    return s;
 }
 
 void Application::installReportGenerator()
@@ -165,19 +265,9 @@ void Application::installReportGenerator()
         ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, QDir::tempPath()};
         c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
         c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
-        c.presentSources = [this] {
-            ReportSources s;
-            s.project = project_.get();
-            s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
-            s.res = resultStore_.get();
-            s.prompt = prompt_;
-            s.texts = &settings_->Language();
-            s.YearWord = settings_->languageEnvironment().YearWord;
-            s.USERDAY_I = state_.USERDAY_I;
-            return s;
-        };
+        c.presentSources = [this] { return presentReportSources(); };
         c.calculate = [this](const QString& path, QString& error) -> std::optional<ReportProject> {
-            RecordingPrompt quiet;
+            ReadingPrompt quiet;
             std::optional<CalculatedProjectFile> file = calculateProjectFile(path, error, quiet);
             if (!file) {
                 if (error.isEmpty())
@@ -197,6 +287,21 @@ void Application::installReportGenerator()
             return p;
         };
         c.pendingEvents = [] { QCoreApplication::processEvents(); };
+        // The folders follow the user's choices where their entries say so.
+        const auto follow = [](const AdressSpecPtr& entry, const QString& file) {
+            if (entry && entry->Update != 0)
+                entry->Dir = QFileInfo(file).absolutePath();
+        };
+        c.projectChosen = [this, follow](const QString& file) { follow(settings_->Adress().Project(), file); };
+        c.definitionChosen = [this, follow](const QString& file) { follow(settings_->Adress().Reports(), file); };
+        // The report-diagram editor: one window for the run, made when the Options button first asks.
+        c.graphOptions = [this, editor = std::make_shared<std::unique_ptr<GraphOption>>()](
+                             const QString& path, const ReportDefinition& definition, const ReportDataMemory& memory) {
+            if (!*editor)
+                *editor = std::make_unique<GraphOption>(GraphOptionContext{
+                    *prompt_, settings_->Language(), [this] { return settings_->Adress().Reports()->Dir; }, {}, {}});
+            OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory); });
+        };
         return c;
     });
     registerReportGeneratorWindows(*openers_, *reportGenerator_);

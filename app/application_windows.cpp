@@ -410,6 +410,7 @@ void Application::installWindows()
     registerBalanceViews(openers, *balanceViews_);
     installEnergyBalanceWindows();
     installFeby12Windows();
+    installTotalAnalysisWindows();
     installEconomyWindows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);

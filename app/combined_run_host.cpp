@@ -29,9 +29,11 @@
 #include "core/settings/printer_prop.h"
 #include "core/base/prompt.h"
 #include "project/file/project_file.h"
+#include "results/views/combined/res_siff.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
+#include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/views/result_view_windows.h"
@@ -118,6 +120,63 @@ ResultCoOp& CombinedRunHost::window()
     return *window_;
 }
 
+ResSiff& CombinedRunHost::netDemand()
+{
+    if (!netDemand_) {
+        Application& a = app_;
+        ResSiffContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
+        c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
+        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
+        c.coolFactorIsOne = [&a] { return a.project_->hvac.Kr_CoolFactor(a.state_.USERDAY_I) == 1.0f; };
+        c.totalArea = [&a] { return a.project_->building.Kr_Totalyta; };
+        c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
+        c.combinedRunShown = [this] { return CombinedRunShown; };
+        c.copyText = [](const QString& text) {
+            QClipboard* clipboard = QApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(text);
+        };
+        c.printResults = [&a] {
+            if (!a.calculated_)
+                return;
+            PrintEngine& engine = *a.printEngine_;
+            PrinterProp& p = a.settings_->prints();
+            // Straight to paper, whatever the print settings say of the preview.
+            const bool preview = p.preview;
+            p.preview = false;
+            engine.InitPrint();
+            PrintoutResults(engine, a.sheetHeaderSource(), a.resultSets_->CalcResult, a.project_->building.Kr_Totalyta,
+                            a.project_->designPower.Bl_DimLocked);
+            engine.printer().EndDoc();
+            p.preview = preview;
+        };
+        c.printImage = [&a](const QImage& image) {
+            if (image.isNull())
+                return false;
+            PrintEngine& engine = *a.printEngine_;
+            engine.InitPrint();
+            // The picture across the page's width, its height by its own proportions.
+            double left = 1, top = 1, width = 19, height = 19.0 * image.height() / std::max(1, image.width());
+            std::int16_t slot = 0;
+            engine.PrintPicture(image, width, height, left, top, slot, width, height);
+            engine.printer().EndDoc();
+            return true;
+        };
+        netDemand_ = std::make_unique<ResSiff>(std::move(c));
+    }
+    return *netDemand_;
+}
+
+void CombinedRunHost::openNetDemand()
+{
+    ResSiff& w = netDemand();
+    w.Form_Load();
+    w.raise();
+    w.activateWindow();
+}
+
 void CombinedRunHost::openSetup()
 {
     Batch& b = setup();
@@ -201,6 +260,28 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     return z;
 }
 
+combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads)
+{
+    return [this, threads](const QStringList& paths, QStringList& errors) {
+        std::vector<std::optional<CalculatedProjectFile>> files = app_.calculateProjectFiles(paths, errors, threads);
+        std::vector<std::optional<combined::ZoneFigures>> out;
+        for (std::optional<CalculatedProjectFile>& file : files) {
+            if (!file) {
+                out.emplace_back();
+                continue;
+            }
+            combined::ZoneFigures z;
+            z.results = file->results;
+            z.heat = file->heat;
+            z.airFlows = file->airFlows;
+            z.area = file->project->building.Kr_Totalyta;
+            z.changeStamp = file->project->bs.ChangeStamp;
+            out.emplace_back(std::move(z));
+        }
+        return out;
+    };
+}
+
 void CombinedRunHost::modeMenus(bool combined)
 {
     for (const char* name : ProjectMenus)
@@ -225,9 +306,7 @@ bool CombinedRunHost::verställ_Click()
     const int user = a.module_->hooks.installationIdentity ? a.module_->hooks.installationIdentity().Pl_ChangeUserNr : 0;
     const QString stamp = combined::RunStamp(texts, user < 0 ? 0 : user, a.module_->now ? a.module_->now() : QDateTime::currentDateTime());
     a.mainWindow_->setCursor(Qt::WaitCursor);
-    combined::CombinedOutcome out = combined::RunCombined(
-        a.project_->zones, [this](const QString& path, QString& error) { return calculateZoneFile(path, error); }, texts,
-        stamp, [] { QCoreApplication::processEvents(); });
+    combined::CombinedOutcome out = combined::RunCombined(a.project_->zones, zoneFilesCalculator(), texts, stamp);
     a.mainWindow_->unsetCursor();
     if (!out.complete) {
         a.prompt_->message(out.message, Buttons::Ok, Icon::Exclamation);
@@ -303,9 +382,29 @@ void CombinedRunHost::Finish(const QString& mode)
         a.prompt_->message(QStringLiteral("Not init of ") + mode, Buttons::Ok, Icon::None);
 }
 
+void CombinedRunHost::loadZoneList()
+{
+    Application& a = app_;
+    ProgramSettings& settings = *a.settings_;
+    if (zonelist::OpenBatchList(a.project_->zones, *a.prompt_, settings.Language(), settings.Language().startupTexts(),
+                                settings.Adress().DirName(QStringLiteral("Project"), *a.prompt_))
+            .isEmpty())
+        return;
+    // An open setup window shows the list read; otherwise it opens on it, after the question about
+    // unsaved changes.
+    if (setup_ && setup_->isVisible()) {
+        setup_->Form_Load();
+        return;
+    }
+    if (a.module_->AskSaveChanges(0))
+        openSetup();
+}
+
 void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host)
 {
     openers.add(QStringLiteral("MNUBatch"), [&host] { host.openSetup(); });
+    openers.add(QStringLiteral("ResSiff"), [&host] { host.openNetDemand(); });
+    openers.add(QStringLiteral("MNUBatchLoad"), [&host] { host.loadZoneList(); });
 }
 
 }  // namespace kr7

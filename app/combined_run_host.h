@@ -21,6 +21,7 @@ class Application;
 class Batch;
 class CombinedRunHeader;
 class CombinedRunSheetHeader;
+class ResSiff;
 class ResultCoOp;
 class WindowOpeners;
 
@@ -31,14 +32,21 @@ public:
 
     Batch& setup();
     ResultCoOp& window();
+    // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".
+    ResSiff& netDemand();
+    void openNetDemand();
     // The setup window, modeless: MNUBatch and a new run from the results window.
     void openSetup();
+    // MNUBatchLoad: a zone list read from its file into the project, shown in the setup window.
+    void loadZoneList();
     // The results window shown again, unchanged (the building editor's ShowResult).
     void showResult();
     // The combined calculation of the project's zone list and the results window; false when it stopped.
     bool verställ_Click();
     // One zone file loaded and calculated on its own.
     std::optional<combined::ZoneFigures> calculateZoneFile(const QString& path, QString& error);
+    // Every zone file read once and calculated on its own, side by side on `threads` (0: all cores).
+    combined::ZoneBatchCalculator zoneFilesCalculator(int threads = 0);
     // Closes the combined-run display: the main window and its menus back, the first zone file opened.
     void Finish(const QString& mode);
 
@@ -63,6 +71,7 @@ private:
     Application& app_;
     std::unique_ptr<Batch> setup_;
     std::unique_ptr<ResultCoOp> window_;
+    std::unique_ptr<ResSiff> netDemand_;
     // Keeps the page state of a long batch table from the batch page to the pages after it.
     mutable std::unique_ptr<CombinedRunSheetHeader> sheetHeader_;
     bool SavedShowResInSiff = false;

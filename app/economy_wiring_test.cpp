@@ -104,6 +104,35 @@ TEST_F(EconomyWiring, TheComparisonFollowsTheNextCalculation)
     EXPECT_FLOAT_EQ(e.EconomiReference.HeatPrice, 1.0f);
 }
 
+TEST_F(EconomyWiring, AChangedPriceAndTheReferencesMaintenanceSurviveSaveAndReopen)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->settings().EkonomiMode = 1;
+    inEconomyWindow([&](Ekonomi& w) {
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("2500"));
+        at<QPushButton>(w, "Lockit")->click();
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("0"));
+        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0,85"));
+        at<QPushButton>(w, "Ok")->click();
+    });
+    const QString path = QDir(root.path()).filePath(QStringLiteral("ekonomi.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    choose("MNUFile_new2");
+    EXPECT_FLOAT_EQ(app->project().RefKalkyl.Mantinence, 0);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_FLOAT_EQ(app->project().KalkylInst.EnergyCost(0), 0.85f) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().RefKalkyl.Mantinence, 2500);
+    app->calculate();
+    inEconomyWindow([&](Ekonomi& w) {
+        EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_0")->text(), QLocale::system().toString(0.85, 'g', 7));
+        // 2500 kr a year of maintenance less than the reference, and nothing else different.
+        EXPECT_EQ(at(w, "Refkostnad_10")->text(), QStringLiteral("2500"));
+    });
+}
+
 TEST_F(EconomyWiring, PrintingFromTheEconomyWindowGivesOnePageOfTheComparison)
 {
     choose("MNUFile_new1");

@@ -6,12 +6,18 @@
 #include "model/project/project_model.h"
 #include "results/views/plant/plant_windows.h"
 #include "app/combined_run_host.h"
+#include "core/settings/program_settings.h"
+#include "model/results/calc_results.h"
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
+#include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/views/combined/res_siff.h"
+#include "model/results/calc_results.h"
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -138,6 +144,33 @@ TEST_F(PlantWiring, TheLauncherOpensTheAirPathTableOnTheLastCalculation)
     w.close();
 }
 
+TEST_F(PlantWiring, TheLauncherOpensTheNetDemandFiguresOfTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    TestFunctionForm& launcher = app->testFunctionForm();
+    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_38"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    const std::int16_t unit = app->settings().ResPer_m2;
+    button->click();
+    ResSiff& w = app->combinedRun().netDemand();
+    ASSERT_TRUE(w.isVisible());
+    // The building's net heating demand for the whole building, in MWh a year, cut as the table cuts it.
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const double area = app->project().building.Kr_Totalyta;
+    w.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->click();
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restot_13"))->text(),
+              NumberToText(0, r.BuildingHeat()->Ene(0) * area, 6, 40));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restot_20"))->text(),
+              NumberToText(0, r.TotalHeat()->Ene(0) * area, 6, 40));
+    EXPECT_GT(r.TotalHeat()->Ene(0), 0);
+    EXPECT_EQ(app->settings().ResPer_m2, 1);
+    w.findChild<QPushButton*>(QStringLiteral("OK_butt"))->click();
+    EXPECT_FALSE(w.isVisible());
+    app->settings().ResPer_m2 = unit;
+}
+
 TEST_F(PlantWiring, TheDetailedDayViewReadsTheLastCalculationsBalanceForItsTable)
 {
     choose("MNUFile_new1");
@@ -256,6 +289,52 @@ TEST_F(CombinedRunWiring, ACombinedRunOfTwoAreaZonesShowsTheirWeightedFiguresAnd
     EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUData"))->isVisible());
 }
 
+TEST_F(CombinedRunWiring, AThreeZoneCombinedRunGivesTheSameFiguresOnOneAndOnFourThreads)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    const float before = h.Lv_BörTemp(1, 1);
+    QStringList files;
+    for (int k = 0; k < 3; ++k) {
+        files << QDir(root.path()).filePath(QStringLiteral("zone_%1.kr7").arg(k));
+        h.Lv_BörTemp(1, 1) = before + float(k);
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), files.back()));
+    }
+    h.Lv_BörTemp(1, 1) = before;
+    const ProjectModel open = app->project();
+    zonelist::ZoneList zones;
+    zones.Kr_ZonAntalTime = 1;
+    zones.Kr_ZonAntalArea = 3;
+    zones.Kr_BatchFiler(0, 0).TotArea = 1000;
+    const float share[] = {50, 30, 20};
+    for (int a = 1; a <= 3; ++a) {
+        zones.Kr_BatchFiler(0, a).Area = share[a - 1];
+        zones.Kr_BatchFiler(1, a).Filname = files[a - 1];
+    }
+    CombinedRunHost& run = app->combinedRun();
+    const Texts& texts = app->settings().Language();
+    zonelist::ZoneList one = zones, four = zones;
+    const combined::CombinedOutcome a = combined::RunCombined(one, run.zoneFilesCalculator(1), texts, QString());
+    const combined::CombinedOutcome b = combined::RunCombined(four, run.zoneFilesCalculator(4), texts, QString());
+    ASSERT_TRUE(a.complete && b.complete) << a.message.toStdString();
+    EXPECT_GT(a.results->CalcResult.TotalHeat()->Ene(0), 0.0f);
+    EXPECT_EQ(a.results->CalcResult.TotalHeat()->Ene(0), b.results->CalcResult.TotalHeat()->Ene(0));
+    EXPECT_EQ(a.results->CalcResult.ElTotal()->Maxeff(0), b.results->CalcResult.ElTotal()->Maxeff(0));
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(a.results->MonthResults(0, m).HeatRad()->Ene(0), b.results->MonthResults(0, m).HeatRad()->Ene(0)) << m;
+    EXPECT_FLOAT_EQ(a.ZoneAreas(1), 500);
+    EXPECT_FLOAT_EQ(a.ZoneAreas(3), 200);
+    // The combined figures are the zones' own by their weights.
+    QString error;
+    float expected = 0;
+    for (int k = 0; k < 3; ++k)
+        expected += share[k] / 100.0f * run.calculateZoneFile(files[k], error)->results->CalcResult.TotalHeat()->Ene(0);
+    EXPECT_NEAR(a.results->CalcResult.TotalHeat()->Ene(0), expected, 1e-4f * expected);
+    // The open project stays as it was.
+    EXPECT_EQ(app->project().hvac, open.hvac);
+    EXPECT_EQ(app->project().building.Kr_Totalyta, open.building.Kr_Totalyta);
+}
+
 TEST_F(CombinedRunWiring, ACombinedRunWithAMissingZoneFileStopsAndShowsNoCombinedResult)
 {
     choose("MNUFile_new1");
@@ -285,6 +364,35 @@ TEST_F(PlantWiring, OnlyTheThirdDurationKindEnablesTheEnergyPartEntry)
     EXPECT_FALSE(entry->isEnabled());
     app->resultsWindow().TypeOfDurSelV_Click(2);
     EXPECT_TRUE(entry->isEnabled());
+}
+
+TEST_F(CombinedRunWiring, TheLoadEntryReadsAZoneListIntoTheProjectAndShowsItInTheSetup)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList saved = app->project().zones;
+    saved.Kr_ZonAntalTime = 3;
+    saved.Kr_ZonAntalArea = 2;
+    saved.Kr_BatchFiler(2, 2).Filname = QStringLiteral("vinge.kr7");
+    const QString list = QDir(root.path()).filePath(QStringLiteral("zoner.krs"));
+    prompt.file(list);
+    zonelist::SaveBatchList(saved, prompt, app->settings().Language(), app->settings().Language().startupTexts(), root.path());
+    ASSERT_TRUE(QFileInfo::exists(list));
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUBatchLoad"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    // Cancelled: nothing read, nothing shown.
+    prompt.file(std::nullopt);
+    choose("MNUBatchLoad");
+    EXPECT_NE(app->project().zones.Kr_ZonAntalTime, 3);
+    EXPECT_FALSE(app->combinedRun().setup().isVisible());
+    prompt.file(list);
+    choose("MNUBatchLoad");
+    EXPECT_EQ(app->project().zones.Kr_ZonAntalTime, 3);
+    EXPECT_EQ(app->project().zones.Kr_BatchFiler(2, 2).Filname, QStringLiteral("vinge.kr7"));
+    Batch& b = app->combinedRun().setup();
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 3);
+    b.reject();
 }
 
 TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZones)

@@ -9,9 +9,21 @@
 
 namespace kr7 {
 
+class ClimateClass;
 class Primärenergi;
 class ProjectModel;
+class ShemaGrupp;
 struct CalcResultSets;
+struct ClimateTables;
+
+// A project file read into objects of its own: its project, schedules and climate, ready to be
+// calculated on any thread (they are only read there).
+struct ReadProjectFile {
+    std::shared_ptr<ProjectModel> project;
+    std::shared_ptr<ShemaGrupp> GS;
+    std::shared_ptr<ClimateClass> site;
+    std::shared_ptr<ClimateTables> climate;
+};
 
 struct CalculatedProjectFile {
     std::shared_ptr<ProjectModel> project;

@@ -5,6 +5,9 @@
 #include "app/test_function_form.h"
 #include "input/construction/bygg_kon.h"
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
+
+#include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/building_dialogs.h"

@@ -3,9 +3,14 @@
 #include "app/wiring_fixture.h"
 
 #include "app/test_function_form.h"
+#include "core/testing/paths.h"
+#include "core/ui/test_window_texts.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
+#include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
+#include "output/charts/report_diagram_file.h"
 #include "output/office/docx_template.h"
 #include "output/office/zip_archive.h"
 #include "output/reportgen/window/report_generator_windows.h"
@@ -26,7 +31,10 @@ QByteArray templateDocx()
     const QString body = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
-        "<w:p><w:r><w:t>Open KR7_Area Ref KR7_Area[1] Bad KR7_Area[2]</w:t></w:r></w:p></w:body></w:document>");
+        "<w:p><w:r><w:t>Open KR7_Area Ref KR7_Area[1] Second KR7_Area[2] Bad KR7_Area[3]</w:t></w:r></w:p>"
+        "<w:p><w:r><w:drawing><wp:anchor xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+        "<wp:extent cx=\"3600000\" cy=\"2000000\"/><wp:docPr id=\"5\" name=\"Box\" descr=\"idname:Areas\"/>"
+        "</wp:anchor></w:drawing></w:r></w:p></w:body></w:document>");
     return *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}});
 }
 
@@ -35,8 +43,13 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     choose("MNUFile_new1");
     const QString reference = QDir(root.path()).filePath(QStringLiteral("Reference.kr7"));
     app->project().building.Kr_Floor(0) = 150.0f;
+    const QString second = QDir(root.path()).filePath(QStringLiteral("Second.kr7"));
+    app->project().building.Kr_Floor(0) = 90.0f;
+    prompt.file(second);
+    choose("MNUFile_save_as");
+    app->project().building.Kr_Floor(0) = 150.0f;
     prompt.file(reference);
-    choose("MNUFile_save");
+    choose("MNUFile_save_as");
     // An unsaved edit of the open project, which has a file of its own now.
     app->project().building.Kr_Floor(0) = 275.0f;
     app->mainModule().StampProjectChange();
@@ -55,9 +68,26 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     d.SaveReport = 1;
     d.SaveArea = root.path();
     d.ReportName = QStringLiteral("Result.docx");
-    d.NrReffile = 2;
+    d.NrReffile = 3;
     d.RefFiles(1) = reference;
-    d.RefFiles(2) = QDir(root.path()).filePath(QStringLiteral("Missing.kr7"));
+    d.RefFiles(2) = second;
+    d.RefFiles(3) = QDir(root.path()).filePath(QStringLiteral("Missing.kr7"));
+    // One graph: the area of the open project and of the two files, drawn at the marker "Areas".
+    Graph graph;
+    graph.SerieCount = 1;
+    std::int16_t s = 1;
+    graph.setSerieRefText(s, QStringLiteral("KR7_Area"));
+    graph.FileCount = 3;
+    for (std::int16_t f : {1, 2, 3}) {
+        std::int16_t k = f;
+        graph.setFileRefIndex(k, f == 1 ? 1 : f + 1);
+        k = f;
+        graph.setFileInfoIndex(k, 2);
+    }
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports).filePath(QStringLiteral("Areas.KR7ReportDiagram")), graph, Legends()));
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
     d.NrOfVariables = 1;
     d.Variables(1) = {QStringLiteral("KR7_Area"), 50, QString(), QStringLiteral("000000"), QString()};
     ASSERT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(QStringLiteral("Office.KR7Report"))));
@@ -78,18 +108,75 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
 
     const QString out = QDir(root.path()).filePath(QStringLiteral("Result.docx"));
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
-    office::DocxTemplate doc(prompt);
+    office::DocxTemplate doc(prompt, app->settings().Language());
     ASSERT_TRUE(doc.open(out));
     const QString marked = app->settings().Language().Strings(ReferenceMarkerText);
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
-              QStringList{QStringLiteral("Open 275 Ref 150 Bad 0000 ") + marked})
+              (QStringList{QStringLiteral("Open 275 Ref 150 Second 90 Bad 0000 ") + marked, QString()}))
         << prompt.messages().join(u'|').toStdString();
     // The missing file was reported; the open project is the same object with its unsaved edit.
-    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(ReferenceFailedText).arg(d.RefFiles(2))));
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(ReferenceFailedText).arg(d.RefFiles(3))));
+    // The chart stands after its marker.
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    office::ZipReader zip;
+    ASSERT_TRUE(zip.open(written.readAll()));
+    const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(png->startsWith("\x89PNG"));
+    EXPECT_EQ(doc.markers().size(), 2);
     EXPECT_EQ(app->project().building.Kr_Floor(0), 275.0f);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
     EXPECT_EQ(app->settings().FileVersion, fileVersion);
+    w->close();
+}
+
+TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
+{
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
+        QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
+                    QDir(reports).filePath(QString::fromLatin1(file)));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        // The window takes the language it is made in.
+        app->reportGeneratorWindows().reset();
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        w->InstrucFileList_Click(0);
+        control<QPushButton>(*w, QStringLiteral("Edit"))->click();
+        EXPECT_LE(w->sizeHint().width(), 1366) << file;
+        EXPECT_LE(w->sizeHint().height(), 740) << file;
+        const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("report_generator_%1").arg(name.left(2)));
+        w->close();
+    }
+}
+
+TEST_F(ReportGeneratorWired, TheProjectsFolderFollowsAChosenReferenceFile)
+{
+    choose("MNUFile_new1");
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    w->InstrucFileNew_Click();
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    prompt.file(QDir(folder).filePath(QStringLiteral("Ref.kr7")));
+    w->AddSimulation_Click();
+    EXPECT_EQ(w->definition().NrReffile, 1);
+    EXPECT_EQ(app->settings().Adress().Project()->Dir, QFileInfo(folder).absoluteFilePath());
+    // With the entry's update flag cleared the folder stays.
+    app->settings().Adress().Project()->Update = 0;
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("Other.kr7")));
+    w->AddSimulation_Click();
+    EXPECT_EQ(app->settings().Adress().Project()->Dir, QFileInfo(folder).absoluteFilePath());
     w->close();
 }
 

@@ -20,7 +20,7 @@ struct LauncherButton {
     int text;             // language text shown for a caption that is no text number; 0 for a number
 };
 
-// The 38 buttons in three columns.
+// The 39 buttons in three columns.
 constexpr LauncherButton LauncherButtons[] = {
     {0, "Control batch", 2, 0, 9270},          {1, "33", 2, 1, 0},
     {2, "SideBuilding", 2, 2, 9271},           {3, "StandardClimateFiles", 2, 3, 9272},
@@ -44,6 +44,8 @@ constexpr LauncherButton LauncherButtons[] = {
     {36, "HVAC", 0, 2, 6786},
     // The air path temperature table, which no menu opens.
     {37, "ShowDatac", 0, 3, 6562},
+    // The net demand figures window, which no menu opens.
+    {38, "ResSiff", 0, 4, 2868},
 };
 
 constexpr int TitleText = 9290;

@@ -7,6 +7,7 @@
 #include "core/settings/adress.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "economy/total/total_run.h"
 #include "engine/driver/case_pool.h"
 #include "engine/driver/case_setup.h"
 #include "model/climate/climate_class.h"
@@ -17,7 +18,9 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "model/totalanalysis/total_analys.h"
 #include "project/defaults/project_defaults.h"
+#include "runs/multirun/multirun_run.h"
 #include "tools/tool_support.h"
 
 #include <QCoreApplication>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -228,6 +232,53 @@ void BM_CasePool(benchmark::State& state)
 }
 BENCHMARK(BM_CasePool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A total analysis of the office with ten plain measures (envelope, tightness, lighting and
+// appliances), on one core (argument 1) and on all (argument 0): its year calculations a second.
+void BM_TotalAnalysis(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    const struct {
+        std::int16_t typ, sub;
+        const char* v1;
+        const char* v2;
+    } plain[] = {{2, 4, "30", "*"}, {4, 5, "200", "*"}, {16, 4, "40", ""}, {7, 4, "30", ""}, {5, 4, "20", "*"},
+                 {2, 5, "50", "10"}, {4, 4, "20", "5"}, {16, 1, "0.8", ""}, {9, 4, "10", ""}, {2, 1, "0.9", "*"}};
+    TotalAnalysClass base;
+    for (int m = 1; m <= 255; ++m)
+        base.Åtgärder.release(m);
+    base.AntalÅtgärder = 0;
+    for (int m = 1; m <= 10; ++m) {
+        TotalAnalysÅtgärdClass& x = base.Åtgärd(m);
+        x.typ = plain[m - 1].typ;
+        x.UnderTyp = plain[m - 1].sub;
+        x.setData(1, QString::fromLatin1(plain[m - 1].v1));
+        x.setData(2, QString::fromLatin1(plain[m - 1].v2));
+        x.kostnad = float(m);
+        x.KostnadSort = 1;
+    }
+    base.LägstaLönsamhet = base.LägstaLönsamhetInd = -1e9f;
+    const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    double seconds = 0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        TotalAnalysClass a = base;
+        TotalRunInputs in(shared, building.project);
+        in.threads = threads;
+        const auto start = std::chrono::steady_clock::now();
+        const TotalRunOutcome out = AutoAnalys(a, in);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        runs += out.yearRuns;
+    }
+    state.counters["threads"] = threads;
+    state.counters["cases_per_s"] = seconds > 0 ? double(runs) / seconds : 0.0;
+}
+BENCHMARK(BM_TotalAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The speed-up of all cores over one on the same batch, printed once after the benchmarks.
 void BM_VariantsSpeedUp(benchmark::State& state)
 {
@@ -248,5 +299,42 @@ void BM_VariantsSpeedUp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_VariantsSpeedUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A multi-run of 20 columns of the office's input sheet, each with its own floor area: columns a second
+// on one core (argument 1) and on all (argument 0), reading the columns and writing the output cells.
+void BM_MultiRunColumns(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    std::map<int, QVariant> columnB;
+    for (const multirun::Cell& c : multirun::InputSheetCells(building.project, 1, building.texts))
+        if (c.column == 2)
+            columnB[c.row] = c.value;
+    multirun::RunRequest request;
+    request.first = 2;
+    request.last = 21;
+    request.sheets = {false, true, true, true};
+    const multirun::InputCell cell = [&columnB, &building](int row, int column) -> QVariant {
+        if (row == 60)
+            return double(building.project.building.Kr_Totalyta) * (0.5 + 0.05 * column);
+        const auto i = columnB.find(row);
+        return i == columnB.end() ? QVariant() : i->second;
+    };
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto out = multirun::RunColumns(building.project, shared, request, cell, building.texts, threads);
+        benchmark::DoNotOptimize(out.data());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["threads"] = threads;
+    state.counters["columns_per_s"] = seconds > 0 ? 20.0 * double(state.iterations()) / seconds : 0.0;
+}
+BENCHMARK(BM_MultiRunColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -56,11 +56,11 @@ QString Unavailable(int unit)
 
 }  // namespace
 
-float MeasureCosts::TreatedArea() const
+float MeasureCosts::TreatedAreaOf(int typ) const
 {
     const Areas a = AreasOf(m_, b_);
     const double share = m_.Andel;
-    switch (m_.typ) {
+    switch (typ) {
     case 2:
         return float(share * a.Nf);
     case 3:
@@ -86,6 +86,33 @@ float MeasureCosts::TreatedArea() const
     case SolarCellType:
         return m_.ÅtgärdadArea;
     default:
+        return 0.0f;
+    }
+}
+
+float MeasureCosts::CalcArea(int kind)
+{
+    const int unit = kind == 0 ? m_.KostnadSort : 0;
+    const Areas a = AreasOf(m_, b_);
+    switch (unit) {
+    case 1:
+        return b_.floor;
+    case 2:
+        return float(a.W - a.G);
+    case 3:
+        return float(a.W + double(b_.roof) + double(b_.base));
+    case 4:
+        return m_.typ >= 1 && m_.typ <= 11 ? TreatedAreaOf(m_.typ + 1) : 0.0f;
+    case 5:
+        return float(a.G);
+    case 6:
+        return b_.roof;
+    case 7:
+        return b_.base;
+    case 10:
+        return CalcedSolarAreaFromHotWater();
+    default:
+        // Units 8 and 9 had no area in that numbering (they price per treated area and per flat now).
         return 0.0f;
     }
 }

@@ -48,8 +48,14 @@ public:
     static bool KostnadSortDefined(int unit) { return unit >= 0 && unit < KostnadSortAntal; }
     static bool DriftKostnadSortDefined(int unit) { return unit >= 0 && unit < DriftKostnadSortAntal; }
 
-    // The area the measure's type treats, m².
-    float TreatedArea() const;
+    // The area the measure's type treats, m²; TreatedAreaOf the same for another type.
+    float TreatedArea() const { return TreatedAreaOf(m_.typ); }
+    float TreatedAreaOf(int typ) const;
+    // The area of the older unit numbering, which the analysis asks for before it combines measures:
+    // kind 0 takes the investment unit, any other kind unit 0. 0 none, 1 the floor, 2 the facades
+    // without windows, 3 the whole envelope, 4 the treated area of the next type up, 5 the windows, 6 the
+    // roof, 7 the slab, 10 the collector area from the hot water; any other unit has no area.
+    float CalcArea(int kind);
 
     static QString KostnadsLabelI(int unit);
     QString KostnadsLabel() const { return KostnadsLabelI(m_.KostnadSort); }

@@ -123,5 +123,31 @@ TEST(MeasureCosts, SolarMeasuresGetTheirArea)
     EXPECT_FLOAT_EQ(c.NormAreaI_(10), 0);
 }
 
+TEST(MeasureCosts, TheOlderAreaRuleByTheInvestmentUnit)
+{
+    const MeasureBuilding b = Building();
+    TotalAnalysÅtgärdClass m;
+    m.typ = 1;
+    MeasureCosts c(m, b);
+    struct Case {
+        int unit;
+        float area;
+    };
+    // 4: the treated area of type 2 (the net facades); 8 and 9 have none in that numbering.
+    const Case cases[] = {{0, 0}, {1, 600}, {2, 300}, {3, 900}, {4, 300}, {5, 100}, {6, 300}, {7, 200}, {8, 0}, {9, 0},
+                          {11, 0}, {-1, 0}};
+    for (const Case& k : cases) {
+        m.KostnadSort = std::int16_t(k.unit);
+        EXPECT_FLOAT_EQ(c.CalcArea(0), k.area) << k.unit;
+    }
+    // Any other kind takes unit 0.
+    m.KostnadSort = 1;
+    EXPECT_FLOAT_EQ(c.CalcArea(1), 0);
+    // A type above 11 has no next type.
+    m.typ = 12;
+    m.KostnadSort = 4;
+    EXPECT_FLOAT_EQ(c.CalcArea(0), 0);
+}
+
 }  // namespace
 }  // namespace kr7

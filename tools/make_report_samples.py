@@ -4,7 +4,10 @@
 (Sample.docx) with placeholders in the body, the header and the footer and a marker picture
 whose alternative text names the graph.
 
-    python3 tools/make_report_samples.py data/Reports
+    python3 tools/make_report_samples.py data/Reports [--templates]
+
+The .docx templates are made only when missing, or with --templates (a zip file carries the time it was
+made, so remaking one changes its bytes).
 """
 import os
 import struct
@@ -30,12 +33,12 @@ VARIABLES = [
 EQUATIONS = [("KR7_EQ_Bought", "KR7_RTotal Heat_TBuildEng+KR7_RTotal electricity_TBuildEng")]
 
 
-def definition():
+def definition(name):
     S = SPLIT
     out = [S, "Multireport" + S + "0", "RefFileOption" + S + "1", "ReferenceFile" + S, "NrReffile" + S + "0",
-           "SaveArea" + S, "SaveReport" + S + "0", "ReportName" + S + "Sample.docx", "StdUrl" + S,
-           "TempletFileName" + S + "Sample.docx", "GraphNr" + S + "1",
-           "MallNameGraph(1)" + S + "Energy", "NameGraph(1)" + S + "Sample.KR7ReportDiagram",
+           "SaveArea" + S, "SaveReport" + S + "0", "ReportName" + S + name + ".docx", "StdUrl" + S,
+           "TempletFileName" + S + name + ".docx", "GraphNr" + S + "1",
+           "MallNameGraph(1)" + S + "Energy", "NameGraph(1)" + S + name + ".KR7ReportDiagram",
            "RefObjectVariable(1)" + S, "NrOfLevelsv(1)" + S + "2", "NrOfStapesv(1)" + S + "2"]
     for s in (1, 2):
         out.append("StapleRef(1)1%d%s1%s%s%s0%s" % (s, S, S, "Reference" if s == 1 else "New version", S, S))
@@ -67,7 +70,7 @@ def diagram():
             "CatAxLabAuto" + S + "0", "CatAxLabOrient" + S + "0", "Stacking" + S + "1",
             "G.Font(1)" + S + "Arial" + S + "10" + S + "0" + S + "0" + S + "0", "ScaleAuto" + S + "1",
             "G.Scale(1)" + S + "0" + S + "0" + S + "8000" + S + "5000",
-            "G.Size(1)" + S + "0" + S + "0" + S + "9000" + S + "6000",
+            "G.Size(1)" + S + "0" + S + "0" + S + "9000" + S + "6000", "GraphType" + S + "9",
             "NrOfLegend" + S + "1", "PresentLegend" + S + "1", "Name(1)" + S + "Standard",
             "HorzAlignment(1)" + S + "0", "Orientation(1)" + S + "0", "VertAlignment(1)" + S + "0",
             "WordWrap(1)" + S + "0", "LocationType(1)" + S + "0",
@@ -109,15 +112,28 @@ def marker():
             '</wp:inline></w:drawing></w:r></w:p>' % (cx, cy, cx, cy))
 
 
-def template(path):
+TEXTS = {
+    "Sample": ["Energy report for ", "Building total area: ", "Heat bought: ", "Electricity bought: ",
+               "Heat and electricity together: ", " kWh/Year",
+               "The picture above is the marker of the graph Energy; the report puts the chart after it.",
+               "Made with KR7"],
+    "Exempel": ["Energirapport för ", "Byggnadens totala area: ", "Köpt värme: ", "Köpt el: ",
+                "Värme och el tillsammans: ", " kWh/år",
+                "Bilden ovan markerar diagrammet Energy; rapporten sätter in diagrammet efter den.",
+                "Gjord med KR7"],
+}
+
+
+def template(path, name):
+    t = TEXTS[name]
     body = "".join([
-        para("Energy report for KR7_IIProject", "Title"),
-        para("Building total area: KR7_IDBuilding total area"),
-        para("Heat bought: KR7_RTotal Heat_TBuildEng"),
-        para("Electricity bought: KR7_RTotal electricity_TBuildEng"),
-        para("Heat and electricity together: KR7_EQ_Bought kWh/Year"),
+        para(t[0] + "KR7_IIProject", "Title"),
+        para(t[1] + "KR7_IDBuilding total area"),
+        para(t[2] + "KR7_RTotal Heat_TBuildEng"),
+        para(t[3] + "KR7_RTotal electricity_TBuildEng"),
+        para(t[4] + "KR7_EQ_Bought" + t[5]),
         marker(),
-        para("The picture above is the marker of the graph Energy; the report puts the chart after it."),
+        para(t[6]),
     ])
     sect = ('<w:sectPr><w:headerReference w:type="default" r:id="rIdHeader"/>'
             '<w:footerReference w:type="default" r:id="rIdFooter"/>'
@@ -141,7 +157,7 @@ def template(path):
         '</Relationships>',
         "word/document.xml": HEAD + '<w:document %s><w:body>%s%s</w:body></w:document>' % (W, body, sect),
         "word/header1.xml": HEAD + '<w:hdr %s>%s</w:hdr>' % (W, para("KR7_IIProject")),
-        "word/footer1.xml": HEAD + '<w:ftr %s>%s</w:ftr>' % (W, para("Made with KR7")),
+        "word/footer1.xml": HEAD + '<w:ftr %s>%s</w:ftr>' % (W, para(t[7])),
     }
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         for name, text in parts.items():
@@ -150,11 +166,16 @@ def template(path):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "data/Reports"
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    folder = args[0] if args else "data/Reports"
     os.makedirs(folder, exist_ok=True)
-    lines_file(os.path.join(folder, "Sample.KR7Report"), definition())
-    lines_file(os.path.join(folder, "Sample.KR7ReportDiagram"), diagram())
-    template(os.path.join(folder, "Sample.docx"))
+    # An English and a Swedish sample, alike but for the template's texts.
+    for name in ("Sample", "Exempel"):
+        lines_file(os.path.join(folder, name + ".KR7Report"), definition(name))
+        lines_file(os.path.join(folder, name + ".KR7ReportDiagram"), diagram())
+        docx = os.path.join(folder, name + ".docx")
+        if not os.path.exists(docx) or "--templates" in sys.argv:
+            template(docx, name)
 
 
 if __name__ == "__main__":

@@ -107,11 +107,11 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
     }
     EXPECT_GT(working, 30);
     // Fewer entries come later as their windows are built; enough remain to see the rule at work.
-    EXPECT_GT(comingLater, 20);
+    EXPECT_GT(comingLater, 10);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();
-    EXPECT_FALSE(entry("MNU_Update")->isEnabled());
-    EXPECT_EQ(entry("MNU_Update")->toolTip(), later);
+    EXPECT_FALSE(entry("mnu_ClearReg")->isEnabled());
+    EXPECT_EQ(entry("mnu_ClearReg")->toolTip(), later);
     EXPECT_TRUE(entry("MNUFile_load")->isEnabled());
     EXPECT_NE(entry("MNUFile_load")->toolTip(), later);
 }
@@ -212,7 +212,11 @@ TEST_F(MainWindowTree, AnEntryOfTheMenuBarThatComesLaterSaysSoUnderTheMouse)
     main().resize(1366, 740);
     main().show();
     main().MDIForm_Activate();
-    QAction* total = entry("MNU_Total");
+    // "Totalanalys" has its window now; an entry of the bar that still comes later is made for the test.
+    EXPECT_FALSE(menuEntryComesLater(entry("MNU_Total")));
+    QAction* total = main().menuBar()->addAction(QStringLiteral("Later"));
+    total->setProperty("kr7Later", true);
+    markLaterEntries(main(), texts().Strings(MenuComesLaterText));
     ASSERT_TRUE(menuEntryComesLater(total));
     ASSERT_TRUE(total->isVisible());
     QMenuBar* bar = main().menuBar();

@@ -16,9 +16,12 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
 {
     // The program options, modeless.
     openers.add(QStringLiteral("MNUFile_tools"), [&app] { app.openOptionForm(); });
+    // The project notes, modeless.
+    openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
+        window.setSheetHeaderEditor([&app] { app.openSheetHeader(true); });
         window.exec();
     });
     // The run backups: the restore window of earlier runs and the undo entry (shown while an older
@@ -28,6 +31,8 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     // Help: the about window and the update log; Data: the welcome window.
     openers.add(QStringLiteral("MNUHelp_aboat"), [&app] { app.openAbout(); });
     openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });
+    // The update check, modeless: the program stays usable while the server answers.
+    openers.add(QStringLiteral("MNU_Update"), [&app] { app.openCheckUpdate(); });
     openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); }, [](QAction& view) { view.setVisible(true); });
     // The start form stays up while it offers a newer edition; this entry takes it away.
     openers.add(QStringLiteral("MNUHelp_user"), [&app] { app.closeStartForm(); });

@@ -111,10 +111,14 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     SetAdvaced = Named(new QCheckBox(this), QStringLiteral("SetAdvaced"), 7331);
     Filer = Named(new QPushButton(this), QStringLiteral("Filer"), 7132);
     ChangeFieldname = Named(new QPushButton(this), QStringLiteral("ChangeFieldname"), 7131);
-    // The sheet-header editor has no window yet: its button says so and stays disabled.
+    // The sheet-header editor, when the program gives one; otherwise the button says that it comes later.
     BlanketHeader = Named(new QPushButton(this), QStringLiteral("BlanketHeader"), 7130);
     BlanketHeader->setEnabled(false);
     BlanketHeader->setToolTip(texts_.Strings(MenuComesLaterText));
+    connect(BlanketHeader, &QPushButton::clicked, this, [this] {
+        if (openSheetHeader_)
+            openSheetHeader_();
+    });
     for (int k = 0; k < 3; ++k)
         Help[std::size_t(k)] = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("Help_%1").arg(k));
     okbutt = Named(new QPushButton(this), QStringLiteral("okbutt"), 286);
@@ -180,6 +184,13 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     HelpView->hide();
     setEditMode(false);
     reload();
+}
+
+void set_id::setSheetHeaderEditor(std::function<void()> open)
+{
+    openSheetHeader_ = std::move(open);
+    BlanketHeader->setEnabled(bool(openSheetHeader_));
+    BlanketHeader->setToolTip(QString());
 }
 
 void set_id::reload()

@@ -27,6 +27,8 @@ struct ProjectTexts;
 class set_id : public QDialog {
     Q_OBJECT
 public:
+    // The sheet-header editor the BlanketHeader button opens (modally).
+    void setSheetHeaderEditor(std::function<void()> open);
     // stamp: stamps the project as changed (the change stamp of the shared routines).
     set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& texts, Prompt& prompt,
            std::function<void()> stamp, QWidget* parent = nullptr);
@@ -60,6 +62,7 @@ private:
     const Texts& texts_;
     Prompt& prompt_;
     std::function<void()> stamp_;
+    std::function<void()> openSheetHeader_;
     std::array<QLabel*, Fields> Beskr{};
     std::array<QLineEdit*, Fields> Texter{};
     std::array<QCheckBox*, Fields> DontChange{};

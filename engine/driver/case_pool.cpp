@@ -92,7 +92,9 @@ PoolOutcome CasePool::run(std::size_t count, const std::function<PoolCase(std::s
     PoolProgress told(progress, count);
     const auto stopped = [this] { return cancel && cancel->load(std::memory_order_relaxed); };
 
-    const auto calculate = [&](std::size_t i) {
+    // A worker's run tables serve its cases one after another: the driver resets them when a run starts,
+    // so each case runs on tables of its own making, without a fresh allocation of them per case.
+    const auto calculate = [&](std::size_t i, RunTables& tables) {
         CaseResult& r = out.cases[i];
         if (stopped())
             return;
@@ -103,14 +105,14 @@ PoolOutcome CasePool::run(std::size_t count, const std::function<PoolCase(std::s
                 r.outcome.error = QStringLiteral("no project");
                 return;
             }
+            const CaseShared& shared = c.shared ? *c.shared : shared_;
             r.project = std::move(c.project);
             r.heat = c.heat ? std::move(c.heat) : std::make_shared<Primärenergi>(r.project->heatProduction);
-            r.results = std::make_unique<CalcResultSets>(&shared_.texts);
-            const auto tables = std::make_unique<RunTables>();
+            r.results = std::make_unique<CalcResultSets>(&shared.texts);
             RunKeep keep;
             RecordingPrompt prompt;
-            CalcContext ctx(*r.project, shared_.climate, *r.results, shared_.GS, *tables, keep, prompt, shared_.texts);
-            UseCaseSteps(ctx, shared_.site);
+            CalcContext ctx(*r.project, shared.climate, *r.results, shared.GS, tables, keep, prompt, shared.texts);
+            UseCaseSteps(ctx, shared.site);
             ctx.cancel = cancel;
             ctx.progress = [&told, i](int percent) { told.set(i, percent); };
             if (prepare)
@@ -127,16 +129,18 @@ PoolOutcome CasePool::run(std::size_t count, const std::function<PoolCase(std::s
 
     const int workers = int(std::min<std::size_t>(std::size_t(threads_), count));
     if (workers <= 1) {
+        const auto tables = std::make_unique<RunTables>();
         for (std::size_t i = 0; i < count; ++i)
-            calculate(i);
+            calculate(i, *tables);
     } else {
         std::atomic<std::size_t> next{0};
         std::vector<std::thread> pool;
         pool.reserve(std::size_t(workers));
         for (int t = 0; t < workers; ++t)
             pool.emplace_back([&] {
+                const auto tables = std::make_unique<RunTables>();
                 for (std::size_t i = next++; i < count; i = next++)
-                    calculate(i);
+                    calculate(i, *tables);
             });
         for (std::thread& t : pool)
             t.join();

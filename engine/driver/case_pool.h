@@ -1,6 +1,7 @@
 // Many independent calculations side by side: the cases of a total analysis, a multi-run or a scenario.
-// Each case runs in a calculation context of its own, with its own project model, result sets, run
-// tables, kept values, heat-production model and a prompt that asks nobody; the climate tables, the
+// Each case runs in a calculation context of its own, with its own project model, result sets, kept
+// values, heat-production model and a prompt that asks nobody, on run tables that no other case uses
+// while it runs (a worker's tables, reset by the driver when each run starts); the climate tables, the
 // schedule set and the texts are shared and only read. The results are kept by case index, so the
 // figures are those of the same cases calculated one after another, whatever the number of threads.
 #pragma once
@@ -55,6 +56,9 @@ struct CaseShared {
 struct PoolCase {
     std::unique_ptr<ProjectModel> project;
     HeatModelRef heat;
+    // The climate, schedules and texts of a case read from a file of its own (the zones of a combined
+    // run); the pool's own when empty. It must outlive the run.
+    const CaseShared* shared = nullptr;
 };
 
 // What one case gave. The model, the result sets and the heat model are the case's own; a caller that

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,7 +90,11 @@ enum MultiTexts {
     McSetData = 7907,
     McHelpButton = 2283,
     McPrint = 4936,
+    McPressEnter = 5610,
 };
+
+// An edited cell that is not yet accepted.
+const QString EditedCell = QStringLiteral("background: #C0FFC0");
 
 QString Letter(int column)
 {
@@ -139,6 +144,14 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     });
     stripLayout->addWidget(doIt);
     stripLayout->addWidget(helpButton(strip, 1));
+    // The hint while a cell is edited and not yet accepted.
+    Minihelp = Named(new QFrame(strip), QStringLiteral("Minihelp"));
+    Minihelp->setFrameShape(QFrame::Box);
+    auto* hintLayout = new QHBoxLayout(Minihelp);
+    hintLayout->setContentsMargins(4, 2, 4, 2);
+    hintLayout->addWidget(Named(new QLabel(Minihelp), QStringLiteral("minihelptext"), McPressEnter));
+    Minihelp->hide();
+    stripLayout->addWidget(Minihelp);
     stripLayout->addStretch();
     stripLayout->addWidget(okButton);
     stripLayout->addWidget(cancelButton);
@@ -155,6 +168,7 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     tableLayout->addLayout(chartSide);
 
     options_ = buildOptions();
+    options_->installEventFilter(this);
     pages_ = Named(new QStackedWidget(this), QStringLiteral("Pages"));
     pages_->addWidget(tablePage);
     pages_->addWidget(options_);
@@ -218,6 +232,10 @@ void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Membe
                     [this](double v) { return number(float(v)); });
         // Enter or leaving the cell accepts it: the comparison is worked out and shown again. A text
         // that is no number in range is refused with a message, and the cell shows the value again.
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            box->setStyleSheet(EditedCell);
+            Minihelp->show();
+        });
         connect(box, &QLineEdit::returnPressed, this, [this, box] {
             if (!filling_)
                 fields_.check(box);
@@ -225,6 +243,8 @@ void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Membe
         connect(box, &QLineEdit::editingFinished, this, [this, box, member, i] {
             if (filling_)
                 return;
+            box->setStyleSheet(QString());
+            Minihelp->hide();
             if (const auto v = fields_.value(box); v && (Calk_.*member)(i) != float(*v)) {
                 (Calk_.*member)(i) = float(*v);
                 // A yearly cost typed directly stands for itself: its energy is set aside.
@@ -534,6 +554,16 @@ void MultiCalcyl::SetForm()
     if (shared == 1 || m.EqualEnergyprice != 0)
         m.SetSameEnergyCost(0);
     fields_.showAll();
+    // Every cell shows what the comparison holds: accepted.
+    for (QLineEdit* box : table_->findChildren<QLineEdit*>())
+        box->setStyleSheet(QString());
+    Minihelp->hide();
+    NrOfSim->setCurrentIndex(std::clamp(N, 1, 5) - 1);
+    DiagraphOption[std::size_t(m.ShowGraph >= 0 && m.ShowGraph <= 2 ? m.ShowGraph : 3)]->setChecked(true);
+    // The central prices apply to every column: the equal-price choice is taken and cannot be changed.
+    equal_[3]->setEnabled(shared != 1);
+    if (shared == 1)
+        equal_[3]->setChecked(true);
     for (int i = 0; i <= 4; ++i) {
         const bool used = i < N;
         text(QStringLiteral("Descript"), i, m.Descript(i));
@@ -621,6 +651,8 @@ void MultiCalcyl::MnuEgenskaper_Click()
                                      Calk_.EqualEnergyprice};
     for (std::size_t k = 0; k < 4; ++k)
         equal_[k]->setChecked(std::lround(equal[k]) != 0);
+    if (costSame() == 1)
+        equal_[3]->setChecked(true);
     if (Calk_.NrCol == 1) {
         AnalyseType[0]->setChecked(true);
         NrOfSim->hide();
@@ -814,6 +846,17 @@ void MultiCalcyl::MNUFilePrint_Click()
     if (!c_.printEngine || !c_.header)
         return;
     PrintMultiAlternativePage(*c_.printEngine, c_.header(), c_.texts, printPage());
+}
+
+bool MultiCalcyl::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right press on the options panel closes it as its Avbryt does.
+    if (watched == options_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        OptionCancel_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kr7

@@ -80,6 +80,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Member = MultiCalkyl::Column MultiCalkyl::*;
@@ -100,6 +101,7 @@ private:
     MultiCalkyl Calk_;
     bool filling_ = false;
     QFrame* HelpView = nullptr;
+    QFrame* Minihelp = nullptr;
     class QPlainTextEdit* HelpViewText = nullptr;
     // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
     std::array<std::array<float, 3>, 6> BackEnergy{};

@@ -18,6 +18,9 @@
 
 #include "output/reports/multi_alternative_page.h"
 
+#include <QCheckBox>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -189,6 +192,48 @@ TEST_P(MultiWindow, AFetchChangesTheCentralPricesOnlyWithOk)
     EXPECT_EQ(settings.CostSame, 0);
     EXPECT_FLOAT_EQ(global.kostnadh(1), 10250);
     EXPECT_FLOAT_EQ(global.EnergyCostHPrim(1), -1);
+}
+
+TEST_P(MultiWindow, AnEditedCellIsMarkedUntilItIsAccepted)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    QLineEdit* cell = at<QLineEdit>(w, "energivh_1");
+    auto* hint = w.findChild<QWidget*>(QStringLiteral("Minihelp"));
+    testing::TypeInto(cell, QStringLiteral("12"));
+    // Marked light green with the hint, nothing in the comparison yet.
+    EXPECT_TRUE(cell->styleSheet().contains(QStringLiteral("C0FFC0")));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FLOAT_EQ(w.Calk().energivh(1), 1);
+    enter(cell, QStringLiteral("12"));
+    EXPECT_FLOAT_EQ(w.Calk().energivh(1), 12);
+    EXPECT_TRUE(cell->styleSheet().isEmpty());
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_P(MultiWindow, SharedCentralPricesTakeTheEqualPriceChoice)
+{
+    settings.CostSame = 1;
+    settings.EnergyCostHeat = 0.8f;
+    global.EqualEnergyprice = 0;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    auto* equal = at<QCheckBox>(w, "EqualEnergyprice");
+    EXPECT_TRUE(equal->isChecked());
+    EXPECT_FALSE(equal->isEnabled());
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 0.8f) << i;
+    w.MnuEgenskaper_Click();
+    EXPECT_TRUE(equal->isChecked());
+    // A right press on the options panel closes it.
+    QWidget* panel = w.findChild<QWidget*>(QStringLiteral("EconomiOptons"));
+    ASSERT_TRUE(panel->isVisible());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_P(MultiWindow, ThePrintedPageTakesTheShownTextsOfTheColumnsInUse)

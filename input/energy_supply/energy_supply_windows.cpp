@@ -3,6 +3,8 @@
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
+#include <utility>
+
 namespace kr7 {
 
 EnergySupplyWindows::EnergySupplyWindows(EnergySupplyContext context, std::function<Primärenergi&()> target,
@@ -17,9 +19,35 @@ EnergySupplyWindows::~EnergySupplyWindows() = default;
 
 EnergiTillforsel& EnergySupplyWindows::editor()
 {
-    if (!editor_)
-        editor_ = std::make_unique<EnergiTillforsel>(c_);  // owned here: the main window ends first
+    if (!editor_) {
+        EnergySupplyContext c = c_;
+        // Only the project's own heat supply is calculated when it is handed back; a spare model is not.
+        c.stored = [this] {
+            if (spare_ == nullptr && c_.stored)
+                c_.stored();
+        };
+        editor_ = std::make_unique<EnergiTillforsel>(std::move(c));  // owned here: the main window ends first
+        QObject::connect(editor_.get(), &QDialog::finished, editor_.get(), [this] {
+            // The editor speaks of the project's own heat supply again once it closes.
+            if (spare_ == nullptr)
+                return;
+            spare_ = nullptr;
+            if (auto closed = std::exchange(spareClosed_, {}))
+                closed();
+        });
+    }
     return *editor_;
+}
+
+void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void()> closed)
+{
+    EnergiTillforsel& w = editor();
+    if (w.isVisible())
+        return;
+    spare_ = &spare;
+    spareClosed_ = std::move(closed);
+    w.Form_Load(spare);
+    w.open();
 }
 
 void EnergySupplyWindows::openEditor()

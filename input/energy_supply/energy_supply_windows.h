@@ -24,6 +24,10 @@ public:
     EnergiTillforsel& editor();
     // Opens the editor modal on a fresh working copy of the project's heat supply.
     void openEditor();
+    // Opens the editor on a spare heat-supply model (the scenario window's): its OK hands the units back
+    // to that model and calculates nothing; `closed` runs when the editor closes, however it closes.
+    void openEditorOn(Primärenergi& spare, std::function<void()> closed);
+    bool editingSpare() const { return spare_ != nullptr; }
     energitaxa& priceWindow();
     // Opens the price window modal on the project's electricity prices.
     void openPriceWindow();
@@ -39,6 +43,8 @@ private:
     std::function<ElPrices()> readPrices_;
     std::function<void(const ElPrices&)> writePrices_;
     std::unique_ptr<EnergiTillforsel> editor_;
+    Primärenergi* spare_ = nullptr;
+    std::function<void()> spareClosed_;
     std::unique_ptr<energitaxa> priceWindow_;
     std::unique_ptr<HEATPUMP> heatPump_;
 };

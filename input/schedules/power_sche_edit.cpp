@@ -76,6 +76,14 @@ void PowerSche::Lista_MouseMove(int index, int x, int y)
     if (index != 0)
         return;
     const int times = Lista_[0]->count();
+    // The hover only shows: while a panel box holds the focus its change handler would take the
+    // hovered texts as the user's edit, so the focus code is set aside while they are written.
+    struct FocusAside {
+        std::int16_t& code;
+        std::int16_t kept;
+        explicit FocusAside(std::int16_t& c) : code(c), kept(c) { code = 0; }
+        ~FocusAside() { code = kept; }
+    } aside(FocusCode_);
     auto fillInterval = [&](int r) {
         twv_[0]->setText(entry(0, r));
         twv_[1]->setText(entry(0, r + 1));

@@ -399,8 +399,8 @@ struct ProjectTexts {
     Integer Pl_ChangeUserCode = -1;
     Integer Pl_ChangeUserVer = -1;
     Integer Kr_NoteMode = 0;
-    QString Ps_NotesFile;          // the project's formatted notes file
-    QString NotesText;             // the plain notes text (notes mode 0)
+    // The notes: the plain text in notes mode 0, the path of the formatted notes' RTF file in mode 1.
+    QString Ps_NotesFile;
     QString NotesTempFile;         // working copy of the notes that the notes window edits
     bool operator==(const ProjectTexts&) const = default;
 };

@@ -193,6 +193,13 @@ void Graph::SetSize(double left, double top, double width, double height)
 
 // ---- chart data
 
+double Graph::ValueOf(QString text)
+{
+    // The value as input is read: a comma is a decimal point, the leading number counts.
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Val(text);
+}
+
 QVariant Graph::Datatograph(int row, int column) const
 {
     if (!data_)
@@ -221,7 +228,9 @@ void Graph::SetData()
         }
     }
     for (int f = 1; f <= FileCount; ++f) {
-        const int r = fileRefIndex_(f);
+        // A row whose file was never chosen shows the first file, as the editor does when it shows the
+        // row (its index was raised to 1 there), instead of ending the drawing at file -1.
+        const int r = std::max<int>(1, fileRefIndex_(f));
         const int k = fileInfoIndex_(f);
         if (k == 1)
             data(f, 0) = fileInfoData_(f);
@@ -230,10 +239,7 @@ void Graph::SetData()
         else if (k > 2)
             data(f, 0) = values_(2 - k, r - 1);
         for (int s = 1; s <= SerieCount; ++s) {
-            // The value as input is read: a comma is a decimal point, the leading number counts.
-            QString text = values_(serieRefIndex_(s), r - 1);
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-            data(f, s) = Val(text);
+            data(f, s) = ValueOf(values_(serieRefIndex_(s), r - 1));
         }
     }
     for (int s = 0; s <= SerieCount; ++s)

@@ -132,6 +132,8 @@ public:
     // series is linked to its variable by the variable's name, a cell holds the variable's value for the
     // row's file read as the program reads input (0 for an empty text).
     void SetData();
+    // A value text as a number: its leading number, with a comma read as the decimal sign (0 for none).
+    static double ValueOf(QString text);
 
     // ---- The stored record ----
     // The lines of the definition, each without its line end. A count above the slots is refused with

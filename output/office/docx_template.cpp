@@ -1,5 +1,7 @@
 #include "output/office/docx_template.h"
 
+#include "core/base/texts.h"
+
 #include "output/office/zip_archive.h"
 
 #include "core/base/prompt.h"
@@ -10,6 +12,10 @@
 #include <QFileInfo>
 
 namespace kr7::office {
+
+namespace {
+constexpr int DiagramDefinitionErrorText = 4252;  // "Error in def of diagram %1 Correct this =>%2"
+}  // namespace
 
 namespace {
 
@@ -144,7 +150,10 @@ struct DocxTemplate::Impl {
     }
 };
 
-DocxTemplate::DocxTemplate(Prompt& prompt) : impl_(std::make_unique<Impl>()), prompt_(prompt) {}
+DocxTemplate::DocxTemplate(Prompt& prompt, const Texts& texts)
+    : impl_(std::make_unique<Impl>()), prompt_(prompt), texts_(texts)
+{
+}
 
 DocxTemplate::~DocxTemplate() = default;
 
@@ -269,7 +278,7 @@ MarkerText DocxTemplate::ReadMarkerText(const QString& shapeName, const QString&
         if (const qsizetype at = line.indexOf(QLatin1Char(':')); at >= 0)
             m.id = line.mid(at + 1);
         else
-            prompt_.inform(QStringLiteral("Error in def of diagram ") + m.id + QStringLiteral(" Correct this =>") + line);
+            prompt_.inform(texts_.Strings(DiagramDefinitionErrorText).arg(m.id, line));
     }
     if (fontSize_ == 0)
         fontSize_ = 6;
@@ -295,6 +304,15 @@ QStringList DocxTemplate::paragraphs(const QString& part) const
 QStringList DocxTemplate::markers()
 {
     QStringList out;
+    for (const MarkerShape& m : markerShapes())
+        out << ReadMarkerText(m.name, m.altText).id;
+    return out;
+}
+
+std::vector<MarkerShape> DocxTemplate::markerShapes() const
+{
+    constexpr double EmuPerPoint = 12700;
+    std::vector<MarkerShape> out;
     for (const QString& part : textParts()) {
         QDomDocument doc;
         if (!impl_->load(part, doc))
@@ -302,7 +320,10 @@ QStringList DocxTemplate::markers()
         const QDomNodeList props = doc.elementsByTagName(QStringLiteral("wp:docPr"));
         for (int i = 0; i < props.size(); ++i) {
             const QDomElement e = props.at(i).toElement();
-            out << ReadMarkerText(e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("descr"))).id;
+            const QDomElement extent = e.parentNode().firstChildElement(QStringLiteral("wp:extent"));
+            out.push_back({e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("descr")),
+                           QSizeF(extent.attribute(QStringLiteral("cx")).toDouble() / EmuPerPoint,
+                                  extent.attribute(QStringLiteral("cy")).toDouble() / EmuPerPoint)});
         }
     }
     return out;

@@ -3,7 +3,7 @@
 // placeholder over several runs of a paragraph, and a picture is put in line after each marker shape, a
 // drawing whose alternative text (or, without an "idname:" line, its name) names it:
 //
-//     DocxTemplate doc(prompt);
+//     DocxTemplate doc(prompt, texts);
 //     doc.open(templatePath);
 //     doc.replacePlaceholders(variables, equations, 2);   // P, P[0], P[1], P[2]
 //     doc.insertPicture(QStringLiteral("energy"), png, {800, 500});
@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@
 
 namespace kr7 {
 class Prompt;
+class Texts;
 }
 
 namespace kr7::office {
@@ -36,6 +38,13 @@ struct Placeholder {
 };
 
 // What a marker shape's alternative text says: its identity, and the font its diagram asks for.
+// A drawing of the document as found: its name, alternative text and size in points (0 when none).
+struct MarkerShape {
+    QString name;
+    QString altText;
+    QSizeF points;
+};
+
 struct MarkerText {
     QString id;
     int fontSize = 0;
@@ -44,7 +53,7 @@ struct MarkerText {
 
 class DocxTemplate {
 public:
-    explicit DocxTemplate(Prompt& prompt);
+    DocxTemplate(Prompt& prompt, const Texts& texts);
     ~DocxTemplate();
 
     // Reads the package; false with the reason when it is no Word document.
@@ -73,6 +82,8 @@ public:
     QStringList textParts() const;
     // The identities of the marker shapes of the document, in order.
     QStringList markers();
+    // The drawings of the body, the headers and the footers, in order.
+    std::vector<MarkerShape> markerShapes() const;
 
     // The font the last marker read asks for (6 and "Arial" when none said so); kept from one marker to
     // the next.
@@ -88,6 +99,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Prompt& prompt_;
+    const Texts& texts_;
     int fontSize_ = 0;
     QString fontName_;
 };

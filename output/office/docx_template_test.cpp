@@ -3,6 +3,7 @@
 #include "output/office/zip_archive.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 
 #include <QTemporaryDir>
 
@@ -66,7 +67,8 @@ QByteArray sampleDocx()
 TEST(DocxTemplate, PlaceholdersInEveryPartAndAcrossRuns)
 {
     testing::ScriptedPrompt prompt;
-    DocxTemplate doc(prompt);
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    DocxTemplate doc(prompt, english.texts());
     ASSERT_TRUE(doc.openBytes(sampleDocx()));
     const std::vector<Placeholder> variables{
         {QStringLiteral("KR7_Heat"), {QStringLiteral("12,5 kWh")}},
@@ -84,7 +86,7 @@ TEST(DocxTemplate, PlaceholdersInEveryPartAndAcrossRuns)
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/footer1.xml")), QStringList{QStringLiteral("Foot p0")});
 
     // Without further files the indexed forms stay; the replaced document reads back whole from a file.
-    DocxTemplate plain(prompt);
+    DocxTemplate plain(prompt, english.texts());
     ASSERT_TRUE(plain.openBytes(sampleDocx()));
     ASSERT_TRUE(plain.replacePlaceholders(variables, equations, 0));
     EXPECT_EQ(plain.paragraphs(QStringLiteral("word/document.xml")).at(0),
@@ -92,7 +94,7 @@ TEST(DocxTemplate, PlaceholdersInEveryPartAndAcrossRuns)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.docx"));
     ASSERT_TRUE(doc.save(path));
-    DocxTemplate back(prompt);
+    DocxTemplate back(prompt, english.texts());
     ASSERT_TRUE(back.open(path));
     EXPECT_EQ(back.paragraphs(QStringLiteral("word/document.xml")), body);
     EXPECT_TRUE(prompt.messages().isEmpty());
@@ -101,7 +103,8 @@ TEST(DocxTemplate, PlaceholdersInEveryPartAndAcrossRuns)
 TEST(DocxTemplate, PicturesAtMarkers)
 {
     testing::ScriptedPrompt prompt;
-    DocxTemplate doc(prompt);
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    DocxTemplate doc(prompt, english.texts());
     ASSERT_TRUE(doc.openBytes(sampleDocx()));
     EXPECT_EQ(doc.markers(), (QStringList{QStringLiteral("energy"), QStringLiteral("energy")}));
     EXPECT_EQ(doc.DiagramFontSize(), 12);
@@ -134,7 +137,8 @@ TEST(DocxTemplate, PicturesAtMarkers)
 TEST(DocxTemplate, DamagedPackagesAreRefused)
 {
     testing::ScriptedPrompt prompt;
-    DocxTemplate doc(prompt);
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    DocxTemplate doc(prompt, english.texts());
     QString error;
     EXPECT_FALSE(doc.openBytes(QByteArrayLiteral("not a zip"), &error));
     EXPECT_FALSE(error.isEmpty());

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -1463,7 +1464,62 @@ std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, cons
     return path;
 }
 
+std::optional<QStringList> SheetNames(const QString& path, QString* error)
+{
+    const std::optional<Workbook> book = ReadXlsx(path, error);
+    if (!book)
+        return std::nullopt;
+    QStringList names;
+    for (const Sheet& s : book->sheets())
+        names << s.name();
+    return names;
+}
+
 bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error)
+{
+    WorkbookChanges changes;
+    Sheet first = cells;
+    first.setName(QString());
+    changes.cells.append(first);
+    return UpdateXlsx(path, changes, error);
+}
+
+namespace {
+
+// A <sheet> entry of the workbook part: its name, relationship and where it stands in the text.
+struct SheetEntry {
+    QString name;
+    QString rid;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    int sheetId = 0;
+};
+
+QString withName(QString element, const QString& name)
+{
+    static const QRegularExpression attribute(QStringLiteral("(\\sname\\s*=\\s*)(\"[^\"]*\"|'[^']*')"));
+    element.replace(attribute, QStringLiteral("\\1\"") + xmlEscaped(name).replace(QLatin1Char('\\'), QStringLiteral("\\\\")) +
+                                   QStringLiteral("\""));
+    return element;
+}
+
+// Inserts `text` before the closing tag of the last element called `local` (any prefix).
+bool insertBeforeClose(QString& part, const QString& local, const QString& text)
+{
+    static const QString anyPrefix = QStringLiteral("(?:[A-Za-z_][\\w.-]*:)?");
+    const QRegularExpression close(QStringLiteral("</") + anyPrefix + QRegularExpression::escape(local) + QStringLiteral("\\s*>"));
+    qsizetype at = -1;
+    for (QRegularExpressionMatchIterator i = close.globalMatch(part); i.hasNext();)
+        at = i.next().capturedStart();
+    if (at < 0)
+        return false;
+    part.insert(at, text);
+    return true;
+}
+
+}  // namespace
+
+bool UpdateXlsx(const QString& path, const WorkbookChanges& changes, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -1499,47 +1555,194 @@ bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error)
         if (isType(r.type, QStringLiteral("styles")))
             stylesName = resolveTarget(workbookName, r.target);
     }
-    // The first sheet in the workbook's order that is a worksheet.
-    QString sheetName;
+    auto isWorksheet = [&rels](const QString& rid) {
+        for (const Relationship& r : rels)
+            if (r.id == rid && isType(r.type, QStringLiteral("worksheet")))
+                return true;
+        return false;
+    };
+
+    // The workbook part's sheets, in order.
+    const std::optional<QByteArray> wbBytes = zip.read(workbookName, error);
+    if (!wbBytes)
+        return false;
+    QString workbookXml = QString::fromUtf8(*wbBytes);
+    if (workbookXml.startsWith(QChar(0xFEFF)))
+        workbookXml.remove(0, 1);
+    std::vector<SheetEntry> entries;
     {
-        const std::optional<QByteArray> wb = zip.read(workbookName, error);
-        if (!wb)
-            return false;
-        QXmlStreamReader xml(*wb);
-        while (!xml.atEnd() && sheetName.isEmpty()) {
+        QXmlStreamReader xml(workbookXml);
+        while (!xml.atEnd()) {
+            const qsizetype begin = xml.characterOffset();
             xml.readNext();
             if (!xml.isStartElement() || xml.name() != u"sheet")
                 continue;
+            SheetEntry e;
+            e.begin = begin;
             for (const QXmlStreamAttribute& a : xml.attributes()) {
-                if (a.name() != u"id" || a.namespaceUri().isEmpty())
-                    continue;
-                for (const Relationship& r : rels)
-                    if (r.id == a.value() && isType(r.type, QStringLiteral("worksheet")))
-                        sheetName = targetOf.value(r.id);
+                if (a.name() == u"name" && a.namespaceUri().isEmpty())
+                    e.name = a.value().toString();
+                else if (a.name() == u"sheetId")
+                    e.sheetId = a.value().toInt();
+                else if (a.name() == u"id" && !a.namespaceUri().isEmpty())
+                    e.rid = a.value().toString();
             }
+            e.end = xml.characterOffset();
+            entries.push_back(e);
+        }
+        if (xml.hasError()) {
+            setError(error, xmlFault(workbookName, xml));
+            return false;
         }
     }
-    if (sheetName.isEmpty()) {
-        setError(error, QStringLiteral("the workbook has no worksheet"));
-        return false;
+    auto entryOf = [&entries](const QString& name) -> SheetEntry* {
+        for (SheetEntry& e : entries)
+            if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &e;
+        return nullptr;
+    };
+
+    // Renamed sheets take their new names in place, from the last entry back so the offsets hold.
+    QStringList names;
+    for (const SheetEntry& e : entries)
+        names << e.name;
+    std::vector<std::pair<std::size_t, QString>> renamed;
+    for (const auto& [from, to] : changes.renames) {
+        SheetEntry* e = entryOf(from);
+        if (!e) {
+            setError(error, QStringLiteral("the workbook has no sheet %1").arg(from));
+            return false;
+        }
+        QStringList others = names;
+        others.removeAt(qsizetype(e - entries.data()));
+        const QString valid = validSheetName(to, others);
+        names[qsizetype(e - entries.data())] = valid;
+        renamed.emplace_back(std::size_t(e - entries.data()), valid);
+    }
+    std::sort(renamed.begin(), renamed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [i, name] : renamed) {
+        SheetEntry& e = entries[i];
+        const QString element = withName(workbookXml.mid(e.begin, e.end - e.begin), name);
+        workbookXml.replace(e.begin, e.end - e.begin, element);
+        e.name = name;
+    }
+
+    // New sheets at the end: the workbook's entry, its relationship, its part and its content type.
+    QString relsXml;
+    QString typesXml;
+    const QString relsName = relationshipsPartOf(workbookName);
+    std::vector<ZipPart> newParts;
+    if (!changes.added.isEmpty()) {
+        const std::optional<QByteArray> r = zip.read(relsName, error);
+        const std::optional<QByteArray> t = r ? zip.read(QStringLiteral("[Content_Types].xml"), error) : std::nullopt;
+        if (!r || !t)
+            return false;
+        relsXml = QString::fromUtf8(*r);
+        typesXml = QString::fromUtf8(*t);
+        int sheetId = 0;
+        for (const SheetEntry& e : entries)
+            sheetId = std::max(sheetId, e.sheetId);
+        QStringList partNames = zip.names();
+        int n = int(entries.size());
+        for (const QString& wanted : changes.added) {
+            const QString name = validSheetName(wanted, names);
+            names << name;
+            QString part;
+            do
+                part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(++n);
+            while (std::any_of(partNames.begin(), partNames.end(),
+                               [&part](const QString& p) { return p.compare(part, Qt::CaseInsensitive) == 0; }));
+            partNames << part;
+            QString rid;
+            int k = 0;
+            do
+                rid = QStringLiteral("rIdKr7%1").arg(++k);
+            while (targetOf.contains(rid));
+            // The target as seen from the workbook part's folder.
+            QString target = part;
+            const QString folder = partFolder(workbookName);
+            if (target.startsWith(folder))
+                target = target.mid(folder.size());
+            else
+                target = QLatin1Char('/') + target;
+            targetOf.insert(rid, part);
+            rels.append({rid, WorksheetType, target});
+            const QString sheetElement = QStringLiteral("<sheet xmlns:r=\"%1\" name=\"%2\" sheetId=\"%3\" r:id=\"%4\"/>")
+                                             .arg(RelNs, xmlEscaped(name))
+                                             .arg(++sheetId)
+                                             .arg(rid);
+            // The new entry takes the prefix (if any) of the workbook's own sheet entries.
+            QString prefixed = sheetElement;
+            if (!entries.empty()) {
+                const QString first = workbookXml.mid(entries.front().begin, entries.front().end - entries.front().begin);
+                static const QRegularExpression tag(QStringLiteral("<([A-Za-z_][\\w.-]*:)?sheet\\b"));
+                const QRegularExpressionMatch m = tag.match(first);
+                if (m.hasMatch() && !m.captured(1).isEmpty())
+                    prefixed.replace(0, 6, QLatin1Char('<') + m.captured(1) + QStringLiteral("sheet"));
+            }
+            if (!insertBeforeClose(workbookXml, QStringLiteral("sheets"), prefixed) ||
+                !insertBeforeClose(relsXml, QStringLiteral("Relationships"),
+                                   QStringLiteral("<Relationship Id=\"%1\" Type=\"%2\" Target=\"%3\"/>")
+                                       .arg(rid, WorksheetType, xmlEscaped(target))) ||
+                !insertBeforeClose(typesXml, QStringLiteral("Types"),
+                                   QStringLiteral("<Override PartName=\"/%1\" ContentType=\"application/"
+                                                  "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>")
+                                       .arg(part))) {
+                setError(error, QStringLiteral("the workbook's parts are damaged"));
+                return false;
+            }
+            newParts.push_back({part, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                                     "<worksheet xmlns=\"%1\"><sheetData></sheetData></worksheet>")
+                                          .arg(MainNs)
+                                          .toUtf8()});
+            SheetEntry e;
+            e.name = name;
+            e.rid = rid;
+            entries.push_back(e);
+        }
+    }
+
+    // The part each change goes to: its sheet by name, or the first worksheet for an empty name.
+    std::vector<QString> targets;
+    for (const Sheet& cells : changes.cells) {
+        QString part;
+        if (cells.name().isEmpty()) {
+            for (const SheetEntry& e : entries)
+                if (isWorksheet(e.rid)) {
+                    part = targetOf.value(e.rid);
+                    break;
+                }
+        } else if (const SheetEntry* e = entryOf(cells.name())) {
+            if (isWorksheet(e->rid))
+                part = targetOf.value(e->rid);
+        }
+        if (part.isEmpty()) {
+            setError(error, cells.name().isEmpty() ? QStringLiteral("the workbook has no worksheet")
+                                                   : QStringLiteral("the workbook has no sheet %1").arg(cells.name()));
+            return false;
+        }
+        targets.push_back(part);
     }
 
     // The looks of the new cells, as cell formats of the workbook's own styles.
     QList<CellStyle> looks;
-    std::map<std::pair<int, int>, int> lookIndex;
-    for (const auto& [where, value] : cells.cells()) {
-        const CellStyle look = cells.style(where.first, where.second);
-        if (look.isPlain())
-            continue;
-        qsizetype i = looks.indexOf(look);
-        if (i < 0) {
-            looks.append(look);
-            i = looks.size() - 1;
+    std::vector<std::map<std::pair<int, int>, int>> lookIndex(std::size_t(changes.cells.size()));
+    for (qsizetype k = 0; k < changes.cells.size(); ++k) {
+        const Sheet& cells = changes.cells[k];
+        for (const auto& [where, value] : cells.cells()) {
+            const CellStyle look = cells.style(where.first, where.second);
+            if (look.isPlain())
+                continue;
+            qsizetype i = looks.indexOf(look);
+            if (i < 0) {
+                looks.append(look);
+                i = looks.size() - 1;
+            }
+            lookIndex[std::size_t(k)][where] = int(i);
         }
-        lookIndex[where] = int(i);
     }
     QString styles;
-    std::map<std::pair<int, int>, QString> lookOf;
+    std::vector<std::map<std::pair<int, int>, QString>> lookOf(std::size_t(changes.cells.size()));
     if (!looks.isEmpty()) {
         if (stylesName.isEmpty()) {
             setError(error, QStringLiteral("the workbook has no styles"));
@@ -1552,42 +1755,65 @@ bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error)
         QHash<int, QString> indexOfLook;
         if (!addLooks(styles, looks, indexOfLook, error))
             return false;
-        for (const auto& [where, i] : lookIndex)
-            lookOf[where] = indexOfLook.value(i);
+        for (std::size_t k = 0; k < lookIndex.size(); ++k)
+            for (const auto& [where, i] : lookIndex[k])
+                lookOf[k][where] = indexOfLook.value(i);
     }
 
-    const std::optional<QByteArray> sheetPart = zip.read(sheetName, error);
-    if (!sheetPart)
-        return false;
-    QString sheetXml = QString::fromUtf8(*sheetPart);
-    if (sheetXml.startsWith(QChar(0xFEFF)))
-        sheetXml.remove(0, 1);
-    if (!spliceCells(sheetXml, cells, lookOf, error))
-        return false;
+    // Every changed sheet part, with all the cells that go into it.
+    std::map<QString, QString> sheetXmlOf;
+    for (ZipPart& p : newParts)
+        sheetXmlOf[p.name] = QString::fromUtf8(p.bytes);
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const QString& part = targets[k];
+        if (!sheetXmlOf.count(part)) {
+            const std::optional<QByteArray> sheetPart = zip.read(part, error);
+            if (!sheetPart)
+                return false;
+            QString text = QString::fromUtf8(*sheetPart);
+            if (text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            sheetXmlOf[part] = text;
+        }
+        if (!spliceCells(sheetXmlOf[part], changes.cells[qsizetype(k)], lookOf[k], error))
+            return false;
+    }
 
     std::vector<ZipPart> parts;
-    const QString relsOfWorkbook = relationshipsPartOf(workbookName);
     for (const QString& name : zip.names()) {
         auto same = [&](const QString& other) { return name.compare(other, Qt::CaseInsensitive) == 0; };
         if (name.endsWith(QStringLiteral("calcChain.xml"), Qt::CaseInsensitive))
             continue;
-        if (same(sheetName)) {
-            parts.push_back({name, sheetXml.toUtf8()});
+        const auto changed = std::find_if(sheetXmlOf.begin(), sheetXmlOf.end(), [&](const auto& kv) { return same(kv.first); });
+        if (changed != sheetXmlOf.end()) {
+            parts.push_back({name, changed->second.toUtf8()});
             continue;
         }
         if (!styles.isEmpty() && same(stylesName)) {
             parts.push_back({name, styles.toUtf8()});
             continue;
         }
-        std::optional<QByteArray> part = zip.read(name, error);
+        if (same(workbookName) && (!renamed.empty() || !changes.added.isEmpty())) {
+            parts.push_back({name, workbookXml.toUtf8()});
+            continue;
+        }
+        std::optional<QByteArray> part;
+        if (same(relsName) && !relsXml.isEmpty())
+            part = relsXml.toUtf8();
+        else if (same(QStringLiteral("[Content_Types].xml")) && !typesXml.isEmpty())
+            part = typesXml.toUtf8();
+        else
+            part = zip.read(name, error);
         if (!part)
             return false;
-        if (same(relsOfWorkbook))
+        if (same(relsName))
             *part = withoutCalcChain(*part, "Relationship");
         else if (same(QStringLiteral("[Content_Types].xml")))
             *part = withoutCalcChain(*part, "Override");
         parts.push_back({name, *part});
     }
+    for (ZipPart& p : newParts)
+        parts.push_back({p.name, sheetXmlOf[p.name].toUtf8()});
     const std::optional<QByteArray> out = MakeZip(parts, error);
     if (!out)
         return false;

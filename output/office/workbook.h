@@ -11,6 +11,7 @@
 #include "core/base/prompt.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -108,6 +109,19 @@ std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
 // format unless `cells` gives it a look of its own. Written safely: a file that cannot be read as a
 // workbook is left as it was. False with the reason in *error.
 bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error = nullptr);
+
+// Changes of a user's workbook, made in this order: sheets renamed (old name, new name), new empty sheets
+// added at the end, then the cells of each sheet in `cells` written into the sheet of its name (an empty
+// name: the first worksheet). Everything else of the file stays as the user left it; a sheet that is not
+// there, or a file that cannot be read as a workbook, leaves the file as it was.
+struct WorkbookChanges {
+    QList<std::pair<QString, QString>> renames;
+    QStringList added;
+    QList<Sheet> cells;
+};
+bool UpdateXlsx(const QString& path, const WorkbookChanges& changes, QString* error = nullptr);
+// The names of a workbook file's sheets in order; nothing when it cannot be read.
+std::optional<QStringList> SheetNames(const QString& path, QString* error = nullptr);
 
 // The name a workbook is saved under: the chosen one, with ".xlsx" added when it has no suffix.
 QString WorkbookFileName(const QString& chosen);

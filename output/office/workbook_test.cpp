@@ -746,6 +746,42 @@ TEST_F(WorkbookTest, CellsAreNotWrittenIntoAFileThatIsNoWorkbook)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("saknas.xlsx"))));
 }
 
+TEST_F(WorkbookTest, NamedSheetsOfAUsersWorkbookAreRenamedAddedAndWrittenKeepingTheOthers)
+{
+    const std::vector<ZipPart> original = userWorkbook();
+    const QString file = craft(original, QStringLiteral("flera.xlsx"));
+    WorkbookChanges changes;
+    changes.renames.append({QStringLiteral("egen"), QStringLiteral("Indata")});
+    changes.added << QStringLiteral("Ny & <sida>") << QStringLiteral("Tredje");
+    Sheet into(QStringLiteral("Indata"));
+    into.setNumber(3, 2, 42);
+    into.setBold(3, 2);
+    Sheet added(QStringLiteral("Ny & <sida>"));
+    added.setText(1, 1, QStringLiteral("hej"));
+    changes.cells << into << added;
+    QString error;
+    ASSERT_TRUE(UpdateXlsx(file, changes, &error)) << error.toStdString();
+    EXPECT_EQ(SheetNames(file).value_or(QStringList()),
+              (QStringList{QStringLiteral("Serie"), QStringLiteral("Indata"), QStringLiteral("Ny & <sida>"), QStringLiteral("Tredje")}));
+    const std::optional<Workbook> back = ReadXlsx(file, &error);
+    ASSERT_TRUE(back.has_value()) << error.toStdString();
+    EXPECT_EQ(back->sheet(QStringLiteral("Indata"))->number(1, 1), 99.0);
+    EXPECT_EQ(back->sheet(QStringLiteral("Indata"))->number(3, 2), 42.0);
+    EXPECT_EQ(back->sheet(QStringLiteral("Ny & <sida>"))->text(1, 1), QStringLiteral("hej"));
+    EXPECT_EQ(back->sheet(QStringLiteral("Tredje"))->lastRow(), 0);
+    // The user's first sheet with its formulas is untouched.
+    ZipReader zip;
+    ASSERT_TRUE(zip.open(fileBytes(file)));
+    EXPECT_EQ(zip.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()), original[6].bytes);
+    // A sheet that is not there leaves the file as it was.
+    const QByteArray before = fileBytes(file);
+    WorkbookChanges wrong;
+    wrong.cells << Sheet(QStringLiteral("Saknas"));
+    EXPECT_FALSE(UpdateXlsx(file, wrong, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Saknas")));
+    EXPECT_EQ(fileBytes(file), before);
+}
+
 // A file the layer wrote itself takes cells the same way.
 TEST_F(WorkbookTest, CellsWrittenIntoAWorkbookOfTheLayer)
 {

@@ -122,6 +122,23 @@ TEST_F(PrintFixture, PageCoordinatesClampToThePrintableAreaAndScale)
     }
 }
 
+TEST_F(PrintFixture, TheSpansOfThePagePlacementExamples)
+{
+    paperFrame();
+    double s = 18.0, e = 21.0;
+    ASSERT_TRUE(engine.PrintSetX(s, e));
+    EXPECT_NEAR(s, 16.7, 1e-5);
+    EXPECT_NEAR(e, 19.7, 1e-6);
+    s = 1.0;
+    e = 3.0;
+    ASSERT_TRUE(engine.PrintSetX(s, e));
+    EXPECT_NEAR(s, 1.4, 1e-6);
+    s = 27.0;
+    e = 29.0;
+    ASSERT_TRUE(engine.PrintSetY(s, e));
+    EXPECT_NEAR(s, 26.15, 1e-5);
+}
+
 TEST_F(PrintFixture, SpansAreMovedIntoTheAreaOrRefused)
 {
     paperFrame(2.0f, 3.0f);

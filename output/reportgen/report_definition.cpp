@@ -297,12 +297,11 @@ bool ReadReportDefinition(const QString& path, ReportDefinition& d, Prompt& prom
 }
 
 int CheckMallName(const ReportDefinition& d, const QString& name, int code, const QString& myVariableName,
-                  Prompt& prompt)
+                  Prompt& prompt, const Texts& texts)
 {
     const QString S = d.SplitCharacter;
     if (!S.isEmpty() && name.contains(S)) {
-        prompt.inform(QStringLiteral("You cant use the ") + S + QStringLiteral(" sign in this name. ") + S +
-                      QStringLiteral(" is a the character that split strings apart (You can change it in options)"));
+        prompt.inform(texts.Strings(SplitCharacterInNameText).arg(S));
         return 2;
     }
     for (int v = 1; v <= d.NrOfVariables; ++v)

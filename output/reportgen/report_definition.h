@@ -16,6 +16,7 @@
 namespace kr7 {
 
 class Prompt;
+class Texts;
 
 struct ReportGraph {
     QString MallNameGraph;       // the name by which the template refers to the graph
@@ -101,6 +102,9 @@ bool ReadReportDefinition(const QString& path, ReportDefinition& d, Prompt& prom
 // 2 when it holds the split character (after a message), 1 when another variable, graph or equation has
 // it, 3 when the variable editor's name (myVariableName) is the variable of a graph level, else 0.
 int CheckMallName(const ReportDefinition& d, const QString& name, int code, const QString& myVariableName,
-                  Prompt& prompt);
+                  Prompt& prompt, const Texts& texts);
+
+// The language text of the message on a name with the split character.
+inline constexpr int SplitCharacterInNameText = 4245;
 
 }  // namespace kr7

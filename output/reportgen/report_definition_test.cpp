@@ -2,6 +2,7 @@
 
 #include "core/files/ansi_codec.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -218,15 +219,18 @@ TEST_F(DefinitionFile, EmptyValuesReadBackEmpty)
 TEST(ReportNames, CheckMallName)
 {
     testing::ScriptedPrompt prompt;
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    const Texts& texts = english.texts();
     const ReportDefinition d = sample();
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("a\u00A4b"), 1001, QString(), prompt), 2);
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("a\u00A4b"), 1001, QString(), prompt, texts), 2);
     EXPECT_TRUE(prompt.showed(QStringLiteral("You cant use the \u00A4 sign in this name. \u00A4 is a the character that split strings apart (You can change it in options)")));
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("KR7_v1"), 1001, QStringLiteral("x"), prompt), 0);  // its own name
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("KR7_v1"), 1002, QStringLiteral("x"), prompt), 1);
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("Graph2"), 1004, QStringLiteral("x"), prompt), 1);
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("Sum"), 2001, QStringLiteral("x"), prompt), 1);
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("sum"), 2001, QStringLiteral("x"), prompt), 0);
-    EXPECT_EQ(CheckMallName(d, QStringLiteral("New"), 1004, QStringLiteral("KR7_heat"), prompt), 3);
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("KR7_v1"), 1001, QStringLiteral("x"), prompt, texts), 0);  // its own name
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("KR7_v1"), 1002, QStringLiteral("x"), prompt, texts), 1);
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("Graph2"), 1004, QStringLiteral("x"), prompt, texts), 1);
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("Sum"), 2001, QStringLiteral("x"), prompt, texts), 1);
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("sum"), 2001, QStringLiteral("x"), prompt, texts), 0);
+    EXPECT_EQ(CheckMallName(d, QStringLiteral("New"), 1004, QStringLiteral("KR7_heat"), prompt, texts), 3);
     EXPECT_EQ(ArrayName(QStringLiteral("RefFiles"), 3), QStringLiteral("RefFiles(3)"));
 }
 

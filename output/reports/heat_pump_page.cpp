@@ -55,11 +55,11 @@ void drawMajor(PageForm& f, const HeatPumpPage& p, const Texts& t)
     for (std::size_t c = 0; c < 3; ++c)
         f.checkBox(p.dayAcc[c], t.Strings(DayAccTexts[c]), dayAccLeft[c], 3120, 3180);
     // The frame stands a little lower than the check boxes, so that its caption keeps clear of them.
-    f.group(t.Strings(WorkModeText), 120, 3420, 9855, 600);
+    f.group(t.Strings(WorkModeText), 120, 3480, 9855, 600);
     // The work mode is the energy-supply editor's business; the page shows the four choices.
     for (int m = 0; m < 4; ++m)
-        f.optionButton(false, t.Strings(WorkModeTexts[m]), 240 + 2460.0 * m, 3630, 2400, 330);
-    f.text(p.priorities, 120, 4100, 9855, 330);
+        f.optionButton(false, t.Strings(WorkModeTexts[m]), 240 + 2460.0 * m, 3690, 2400, 330);
+    f.text(p.priorities, 120, 4110, 9855, 330);
 }
 
 void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
@@ -94,14 +94,14 @@ void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
     f.text(p.brineLow, 2640, 2760, 855, 255, 8, false, PageForm::Align::Right);
     f.text(p.brineHigh, 6480, 2520, 855, 255, 8, false, PageForm::Align::Right);
     f.text(t.Strings(BrineText), 8040, 2400, 2055, 495);
-    f.text(t.Strings(OutdoorLowHigh), 2400, 3360, 1455);
-    f.text(t.Strings(OutdoorLowHigh), 6120, 3360, 1455);
+    f.text(t.Strings(OutdoorLowHigh), 2400, 3360, 2055);
+    f.text(t.Strings(OutdoorLowHigh), 6120, 3360, 1815);
     f.text(p.outdoorLow, 2640, 3600, 855);
     f.text(p.outdoorHigh, 6480, 3600, 855);
     f.text(t.Strings(OutdoorText), 3840, 3840, 2400);
-    f.text(t.Strings(OutdoorMinText), 120, 1920, 2175, 255);
+    f.text(t.Strings(OutdoorMinText), 120, 1680, 2175, 480);
     f.text(p.outdoorMin, 1080, 2160, 855);
-    f.text(t.Strings(OutdoorMaxText), 7620, 3000, 2475);
+    f.text(t.Strings(OutdoorMaxText), 7620, 2760, 2475, 480);
     f.text(p.outdoorMax, 7920, 3240, 855);
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/settings/printer_prop.h"
 #include "economy/measure_descriptions.h"
+#include "model/totalanalysis/total_analys.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
 
@@ -74,6 +75,24 @@ int NicePrintRows(PrintEngine& engine, const SheetHeaderSource& header, TotalAna
         }
     }
     return r;
+}
+
+double MeasureRowsWidth()
+{
+    // A4 is 21 cm wide; the rows start at 2 cm and keep the page margin free on the right.
+    return 21.0 - PageMarginCm - 2.0;
+}
+
+void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
+                              const MeasureDescriptionContext& context)
+{
+    engine.InitPrint();
+    PrintBlanketHeader(engine, header, QStringLiteral("Duvoduzariru"), std::int16_t{0});
+    int row = 1;
+    for (int m = 1; m <= analysis.AntalÅtgärder && m < TotalAnalysMeasureSlots::Count; ++m)
+        if (TotalAnalysÅtgärdClass* measure = analysis.Åtgärder.at(m))
+            row = NicePrintRows(engine, header, *measure, context, MeasureRowsWidth(), row, MeasureRowsPerPage);
+    engine.printer().EndDoc();
 }
 
 }  // namespace kr7

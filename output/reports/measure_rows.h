@@ -13,6 +13,7 @@ namespace kr7 {
 
 class PrintEngine;
 struct SheetHeaderSource;
+class TotalAnalysClass;
 class TotalAnalysÅtgärdClass;
 struct MeasureDescriptionContext;
 
@@ -26,5 +27,15 @@ QStringList MeasureRows(const QString& description, const std::function<double(c
 // row after the last printed one.
 int NicePrintRows(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysÅtgärdClass& m,
                   const MeasureDescriptionContext& context, double maxWidth, int firstRow, int rowsPerPage);
+
+// The widest row of the printed measures: from 2 cm to the paper's printable edge.
+double MeasureRowsWidth();
+// The rows a page of measures holds below the short sheet header.
+inline constexpr int MeasureRowsPerPage = 64;
+
+// The print command of the total analysis: starts the job, prints the short sheet header and the
+// descriptions of measures 1 to AntalÅtgärder one after the other, and ends the document.
+void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
+                              const MeasureDescriptionContext& context);
 
 }  // namespace kr7

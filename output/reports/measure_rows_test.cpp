@@ -6,6 +6,8 @@
 #include "output/reports/report_test_support.h"
 #include "output/reports/sheet_header.h"
 
+#include <QDir>
+
 namespace kr7 {
 namespace {
 
@@ -91,6 +93,28 @@ TEST_F(MeasureRowsPrint, WithoutKeepingPagesTogetherEachFullPageIsADocument)
     engine.printer().setSink([&documents](const PrintDocument&) { ++documents; });
     NicePrintRows(engine, header, analysis.Åtgärd(2), context, 20, 63, 64);
     EXPECT_EQ(documents, 1);
+}
+
+TEST_F(MeasureRowsPrint, TheAnalysisPrintsItsMeasuresInsideThePaper)
+{
+    engine.printer().clearLastDocument();
+    PrintTotalAnalysMeasures(engine, header, analysis, context);
+    ASSERT_TRUE(engine.printer().lastDocument());
+    const PrintDocument& d = *engine.printer().lastDocument();
+    ASSERT_GE(d.pageCount(), 1);
+    QStringList printed;
+    for (const PrintPage& page : d.pages)
+        for (const PageOp& op : page.ops) {
+            if (op.kind != PageOp::Kind::Text)
+                continue;
+            printed << op.text;
+            EXPECT_LE(op.rect.right(), d.pageSize.width()) << op.text.toStdString();
+        }
+    for (int m = 1; m <= 5; ++m)
+        EXPECT_TRUE(printed.join(u'|').contains(QStringLiteral("Åtgärd nr %1 : ").arg(m))) << m;
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(d, 0, 1100).save(QDir(dir).filePath(QStringLiteral("measure_rows.png")));
+    EXPECT_EQ(analysis.AntalÅtgärder, 5);
 }
 
 }  // namespace

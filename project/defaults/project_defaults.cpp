@@ -583,7 +583,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     m.kv.SVEBY16 = 0;
     m.kr.DistSTAR_Aktiv = 0;
     m.kr.HotWaterMonthFactors = DefaultHotWaterMonthFactors();
-    m.bs.NotesText.clear();
+    m.bs.Ps_NotesFile.clear();
     m.bs.Kr_NoteMode = 0;
     m.kr.Lv_PersonVärmeValue = 80.0f;
     m.CurveExportMemory(0) = 1;
@@ -654,7 +654,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
                                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
                                                QStringLiteral(".rtf"));
     m.bs.Kr_NoteMode = 0;
-    m.bs.NotesText.clear();
+    m.bs.Ps_NotesFile.clear();
 }
 
 std::int16_t TypeOfCategory(std::int16_t category)

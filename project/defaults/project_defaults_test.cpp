@@ -56,7 +56,7 @@ TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
         m.ExportMenuSettings.ShowIndata = 0;
         m.CurveExportMemory(0) = 0;
         m.kr.HotWaterMonthFactors(6) = 5.0f;
-        m.bs.NotesText = QStringLiteral("gammal anteckning");
+        m.bs.Ps_NotesFile = QStringLiteral("gammal anteckning");
         m.kr.Kr_VVXTestGround = 0.0f;
         m.kr.ElPriceTable.fill(9.0f);
         m.kr.Kr_SFP_Curve.fill(9.0f);
@@ -81,7 +81,7 @@ TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
         EXPECT_EQ(m.ExportMenuSettings.ShowIndata, 1);
         EXPECT_EQ(m.CurveExportMemory(0), 1);
         EXPECT_FLOAT_EQ(m.kr.HotWaterMonthFactors(6), 0.8f);
-        EXPECT_TRUE(m.bs.NotesText.isEmpty());
+        EXPECT_TRUE(m.bs.Ps_NotesFile.isEmpty());
         EXPECT_EQ(m.kr.Kr_VVXTestFlow, 1.0f);
         EXPECT_EQ(m.kr.Kr_VVXTestUte, -20.0f);
         EXPECT_EQ(m.kr.Kr_VVXTestSupplyDuct, 18.0f);

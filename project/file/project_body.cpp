@@ -1023,9 +1023,19 @@ void Body::latePart(const QString& projectPath)
             notes(projectPath);
         I(m.bs.Kr_NoteMode);
         Tx(m.bs.Ps_NotesFile);
-        if (rd && m.bs.Kr_NoteMode == 1 && QFile::exists(m.bs.Ps_NotesFile) && notesFileReadable(m.bs.Ps_NotesFile)) {
-            QFile::remove(m.bs.NotesTempFile);
-            CopyFileSafely(m.bs.Ps_NotesFile, m.bs.NotesTempFile);
+        if (rd && m.bs.Kr_NoteMode == 1) {
+            // Notes moved together with their project are found beside the file being read.
+            if (!QFile::exists(m.bs.Ps_NotesFile) && !f.fileName().isEmpty()) {
+                const QFileInfo project(f.fileName());
+                const QString beside =
+                    QDir(project.absolutePath()).filePath(project.completeBaseName() + QStringLiteral(".rtf"));
+                if (QFile::exists(beside))
+                    m.bs.Ps_NotesFile = beside;
+            }
+            if (QFile::exists(m.bs.Ps_NotesFile) && notesFileReadable(m.bs.Ps_NotesFile)) {
+                QFile::remove(m.bs.NotesTempFile);
+                CopyFileSafely(m.bs.Ps_NotesFile, m.bs.NotesTempFile);
+            }
         }
     } else {
         m.bs.Kr_NoteMode = 0;

@@ -238,6 +238,35 @@ TEST_F(Reader, NotesAreKeptBesideTheProjectFileNotBesideTheTemporaryCopy)
     EXPECT_FALSE(QFile::exists(QDir(dir.filePath(QStringLiteral("data"))).filePath(QStringLiteral("KR7LT.rtf"))));
 }
 
+TEST_F(Reader, NotesMovedWithTheirProjectAreFoundBesideIt)
+{
+    const QString work = dir.filePath(QStringLiteral("notes_work.rtf"));
+    {
+        QFile f(work);
+        f.open(QIODevice::WriteOnly);
+        f.write("{\\rtf1 Flyttad}");
+    }
+    model.bs.Kr_NoteMode = 1;
+    model.bs.Ps_NotesFile = work;
+    model.bs.NotesTempFile = work;
+    saved();
+    // The project and its notes go to another folder together; the recorded notes file is gone.
+    QDir(dir.path()).mkdir(QStringLiteral("moved"));
+    const QString project = dir.filePath(QStringLiteral("moved/Hus.kr7"));
+    const QString notes = dir.filePath(QStringLiteral("moved/Hus.rtf"));
+    ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("Hus.kr7")), project));
+    ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("Hus.rtf")), notes));
+    QFile::remove(work);
+    model = ProjectModel();
+    auto ctx = context();
+    OpenProjectFile(ctx, project, 1);
+    EXPECT_EQ(model.bs.Kr_NoteMode, 1);
+    EXPECT_EQ(model.bs.Ps_NotesFile, notes);
+    QFile copy(model.bs.NotesTempFile);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << model.bs.NotesTempFile.toStdString();
+    EXPECT_EQ(copy.readAll(), QByteArray("{\\rtf1 Flyttad}"));
+}
+
 // Runs the step on another thread; when it has not ended after a while it is taken to hang on the
 // pipe, which a writer that opens and closes its end then lets go (the step sees an empty file).
 bool endsWithoutAWriter(const QString& pipe, const std::function<void()>& step)

@@ -35,6 +35,7 @@ namespace {
 constexpr int CaptionText = 7280;
 constexpr int YearWordText = 735;
 constexpr int HelpTitleText = 7046;
+constexpr int ExampleAndText = 3799;
 constexpr int PrintTitleText = 7082;
 constexpr int PrimaryUnitText = 8037;
 constexpr int AlsoInTableText = 8038;
@@ -674,6 +675,8 @@ void OptionRes::HelpO_Click(int topic)
         const QString decimals = QStringLiteral("1.21432312323133100000000000000000000");
         const QString big = QStringLiteral("129.330000000000000000000000000000000000");
         QString second, example;
+        // The word between the two example figures is the language's own ("och", "and").
+        const QString and129 = QLatin1Char(' ') + texts.Strings(ExampleAndText) + QStringLiteral(" 129.33 =>");
         if (digOption_[0]->isChecked()) {
             second = texts.Strings(7295);
             example = QStringLiteral(" 1.214323123231331 => 1 , 124.33 =>124");
@@ -684,7 +687,7 @@ void OptionRes::HelpO_Click(int topic)
                 example = QStringLiteral("0-> 1.214323123231331 => 1 , 124.33 =>124");
             else
                 example = nrOfDecimal_->text() + QStringLiteral("-> 1.214323123231331 => ") + decimals.left(int(std::lround(d + 2))) +
-                          QStringLiteral(" och 129.33 =>") + big.left(int(std::lround(d + 4)));
+                          and129 + big.left(int(std::lround(d + 4)));
         } else {
             second = texts.Strings(7297);
             const double g = NumValueSimple(nrOfDigit_->text());
@@ -697,7 +700,7 @@ void OptionRes::HelpO_Click(int topic)
                 example = QString::fromLatin1(fixed[int(g)]);
             else if (g == std::floor(g) && g >= 5 && g <= 14)
                 example = nrOfDigit_->text() + QStringLiteral("-> 1.214323123231331 => ") + decimals.left(int(g + 1)) +
-                          QStringLiteral(" och 129.33 =>") + big.left(int(g + 1));
+                          and129 + big.left(int(g + 1));
         }
         body = texts.Strings(HelpTopicTexts[9]) + QStringLiteral("\n\n") + second + QLatin1Char('\n') + example;
     } else {

@@ -633,6 +633,35 @@ TEST(ResultsWindow, TheResultOptionsShowSeveralColumnsAndTheirNamesReachTheSerie
     EXPECT_EQ(w.res.optionRes(), nullptr);
 }
 
+TEST(ResultsWindow, TheDigitsHelpShowsTheRuleInForceWithItsExampleLine)
+{
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded());
+        Window w(language.texts());
+        w.res.show();
+        w.res.OptionRes_Show();
+        OptionRes* options = w.res.optionRes();
+        ASSERT_NE(options, nullptr);
+        const QString word = language.texts().Strings(3799);
+        auto* body = options->findChild<QLabel*>(QStringLiteral("HelpText_0"));
+        struct Case { int option; const char* box; const char* count; QString example; };
+        const Case cases[] = {
+            {1, "NrOfDecimal", "3", QStringLiteral("3-> 1.214323123231331 => 1.214 ") + word + QStringLiteral(" 129.33 =>129.330")},
+            {2, "NrOfDigit", "6", QStringLiteral("6-> 1.214323123231331 => 1.21432 ") + word + QStringLiteral(" 129.33 =>129.330")},
+            {2, "NrOfDigit", "3", QStringLiteral("3-> 1.214323123231331 => 1.21 ,  124.33 =>124")},
+            {0, "NrOfDecimal", "1", QStringLiteral(" 1.214323123231331 => 1 , 124.33 =>124")},
+        };
+        for (const Case& c : cases) {
+            options->findChild<QRadioButton*>(QStringLiteral("DigOption_%1").arg(c.option))->setChecked(true);
+            options->findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.count));
+            options->HelpO_Click(9);
+            EXPECT_TRUE(body->text().endsWith(QLatin1Char('\n') + c.example)) << body->text().toStdString();
+        }
+        options->close();
+    }
+}
+
 TEST(ResultsWindow, TheResultOptionsCancelStoresNothingAndTheAxisBoxesFollowTheAutomaticScale)
 {
     kr7::testing::ShippedLanguage language(QStringLiteral("English.cod"));

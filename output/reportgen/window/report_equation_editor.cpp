@@ -270,7 +270,7 @@ bool ReportGenerate::EquationViewOk_Click()
 {
     for (int e = 1; e <= def_.NrOfEquations; ++e) {
         const QString name = def_.Equations(e).EquationName;
-        const int answer = CheckMallName(def_, name, 3000 + e, name, ctx_.prompt);
+        const int answer = CheckMallName(def_, name, 3000 + e, name, ctx_.prompt, ctx_.texts);
         if (answer == 1) {
             ctx_.prompt.inform(ctx_.texts.Strings(T::EquationNameUsed).arg(e).arg(name));
             return false;

@@ -40,6 +40,7 @@ namespace T = ReportGenerateText;
 namespace {
 
 const QString DefinitionSuffix = QStringLiteral(".KR7Report");
+constexpr int ComesLaterText = 8200;
 
 // A label that shows data (a file name, a folder) rather than a language text.
 QLabel* dataLabel(QLabel* label)
@@ -247,7 +248,10 @@ void ReportGenerate::build()
     pages_->addWidget(buildHelpPanel());
     pages_->addWidget(buildSimulationPanel());
     pages_->addWidget(buildLoadView());
+    // The report-diagram editor comes with a later version until the program hands one over.
     GraphOptions->setEnabled(bool(ctx_.graphOptions));
+    if (!ctx_.graphOptions)
+        GraphOptions->setToolTip(t.Strings(ComesLaterText));
     connect(SSignList, &QComboBox::activated, this, [this](int index) { SSignList_Click(index); });
     connect(propertyesOk, &QPushButton::clicked, this, [this] { showPage(EditorPage); });
 
@@ -540,6 +544,8 @@ bool ReportGenerate::SaveFile()
         ShowWriteFailed(ctx_.prompt, ctx_.texts, path, error);
         return false;
     }
+    if (ctx_.definitionChosen)
+        ctx_.definitionChosen(path);
     Form_Activate();
     return true;
 }
@@ -588,15 +594,32 @@ QString ReportGenerate::GenerateWordReport()
         QWidget* w;
         ~Restore() { w->unsetCursor(); }
     } restore{this};
+    // A fault anywhere in the run ends the run with its reason; nothing is written and the window stays.
+    try {
+        return runReport();
+    } catch (const RuntimeError& e) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(e.message()), Buttons::Ok, Icon::Exclamation);
+    } catch (const std::exception& e) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(QString::fromLocal8Bit(e.what())), Buttons::Ok,
+                            Icon::Exclamation);
+    }
+    return {};
+}
+
+QString ReportGenerate::runReport()
+{
     takeEditorValues();
 
     const GatherOutcome gathered =
         GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);
     LoadviewList->clear();
     LoadviewList->addItems(gathered.list);
+    // The projects read stay in view until "Ok" goes back to where the run started.
+    loadReturnPage_ = currentPage() == LoadPage ? loadReturnPage_ : currentPage();
+    showPage(LoadPage);
     writeLog();
 
-    office::DocxTemplate doc(ctx_.prompt);
+    office::DocxTemplate doc(ctx_.prompt, ctx_.texts);
     QString error;
     if (!doc.open(templatePath(def_.TempletFileName), &error)) {
         ctx_.prompt.message(ctx_.texts.Strings(T::TemplateUnreadable).arg(def_.TempletFileName, error), Buttons::Ok,

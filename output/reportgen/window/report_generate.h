@@ -2,6 +2,10 @@
 // template and report file, and the run that gathers the values of the open project and the reference
 // projects and writes them into a copy of the Word template, saved as a .docx file under the report's
 // name or a name the user chooses. The open project is never unloaded or changed by a run.
+//
+// The editor's panels take the window's place one at a time (`Page`): the template variables and the
+// catalogue, the equations, the graph entries, the reference object and simulations with a test chart,
+// the projects a reading went through, the report's folder, the split character and the help.
 #pragma once
 
 #include "output/reportgen/data_container.h"
@@ -47,6 +51,10 @@ struct ReportGenerateContext {
     // while the program has none, the graph panel's "Options" stays disabled.
     std::function<void(const QString& diagramPath, const ReportDefinition& definition, const ReportDataMemory& memory)>
         graphOptions = {};
+    // A project file and a definition file the user chose: the folder table's entry follows the choice
+    // where it is set to.
+    std::function<void(const QString& projectFile)> projectChosen = {};
+    std::function<void(const QString& definitionFile)> definitionChosen = {};
 };
 
 // The language texts of the window.
@@ -73,13 +81,13 @@ inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8
                      FileNumberHelp = 8532, SortOfSelected = 8533, Status = 8534, Properties = 8535,
                      SplitLabel = 8536, SignFound = 8537, TemplateNameNr = 8538, CodeOfVariableNr = 8539,
                      NameOfVariable = 8540, FileNameNr = 7260, GraphNameNr = 7261, GraphInfoText = 7262;
-inline constexpr int NameLabel = 4245, ResultLabel = 4246, SortLabel = 4247, InsertParameter = 4248,
-                     NoEquations = 4249, AddEquation = 4250, DeleteEquation = 4251, DeleteEquationTitle = 4252,
+inline constexpr int NameLabel = 683, ResultLabel = 4246, SortLabel = 4247, InsertParameter = 4248,
+                     NoEquations = 4249, AddEquation = 4250, DeleteEquation = 4251, DeleteEquationTitle = 2182,
                      EquationNameUsed = 4253, EquationNameShort = 4254, ShowHelp = 4255, Plus = 4256,
-                     HelpFirstLine = 4257, HelpLastLine = 4269, HelpButton = 4270, DirectoryFrame = 4271,
+                     HelpFirstLine = 4257, HelpLastLine = 4269, HelpButton = 2283, DirectoryFrame = 4271,
                      UnitFrame = 4272, DriveOption = 4273, UrlOption = 4274, CantReadDirectory = 4275,
                      UrlSlashes = 4276, CantAccessUrl = 4277, DiagramListHead = 4278, SelectGraph = 4279,
-                     GraphOptionsText = 4280, SelectGraphFirst = 4281, DeleteGraph = 4282, TestChartText = 4283,
+                     GraphOptionsText = 314, SelectGraphFirst = 4281, DeleteGraph = 4282, TestChartText = 4283,
                      SimulationFiles = 4284, ReceiveData = 4285, LoadViewHead = 4286, DeleteRefFile = 4287,
                      ReferenceSimulations = 4288;
 }
@@ -120,6 +128,7 @@ public:
     void VariableTypeList_Click(int index);
     void VariableSub1TypeList_Click(int index);
     void VariableListIn_Click(int index);
+    void VariableListIn_MouseUp();
     // Stores the variable when its name is free; false when it was refused.
     bool VariableOk_Click();
     void VariableCancel_Click();
@@ -193,6 +202,7 @@ private:
     void showDefinition();
     void takeEditorValues();
     void writeLog();
+    QString runReport();
     QString reportPath();
     QString withDir(const QString& name) const;
     QString templatePath(const QString& name) const;

@@ -7,6 +7,9 @@
 #include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
+#include "core/base/errors.h"
+#include "core/files/file_reader.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -152,7 +155,7 @@ TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))));
     EXPECT_EQ(calculated, QStringList{QStringLiteral("/projects/80.kr7")});
-    office::DocxTemplate doc(prompt);
+    office::DocxTemplate doc(prompt, english.texts());
     ASSERT_TRUE(doc.open(out));
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
               (QStringList{QStringLiteral("Area 120 m\u00B2"), QStringLiteral("Ref 80 m\u00B2 240 Twice"), QString()}));
@@ -218,25 +221,68 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
 }
 
-TEST_F(ReportGenerateWindow, TheShippedSampleFillsItsTemplate)
+TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
 {
-    for (const char* name : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
-        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name)),
-                                QDir(reports()).filePath(QString::fromLatin1(name))));
     project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");
     project.building.Kr_Totalyta = 1000.0f;
-    auto w = window(english.texts());
-    w->InstrucFileList_Click(0);
-    const QString out = dir.filePath(QStringLiteral("SampleOut.docx"));
-    prompt.file(out);
-    ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
-    office::DocxTemplate doc(prompt);
-    ASSERT_TRUE(doc.open(out));
-    const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(body.at(0), QStringLiteral("Energy report for Kv. Tallen "));
-    EXPECT_EQ(body.at(1), QStringLiteral("Building total area: 1000 m\u00B2"));
-    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
-    EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+    const struct {
+        const char* name;
+        const char* language;
+        const char* title;
+        const char* area;
+    } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2"},
+                   {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2"}};
+    for (const auto& sample : samples) {
+        QDir(reports()).removeRecursively();
+        QDir().mkpath(reports());
+        for (const char* suffix : {".KR7Report", ".KR7ReportDiagram", ".docx"}) {
+            const QString file = QString::fromLatin1(sample.name) + QString::fromLatin1(suffix);
+            ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + file),
+                                    QDir(reports()).filePath(file)));
+        }
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(sample.language)};
+        auto w = window(language.texts());
+        w->InstrucFileList_Click(0);
+        const QString out = dir.filePath(QString::fromLatin1(sample.name) + QStringLiteral("Out.docx"));
+        prompt.file(out);
+        ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
+        office::DocxTemplate doc(prompt, english.texts());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(body.at(0), QString::fromUtf8(sample.title));
+        EXPECT_EQ(body.at(1), QString::fromUtf8(sample.area));
+        EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
+        EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+    }
+}
+
+TEST_F(ReportGenerateWindow, TheShippedSamplesAreWhatTheProgramWritesItself)
+{
+    // Read and written again by the program's own writers, the shipped files come out byte for byte.
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const char* name : {"Sample.KR7Report", "Exempel.KR7Report"}) {
+        const QString definitionFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
+        ReportDefinition d;
+        ASSERT_TRUE(ReadReportDefinition(definitionFile, d, prompt)) << name;
+        const QString again = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteReportDefinition(d, again));
+        EXPECT_EQ(bytes(again).toStdString(), bytes(definitionFile).toStdString()) << name;
+    }
+    // (Standard.KR7ReportDiagram is kept in the older form without the chart type, which still reads.)
+    for (const char* name : {"Sample.KR7ReportDiagram", "Exempel.KR7ReportDiagram"}) {
+        const QString diagramFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
+        FileReader reader(prompt);
+        Graph graph;
+        Legends legends;
+        ReadReportDiagram(diagramFile, reader, graph, legends);
+        const QString copy = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteReportDiagram(copy, graph, legends));
+        EXPECT_EQ(bytes(copy).toStdString(), bytes(diagramFile).toStdString()) << name;
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(ReportGenerateWindow, WithoutSavingTheUserChoosesTheFileAndMayCancel)
@@ -516,8 +562,21 @@ TEST_F(ReportGenerateWindow, TheEquationViewAddsRenamesChecksAndDeletesEquations
 
     EXPECT_TRUE(w->EquationViewOk_Click());
     EXPECT_EQ(w->currentPage(), ReportGenerate::EditorPage);
-    // The equations follow the variables in the variable list.
-    EXPECT_EQ(child<QListWidget>(*w, "VariableList")->count(), 3);
+    // The equations follow the variables in the variable list; "Edit" on an equation row opens the
+    // view at it, "Del" deletes the equation and no variable.
+    QListWidget* rows = child<QListWidget>(*w, "VariableList");
+    ASSERT_EQ(rows->count(), 3);
+    rows->setCurrentRow(2);
+    w->VariabelEdit_Click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+    EXPECT_EQ(w->CurrentEquation, 2);
+    w->EquationViewOk_Click();
+    rows->setCurrentRow(2);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "VariableListdel")->click();
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().NrOfVariables, 1);
+    EXPECT_EQ(rows->count(), 2);
 }
 
 TEST_F(ReportGenerateWindow, DeletingTheOnlyEquationHidesItsBoxesAndTheFunctionsCategoryLeadsToTheView)
@@ -792,6 +851,152 @@ TEST_F(ReportGenerateWindow, ThePanelsShowOneLanguage)
         w->Help_Click();
         look("help");
     }
+}
+
+TEST_F(ReportGenerateWindow, ActivationRebuildsTheListsAndNewKeepsEquationsFilesAndFreeTexts)
+{
+    ReportDefinition d = definition(false);
+    d.NrReffile = 0;
+    d.FreeTextNr = 1;
+    d.FreeText(1) = QStringLiteral("Kv. Tallen");
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("G");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    // Without reference files and with the current project as reference object, no reference area.
+    EXPECT_FALSE(child<QWidget>(*w, "SelectedReport")->isVisible());
+    EXPECT_EQ(child<QLabel>(*w, "InstLabel_2")->text(), english.texts().Strings(T::ChosenWhenGenerated));
+    child<QComboBox>(*w, "NrOfDigChoise")->setCurrentIndex(5);
+    w->Form_Activate();
+    w->Form_Activate();
+    EXPECT_EQ(child<QListWidget>(*w, "InstrucFileList")->count(), 1);
+    EXPECT_EQ(child<QComboBox>(*w, "NrOfDigChoise")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->definition().NrOfVariables, 1);
+    // Catalogue entry 1501 is free text 1.
+    EXPECT_EQ(w->catalogue().FormatedValueStatus(1501, QString()), QStringLiteral("Kv. Tallen "));
+
+    // A run without reference simulations logs one block, for column 0, and leaves the clipboard alone.
+    QApplication::clipboard()->setText(QStringLiteral("mine"));
+    prompt.file(dir.filePath(QStringLiteral("run.docx")));
+    w->GenerateWordReport();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mine"));
+    QFile log(dir.filePath(QStringLiteral("kr7log.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), QStringLiteral("VariableFileNr=0"));
+    EXPECT_EQ(lines.count(QStringLiteral("VariableNr=1")), 1);
+    EXPECT_EQ(lines.value(2), QStringLiteral("01KR7_Area120 m\u00B2 50 "));
+
+    // "New": the variables and graphs go, the equations, reference files and free texts stay.
+    w->InstrucFileNew_Click();
+    EXPECT_EQ(w->MyReportFile, QStringLiteral("NewFile"));
+    EXPECT_EQ(w->definition().NrOfVariables, 0);
+    EXPECT_EQ(w->definition().GraphNr, 0);
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().FreeText(1), QStringLiteral("Kv. Tallen"));
+    EXPECT_TRUE(child<QLineEdit>(*w, "TempletFileName")->text().isEmpty());
+}
+
+TEST_F(ReportGenerateWindow, TheVariableEditorsEdgeCases)
+{
+    ReportDefinition d = definition(true);
+    d.GraphNr = 2;
+    for (int g : {1, 2}) {
+        d.Graphs(g).MallNameGraph = QStringLiteral("G%1").arg(g);
+        d.Graphs(g).NrOfLevelsv = 2;
+        d.Graphs(g).NrOfStapesv = 2;
+        d.Graphs(g).LevelVariable(2, g) = QStringLiteral("KR7_Area");
+    }
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    QListWidget* types = child<QListWidget>(*w, "VariableTypeList");
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+
+    // "Indata" has groups: its first group, "Information", is listed at once; OK waits for a click.
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    types->setCurrentRow(1);
+    types->setCurrentRow(0);
+    EXPECT_EQ(child<QLabel>(*w, "VariableDescription_2")->text(), english.texts().Strings(T::TypeOf).arg(QStringLiteral("Indata")));
+    EXPECT_EQ(child<QListWidget>(*w, "VariableSub1TypeList")->count(), 5);
+    EXPECT_EQ(entries->count(), 11);
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    // A facade value with "Average", then a day-and-night entry: the part of day becomes 4, not 3.
+    child<QListWidget>(*w, "VariableSub1TypeList")->setCurrentRow(1);
+    entries->setCurrentRow(0);  // 12 Wall Facade Area, by facade
+    EXPECT_TRUE(child<QWidget>(*w, "Direction")->isVisible());
+    child<QRadioButton>(*w, "DirectionOption_5")->click();
+    EXPECT_EQ(w->StatusString().left(1), QStringLiteral("5"));
+    types->setCurrentRow(1);
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    // 1001 Radiator Heat, day and night, chosen when the category is chosen.
+    EXPECT_EQ(w->StatusString().left(1), QStringLiteral("4"));
+    // A click on it enables OK and reads the part of day back from its buttons.
+    emit entries->itemClicked(entries->item(0));
+    EXPECT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    EXPECT_EQ(w->StatusString().left(1), QStringLiteral("0"));
+    types->setCurrentRow(2);
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QPushButton>(*w, "VariableCancel")->click();
+
+    // A status code beginning with "x" only clears "Add sort".
+    child<QCheckBox>(*w, "AddSort")->setChecked(true);
+    child<QRadioButton>(*w, "Timeop_2")->click();
+    w->SetFromStaus(QStringLiteral("x00000"));
+    EXPECT_FALSE(child<QCheckBox>(*w, "AddSort")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*w, "Timeop_2")->isChecked());
+
+    // Copy puts the name alone on the clipboard.
+    QListWidget* list = child<QListWidget>(*w, "VariableList");
+    list->setCurrentRow(0);
+    w->Copyvariablename_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("KR7_Area"));
+
+    // Renaming a variable that two graphs use as a level: No changes nothing, Yes changes all three.
+    const auto rename = [&](Answer answer) {
+        list->setCurrentRow(0);
+        w->VariabelEdit_Click();
+        child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("KR7_Floor"));
+        prompt.answer(answer);
+        return w->VariableOk_Click();
+    };
+    EXPECT_FALSE(rename(Answer::No));
+    EXPECT_EQ(w->definition().Variables(1).TemplateVariableName, QStringLiteral("KR7_Area"));
+    EXPECT_EQ(w->definition().Graphs(1).LevelVariable(2, 1), QStringLiteral("KR7_Area"));
+    w->VariableCancel_Click();
+    EXPECT_TRUE(rename(Answer::Yes));
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::RenameReferences)));
+    EXPECT_EQ(w->definition().Variables(1).TemplateVariableName, QStringLiteral("KR7_Floor"));
+    EXPECT_EQ(w->definition().Graphs(1).LevelVariable(2, 1), QStringLiteral("KR7_Floor"));
+    EXPECT_EQ(w->definition().Graphs(2).LevelVariable(2, 2), QStringLiteral("KR7_Floor"));
+}
+
+TEST_F(ReportGenerateWindow, AFaultDuringARunEndsItWithAMessageAndWritesNothing)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    ReportGenerateContext c{prompt, english.texts(), [this] { return reports(); }, [this] { return dir.path(); },
+                            [this] {
+                                ReportSources s;
+                                s.project = &project;
+                                s.prompt = &prompt;
+                                s.texts = &english.texts();
+                                return s;
+                            },
+                            [](const QString&, QString&) -> std::optional<ReportProject> {
+                                throw RuntimeError(6, QStringLiteral("Overflow"));
+                            },
+                            {}, dir.path()};
+    ReportGenerate w(std::move(c));
+    w.Form_Load();
+    w.InstrucFileList_Click(0);
+    EXPECT_TRUE(w.GenerateWordReport().isEmpty());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::RunStopped).arg(QStringLiteral("Overflow"))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     // Shows the window: loaded when it is not shown yet, activated every time.
     void open();
     ReportGenerate* made() { return window_.get(); }
+    // Drops the window; the next opening makes it anew.
+    void reset() { window_.reset(); }
 
 private:
     std::function<ReportGenerateContext()> context_;

@@ -40,6 +40,10 @@ namespace kr7 {
 
 namespace T = ReportGenerateText;
 
+namespace {
+constexpr int OpenProjectTitle = 4366, ProjectFilter = 214;
+}  // namespace
+
 // ---- Graph list and graph panel ----
 
 QWidget* ReportGenerate::buildGraphList()
@@ -203,7 +207,7 @@ bool ReportGenerate::GraphOk_Click()
         return answer != 0;
     };
     if (!GraphEditMode) {
-        if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt)) || def_.GraphNr >= ReportDefinition::Capacity)
+        if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts)) || def_.GraphNr >= ReportDefinition::Capacity)
             return false;
         ++def_.GraphNr;
         def_.Graphs(def_.GraphNr).MallNameGraph = name;
@@ -211,7 +215,7 @@ bool ReportGenerate::GraphOk_Click()
     } else {
         ReportGraph& G = def_.Graphs(CurrentGraph);
         if (name != G.MallNameGraph) {
-            if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt)))
+            if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts)))
                 return false;
             G.MallNameGraph = name;
         }
@@ -348,9 +352,15 @@ QWidget* ReportGenerate::buildSimulationPanel()
 
 QString ReportGenerate::chooseProject()
 {
-    const std::optional<QString> file = ctx_.prompt.openFile(
-        {ctx_.texts.Strings(220), ctx_.projectFolder ? ctx_.projectFolder() : QString(), QString(), ctx_.texts.Strings(214)});
-    return file ? *file : QString();
+    // Titled with the "open project" text: text 220 titles the geometry file's save dialog.
+    const std::optional<QString> file =
+        ctx_.prompt.openFile({ctx_.texts.Strings(OpenProjectTitle), ctx_.projectFolder ? ctx_.projectFolder() : QString(),
+                              QStringLiteral("*.kr7"), ctx_.texts.Strings(ProjectFilter)});
+    if (!file || file->isEmpty())
+        return {};
+    if (ctx_.projectChosen)
+        ctx_.projectChosen(*file);
+    return *file;
 }
 
 void ReportGenerate::RefreshRefFileList()

@@ -218,6 +218,14 @@ QWidget* ReportGenerate::buildVariablePanel()
     connect(VariableTypeList, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableTypeList_Click(i); });
     connect(VariableSub1TypeList, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableSub1TypeList_Click(i); });
     connect(VariableListIn, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableListIn_Click(i); });
+    // A mouse release over the list reads every choice back from the buttons.
+    // A click chooses the entry even when it is the row the list already stood on, and a mouse release
+    // reads every choice back from the buttons.
+    connect(VariableListIn, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (VariableListIn->row(item) == VariableListIn->currentRow())
+            VariableListIn_Click(VariableListIn->currentRow());
+        VariableListIn_MouseUp();
+    });
     const auto choice = [this](QButtonGroup* g, int* field) {
         connect(g, &QButtonGroup::idClicked, this, [this, field](int id) {
             *field = id;
@@ -384,6 +392,23 @@ void ReportGenerate::VariableListIn_Click(int index)
         AutoName_Click();
     VariableOk->setEnabled(true);
     checkFreeName();
+}
+
+void ReportGenerate::VariableListIn_MouseUp()
+{
+    const auto read = [](QButtonGroup* g, int& field) {
+        if (g->checkedId() >= 0)
+            field = g->checkedId();
+    };
+    read(Timeop, ChosenTimepart);
+    read(Squar, ChosenPerSqM);
+    read(SortO, ChosenSortIndex);
+    read(PowerType, ChosenPowerType);
+    if (IndataShow->isVisible())
+        read(SquarX, ChosenPerSqM);
+    if (Direction->isVisible())
+        read(DirectionOption, ChosenTimepart);
+    PresentValue_Click();
 }
 
 QString ReportGenerate::StatusString() const
@@ -556,7 +581,7 @@ bool ReportGenerate::VariableOk_Click()
     const QString name = MyVariableName->text();
     if (VariableListIn->currentRow() < 0 || name.isEmpty())
         return false;
-    const int answer = CheckMallName(def_, name, 0, name, ctx_.prompt);
+    const int answer = CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts);
     if (answer == 2)
         return false;
     if (!EditingExisting) {

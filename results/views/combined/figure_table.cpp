@@ -1,5 +1,8 @@
 #include "results/views/combined/figure_table.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "core/base/texts.h"
 #include "output/office/workbook.h"
 
@@ -131,6 +134,16 @@ office::Workbook CombinedRunWorkbook(const Texts& texts, double changeStamp, con
     group(22, ExPowers, 1);
     s.setColumnWidth(1, 15);
     return book;
+}
+
+void ShowFigureRow(QWidget& window, int rad, bool visible)
+{
+    for (const QString& name : {QStringLiteral("besk_%1"), QStringLiteral("Resdag_%1"), QStringLiteral("Resnatt_%1"),
+                                QStringLiteral("Restot_%1")})
+        if (QLabel* l = window.findChild<QLabel*>(name.arg(rad)))
+            l->setVisible(visible);
+    if (auto* ask = window.findChild<QPushButton*>(QStringLiteral("ask_%1").arg(rad)))
+        ask->setVisible(visible);
 }
 
 }  // namespace kr7

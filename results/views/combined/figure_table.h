@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace kr7 {
 
 class Texts;
@@ -48,6 +50,9 @@ using RowTexts = std::function<ShownRow(int index)>;
 QString CombinedRunClipboardText(const Texts& texts, double changeStamp, const RowTexts& row);
 // The spreadsheet: rows 1..19 the energies, 22..39 the powers.
 office::Workbook CombinedRunWorkbook(const Texts& texts, double changeStamp, const RowTexts& row);
+
+// Shows or hides the controls of figure row `rad` of a figure window: its title, help button and figures.
+void ShowFigureRow(QWidget& window, int rad, bool visible);
 
 // The export order: the n-th energy row index and the n-th power row index, n = 1..16.
 const std::array<std::array<int, 2>, 16>& ExportRows();

@@ -329,12 +329,7 @@ void ResultCoOp::setTotalArea(float area, float shown)
 
 void ResultCoOp::set_rad(int rad, bool visible)
 {
-    for (const QString& name : {QStringLiteral("besk_%1"), QStringLiteral("Resdag_%1"), QStringLiteral("Resnatt_%1"),
-                                QStringLiteral("Restot_%1")})
-        if (QLabel* l = label(name.arg(rad)))
-            l->setVisible(visible);
-    if (auto* ask = findChild<QPushButton*>(QStringLiteral("ask_%1").arg(rad)))
-        ask->setVisible(visible);
+    ShowFigureRow(*this, rad, visible);
 }
 
 void ResultCoOp::sett()

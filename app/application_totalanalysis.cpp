@@ -1,0 +1,157 @@
+// The application object's wiring of the total analysis: the window on "Totalanalys" runs the analysis
+// on copies of the open project's building, stores its cases as project files in a folder of its own
+// under the temporary folder, and the reset window puts a chosen case back into the open project.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "core/base/prompt.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/main_module.h"
+#include "core/ui/window_openers.h"
+#include "economy/total/total_measures.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
+#include "project/services/project_sections.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/service_life_window.h"
+#include "results/totalanalysis/total_result_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace kr7 {
+
+QString Application::totalAnalysisCaseFolder() const { return totalCases_ ? totalCases_->path() : QString(); }
+
+bool Application::writeTotalAnalysisCase(const ProjectModel& model, const QString& path)
+{
+    ProjectModel copy = model;
+    ProjectFileContext f{copy,          *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(),
+                         *climate_,     *prompt_,   settings_->Language(), state_.USERDAY_I, fileCtx_->dataFolder,
+                         fileCtx_->tempFolder, fileCtx_->services};
+    // The heat production of the case is the case's own.
+    ConnectSectionServices(f.services, *sections_, copy, *prompt_, settings_->Language());
+    const ProgramFileStateSnapshot programState(*settings_);
+    const bool written = WriteProjectFile(f, path);
+    programState.restore(*settings_);
+    return written;
+}
+
+bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin)
+{
+    const Texts& texts = settings_->Language();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        prompt_->message(texts.Strings(1445) + QLatin1Char('\n') + path + QStringLiteral(" !"), Buttons::Ok,
+                         Icon::Exclamation, texts.Strings(1446));
+        return false;
+    }
+    activeToModel();
+    const ActiveProject own = activeProject_;
+    // The analysis stays the one that was run: the case file carries it without its results.
+    const TotalAnalysClass analysis = sections_->GlobalTotalAnalys;
+    const int opened = OpenProjectFile(*fileCtx_, path, 1);
+    sections_->GlobalTotalAnalys = analysis;
+    if (opened == 0 || project_->file.Pl_FileError != 0)
+        return false;
+    modelToActive();
+    activeProject_.ProjectName = own.ProjectName;
+    activeProject_.ProjectFileTitle = own.ProjectFileTitle;
+    activeProject_.Ps_AktuelProjectFile = own.Ps_AktuelProjectFile;
+    activeProject_.LastSaveAsFile = own.LastSaveAsFile;
+    activeProject_.SavedStamp = own.SavedStamp;
+    activeProject_.ChangeStamp = own.ChangeStamp;
+    activeToModel();
+    MeasureSurroundings around;
+    around.SolarArea = analysis.SolarArea;
+    around.ElBehov = analysis.ElBehov;
+    around.texts = &texts;
+    for (int m : measures) {
+        const MeasureOutcome o = SetTotalAnalysFaktorer(analysis, m, *project_, around);
+        for (const QString& text : o.messages)
+            prompt_->message(text);
+    }
+    calculateAfterInput(origin, 1);
+    module_->RedrawResultDiagrams();
+    mainWindow_->show();
+    mainWindow_->raise();
+    return true;
+}
+
+TotalAnalys& Application::totalAnalysisWindow()
+{
+    if (totalAnalysis_)
+        return *totalAnalysis_;
+    const Texts& texts = settings_->Language();
+    TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0};
+    c.analysis = [this]() -> TotalAnalysClass& { return sections_->GlobalTotalAnalys; };
+    c.building = [this] {
+        activeToModel();
+        return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));
+    };
+    c.shared = [this] { return CaseShared{*climateTables_, *climate_, scheduleSet(), settings_->Language()}; };
+    c.storeCases = [this](const std::vector<std::shared_ptr<const ProjectModel>>& cases) -> std::optional<QStringList> {
+        // One folder per analysis: the previous analysis's cases go now.
+        totalCases_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7_TotalAnalys_XXXXXX")));
+        if (!totalCases_->isValid()) {
+            prompt_->message(settings_->Language().Strings(4769) + totalCases_->errorString(), Buttons::Ok,
+                             Icon::Exclamation);
+            totalCases_.reset();
+            return std::nullopt;
+        }
+        QStringList paths;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const QString path =
+                QDir(totalCases_->path()).filePath(QStringLiteral("TotalAnalys_%1.kr7").arg(int(i) - 1));
+            if (!writeTotalAnalysisCase(*cases[i], path))
+                return std::nullopt;
+            paths << path;
+        }
+        return paths;
+    };
+    c.openResult = [this](const TotalAnalysClass& a) {
+        // Built afresh for every showing after a run.
+        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get());
+        totalResult_->Form_Load(a);
+        totalResult_->show();
+        totalResult_->raise();
+    };
+    c.openServiceLife = [this](TotalAnalysClass& a) {
+        totalLife_ = std::make_unique<TotalAnalysAddBrukstid>(a, *prompt_, settings_->Language(), totalAnalysis_.get());
+        totalLife_->setWindowModality(Qt::ApplicationModal);
+        totalLife_->show();
+    };
+    c.openReset = [this](const TotalAnalysClass& a) {
+        TotalResetContext r{settings_->Language(), {}};
+        r.load = [this](int caseIndex, const std::vector<int>& measures, const QString& origin) {
+            const TotalAnalysClass& g = sections_->GlobalTotalAnalys;
+            return loadTotalAnalysisCase(g.memory(caseIndex, 0, 0), measures, origin);
+        };
+        totalReset_ = std::make_unique<TotalAnalys_Reset>(std::move(r), mainWindow_.get());
+        totalReset_->setWindowModality(Qt::ApplicationModal);
+        totalReset_->Form_Load(a);
+        totalReset_->show();
+        totalReset_->raise();
+    };
+    totalAnalysis_ = std::make_unique<TotalAnalys>(std::move(c), mainWindow_.get());
+    return *totalAnalysis_;
+}
+
+void Application::installTotalAnalysisWindows()
+{
+    openers_->add(QStringLiteral("MNU_Total"), [this] {
+        TotalAnalys& w = totalAnalysisWindow();
+        if (!w.isVisible())
+            w.Form_Load();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    });
+}
+
+}  // namespace kr7

@@ -1,0 +1,228 @@
+// The project notes opened from the main window: plain and formatted notes stored on OK only, kept with
+// the project when it is saved, moved and opened again, and the window's file, picture and formatting
+// commands.
+#include "app/wiring_fixture.h"
+#include "app/windows/notes_window.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/active_project.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
+#include "output/notes/rtf_document.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QThread>
+
+namespace kr7 {
+namespace {
+
+struct NotesWiring : kr7::testing::WiredProgram {
+    Notes& open()
+    {
+        choose("MNUNotes");
+        Notes* w = app->notesWindow();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        return *w;
+    }
+    QString file(const QString& name) const { return QDir(root.path()).filePath(name); }
+    const ProjectTexts& notes() { return app->project().bs; }
+    static bool firstWordBold(const QTextDocument& d)
+    {
+        return d.begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold;
+    }
+};
+
+TEST_F(NotesWiring, PlainNotesAreStoredOnOkOnly)
+{
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUNotes"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    Notes& w = open();
+    EXPECT_FALSE(w.formatted());
+    EXPECT_TRUE(w.SimpleNotes_->isChecked());
+    EXPECT_TRUE(w.TextBlock->isVisible());
+    EXPECT_FALSE(w.TextBox->isVisible());
+    EXPECT_TRUE(w.TextBlock->toPlainText().isEmpty());
+    // OK with empty notes stores them so and still marks the project as changed.
+    const double stamp = app->activeProject().ChangeStamp;
+    w.Ok->click();
+    EXPECT_EQ(notes().Kr_NoteMode, 0);
+    EXPECT_TRUE(notes().Ps_NotesFile.isEmpty());
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+
+    Notes& again = open();
+    again.TextBlock->setPlainText(QStringLiteral("Rad ett\nRad två"));
+    again.MNUSpecialSign[0]->trigger();
+    again.Cancel->click();
+    EXPECT_TRUE(notes().Ps_NotesFile.isEmpty());
+    Notes& third = open();
+    third.TextBlock->setPlainText(QStringLiteral("Rad ett\nRad två "));
+    third.TextBlock->moveCursor(QTextCursor::End);
+    third.MNUSpecialSign[4]->trigger();
+    third.Ok->click();
+    EXPECT_EQ(notes().Ps_NotesFile, QStringLiteral("Rad ett\nRad två ½"));
+    EXPECT_EQ(open().TextBlock->toPlainText(), QStringLiteral("Rad ett\nRad två ½"));
+    app->notesWindow()->close();
+}
+
+TEST_F(NotesWiring, FormattedNotesGoToTheWorkingFileAndTravelWithTheProject)
+{
+    Notes& w = open();
+    w.TextBlock->setPlainText(QStringLiteral("Viktigt om huset"));
+    w.AdvancedNotes_->trigger();
+    EXPECT_TRUE(w.formatted());
+    EXPECT_TRUE(w.TextBox->isVisible());
+    EXPECT_EQ(w.TextBox->toPlainText(), QStringLiteral("Viktigt om huset"));
+    // Bold through the formatting panel, opened with the right mouse button.
+    QTextCursor c(w.TextBox->document());
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    w.TextBox->setTextCursor(c);
+    w.TextBox_MouseDown(5, 5);
+    EXPECT_TRUE(w.FormPic->isVisible());
+    EXPECT_FALSE(w.Ok->isVisible());
+    w.Bold->setCheckState(Qt::Checked);
+    w.Ok_Form->click();
+    EXPECT_TRUE(w.Ok->isVisible());
+    EXPECT_TRUE(firstWordBold(*w.TextBox->document()));
+    w.Ok->click();
+    EXPECT_EQ(notes().Kr_NoteMode, 1);
+    const QString work = notes().NotesTempFile;
+    EXPECT_EQ(notes().Ps_NotesFile, work);
+    QTextDocument stored;
+    ASSERT_TRUE(ReadRtfFile(work, stored));
+    EXPECT_EQ(stored.toPlainText(), QStringLiteral("Viktigt om huset"));
+    EXPECT_TRUE(firstWordBold(stored));
+
+    // Saved: the notes lie beside the project file. Both are moved to another folder and opened there.
+    QDir(root.path()).mkpath(QStringLiteral("a"));
+    QDir(root.path()).mkpath(QStringLiteral("b"));
+    prompt.file(file(QStringLiteral("a/Hus.kr7")));
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFile::exists(file(QStringLiteral("a/Hus.rtf")))) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::rename(file(QStringLiteral("a/Hus.kr7")), file(QStringLiteral("b/Hus.kr7"))));
+    ASSERT_TRUE(QFile::rename(file(QStringLiteral("a/Hus.rtf")), file(QStringLiteral("b/Hus.rtf"))));
+    // The working files are named by the second: the next project's gets a name of its own.
+    QThread::msleep(1100);
+    prompt.file(file(QStringLiteral("b/Hus.kr7")));
+    choose("MNUFile_load");
+    EXPECT_EQ(notes().Kr_NoteMode, 1);
+    EXPECT_EQ(notes().Ps_NotesFile, file(QStringLiteral("b/Hus.rtf")));
+    // The working copy of the project that was closed is gone.
+    EXPECT_NE(notes().NotesTempFile, work);
+    EXPECT_FALSE(QFile::exists(work));
+    Notes& reopened = open();
+    EXPECT_TRUE(reopened.formatted());
+    EXPECT_EQ(reopened.TextBox->toPlainText(), QStringLiteral("Viktigt om huset"));
+    EXPECT_TRUE(firstWordBold(*reopened.TextBox->document()));
+    // Back to plain notes: the words stay, the formatting goes.
+    reopened.SimpleNotes_->trigger();
+    EXPECT_EQ(reopened.TextBlock->toPlainText(), QStringLiteral("Viktigt om huset"));
+    reopened.Ok->click();
+    EXPECT_EQ(notes().Kr_NoteMode, 0);
+    EXPECT_EQ(notes().Ps_NotesFile, QStringLiteral("Viktigt om huset"));
+}
+
+TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
+{
+    const QString rtf = file(QStringLiteral("import.rtf"));
+    {
+        QTextDocument d;
+        d.setPlainText(QStringLiteral("Importerad text"));
+        ASSERT_TRUE(WriteRtfFile(d, rtf));
+    }
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    prompt.clear();
+    prompt.file(rtf);
+    w.MNUOpen->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.TextBox->toPlainText(), QStringLiteral("Importerad text"));
+    // Over notes the user is asked first; No keeps them.
+    w.TextBox->setPlainText(QStringLiteral("Egen text"));
+    prompt.answer(Answer::No);
+    w.MNUOpen->trigger();
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(6822)));
+    EXPECT_EQ(w.TextBox->toPlainText(), QStringLiteral("Egen text"));
+    // Saved as another file, read back whole.
+    prompt.file(file(QStringLiteral("kopia.rtf")));
+    w.MNUSaveAs->trigger();
+    QTextDocument copy;
+    ASSERT_TRUE(ReadRtfFile(file(QStringLiteral("kopia.rtf")), copy));
+    EXPECT_EQ(copy.toPlainText(), QStringLiteral("Egen text"));
+    prompt.clear();
+    prompt.file(file(QStringLiteral("saknas.png")));
+    w.MNUInsertLink->trigger();
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(6829)));
+    w.Cancel->click();
+    EXPECT_EQ(notes().Kr_NoteMode, 0);
+}
+
+TEST_F(NotesWiring, ThePanelFollowsTheClickAndAGreyBoxTurnsItsFormatOff)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.resize(800, 600);
+    QTextCursor c(w.TextBox->document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("fet"), bold);
+    c.insertText(QStringLiteral(" vanlig"), QTextCharFormat());
+    c.select(QTextCursor::Document);
+    w.TextBox->setTextCursor(c);
+    // Near the right edge the panel goes to the left, near the bottom to the bottom.
+    w.TextBox_MouseDown(w.TextBox->width() - 3, w.TextBox->height() - 3);
+    EXPECT_LE(w.FormPic->x(), 2);
+    EXPECT_GT(w.FormPic->y(), 2);
+    // A mixed selection shows grey; applied grey, bold goes from all of it.
+    EXPECT_EQ(w.Bold->checkState(), Qt::PartiallyChecked);
+    w.Indent->clear();
+    w.Ok_Form->click();
+    EXPECT_FALSE(firstWordBold(*w.TextBox->document()));
+    EXPECT_DOUBLE_EQ(w.TextBox->document()->begin().blockFormat().leftMargin(), 0);
+    w.TextBox_MouseDown(3, 3);
+    EXPECT_GT(w.FormPic->x(), 2);
+    EXPECT_LE(w.FormPic->y(), 2);
+    // The alignment boxes are one choice.
+    w.Alignment[2]->click();
+    EXPECT_EQ(w.Alignment[0]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w.Alignment[2]->checkState(), Qt::Checked);
+    w.Ok_Form->click();
+    EXPECT_EQ(w.TextBox->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    w.Cancel->click();
+}
+
+TEST_F(NotesWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
+{
+    for (const char* language : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(language);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << language;
+        Notes& w = open();
+        QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << language << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("notes_%1").arg(QString::fromLatin1(language).left(2)));
+        w.AdvancedNotes_->trigger();
+        w.TextBox_MouseDown(3, 3);
+        unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << language << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("notes_panel_%1").arg(QString::fromLatin1(language).left(2)));
+        w.Ok_Form->click();
+        w.MNUHelp->trigger();
+        unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << language << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("notes_help_%1").arg(QString::fromLatin1(language).left(2)));
+        w.Cancel->click();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,309 @@
+#include "app/runs_host.h"
+
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/case_pool.h"
+#include "input/energy_supply/energy_supply_windows.h"
+#include "input/runs/auto_calc.h"
+#include "input/runs/multiruns.h"
+#include "input/runs/parametric_windows.h"
+#include "input/runs/scenario_window.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "app/project_file_run.h"
+
+#include <QDateTime>
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+#include <map>
+
+namespace kr7 {
+
+RunsHost::RunsHost(Application& app) : app_(app) {}
+
+RunsHost::~RunsHost() = default;
+
+Multiruns& RunsHost::multiruns()
+{
+    if (!multiruns_) {
+        Application& a = app_;
+        MultirunsContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, QString()};
+        c.project = [&a]() -> const ProjectModel& { return a.project(); };
+        c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
+        c.units = [&a] {
+            const ProgramSettings& s = a.settings();
+            multirun::OutputUnits u;
+            u.powerSort = s.StaplesPropPSort;
+            u.energySort = s.StaplesPropESort;
+            u.powerText = s.StaplesPropPSortText;
+            u.energyText = s.StaplesPropESortText;
+            return u;
+        };
+        c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell) {
+            return runColumns(request, cell, threads);
+        };
+        c.defaultWorkbook = QDir(a.settings().Adress().Project()->Dir).filePath(QStringLiteral("Multiruns.xlsx"));
+        multiruns_ = std::make_unique<Multiruns>(std::move(c));
+    }
+    return *multiruns_;
+}
+
+std::vector<multirun::ColumnOutcome> RunsHost::runColumns(const multirun::RunRequest& request, const multirun::InputCell& cell,
+                                                          int threadCount)
+{
+    Application& a = app_;
+    const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
+    return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount);
+}
+
+QString RunsHost::typeBuildingFolder() const { return QDir(app_.programFolder()).filePath(QStringLiteral("data/Scenario")); }
+
+Scenario& RunsHost::scenario()
+{
+    if (!scenario_) {
+        Application& a = app_;
+        ScenarioContext c{a.prompt(), a.settings().Language(), variants, {}, {}, {}, {}, a.projectFile().tempFolder};
+        c.run = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
+            return runScenario(cases, level, problems);
+        };
+        c.inMemory = [&a] {
+            ScenarioCaseValue v;
+            v.calculated = a.isCalculated();
+            v.value = v.calculated ? a.resultSets().CalcResult.TotalHeat()->Ene(0) : 0.0;
+            v.climateName = a.climate().Name;
+            return v;
+        };
+        c.measure = [this, &a] {
+            // The open project calculated over and over for a little more than two seconds, on a copy.
+            const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
+            const CasePool pool(shared, 1);
+            const QDateTime start = QDateTime::currentDateTime();
+            int runs = 0;
+            qint64 elapsed = 0;
+            while (elapsed <= 2) {
+                ++runs;
+                std::vector<PoolCase> one(1);
+                one[0].project = std::make_unique<ProjectModel>(a.project());
+                pool.run(std::move(one));
+                elapsed = start.secsTo(QDateTime::currentDateTime());
+            }
+            return double(elapsed) / runs;
+        };
+        c.energySupply = [this, &a] {
+            // A fresh spare model in slot 1; the editor speaks of the project's own model again when it
+            // closes.
+            auto spare = std::make_shared<Primärenergi>(a.project().heatProduction);
+            spare->Clear();
+            AltHeatModels[0] = spare;
+            AltHeatModelSlot = 1;
+            a.energySupplyWindows().openEditorOn(*spare, [this] { AltHeatModelSlot = 0; });
+        };
+        scenario_ = std::make_unique<Scenario>(std::move(c));
+    }
+    return *scenario_;
+}
+
+std::vector<ScenarioCaseValue> RunsHost::runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
+                                                     QStringList& problems)
+{
+    Application& a = app_;
+    const Texts& texts = a.settings().Language();
+    std::vector<ScenarioCaseValue> out(cases.size());
+    // Each scenario climate and each type building read once, here, into objects of their own.
+    std::map<int, std::pair<std::unique_ptr<ClimateClass>, std::unique_ptr<ClimateTables>>> climates;
+    std::map<int, std::optional<ReadProjectFile>> buildings;
+    for (const scenario::Case& k : cases) {
+        if (!climates.count(k.climate)) {
+            auto site = std::make_unique<ClimateClass>();
+            auto tables = std::make_unique<ClimateTables>();
+            a.readClimateNumber(scenario::ScenarioClimateNumber(k.climate), *site, *tables, a.prompt());
+            climates[k.climate] = {std::move(site), std::move(tables)};
+        }
+        if (!buildings.count(k.building)) {
+            const QString path = QDir(typeBuildingFolder()).filePath(scenario::TypeBuildingFileName(k.building));
+            QString error;
+            buildings[k.building] = a.readProjectFile(path, error, a.prompt());
+            if (!buildings[k.building])
+                problems << texts.Strings(6043).arg(path);
+        }
+    }
+    std::vector<std::unique_ptr<CaseShared>> shared;
+    std::vector<std::size_t> index;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::optional<ReadProjectFile>& b = buildings[cases[i].building];
+        if (!b)
+            continue;
+        const auto& [site, tables] = climates[cases[i].climate];
+        shared.push_back(std::make_unique<CaseShared>(CaseShared{*tables, *site, *b->GS, texts}));
+        index.push_back(i);
+    }
+    if (index.empty())
+        return out;
+    CasePool pool(*shared.front(), threads);
+    pool.prepare = [&cases, &index](std::size_t k, CalcContext& ctx) {
+        // The case's UA factor and quality stay in the case's own context.
+        ctx.keep.Pl_ScenarioItem(0) = 1;
+        ctx.keep.Pv_ScenarioFactor(0) = cases[index[k]].uaFactor;
+    };
+    const PoolOutcome done = pool.run(index.size(), [&](std::size_t k) {
+        const scenario::Case& c = cases[index[k]];
+        PoolCase one;
+        one.project = std::make_unique<ProjectModel>(*buildings[c.building]->project);
+        one.project->file.Pl_ScenarioQuality = std::int16_t(qualityLevel);
+        one.shared = shared[k].get();
+        return one;
+    });
+    for (std::size_t k = 0; k < index.size(); ++k) {
+        const CaseResult& r = done.cases[k];
+        ScenarioCaseValue& v = out[index[k]];
+        v.climateName = climates[cases[index[k]].climate].first->Name;
+        v.calculated = r.ran && r.results;
+        if (v.calculated)
+            v.value = r.results->CalcResult.TotalHeat()->Ene(0);
+    }
+    return out;
+}
+
+QString RunsHost::calculateFile(const QString& path, bool& loaded)
+{
+    Application& a = app_;
+    RecordingPrompt quiet;
+    QString error;
+    const std::optional<ReadProjectFile> read = a.readProjectFile(path, error, quiet);
+    loaded = read.has_value();
+    if (!read)
+        return error.isEmpty() && !quiet.shown().empty() ? quiet.shown().front().text : error;
+    const CaseShared shared{*read->climate, *read->site, *read->GS, a.settings().Language()};
+    CasePool pool(shared, 1);
+    std::vector<PoolCase> one(1);
+    one[0].project = std::make_unique<ProjectModel>(*read->project);
+    // The file's own copy runs unattended; the open project's settings stay as they are.
+    one[0].project->file.Pl_Unattended = 1;
+    const PoolOutcome done = pool.run(std::move(one));
+    const CaseResult& r = done.cases.front();
+    if (r.ran && r.outcome.complete)
+        return QStringLiteral("Passed");
+    if (!r.outcome.incomplete.isEmpty())
+        return r.outcome.incomplete.join(QLatin1Char(' '));
+    return r.outcome.error.isEmpty() && !r.shown.empty() ? r.shown.front().text : r.outcome.error;
+}
+
+AutoCalc& RunsHost::autoCalc()
+{
+    if (!autoCalc_) {
+        Application& a = app_;
+        AutoCalcContext c{a.prompt(), a.settings().Language(), {}, {}, 0, {}, {}};
+        c.calculate = [this](const QString& path) {
+            watchfolder::Calculated out;
+            out.result = calculateFile(path, out.loaded);
+            return out;
+        };
+        c.now = [&a] { return a.mainModule().now ? a.mainModule().now() : QDateTime::currentDateTime(); };
+        if (a.mainModule().hooks.installationIdentity)
+            c.installationNumber = a.mainModule().hooks.installationIdentity().Pl_ChangeUserNr;
+        c.hideMenus = [&a](bool hidden) {
+            static const char* const menus[] = {"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
+                                                "MNUBuilding", "mnuRes", "MNUData",    "MNUHelp1",   "MNUHelp",     "MNU_recalc"};
+            for (const char* name : menus)
+                if (QAction* m = menuItem(a.mainWindow(), QString::fromLatin1(name)))
+                    m->setVisible(!hidden);
+        };
+        c.exitProgram = [&a] {
+            if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEXIT")))
+                exit->trigger();
+        };
+        autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
+    }
+    return *autoCalc_;
+}
+
+ParametricContext RunsHost::parametricContext()
+{
+    Application& a = app_;
+    ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
+    c.project = [&a]() -> const ProjectModel& { return a.project(); };
+    c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
+    c.run = [this](std::vector<ParametricCase> cases) { return runSteps(std::move(cases)); };
+    c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return c;
+}
+
+ParametricstudiesGenerell& RunsHost::buildingStudy()
+{
+    if (!buildingStudy_)
+        buildingStudy_ = std::make_unique<ParametricstudiesGenerell>(parametricContext());
+    return *buildingStudy_;
+}
+
+ParametricstudiesPrimHeat& RunsHost::unitStudy()
+{
+    if (!unitStudy_)
+        unitStudy_ = std::make_unique<ParametricstudiesPrimHeat>(parametricContext());
+    return *unitStudy_;
+}
+
+std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases)
+{
+    Application& a = app_;
+    const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
+    CasePool pool(shared, threads);
+    // Each step's factors go into its own context only.
+    pool.prepare = [&cases](std::size_t i, CalcContext& ctx) { cases[i].corrections.applyTo(ctx.keep); };
+    std::vector<PoolCase> pooled;
+    for (ParametricCase& c : cases) {
+        PoolCase p;
+        p.project = std::move(c.project);
+        p.heat = c.heat;
+        pooled.push_back(std::move(p));
+    }
+    PoolOutcome done = pool.run(std::move(pooled));
+    std::vector<ParametricStep> out(cases.size());
+    for (std::size_t i = 0; i < done.cases.size(); ++i) {
+        CaseResult& r = done.cases[i];
+        if (!r.ran || !r.results)
+            continue;
+        out[i].results = std::shared_ptr<CalcResultSets>(std::move(r.results));
+        out[i].heat = r.heat;
+    }
+    return out;
+}
+
+void registerRuns(WindowOpeners& openers, RunsHost& host)
+{
+    openers.add(QStringLiteral("MNUParamStudyBuilding"), [&host] {
+        ParametricstudiesGenerell& w = host.buildingStudy();
+        w.Form_Load();
+        w.exec();
+    });
+    openers.add(QStringLiteral("MNUParamStudyHeat"), [&host] {
+        ParametricstudiesPrimHeat& w = host.unitStudy();
+        w.Form_Load();
+        w.exec();
+    });
+    openers.add(QStringLiteral("Auto Calculation Mode"), [&host] {
+        AutoCalc& w = host.autoCalc();
+        w.showMaximized();
+        w.raise();
+    });
+    openers.add(QStringLiteral("Senario mode"), [&host] {
+        Scenario& w = host.scenario();
+        w.show();
+        w.raise();
+    });
+    openers.add(QStringLiteral("MNUMultiruns"), [&host] {
+        Multiruns& w = host.multiruns();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    });
+}
+
+}  // namespace kr7

@@ -1,0 +1,72 @@
+// The program's runs of many calculations beside the combined run: the multi-run workbook, the
+// scenarios, the parametric studies and the watch folder. Each calculation works on a copy of the open
+// project in a context of its own, side by side in the case pool; the open project is only read.
+#pragma once
+
+#include "runs/multirun/multirun_run.h"
+#include "runs/scenario/scenario.h"
+
+#include <array>
+#include <memory>
+
+namespace kr7 {
+
+class Application;
+class Multiruns;
+class Primärenergi;
+class Scenario;
+class AutoCalc;
+class ParametricstudiesGenerell;
+class ParametricstudiesPrimHeat;
+struct ParametricCase;
+struct ParametricStep;
+struct ParametricContext;
+struct ScenarioCaseValue;
+class WindowOpeners;
+
+class RunsHost {
+public:
+    explicit RunsHost(Application& app);
+    ~RunsHost();
+
+    Multiruns& multiruns();
+    // The multi-run's columns calculated on `threads` (0: all cores).
+    std::vector<multirun::ColumnOutcome> runColumns(const multirun::RunRequest& request, const multirun::InputCell& cell,
+                                                    int threads = 0);
+    int threads = 0;
+
+    Scenario& scenario();
+    AutoCalc& autoCalc();
+    // A project file read and calculated in objects of its own: "Passed", or what stopped it.
+    QString calculateFile(const QString& path, bool& loaded);
+    ParametricstudiesGenerell& buildingStudy();
+    ParametricstudiesPrimHeat& unitStudy();
+    // The steps of a parametric study, each on its copy with its factors, side by side.
+    std::vector<ParametricStep> runSteps(std::vector<ParametricCase> cases);
+    // The scenario's cases: each type building read once, each scenario climate once, and every case
+    // calculated on a copy of its type building with the case's UA factor, side by side.
+    std::vector<ScenarioCaseValue> runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
+                                               QStringList& problems);
+    // The folder of the scenario's type buildings.
+    QString typeBuildingFolder() const;
+    // The program's variant table of the scenarios; it outlives the window.
+    scenario::VariantTable variants;
+    // The spare heat-supply models of the scenario window and the one the energy-supply editor works on
+    // (0: the project's own).
+    std::array<std::shared_ptr<Primärenergi>, 5> AltHeatModels;
+    int AltHeatModelSlot = 0;
+
+private:
+    Application& app_;
+    std::unique_ptr<Multiruns> multiruns_;
+    std::unique_ptr<Scenario> scenario_;
+    std::unique_ptr<AutoCalc> autoCalc_;
+    std::unique_ptr<ParametricstudiesGenerell> buildingStudy_;
+    std::unique_ptr<ParametricstudiesPrimHeat> unitStudy_;
+    ParametricContext parametricContext();
+};
+
+// The entries of the runs: the multi-run window and the launcher's scenario mode.
+void registerRuns(WindowOpeners& openers, RunsHost& host);
+
+}  // namespace kr7

@@ -1,0 +1,485 @@
+// The runs of many calculations in the program: the multi-run workbook from its menu entry.
+#include "app/wiring_fixture.h"
+
+#include "app/runs_host.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "input/energy_supply/energy_supply_windows.h"
+#include "input/runs/auto_calc.h"
+#include "input/runs/multiruns.h"
+#include "project/file/project_file.h"
+#include "input/runs/scenario_window.h"
+#include "input/runs/parametric_windows.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/results/calc_results.h"
+
+#include <QTimer>
+#include "app/test_function_form.h"
+#include "model/project/project_model.h"
+#include "output/office/workbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class RunsWiring : public testing::WiredProgram {
+protected:
+    RunsWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Scenario")) {}
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        choose("MNUFile_new1");
+    }
+    Multiruns& open()
+    {
+        choose("MNUMultiruns");
+        Multiruns& w = app->runs().multiruns();
+        EXPECT_TRUE(w.isVisible());
+        return w;
+    }
+    template <typename T>
+    T* control(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
+    // Copies column B of the input sheet into the columns from..to, each with its own floor area.
+    void fillColumns(const QString& path, int from, int to)
+    {
+        const std::optional<office::Workbook> b = office::ReadXlsx(path);
+        ASSERT_TRUE(b.has_value());
+        const office::Sheet* in = b->sheet(multirun::InputSheet);
+        ASSERT_NE(in, nullptr);
+        office::WorkbookChanges changes;
+        office::Sheet cells(multirun::InputSheet);
+        for (int c = from; c <= to; ++c)
+            for (int row = 3; row <= 124; ++row) {
+                const QVariant v = in->value(row, 2);
+                if (row == 60)
+                    cells.setNumber(row, c, 400.0 + 50.0 * (c - from));
+                else if (v.typeId() == QMetaType::QString)
+                    cells.setText(row, c, v.toString());
+                else if (v.isValid())
+                    cells.setNumber(row, c, v.toDouble());
+            }
+        changes.cells << cells;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
+};
+
+TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersSheet)
+{
+    // The user's own workbook with a sheet of its own and a default-named one.
+    const QString path = book("serie.xlsx");
+    office::Workbook mine;
+    mine.addSheet(QStringLiteral("Egna anteckningar")).setText(1, 1, QStringLiteral("behåll mig"));
+    mine.addSheet(QStringLiteral("Blad1"));
+    ASSERT_TRUE(office::WriteXlsx(mine, path));
+
+    Multiruns& w = open();
+    control<QLineEdit>(w, "Text1")->setText(path);
+    control<QPushButton>(w, "Command1")->click();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const QStringList names = office::SheetNames(path).value_or(QStringList());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Egna anteckningar"), multirun::InputSheet, multirun::OutputTotalSheet,
+                                  multirun::OutputDaySheet, multirun::OutputNightSheet}));
+    const std::optional<office::Workbook> created = office::ReadXlsx(path);
+    ASSERT_TRUE(created.has_value());
+    EXPECT_EQ(created->sheet(multirun::InputSheet)->number(60, 2), double(app->project().building.Kr_Totalyta));
+    EXPECT_EQ(created->sheet(multirun::InputSheet)->text(125, 1), QStringLiteral("END"));
+
+    fillColumns(path, 3, 3);
+    const ProjectModel before = app->project();
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    control<QPushButton>(w, "Command2")->click();
+    // Row 124 still holds the placeholder: the missing heat file is told for both columns.
+    ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("B, C")));
+    const std::optional<office::Workbook> after = office::ReadXlsx(path);
+    ASSERT_TRUE(after.has_value());
+    const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
+    ASSERT_NE(total, nullptr);
+    const double b = total->number(23, 2).value_or(-1), c = total->number(23, 3).value_or(-1);
+    EXPECT_GT(b, 0);
+    EXPECT_GT(c, 0);
+    EXPECT_NE(b, c);
+    EXPECT_EQ(after->sheet(QStringLiteral("Egna anteckningar"))->text(1, 1), QStringLiteral("behåll mig"));
+    EXPECT_EQ(after->sheet(multirun::OutputDaySheet)->lastRow(), 0);
+    // The open project is as it was.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+    EXPECT_EQ(app->project().lv, before.lv);
+}
+
+TEST_F(RunsWiring, TwentyColumnsGiveTheSameFiguresOnOneAndOnFourThreads)
+{
+    const QString path = book("tjugo.xlsx");
+    Multiruns& w = open();
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    fillColumns(path, 2, 21);
+    const std::optional<office::Workbook> b = office::ReadXlsx(path);
+    ASSERT_TRUE(b.has_value());
+    const office::Sheet* in = b->sheet(multirun::InputSheet);
+    const multirun::InputCell cell = [in](int row, int column) { return in->value(row, column); };
+    multirun::RunRequest request;
+    request.first = 2;
+    request.last = 21;
+    request.sheets = {false, true, true, true};
+    const auto one = app->runs().runColumns(request, cell, 1);
+    const auto four = app->runs().runColumns(request, cell, 4);
+    ASSERT_EQ(one.size(), 20u);
+    ASSERT_EQ(four.size(), 20u);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        ASSERT_TRUE(one[i].calculated && four[i].calculated) << i << one[i].readError.toStdString() << one[i].runError.toStdString();
+        for (int kind = 1; kind <= 3; ++kind) {
+            const multirun::Cells& x = one[i].output.at(kind);
+            const multirun::Cells& y = four[i].output.at(kind);
+            ASSERT_EQ(x.size(), y.size());
+            for (std::size_t k = 0; k < x.size(); ++k)
+                EXPECT_EQ(x[k].value, y[k].value) << i << " " << kind << " row " << x[k].row;
+        }
+    }
+    // A larger floor area changes the figures per m².
+    auto energy = [](const multirun::ColumnOutcome& o) {
+        for (const multirun::Cell& c : o.output.at(3))
+            if (c.row == 23 && c.column == o.column && c.value.isValid())
+                return c.value.toDouble();
+        return -1.0;
+    };
+    EXPECT_GT(energy(one[0]), 0);
+    EXPECT_NE(energy(one[0]), energy(one[19]));
+}
+
+TEST_F(RunsWiring, ACellThatDoesNotConvertIsNamedAndItsColumnLeftOut)
+{
+    const QString path = book("fel.xlsx");
+    Multiruns& w = open();
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    office::Sheet bad(multirun::InputSheet);
+    bad.setText(12, 2, QStringLiteral("stort"));
+    office::WorkbookChanges changes;
+    changes.cells << bad;
+    ASSERT_TRUE(office::UpdateXlsx(path, changes));
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    EXPECT_TRUE(w.Command2_Click());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Input data!B12")));
+    EXPECT_EQ(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->lastRow(), 0);
+    // A column text that is no column is refused by name.
+    prompt.clear();
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("1"));
+    EXPECT_FALSE(w.Command2_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().last().startsWith(QStringLiteral("1 ")));
+}
+
+TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        Multiruns& w = open();
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
+        w.close();
+    }
+}
+
+TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAndFourThreads)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Senario mode")));
+    launcher.actions[QStringLiteral("Senario mode")]();
+    Scenario& w = app->runs().scenario();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(),
+              QStringLiteral("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
+    EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(),
+              QStringLiteral("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
+    const ProjectModel before = app->project();
+
+    const scenario::Cases cases = scenario::MakeCases(w.counts(), app->runs().variants);
+    ASSERT_EQ(cases.cases.size(), 50u);
+    QStringList problems;
+    app->runs().threads = 1;
+    const auto one = app->runs().runScenario(cases.cases, 2, problems);
+    app->runs().threads = 4;
+    const auto four = app->runs().runScenario(cases.cases, 2, problems);
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(u'|').toStdString();
+    ASSERT_EQ(one.size(), 50u);
+    for (std::size_t i = 0; i < 50; ++i) {
+        ASSERT_TRUE(one[i].calculated) << i;
+        EXPECT_EQ(one[i].value, four[i].value) << i;
+    }
+    // A smaller UA needs less heat; another climate or type building gives other figures.
+    EXPECT_GT(one[0].value, one[4].value);
+    EXPECT_NE(one[0].value, one[5].value);
+    EXPECT_NE(one[0].value, one[10].value);
+    EXPECT_EQ(one[0].climateName, one[4].climateName);
+
+    // The run from the window lists every case.
+    EXPECT_TRUE(w.Calc_Click());
+    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
+    EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("Typbyggnad1.kr7\tResultat =")));
+    // The open project is as it was.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    EXPECT_EQ(app->project().file.Pl_ScenarioQuality, before.file.Pl_ScenarioQuality);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // Eleven steps would give a UA factor of 0: refused.
+    prompt.clear();
+    w.setCount(11, QStringLiteral("11"));
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(scenario::NoFactorText));
+    w.setCount(11, QStringLiteral("5"));
+}
+
+TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
+{
+    QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7")));
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.setCount(0, QStringLiteral("1"));
+    w.setCount(11, QStringLiteral("1"));
+    EXPECT_TRUE(w.Calc_Click());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7")));
+    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1);
+    w.close();
+}
+
+TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)
+{
+    Scenario& w = app->runs().scenario();
+    w.show();
+    const int units = app->project().heatProduction.UnitNr;
+    control<QPushButton>(w, "eneg")->click();
+    EXPECT_EQ(app->runs().AltHeatModelSlot, 1);
+    EnergiTillforsel& editor = app->energySupplyWindows().editor();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(app->energySupplyWindows().editingSpare());
+    editor.close();
+    EXPECT_EQ(app->runs().AltHeatModelSlot, 0);
+    EXPECT_FALSE(app->energySupplyWindows().editingSpare());
+    EXPECT_EQ(app->project().heatProduction.UnitNr, units);
+    w.close();
+}
+
+TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        Scenario& w = app->runs().scenario();
+        w.show();
+        w.setCount(5, QStringLiteral("3"));
+        w.PrimRoul_Click(3);
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
+        w.PrimTrim_Cancel_Click();
+        w.setCount(5, QStringLiteral("1"));
+        w.close();
+    }
+}
+
+TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
+{
+    // The entry opens the study modal.
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    const ProjectModel before = app->project();
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
+    app->runs().threads = 1;
+    ASSERT_TRUE(w.Draw_Click());
+    const parametric::ResultTable one = w.table();
+    app->runs().threads = 4;
+    ASSERT_TRUE(w.Draw_Click());
+    ASSERT_EQ(one.rows(), 12);
+    EXPECT_EQ(one.at(1, 0).toString(), QStringLiteral("  0 "));
+    for (int i = 1; i <= 11; ++i)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(one.at(i, k), w.table().at(i, k)) << i << " " << k;
+    // More heat loss needs more heat.
+    for (int i = 2; i <= 11; ++i)
+        EXPECT_GT(one.at(i, 1).toDouble(), one.at(i - 1, 1).toDouble()) << i;
+    // A factor of 1 gives the open project's own figures.
+    app->calculate();
+    EXPECT_NEAR(one.at(2, 1).toDouble(), app->resultSets().CalcResult.TotalHeat()->Ene(0),
+                1e-4 * app->resultSets().CalcResult.TotalHeat()->Ene(0));
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // The angle: the copies turn, the project does not.
+    control<QComboBox>(w, "Variablelista")->setCurrentIndex(1);
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("270"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("90"));
+    ASSERT_TRUE(w.Draw_Click());
+    EXPECT_EQ(w.table().rows(), 5);
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().building.Kr_Window, before.building.Kr_Window);
+    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, before.envelope.omgivning.ByggnadsVinkel);
+
+    // The sheet: 4 steps in rows 4 to 7.
+    const QString path = book("studie.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
+    EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
+    EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
+}
+
+TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    EXPECT_EQ(control<QLabel>(w, "Sortdescr")->text(), app->settings().Language().Strings(6073).arg(11));
+    EXPECT_FALSE(w.Draw_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(6076));
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    const float efficiency = unit->Efficiency;
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+    ASSERT_TRUE(w.Draw_Click());
+    const parametric::ResultTable& t = w.table();
+    ASSERT_EQ(t.columns(), 3);
+    EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));
+    EXPECT_EQ(t.at(0, 2).toString(), app->settings().Language().Strings(4348));
+    EXPECT_GT(t.at(1, 1).toDouble(), 0);
+    EXPECT_GT(t.at(1, 2).toDouble(), 0);
+    EXPECT_NE(t.at(1, 1), t.at(1, 2));
+    // The project's unit keeps its value.
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Efficiency, efficiency);
+}
+
+TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        ParametricstudiesGenerell& b = app->runs().buildingStudy();
+        b.Form_Load();
+        b.show();
+        ParametricstudiesPrimHeat& u = app->runs().unitStudy();
+        u.Form_Load();
+        u.show();
+        for (QDialog* w : std::initializer_list<QDialog*>{&b, &u}) {
+            const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+            EXPECT_LE(w->sizeHint().width(), 1366);
+            EXPECT_LE(w->sizeHint().height(), 740);
+        }
+        testing::SaveScreenshot(b, QStringLiteral("building_study_%1").arg(name.left(2)));
+        testing::SaveScreenshot(u, QStringLiteral("unit_study_%1").arg(name.left(2)));
+        b.close();
+        u.close();
+    }
+}
+
+TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusBackOnClose)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Auto Calculation Mode")));
+    launcher.actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->isVisible());
+    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+
+    const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
+    const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
+    control<QPushButton>(w, "Control")->click();
+    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
+    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
+    control<QPushButton>(w, "MakeInDir")->click();
+    control<QPushButton>(w, "MakeOutDir")->click();
+    control<QPushButton>(w, "OkButton")->click();
+    ASSERT_TRUE(QDir(in).exists() && QDir(out).exists());
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(in).filePath(QStringLiteral("a.kr7"))));
+    {
+        QFile bad(QDir(in).filePath(QStringLiteral("b.kr7")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no project");
+    }
+    const ProjectModel before = app->project();
+    control<QPushButton>(w, "GoButton")->click();
+    EXPECT_TRUE(w.running());
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    QListWidget* log = control<QListWidget>(w, "LoggList");
+    ASSERT_EQ(log->count(), 2);
+    QStringList lines;
+    for (int i = 0; i < log->count(); ++i)
+        lines << log->item(i)->text();
+    lines.sort();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" File:a.kr7 Result:Passed"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" File:b.kr7 Result:"))) << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].endsWith(QStringLiteral("Passed")));
+    const QStringList dated = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(dated.size(), 1);
+    EXPECT_TRUE(dated[0].startsWith(QStringLiteral("OUTKR7_2026050")));
+    EXPECT_EQ(QDir(QDir(out).filePath(dated[0])).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(app->project().hvac, before.hvac);
+    EXPECT_EQ(app->project().file.Pl_Unattended, before.file.Pl_Unattended);
+
+    w.close();
+    EXPECT_FALSE(w.running());
+    EXPECT_TRUE(data->isVisible());
+}
+
+TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        AutoCalc& w = app->runs().autoCalc();
+        w.show();
+        control<QPushButton>(w, "Control")->click();
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("auto_calc_%1").arg(name.left(2)));
+        w.close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,209 @@
+// The sheet-header editor opened from the options window and from the project header: it edits a
+// working copy of the printed sheet header that OK stores, and its reset writes the standard header.
+#include "app/wiring_fixture.h"
+#include "app/windows/option_form.h"
+#include "app/windows/project_header.h"
+#include "app/windows/sheet_header_editor.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/report_header.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+void pressReturn(QWidget* box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+}
+
+struct SheetHeaderWiring : kr7::testing::WiredProgram {
+    OptionalBlankett& open()
+    {
+        choose("MNUFile_tools");
+        app->optionForm()->showPage(1);
+        EXPECT_TRUE(app->optionForm()->OptionBlankett->isEnabled());
+        app->optionForm()->OptionBlankett->click();
+        OptionalBlankett* w = app->sheetHeaderEditor();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        return *w;
+    }
+};
+
+TEST(SheetHeaderFields, RowsShareThePageWidth)
+{
+    struct Case {
+        bool second, third;
+        int first, middle;
+    };
+    for (const Case& c : {Case{false, false, 3, 2}, Case{false, true, 2, 1}, Case{true, false, 1, 2}, Case{true, true, 1, 1}}) {
+        std::array<bool, OptionalBlankett::Fields> visible{};
+        visible[4] = true;
+        visible[14] = c.second;
+        visible[24] = c.third;
+        EXPECT_EQ(OptionalBlankett::fieldSpan(4, visible), c.first) << c.second << c.third;
+        EXPECT_EQ(OptionalBlankett::fieldSpan(14, visible), c.middle) << c.second << c.third;
+        EXPECT_EQ(OptionalBlankett::fieldSpan(24, visible), 1);
+    }
+}
+
+TEST_F(SheetHeaderWiring, OkStoresTheWorkingCopyAndCancelNothing)
+{
+    ProgramSettings& s = app->settings();
+    ResetBlanket(s, s.Language());
+    s.setBlanketHeaderIndex(7, 0, 15);
+    s.setBlanketHeaderIndex(7, 1, 12);
+    s.setBlanketHeaderIndex(7, 2, 3);
+    s.setBlanketHeaderMLine(9, 1);
+    OptionalBlankett& w = open();
+    // A field of a report variable opens no panel when the window opens.
+    EXPECT_FALSE(w.INDATASELECTFRAME->isVisible());
+    EXPECT_TRUE(w.Multiline[9]->isHidden());
+    // The label through the right mouse button.
+    w.FrameBox_MouseDown(0);
+    EXPECT_TRUE(w.IndataFrame->isVisible());
+    w.IndataText->setText(QStringLiteral("Byggherre"));
+    pressReturn(w.IndataText);
+    EXPECT_FALSE(w.IndataFrame->isVisible());
+    EXPECT_EQ(w.FrameBox[0]->title(), QStringLiteral("Byggherre"));
+    // Field 1 shows report variable 5: the list offers the first 91 variables.
+    w.FrameIndata[1]->setCurrentIndex(15);
+    w.FrameIndata_Click(1);
+    EXPECT_TRUE(w.INDATASELECTFRAME->isVisible());
+    EXPECT_EQ(w.SelecedIndata->count(), OptionalBlankett::Variables);
+    w.SelecedIndata->setCurrentRow(4);
+    EXPECT_EQ(w.SelecedIndataIndex->text(), QStringLiteral("5"));
+    w.ok1->click();
+    EXPECT_FALSE(w.INDATASELECTFRAME->isVisible());
+    EXPECT_EQ(w.editVariable(1), 5);
+    // Visibility mode: field 2 is switched off, and right-clicks open nothing.
+    w.SetVisiblity->click();
+    EXPECT_TRUE(w.FrameBoxVisible[2]->isVisible());
+    w.FrameBoxVisible[2]->click();
+    w.FrameBox_MouseDown(3);
+    EXPECT_FALSE(w.IndataFrame->isVisible());
+    w.setvisok->click();
+    EXPECT_FALSE(w.FrameBox[2]->isVisible());
+
+    w.cancel->click();
+    EXPECT_EQ(s.BlanketHeader(0), Standard_Header(s, 0, s.Language()));
+    EXPECT_EQ(s.BlanketHeaderIndex(1, 0), 1);
+
+    OptionalBlankett& again = open();
+    again.FrameBox_MouseDown(0);
+    again.IndataText->setText(QStringLiteral("Byggherre"));
+    pressReturn(again.IndataText);
+    again.FrameIndata[1]->setCurrentIndex(15);
+    again.FrameIndata_Click(1);
+    again.SelecedIndata->setCurrentRow(4);
+    again.ok1->click();
+    again.SetVisiblity->click();
+    again.FrameBoxVisible[2]->click();
+    again.setvisok->click();
+    again.ok->click();
+    EXPECT_EQ(s.BlanketHeader(0), QStringLiteral("Byggherre"));
+    EXPECT_EQ(s.BlanketHeaderIndex(1, 0), 15);
+    EXPECT_EQ(s.BlanketHeaderIndex(1, 1), 5);
+    EXPECT_EQ(s.BlanketHeaderVisible(2), 0);
+    // The field of a report variable kept its variable and direction, the hidden last row its flag.
+    EXPECT_EQ(s.BlanketHeaderIndex(7, 1), 12);
+    EXPECT_EQ(s.BlanketHeaderIndex(7, 2), 3);
+    EXPECT_EQ(s.BlanketHeaderMLine(9), 1);
+    app->optionForm()->Cancel->click();
+}
+
+TEST_F(SheetHeaderWiring, ResetWritesTheStandardHeaderAtOnce)
+{
+    ProgramSettings& s = app->settings();
+    s.setBlanketHeader(0, QStringLiteral("Eget"));
+    s.setBlanketHeaderVisible(28, 1);
+    OptionalBlankett& w = open();
+    prompt.answer(Answer::Yes);
+    w.Reset->click();
+    EXPECT_EQ(w.FrameBox[0]->title(), Standard_Header(s, 0, s.Language()));
+    w.cancel->click();
+    EXPECT_EQ(s.BlanketHeader(0), Standard_Header(s, 0, s.Language()));
+    EXPECT_EQ(s.BlanketHeaderVisible(28), 0);
+    app->optionForm()->Cancel->click();
+}
+
+TEST_F(SheetHeaderWiring, ThePreviewShowsTheVisibleFieldsWithTheirValues)
+{
+    ProgramSettings& s = app->settings();
+    ResetBlanket(s, s.Language());
+    app->project().bs.Bs_beskriv(0) = QStringLiteral("Kvarteret Ekorren");
+    OptionalBlankett& w = open();
+    w.preview(false);
+    EXPECT_TRUE(w.Prew->isVisible());
+    // Field 3 shows project-header field 0.
+    EXPECT_TRUE(w.PrewFrB[3]->isVisible());
+    EXPECT_EQ(w.PreFrBC[3]->text(), QStringLiteral("Kvarteret Ekorren"));
+    EXPECT_FALSE(w.PrewFrB[6]->isVisible());
+    w.PrewOk->click();
+    EXPECT_FALSE(w.Prew->isVisible());
+    w.cancel->click();
+    app->optionForm()->Cancel->click();
+}
+
+TEST_F(SheetHeaderWiring, TheProjectHeaderOpensTheEditorModally)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* header = qobject_cast<set_id*>(QApplication::activeModalWidget());
+        ASSERT_NE(header, nullptr);
+        auto* button = header->findChild<QPushButton*>(QStringLiteral("BlanketHeader"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        header->findChild<QCheckBox*>(QStringLiteral("SetAdvaced"))->setChecked(true);
+        QTimer::singleShot(0, [&, header] {
+            OptionalBlankett* w = app->sheetHeaderEditor();
+            seen = w && w->isVisible();
+            if (w)
+                w->cancel->click();
+            QTimer::singleShot(0, header, [header] { header->reject(); });
+        });
+        button->click();
+    });
+    choose("MNUFile_id0");
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(SheetHeaderWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
+{
+    for (const char* language : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(language);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << language;
+        ResetBlanket(app->settings(), app->settings().Language());
+        OptionalBlankett& w = open();
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                w.FrameIndata[4]->setCurrentIndex(15);
+                w.FrameIndata_Click(4);
+            } else if (step == 2) {
+                w.ok1->click();
+                w.preview(false);
+            }
+            const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << language << " " << step << ": " << unbound.join(u'\n').toStdString();
+            EXPECT_LE(w.sizeHint().height(), 740) << language << " " << step;
+            kr7::testing::SaveScreenshot(w, QStringLiteral("sheet_header_%1_%2").arg(name.left(2)).arg(step));
+        }
+        w.cancel->click();
+        app->optionForm()->Cancel->click();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

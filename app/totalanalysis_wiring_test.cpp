@@ -1,0 +1,257 @@
+// The total analysis from "Totalanalys": a run of the office with three measures in its window, its
+// stored cases, the result window, the service-life window and the building reset.
+#include "app/wiring_fixture.h"
+
+#include "core/base/texts.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "project/services/project_sections.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/service_life_window.h"
+#include "results/totalanalysis/total_result_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace kr7 {
+namespace {
+
+class TotalAnalysisWiring : public testing::WiredProgram {
+protected:
+    // The office's heat production takes its figures from the heat-plant library.
+    TotalAnalysisWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
+
+    // The office with three plain measures: more facade insulation, a better roof and a tighter building.
+    TotalAnalys& openOffice()
+    {
+        choose("MNUFile_new1");
+        TotalAnalysClass& a = analysis();
+        for (int m = 1; m <= 255; ++m)
+            a.Åtgärder.release(m);
+        a.AntalÅtgärder = 0;
+        const struct {
+            int typ, sub;
+            const char* v1;
+            const char* v2;
+            const char* name;
+        } plain[] = {{2, 5, "100", "*", "Tilläggsisolering"}, {4, 5, "200", "*", "Takisolering"},
+                     {16, 4, "40", "", "Tätning"}};
+        for (int m = 1; m <= 3; ++m) {
+            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
+            x.nr = static_cast<std::int16_t>(m);
+            x.typ = static_cast<std::int16_t>(plain[m - 1].typ);
+            x.UnderTyp = static_cast<std::int16_t>(plain[m - 1].sub);
+            x.Namn = QString::fromUtf8(plain[m - 1].name);
+            x.setData(1, QString::fromUtf8(plain[m - 1].v1));
+            x.setData(2, QString::fromUtf8(plain[m - 1].v2));
+            x.kostnad = 1;
+            x.KostnadSort = 1;
+        }
+        a.LägstaLönsamhetInd = -1e9f;
+        a.LägstaLönsamhet = -1e9f;
+        app->mainWindow().findChild<QAction*>(QStringLiteral("MNU_Total"));
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        EXPECT_TRUE(w.isVisible());
+        return w;
+    }
+};
+
+TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreatedBuilding)
+{
+    TotalAnalys& w = openOffice();
+    EXPECT_TRUE(kr7::testing::UnboundTexts(w, app->settings().Language()).isEmpty())
+        << kr7::testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
+    const float roofBefore = app->project().building.Kr_Roof(2);
+    const QString fileBefore = app->activeProject().Ps_AktuelProjectFile;
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    EXPECT_TRUE(control<QPushButton>(w, "CancelCalc")->isEnabled());
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // The run never touched the open project; its analysis is the window's until OK.
+    EXPECT_EQ(app->project().building.Kr_Roof(2), roofBefore);
+    EXPECT_EQ(analysis().AntalImplementeringar, 0);
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalImplementeringar, 0) << done.Felbeskrivning(1).toStdString() << "|"
+                                             << control<QListWidget>(w, "Resultatlista_15")->count();
+    EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(QStringLiteral("Totalt antal åtgärder ")));
+    EXPECT_GT(control<QTableWidget>(w, "Resultatlista")->rowCount(), 3);
+    // The cases lie in a folder of their own, under the temporary folder.
+    const QString folder = app->totalAnalysisCaseFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(done.memory(-1, 0, 0)));
+    EXPECT_TRUE(done.memory(-1, 0, 0).startsWith(folder + QLatin1Char('/')));
+    EXPECT_TRUE(QFileInfo::exists(done.memory(done.AntalImplementeringar, 0, 0)));
+    // The result window lists the chosen measures.
+    TotalAnalysResultat* result = app->totalAnalysisResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isVisible());
+    auto* table = control<QTableWidget>(*result, "CList_0");
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(table->item(0, 0)->text(), texts.Strings(4770));
+    const int first = done.ValdÅtgärd(1);
+    EXPECT_TRUE(table->item(1, 0)->text().startsWith(texts.Strings(4771) + QStringLiteral("%1 ").arg(first)));
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty());
+    // Print: the title and the two tables on one page.
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(*result, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    int pictures = 0;
+    QStringList printed;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
+        pictures += op.kind == PageOp::Kind::Image ? 1 : 0;
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
+    if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())
+        for (const char* file : {"Svenska.cod", "English.cod"}) {
+            QString name = QString::fromLatin1(file);
+            ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+            w.Form_Load();
+            control<QPushButton>(w, "AutoAnalyse_0")->click();
+            w.waitForRun();
+            kr7::testing::SaveScreenshot(w, QStringLiteral("total_analysis_%1").arg(name.left(2)));
+            kr7::testing::SaveScreenshot(*app->totalAnalysisResult(), QStringLiteral("total_analysis_result_%1").arg(name.left(2)));
+            EXPECT_TRUE(kr7::testing::UnboundTexts(*app->totalAnalysisResult(), app->settings().Language()).isEmpty());
+            control<QPushButton>(w, "Brukstid")->click();
+            kr7::testing::SaveScreenshot(*app->totalAnalysisServiceLife(), QStringLiteral("total_analysis_life_%1").arg(name.left(2)));
+            app->totalAnalysisServiceLife()->reject();
+        }
+
+    // A new analysis stores its cases afresh: the previous analysis's folder goes.
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(w.My_TotalAnalysVärde().memory(-1, 0, 0)));
+    // The program's own calculation of the building as it is, before the reset.
+    app->calculate();
+    const float programBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+
+    // OK: the analysis is the program's, and the reset window offers the treated building.
+    const float energyBefore = done.EnergiResult(0, 0);
+    const float energyAfter = done.EnergiResult(0, done.AntalImplementeringar);
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(analysis().AntalImplementeringar, done.AntalImplementeringar);
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isVisible());
+    kr7::testing::SaveScreenshot(*reset, QStringLiteral("total_analysis_reset"));
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*reset, app->settings().Language()).isEmpty());
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    EXPECT_FALSE(reset->isVisible()) << prompt.messages().join(u'|').toStdString();
+    // The treated building is the project's now, under the project's own name, and calculated.
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, fileBefore);
+    EXPECT_LT(energyAfter, energyBefore);
+    const int roofStep = [&] {
+        for (int s = 1; s <= done.AntalImplementeringar; ++s)
+            if (done.ValdÅtgärd(s) == 2)
+                return s;
+        return 0;
+    }();
+    if (roofStep != 0) {
+        EXPECT_LT(app->project().building.Kr_Roof(2), roofBefore);
+    }
+    EXPECT_EQ(analysis().AntalImplementeringar, done.AntalImplementeringar);
+    // The calculation that followed shows the treated building's lower heat use.
+    EXPECT_LT(app->resultSets().CalcResult.TotalHeat()->Ene(0), programBefore);
+}
+
+TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    const float roof = app->project().building.Kr_Roof(2);
+    QFile::remove(analysis().memory(analysis().AntalImplementeringar, 0, 0));
+    prompt.clear();
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(analysis().memory(analysis().AntalImplementeringar, 0, 0)));
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Roof(2), roof);
+    // Every measure can be chosen for a partly treated building.
+    control<QPushButton>(*reset, "ValAvByggnadDo_2")->click();
+    EXPECT_EQ(reset->findChildren<QCheckBox*>().size(), analysis().AntalÅtgärder);
+    control<QPushButton>(*reset, "Cancel")->click();
+    EXPECT_TRUE(control<QPushButton>(*reset, "ValAvByggnadDo_0")->isEnabled());
+}
+
+TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.My_TotalAnalysVärde().AntalSimulations, 6);
+    EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->rowCount(), 6);
+    EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
+}
+
+TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)
+{
+    TotalAnalys& w = openOffice();
+    const TotalAnalysClass before = analysis();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    control<QPushButton>(w, "CancelCalc")->click();
+    w.waitForRun();
+    EXPECT_TRUE(control<QPushButton>(w, "AutoAnalyse_0")->isEnabled());
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(analysis() == before);
+    EXPECT_EQ(app->totalAnalysisReset(), nullptr);
+}
+
+TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "Brukstid")->click();
+    TotalAnalysAddBrukstid* life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    TotalAnalysClass& a = const_cast<TotalAnalysClass&>(w.My_TotalAnalysVärde());
+    a.AntalBrukstider = 3;
+    a.BrukstidsTid(1) = 10;
+    a.BrukstidsTid(2) = 20;
+    a.BrukstidsTid(3) = 40;
+    life->chooseColour = [](const QColor&) { return std::optional<QColor>(QColor(0, 128, 255)); };
+    control<QPushButton>(*life, "BrukstiderFärgText")->click();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("20"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages().value(0), app->settings().Language().Strings(4767).arg(QStringLiteral("20")));
+    EXPECT_EQ(testing::ShippedLanguage(QStringLiteral("Svenska.cod")).texts().Strings(4767).arg(QStringLiteral("20")),
+              QStringLiteral("Brukstiden 20 finns redan!"));
+    EXPECT_EQ(a.AntalBrukstider, 3);
+    EXPECT_TRUE(life->isVisible());
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12,5"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(a.AntalBrukstider, 4);
+    EXPECT_FLOAT_EQ(a.BrukstidsTid(4), 12.5f);
+    EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
+    EXPECT_FALSE(life->isVisible());
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7

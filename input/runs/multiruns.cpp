@@ -1,0 +1,214 @@
+#include "input/runs/multiruns.h"
+
+#include "input/runs/cells_to_sheet.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+#include "model/project/project_model.h"
+#include "output/office/workbook.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+namespace {
+
+enum MultiText {
+    CaptionText = 5659,
+    WorkbookText = 5660,
+    CreateText = 5661,
+    StartText = 5662,
+    EndText = 5663,
+    RunText = 5664,
+    TotalText = 5665,
+    DayText = 5666,
+    NightText = 5667,
+    HeatFileText = 5668,
+    CannotReadText = 5669,
+    NoSheetText = 5670,
+    NoColumnText = 5671,
+    BadCellText = 5672,
+    NotCalculatedText = 5673,
+    CannotWriteText = 5674,
+    CloseText = 5675,
+};
+
+
+}  // namespace
+
+Multiruns::Multiruns(MultirunsContext context, QWidget* parent) : QDialog(parent), c_(std::move(context))
+{
+    setObjectName(QStringLiteral("Multiruns"));
+    setProperty("Tag", int(CaptionText));
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), WorkbookText), 0, 0);
+    Text1 = Named(new QLineEdit(c_.defaultWorkbook, this), QStringLiteral("Text1"));
+    Text1->setMinimumWidth(420);
+    grid->addWidget(Text1, 0, 1, 1, 3);
+    auto* create = Named(new QPushButton(this), QStringLiteral("Command1"), CreateText);
+    grid->addWidget(create, 0, 4);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label2"), StartText), 1, 0);
+    Text2 = Named(new QLineEdit(QStringLiteral("B"), this), QStringLiteral("Text2"));
+    Text2->setMaximumWidth(60);
+    grid->addWidget(Text2, 1, 1);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label3"), EndText), 2, 0);
+    Text3 = Named(new QLineEdit(QStringLiteral("B"), this), QStringLiteral("Text3"));
+    Text3->setMaximumWidth(60);
+    grid->addWidget(Text3, 2, 1);
+    auto* checks = new QHBoxLayout;
+    const int checkTexts[] = {TotalText, DayText, NightText};
+    for (int i = 0; i < 3; ++i) {
+        Check1[i] = Named(new QCheckBox(this), QStringLiteral("Check1_%1").arg(i), checkTexts[i]);
+        checks->addWidget(Check1[i]);
+    }
+    checks->addStretch(1);
+    grid->addLayout(checks, 3, 0, 1, 4);
+    auto* run = Named(new QPushButton(this), QStringLiteral("Command2"), RunText);
+    grid->addWidget(run, 3, 4);
+    top->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* close = Named(new QPushButton(this), QStringLiteral("Close"), CloseText);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+    connect(create, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(run, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormLanguageTexts(*this, c_.texts);
+}
+
+void Multiruns::showEvent(QShowEvent* event)
+{
+    // The texts of the language chosen now.
+    SetFormLanguageTexts(*this, c_.texts);
+    QDialog::showEvent(event);
+}
+
+bool Multiruns::Command1_Click()
+{
+    const QString path = Text1->text().trimmed();
+    const ProjectModel& project = c_.project();
+    const multirun::Cells input = multirun::InputSheetCells(project, c_.dayType(), c_.texts);
+    const multirun::Cells header = multirun::HeaderCells(c_.texts);
+    QString error;
+    bool written = false;
+    if (!QFileInfo::exists(path)) {
+        // A new workbook: the input sheet and the three output sheets.
+        office::Workbook book;
+        WriteCells(book.addSheet(multirun::InputSheet), input);
+        book.sheet(multirun::InputSheet)->setColumnWidth(1, 45);
+        book.addSheet(multirun::OutputTotalSheet);
+        book.addSheet(multirun::OutputDaySheet);
+        WriteCells(book.addSheet(multirun::OutputNightSheet), header);
+        written = office::WriteXlsx(book, path, &error);
+    } else {
+        const std::optional<QStringList> names = office::SheetNames(path, &error);
+        if (!names) {
+            c_.prompt.message(c_.texts.Strings(CannotReadText).arg(path, error), Buttons::Ok, Icon::Exclamation);
+            return false;
+        }
+        const multirun::SheetPlan plan = multirun::PlanTemplateSheets(*names);
+        office::WorkbookChanges changes;
+        changes.renames = plan.renames;
+        changes.added = plan.added;
+        office::Sheet inputSheet(multirun::InputSheet);
+        WriteCells(inputSheet, input);
+        office::Sheet last(multirun::OutputNightSheet);
+        WriteCells(last, header);
+        changes.cells << inputSheet << last;
+        written = office::UpdateXlsx(path, changes, &error);
+    }
+    if (!written) {
+        c_.prompt.message(c_.texts.Strings(CannotWriteText).arg(path, error), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool Multiruns::Command2_Click()
+{
+    const QString path = Text1->text().trimmed();
+    QString error;
+    const std::optional<office::Workbook> book = office::ReadXlsx(path, &error);
+    if (!book) {
+        c_.prompt.message(c_.texts.Strings(CannotReadText).arg(path, error), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    const office::Sheet* input = book->sheet(multirun::InputSheet);
+    if (!input) {
+        c_.prompt.message(c_.texts.Strings(NoSheetText).arg(multirun::InputSheet), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    multirun::RunRequest request;
+    request.first = multirun::ColNr(Text2->text());
+    request.last = multirun::ColNr(Text3->text());
+    for (QLineEdit* box : {Text2, Text3})
+        if (multirun::ColNr(box->text()) == 0) {
+            c_.prompt.message(c_.texts.Strings(NoColumnText).arg(box->text()), Buttons::Ok, Icon::Exclamation);
+            box->setFocus();
+            return false;
+        }
+    // "Day" writes the day sheet, "Night" the night sheet and "Total" the whole day's.
+    request.sheets[1] = Check1[1]->isChecked();
+    request.sheets[2] = Check1[2]->isChecked();
+    request.sheets[3] = Check1[0]->isChecked();
+    request.units = c_.units();
+    request.dayType = c_.dayType();
+    // The output sheets must be there before anything is calculated.
+    for (int kind = 1; kind <= 3; ++kind)
+        if (request.sheets[std::size_t(kind)] && !book->sheet(multirun::OutputSheetName(kind))) {
+            c_.prompt.message(c_.texts.Strings(NoSheetText).arg(multirun::OutputSheetName(kind)), Buttons::Ok, Icon::Exclamation);
+            return false;
+        }
+    setCursor(Qt::WaitCursor);
+    const std::vector<multirun::ColumnOutcome> outcomes = c_.run(request, [input](int row, int column) {
+        return input->value(row, column);
+    });
+    unsetCursor();
+
+    QStringList told;
+    office::WorkbookChanges changes;
+    std::map<int, office::Sheet> sheets;
+    QStringList noHeatFile;
+    for (const multirun::ColumnOutcome& o : outcomes) {
+        if (!o.readError.isEmpty()) {
+            told << c_.texts.Strings(BadCellText).arg(o.readError);
+            continue;
+        }
+        if (!QFileInfo(o.heatFile).isFile())
+            noHeatFile << o.letters;
+        if (!o.calculated) {
+            told << c_.texts.Strings(NotCalculatedText).arg(o.letters, o.runError);
+            continue;
+        }
+        for (const auto& [kind, cells] : o.output) {
+            auto [at, added] = sheets.try_emplace(kind, multirun::OutputSheetName(kind));
+            WriteCells(at->second, cells);
+        }
+    }
+    if (!noHeatFile.isEmpty())
+        told.prepend(c_.texts.Strings(HeatFileText) + noHeatFile.join(QStringLiteral(", ")));
+    // The day, night and total sheets in the order the run writes them.
+    for (int kind : {1, 2, 3})
+        if (sheets.count(kind))
+            changes.cells << sheets.at(kind);
+    bool ok = true;
+    if (!changes.cells.isEmpty() && !office::UpdateXlsx(path, changes, &error)) {
+        told << c_.texts.Strings(CannotWriteText).arg(path, error);
+        ok = false;
+    }
+    if (!told.isEmpty())
+        c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
+    return ok;
+}
+
+}  // namespace kr7

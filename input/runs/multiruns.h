@@ -1,0 +1,53 @@
+// The multi-run window: "Create " writes the input sheet of the open project (and the three output
+// sheets) into a workbook, the user's own sheets kept; "run" calculates every run column from the start
+// to the end column, each on a copy of the open project, and writes the results into the chosen output
+// sheets. The open project is never changed.
+#pragma once
+
+#include "runs/multirun/multirun_run.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace kr7 {
+
+class Prompt;
+class ProjectModel;
+class Texts;
+
+struct MultirunsContext {
+    Prompt& prompt;
+    const Texts& texts;
+    std::function<const ProjectModel&()> project;
+    std::function<int()> dayType;
+    std::function<multirun::OutputUnits()> units;
+    // Calculates the columns of the request (the case pool of the open project's climate and schedules).
+    std::function<std::vector<multirun::ColumnOutcome>(const multirun::RunRequest&, const multirun::InputCell&)> run;
+    QString defaultWorkbook;
+};
+
+class Multiruns : public QDialog {
+public:
+    explicit Multiruns(MultirunsContext context, QWidget* parent = nullptr);
+
+    // "Create ": false after a message when the workbook could not be written.
+    bool Command1_Click();
+    // "run": false after a message when nothing could be calculated or written.
+    bool Command2_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    MultirunsContext c_;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QCheckBox* Check1[3] = {};
+};
+
+}  // namespace kr7

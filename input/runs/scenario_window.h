@@ -1,0 +1,118 @@
+// The scenario window: twelve count rows (climates, type buildings, parameter variants, scenario
+// steps) with their estimates, the variant panels of the building stock's shares and factors, the
+// quality of the calculation and the run, which calculates every case on a copy of its type building
+// with the scenario climate, side by side, and shows a bar and a line per case. The open project is
+// never changed.
+#pragma once
+
+#include "runs/scenario/scenario.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace kr7 {
+
+class NumberFields;
+class Prompt;
+class Texts;
+
+// What one case of a run gave.
+struct ScenarioCaseValue {
+    bool calculated = false;
+    double value = 0;        // TotalHeat, whole day, Wh/m²
+    QString climateName;
+};
+
+struct ScenarioContext {
+    Prompt& prompt;
+    const Texts& texts;
+    // The program's variant table, which outlives the window.
+    scenario::VariantTable& variants;
+    // Calculates the cases (quality 1 or 2: ScenarioQualityLevel 2 or 0); by case index. A type
+    // building that cannot be read is told in `problems` and its cases are left uncalculated.
+    std::function<std::vector<ScenarioCaseValue>(const std::vector<scenario::Case>& cases, int qualityLevel,
+                                                 QStringList& problems)>
+        run;
+    // The open project's year result in memory (quality 0), with its climate's name.
+    std::function<ScenarioCaseValue()> inMemory;
+    // Seconds of one calculation of the open project, measured (may be empty).
+    std::function<double()> measure;
+    // The energy-supply editor on the window's spare heat-supply model (may be empty).
+    std::function<void()> energySupply;
+    // Where the run's output file SENARIO_KR7.txt goes.
+    QString tempFolder;
+};
+
+// The bar chart of the cases: one red bar per case, a blue line before each climate.
+class ScenarioBars : public QWidget {
+public:
+    explicit ScenarioBars(QWidget* parent = nullptr);
+    void clear(int total);
+    void add(double value);
+    void climateLine();
+    const std::vector<double>& values() const { return values_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int total_ = 1;
+    std::vector<double> values_;
+    std::vector<int> lines_;
+};
+
+class Scenario : public QWidget {
+public:
+    explicit Scenario(ScenarioContext context, QWidget* parent = nullptr);
+
+    // The counts as the boxes hold them (a box that is no number counts 0).
+    scenario::Counts counts() const;
+    void setCount(int row, const QString& text);
+    // The count change of a row: the estimate texts and the row's variant button.
+    void Paramv_Change(int row);
+    // A variant panel for row k + 2.
+    void PrimRoul_Click(int k);
+    void StandardValue_Click();
+    void PrimTrim_Ok_Click();
+    void PrimTrim_Cancel_Click();
+    void one_Click();
+    // The run; false when the counts were refused.
+    bool Calc_Click();
+    void CancelCalc_Click();
+    int CurrentVariantRow = 0;
+    double SecondsPerRun = 0.15;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ScenarioContext c_;
+    NumberFields* fields_ = nullptr;
+    std::vector<QLineEdit*> Paramv;
+    std::vector<QPushButton*> PrimRoul;
+    QLabel* Restext[3] = {};
+    QButtonGroup* quality_ = nullptr;
+    QGroupBox* panel_ = nullptr;
+    QLabel* PrimTrimHead = nullptr;
+    QLabel* PrimTrimId = nullptr;
+    std::vector<QLineEdit*> Part, Trim;
+    int panelCount_ = 0;
+    QWidget* ResultView = nullptr;
+    ScenarioBars* Staple = nullptr;
+    QListWidget* ResList = nullptr;
+    QProgressBar* MYl[2] = {};
+    bool StopFlag = true;
+    bool measured_ = false;
+};
+
+}  // namespace kr7

@@ -1,0 +1,272 @@
+#include "input/totalanalysis/total_analysis_window.h"
+
+#include "economy/total/total_measures.h"
+#include "economy/total/total_single.h"
+
+#include "model/project/project_model.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
+    : QDialog(parent), c_(std::move(context))
+{
+    setObjectName(QStringLiteral("TotalAnalys"));
+    setProperty("Tag", 9348);
+    setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    analyse_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_0"), 4727);
+    stop_ = Named(new QPushButton(this), QStringLiteral("CancelCalc"), 15);
+    show_ = Named(new QPushButton(this), QStringLiteral("VisaResultat"), 4728);
+    single_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_2"), 4780);
+    auto* life = Named(new QPushButton(this), QStringLiteral("Brukstid"), 4729);
+    for (QPushButton* b : {analyse_, single_, stop_, show_, life})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    bar_ = Named(new QProgressBar(this), QStringLiteral("Runindic"));
+    bar_->setRange(0, 1000);
+    bar_->setTextVisible(false);
+    progress_ = Named(new QLabel(this), QStringLiteral("RunindicSiffX"));
+    progress_->setWordWrap(true);
+    summary_ = Named(new QLabel(this), QStringLiteral("ResCoop"));
+    summary_->setWordWrap(true);
+    layout->addWidget(bar_);
+    layout->addWidget(progress_);
+    list_ = Named(new QTableWidget(this), QStringLiteral("Resultatlista"));
+    list_->setColumnCount(15);
+    const int captions[16] = {4754, 4755, 4756, 4757, 4758, 4759, 4760, 4761, 4762, 4763, 4760, 4764, 4757, 4756, 4761, 4765};
+    QStringList heads;
+    for (int c = 0; c < 15; ++c) {
+        heads << c_.texts.Strings(captions[c]);
+    }
+    list_->setHorizontalHeaderLabels(heads);
+    for (int c = 0; c < 15; ++c)
+        setColumnTag(list_, c, captions[c]);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->verticalHeader()->hide();
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(list_, 3);
+    layout->addWidget(Named(new QLabel(this), QStringLiteral("FelbeskrivningLabel"), 4765));
+    failures_ = Named(new QListWidget(this), QStringLiteral("Resultatlista_15"));
+    layout->addWidget(failures_, 1);
+    layout->addWidget(summary_);
+    auto* end = new QHBoxLayout;
+    auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
+    end->addStretch();
+    end->addWidget(ok);
+    end->addWidget(cancel);
+    layout->addLayout(end);
+    connect(analyse_, &QPushButton::clicked, this, &TotalAnalys::AutoAnalyse_Click);
+    connect(single_, &QPushButton::clicked, this, &TotalAnalys::SingleAnalyse_Click);
+    connect(stop_, &QPushButton::clicked, this, &TotalAnalys::CancelCalc_Click);
+    connect(show_, &QPushButton::clicked, this, [this] {
+        if (c_.openResult)
+            c_.openResult(work_);
+    });
+    connect(life, &QPushButton::clicked, this, [this] {
+        if (c_.openServiceLife)
+            c_.openServiceLife(work_);
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(1280, 700);
+    SetFormLanguageTexts(*this, c_.texts);
+}
+
+TotalAnalys::~TotalAnalys() { stopRun(); }
+
+void TotalAnalys::Form_Load()
+{
+    SetFormLanguageTexts(*this, c_.texts);
+    work_ = c_.analysis();
+    analysed_ = false;
+    list_->setRowCount(0);
+    failures_->clear();
+    progress_->clear();
+    summary_->clear();
+    bar_->setValue(0);
+    stop_->setEnabled(false);
+    show_->setEnabled(work_.AntalImplementeringar > 0);
+    analyse_->setEnabled(true);
+    single_->setEnabled(true);
+}
+
+void TotalAnalys::AutoAnalyse_Click()
+{
+    if (running())
+        return;
+    if (!SettleUnhandledMeasures(work_, c_.prompt))
+        return;
+    if (const QString refusal = RunRefusal(work_); !refusal.isEmpty()) {
+        c_.prompt.message(refusal);
+        return;
+    }
+    start(&AutoAnalys);
+}
+
+void TotalAnalys::SingleAnalyse_Click()
+{
+    if (running())
+        return;
+    if (!SettleUnhandledMeasures(work_, c_.prompt))
+        return;
+    start(&Analys);
+}
+
+void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&))
+{
+    stepwise_ = method == &AutoAnalys;
+    building_ = c_.building();
+    running_ = std::make_unique<TotalAnalysClass>(work_);
+    inputs_ = std::make_unique<TotalRunInputs>(c_.shared(), *building_);
+    inputs_->threads = c_.threads;
+    inputs_->cancel = &cancel_;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    inputs_->elapsed = [clock] { return clock->elapsed() / 1000; };
+    // The run tells its progress on its own thread: the window takes it on its own. The window waits
+    // for the run before it goes, and what is still posted to it goes with it.
+    inputs_->progress = [this](const QString& line, float done) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, line, done] {
+                // Progress told before the run ended may come after it: the end's line stands.
+                if (!running())
+                    return;
+                progress_->setText(line);
+                bar_->setValue(int(done * 1000));
+            },
+            Qt::QueuedConnection);
+    };
+    cancel_ = false;
+    outcome_.reset();
+    analyse_->setEnabled(false);
+    single_->setEnabled(false);
+    show_->setEnabled(false);
+    stop_->setEnabled(true);
+    list_->setRowCount(0);
+    failures_->clear();
+    summary_->clear();
+    worker_ = std::thread([this, method] {
+        TotalRunOutcome out;
+        try {
+            out = method(*running_, *inputs_);
+        } catch (const std::exception& e) {
+            // An error of the run ends it; the window tells it.
+            out.end = TotalRunOutcome::End::Cancelled;
+            out.shown.push_back({QString::fromUtf8(e.what()), QString(), Buttons::Ok, Icon::Exclamation});
+        }
+        outcome_ = std::move(out);
+        QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+    });
+}
+
+void TotalAnalys::CancelCalc_Click() { cancel_ = true; }
+
+void TotalAnalys::waitForRun()
+{
+    if (worker_.joinable())
+        worker_.join();
+    finish();
+}
+
+void TotalAnalys::stopRun()
+{
+    cancel_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void TotalAnalys::finish()
+{
+    if (worker_.joinable())
+        worker_.join();
+    if (!outcome_)
+        return;
+    TotalRunOutcome out = std::move(*outcome_);
+    outcome_.reset();
+    stop_->setEnabled(false);
+    analyse_->setEnabled(true);
+    single_->setEnabled(true);
+    showList(out.list);
+    // What the cases said comes once, now that the run is over.
+    for (const RecordingPrompt::Shown& s : out.shown)
+        c_.prompt.message(s.text, Buttons::Ok, s.icon, s.title);
+    if (out.end != TotalRunOutcome::End::Completed) {
+        if (out.end == TotalRunOutcome::End::Refused)
+            c_.prompt.message(out.refusal);
+        bar_->setValue(0);
+        running_.reset();
+        return;
+    }
+    work_ = *running_;
+    running_.reset();
+    analysed_ = true;
+    summary_->setText(out.ResCoop);
+    progress_->setText(out.finalLine);
+    bar_->setValue(1000);
+    std::vector<std::shared_ptr<const ProjectModel>> cases{building_};
+    cases.insert(cases.end(), out.steps.begin(), out.steps.end());
+    if (c_.storeCases)
+        if (const std::optional<QStringList> paths = c_.storeCases(cases)) {
+            for (int i = 0; i < paths->size() && i <= 356; ++i)
+                work_.memory(i - 1, 0, 0) = (*paths)[i];
+            work_.MemoryCounter(0, 0) = static_cast<std::int16_t>(paths->size() - 2);
+        }
+    // The result window shows the steps of a stepwise run; the runs of the single-measure analysis are
+    // in the list.
+    show_->setEnabled(work_.AntalImplementeringar > 0);
+    if (stepwise_ && c_.openResult)
+        c_.openResult(work_);
+}
+
+void TotalAnalys::showList(const TotalResultList& list)
+{
+    const int rows = list.rows();
+    list_->setRowCount(rows);
+    for (int c = 0; c < 15; ++c)
+        for (int r = 0; r < rows && r < list.lists[std::size_t(c)].size(); ++r)
+            list_->setItem(r, c, new QTableWidgetItem(list.lists[std::size_t(c)][r]));
+    failures_->clear();
+    failures_->addItems(list.lists[15]);
+    list_->scrollToBottom();
+}
+
+void TotalAnalys::closeEvent(QCloseEvent* event)
+{
+    stopRun();
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void TotalAnalys::done(int result)
+{
+    stopRun();
+    finish();
+    const bool keep = result == QDialog::Accepted;
+    QDialog::done(result);
+    if (!keep)
+        return;
+    c_.analysis() = work_;
+    if (analysed_ && c_.openReset)
+        c_.openReset(c_.analysis());
+}
+
+}  // namespace kr7

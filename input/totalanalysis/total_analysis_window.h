@@ -1,0 +1,103 @@
+// The total analysis window (TotalAnalys): starts the stepwise analysis of the open project's building
+// on a working copy of the program's analysis, shows its progress and result list while the cases are
+// calculated on every core, stops it on "Avbryt", and opens the result, service-life and reset windows.
+// OK copies the analysis into the program's and, after a run, offers the building reset; Cancel and the
+// close box leave the program's analysis as it was. The window is modal while it is open, so nothing
+// the run reads changes under it.
+//
+// Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
+// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel.
+#pragma once
+
+#include "economy/total/total_run.h"
+
+#include "model/totalanalysis/total_analys.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+struct TotalAnalysisWindowContext {
+    Prompt& prompt;
+    const Texts& texts;
+    std::function<TotalAnalysClass&()> analysis;                     // the program's analysis
+    std::function<std::shared_ptr<const ProjectModel>()> building;   // a copy of the open project's building
+    std::function<CaseShared()> shared;                              // climate, site, schedules, texts
+    // Stores the cases of a finished run: the building as entered (case -1), then the building of each
+    // step (0 the reference). Gives the file of each, or nothing when they could not be stored (the
+    // message is shown).
+    std::function<std::optional<QStringList>(const std::vector<std::shared_ptr<const ProjectModel>>& cases)> storeCases;
+    std::function<void(const TotalAnalysClass&)> openResult;
+    std::function<void(TotalAnalysClass&)> openServiceLife;
+    std::function<void(const TotalAnalysClass&)> openReset;
+    int threads = 0;
+};
+
+class TotalAnalys : public QDialog {
+    Q_OBJECT
+public:
+    TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent = nullptr);
+    ~TotalAnalys() override;
+
+    // Opens on a copy of the program's analysis.
+    void Form_Load();
+    const TotalAnalysClass& My_TotalAnalysVärde() const { return work_; }
+
+    void AutoAnalyse_Click();
+    // Every measure alone, then one combination built stage by stage.
+    void SingleAnalyse_Click();
+    void CancelCalc_Click();
+    bool running() const { return worker_.joinable(); }
+    // Waits for the run under way to end and takes its results (for tests; the window itself is told
+    // when the run ends).
+    void waitForRun();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
+    void finish();
+    void showList(const TotalResultList& list);
+    void stopRun();
+
+    TotalAnalysisWindowContext c_;
+    TotalAnalysClass work_;
+    bool analysed_ = false;
+    bool stepwise_ = true;
+    // The run under way.
+    std::unique_ptr<TotalAnalysClass> running_;
+    std::unique_ptr<TotalRunInputs> inputs_;
+    std::shared_ptr<const ProjectModel> building_;
+    std::optional<TotalRunOutcome> outcome_;
+    std::atomic<bool> cancel_{false};
+    std::thread worker_;
+
+    QPushButton* analyse_ = nullptr;
+    QPushButton* single_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QPushButton* show_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QLabel* progress_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QTableWidget* list_ = nullptr;
+    QListWidget* failures_ = nullptr;
+};
+
+}  // namespace kr7

@@ -1,0 +1,679 @@
+#include "output/graphoptions/graph_option.h"
+#include "output/graphoptions/option_legend.h"
+
+#include "output/charts/chart_control.h"
+#include "output/charts/report_diagram_file.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+using testing::TypeInto;
+
+class GraphOptionTest : public ::testing::Test {
+protected:
+    GraphOptionTest() : english(QStringLiteral("English.cod")), swedish(QStringLiteral("Svenska.cod")) {}
+
+    std::unique_ptr<GraphOption> editor(const Texts& texts)
+    {
+        GraphOptionContext c{prompt, texts, [this] { return folder.path(); }, {}, {}};
+        c.chooseColour = [this](const QColor&) { return chosenColour; };
+        auto w = std::make_unique<GraphOption>(c);
+        w->resize(1300, 700);
+        return w;
+    }
+
+    // The data a report hands over: three variables, two files with values and their ids.
+    static void handOver(Graph& g)
+    {
+        const char* names[] = {"KR7_Heat", "KR7_Cool", "KR7_El"};
+        for (int v = 1; v <= 3; ++v) {
+            g.SetVariablelistData(v, QString::fromLatin1(names[v - 1]));
+            g.SetNameVariable(v, QStringLiteral("Variable %1").arg(v));
+            for (int f = 0; f <= 2; ++f)
+                g.SetVariableValue(v, f, QString::number(10 * v + f) + QStringLiteral(",5"));
+        }
+        for (int f = 0; f <= 2; ++f) {
+            g.SetVariableValue(-1, f, QStringLiteral("M%1").arg(f));
+            g.SetVariableValue(-7, f, QStringLiteral("2026-05-0%1").arg(f + 1));
+        }
+        g.SetFilelistData(0, QStringLiteral("Reference file"));
+        g.SetFilelistData(1, QStringLiteral("Reference file in Economy"));
+        g.SetFilelistData(2, QStringLiteral("Other.kr7"));
+    }
+
+    // An editor opened as the report generator opens it, on a diagram file of the folder.
+    std::unique_ptr<GraphOption> opened(const Texts& texts, const QString& file)
+    {
+        auto w = editor(texts);
+        OpenGraphOption(*w, QDir(folder.path()).filePath(file), handOver);
+        // The user works in the window: its controls get the focus.
+        QApplication::setActiveWindow(w.get());
+        return w;
+    }
+
+    QString path(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
+
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+
+    // Chooses an entry of a list as the user does: the list has the focus.
+    static void choose(QComboBox* list, int index)
+    {
+        list->setFocus();
+        list->setCurrentIndex(index);
+    }
+    // Brings the tab with that page to the front.
+    static void page(GraphOption& w, const char* name)
+    {
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("SSTab"));
+        tabs->setCurrentWidget(w.findChild<QWidget*>(QString::fromLatin1(name)));
+    }
+    static void tick(QCheckBox* box, bool on)
+    {
+        box->setFocus();
+        box->setChecked(on);
+    }
+
+    // A diagram file written from a definition.
+    void writeDiagram(const char* name, const Graph& g, const Legends& l)
+    {
+        ASSERT_TRUE(WriteReportDiagram(path(name), g, l));
+    }
+
+    QTemporaryDir folder;
+    ScriptedPrompt prompt;
+    ShippedLanguage english;
+    ShippedLanguage swedish;
+    QColor chosenColour;
+};
+
+TEST_F(GraphOptionTest, ANewDefinitionShowsTheCombinationTypeTheFirstSeriesAndRow)
+{
+    auto w = opened(english.texts(), QStringLiteral("Missing.KR7ReportDiagram"));
+    w->show();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Cannot find the file ") + path("Missing.KR7ReportDiagram")));
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->currentText(), QStringLiteral("2D Combination"));
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->count(), 12);
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->currentText(), QStringLiteral("Serie 1"));
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->count(), 4);
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->currentText(), QStringLiteral("File 1"));
+    // Row label 0: the value of variable 2 for the first file, read-only.
+    QLineEdit* label = control<QLineEdit>(*w, QStringLiteral("DefStapleInfo"));
+    EXPECT_EQ(label->text(), QStringLiteral("20,5"));
+    EXPECT_FALSE(label->isEnabled());
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("VariableList"))->count(), 3);
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFile"))->count(), 3);
+    // The chart: the combination drawn as bars, white, four series.
+    charts::ChartControl& chart = w->mschart();
+    EXPECT_EQ(chart.ChartType, 9);
+    EXPECT_EQ(chart.seriesCount(), 4);
+    EXPECT_EQ(chart.BackdropColor, QColor(Qt::white));
+    EXPECT_EQ(chart.seriesFillColor(2), QColor(0, 255, 0));
+    EXPECT_EQ(chart.chartGeometry(), QRectF(0, 0, 9000, 6000));
+    EXPECT_EQ(w->ProgramStatus, 1);
+    // Every shown text comes from the language file.
+    const QStringList unbound = testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+}
+
+TEST_F(GraphOptionTest, SeriesAndFilesFollowTheCountsAndTheirLists)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    Graph& g = w->graph();
+    page(*w, "SeriesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("3"));
+    QComboBox* series = control<QComboBox>(*w, QStringLiteral("SelectedSerie"));
+    EXPECT_EQ(series->count(), 3);
+    EXPECT_EQ(series->currentIndex(), 0);
+    EXPECT_EQ(g.SerieCount, 3);
+    EXPECT_EQ(w->mschart().seriesCount(), 3);
+
+    // Series 2 shows variable 3 under its display name.
+    choose(series, 1);
+    choose(control<QComboBox>(*w, QStringLiteral("VariableList")), 2);
+    std::int16_t s = 2;
+    EXPECT_EQ(g.SerieRefText(s), QStringLiteral("KR7_El"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("presentValue"))->text(), QStringLiteral("30.5"));
+    choose(control<QComboBox>(*w, QStringLiteral("SerieInfo")), 2);
+    QLineEdit* text = control<QLineEdit>(*w, QStringLiteral("SerieInfoText"));
+    EXPECT_EQ(text->text(), QStringLiteral("Variable 3"));
+    EXPECT_FALSE(text->isEnabled());
+    choose(control<QComboBox>(*w, QStringLiteral("SerieInfo")), 1);
+    EXPECT_TRUE(text->isEnabled());
+    TypeInto(text, QStringLiteral("El"));
+    EXPECT_EQ(w->mschart().chartData()[0][2].toString(), QStringLiteral("El"));
+    choose(control<QComboBox>(*w, QStringLiteral("SerieInfo")), 0);
+    EXPECT_TRUE(text->isHidden());
+
+    // The colour button: a cancel changes nothing, a colour is the series' own.
+    chosenColour = QColor();
+    control<QPushButton>(*w, QStringLiteral("SerieColorEdit"))->click();
+    EXPECT_EQ(g.SerieFillColor(s), 65280);
+    chosenColour = QColor(10, 20, 30);
+    control<QPushButton>(*w, QStringLiteral("SerieColorEdit"))->click();
+    EXPECT_EQ(g.SerieFillColor(s), 10 + 256 * 20 + 65536 * 30);
+    EXPECT_EQ(w->mschart().seriesFillColor(2), QColor(10, 20, 30));
+
+    // Two files: the second is the third result file, labelled by its date.
+    page(*w, "FilesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("FileCount")), QStringLiteral("2"));
+    QComboBox* rows = control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"));
+    EXPECT_EQ(rows->count(), 2);
+    choose(rows, 1);
+    choose(control<QComboBox>(*w, QStringLiteral("SelectedFile")), 2);
+    choose(control<QComboBox>(*w, QStringLiteral("DefStapleInfoChoise")), 8);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("DefStapleInfo"))->text(), QStringLiteral("2026-05-03"));
+    EXPECT_EQ(w->mschart().chartData()[2][0].toString(), QStringLiteral("2026-05-03"));
+    EXPECT_DOUBLE_EQ(w->mschart().chartData()[2][2].toDouble(), 32.5);
+    choose(rows, 0);
+    choose(rows, 1);
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("DefStapleInfoChoise"))->currentIndex(), 8);
+    // An own label for row 1.
+    choose(rows, 0);
+    choose(control<QComboBox>(*w, QStringLiteral("DefStapleInfoChoise")), 0);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("DefStapleInfo")), QStringLiteral("Ref"));
+    EXPECT_EQ(w->mschart().chartData()[1][0].toString(), QStringLiteral("Ref"));
+}
+
+TEST_F(GraphOptionTest, CountsBeyondTheDefinitionAreRefusedWhereTheyAreTyped)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "FilesTab");
+    QLineEdit* files = control<QLineEdit>(*w, QStringLiteral("FileCount"));
+    TypeInto(files, QStringLiteral("3"));
+    control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->setFocus();
+    ASSERT_EQ(w->graph().FileCount, 3);
+    prompt.clear();
+    // More than 20 files: nothing taken, and leaving the box names the field.
+    TypeInto(files, QStringLiteral("25"));
+    EXPECT_EQ(w->graph().FileCount, 2);  // the first keystroke is a count the definition takes
+    control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->setFocus();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Number of files"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(files->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->graph().FileCount, 3);
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->count(), 3);
+    // 0 files list one file; the box keeps its 0.
+    TypeInto(files, QStringLiteral("0"));
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->count(), 1);
+    EXPECT_EQ(files->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->graph().FileCount, 1);
+    // A save never meets a count it cannot file.
+    prompt.file(path("Counts.KR7ReportDiagram"));
+    w->MnusaveAs_Click();
+    EXPECT_TRUE(QFileInfo::exists(path("Counts.KR7ReportDiagram")));
+}
+
+TEST_F(GraphOptionTest, ADiagramSavedAndOpenedAgainShowsWhatItWasGiven)
+{
+    Graph g;
+    g.GraphType = 10;  // the pie
+    g.SerieCount = 2;
+    g.FileCount = 2;
+    g.UsePrimAxis = 1;
+    g.PrimAxisValue(1) = 80;
+    g.PrimAxisValue(3) = 4;
+    g.Stacking = 1;
+    g.FontEffect = 256;
+    g.FontName = QStringLiteral("Arial");
+    g.FontSize = 12;
+    g.ScaleAuto = 0;
+    g.SetScale(100, 200, 7000, 4500);
+    g.SetSize(0, 0, 7500, 5100);
+    std::int16_t s = 1;
+    g.setSerieRefText(s, QStringLiteral("KR7_Cool"));
+    Legends l;
+    g.LegendName = QStringLiteral("Standard");
+    writeDiagram("Pie.KR7ReportDiagram", g, l);
+
+    auto w = opened(english.texts(), QStringLiteral("Pie.KR7ReportDiagram"));
+    w->show();
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->currentIndex(), 10);
+    EXPECT_EQ(w->mschart().ChartType, 14);
+    EXPECT_TRUE(control<QCheckBox>(*w, QStringLiteral("GFontStrikeThrue"))->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, QStringLiteral("GFontUnderLine"))->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, QStringLiteral("Stacking"))->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, QStringLiteral("Legent"))->isChecked());
+    EXPECT_TRUE(w->mschart().ShowLegend);
+    EXPECT_EQ(w->mschart().legend.LocationType, 6);
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("VariableList"))->currentIndex(), 1);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->text(), QStringLiteral("7500"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_1"))->text(), QStringLiteral("200"));
+    EXPECT_TRUE(w->mschart().LocationRectSet);
+    EXPECT_EQ(w->mschart().chartGeometry().width(), 7500);
+    EXPECT_EQ(w->mschart().valueScale(1).Maximum, 80);
+    EXPECT_FALSE(w->mschart().valueScale(1).Auto);
+    EXPECT_EQ(control<QWidget>(*w, QStringLiteral("PrimAxisHide"))->isVisible(), false);
+
+    // Save before any Save As asks for a name; a cancel writes nothing.
+    prompt.clear();
+    prompt.file(std::nullopt);
+    w->Mnusave_Click();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().back().kind, ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Diagramfiles for reports"));
+    EXPECT_TRUE(w->currentFile().isEmpty());
+    // A name without an extension gets the report-diagram one; Save then writes there unasked.
+    prompt.file(path("Again"));
+    w->Mnusave_Click();
+    EXPECT_EQ(w->currentFile(), path("Again.KR7ReportDiagram"));
+    QFile saved(w->currentFile());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray first = saved.readLine();
+    EXPECT_EQ(first, QByteArray("LegendName\xa4Standard\r\n"));
+    saved.close();
+    std::int16_t f = 1;
+    w->graph().setFileInfoData(f, QStringLiteral("Changed"));
+    const std::size_t asked = prompt.shown().size();
+    w->Mnusave_Click();
+    EXPECT_EQ(prompt.shown().size(), asked);
+
+    // Loaded into a new editor: the chart type comes back with the rest.
+    auto again = editor(english.texts());
+    again->FileToLoad = w->currentFile();
+    again->InitMe();
+    again->mnuLoad_Click();
+    EXPECT_EQ(again->graph().GraphType, 10);
+    EXPECT_EQ(again->graph().FileInfoData(f), QStringLiteral("Changed"));
+    EXPECT_EQ(again->graph().FontEffect, 256);
+    EXPECT_EQ(again->graph().Size(3), 7500.0f);
+}
+
+TEST_F(GraphOptionTest, AxesTakeTheChartsAutomaticValuesAndTypedOnes)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    Graph& g = w->graph();
+    page(*w, "FilesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("FileCount")), QStringLiteral("2"));
+    page(*w, "SeriesTab");
+    choose(control<QComboBox>(*w, QStringLiteral("VariableList")), 2);
+    page(*w, "PrimAxisTab");
+    tick(control<QCheckBox>(*w, QStringLiteral("UsePrimAxis")), true);
+    EXPECT_EQ(g.UsePrimAxis, 1);
+    EXPECT_FALSE(control<QWidget>(*w, QStringLiteral("PrimAxisHide"))->isVisible());
+    EXPECT_TRUE(control<QWidget>(*w, QStringLiteral("PrimAxisValues"))->isVisible());
+    // Ticking the maximum's box hides it and fills it with the chart's own maximum.
+    QCheckBox* autoMax = control<QCheckBox>(*w, QStringLiteral("Axis1Auto_0"));
+    QLineEdit* max = control<QLineEdit>(*w, QStringLiteral("Axis1_0"));
+    tick(autoMax, true);
+    EXPECT_TRUE(max->isHidden());
+    EXPECT_EQ(g.PrimAxisAuto(1), 1);
+    EXPECT_GE(g.PrimAxisValue(1), 30.5f);
+    EXPECT_EQ(max->text(), KeyedNumber(g.PrimAxisValue(1)));
+    autoMax->clearFocus();
+    tick(autoMax, false);
+    EXPECT_FALSE(max->isHidden());
+    // A typed maximum fixes the chart's maximum.
+    TypeInto(max, QStringLiteral("250"));
+    EXPECT_FALSE(autoMax->isChecked());
+    EXPECT_EQ(g.PrimAxisValue(1), 250.0f);
+    EXPECT_EQ(w->mschart().valueScale(1).Maximum, 250.0);
+    EXPECT_FALSE(w->mschart().valueScale(1).Auto);
+    // Unused, the axis values are covered and the chart scales itself.
+    tick(control<QCheckBox>(*w, QStringLiteral("UsePrimAxis")), false);
+    EXPECT_TRUE(control<QWidget>(*w, QStringLiteral("PrimAxisHide"))->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->mschart().valueScale(1).Auto);
+
+    // Category labels, chart type, stacking and the font.
+    page(*w, "CatAxisTab");
+    tick(control<QCheckBox>(*w, QStringLiteral("AutoCatLabel")), true);
+    EXPECT_EQ(g.CatAxLabAuto, 1);
+    choose(control<QComboBox>(*w, QStringLiteral("TextOrientCatLabel")), 2);
+    EXPECT_EQ(w->mschart().axisLabels[0].Orientation, 2);
+    page(*w, "OptionsTab");
+    choose(control<QComboBox>(*w, QStringLiteral("GraphType")), 3);
+    EXPECT_EQ(w->mschart().ChartType, 3);
+    EXPECT_EQ(w->mschart().spec().kind, charts::ChartKind::Line);
+    tick(control<QCheckBox>(*w, QStringLiteral("Stacking")), true);
+    EXPECT_TRUE(w->mschart().Stacking);
+    page(*w, "FontTab");
+    tick(control<QCheckBox>(*w, QStringLiteral("GFontBold")), true);
+    tick(control<QCheckBox>(*w, QStringLiteral("GFontItalic")), true);
+    EXPECT_EQ(g.FontStyle, 3);
+    tick(control<QCheckBox>(*w, QStringLiteral("GFontUnderLine")), true);
+    EXPECT_EQ(g.FontEffect, 512);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("GFontSize")), QStringLiteral("12.5"));
+    EXPECT_EQ(g.FontSize, 12.5f);
+    EXPECT_EQ(w->mschart().axisLabels[1].fontSize, 12.5f);
+
+    // A new size moves the chart at once.
+    page(*w, "OptionsTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2")), QStringLiteral("6000"));
+    EXPECT_EQ(g.Size(3), 6000.0f);
+    EXPECT_EQ(w->mschart().width(), 400);
+}
+
+TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    Legends& l = w->legend();
+    l.Additem();
+    l.style(2).Name = QStringLiteral("Top one");
+    l.style(2).LocationType = 6;  // Location Type Top
+    l.ListAll(*w, 0);
+    QCheckBox* legend = control<QCheckBox>(*w, QStringLiteral("Legent"));
+    QComboBox* styles = control<QComboBox>(*w, QStringLiteral("LegentList_0"));
+    EXPECT_FALSE(legend->isChecked());
+    EXPECT_TRUE(styles->isHidden());
+    styles->setCurrentIndex(1);
+    legend->setChecked(true);
+    EXPECT_EQ(w->graph().LegendName, QStringLiteral("Top one"));
+    EXPECT_EQ(w->mschart().legend.LocationType, 1);
+    EXPECT_FALSE(styles->isHidden());
+    legend->setChecked(false);
+    EXPECT_TRUE(w->graph().LegendName.isEmpty());
+    EXPECT_FALSE(w->mschart().ShowLegend);
+    styles->setCurrentIndex(0);
+    legend->setChecked(true);
+    EXPECT_EQ(w->graph().LegendName, QStringLiteral("Standard"));
+    EXPECT_EQ(w->mschart().legend.LocationType, 6);
+
+    // The legend editor opens on the chosen style; Cancel gives every style back.
+    {
+        OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, [](const QColor&) { return QColor(1, 2, 3); });
+        EXPECT_EQ(control<QLineEdit>(e, QStringLiteral("LegendStyleName"))->text(), QStringLiteral("Standard"));
+        EXPECT_EQ(control<QLineEdit>(e, QStringLiteral("scal_2"))->text(), QStringLiteral("6000.0"));
+        EXPECT_EQ(control<QLineEdit>(e, QStringLiteral("LegendFontsize"))->text(), QStringLiteral("14.0"));
+        EXPECT_FALSE(control<QPushButton>(e, QStringLiteral("SubLegend"))->isHidden());
+        control<QComboBox>(e, QStringLiteral("LegendLocationType"))->setCurrentIndex(3);
+        EXPECT_EQ(w->mschart().legend.LocationType, 8);
+        control<QPushButton>(e, QStringLiteral("Addlegend"))->click();
+        EXPECT_EQ(l.Count, 3);
+        EXPECT_EQ(control<QLineEdit>(e, QStringLiteral("LegendStyleName"))->text(), QStringLiteral("Legend nr 3"));
+        EXPECT_EQ(styles->count(), 3);
+        control<QPushButton>(e, QStringLiteral("LegendCancel"))->click();
+        EXPECT_EQ(l.Count, 2);
+        EXPECT_EQ(l.style(1).LocationType, 0);
+        EXPECT_EQ(styles->count(), 2);
+        EXPECT_EQ(w->mschart().legend.LocationType, 6);
+    }
+    // OK takes the edit: a renamed style with a free rectangle and a filled background.
+    {
+        OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, [](const QColor&) { return QColor(1, 2, 3); });
+        TypeInto(control<QLineEdit>(e, QStringLiteral("LegendStyleName")), QStringLiteral("Free"));
+        EXPECT_EQ(l.Change, 1);
+        control<QComboBox>(e, QStringLiteral("LegendLocationType"))->setCurrentIndex(3);
+        TypeInto(control<QLineEdit>(e, QStringLiteral("scal_3")), QStringLiteral("2500"));
+        control<QCheckBox>(e, QStringLiteral("LegendFontBold"))->setChecked(true);
+        control<QCheckBox>(e, QStringLiteral("LegendBackground"))->setChecked(true);
+        control<QPushButton>(e, QStringLiteral("LegendBackgroundColor"))->click();
+        const QStringList unbound = testing::UnboundTexts(e, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        control<QPushButton>(e, QStringLiteral("LegendSet"))->click();
+        EXPECT_EQ(e.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(l.style(1).Name, QStringLiteral("Free"));
+    EXPECT_EQ(l.style(1).Scales[3], 2500.0f);
+    EXPECT_EQ(l.style(1).FontStyle, 1);
+    EXPECT_EQ(l.Change, 0);
+    EXPECT_EQ(w->graph().LegendName, QStringLiteral("Free"));
+    EXPECT_EQ(w->mschart().legend.LocationType, 8);
+    EXPECT_EQ(w->mschart().legend.Rect, QRectF(QPointF(0, 0), QPointF(6000, 2500)));
+    EXPECT_EQ(w->mschart().legend.FillStyle, 1);
+    EXPECT_EQ(w->mschart().legend.FillColor, QColor(1, 2, 3));
+
+    // With a full list the add button goes; a name no style bears makes the first style present.
+    l.style(2).Background = 1;
+    l.style(2).BackgroundColor = 77;
+    {
+        OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
+        const std::int16_t count = l.Count;
+        l.Count = Legends::MaxStyles;
+        l.ViewData(e);
+        EXPECT_TRUE(control<QPushButton>(e, QStringLiteral("Addlegend"))->isHidden());
+        EXPECT_FALSE(control<QPushButton>(e, QStringLiteral("SubLegend"))->isHidden());
+        l.Count = count;
+        // Shown and discarded, a style is exactly as it was, its background too.
+        const Legends::Style before = l.style(2);
+        control<QComboBox>(e, QStringLiteral("LegentList_1"))->setCurrentIndex(1);
+        control<QComboBox>(e, QStringLiteral("LegendVertAlignment"))->setCurrentIndex(2);
+        control<QPushButton>(e, QStringLiteral("LegendCancel"))->click();
+        EXPECT_EQ(l.style(2).VertAlignment, before.VertAlignment);
+        EXPECT_EQ(l.style(2).Background, 1);
+        EXPECT_EQ(l.style(2).BackgroundColor, 77);
+    }
+    w->graph().LegendName = QStringLiteral("Nobody");
+    w->Legent_Click();
+    EXPECT_EQ(l.Present, 1);
+
+    // The last style cannot be deleted; deleting asks first.
+    {
+        OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
+        prompt.clear();
+        prompt.answer(Answer::No);
+        control<QPushButton>(e, QStringLiteral("SubLegend"))->click();
+        EXPECT_EQ(l.Count, 2);
+        prompt.answer(Answer::Yes);
+        control<QPushButton>(e, QStringLiteral("SubLegend"))->click();
+        EXPECT_EQ(l.Count, 1);
+        EXPECT_TRUE(control<QPushButton>(e, QStringLiteral("SubLegend"))->isHidden());
+        EXPECT_EQ(control<QComboBox>(e, QStringLiteral("LegentList_1"))->count(), 1);
+        control<QPushButton>(e, QStringLiteral("LegendSet"))->click();
+    }
+    EXPECT_EQ(l.Count, 1);
+}
+
+TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    Legends& l = w->legend();
+    OptionLegend e(*w, l, w->graph(), [] {}, {});
+    for (const char* box : {"LegendFontBold", "LegendFontItalic", "LegendStrikethrue", "LegendFontUnderline"})
+        control<QCheckBox>(e, QString::fromLatin1(box))->setChecked(true);
+    control<QComboBox>(e, QStringLiteral("LegendHorzAlignment"))->setCurrentIndex(1);
+    l.GetDataFromEdit(e, 1);
+    EXPECT_EQ(l.style(1).FontStyle, 3);
+    EXPECT_EQ(l.style(1).FontEffekt, 768);
+    EXPECT_EQ(l.style(1).HorzAlignment, 1);
+    l.SetToChart(w->mschart());
+    EXPECT_EQ(w->mschart().legend.HorzAlignment, 3);  // fill
+    // A list of no styles offers the standard one alone.
+    l.Count = 0;
+    l.ListAll(e, 1);
+    QComboBox* list = control<QComboBox>(e, QStringLiteral("LegentList_1"));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Standard"));
+    e.reject();
+}
+
+TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
+{
+    // A row label beyond the identification texts reads a value row that does not exist.
+    QFile f(path("Damaged.KR7ReportDiagram"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("SerieCount|1\r\nFileCount|1\r\nFileInfo(1)|15|\r\nGraphType|50\r\n")
+                .replace(QLatin1Char('|'), QChar(0x00A4))
+                .toLatin1());
+    f.close();
+    auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
+    // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+    std::int16_t row = 1;
+    w->graph().setFileInfoIndex(row, 1);
+    prompt.clear();
+    w->Redraw();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
+    EXPECT_EQ(w->mschart().ChartType, 1);
+}
+
+TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "SeriesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("12"));
+    choose(control<QComboBox>(*w, QStringLiteral("VariableList")), 1);
+    page(*w, "FilesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("FileCount")), QStringLiteral("7"));
+    w->MNUPreView_Click();
+    EXPECT_TRUE(control<QWidget>(*w, QStringLiteral("Preview"))->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("lt_9"))->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("MT_59"))->isVisible());
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("MT_11"))->text(), QStringLiteral("20.5"));
+    control<QPushButton>(*w, QStringLiteral("PrevCan"))->click();
+    EXPECT_FALSE(control<QWidget>(*w, QStringLiteral("Preview"))->isVisible());
+    // No series: the row labels alone.
+    page(*w, "SeriesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("0"));
+    page(*w, "FilesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("FileCount")), QStringLiteral("2"));
+    w->MNUPreView_Click();
+    EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("lt_0"))->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(*w, QStringLiteral("lt_1"))->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("MT_20"))->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(*w, QStringLiteral("MT_30"))->isVisible());
+
+    page(*w, "SeriesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("2"));
+    QApplication::clipboard()->clear();
+    w->CopyGraph_Click();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).size(), QSize(600, 400));
+    EXPECT_TRUE(copied->text().contains(QStringLiteral("20.5"))) << copied->text().toStdString();
+}
+
+TEST_F(GraphOptionTest, APlotMovedInTheChartBecomesTheDefinitionsScaleWithoutARedraw)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "OptionsTab");
+    const QImage before = w->mschart().picture();
+    emit w->mschart().plotUpdated(QRectF(QPointF(150, 300), QPointF(7050.5, 4800)));
+    EXPECT_EQ(w->ChartOption, 1);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"))->text(), QStringLiteral("150.0"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_2"))->text(), QStringLiteral("7050.5"));
+    EXPECT_FLOAT_EQ(w->graph().Scales(2), 300.0f);
+    EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
+    EXPECT_EQ(w->mschart().picture(), before);
+    // The chart sized by its corner: the definition takes the size, the size boxes stay as they were.
+    emit w->mschart().chartUpdated(QRectF(0, 0, 7500, 5400));
+    EXPECT_FLOAT_EQ(w->graph().Size(3), 7500.0f);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->text(), QStringLiteral("9000"));
+    // A click beside the value axis shows the first tab and says which axis it was.
+    emit w->mschart().axisSelected(1, 1);
+    EXPECT_EQ(control<QTabWidget>(*w, QStringLiteral("SSTab"))->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PAXinfo"))->text(), QStringLiteral("axisID=1 AxisIndex=1"));
+}
+
+TEST_F(GraphOptionTest, TheTabHandlesMoveTheTabsFromCornerToCorner)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->resize(1300, 740);
+    w->show();
+    QTabWidget* tabs = control<QTabWidget>(*w, QStringLiteral("SSTab"));
+    QWidget* chart = control<QWidget>(*w, QStringLiteral("ChartArea"));
+    struct Corner { bool right, bottom; };
+    const Corner corners[] = {{true, false}, {false, true}, {true, true}, {false, false}, {true, false}};
+    for (const Corner& c : corners) {
+        w->Miveg1_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->geometry().left() > chart->geometry().left(), c.right);
+        EXPECT_EQ(tabs->geometry().bottom() >= w->height() - 40, c.bottom) << tabs->geometry().bottom();
+    }
+    EXPECT_EQ(w->Corner, 1);
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Miveg1_6")), nullptr);
+}
+
+TEST_F(GraphOptionTest, NewStartsAFreshDefinitionOnTheSameDataAndExitCloses)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "SeriesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("2"));
+    // The automatic colour shows the colour the chart gave the series.
+    tick(control<QCheckBox>(*w, QStringLiteral("SerieAutoColor")), true);
+    std::int16_t one = 1;
+    EXPECT_EQ(w->graph().SerieFillColorAuto(one), 1);
+    w->graph().ViewSerie(*w, 1);
+    EXPECT_EQ(Graph::FillColourOf(*control<QLabel>(*w, QStringLiteral("SerieColor"))), w->mschart().seriesFillColor(1));
+    prompt.file(path("First"));
+    w->MnusaveAs_Click();
+    ASSERT_FALSE(w->currentFile().isEmpty());
+    w->MNUNEW_Click();
+    EXPECT_EQ(w->graph().SerieCount, 4);
+    EXPECT_TRUE(w->currentFile().isEmpty());
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("VariableList"))->count(), 3);
+    EXPECT_EQ(w->graph().GetVariableValue(2, 1), QStringLiteral("21,5"));
+    w->MNUEXIT_Click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(GraphOptionTest, ScreenshotsInBothLanguages)
+{
+    Graph g;
+    g.SerieCount = 3;
+    g.FileCount = 3;
+    for (std::int16_t s = 1; s <= 3; ++s) {
+        std::int16_t k = s;
+        g.setSerieRefText(k, QStringLiteral("KR7_Heat KR7_Cool KR7_El").split(u' ')[s - 1]);
+        g.setSerieInfoIndex(k, 3);
+    }
+    for (std::int16_t f = 1; f <= 3; ++f) {
+        std::int16_t k = f;
+        g.setFileRefIndex(k, f);
+        g.setFileInfoIndex(k, 2);
+    }
+    g.LegendName = QStringLiteral("Standard");
+    g.UsePrimAxis = 1;
+    g.PrimAxisValue(1) = 40;
+    g.PrimAxisValue(3) = 4;
+    Legends l;
+    writeDiagram("Shown.KR7ReportDiagram", g, l);
+    for (const ShippedLanguage* language : {&swedish, &english}) {
+        auto w = opened(language->texts(), QStringLiteral("Shown.KR7ReportDiagram"));
+        w->resize(1366, 740);
+        w->show();
+        const QStringList unbound = testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        const QString tag = language == &swedish ? QStringLiteral("sv") : QStringLiteral("en");
+        QTabWidget* tabs = control<QTabWidget>(*w, QStringLiteral("SSTab"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            const QStringList tabUnbound = testing::UnboundTexts(*w, language->texts());
+            EXPECT_TRUE(tabUnbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            testing::SaveScreenshot(*w, QStringLiteral("graph_option_%1_%2").arg(tag).arg(i));
+        }
+        OptionLegend e(*w, w->legend(), w->graph(), [] {}, {});
+        e.show();
+        const QStringList legendUnbound = testing::UnboundTexts(e, language->texts());
+        EXPECT_TRUE(legendUnbound.isEmpty()) << legendUnbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(e, QStringLiteral("option_legend_%1").arg(tag));
+        e.close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,104 @@
+// The report's own diagrams: value axes, lines, polylines, filled rectangles, stacked bars, legends and
+// texts laid out in diagram coordinates and painted into a picture. In the document's form (`WORDACC`)
+// the picture has the size of a marker shape of the Word document, in points, and goes in at that
+// marker; in the window's form it is a square of 1000 by 1000 units on white, with a margin of 10.
+//
+//     WordDiagrams d(prompt, texts);
+//     d.beginDocument(QSizeF(400, 250));        // a marker of 400 by 250 points
+//     d.ComparEkonomi_2();                      // the built-in sample diagram
+//     QImage picture = d.picture();
+//
+// `Scalw` maps the diagram onto the area: x to AreaLeft + (x - XMin) * XScale, y to
+// AreaBottom - (y - YMin) * YScale (diagram y grows upwards). Colours are RGB numbers with red in the
+// low byte.
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+namespace office {
+class DocxTemplate;
+}
+
+class WordDiagrams {
+public:
+    WordDiagrams(Prompt& prompt, const Texts& texts);
+    ~WordDiagrams();
+
+    // A new picture in the document's form, of a marker's size in points (drawn at `pixelsPerPoint`).
+    void beginDocument(QSizeF points, double pixelsPerPoint = 4);
+    // A new picture in the window's form: the square 0..1000 with a margin of 10 on every side.
+    void beginPicture(int pixels = 520);
+    QImage picture() const;
+
+    bool Scalw(double X1, double X2, double Y1, double Y2);
+    double X(double x) const;
+    double Y(double y) const;
+    bool Boxw(double X1, double X2, double Y1, double Y2, std::int32_t color);
+    bool BoxXw(double X1, double X2, double Y1, double Y2, std::int32_t color);
+    bool Linw(double X1, double X2, double Y1, double Y2);
+    bool MLinw(const std::vector<float>& xm, const std::vector<float>& YM, int nr);
+    bool YAxw(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart, double LabelMeas,
+              double LabelStep, int LabelDecimals, double SmallStep, double Ticlength, double LabelM,
+              const QString& LabelS);
+    // The older axis: labels every LabelStep from LabelStart, no smallest font size.
+    bool YAxis(int Modes, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
+               double LabelMeas, double LabelStep, int LabelDecimals, double SmallStep, double Ticlength);
+    bool Prinw(const QString& InText, double CurX, double CurY, int Orient);
+    bool PrinwLow(const QString& InText, double Xn1, double Yn1, int Orient);
+    bool DescrStaple(int Level, double X1, double X2, double Y1, double Y2, const QString& Text);
+    // A stacked bar from Y through the given level values (up to six), one colour a level.
+    bool DrawStaple(double X1, double X2, double Y, const std::vector<double>& levels);
+    // The stacked bar diagram of up to five staples of two levels each; the legend lists each colour
+    // once with the first text given for it, at most 25 entries. refText, refColor and refValue are
+    // indexed [level 1..][staple 1..].
+    bool Staple_1(bool Legent, double MaxY, double StapleWidth, int NrStaple, int NrLevel,
+                  const std::vector<std::vector<QString>>& reftext, const std::vector<std::vector<std::int32_t>>& RefColor,
+                  const std::vector<std::vector<double>>& RefValue, bool picture = false);
+    // The built-in sample diagram; in the window's form when `picture`.
+    bool ComparEkonomi_2(bool picture = false);
+    // A line across the drawing area, from its top-left to its bottom-right corner.
+    bool GraphInitialize();
+
+    // Draws the built-in diagram into every marker shape of the document that names it in `MallNames`
+    // (compared in lower case) with the type GraphName "ComparEkonomi_2"; an unknown marker or type is
+    // reported. The number of pictures put in.
+    int CheckDiagram(office::DocxTemplate& doc, const QStringList& MallNames, const QStringList& GraphName);
+
+    // The state of the drawing.
+    bool WORDACC = false;
+    double AreaLeft = 0, AreaWidth = 0, AreaRight = 0, AreaTop = 0, AreaHeight = 0, AreaBottom = 0;
+    double XMin = 0, XScale = 1, YMin = 0, YScale = 1;
+    int DiagramFontSize = 0;
+    QString DiagramFontName;
+    std::array<std::int32_t, 10> LevelColours{};
+
+private:
+    void begin(QSizeF units, QSize pixels, double unitsToPixels, double offset);
+    QPainter& painter();
+
+    Prompt& prompt_;
+    const Texts& texts_;
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The colour of an RGB number with red in the low byte.
+QColor ColourOfRgb(std::int32_t rgb);
+
+}  // namespace kr7

@@ -1,0 +1,116 @@
+#include "results/totalanalysis/reset_window.h"
+
+#include "model/totalanalysis/total_analys.h"
+
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+TotalAnalys_Reset::TotalAnalys_Reset(TotalResetContext context, QWidget* parent)
+    : QDialog(parent), c_(std::move(context))
+{
+    setObjectName(QStringLiteral("TotalAnalys_Reset"));
+    setProperty("Tag", 9348);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), 4731));
+    const int captions[3] = {4732, 4734, 4733};
+    for (int i : {0, 2, 1}) {
+        choice_[i] = Named(new QPushButton(this), QStringLiteral("ValAvByggnadDo_%1").arg(i), captions[i]);
+        QFont bold = choice_[i]->font();
+        bold.setBold(true);
+        choice_[i]->setFont(bold);
+        layout->addWidget(choice_[i]);
+        connect(choice_[i], &QPushButton::clicked, this, [this, i] { ValAvByggnadDo_Click(i); });
+    }
+    panel_ = Named(new QWidget(this), QStringLiteral("AllaÅtgärder"));
+    auto* panelLayout = new QVBoxLayout(panel_);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = Named(new QPushButton(panel_), QStringLiteral("Ok"), 16);
+    auto* cancel = Named(new QPushButton(panel_), QStringLiteral("Cancel"), 15);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    panelLayout->addLayout(buttons);
+    auto* scroll = new QScrollArea(panel_);
+    scroll->setWidgetResizable(true);
+    list_ = new QWidget(scroll);
+    new QGridLayout(list_);
+    scroll->setWidget(list_);
+    panelLayout->addWidget(scroll);
+    layout->addWidget(panel_, 1);
+    layout->addStretch();
+    panel_->hide();
+    connect(ok, &QPushButton::clicked, this, &TotalAnalys_Reset::Ok_Click);
+    connect(cancel, &QPushButton::clicked, this, [this] { showPanel(false); });
+    resize(620, 260);
+    SetFormLanguageTexts(*this, c_.texts);
+}
+
+void TotalAnalys_Reset::Form_Load(const TotalAnalysClass& analysis)
+{
+    analysis_ = &analysis;
+    choice_[1]->setVisible(analysis.AntalImplementeringar > 0);
+    showPanel(false);
+}
+
+void TotalAnalys_Reset::showPanel(bool on)
+{
+    panel_->setVisible(on);
+    // The list of measures takes the room it needs; the three choices alone make a small window.
+    resize(on ? QSize(760, 560) : QSize(620, 260));
+    for (QPushButton* b : choice_)
+        b->setEnabled(!on);
+}
+
+void TotalAnalys_Reset::ValAvByggnadDo_Click(int index)
+{
+    if (!analysis_)
+        return;
+    const TotalAnalysClass& a = *analysis_;
+    if (index == 0) {
+        if (c_.load(-1, {}, QStringLiteral("Totalanalys Reset 2")))
+            accept();
+        return;
+    }
+    if (index == 1) {
+        // The treated building is the stored building of the last implemented step.
+        if (c_.load(a.AntalImplementeringar, {}, QStringLiteral("Totalanalys Reset 3")))
+            accept();
+        return;
+    }
+    // Every measure of the analysis can be chosen, ticked when the run placed it.
+    auto* grid = static_cast<QGridLayout*>(list_->layout());
+    for (QCheckBox* b : ticks_)
+        b->deleteLater();
+    ticks_.clear();
+    const int rows = (a.AntalÅtgärder + 1) / 2;
+    for (int m = 1; m <= a.AntalÅtgärder; ++m) {
+        const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(m);
+        auto* b = Named(new QCheckBox(x ? x->Namn : QString(), list_), QStringLiteral("Åtg_%1").arg(m - 1));
+        b->setChecked(x && x->OrdningsPlats != 0);
+        grid->addWidget(b, (m - 1) % std::max(rows, 1), (m - 1) / std::max(rows, 1));
+        ticks_.push_back(b);
+    }
+    showPanel(true);
+}
+
+void TotalAnalys_Reset::Ok_Click()
+{
+    std::vector<int> chosen;
+    for (std::size_t i = 0; i < ticks_.size(); ++i)
+        if (ticks_[i]->isChecked())
+            chosen.push_back(int(i) + 1);
+    if (c_.load(-1, chosen, QStringLiteral("Totalanalys Reset 1")))
+        accept();
+}
+
+}  // namespace kr7
