@@ -64,7 +64,7 @@ CombinedRunHost::~CombinedRunHost() = default;
 Batch& CombinedRunHost::setup()
 {
     if (!setup_) {
-        BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString()};
+        BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString(), &app_.settings_->Language().startupTexts()};
         c.zones = [this]() -> zonelist::ZoneList& { return app_.project_->zones; };
         c.fileArea = [this](const QString& path) -> std::optional<float> {
             if (!QFileInfo::exists(path))

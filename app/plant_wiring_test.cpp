@@ -395,6 +395,45 @@ TEST_F(CombinedRunWiring, TheLoadEntryReadsAZoneListIntoTheProjectAndShowsItInTh
     b.reject();
 }
 
+TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListButtonsSaveAndRead)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 3;
+    const zonelist::ZoneList stored = zones;
+    choose("MNUBatch");
+    Batch& b = app->combinedRun().setup();
+    ASSERT_TRUE(b.isVisible());
+    b.findChild<QPushButton*>(QStringLiteral("CheckTid"))->click();
+    QWidget* panel = b.findChild<QWidget*>(QStringLiteral("Korrigera"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    QPushButton* first = b.findChild<QPushButton*>(QStringLiteral("Korratgard_1"));
+    QPushButton* keep = b.findChild<QPushButton*>(QStringLiteral("Korratgard_4"));
+    ASSERT_TRUE(first && keep);
+    EXPECT_TRUE(first->text().contains(QStringLiteral("4"))) << first->text().toStdString();
+    first->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    // Nothing is stored before OK.
+    EXPECT_EQ(zones, stored);
+
+    // The window's list buttons: the working copy to a file and back.
+    const QString list = QDir(root.path()).filePath(QStringLiteral("vecka.krs"));
+    prompt.file(list);
+    b.findChild<QPushButton*>(QStringLiteral("Menuk_0"))->click();
+    ASSERT_TRUE(QFileInfo::exists(list));
+    b.findChild<QLineEdit*>(QStringLiteral("TimeZones"))->setText(QStringLiteral("3"));
+    prompt.file(list);
+    b.findChild<QPushButton*>(QStringLiteral("Menuk_1"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    b.reject();
+    EXPECT_EQ(zones, stored);
+}
+
 TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZones)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUBatch"));

@@ -6,8 +6,10 @@
 #include "core/ui/number_fields.h"
 #include "runs/combined/combined_run.h"
 #include "runs/combined/zone_table.h"
+#include "project/zonelist/zone_list.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +42,10 @@ enum BatchText {
     BtFilter = 6616,
     BtSquareMetres = 6617,
     BtAreaTooSmall = 6601,
+    BtCheckTime = 280,
+    BtNotWholeTime = 253,
+    BtLoadList = 5225,
+    BtSaveList = 5226,
 };
 
 int TimeCount(const zonelist::ZoneList& l) { return std::clamp(int(l.Kr_ZonAntalTime), 1, 7); }
@@ -109,7 +115,25 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
     table_ = new QGridLayout(tableBox_);
     scroll->setWidget(tableBox_);
     top->addWidget(scroll, 1);
+    // The correction panel of the time check, shown over the lower part while it proposes.
+    Korrigera = Named(new QGroupBox(this), QStringLiteral("Korrigera"));
+    auto* kl = new QVBoxLayout(Korrigera);
+    kl->addWidget(Named(new QLabel(Korrigera), QStringLiteral("Korrtext"), BtNotWholeTime));
+    proposals_ = new QWidget(Korrigera);
+    new QVBoxLayout(proposals_);
+    kl->addWidget(proposals_);
+    Korrigera->hide();
+    top->addWidget(Korrigera);
     auto* buttons = new QHBoxLayout;
+    auto* save = Named(new QPushButton(this), QStringLiteral("Menuk_0"), BtSaveList);
+    auto* load = Named(new QPushButton(this), QStringLiteral("Menuk_1"), BtLoadList);
+    auto* check = Named(new QPushButton(this), QStringLiteral("CheckTid"), BtCheckTime);
+    buttons->addWidget(save);
+    buttons->addWidget(load);
+    buttons->addWidget(check);
+    connect(save, &QPushButton::clicked, this, [this] { Menuk_Click(0); });
+    connect(load, &QPushButton::clicked, this, [this] { Menuk_Click(1); });
+    connect(check, &QPushButton::clicked, this, [this] { CheckTid_Click(); });
     buttons->addStretch(1);
     auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), BtOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), BtCancel);
@@ -238,6 +262,62 @@ void Batch::readCells()
             if (QLineEdit* e = box(QStringLiteral("Filname_%1_%2").arg(t).arg(a)))
                 copy_.Kr_BatchFiler(t, a).Filname = e->text().trimmed();
     }
+}
+
+void Batch::CheckTid_Click()
+{
+    readCells();
+    const combined::TimeProposals p = combined::CheckTimes(copy_, c_.texts);
+    if (!p.message.isEmpty()) {
+        c_.prompt.message(p.message, Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    if (p.proposals.isEmpty())
+        return;
+    QLayout* list = proposals_->layout();
+    while (QLayoutItem* item = list->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (qsizetype t = 0; t <= p.proposals.size(); ++t) {
+        const bool keep = t == p.proposals.size();
+        const int index = keep ? int(p.proposals.size()) + 2 : int(t) + 1;
+        auto* b = new QPushButton(keep ? p.keepAsIs : p.proposals[t], proposals_);
+        b->setObjectName(QStringLiteral("Korratgard_%1").arg(index));
+        list->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, keep, t] { Korratgard_Click(keep ? 0 : int(t) + 1); });
+    }
+    Korrigera->show();
+}
+
+void Batch::Korratgard_Click(int t)
+{
+    if (t >= 1) {
+        combined::ApplyTimeCorrection(copy_, t, combined::TimeShareSum(copy_), c_.texts);
+        build();
+    }
+    Korrigera->hide();
+}
+
+void Batch::Menuk_Click(int index)
+{
+    readCells();
+    const Texts& startup = c_.startupTexts ? *c_.startupTexts : c_.texts;
+    if (index == 0) {
+        zonelist::SaveBatchList(copy_, c_.prompt, c_.texts, startup, c_.projectsFolder);
+        return;
+    }
+    zonelist::ZoneList read = copy_;
+    if (zonelist::OpenBatchList(read, c_.prompt, c_.texts, startup, c_.projectsFolder).isEmpty())
+        return;
+    // The list read shows in the window; like every edit here it is stored on OK only.
+    copy_ = read;
+    if (copy_.Kr_ZonAntalTime < 1)
+        copy_.Kr_ZonAntalTime = 1;
+    if (copy_.Kr_ZonAntalArea < 1)
+        copy_.Kr_ZonAntalArea = 1;
+    fields_->showAll();
+    build();
 }
 
 void Batch::OK_Click()

@@ -30,6 +30,8 @@ struct BatchContext {
     // Runs the combined calculation of the stored zone list.
     std::function<void()> run;
     QString projectsFolder;
+    // The texts of the zone-list file's end-of-file question (the language's start-up texts).
+    const Texts* startupTexts = nullptr;
 };
 
 // The message of the first wrong entry of a zone list, empty when it can be run. fileArea gives the
@@ -44,6 +46,13 @@ public:
     // Fills the window from the project's zone list.
     void Form_Load();
     void OK_Click();
+    // The time check: a message when the files of an area zone differ in area, otherwise the
+    // proposals that make the times fill the week, each a button of the correction panel.
+    void CheckTid_Click();
+    // A proposal taken: time zone t (1..) absorbs what the week misses; 0 keeps the times.
+    void Korratgard_Click(int t);
+    // The zone list of the window saved to and read from a list file.
+    void Menuk_Click(int index);
     const zonelist::ZoneList& workingCopy() const { return copy_; }
 
 private:
@@ -57,6 +66,8 @@ private:
     QLineEdit* timeZones_ = nullptr;
     QLineEdit* areaZones_ = nullptr;
     QLineEdit* totArea_ = nullptr;
+    QWidget* Korrigera = nullptr;
+    QWidget* proposals_ = nullptr;
     NumberFields* fields_ = nullptr;
 };
 
