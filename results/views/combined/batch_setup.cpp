@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "model/results/resultat.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "runs/combined/combined_run.h"
@@ -46,6 +47,9 @@ enum BatchText {
     BtNotWholeTime = 253,
     BtLoadList = 5225,
     BtSaveList = 5226,
+    BtNewCaption = 9270,
+    BtRun = 5693,
+    BtNotChanged = 2470,
 };
 
 int TimeCount(const zonelist::ZoneList& l) { return std::clamp(int(l.Kr_ZonAntalTime), 1, 7); }
@@ -135,13 +139,23 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
     connect(load, &QPushButton::clicked, this, [this] { Menuk_Click(1); });
     connect(check, &QPushButton::clicked, this, [this] { CheckTid_Click(); });
     buttons->addStretch(1);
-    auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), BtOk);
+    const bool newer = bool(c_.calculateCell);
+    if (newer) {
+        setObjectName(QStringLiteral("Batch_New"));
+        setProperty("Tag", int(BtNewCaption));
+    }
+    auto* ok = Named(new QPushButton(this), newer ? QStringLiteral("RUN") : QStringLiteral("OK"), newer ? BtRun : BtOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), BtCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this, newer] {
+        if (newer)
+            RUN_Click();
+        else
+            OK_Click();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
@@ -225,10 +239,16 @@ void Batch::build()
             file->setMinimumWidth(160);
             auto* choose = Named(new QPushButton(QStringLiteral("..."), cell), QStringLiteral("Choose_%1_%2").arg(t).arg(a));
             choose->setFixedWidth(28);
-            connect(choose, &QPushButton::clicked, this, [this, file] {
+            connect(choose, &QPushButton::clicked, this, [this, file, t, a] {
                 if (const std::optional<QString> path = c_.prompt.openFile(
-                        {c_.texts.Strings(BtChoose), c_.projectsFolder, QString(), c_.texts.Strings(BtFilter)}))
+                        {c_.texts.Strings(BtChoose), c_.projectsFolder, QString(), c_.texts.Strings(BtFilter)})) {
                     file->setText(*path);
+                    // The newer window calculates a chosen file at once.
+                    if (c_.calculateCell) {
+                        readCells();
+                        calculateCell(t, a);
+                    }
+                }
             });
             cl->addWidget(file);
             cl->addWidget(choose);
@@ -318,6 +338,62 @@ void Batch::Menuk_Click(int index)
         copy_.Kr_ZonAntalArea = 1;
     fields_->showAll();
     build();
+}
+
+const ResultatClass* Batch::Result(int t, int a) const { return results_(t, a).get(); }
+
+bool Batch::calculateCell(int t, int a)
+{
+    zonelist::BatchFileEntry& cell = copy_.Kr_BatchFiler(t, a);
+    results_(t, a).reset();
+    calculatedFile_(t, a).clear();
+    if (cell.Filname.isEmpty())
+        return false;
+    QString error;
+    setCursor(Qt::WaitCursor);
+    const std::optional<CalculatedCell> done = c_.calculateCell(cell.Filname, error);
+    unsetCursor();
+    if (!done || !done->result) {
+        // The cell stays without a result: it never takes another file's figures.
+        c_.prompt.message(c_.texts.Strings(combined::ZoneFileFailedText) + QLatin1Char('\n') + cell.Filname +
+                              (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
+                          Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    results_(t, a) = done->result;
+    calculatedFile_(t, a) = cell.Filname;
+    cell.FileId = done->changeStamp == 999999999999.0 ? c_.texts.Strings(BtNotChanged)
+                                                      : QLatin1Char(' ') + QString::number(done->changeStamp, 'f', 0);
+    cell.TotArea = done->area;
+    copy_.Kr_BatchFiler(0, a).TotArea = done->area;
+    return true;
+}
+
+bool Batch::RUN_Click()
+{
+    if (!fields_->acceptAll())
+        return false;
+    readCells();
+    if (const QString missing = combined::MissingFileMessage(copy_, c_.texts); !missing.isEmpty()) {
+        c_.prompt.message(missing, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    const int T = TimeCount(copy_);
+    const int A = AreaCount(copy_);
+    // A cell whose file was never calculated here (or changed since) is calculated now.
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a)
+            if (!results_(t, a) || calculatedFile_(t, a) != copy_.Kr_BatchFiler(t, a).Filname)
+                if (!calculateCell(t, a))
+                    return false;
+    combined_ = std::make_unique<ResultatClass>(&c_.texts);
+    const combined::Combination comb = combined::CombineStoredResults(
+        *combined_, copy_, [this](int t, int a) -> const ResultatClass& { return *results_(t, a); });
+    combinedArea_ = comb.Kr_Totalyta;
+    c_.zones() = copy_;
+    if (c_.showCombined)
+        c_.showCombined(*combined_, combinedArea_);
+    return true;
 }
 
 void Batch::OK_Click()
