@@ -2,12 +2,18 @@
 // the project saved at that moment: the windows change the calculation through the project alone.
 #include "app/wiring_fixture.h"
 #include "app/combined_run_host.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/v_val.h"
 #include "project/file/project_file.h"
 #include "project/zonelist/zone_list.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -33,6 +39,21 @@ struct Kr7calcAgreement : kr7::testing::WiredProgram {
     double shownKwh(const FysikalPtr& quantity) const
     {
         return quantity ? double(quantity->Ene(0)) * app->project().building.Kr_Totalyta / 1000.0 : 0.0;
+    }
+    template <typename T = QWidget>
+    static T* shown(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
     }
     QString saved(const char* name)
     {
@@ -86,6 +107,61 @@ TEST_F(Kr7calcAgreement, ACombinedRunOfTwoZoneFilesIsTheSumOfTheirFiguresInKr7ca
     EXPECT_GT(expected("TotalHeat"), 0.0);
     prompt.answer(Answer::No);
     run.window().close();
+}
+
+// A duct-loss switch accepted in the unit window and then in the climate-control window changes the next
+// calculation's figures, and kr7calc gives the saved project the same; Cancel in either window leaves
+// the figures as they were.
+TEST_F(Kr7calcAgreement, ADuctLossAcceptedInTheUnitAndSystemWindowsGivesKr7calcsFigures)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    const ResultatClass& r = app->resultSets().CalcResult;
+
+    // The advanced heat-recovery window with or without the supply duct's wall towards the outdoor air,
+    // 200 W/°C.
+    auto ductLoss = [&](bool acceptUnit, bool acceptSystem, bool loss = true) {
+        choose("MNUVkv");
+        V_VAL* system = shown<V_VAL>("V_VAL");
+        ASSERT_NE(system, nullptr);
+        child<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = shown<V_CAV>("V_CAV");
+        ASSERT_NE(unit, nullptr);
+        child<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+        child<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+        QWidget* hx = shown("HeatExchangerAdvanced");
+        ASSERT_NE(hx, nullptr);
+        child<QCheckBox>(*hx, "HeatLossings")->setChecked(loss);
+        child<QCheckBox>(*hx, "Trans_If_0")->setChecked(loss);
+        child<QLineEdit>(*hx, "Trans_Val_0")->setText(QStringLiteral("200"));
+        child<QPushButton>(*hx, "OK")->click();
+        ASSERT_FALSE(hx->isVisible()) << prompt.messages().join(u'|').toStdString();
+        child<QPushButton>(*unit, acceptUnit ? "OK_0" : "cancel_0")->click();
+        ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+        child<QPushButton>(*system, acceptSystem ? "OK_0" : "Cancel")->click();
+        ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    };
+    ductLoss(true, true, false);
+    const float heatBefore = r.TotalHeat()->Ene(0);
+    ASSERT_GT(heatBefore, 0.0f);
+    ductLoss(false, true);
+    EXPECT_EQ(r.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 0.0f);
+    ductLoss(true, false);
+    EXPECT_EQ(r.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 0.0f);
+
+    ductLoss(true, true);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 1.0f);
+    // The duct loses heat to the outdoor air: the rooms need more.
+    EXPECT_GT(r.TotalHeat()->Ene(0), heatBefore);
+    const QJsonObject year = kr7calcYear(saved("duct_loss.kr7"));
+    ASSERT_FALSE(year.isEmpty());
+    for (const auto& [name, quantity] : {std::pair{"TotalHeat", &r.TotalHeat()}, std::pair{"HeatBatt", &r.HeatBatt()},
+                                         std::pair{"ElTotal", &r.ElTotal()}})
+        EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
+                    1e-4 * std::max(1.0, shownKwh(*quantity)))
+            << name;
 }
 
 }  // namespace
