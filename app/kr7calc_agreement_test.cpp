@@ -3,6 +3,11 @@
 #include "app/wiring_fixture.h"
 #include "app/combined_run_host.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
 #include "input/climate_control/v_val.h"
 #include "project/file/project_file.h"
 #include "project/zonelist/zone_list.h"
@@ -13,7 +18,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -159,6 +167,65 @@ TEST_F(Kr7calcAgreement, ADuctLossAcceptedInTheUnitAndSystemWindowsGivesKr7calcs
     ASSERT_FALSE(year.isEmpty());
     for (const auto& [name, quantity] : {std::pair{"TotalHeat", &r.TotalHeat()}, std::pair{"HeatBatt", &r.HeatBatt()},
                                          std::pair{"ElTotal", &r.ElTotal()}})
+        EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
+                    1e-4 * std::max(1.0, shownKwh(*quantity)))
+            << name;
+}
+
+// A fuel price and an efficiency changed in the energy supply editor and accepted change the next
+// calculation's cost and bought energy in the results window's energy-supply view, and kr7calc gives the
+// saved project the same primary energy; Cancel leaves the figures as they were.
+TEST_F(Kr7calcAgreement, AFuelPriceAndEfficiencyFromTheEnergySupplyEditorGiveKr7calcsFigures)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.ViewSystemSelect_Click();
+    EnergySupplyPanel* panel = res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    auto cost = [&] { return child<QLabel>(*panel, "ValueSum3s")->text(); };
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const Primärenergi& supply = app->project().heatProduction;
+    const int unit = 1;
+    ASSERT_GE(supply.UnitNr, unit);
+    const QString costBefore = cost();
+    const float primaryBefore = r.PrimEnergy_Total()->Ene(0);
+    const float fuelBefore = app->heatModel()->Unit(unit)->Price().Value(0);
+    ASSERT_FALSE(costBefore.isEmpty());
+    ASSERT_GT(primaryBefore, 0.0f);
+
+    auto edit = [&](const QString& price, const QString& efficiency, bool accept) {
+        choose("MNU_HeatGeneration");
+        auto* w = shown<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        child<QRadioButton>(*w, "TaxeOption_0")->setChecked(true);
+        auto* priceBox = child<QLineEdit>(*w, "PropertySimple_FuelPrice");
+        priceBox->setFocus();
+        priceBox->setText(price);
+        auto* efficiencyBox = child<QLineEdit>(*w, "DetailDataText_1");
+        efficiencyBox->setFocus();
+        efficiencyBox->setText(efficiency);
+        prompt.answer(Answer::Yes);
+        child<QPushButton>(*w, accept ? "ok" : "cancel")->click();
+        ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    };
+    const float efficiency = supply.Unit(unit)->Efficiency;
+    const QString doubled = QString::number(2 * fuelBefore);
+    const QString lower = QString::number(0.5 * efficiency);
+    edit(doubled, lower, false);
+    EXPECT_EQ(cost(), costBefore);
+    EXPECT_EQ(r.PrimEnergy_Total()->Ene(0), primaryBefore);
+
+    edit(doubled, lower, true);
+    EXPECT_FLOAT_EQ(supply.Unit(unit)->Efficiency, 0.5f * efficiency);
+    // Half the efficiency buys twice the fuel for the same heat, at twice the price: four times the cost.
+    auto kronor = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("[^0-9]"))).toDouble(); };
+    EXPECT_NEAR(kronor(cost()), 4 * kronor(costBefore), 4.0) << cost().toStdString();
+    EXPECT_NEAR(r.PrimEnergy_Total()->Ene(0), 2 * primaryBefore, 1e-4 * primaryBefore);
+    const QJsonObject year = kr7calcYear(saved("energy_supply.kr7"));
+    ASSERT_FALSE(year.isEmpty());
+    for (const auto& [name, quantity] : {std::pair{"PrimEnergy_Total", &r.PrimEnergy_Total()},
+                                         std::pair{"TotalHeat", &r.TotalHeat()}})
         EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
                     1e-4 * std::max(1.0, shownKwh(*quantity)))
             << name;
