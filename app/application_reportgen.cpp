@@ -6,6 +6,8 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/adress.h"
+
+#include <QFileInfo>
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -285,6 +287,13 @@ void Application::installReportGenerator()
             return p;
         };
         c.pendingEvents = [] { QCoreApplication::processEvents(); };
+        // The folders follow the user's choices where their entries say so.
+        const auto follow = [](const AdressSpecPtr& entry, const QString& file) {
+            if (entry && entry->Update != 0)
+                entry->Dir = QFileInfo(file).absolutePath();
+        };
+        c.projectChosen = [this, follow](const QString& file) { follow(settings_->Adress().Project(), file); };
+        c.definitionChosen = [this, follow](const QString& file) { follow(settings_->Adress().Reports(), file); };
         // The report-diagram editor: one window for the run, made when the Options button first asks.
         c.graphOptions = [this, editor = std::make_shared<std::unique_ptr<GraphOption>>()](
                              const QString& path, const ReportDefinition& definition, const ReportDataMemory& memory) {

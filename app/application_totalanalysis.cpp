@@ -13,6 +13,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -115,7 +116,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     };
     c.openResult = [this](const TotalAnalysClass& a) {
         // Built afresh for every showing after a run.
-        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), totalAnalysis_.get());
+        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get());
         totalResult_->Form_Load(a);
         totalResult_->show();
         totalResult_->raise();

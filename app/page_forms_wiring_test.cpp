@@ -97,6 +97,7 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
         EXPECT_TRUE(collector.contains(T(5483)));
         keep(*d, QStringLiteral("heat_pump_solar_%1").arg(language.left(2)));
     }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(PageFormsWiring, TheThermalBridgeAndUvaluePagesPrintTheBuildingsEnvelope)

@@ -159,5 +159,26 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
     }
 }
 
+TEST_F(ReportGeneratorWired, TheProjectsFolderFollowsAChosenReferenceFile)
+{
+    choose("MNUFile_new1");
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    w->InstrucFileNew_Click();
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    prompt.file(QDir(folder).filePath(QStringLiteral("Ref.kr7")));
+    w->AddSimulation_Click();
+    EXPECT_EQ(w->definition().NrReffile, 1);
+    EXPECT_EQ(app->settings().Adress().Project()->Dir, QFileInfo(folder).absoluteFilePath());
+    // With the entry's update flag cleared the folder stays.
+    app->settings().Adress().Project()->Update = 0;
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("Other.kr7")));
+    w->AddSimulation_Click();
+    EXPECT_EQ(app->settings().Adress().Project()->Dir, QFileInfo(folder).absoluteFilePath());
+    w->close();
+}
+
 }  // namespace
 }  // namespace kr7

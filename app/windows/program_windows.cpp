@@ -31,6 +31,8 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     // Help: the about window and the update log; Data: the welcome window.
     openers.add(QStringLiteral("MNUHelp_aboat"), [&app] { app.openAbout(); });
     openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });
+    // The update check, modeless: the program stays usable while the server answers.
+    openers.add(QStringLiteral("MNU_Update"), [&app] { app.openCheckUpdate(); });
     openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); }, [](QAction& view) { view.setVisible(true); });
     // The start form stays up while it offers a newer edition; this entry takes it away.
     openers.add(QStringLiteral("MNUHelp_user"), [&app] { app.closeStartForm(); });

@@ -5,7 +5,7 @@
 // close box leave the program's analysis as it was. The window is modal while it is open, so nothing
 // the run reads changes under it.
 //
-// Controls (objectName): AutoAnalyse_0, CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
+// Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
 // ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel.
 #pragma once
 
@@ -59,6 +59,8 @@ public:
     const TotalAnalysClass& My_TotalAnalysVärde() const { return work_; }
 
     void AutoAnalyse_Click();
+    // Every measure alone, then one combination built stage by stage.
+    void SingleAnalyse_Click();
     void CancelCalc_Click();
     bool running() const { return worker_.joinable(); }
     // Waits for the run under way to end and takes its results (for tests; the window itself is told
@@ -70,6 +72,7 @@ protected:
     void done(int result) override;
 
 private:
+    void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
     void finish();
     void showList(const TotalResultList& list);
     void stopRun();
@@ -77,6 +80,7 @@ private:
     TotalAnalysisWindowContext c_;
     TotalAnalysClass work_;
     bool analysed_ = false;
+    bool stepwise_ = true;
     // The run under way.
     std::unique_ptr<TotalAnalysClass> running_;
     std::unique_ptr<TotalRunInputs> inputs_;
@@ -86,6 +90,7 @@ private:
     std::thread worker_;
 
     QPushButton* analyse_ = nullptr;
+    QPushButton* single_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* show_ = nullptr;
     QProgressBar* bar_ = nullptr;

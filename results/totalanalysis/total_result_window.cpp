@@ -7,11 +7,13 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "output/print/print_engine.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -187,7 +189,8 @@ QTableWidget* table(QWidget* parent, const QString& name, const std::vector<int>
 
 }  // namespace
 
-TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
+TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent)
+    : QDialog(parent), texts_(texts), engine_(engine)
 {
     setObjectName(QStringLiteral("TotalAnalysResultat"));
     setProperty("Tag", 4726);
@@ -200,13 +203,68 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, QWidget* parent) : 
     auto* note = Named(new QLabel(this), QStringLiteral("Label2"), 4749);
     auto* close = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* print = Named(new QPushButton(this), QStringLiteral("Print"), 7284);
+    print->setEnabled(engine_ != nullptr);
+    connect(print, &QPushButton::clicked, this, &TotalAnalysResultat::Print_Click);
     layout->addWidget(main_, 3);
     layout->addWidget(second_, 1);
     layout->addWidget(note);
     layout->addWidget(count_);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     resize(1200, 640);
     SetFormLanguageTexts(*this, texts_);
+}
+
+namespace {
+
+// A table as the page shows it: every row and column at its own size, without scroll bars.
+QImage tableImage(QTableWidget& t)
+{
+    int width = t.verticalHeader()->isVisible() ? t.verticalHeader()->width() : 0;
+    for (int c = 0; c < t.columnCount(); ++c)
+        width += t.columnWidth(c);
+    int height = t.horizontalHeader()->height();
+    for (int r = 0; r < t.rowCount(); ++r)
+        height += t.rowHeight(r);
+    const QSize shown = t.size();
+    const Qt::ScrollBarPolicy h = t.horizontalScrollBarPolicy(), v = t.verticalScrollBarPolicy();
+    t.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t.resize(width + 2 * t.frameWidth(), height + 2 * t.frameWidth());
+    const QImage image = t.grab().toImage();
+    t.resize(shown);
+    t.setHorizontalScrollBarPolicy(h);
+    t.setVerticalScrollBarPolicy(v);
+    return image;
+}
+
+}  // namespace
+
+void TotalAnalysResultat::Print_Click()
+{
+    if (!engine_)
+        return;
+    PrintEngine& e = *engine_;
+    e.InitPrint();
+    // The title, then the two tables across the page's width, each keeping its own proportions.
+    double x = 1.5, y = 1.5, w = 18, h = 1;
+    e.PrintTextLine(texts_.Strings(4726), x, y, w, h, 14, true, false, 0, 0);
+    y = 3;
+    std::int16_t slot = 1;
+    for (QTableWidget* t : {main_, second_}) {
+        const QImage image = tableImage(*t);
+        if (image.isNull() || image.width() == 0)
+            continue;
+        double left = 1.5, top = y, width = 18, height = 18.0 * image.height() / image.width();
+        e.PrintPicture(image, width, height, left, top, slot, width, height);
+        y += height + 0.8;
+        ++slot;
+    }
+    e.printer().EndDoc();
 }
 
 void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)

@@ -2,7 +2,9 @@
 // from the building without measures to the whole package, and a table of the measures left out with
 // the reason. The window only reads the analysis; each showing after a run builds it afresh.
 //
-// Controls (objectName): CList_0 (the main table), CList_14 (the second table), Label1_0, Label2.
+// Print lays the title and the two tables, as the window shows them, on one page.
+//
+// Controls (objectName): CList_0 (the main table), CList_14 (the second table), Label1_0, Label2, Print.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +19,7 @@ class QTableWidget;
 
 namespace kr7 {
 
+class PrintEngine;
 class Texts;
 class TotalAnalysClass;
 
@@ -32,12 +35,15 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts,
 class TotalAnalysResultat : public QDialog {
     Q_OBJECT
 public:
-    TotalAnalysResultat(const Texts& texts, QWidget* parent = nullptr);
+    // `engine` may be null: the window then does not print.
+    TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent = nullptr);
     // Builds the tables of the analysis.
     void Form_Load(const TotalAnalysClass& analysis);
+    void Print_Click();
 
 private:
     const Texts& texts_;
+    PrintEngine* engine_ = nullptr;
     QTableWidget* main_ = nullptr;
     QTableWidget* second_ = nullptr;
     QLabel* count_ = nullptr;

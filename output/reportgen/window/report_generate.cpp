@@ -544,6 +544,8 @@ bool ReportGenerate::SaveFile()
         ShowWriteFailed(ctx_.prompt, ctx_.texts, path, error);
         return false;
     }
+    if (ctx_.definitionChosen)
+        ctx_.definitionChosen(path);
     Form_Activate();
     return true;
 }
@@ -592,6 +594,20 @@ QString ReportGenerate::GenerateWordReport()
         QWidget* w;
         ~Restore() { w->unsetCursor(); }
     } restore{this};
+    // A fault anywhere in the run ends the run with its reason; nothing is written and the window stays.
+    try {
+        return runReport();
+    } catch (const RuntimeError& e) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(e.message()), Buttons::Ok, Icon::Exclamation);
+    } catch (const std::exception& e) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(QString::fromLocal8Bit(e.what())), Buttons::Ok,
+                            Icon::Exclamation);
+    }
+    return {};
+}
+
+QString ReportGenerate::runReport()
+{
     takeEditorValues();
 
     const GatherOutcome gathered =

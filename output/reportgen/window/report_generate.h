@@ -2,6 +2,10 @@
 // template and report file, and the run that gathers the values of the open project and the reference
 // projects and writes them into a copy of the Word template, saved as a .docx file under the report's
 // name or a name the user chooses. The open project is never unloaded or changed by a run.
+//
+// The editor's panels take the window's place one at a time (`Page`): the template variables and the
+// catalogue, the equations, the graph entries, the reference object and simulations with a test chart,
+// the projects a reading went through, the report's folder, the split character and the help.
 #pragma once
 
 #include "output/reportgen/data_container.h"
@@ -47,6 +51,10 @@ struct ReportGenerateContext {
     // while the program has none, the graph panel's "Options" stays disabled.
     std::function<void(const QString& diagramPath, const ReportDefinition& definition, const ReportDataMemory& memory)>
         graphOptions = {};
+    // A project file and a definition file the user chose: the folder table's entry follows the choice
+    // where it is set to.
+    std::function<void(const QString& projectFile)> projectChosen = {};
+    std::function<void(const QString& definitionFile)> definitionChosen = {};
 };
 
 // The language texts of the window.
@@ -194,6 +202,7 @@ private:
     void showDefinition();
     void takeEditorValues();
     void writeLog();
+    QString runReport();
     QString reportPath();
     QString withDir(const QString& name) const;
     QString templatePath(const QString& name) const;

@@ -7,6 +7,7 @@
 #include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
+#include "core/base/errors.h"
 #include "core/files/file_reader.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -896,6 +897,106 @@ TEST_F(ReportGenerateWindow, ActivationRebuildsTheListsAndNewKeepsEquationsFiles
     EXPECT_EQ(w->definition().NrOfEquations, 1);
     EXPECT_EQ(w->definition().FreeText(1), QStringLiteral("Kv. Tallen"));
     EXPECT_TRUE(child<QLineEdit>(*w, "TempletFileName")->text().isEmpty());
+}
+
+TEST_F(ReportGenerateWindow, TheVariableEditorsEdgeCases)
+{
+    ReportDefinition d = definition(true);
+    d.GraphNr = 2;
+    for (int g : {1, 2}) {
+        d.Graphs(g).MallNameGraph = QStringLiteral("G%1").arg(g);
+        d.Graphs(g).NrOfLevelsv = 2;
+        d.Graphs(g).NrOfStapesv = 2;
+        d.Graphs(g).LevelVariable(2, g) = QStringLiteral("KR7_Area");
+    }
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    QListWidget* types = child<QListWidget>(*w, "VariableTypeList");
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+
+    // "Indata" has groups: its first group, "Information", is listed at once; OK waits for a click.
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    types->setCurrentRow(1);
+    types->setCurrentRow(0);
+    EXPECT_EQ(child<QLabel>(*w, "VariableDescription_2")->text(), english.texts().Strings(T::TypeOf).arg(QStringLiteral("Indata")));
+    EXPECT_EQ(child<QListWidget>(*w, "VariableSub1TypeList")->count(), 5);
+    EXPECT_EQ(entries->count(), 11);
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    // A facade value with "Average", then a day-and-night entry: the part of day becomes 4, not 3.
+    child<QListWidget>(*w, "VariableSub1TypeList")->setCurrentRow(1);
+    entries->setCurrentRow(0);  // 12 Wall Facade Area, by facade
+    EXPECT_TRUE(child<QWidget>(*w, "Direction")->isVisible());
+    child<QRadioButton>(*w, "DirectionOption_5")->click();
+    EXPECT_EQ(w->StatusString().left(1), QStringLiteral("5"));
+    types->setCurrentRow(1);
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    // 1001 Radiator Heat, day and night, chosen when the category is chosen.
+    EXPECT_EQ(w->StatusString().left(1), QStringLiteral("4"));
+    // A click on it enables OK and reads the part of day back from its buttons.
+    emit entries->itemClicked(entries->item(0));
+    EXPECT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    EXPECT_EQ(w->StatusString().left(1), QStringLiteral("0"));
+    types->setCurrentRow(2);
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QPushButton>(*w, "VariableCancel")->click();
+
+    // A status code beginning with "x" only clears "Add sort".
+    child<QCheckBox>(*w, "AddSort")->setChecked(true);
+    child<QRadioButton>(*w, "Timeop_2")->click();
+    w->SetFromStaus(QStringLiteral("x00000"));
+    EXPECT_FALSE(child<QCheckBox>(*w, "AddSort")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*w, "Timeop_2")->isChecked());
+
+    // Copy puts the name alone on the clipboard.
+    QListWidget* list = child<QListWidget>(*w, "VariableList");
+    list->setCurrentRow(0);
+    w->Copyvariablename_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("KR7_Area"));
+
+    // Renaming a variable that two graphs use as a level: No changes nothing, Yes changes all three.
+    const auto rename = [&](Answer answer) {
+        list->setCurrentRow(0);
+        w->VariabelEdit_Click();
+        child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("KR7_Floor"));
+        prompt.answer(answer);
+        return w->VariableOk_Click();
+    };
+    EXPECT_FALSE(rename(Answer::No));
+    EXPECT_EQ(w->definition().Variables(1).TemplateVariableName, QStringLiteral("KR7_Area"));
+    EXPECT_EQ(w->definition().Graphs(1).LevelVariable(2, 1), QStringLiteral("KR7_Area"));
+    w->VariableCancel_Click();
+    EXPECT_TRUE(rename(Answer::Yes));
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::RenameReferences)));
+    EXPECT_EQ(w->definition().Variables(1).TemplateVariableName, QStringLiteral("KR7_Floor"));
+    EXPECT_EQ(w->definition().Graphs(1).LevelVariable(2, 1), QStringLiteral("KR7_Floor"));
+    EXPECT_EQ(w->definition().Graphs(2).LevelVariable(2, 2), QStringLiteral("KR7_Floor"));
+}
+
+TEST_F(ReportGenerateWindow, AFaultDuringARunEndsItWithAMessageAndWritesNothing)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    ReportGenerateContext c{prompt, english.texts(), [this] { return reports(); }, [this] { return dir.path(); },
+                            [this] {
+                                ReportSources s;
+                                s.project = &project;
+                                s.prompt = &prompt;
+                                s.texts = &english.texts();
+                                return s;
+                            },
+                            [](const QString&, QString&) -> std::optional<ReportProject> {
+                                throw RuntimeError(6, QStringLiteral("Overflow"));
+                            },
+                            {}, dir.path()};
+    ReportGenerate w(std::move(c));
+    w.Form_Load();
+    w.InstrucFileList_Click(0);
+    EXPECT_TRUE(w.GenerateWordReport().isEmpty());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::RunStopped).arg(QStringLiteral("Overflow"))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
 }
 
 }  // namespace

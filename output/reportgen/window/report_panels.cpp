@@ -356,7 +356,11 @@ QString ReportGenerate::chooseProject()
     const std::optional<QString> file =
         ctx_.prompt.openFile({ctx_.texts.Strings(OpenProjectTitle), ctx_.projectFolder ? ctx_.projectFolder() : QString(),
                               QStringLiteral("*.kr7"), ctx_.texts.Strings(ProjectFilter)});
-    return file ? *file : QString();
+    if (!file || file->isEmpty())
+        return {};
+    if (ctx_.projectChosen)
+        ctx_.projectChosen(*file);
+    return *file;
 }
 
 void ReportGenerate::RefreshRefFileList()

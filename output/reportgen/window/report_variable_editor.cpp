@@ -219,7 +219,13 @@ QWidget* ReportGenerate::buildVariablePanel()
     connect(VariableSub1TypeList, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableSub1TypeList_Click(i); });
     connect(VariableListIn, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableListIn_Click(i); });
     // A mouse release over the list reads every choice back from the buttons.
-    connect(VariableListIn, &QListWidget::itemClicked, this, [this] { VariableListIn_MouseUp(); });
+    // A click chooses the entry even when it is the row the list already stood on, and a mouse release
+    // reads every choice back from the buttons.
+    connect(VariableListIn, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (VariableListIn->row(item) == VariableListIn->currentRow())
+            VariableListIn_Click(VariableListIn->currentRow());
+        VariableListIn_MouseUp();
+    });
     const auto choice = [this](QButtonGroup* g, int* field) {
         connect(g, &QButtonGroup::idClicked, this, [this, field](int id) {
             *field = id;

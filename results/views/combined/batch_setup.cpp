@@ -5,6 +5,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "runs/combined/combined_run.h"
+#include "runs/combined/zone_table.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,9 +24,6 @@ namespace kr7 {
 namespace {
 
 enum BatchText {
-    BtMissing1 = 308,
-    BtMissing2 = 309,
-    BtMissing3 = 310,
     BtTotalArea = 376,
     BtOk = 286,
     BtCancel = 287,
@@ -56,9 +54,9 @@ QString CheckZoneList(zonelist::ZoneList& list, const Texts& texts,
     const int A = AreaCount(list);
     for (int t = 1; t <= T; ++t)
         for (int a = 1; a <= A; ++a)
-            if (list.Kr_BatchFiler(t, a).Filname.trimmed().isEmpty())
-                return texts.Strings(BtMissing1) + QStringLiteral(" %1 ").arg(t) + texts.Strings(BtMissing2) +
-                       QStringLiteral(" %1.\n").arg(a) + texts.Strings(BtMissing3);
+            list.Kr_BatchFiler(t, a).Filname = list.Kr_BatchFiler(t, a).Filname.trimmed();
+    if (const QString missing = combined::MissingFileMessage(list, texts); !missing.isEmpty())
+        return missing;
     if (A > 1 && !(list.Kr_BatchFiler(0, 0).TotArea >= 0.5f))
         return texts.Strings(BtAreaTooSmall);
     if (A > 1)
