@@ -24,24 +24,30 @@ std::optional<double> wholeOf(const QString& text, const QLocale& locale)
 
 }  // namespace
 
+namespace {
+
+// The whole number when it lies within lowest..highest and fits T; otherwise the fallback.
+template <typename T>
+T checkWhole(const QString& text, std::int32_t lowest, std::int32_t highest, T fallback, const QLocale& locale)
+{
+    const std::optional<double> v = wholeOf(text, locale);
+    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max() || *v < lowest || *v > highest)
+        return fallback;
+    return T(*v);
+}
+
+}  // namespace
+
 std::int16_t INTEGERCHECK(const QString& text, std::int32_t lowest, std::int32_t highest, std::int16_t fallback,
                           const QLocale& locale)
 {
-    const std::optional<double> v = wholeOf(text, locale);
-    if (!v || *v < std::numeric_limits<std::int16_t>::min() || *v > std::numeric_limits<std::int16_t>::max()
-        || *v < lowest || *v > highest)
-        return fallback;
-    return std::int16_t(*v);
+    return checkWhole<std::int16_t>(text, lowest, highest, fallback, locale);
 }
 
 std::int32_t LONGCHECK(const QString& text, std::int32_t lowest, std::int32_t highest, std::int32_t fallback,
                        const QLocale& locale)
 {
-    const std::optional<double> v = wholeOf(text, locale);
-    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max()
-        || *v < lowest || *v > highest)
-        return fallback;
-    return std::int32_t(*v);
+    return checkWhole<std::int32_t>(text, lowest, highest, fallback, locale);
 }
 
 void StoreFileMemory(ProgramSettings& s, const QStringList& rows, const QString& largestText, const QString& inUseText,
