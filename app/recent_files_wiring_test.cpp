@@ -74,6 +74,17 @@ TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
         w.ok->click();
     });
     EXPECT_EQ(s.ProjectFileMemoryNrAct, 0);
+    // The other language.
+    QString other = s.DefinedLanguage().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0
+                        ? QStringLiteral("Svenska.cod")
+                        : QStringLiteral("English.cod");
+    ASSERT_EQ(s.Language().SetLanguage(other), 2);
+    run([&](LastFileEdit& w) {
+        const QStringList unbound = kr7::testing::UnboundTexts(w, s.Language());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("recent_files_") + other.left(2));
+        w.cancel->click();
+    });
 }
 
 }  // namespace
