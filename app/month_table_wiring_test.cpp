@@ -40,6 +40,14 @@ struct MonthTableWired : kr7::testing::WiredProgram {
                 return m;
         return nullptr;
     }
+    // Exports the shown table to a workbook of that name in the test folder and reads it back.
+    std::optional<office::Workbook> exported(MonthData& w, const QString& name)
+    {
+        const QString path = QDir(root.path()).filePath(name);
+        prompt.file(path);
+        w.findChild<QPushButton*>(QStringLiteral("Export"))->click();
+        return office::ReadXlsx(path);
+    }
     double yearKwh(ResultatClass::Quantity q)
     {
         // The year energy for the whole building as the command-line calculation reports it.
@@ -112,10 +120,7 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     const QString pdf = QDir(root.path()).filePath(QStringLiteral("month.pdf"));
     EXPECT_TRUE(writePdf(*printer.lastDocument(), pdf));
 
-    const QString path = QDir(root.path()).filePath(QStringLiteral("month.xlsx"));
-    prompt.file(path);
-    w->findChild<QPushButton*>(QStringLiteral("Export"))->click();
-    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    const std::optional<office::Workbook> book = exported(*w, QStringLiteral("month.xlsx"));
     ASSERT_TRUE(book.has_value());
     const office::Sheet* sheet = book->sheet(app->settings().Language().Strings(6620));
     ASSERT_NE(sheet, nullptr);
@@ -144,10 +149,7 @@ TEST_F(MonthTableWired, TheExportedYearColumnIsTheYearOfKr7calc)
     app->settings().ResDecimals = 1;
     app->settings().UseEnergyCost = 0;
     w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();
-    const QString path = QDir(root.path()).filePath(QStringLiteral("office_month.xlsx"));
-    prompt.file(path);
-    w->findChild<QPushButton*>(QStringLiteral("Export"))->click();
-    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    const std::optional<office::Workbook> book = exported(*w, QStringLiteral("office_month.xlsx"));
     ASSERT_TRUE(book.has_value());
     const office::Sheet* sheet = book->sheet(app->settings().Language().Strings(6620));
     ASSERT_NE(sheet, nullptr);

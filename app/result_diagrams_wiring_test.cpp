@@ -33,6 +33,15 @@ namespace {
 
 class ResultDiagramsWiring : public testing::WiredProgram {
 protected:
+    // The results window on a full screen with the default office calculated.
+    Res& shownOffice()
+    {
+        Res& res = app->resultsWindow();
+        res.resize(1366, 740);
+        res.show();
+        choose("MNUFile_new1");
+        return res;
+    }
     // The share of the picture's pixels that are not white.
     static double inked(const PictureBox& p)
     {
@@ -166,10 +175,7 @@ TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
 // them unmarked before the dialog closes.
 TEST_F(ResultDiagramsWiring, TheSubAreaChoiceMarksOneAreaOfTheClimateDiagramAtATime)
 {
-    Res& res = app->resultsWindow();
-    res.resize(1366, 740);
-    res.show();
-    choose("MNUFile_new1");
+    Res& res = shownOffice();
     choose("MNUDiagramtyp_Klimat_Temp");
     ASSERT_EQ(app->uiState().DiagramKind, 0);
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
@@ -218,10 +224,7 @@ TEST_F(ResultDiagramsWiring, TheSubAreaChoiceMarksOneAreaOfTheClimateDiagramAtAT
 // gives back the diagram kind and the black-and-white choice of the results window.
 TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSizeSets)
 {
-    Res& res = app->resultsWindow();
-    res.resize(1366, 740);
-    res.show();
-    choose("MNUFile_new1");
+    Res& res = shownOffice();
     ProgramSettings& s = app->settings();
     s.StaplesPropBW = false;
     const int setsBefore = s.stapleSizeDataNrOf;
@@ -340,10 +343,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
 // a bad axis value is refused, and Cancel gives back even the digit rule that the boxes apply at once.
 TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick)
 {
-    Res& res = app->resultsWindow();
-    res.resize(1366, 740);
-    res.show();
-    choose("MNUFile_new1");
+    Res& res = shownOffice();
     ProgramSettings& s = app->settings();
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUScreenOptions"));
     ASSERT_NE(entry, nullptr);
