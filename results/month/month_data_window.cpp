@@ -566,7 +566,7 @@ void MonthData::Print_Click()
                 printout.choices.push_back({c_.texts.Strings(g.frameText), options_.at(name)->text()});
         }
     }
-    printout.corner = corner_->text();
+    printout.corner = MonthTablePrintHeading(choice_, c_.settings.UseEnergyCost, c_.settings.EnergyCostSort, c_.texts);
     for (int i = 0; i <= 12; ++i)
         if (heads_[std::size_t(i)]->isVisibleTo(this))
             printout.heads.push_back(heads_[std::size_t(i)]->text());
