@@ -5,6 +5,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/office/workbook.h"
@@ -126,6 +127,23 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     ASSERT_NE(sheet, nullptr);
     EXPECT_NEAR(sheet->value(9, 3).toDouble(), shown(7), 1e-9);  // lighting is the sheet's row 9
     w->close();
+}
+
+// The table speaks the language chosen since it was first opened.
+TEST_F(MonthTableWired, TheTableFollowsTheChosenLanguage)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    for (const char* file : {"Svenska.cod", "English.cod", "Svenska.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        w->close();
+    }
 }
 
 // The year column of the exported workbook in kWh is the year the developer's harness kr7calc gives for

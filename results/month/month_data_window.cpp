@@ -381,6 +381,8 @@ void MonthData::storeDays()
 
 void MonthData::load()
 {
+    // The language may have changed since the window was made; the build below writes the rest.
+    SetFormLanguageTexts(*this, c_.texts);
     options_[QStringLiteral("TableType__0")]->setChecked(true);
     choice_.TableType = 0;
     // The cooling total counts as electricity when the cooling is not the plain machine cooling of both
