@@ -484,5 +484,28 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsShowCostUnitsAndSaveTheProjectUnder
     EXPECT_EQ(s.UseEnergyCost, 0);
 }
 
+// The copy-graph window speaks the language chosen since it was first opened, in both of its views.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowFollowsTheChosenLanguage)
+{
+    Res& res = shownOffice();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        for (int view : {1, 3}) {
+            res.ViewMode = std::int16_t(view);
+            choose("MNU_CopyGraph");
+            CopyGraphForm& w = res.copyGraph();
+            ASSERT_TRUE(w.isVisible()) << file;
+            w.MNUOption_Click();
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " " << view << unbound.join(u'\n').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("copy_graph_options_%1_%2").arg(name.left(2)).arg(view));
+            w.OptionHolderCancel_Click();
+            w.MNUCancel_Click();
+        }
+    }
+    res.ViewMode = 1;
+}
+
 }  // namespace
 }  // namespace kr7
