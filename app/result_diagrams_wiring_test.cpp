@@ -507,5 +507,33 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowFollowsTheChosenLanguage)
     res.ViewMode = 1;
 }
 
+// The copy-graph window copies the results window's diagram in the size chosen in its options.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
+{
+    Res& res = shownOffice();
+    res.ViewMode = 3;
+    choose("MNU_CopyGraph");
+    CopyGraphForm& w = res.copyGraph();
+    ASSERT_TRUE(w.isVisible());
+    w.MNUOption_Click();
+    // 9000 by 6000 twips: 600 by 400 pixels at 15 twips a pixel.
+    w.findChild<QLineEdit*>(QStringLiteral("WidthData"))->setText(QStringLiteral("9000"));
+    w.findChild<QLineEdit*>(QStringLiteral("HeightData"))->setText(QStringLiteral("6000"));
+    w.OptionHolderOk_Click();
+    QApplication::processEvents();
+    EXPECT_NEAR(w.frameGeometry().width(), 600, 2);
+    EXPECT_NEAR(w.frameGeometry().height(), 400, 2);
+    const QSize drawn = w.Varak().picture().size();
+    EXPECT_GT(inked(w.Varak()), 0.01);
+    QApplication::clipboard()->clear();
+    w.MNUCopyBMP_Click();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), drawn);
+    EXPECT_LE(copied.width(), 600);
+    EXPECT_GT(copied.width(), 500);
+    res.ViewMode = 1;
+}
+
 }  // namespace
 }  // namespace kr7
