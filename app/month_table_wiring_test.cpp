@@ -86,6 +86,13 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     ASSERT_EQ(app->climateTables().Kv_MonthDataOk, 1);
     EXPECT_TRUE(entry->isVisible());
     EXPECT_TRUE(entry->isEnabled());
+    // So do the other month views.
+    for (const char* other : {"MNUEnergyBalanceMonth", "MNUMonthLimit"}) {
+        QAction* view = menuItem(app->mainWindow(), QString::fromLatin1(other));
+        ASSERT_NE(view, nullptr) << other;
+        EXPECT_TRUE(view->isVisible()) << other;
+        EXPECT_TRUE(view->isEnabled()) << other;
+    }
     choose("mnuMonthValues");
     MonthData* w = table();
     ASSERT_NE(w, nullptr);
