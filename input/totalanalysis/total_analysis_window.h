@@ -6,7 +6,8 @@
 // the run reads changes under it.
 //
 // Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
-// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel.
+// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel; the menu entry MNUCalcyl under MNU_File,
+// MNU_Copy_Total, MNU_Copy_BA_Energy and MNU_Copy_BA_Costs under MNUEdit.
 #pragma once
 
 #include "economy/total/total_run.h"
@@ -26,6 +27,8 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QMenu;
+class QVBoxLayout;
 
 namespace kr7 {
 
@@ -46,6 +49,8 @@ struct TotalAnalysisWindowContext {
     std::function<void(TotalAnalysClass&)> openServiceLife;
     std::function<void(const TotalAnalysClass&)> openReset;
     int threads = 0;
+    // Opens the profitability calculator on the analysis' chosen measures.
+    std::function<void(const TotalAnalysClass&)> openCalcyl;
 };
 
 class TotalAnalys : public QDialog {
@@ -72,6 +77,9 @@ protected:
     void done(int result) override;
 
 private:
+    // The calculator's entry under "Arkiv" and the diagram copies under "Redigera".
+    void addCalcylEntry(QVBoxLayout& layout);
+    QMenu* menuOf(QVBoxLayout& layout, const QString& name, int caption);
     void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
     void finish();
     void showList(const TotalResultList& list);
