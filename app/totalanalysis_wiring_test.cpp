@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace kr7 {
@@ -115,7 +117,10 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     const int first = done.ValdÅtgärd(1);
     EXPECT_TRUE(table->item(1, 0)->text().startsWith(texts.Strings(4771) + QStringLiteral("%1 ").arg(first)));
     EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty());
-    // Print: the title, the diagram and the two tables on one page.
+    // The three diagrams stand on their tabs, the profitability diagram first.
+    EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->count(), 3);
+    EXPECT_NE(control<PictureBox>(*result, "GD"), nullptr);
+    // Print: the title, the diagram shown and the two tables on one page.
     app->printEngine().prints().preview = false;
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
@@ -130,7 +135,7 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
         if (op.kind == PageOp::Kind::Text)
             printed << op.text;
     }
-    EXPECT_EQ(pictures, 3);  // the diagram of the tab shown and the two tables
+    EXPECT_EQ(pictures, 3);  // the diagram and the two tables
     EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
     if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
         renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
@@ -292,7 +297,6 @@ TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnT
         const char* names[] = {"GD", "GL", "GLE"};
         EXPECT_GT(coloursOf(control<PictureBox>(*result, names[k])->picture()), 3) << names[k];
     }
-    EXPECT_EQ(result->TypeOfDiagram(), 2);
     EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty())
         << kr7::testing::UnboundTexts(*result, app->settings().Language()).join(u'|').toStdString();
 

@@ -93,6 +93,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buildEditing(layout);
     addCalcylEntry(*layout);
     resize(1280, 700);
     SetFormLanguageTexts(*this, c_.texts);
@@ -115,7 +116,13 @@ void TotalAnalys::addCalcylEntry(QVBoxLayout& layout)
 {
     // The profitability calculator on the measures the working copy has chosen, under "Arkiv".
     QMenu* file = menuOf(layout, QStringLiteral("MNU_File"), 30);
-    QAction* calcyl = Named(file->addAction(c_.texts.Strings(8663)), QStringLiteral("MNUCalcyl"), 8663);
+    QAction* calcyl = Named(new QAction(c_.texts.Strings(8663), file), QStringLiteral("MNUCalcyl"), 8663);
+    // Before the closing entry, when the menu has one.
+    QAction* exit = nullptr;
+    for (QAction* a : file->actions())
+        if (a->objectName() == QLatin1String("MNU_Exit"))
+            exit = a;
+    file->insertAction(exit, calcyl);
     connect(calcyl, &QAction::triggered, this, [this] {
         if (c_.openCalcyl)
             c_.openCalcyl(work_);
@@ -171,6 +178,13 @@ void TotalAnalys::Form_Load()
     show_->setEnabled(work_.AntalImplementeringar > 0);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
+    TemplateLoaded = false;
+    askName_ = false;
+    setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
+                                                     : c_.texts.Strings(5193).split(u'|').value(0).arg(work_.SparaMall_filnamn));
+    loadFavourites();
+    setEditingEnabled(true);
+    SetData();
 }
 
 void TotalAnalys::AutoAnalyse_Click()
@@ -222,6 +236,7 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     };
     cancel_ = false;
     outcome_.reset();
+    setEditingEnabled(false);
     analyse_->setEnabled(false);
     single_->setEnabled(false);
     show_->setEnabled(false);
@@ -270,6 +285,7 @@ void TotalAnalys::finish()
     stop_->setEnabled(false);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
+    setEditingEnabled(true);
     showList(out.list);
     // What the cases said comes once, now that the run is over.
     for (const RecordingPrompt::Shown& s : out.shown)
@@ -329,7 +345,9 @@ void TotalAnalys::done(int result)
     QDialog::done(result);
     if (!keep)
         return;
+    // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
+    storeFavourites();
     if (analysed_ && c_.openReset)
         c_.openReset(c_.analysis());
 }

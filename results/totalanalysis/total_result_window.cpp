@@ -1,8 +1,5 @@
 #include "results/totalanalysis/total_result_window.h"
 
-#include "core/ui/picture_box.h"
-#include "output/profitability/total_print.h"
-
 #include "economy/total/total_texts.h"
 
 #include "model/totalanalysis/total_analys.h"
@@ -10,14 +7,16 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
+#include "output/profitability/total_print.h"
 
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QEvent>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -201,6 +200,20 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     setObjectName(QStringLiteral("TotalAnalysResultat"));
     setProperty("Tag", 4726);
     auto* layout = new QVBoxLayout(this);
+    tabs_ = Named(new QTabWidget(this), QStringLiteral("SSTab"));
+    const char* names[3] = {"GD", "GL", "GLE"};
+    const int captions[3] = {4752, 4781, 4782};
+    for (int i = 0; i < 3; ++i) {
+        pictures_[std::size_t(i)] = Named(new PictureBox(tabs_), QString::fromLatin1(names[i]));
+        pictures_[std::size_t(i)]->setMinimumHeight(240);
+        // A diagram is drawn for its picture's size: a new size draws it again.
+        pictures_[std::size_t(i)]->installEventFilter(this);
+        targets_[std::size_t(i)].DrawArea = pictures_[std::size_t(i)];
+        targets_[std::size_t(i)].Draw = 1;
+        tabs_->addTab(pictures_[std::size_t(i)], QString());
+        tabs_->tabBar()->setTabData(i, captions[i]);
+    }
+    layout->addWidget(tabs_, 3);
     // The captions of the two tables: name, cost, then use and saving of each energy, cost and rates.
     main_ = table(this, QStringLiteral("CList_0"),
                   {4735, 4736, 4737, 4744, 4738, 4744, 4739, 4744, 4740, 4744, 4741, 4744, 4745, 4746}, texts);
@@ -212,22 +225,6 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), 7284);
     print->setEnabled(engine_ != nullptr);
     connect(print, &QPushButton::clicked, this, &TotalAnalysResultat::Print_Click);
-    // The diagrams, each on its own tab.
-    tabs_ = Named(new QTabWidget(this), QStringLiteral("SSTab"));
-    const struct {
-        const char* name;
-        int caption;
-    } tabs[] = {{"GD", 4752}, {"GL", 6433}, {"GLE", 6434}};
-    for (std::size_t k = 0; k < 3; ++k) {
-        pictures_[k] = Named(new PictureBox(tabs_), QString::fromLatin1(tabs[k].name));
-        pictures_[k]->setMinimumSize(600, 260);
-        pictures_[k]->installEventFilter(this);
-        tabs_->addTab(pictures_[k], texts.Strings(tabs[k].caption));
-        tabs_->tabBar()->setTabData(int(k), tabs[k].caption);
-        targets_[k].DrawArea = pictures_[k];
-        targets_[k].Draw = 1;
-    }
-    layout->addWidget(tabs_, 4);
     layout->addWidget(main_, 3);
     layout->addWidget(second_, 1);
     layout->addWidget(note);
@@ -237,7 +234,7 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    resize(1200, 720);
+    resize(1260, 720);
     SetFormLanguageTexts(*this, texts_);
 }
 
@@ -266,76 +263,21 @@ QImage tableImage(QTableWidget& t)
 
 }  // namespace
 
-int TotalAnalysResultat::TypeOfDiagram() const
-{
-    switch (tabs_->currentIndex()) {
-    case 1: return 1;
-    case 2: return 2;
-    default: return 3;
-    }
-}
-
-void TotalAnalysResultat::DrawDiagram(int kind, DrawO& target, float scale) const
-{
-    switch (kind) {
-    case 1: totalprint::DrawEnergyUseBars(target, analysis_, texts_, 1, scale); return;
-    case 2: totalprint::DrawOperatingCostBars(target, analysis_, texts_, 1, scale); return;
-    case 3: totalprint::DrawProfitability(target, analysis_, texts_, 1, scale); return;
-    default: return;
-    }
-}
-
-void TotalAnalysResultat::drawAll()
-{
-    if (!loaded_)
-        return;
-    static constexpr int Kinds[] = {3, 1, 2};
-    for (std::size_t k = 0; k < 3; ++k)
-        DrawDiagram(Kinds[k], targets_[k], 1);
-}
-
-bool TotalAnalysResultat::eventFilter(QObject* watched, QEvent* event)
-{
-    // A picture keeps what is drawn only at its size: a new size draws its diagram again.
-    if (event->type() == QEvent::Resize && loaded_)
-        for (std::size_t k = 0; k < 3; ++k)
-            if (watched == pictures_[k]) {
-                static constexpr int Kinds[] = {3, 1, 2};
-                DrawDiagram(Kinds[k], targets_[k], 1);
-            }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TotalAnalysResultat::Print_Click()
 {
     if (!engine_)
         return;
     PrintEngine& e = *engine_;
     e.InitPrint();
-    // The title, the diagram of the tab shown, then the two tables across the page's width, each
-    // keeping its own proportions.
+    // The title, then the two tables across the page's width, each keeping its own proportions.
     double x = 1.5, y = 1.5, w = 18, h = 1;
     e.PrintTextLine(texts_.Strings(4726), x, y, w, h, 14, true, false, 0, 0);
     y = 3;
     std::int16_t slot = 1;
-    {
-        // The page's own picture of the diagram: the page's width in the proportions of the print
-        // layout's diagram (16455 x 6015), drawn at the scale of the page.
-        PictureBox page;
-        page.resize(1645, 601);
-        page.setFontSize(pictures_[0]->FontSize() > 0 ? pictures_[0]->FontSize() : 8);
-        DrawO target;
-        target.DrawArea = &page;
-        target.Draw = 1;
-        DrawDiagram(TypeOfDiagram(), target, 1);
-        const QImage image = page.picture();
-        double left = 1.5, top = y, width = 18, height = 18.0 * image.height() / image.width();
-        e.PrintPicture(image, width, height, left, top, slot, width, height);
-        y += height + 0.8;
-        ++slot;
-    }
-    for (QTableWidget* t : {main_, second_}) {
-        const QImage image = tableImage(*t);
+    // The diagram of the tab shown, then the tables.
+    std::vector<QImage> images{pictures_[std::size_t(std::max(0, tabs_->currentIndex()))]->grab().toImage(),
+                               tableImage(*main_), tableImage(*second_)};
+    for (const QImage& image : images) {
         if (image.isNull() || image.width() == 0)
             continue;
         double left = 1.5, top = y, width = 18, height = 18.0 * image.height() / image.width();
@@ -358,9 +300,28 @@ void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
         for (int c = 0; c < 8; ++c)
             second_->setItem(r, c, new QTableWidgetItem(cells.second[std::size_t(r)][std::size_t(c)]));
     count_->setText(cells.count);
-    analysis_ = analysis;
-    loaded_ = true;
-    drawAll();
+    analysis_ = &analysis;
+    drawDiagrams();
+}
+
+void TotalAnalysResultat::drawDiagrams()
+{
+    if (!analysis_)
+        return;
+    totalprint::DrawProfitability(targets_[0], *analysis_, texts_, 1, 1.0f);
+    totalprint::DrawEnergyUseBars(targets_[1], *analysis_, texts_, 1, 1.0f);
+    totalprint::DrawOperatingCostBars(targets_[2], *analysis_, texts_, 1, 1.0f);
+}
+
+bool TotalAnalysResultat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        for (PictureBox* p : pictures_)
+            if (watched == p) {
+                drawDiagrams();
+                break;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kr7

@@ -2,27 +2,26 @@
 // from the building without measures to the whole package, and a table of the measures left out with
 // the reason. The window only reads the analysis; each showing after a run builds it afresh.
 //
-// Three tabs above the tables show the profitability diagram (GD), the energy use (GL) and the operating
-// cost (GLE) of each step. Print lays the title, the diagram of the tab shown and the two tables, as the
-// window shows them, on one page.
+// Three tabs hold the diagrams: the profitability diagram, the energy use and the operating cost
+// before and after each step. Print lays the title, the diagram of the tab shown and the two tables
+// on one page.
 //
-// Controls (objectName): SSTab with GD, GL, GLE, CList_0 (the main table), CList_14 (the second table),
-// Label1_0, Label2, Print.
+// Controls (objectName): SSTab with GD, GL and GLE, CList_0 (the main table), CList_14 (the second
+// table), Label1_0, Label2, Print.
 #pragma once
-
-#include "model/totalanalysis/total_analys.h"
-#include "output/charts/draw_object.h"
 
 #include <QDialog>
 #include <QLocale>
 #include <QStringList>
 
+#include "output/charts/draw_object.h"
+
 #include <array>
 #include <vector>
 
 class QLabel;
-class QTableWidget;
 class QTabWidget;
+class QTableWidget;
 
 namespace kr7 {
 
@@ -48,28 +47,21 @@ public:
     // Builds the tables of the analysis.
     void Form_Load(const TotalAnalysClass& analysis);
     void Print_Click();
-    // The diagram kind of the tab shown: 1 energy use, 2 operating cost, 3 profitability.
-    int TypeOfDiagram() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Draws the diagram of a kind on a target with the scale.
-    void DrawDiagram(int kind, DrawO& target, float scale) const;
-    void drawAll();
-
     const Texts& texts_;
     PrintEngine* engine_ = nullptr;
     QTableWidget* main_ = nullptr;
     QTableWidget* second_ = nullptr;
     QLabel* count_ = nullptr;
+    void drawDiagrams();
     QTabWidget* tabs_ = nullptr;
-    // GD, GL, GLE and their drawing targets.
-    std::array<PictureBox*, 3> pictures_{};
+    std::array<PictureBox*, 3> pictures_{};  // GD, GL, GLE
     std::array<DrawO, 3> targets_;
-    TotalAnalysClass analysis_;
-    bool loaded_ = false;
+    const TotalAnalysClass* analysis_ = nullptr;
 };
 
 }  // namespace kr7
