@@ -338,8 +338,9 @@ void CalcylSheet::buildRows()
         row.life = box("MyBruk", 3);
         row.heat = box("MyVBespkWhM2", 4);
         row.el = box("MyEBespkWhM2", 5);
-        for (QLineEdit* b : {row.cost, row.saving, row.life, row.heat, row.el})
+        for (QLineEdit* b : {row.cost, row.life, row.heat, row.el})
             b->setMaximumWidth(52);
+        row.saving->setMaximumWidth(76);
         row.besp = label("besp", 6);
         row.lv = label("LV", 7);
         row.lvx = label("LVX", 8);
