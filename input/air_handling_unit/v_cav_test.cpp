@@ -127,6 +127,10 @@ TEST_F(UnitWindow, AFlowInAnotherUnitIsConvertedAndReExpressed)
     EXPECT_EQ(get("MaxFlowExc")->text(), QStringLiteral("1000"));
     type("MaxFlowExc", QStringLiteral("1000"));
     EXPECT_EQ(get("invalueMaxFlow")->text(), QStringLiteral("0.46296"));
+    // The low-speed flow keeps two significant digits: 1000 m³/h on 600 m² is 0.46 l/s m².
+    get<QComboBox>("SelSortMinFlow")->setCurrentIndex(7);
+    type("MinFlowExc", QStringLiteral("1000"));
+    EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.46"));
 }
 
 TEST_F(UnitWindow, CancelAndTheTitleBarLeaveTheWorkingCopiesUntouched)
