@@ -14,6 +14,7 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
+#include "project/file/project_body.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -90,6 +91,19 @@ TotalAnalys& Application::totalAnalysisWindow()
     const Texts& texts = settings_->Language();
     TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0};
     c.analysis = [this]() -> TotalAnalysClass& { return sections_->GlobalTotalAnalys; };
+    c.measureBuilding = [this] {
+        activeToModel();
+        MeasureEditorBuilding b;
+        b.values = project_->building;
+        b.costs = MeasureBuilding::of(project_->building, nullptr);
+        b.roomTypes = project_->lv.Ll_Max_rumstyper;
+        b.roomTypeName = [this](int t) { return t >= 0 && t <= 100 ? project_->lv.Ps_Typename(t) : QString(); };
+        return b;
+    };
+    c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
+    c.settings = settings_.get();
+    c.roofArea = [this] { return project_->building.Kr_Roof(0); };
+    c.fileVersion = static_cast<std::int32_t>(ProjectFileVersion);
     c.building = [this] {
         activeToModel();
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));

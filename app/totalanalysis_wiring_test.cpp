@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace kr7 {
@@ -104,7 +106,10 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     const int first = done.ValdÅtgärd(1);
     EXPECT_TRUE(table->item(1, 0)->text().startsWith(texts.Strings(4771) + QStringLiteral("%1 ").arg(first)));
     EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty());
-    // Print: the title and the two tables on one page.
+    // The three diagrams stand on their tabs, the profitability diagram first.
+    EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->count(), 3);
+    EXPECT_NE(control<PictureBox>(*result, "GD"), nullptr);
+    // Print: the title, the diagram shown and the two tables on one page.
     app->printEngine().prints().preview = false;
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
@@ -119,7 +124,7 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
         if (op.kind == PageOp::Kind::Text)
             printed << op.text;
     }
-    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(pictures, 3);  // the diagram and the two tables
     EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
     if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
         renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
@@ -244,6 +249,12 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
               QStringLiteral("Brukstiden 20 finns redan!"));
     EXPECT_EQ(a.AntalBrukstider, 3);
     EXPECT_TRUE(life->isVisible());
+    // A text that is no number of years is refused with a message naming the field.
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("tolv"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(a.AntalBrukstider, 3);
     control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12,5"));
     control<QPushButton>(*life, "Ok")->click();
     EXPECT_EQ(a.AntalBrukstider, 4);

@@ -31,10 +31,6 @@ namespace {
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
-QString colourStyle(std::int32_t rgb)
-{
-    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF);
-}
 
 // The zones a measure keeps: area zones 1..10, time zones 1..7.
 constexpr int ZoneAreas = 10;
@@ -302,7 +298,7 @@ void TotalAnalysÅtgärd::buildFrame()
         if (p < 0)
             return;
         work_->Brukstid = static_cast<std::int16_t>(p + 1);
-        brukstidShape_->setStyleSheet(colourStyle(analysis().BrukstidsFärg(work_->Brukstid)));
+        brukstidShape_->setStyleSheet(SwatchStyle(analysis().BrukstidsFärg(work_->Brukstid)));
     });
     onClick(addBruksTid_, [this] { c_.addServiceLife(); });
     addBruksTid_->setVisible(bool(c_.addServiceLife));
@@ -318,7 +314,7 @@ void TotalAnalysÅtgärd::buildFrame()
         }
         if (chosen) {
             work_->Färg = *chosen;
-            färg_->setStyleSheet(colourStyle(*chosen));
+            färg_->setStyleSheet(SwatchStyle(*chosen));
         }
     });
     onChange(fix_, [this](int p) { if (p >= 0) work_->Prioritet = static_cast<float>(p); });
@@ -847,7 +843,7 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostnad_->setText(QStringLiteral("0"));
         kostnad_->setText(QStringLiteral("100"));
         select(brukstid_, 0);
-        färg_->setStyleSheet(colourStyle(Rgb(0, 0, 255)));
+        färg_->setStyleSheet(SwatchStyle(Rgb(0, 0, 255)));
         andel_->setText(QStringLiteral("1"));
         namn_->setText(work_->Namn);
     } else {
@@ -864,7 +860,7 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostnad_->setText(PlainText(DynamicValue(work_->DriftKostnad), c_.locale));
         select(brukstid_, work_->Brukstid - 1);
         select(fix_, static_cast<int>(detail::roundHalfEven(work_->Prioritet)));
-        färg_->setStyleSheet(colourStyle(work_->Färg));
+        färg_->setStyleSheet(SwatchStyle(work_->Färg));
         andel_->setText(PlainText(DynamicValue(work_->Andel), c_.locale));
     }
     fields_.showAll();

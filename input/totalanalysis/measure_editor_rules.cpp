@@ -45,6 +45,11 @@ int whole(TotalAnalysÅtgärdClass& m, int k)
 
 }  // namespace
 
+QString SwatchStyle(std::int32_t rgb)
+{
+    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF);
+}
+
 QString Entry(const Texts& texts, int n, int i)
 {
     const QStringList entries = texts.Strings(n).split(u'|');
@@ -329,11 +334,11 @@ QString CatalogueName(const Texts& texts, const TotalAnalysClass& a, const Total
         return stored;
     if (sub == 0)
         return Entry(texts, TypeNamesText, type - 1);
-    // The sub-type lists of the language, one text per type; roofs and ground slabs, lighting and
-    // appliances share theirs.
-    static constexpr int lists[] = {5188, 5189, 5190, 5191, 5191, 5192, 5193, 5194, 5193,
-                                    5195, 5196, 5197, 5198, 5199, 5200, 5201, 5202};
-    const QString own = Entry(texts, lists[type - 1], sub - 1);
+    // The sub-types of every type of the standard catalogue, one after the other.
+    int before = 0;
+    for (int t = 1; t < type; ++t)
+        before += standard.ÅtgärdsSubTypAntal(t);
+    const QString own = Entry(texts, SubTypeNamesText, before + sub - 1);
     return own.isEmpty() ? stored : own;
 }
 

@@ -105,7 +105,11 @@ inline constexpr int CollectorUnitsText = 5184;   // 9 entries
 inline constexpr int CellUnitsText = 5185;        // 9 entries
 inline constexpr int GroupMembersText = 5186;
 inline constexpr int TypeNamesText = 5187;        // 17 entries
+inline constexpr int SubTypeNamesText = 5188;     // the sub-types of types 1..17 in turn
 inline constexpr int GroupNamesText = 5203;       // none, kinds 1..3 (%1 number), group 1 of kind 2
+
+// The style sheet of a colour swatch of colour value red + 256 green + 65536 blue.
+QString SwatchStyle(std::int32_t rgb);
 
 // Entry i (from 0) of a list text; empty beyond its end.
 QString Entry(const Texts& texts, int n, int i);

@@ -86,6 +86,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buildEditing(layout);
     resize(1280, 700);
     SetFormLanguageTexts(*this, c_.texts);
 }
@@ -106,6 +107,13 @@ void TotalAnalys::Form_Load()
     show_->setEnabled(work_.AntalImplementeringar > 0);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
+    TemplateLoaded = false;
+    askName_ = false;
+    setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
+                                                     : c_.texts.Strings(5193).split(u'|').value(0).arg(work_.SparaMall_filnamn));
+    loadFavourites();
+    setEditingEnabled(true);
+    SetData();
 }
 
 void TotalAnalys::AutoAnalyse_Click()
@@ -157,6 +165,7 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     };
     cancel_ = false;
     outcome_.reset();
+    setEditingEnabled(false);
     analyse_->setEnabled(false);
     single_->setEnabled(false);
     show_->setEnabled(false);
@@ -205,6 +214,7 @@ void TotalAnalys::finish()
     stop_->setEnabled(false);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
+    setEditingEnabled(true);
     showList(out.list);
     // What the cases said comes once, now that the run is over.
     for (const RecordingPrompt::Shown& s : out.shown)
@@ -264,7 +274,9 @@ void TotalAnalys::done(int result)
     QDialog::done(result);
     if (!keep)
         return;
+    // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
+    storeFavourites();
     if (analysed_ && c_.openReset)
         c_.openReset(c_.analysis());
 }
