@@ -115,6 +115,7 @@ TEST_F(PageFormsWiring, TheSheetHeaderSpeaksTheLanguageChosenSince)
         // "Project id (user:changed)", "User" and the first field name, as the language has them.
         for (int n : {2471, 2472, 832})
             EXPECT_TRUE(page.contains(T(n))) << file << " " << n << " " << page.join(u'|').toStdString();
+        keep(*d, QStringLiteral("sheet_header_%1").arg(QString::fromLatin1(file).left(2)));
     }
 }
 
