@@ -4,6 +4,7 @@
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
 #include "input/schedules/power_sche.h"
+#include "core/settings/program_settings.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
@@ -108,4 +109,40 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
 }
 
 }  // namespace
+// The fan schedule's two average-level boxes show only in the program mode of their text and in the
+// first language; the climate-control window names the unit window's opening in the mode text while it
+// lasts and gives the previous mode back.
+TEST_F(AirHandlingUnitWiring, TheAverageLevelsShowOnlyInTheirProgramMode)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    const Texts& texts = app->settings().Language();
+    QString& mode = app->uiState().Ps_RunMode;
+    auto levelsShown = [](V_CAV& unit) {
+        return unit.findChild<QLineEdit*>(QStringLiteral("mflow_0"))->isVisibleTo(&unit) &&
+               unit.findChild<QLineEdit*>(QStringLiteral("mflow_1"))->isVisibleTo(&unit);
+    };
+
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(levelsShown(*unit));
+    EXPECT_TRUE(mode.isEmpty());
+    child<QPushButton>(*unit, "cancel_0")->click();
+    child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+
+    mode = texts.Strings(181);
+    ASSERT_NE(mode, texts.Strings(3382));
+    unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    // Opened under the unit window's own mode, then refreshed under the program's mode again.
+    EXPECT_FALSE(levelsShown(*unit));
+    EXPECT_EQ(mode, texts.Strings(181));
+    unit->Form_Activate();
+    const bool swedish = app->settings().DefinedLanguage().toUpper() == QStringLiteral("SVENSKA");
+    EXPECT_EQ(levelsShown(*unit), swedish);
+    child<QPushButton>(*unit, "cancel_0")->click();
+    child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+    mode.clear();
+}
+
 }  // namespace kr7

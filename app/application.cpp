@@ -10,6 +10,7 @@
 #include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/notes_window.h"
+#include "app/windows/check_update.h"
 #include "app/windows/option_form.h"
 #include "output/reportgen/data_container.h"
 #include "app/windows/sheet_header_editor.h"
@@ -297,6 +298,8 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    checkUpdate_.reset();
+    startUpdateCheck_.reset();
     sheetHeader_.reset();
     optionForm_.reset();
     notes_.reset();

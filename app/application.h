@@ -127,6 +127,8 @@ class Present1;
 class ShowUpdateLog;
 class Welcome;
 struct UpdateSettings;
+class UpdateCheck;
+class CheckUpdate;
 class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
@@ -233,6 +235,11 @@ public:
     std::int32_t WelcomeState = 1;
     // The update server's addresses and the program's version.
     UpdateSettings updateSettings() const;
+    // The update check of the Help menu (modeless, made afresh), and the window of the last opening.
+    void openCheckUpdate();
+    CheckUpdate* checkUpdateWindow() { return checkUpdate_.get(); }
+    // Fetches the verified installer and starts it; the program then ends.
+    void startVerifiedUpdate();
 
     // The description libraries read at start-up.
     const WindowTypeTable& windowLibrary() const { return *windowLibrary_; }
@@ -625,8 +632,10 @@ private:
     std::unique_ptr<Present1> about_;
     std::unique_ptr<ShowUpdateLog> updateLog_;
     std::unique_ptr<Welcome> welcome_;
-    // The start-time update check.
+    // The start-time update check, in the background.
     void checkForUpdate();
+    std::unique_ptr<UpdateCheck> startUpdateCheck_;
+    std::unique_ptr<CheckUpdate> checkUpdate_;
     // The program's registry (or its copy), as the settings use it.
     std::unique_ptr<Registry> openRegistry() const;
     StartData startData_;

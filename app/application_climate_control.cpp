@@ -154,7 +154,7 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this](const QImage& picture, double widthCm, double heightCm, const QString& title) {
             printUnitSheet(picture, widthCm, heightCm, title);
         },
-        [this] { activeProject_.PendingChange = true; }});
+        [this] { activeProject_.PendingChange = true; }, &state_.Ps_RunMode});
 }
 
 void Application::printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title)

@@ -13,6 +13,8 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "project/file/project_body.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -89,6 +91,19 @@ TotalAnalys& Application::totalAnalysisWindow()
     const Texts& texts = settings_->Language();
     TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0};
     c.analysis = [this]() -> TotalAnalysClass& { return sections_->GlobalTotalAnalys; };
+    c.measureBuilding = [this] {
+        activeToModel();
+        MeasureEditorBuilding b;
+        b.values = project_->building;
+        b.costs = MeasureBuilding::of(project_->building, nullptr);
+        b.roomTypes = project_->lv.Ll_Max_rumstyper;
+        b.roomTypeName = [this](int t) { return t >= 0 && t <= 100 ? project_->lv.Ps_Typename(t) : QString(); };
+        return b;
+    };
+    c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
+    c.settings = settings_.get();
+    c.roofArea = [this] { return project_->building.Kr_Roof(0); };
+    c.fileVersion = static_cast<std::int32_t>(ProjectFileVersion);
     c.building = [this] {
         activeToModel();
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));
@@ -115,7 +130,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     };
     c.openResult = [this](const TotalAnalysClass& a) {
         // Built afresh for every showing after a run.
-        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), totalAnalysis_.get());
+        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get());
         totalResult_->Form_Load(a);
         totalResult_->show();
         totalResult_->raise();

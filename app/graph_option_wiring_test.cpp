@@ -12,9 +12,14 @@
 #include "output/charts/chart_control.h"
 #include "output/charts/report_diagram_file.h"
 #include "output/graphoptions/graph_option.h"
+#include "output/graphoptions/option_legend.h"
+#include "core/files/file_reader.h"
 #include "output/reportgen/window/report_generator_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -87,10 +92,39 @@ TEST_F(GraphOptionWired, TheGraphPanelsOptionsOpenTheEditorOnTheChosenDiagramWit
     const QStringList unbound = testing::UnboundTexts(*e, app->settings().Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
 
+    // The legend: ticked, with its style edited in the legend editor the "..." button opens.
+    QCheckBox* legend = control<QCheckBox>(*e, QStringLiteral("Legent"));
+    legend->setChecked(true);
+    EXPECT_TRUE(e->mschart().ShowLegend);
+    bool edited = false;
+    QTimer::singleShot(0, e, [&] {
+        auto* editor = e->findChild<OptionLegend*>(QStringLiteral("OptionLegend"));
+        ASSERT_NE(editor, nullptr);
+        editor->findChild<QComboBox*>(QStringLiteral("LegendLocationType"))->setCurrentIndex(6);  // top
+        editor->findChild<QLineEdit*>(QStringLiteral("LegendStyleName"))->setText(QStringLiteral("Above"));
+        const QStringList shown = testing::UnboundTexts(*editor, app->settings().Language());
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+        editor->findChild<QPushButton*>(QStringLiteral("LegendSet"))->click();
+        edited = true;
+    });
+    control<QPushButton>(*e, QStringLiteral("EditLegend"))->click();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(e->graph().LegendName, QStringLiteral("Above"));
+    EXPECT_EQ(e->mschart().legend.LocationType, 1);
+
     // Saved under a new name, the diagram is one the report generator lists.
     prompt.file(QDir(reports).filePath(QStringLiteral("Copy")));
     e->MnusaveAs_Click();
-    EXPECT_TRUE(QFileInfo::exists(QDir(reports).filePath(QStringLiteral("Copy.KR7ReportDiagram"))));
+    const QString copy = QDir(reports).filePath(QStringLiteral("Copy.KR7ReportDiagram"));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    {
+        FileReader reader(prompt);
+        Graph back;
+        Legends styles;
+        ReadReportDiagram(copy, reader, back, styles);
+        EXPECT_EQ(back.LegendName, QStringLiteral("Above"));
+        EXPECT_EQ(styles.style(1).LocationType, 6);
+    }
     // A second opening reuses the window and shows the other diagram.
     diagrams->setCurrentRow(1);
     options->click();

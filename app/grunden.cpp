@@ -149,6 +149,9 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     connectEntry("MNUShowHelpGraph", [this] { toggleHelpBoxes("MNUShowHelpGraph", 2, 3); });
     connectEntry("Menu_SetLanguageTexts", [this] {
         flags.ViewTextCodes = 0;
+        // The options' view of text numbers ends with it.
+        if (language_)
+            language_->environment().ShowTextNumbers = false;
         showEntry("Menu_SetLanguageTexts", false);
         if (reloadLanguage)
             reloadLanguage();

@@ -71,7 +71,7 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     app->settings().Pl_BalMem = -1;
     app->settings().SKALA = 300;
     OptionForm& w = open();
-    EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(6681));
+    EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(7031));
     EXPECT_EQ(w.Vdag->text(), QStringLiteral("5"));
     EXPECT_TRUE(w.Memkurv[0]->isChecked());
     EXPECT_EQ(w.effskala->text(), QStringLiteral("300"));
@@ -87,6 +87,10 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     EXPECT_TRUE(w.Viewcode->isHidden());
     w.Cancel->click();
     EXPECT_FALSE(w.isVisible());
+    // The language-text tool ends the view of text numbers.
+    app->settings().Language().environment().ShowTextNumbers = true;
+    choose("Menu_SetLanguageTexts");
+    EXPECT_FALSE(app->settings().Language().environment().ShowTextNumbers);
 }
 
 TEST_F(OptionsWiring, WeekdaysAreLimitedToTheWeekAndOkRecalculatesOnce)

@@ -6,7 +6,9 @@
 #include "core/ui/window_openers.h"
 #include "engine/driver/case_pool.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
+#include "input/runs/parametric_windows.h"
 #include "input/runs/scenario_window.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
@@ -16,7 +18,10 @@
 #include "app/project_file_run.h"
 
 #include <QDateTime>
+#include <QAction>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 
 #include <map>
 
@@ -167,8 +172,127 @@ std::vector<ScenarioCaseValue> RunsHost::runScenario(const std::vector<scenario:
     return out;
 }
 
+QString RunsHost::calculateFile(const QString& path, bool& loaded)
+{
+    Application& a = app_;
+    RecordingPrompt quiet;
+    QString error;
+    const std::optional<ReadProjectFile> read = a.readProjectFile(path, error, quiet);
+    loaded = read.has_value();
+    if (!read)
+        return error.isEmpty() && !quiet.shown().empty() ? quiet.shown().front().text : error;
+    const CaseShared shared{*read->climate, *read->site, *read->GS, a.settings().Language()};
+    CasePool pool(shared, 1);
+    std::vector<PoolCase> one(1);
+    one[0].project = std::make_unique<ProjectModel>(*read->project);
+    // The file's own copy runs unattended; the open project's settings stay as they are.
+    one[0].project->file.Pl_Unattended = 1;
+    const PoolOutcome done = pool.run(std::move(one));
+    const CaseResult& r = done.cases.front();
+    if (r.ran && r.outcome.complete)
+        return QStringLiteral("Passed");
+    if (!r.outcome.incomplete.isEmpty())
+        return r.outcome.incomplete.join(QLatin1Char(' '));
+    return r.outcome.error.isEmpty() && !r.shown.empty() ? r.shown.front().text : r.outcome.error;
+}
+
+AutoCalc& RunsHost::autoCalc()
+{
+    if (!autoCalc_) {
+        Application& a = app_;
+        AutoCalcContext c{a.prompt(), a.settings().Language(), {}, {}, 0, {}, {}};
+        c.calculate = [this](const QString& path) {
+            watchfolder::Calculated out;
+            out.result = calculateFile(path, out.loaded);
+            return out;
+        };
+        c.now = [&a] { return a.mainModule().now ? a.mainModule().now() : QDateTime::currentDateTime(); };
+        if (a.mainModule().hooks.installationIdentity)
+            c.installationNumber = a.mainModule().hooks.installationIdentity().Pl_ChangeUserNr;
+        c.hideMenus = [&a](bool hidden) {
+            static const char* const menus[] = {"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
+                                                "MNUBuilding", "mnuRes", "MNUData",    "MNUHelp1",   "MNUHelp",     "MNU_recalc"};
+            for (const char* name : menus)
+                if (QAction* m = menuItem(a.mainWindow(), QString::fromLatin1(name)))
+                    m->setVisible(!hidden);
+        };
+        c.exitProgram = [&a] {
+            if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEXIT")))
+                exit->trigger();
+        };
+        autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
+    }
+    return *autoCalc_;
+}
+
+ParametricContext RunsHost::parametricContext()
+{
+    Application& a = app_;
+    ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
+    c.project = [&a]() -> const ProjectModel& { return a.project(); };
+    c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
+    c.run = [this](std::vector<ParametricCase> cases) { return runSteps(std::move(cases)); };
+    c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return c;
+}
+
+ParametricstudiesGenerell& RunsHost::buildingStudy()
+{
+    if (!buildingStudy_)
+        buildingStudy_ = std::make_unique<ParametricstudiesGenerell>(parametricContext());
+    return *buildingStudy_;
+}
+
+ParametricstudiesPrimHeat& RunsHost::unitStudy()
+{
+    if (!unitStudy_)
+        unitStudy_ = std::make_unique<ParametricstudiesPrimHeat>(parametricContext());
+    return *unitStudy_;
+}
+
+std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases)
+{
+    Application& a = app_;
+    const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
+    CasePool pool(shared, threads);
+    // Each step's factors go into its own context only.
+    pool.prepare = [&cases](std::size_t i, CalcContext& ctx) { cases[i].corrections.applyTo(ctx.keep); };
+    std::vector<PoolCase> pooled;
+    for (ParametricCase& c : cases) {
+        PoolCase p;
+        p.project = std::move(c.project);
+        p.heat = c.heat;
+        pooled.push_back(std::move(p));
+    }
+    PoolOutcome done = pool.run(std::move(pooled));
+    std::vector<ParametricStep> out(cases.size());
+    for (std::size_t i = 0; i < done.cases.size(); ++i) {
+        CaseResult& r = done.cases[i];
+        if (!r.ran || !r.results)
+            continue;
+        out[i].results = std::shared_ptr<CalcResultSets>(std::move(r.results));
+        out[i].heat = r.heat;
+    }
+    return out;
+}
+
 void registerRuns(WindowOpeners& openers, RunsHost& host)
 {
+    openers.add(QStringLiteral("MNUParamStudyBuilding"), [&host] {
+        ParametricstudiesGenerell& w = host.buildingStudy();
+        w.Form_Load();
+        w.exec();
+    });
+    openers.add(QStringLiteral("MNUParamStudyHeat"), [&host] {
+        ParametricstudiesPrimHeat& w = host.unitStudy();
+        w.Form_Load();
+        w.exec();
+    });
+    openers.add(QStringLiteral("Auto Calculation Mode"), [&host] {
+        AutoCalc& w = host.autoCalc();
+        w.showMaximized();
+        w.raise();
+    });
     openers.add(QStringLiteral("Senario mode"), [&host] {
         Scenario& w = host.scenario();
         w.show();

@@ -15,6 +15,12 @@ class Application;
 class Multiruns;
 class Primärenergi;
 class Scenario;
+class AutoCalc;
+class ParametricstudiesGenerell;
+class ParametricstudiesPrimHeat;
+struct ParametricCase;
+struct ParametricStep;
+struct ParametricContext;
 struct ScenarioCaseValue;
 class WindowOpeners;
 
@@ -30,6 +36,13 @@ public:
     int threads = 0;
 
     Scenario& scenario();
+    AutoCalc& autoCalc();
+    // A project file read and calculated in objects of its own: "Passed", or what stopped it.
+    QString calculateFile(const QString& path, bool& loaded);
+    ParametricstudiesGenerell& buildingStudy();
+    ParametricstudiesPrimHeat& unitStudy();
+    // The steps of a parametric study, each on its copy with its factors, side by side.
+    std::vector<ParametricStep> runSteps(std::vector<ParametricCase> cases);
     // The scenario's cases: each type building read once, each scenario climate once, and every case
     // calculated on a copy of its type building with the case's UA factor, side by side.
     std::vector<ScenarioCaseValue> runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
@@ -47,6 +60,10 @@ private:
     Application& app_;
     std::unique_ptr<Multiruns> multiruns_;
     std::unique_ptr<Scenario> scenario_;
+    std::unique_ptr<AutoCalc> autoCalc_;
+    std::unique_ptr<ParametricstudiesGenerell> buildingStudy_;
+    std::unique_ptr<ParametricstudiesPrimHeat> unitStudy_;
+    ParametricContext parametricContext();
 };
 
 // The entries of the runs: the multi-run window and the launcher's scenario mode.

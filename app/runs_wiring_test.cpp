@@ -7,13 +7,21 @@
 #include "core/ui/test_window_texts.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
+#include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
+#include "input/runs/parametric_windows.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/results/calc_results.h"
+
+#include <QTimer>
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -293,6 +301,182 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
         w.PrimTrim_Cancel_Click();
         w.setCount(5, QStringLiteral("1"));
+        w.close();
+    }
+}
+
+TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
+{
+    // The entry opens the study modal.
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    const ProjectModel before = app->project();
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
+    app->runs().threads = 1;
+    ASSERT_TRUE(w.Draw_Click());
+    const parametric::ResultTable one = w.table();
+    app->runs().threads = 4;
+    ASSERT_TRUE(w.Draw_Click());
+    ASSERT_EQ(one.rows(), 12);
+    EXPECT_EQ(one.at(1, 0).toString(), QStringLiteral("  0 "));
+    for (int i = 1; i <= 11; ++i)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(one.at(i, k), w.table().at(i, k)) << i << " " << k;
+    // More heat loss needs more heat.
+    for (int i = 2; i <= 11; ++i)
+        EXPECT_GT(one.at(i, 1).toDouble(), one.at(i - 1, 1).toDouble()) << i;
+    // A factor of 1 gives the open project's own figures.
+    app->calculate();
+    EXPECT_NEAR(one.at(2, 1).toDouble(), app->resultSets().CalcResult.TotalHeat()->Ene(0),
+                1e-4 * app->resultSets().CalcResult.TotalHeat()->Ene(0));
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // The angle: the copies turn, the project does not.
+    control<QComboBox>(w, "Variablelista")->setCurrentIndex(1);
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("270"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("90"));
+    ASSERT_TRUE(w.Draw_Click());
+    EXPECT_EQ(w.table().rows(), 5);
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().building.Kr_Window, before.building.Kr_Window);
+    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, before.envelope.omgivning.ByggnadsVinkel);
+
+    // The sheet: 4 steps in rows 4 to 7.
+    const QString path = book("studie.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
+    EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
+    EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
+}
+
+TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    EXPECT_EQ(control<QLabel>(w, "Sortdescr")->text(), app->settings().Language().Strings(6073).arg(11));
+    EXPECT_FALSE(w.Draw_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(6076));
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    const float efficiency = unit->Efficiency;
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+    ASSERT_TRUE(w.Draw_Click());
+    const parametric::ResultTable& t = w.table();
+    ASSERT_EQ(t.columns(), 3);
+    EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));
+    EXPECT_EQ(t.at(0, 2).toString(), app->settings().Language().Strings(4348));
+    EXPECT_GT(t.at(1, 1).toDouble(), 0);
+    EXPECT_GT(t.at(1, 2).toDouble(), 0);
+    EXPECT_NE(t.at(1, 1), t.at(1, 2));
+    // The project's unit keeps its value.
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Efficiency, efficiency);
+}
+
+TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        ParametricstudiesGenerell& b = app->runs().buildingStudy();
+        b.Form_Load();
+        b.show();
+        ParametricstudiesPrimHeat& u = app->runs().unitStudy();
+        u.Form_Load();
+        u.show();
+        for (QDialog* w : std::initializer_list<QDialog*>{&b, &u}) {
+            const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+            EXPECT_LE(w->sizeHint().width(), 1366);
+            EXPECT_LE(w->sizeHint().height(), 740);
+        }
+        testing::SaveScreenshot(b, QStringLiteral("building_study_%1").arg(name.left(2)));
+        testing::SaveScreenshot(u, QStringLiteral("unit_study_%1").arg(name.left(2)));
+        b.close();
+        u.close();
+    }
+}
+
+TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusBackOnClose)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Auto Calculation Mode")));
+    launcher.actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->isVisible());
+    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+
+    const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
+    const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
+    control<QPushButton>(w, "Control")->click();
+    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
+    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
+    control<QPushButton>(w, "MakeInDir")->click();
+    control<QPushButton>(w, "MakeOutDir")->click();
+    control<QPushButton>(w, "OkButton")->click();
+    ASSERT_TRUE(QDir(in).exists() && QDir(out).exists());
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(in).filePath(QStringLiteral("a.kr7"))));
+    {
+        QFile bad(QDir(in).filePath(QStringLiteral("b.kr7")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no project");
+    }
+    const ProjectModel before = app->project();
+    control<QPushButton>(w, "GoButton")->click();
+    EXPECT_TRUE(w.running());
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    QListWidget* log = control<QListWidget>(w, "LoggList");
+    ASSERT_EQ(log->count(), 2);
+    QStringList lines;
+    for (int i = 0; i < log->count(); ++i)
+        lines << log->item(i)->text();
+    lines.sort();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" File:a.kr7 Result:Passed"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" File:b.kr7 Result:"))) << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].endsWith(QStringLiteral("Passed")));
+    const QStringList dated = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(dated.size(), 1);
+    EXPECT_TRUE(dated[0].startsWith(QStringLiteral("OUTKR7_2026050")));
+    EXPECT_EQ(QDir(QDir(out).filePath(dated[0])).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(app->project().hvac, before.hvac);
+    EXPECT_EQ(app->project().file.Pl_Unattended, before.file.Pl_Unattended);
+
+    w.close();
+    EXPECT_FALSE(w.running());
+    EXPECT_TRUE(data->isVisible());
+}
+
+TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        AutoCalc& w = app->runs().autoCalc();
+        w.show();
+        control<QPushButton>(w, "Control")->click();
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("auto_calc_%1").arg(name.left(2)));
         w.close();
     }
 }

@@ -5,19 +5,24 @@
 #include "core/base/texts.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
 #include "project/services/project_sections.h"
 #include "results/totalanalysis/reset_window.h"
 #include "results/totalanalysis/service_life_window.h"
 #include "results/totalanalysis/total_result_window.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace kr7 {
@@ -101,6 +106,28 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     const int first = done.ValdÅtgärd(1);
     EXPECT_TRUE(table->item(1, 0)->text().startsWith(texts.Strings(4771) + QStringLiteral("%1 ").arg(first)));
     EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty());
+    // The three diagrams stand on their tabs, the profitability diagram first.
+    EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->count(), 3);
+    EXPECT_NE(control<PictureBox>(*result, "GD"), nullptr);
+    // Print: the title, the diagram shown and the two tables on one page.
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(*result, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    int pictures = 0;
+    QStringList printed;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
+        pictures += op.kind == PageOp::Kind::Image ? 1 : 0;
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    }
+    EXPECT_EQ(pictures, 3);  // the diagram and the two tables
+    EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
     if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())
         for (const char* file : {"Svenska.cod", "English.cod"}) {
             QString name = QString::fromLatin1(file);
@@ -115,6 +142,15 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
             kr7::testing::SaveScreenshot(*app->totalAnalysisServiceLife(), QStringLiteral("total_analysis_life_%1").arg(name.left(2)));
             app->totalAnalysisServiceLife()->reject();
         }
+
+    // A new analysis stores its cases afresh: the previous analysis's folder goes.
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(w.My_TotalAnalysVärde().memory(-1, 0, 0)));
+    // The program's own calculation of the building as it is, before the reset.
+    app->calculate();
+    const float programBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
 
     // OK: the analysis is the program's, and the reset window offers the treated building.
     const float energyBefore = done.EnergiResult(0, 0);
@@ -141,6 +177,42 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
         EXPECT_LT(app->project().building.Kr_Roof(2), roofBefore);
     }
     EXPECT_EQ(analysis().AntalImplementeringar, done.AntalImplementeringar);
+    // The calculation that followed shows the treated building's lower heat use.
+    EXPECT_LT(app->resultSets().CalcResult.TotalHeat()->Ene(0), programBefore);
+}
+
+TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    const float roof = app->project().building.Kr_Roof(2);
+    QFile::remove(analysis().memory(analysis().AntalImplementeringar, 0, 0));
+    prompt.clear();
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(analysis().memory(analysis().AntalImplementeringar, 0, 0)));
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Roof(2), roof);
+    // Every measure can be chosen for a partly treated building.
+    control<QPushButton>(*reset, "ValAvByggnadDo_2")->click();
+    EXPECT_EQ(reset->findChildren<QCheckBox*>().size(), analysis().AntalÅtgärder);
+    control<QPushButton>(*reset, "Cancel")->click();
+    EXPECT_TRUE(control<QPushButton>(*reset, "ValAvByggnadDo_0")->isEnabled());
+}
+
+TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.My_TotalAnalysVärde().AntalSimulations, 6);
+    EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->rowCount(), 6);
+    EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
 }
 
 TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)
@@ -173,6 +245,8 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("20"));
     control<QPushButton>(*life, "Ok")->click();
     EXPECT_EQ(prompt.messages().value(0), app->settings().Language().Strings(4767).arg(QStringLiteral("20")));
+    EXPECT_EQ(testing::ShippedLanguage(QStringLiteral("Svenska.cod")).texts().Strings(4767).arg(QStringLiteral("20")),
+              QStringLiteral("Brukstiden 20 finns redan!"));
     EXPECT_EQ(a.AntalBrukstider, 3);
     EXPECT_TRUE(life->isVisible());
     control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12,5"));

@@ -20,6 +20,7 @@
 #include "model/schedules/shema_grupp.h"
 #include "model/totalanalysis/total_analys.h"
 #include "project/defaults/project_defaults.h"
+#include "runs/multirun/multirun_run.h"
 #include "tools/tool_support.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -297,5 +299,42 @@ void BM_VariantsSpeedUp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_VariantsSpeedUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A multi-run of 20 columns of the office's input sheet, each with its own floor area: columns a second
+// on one core (argument 1) and on all (argument 0), reading the columns and writing the output cells.
+void BM_MultiRunColumns(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    std::map<int, QVariant> columnB;
+    for (const multirun::Cell& c : multirun::InputSheetCells(building.project, 1, building.texts))
+        if (c.column == 2)
+            columnB[c.row] = c.value;
+    multirun::RunRequest request;
+    request.first = 2;
+    request.last = 21;
+    request.sheets = {false, true, true, true};
+    const multirun::InputCell cell = [&columnB, &building](int row, int column) -> QVariant {
+        if (row == 60)
+            return double(building.project.building.Kr_Totalyta) * (0.5 + 0.05 * column);
+        const auto i = columnB.find(row);
+        return i == columnB.end() ? QVariant() : i->second;
+    };
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto out = multirun::RunColumns(building.project, shared, request, cell, building.texts, threads);
+        benchmark::DoNotOptimize(out.data());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["threads"] = threads;
+    state.counters["columns_per_s"] = seconds > 0 ? 20.0 * double(state.iterations()) / seconds : 0.0;
+}
+BENCHMARK(BM_MultiRunColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -38,7 +38,7 @@ namespace kr7 {
 
 namespace {
 
-constexpr int NotesCaptionText = 6684;
+constexpr int NotesCaptionText = 9326;
 constexpr int ReplaceText = 6822, ReplaceSureText = 6823, ReplaceTitleText = 6824;
 constexpr int ChooseTextFileText = 6825, TextFileFilterText = 6826, ChoosePictureText = 6827,
               PictureFilterText = 6828, NoFileText = 6829, InsertPictureTitleText = 6830;
@@ -106,7 +106,7 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
     MNUPrint = item(file, "MNUPrint", 6688);
     file->addSeparator();
     QAction* MNUCancel = item(file, "MNUCancel", 287);
-    QMenu* edit = menu("MNUEdit", 6689);
+    QMenu* edit = menu("MNUEdit", 45);
     MNUInsertLink = item(edit, "MNUInsertLink", 6690);
     QMenu* format = menu("MNUFormat", 6691);
     AdvancedNotes_ = item(format, "AdvancedNotes_", 6692);
@@ -137,8 +137,8 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
     cmbFontSize = Named(new QComboBox(FormPic), QStringLiteral("cmbFontSize"));
     grid->addWidget(cmbFontName, 0, 0, 1, 2);
     grid->addWidget(cmbFontSize, 0, 2);
-    Bold = Named(new QCheckBox(FormPic), QStringLiteral("Bold"), 6805);
-    Italic = Named(new QCheckBox(FormPic), QStringLiteral("Italic"), 6806);
+    Bold = Named(new QCheckBox(FormPic), QStringLiteral("Bold"), 6004);
+    Italic = Named(new QCheckBox(FormPic), QStringLiteral("Italic"), 6005);
     Underline = Named(new QCheckBox(FormPic), QStringLiteral("Underline"), 6807);
     Strikethrue = Named(new QCheckBox(FormPic), QStringLiteral("Strikethrue"), 6808);
     grid->addWidget(Bold, 1, 0);
@@ -173,7 +173,7 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
     HelpLabel = Named(new QLabel(HelpPic), QStringLiteral("HelpLabel"));
     HelpLabel->setWordWrap(true);
     help->addWidget(HelpLabel);
-    auto* Cancel_Help = Named(new QPushButton(HelpPic), QStringLiteral("Cancel_Help"), 6804);
+    auto* Cancel_Help = Named(new QPushButton(HelpPic), QStringLiteral("Cancel_Help"), 44);
     help->addWidget(Cancel_Help, 0, Qt::AlignRight);
     outer->addWidget(HelpPic);
     HelpPic->hide();

@@ -45,9 +45,9 @@ namespace kr7 {
 
 namespace {
 
-constexpr int OptionCaptionText = 6681;
-constexpr int PageTexts[OptionForm::Pages] = {314, 2130, 2131, 2132, 4996, 6683};
-constexpr int PageHeadingTexts[OptionForm::Pages] = {314, 2130, 2131, 2132, 3510, 6683};
+constexpr int OptionCaptionText = 7031;
+constexpr int PageTexts[OptionForm::Pages] = {314, 2130, 2131, 2132, 4996, 1171};
+constexpr int PageHeadingTexts[OptionForm::Pages] = {314, 2130, 2131, 2132, 3510, 1171};
 constexpr int StartChoiceTexts[2] = {6657, 6658};
 constexpr int FileMissingText = 6680;
 constexpr int FillFailedText = 2143, FillFailedTitleText = 2144;
@@ -254,7 +254,7 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
 
         auto* Marginaler = Named(new QGroupBox(page), QStringLiteral("Marginaler"), 2077);
         auto* ma = new QGridLayout(Marginaler);
-        const int marginTexts[4] = {6669, 6670, 6671, 6672};
+        const int marginTexts[4] = {6669, 6008, 6671, 6007};
         for (int k = 0; k < 4; ++k) {
             valm[std::size_t(k)] = Named(new QLineEdit(Marginaler), QStringLiteral("valm_%1").arg(k));
             valm[std::size_t(k)]->setMaximumWidth(80);
@@ -456,7 +456,7 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
     fields_->add(effskala, 2087, 1, 20000, [this] { return powerScale_; }, [this](double v) { powerScale_ = v; });
     // The duration axis cannot start at its end.
     fields_->add(Axelstart, 2095, 0, 99, [this] { return axisStart_; }, [this](double v) { axisStart_ = v; });
-    const int marginTexts[4] = {6669, 6670, 6671, 6672};
+    const int marginTexts[4] = {6669, 6008, 6671, 6007};
     for (int k = 0; k < 4; ++k) {
         const bool origin = k % 2 == 0;
         fields_->add(

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/windows/command_console.h"
+#include "app/windows/energy_terms_window.h"
 #include "app/windows/project_header.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
@@ -16,6 +17,11 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
 {
     // The program options, modeless.
     openers.add(QStringLiteral("MNUFile_tools"), [&app] { app.openOptionForm(); });
+    // The explanation of the building's energy use, modal.
+    openers.add(QStringLiteral("MNUDefinitationEnergyElectrical"), [&app] {
+        DefinitationEnergyElectrical window(app.settings().Language(), &app.mainWindow());
+        window.exec();
+    });
     // The project notes, modeless.
     openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {
@@ -31,6 +37,8 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     // Help: the about window and the update log; Data: the welcome window.
     openers.add(QStringLiteral("MNUHelp_aboat"), [&app] { app.openAbout(); });
     openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });
+    // The update check, modeless: the program stays usable while the server answers.
+    openers.add(QStringLiteral("MNU_Update"), [&app] { app.openCheckUpdate(); });
     openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); }, [](QAction& view) { view.setVisible(true); });
     // The start form stays up while it offers a newer edition; this entry takes it away.
     openers.add(QStringLiteral("MNUHelp_user"), [&app] { app.closeStartForm(); });

@@ -25,10 +25,10 @@ namespace kr7 {
 
 namespace {
 
-constexpr int CaptionText = 6813, FieldTitleText = 6814, ResetQuestionText = 6836, ResetTitleText = 6837;
-constexpr int NumberText = 6838, IdText = 6839, InputDataText = 40, PreviewText = 7684;
+constexpr int SheetCaptionText = 6813, SheetFieldTitleText = 6814, SheetResetQuestionText = 6836, SheetResetTitleText = 6837;
+constexpr int SheetNumberText = 6838, SheetIdText = 6839, SheetInputDataText = 40, SheetPreviewText = 7684;
 // The direction options: south, east, west, north.
-constexpr int DirectionTexts[4] = {336, 337, 338, 339};
+constexpr int SheetDirectionTexts[4] = {336, 337, 338, 339};
 
 // The list of content kinds: the standard labels of kinds 0 to 10, the four identification fields and
 // the report variable.
@@ -38,9 +38,9 @@ QStringList kindTexts(const ProgramSettings& s, const Texts& t, bool withVariabl
     for (int k = 0; k <= 10; ++k)
         out << Standard_Header(s, k, t);
     for (int k = 1; k <= 4; ++k)
-        out << t.Strings(IdText) + QString::number(k);
+        out << t.Strings(SheetIdText) + QString::number(k);
     if (withVariable)
-        out << t.Strings(InputDataText);
+        out << t.Strings(SheetInputDataText);
     return out;
 }
 
@@ -94,7 +94,7 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     : QDialog(parent), c_(std::move(context))
 {
     setObjectName(QStringLiteral("OptionalBlankett"));
-    setProperty("Tag", CaptionText);
+    setProperty("Tag", SheetCaptionText);
     auto* outer = new QVBoxLayout(this);
     auto* fields = new QWidget(this);
     fieldsGrid_ = new QGridLayout(fields);
@@ -149,7 +149,7 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     SelecedIndata = Named(new QListWidget(INDATASELECTFRAME), QStringLiteral("SelecedIndata"));
     SelecedIndata->setProperty("DataText", true);
     var->addWidget(SelecedIndata, 1, 0, 4, 1);
-    var->addWidget(Named(new QLabel(INDATASELECTFRAME), QStringLiteral("SelecedIndataIndexL"), NumberText), 1, 1);
+    var->addWidget(Named(new QLabel(INDATASELECTFRAME), QStringLiteral("SelecedIndataIndexL"), SheetNumberText), 1, 1);
     SelecedIndataIndex = Named(new QLineEdit(INDATASELECTFRAME), QStringLiteral("SelecedIndataIndex"));
     SelecedIndataIndex->setMaximumWidth(60);
     var->addWidget(SelecedIndataIndex, 1, 2);
@@ -159,7 +159,7 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     DirsFrame = Named(new QGroupBox(INDATASELECTFRAME), QStringLiteral("DirsFrame"), 7072);
     auto* dirs = new QVBoxLayout(DirsFrame);
     for (int k = 0; k < 4; ++k) {
-        Direction[std::size_t(k)] = Named(new QRadioButton(DirsFrame), QStringLiteral("Direction_%1").arg(k), DirectionTexts[k]);
+        Direction[std::size_t(k)] = Named(new QRadioButton(DirsFrame), QStringLiteral("Direction_%1").arg(k), SheetDirectionTexts[k]);
         dirs->addWidget(Direction[std::size_t(k)]);
         connect(Direction[std::size_t(k)], &QRadioButton::clicked, this, [this] { SelecedIndataIndex_Change(); });
     }
@@ -216,7 +216,7 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     Reset = Named(new QPushButton(this), QStringLiteral("Reset"), 7070);
     SetVisiblity = Named(new QPushButton(this), QStringLiteral("SetVisiblity"), 7069);
     PrewievL = Named<QPushButton>(new PreviewButton([this](bool stored) { preview(stored); }, this),
-                                  QStringLiteral("PrewievL"), PreviewText);
+                                  QStringLiteral("PrewievL"), SheetPreviewText);
     ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
     cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
     buttons->addWidget(Reset);
@@ -233,7 +233,7 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     SetFormLanguageTexts(*this, c_.texts);
-    setWindowTitle(c_.texts.Strings(CaptionText));
+    setWindowTitle(c_.texts.Strings(SheetCaptionText));
     catalogue_ = c_.catalogue ? c_.catalogue() : std::make_unique<DataContainer>();
     Form_Load();
 }
@@ -299,7 +299,7 @@ void OptionalBlankett::FrameBox_MouseDown(int i)
     if (visibilityMode_)
         return;
     ActFrame = i;
-    IndataLabel->setText(c_.texts.Strings(FieldTitleText) + QString::number(i));
+    IndataLabel->setText(c_.texts.Strings(SheetFieldTitleText) + QString::number(i));
     IndataText->setText(FrameBox[std::size_t(i)]->title());
     IndataFrame->show();
     IndataText->setFocus();
@@ -391,8 +391,8 @@ void OptionalBlankett::preview(bool stored)
 
 void OptionalBlankett::Reset_Click()
 {
-    if (c_.prompt.message(c_.texts.Strings(ResetQuestionText), Buttons::YesNo, Icon::Question,
-                          c_.texts.Strings(ResetTitleText))
+    if (c_.prompt.message(c_.texts.Strings(SheetResetQuestionText), Buttons::YesNo, Icon::Question,
+                          c_.texts.Strings(SheetResetTitleText))
         != Answer::Yes)
         return;
     ResetBlanket(c_.settings, c_.texts);

@@ -1,5 +1,7 @@
 #include "app/windows/update_check.h"
 
+#include "app/windows/check_update.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/safe_write.h"
@@ -10,7 +12,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -93,7 +94,7 @@ std::vector<UpdateLogEntry> ParseUpdateLog(const QString& line)
     return entries;
 }
 
-bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure)
+bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure, qint64 maxBytes)
 {
     if (networkFailure)
         *networkFailure = false;
@@ -104,6 +105,13 @@ bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* n
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = manager.get(request);
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -111,6 +119,8 @@ bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* n
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->readAll();
     reply->deleteLater();
+    if (tooLarge)
+        return false;
     if (error != QNetworkReply::NoError || (status != 0 && status != 200)) {
         if (networkFailure)
             *networkFailure = error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
@@ -126,46 +136,45 @@ UpdateCheck::UpdateCheck(UpdateSettings settings, Prompt& prompt, const Texts& t
 {
 }
 
-UpdateCheck::Outcome UpdateCheck::CheckAndUpdate(QString& availability)
+UpdateCheck::~UpdateCheck() = default;
+
+void UpdateCheck::CheckAndUpdate(std::function<void(Outcome, const QString&)> done)
 {
     const QUrl info = settings_.url(kInfoFilePath);
     // A server that cannot be found or reached ends the check without a word.
-    if (!info.isValid() || info.host().isEmpty())
-        return Outcome::Silent;
-    if (QHostInfo::fromName(info.host()).addresses().isEmpty())
-        return Outcome::Silent;
-    QDir().mkpath(settings_.workFolder);
-    const QString local = QDir(settings_.workFolder).filePath(QStringLiteral("Infofile.txt"));
-    QFile::remove(local);
-    bool unreachable = false;
-    const bool fetched = DownloadFile(info, local, settings_.timeoutMs, &unreachable);
-    if (!fetched && unreachable)
-        return Outcome::Silent;
-    if (!QFileInfo::exists(local)) {
-        prompt_.message(texts_.Strings(fetched ? 8170 : 8171));
-        return Outcome::Reported;
+    if (!info.isValid() || info.host().isEmpty()) {
+        QTimer::singleShot(0, [done] { done(Outcome::Silent, QString()); });
+        return;
     }
-    if (HourRes(QFileInfo(local).lastModified()) != HourRes(QDateTime::currentDateTime())) {
-        prompt_.message(texts_.Strings(8172));
-        return Outcome::Reported;
-    }
-    QFile file(local);
-    QStringList lines;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream in(&file);
-        while (!in.atEnd() && lines.size() < 5)
-            lines << in.readLine();
-    }
-    const std::optional<UpdateInfo> available = ParseInfoFile(lines);
-    // A damaged information file offers nothing.
-    if (!available)
-        return Outcome::Silent;
-    if (CombinedVersion(2016, settings_.minor, settings_.revision)
-        >= CombinedVersion(available->year, available->minor, available->revision))
-        return Outcome::UpToDate;
-    availability = texts_.Strings(8177) + QStringLiteral("%1.%2.%3.").arg(available->year).arg(available->minor).arg(available->revision)
-                   + texts_.Strings(8178) + available->release;
-    return Outcome::Newer;
+    lookup_ = std::make_unique<HostLookup>(info.host(), QString());
+    lookup_->start([this, info, done](const QString& addresses) {
+        if (addresses.isEmpty()) {
+            done(Outcome::Silent, QString());
+            return;
+        }
+        const QString local = QDir(settings_.workFolder).filePath(QStringLiteral("Infofile.txt"));
+        fetch_ = std::make_unique<InfoFileFetch>(info, local, settings_.timeoutMs);
+        fetch_->start([this, done](const InfoFileFetch::Result& r) {
+            if (!r.fetched && r.unreachable) {
+                done(Outcome::Silent, QString());
+                return;
+            }
+            const UpdateVerdict v = r.fetched ? JudgeInfoFile(r.body, settings_.minor, settings_.revision) : UpdateVerdict{};
+            if (v.kind == UpdateVerdict::Kind::Unreadable) {
+                // An error page, a file too large or one without its numbers.
+                prompt_.message(texts_.Strings(r.fetched || r.status != 0 ? 6805 : 8170));
+                done(Outcome::Reported, QString());
+                return;
+            }
+            if (v.kind == UpdateVerdict::Kind::UpToDate) {
+                done(Outcome::UpToDate, QString());
+                return;
+            }
+            done(Outcome::Newer, texts_.Strings(8177)
+                                     + QStringLiteral("%1.%2.%3.").arg(v.server.year).arg(v.server.minor).arg(v.server.revision)
+                                     + texts_.Strings(8178) + v.server.release);
+        });
+    });
 }
 
 std::optional<QString> UpdateCheck::fetchVerifiedInstaller()

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,18 +67,26 @@ struct UpdateLogEntry {
 // "label#value#" separated by "@". A malformed entry is left out. At most 201 entries.
 std::vector<UpdateLogEntry> ParseUpdateLog(const QString& line);
 
-// Downloads url into target (replacing it only when the download is complete). False on any failure;
-// networkFailure then tells whether the server could not be reached at all.
-bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure = nullptr);
+// Downloads url into target (replacing it only when the download is complete). False on any failure,
+// also when the file grows beyond maxBytes; networkFailure then tells whether the server could not be
+// reached at all.
+bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure = nullptr,
+                  qint64 maxBytes = 256LL * 1024 * 1024);
+
+class HostLookup;
+class InfoFileFetch;
 
 class UpdateCheck {
 public:
     UpdateCheck(UpdateSettings settings, Prompt& prompt, const Texts& texts);
+    ~UpdateCheck();
 
     enum class Outcome { Silent, Reported, UpToDate, Newer };
-    // The start-time check: fetches the information file and compares the versions. Newer: the
-    // availability line is in availability.
-    Outcome CheckAndUpdate(QString& availability);
+    // The start-time check, in the background: looks the server up, fetches the information file and
+    // compares the versions, then calls done (not before start returns). A server that cannot be found
+    // or reached ends it silently; an error page or a file without its numbers is reported. Newer: the
+    // availability line is the second argument.
+    void CheckAndUpdate(std::function<void(Outcome, const QString& availability)> done);
     // Fetches the installer and verifies its SHA-256 digest against the one the server publishes. The
     // verified installer's path, or nothing (a failure is reported; a file that fails is deleted).
     std::optional<QString> fetchVerifiedInstaller();
@@ -87,6 +97,8 @@ private:
     UpdateSettings settings_;
     Prompt& prompt_;
     const Texts& texts_;
+    std::unique_ptr<HostLookup> lookup_;
+    std::unique_ptr<InfoFileFetch> fetch_;
 };
 
 }  // namespace kr7

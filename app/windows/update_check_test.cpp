@@ -1,10 +1,15 @@
 #include "app/windows/update_check.h"
+#include "app/windows/check_update.h"
 #include "app/windows/info_windows.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +18,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +43,9 @@ public:
                         return;
                     const QByteArray path = buffer->split(' ').value(1);
                     requests << QString::fromLatin1(path);
+                    // A path that never answers: the client's time limit ends the wait.
+                    if (silent.contains(QString::fromLatin1(path)))
+                        return;
                     QByteArray reply;
                     if (files.contains(QString::fromLatin1(path))) {
                         const QByteArray body = files.value(QString::fromLatin1(path));
@@ -56,8 +65,59 @@ public:
 
     QTcpServer server;
     QMap<QString, QByteArray> files;
+    QStringList silent;
     QStringList requests;
 };
+
+// A DNS server on 127.0.0.1 that answers every query with the A records given (after a CNAME record,
+// which the lookup passes over); with no records it says that the name does not exist.
+class TestDns : public QObject {
+public:
+    TestDns()
+    {
+        socket.bind(QHostAddress::LocalHost, 0);
+        connect(&socket, &QUdpSocket::readyRead, this, [this] {
+            while (socket.hasPendingDatagrams()) {
+                QByteArray q(int(socket.pendingDatagramSize()), Qt::Uninitialized);
+                QHostAddress from;
+                quint16 port = 0;
+                socket.readDatagram(q.data(), q.size(), &from, &port);
+                ++queries;
+                QByteArray a = q.left(2);
+                a.append(char(0x81)).append(char(records.isEmpty() ? 0x83 : 0x80));
+                a.append(char(0)).append(char(1));
+                const int answers = records.isEmpty() ? 0 : int(records.size()) + 1;
+                a.append(char(0)).append(char(answers)).append(4, char(0));
+                a.append(q.mid(12));  // the question
+                if (!records.isEmpty()) {
+                    // name pointer, CNAME, IN, ttl, length 2, pointer
+                    a.append("\xc0\x0c\x00\x05\x00\x01\x00\x00\x00\x3c\x00\x02\xc0\x0c", 14);
+                    for (const QHostAddress& r : records) {
+                        a.append("\xc0\x0c\x00\x01\x00\x01\x00\x00\x00\x3c\x00\x04", 12);
+                        const quint32 v = r.toIPv4Address();
+                        a.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+                    }
+                }
+                socket.writeDatagram(a, from, port);
+            }
+        });
+    }
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(socket.localPort()); }
+
+    QUdpSocket socket;
+    QList<QHostAddress> records;
+    int queries = 0;
+};
+
+// Waits for a background step of the test's own (at most ten seconds).
+template <typename Done>
+void waitUntil(Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 struct Update : ::testing::Test {
     QTemporaryDir dir;
@@ -75,6 +135,18 @@ struct Update : ::testing::Test {
         s.revision = 3;
         s.timeoutMs = 5000;
         return s;
+    }
+    // The start-time check, waited for.
+    UpdateCheck::Outcome run(UpdateCheck& check, QString& availability)
+    {
+        std::optional<UpdateCheck::Outcome> outcome;
+        check.CheckAndUpdate([&](UpdateCheck::Outcome o, const QString& a) {
+            outcome = o;
+            availability = a;
+        });
+        EXPECT_FALSE(outcome.has_value());  // the answer comes later, not while the check starts
+        waitUntil([&] { return outcome.has_value(); });
+        return outcome.value_or(UpdateCheck::Outcome::Silent);
     }
     void infoFile(const char* year, const char* minor, const char* revision)
     {
@@ -132,7 +204,7 @@ TEST_F(Update, ANewerVersionIsOfferedAnEqualOrOlderOneIsNot)
         infoFile(c.year, c.minor, c.revision);
         UpdateCheck check(settings(server.address()), prompt, english.texts());
         QString availability;
-        EXPECT_EQ(check.CheckAndUpdate(availability), c.outcome) << c.year << "." << c.minor << "." << c.revision;
+        EXPECT_EQ(run(check, availability), c.outcome) << c.year << "." << c.minor << "." << c.revision;
         if (c.outcome == UpdateCheck::Outcome::Newer) {
             EXPECT_EQ(availability, QStringLiteral("Available version %1.%2.%3. Made:2017-04-06")
                                         .arg(QLatin1String(c.year), QLatin1String(c.minor), QLatin1String(c.revision)));
@@ -147,7 +219,7 @@ TEST_F(Update, AServerThatCannotBeReachedEndsTheCheckSilently)
     server.server.close();
     UpdateCheck check(s, prompt, english.texts());
     QString availability;
-    EXPECT_EQ(check.CheckAndUpdate(availability), UpdateCheck::Outcome::Silent);
+    EXPECT_EQ(run(check, availability), UpdateCheck::Outcome::Silent);
     EXPECT_TRUE(prompt.shown().empty());
 }
 
@@ -155,7 +227,7 @@ TEST_F(Update, AMissingInformationFileIsReported)
 {
     UpdateCheck check(settings(server.address()), prompt, english.texts());
     QString availability;
-    EXPECT_EQ(check.CheckAndUpdate(availability), UpdateCheck::Outcome::Reported);
+    EXPECT_EQ(run(check, availability), UpdateCheck::Outcome::Reported);
     ASSERT_EQ(prompt.shown().size(), 1u);
 }
 
@@ -210,6 +282,134 @@ TEST_F(Update, TheUpdateLogListsItsEntries)
         const QStringList unbound = kr7::testing::UnboundTexts(log, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct UpdateWindow : Update {
+    kr7::testing::ShippedLanguage svenska{QStringLiteral("Svenska.cod")};
+    std::unique_ptr<CheckUpdate> open(std::int16_t minor, std::int16_t revision, int timeoutMs = 5000)
+    {
+        UpdateSettings s = settings(server.address());
+        s.minor = minor;
+        s.revision = revision;
+        s.timeoutMs = timeoutMs;
+        auto w = std::make_unique<CheckUpdate>(CheckUpdateContext{s, prompt, svenska.texts(), [this] { ++updates; }});
+        w->show();
+        // The window is there at once; the server's answer comes while the program goes on.
+        EXPECT_FALSE(w->answered());
+        waitUntil([&] { return w->answered(); });
+        QCoreApplication::processEvents();
+        return w;
+    }
+    int updates = 0;
+};
+
+TEST_F(UpdateWindow, ANewerEditionOnTheServerIsOffered)
+{
+    infoFile("2016", "3", "10");
+    auto w = open(3, 9);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(w->INfolab->text(), QStringLiteral("Det finns ny version att hämta"));
+    EXPECT_TRUE(w->Update->isVisible());
+    const char* own[] = {"2016", "3", "9"};
+    const char* latest[] = {"2016", "3", "10", "2017-04-06"};
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(w->Label[std::size_t(r)][1]->text(), QString::fromLatin1(own[r]));
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(w->Label[std::size_t(r)][2]->text(), QString::fromLatin1(latest[r]));
+    // The copy of the information file lies in the work folder.
+    QFile copy(w->localCopy());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), server.files[kInfoFilePath]);
+    w->Update->click();
+    EXPECT_EQ(updates, 1);
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, svenska.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("check_update_Sv"));
+}
+
+TEST_F(UpdateWindow, TheSameEditionIsTheLatest)
+{
+    infoFile("2016", "3", "9");
+    auto w = open(3, 9);
+    EXPECT_EQ(w->INfolab->text(), QStringLiteral("Programmet är den senaste utgåvan av 2016"));
+    EXPECT_FALSE(w->Update->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(UpdateWindow, ErrorPagesDamagedFilesAndSilenceEndWithAMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestServer&)> serve;
+        int text;
+    };
+    const Case cases[] = {
+        {"404", [](TestServer&) {}, 6805},
+        {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
+        {"too short", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=2016\r\n"; }, 6805},
+        {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(InfoFileFetch::MaxSize + 10, 'x'); }, 6805},
+        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
+    };
+    for (const Case& c : cases) {
+        server.files.clear();
+        server.silent.clear();
+        c.serve(server);
+        prompt.clear();
+        auto w = open(3, 9, 400);
+        ASSERT_EQ(prompt.shown().size(), 1u) << c.name;
+        EXPECT_EQ(prompt.shown().back().text, svenska.texts().Strings(c.text)) << c.name;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible()) << c.name;
+    }
+}
+
+TEST(UpdateJudgement, TheServersNumberAgainstTheOwnEdition)
+{
+    auto file = [](const char* minor, const char* revision) {
+        return QByteArray("KR7\nVersion=2016\nx= ") + minor + "\n=" + revision + "\nrel =  2016-03-15  \n";
+    };
+    const UpdateVerdict newer = JudgeInfoFile(file("3", "10"), 3, 9);
+    EXPECT_EQ(newer.kind, UpdateVerdict::Kind::Newer);
+    EXPECT_EQ(newer.server.release, QStringLiteral("2016-03-15"));
+    EXPECT_EQ(JudgeInfoFile(file("3", "9"), 3, 9).kind, UpdateVerdict::Kind::UpToDate);
+    EXPECT_EQ(JudgeInfoFile(file("2", "999"), 3, 9).kind, UpdateVerdict::Kind::UpToDate);
+    EXPECT_EQ(JudgeInfoFile("<html>Not found</html>", 3, 9).kind, UpdateVerdict::Kind::Unreadable);
+    EXPECT_EQ(CombinedVersion(2016, 3, 10) - CombinedVersion(2016, 3, 9), 1);
+    EXPECT_EQ(HourRes(QDateTime(QDate(2016, 3, 15), QTime(14, 37))), 31514);
+}
+
+TEST(HostLookupTest, TheGivenServersAnswerWithTheHostsAddresses)
+{
+    TestDns dns;
+    dns.records = {QHostAddress(QStringLiteral("192.0.2.10")), QHostAddress(QStringLiteral("198.51.100.7"))};
+    auto lookup = [](const QString& host, const QString& servers, int timeoutMs = 3000) {
+        HostLookup l(host, servers, timeoutMs);
+        std::optional<QString> result;
+        l.start([&](const QString& r) { result = r; });
+        waitUntil([&] { return result.has_value(); });
+        return result.value_or(QStringLiteral("<no answer>"));
+    };
+    EXPECT_EQ(lookup(QStringLiteral("update.example"), dns.address()), QStringLiteral("192.0.2.10 198.51.100.7"));
+    EXPECT_EQ(dns.queries, 1);
+    // Two servers, the first of which does not answer: only they are asked, and the one answer counts.
+    QUdpSocket deaf;
+    deaf.bind(QHostAddress::LocalHost, 0);
+    const QString two = QStringLiteral("127.0.0.1:%1 ").arg(deaf.localPort()) + dns.address();
+    EXPECT_EQ(lookup(QStringLiteral("update.example"), two), QStringLiteral("192.0.2.10 198.51.100.7"));
+    EXPECT_EQ(dns.queries, 2);
+    EXPECT_TRUE(deaf.hasPendingDatagrams());
+    // A name that does not exist, and a server that never answers: empty text.
+    dns.records.clear();
+    EXPECT_EQ(lookup(QStringLiteral("nowhere.example"), dns.address()), QString());
+    EXPECT_EQ(lookup(QStringLiteral("update.example"), QStringLiteral("127.0.0.1:%1").arg(deaf.localPort()), 300), QString());
+    // The query asks for the A records of the name.
+    const QByteArray q = HostLookup::query(QStringLiteral("a.bc"), 0x1234);
+    EXPECT_EQ(q, QByteArray("\x12\x34\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00\x01" "a\x02" "bc\x00\x00\x01\x00\x01", 22));
+    EXPECT_TRUE(HostLookup::query(QStringLiteral("a..b"), 1).isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/grunden.h"
 #include "app/startup/present.h"
+#include "app/windows/check_update.h"
 #include "app/windows/info_windows.h"
 #include "app/windows/update_check.h"
 #include "core/settings/program_settings.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace kr7 {
@@ -25,7 +27,8 @@ UpdateSettings Application::updateSettings() const
     UpdateSettings s;
     if (const std::unique_ptr<Registry> reg = openRegistry())
         s.readFrom(*reg);
-    s.workFolder = QDir(QDir::tempPath()).filePath(QStringLiteral("KR7 2016"));
+    // The copies of the server's files lie in the user's cache folder.
+    s.workFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("KR7 2016"));
     s.minor = kVersionMinor;
     s.revision = kVersionRevision;
     return s;
@@ -35,25 +38,43 @@ void Application::checkForUpdate()
 {
     if (!setup_.updateCheck || settings_->CheckVersionStatus != 1 || !present_)
         return;
-    const Texts& texts = settings_->Language();
-    UpdateCheck check(updateSettings(), *prompt_, texts);
-    QString availability;
-    if (check.CheckAndUpdate(availability) != UpdateCheck::Outcome::Newer)
-        return;
-    present_->offerUpdate(availability);
-    present_->update = [this] {
-        UpdateCheck fetch(updateSettings(), *prompt_, settings_->Language());
-        const std::optional<QString> installer = fetch.fetchVerifiedInstaller();
-        if (!installer)
+    // In the background: the start form and the program go on while the server answers.
+    startUpdateCheck_ = std::make_unique<UpdateCheck>(updateSettings(), *prompt_, settings_->Language());
+    startUpdateCheck_->CheckAndUpdate([this](UpdateCheck::Outcome outcome, const QString& availability) {
+        if (outcome != UpdateCheck::Outcome::Newer || !present_)
             return;
-        QFile::setPermissions(*installer, QFile::permissions(*installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-        // The installer takes over: the program ends at once, without its closing steps.
-        if (QProcess::startDetached(*installer, {}, QDir::tempPath()))
-            QTimer::singleShot(300, [this] {
-                endProgram();
-                QCoreApplication::exit(0);
-            });
-    };
+        present_->offerUpdate(availability);
+        present_->update = [this] { startVerifiedUpdate(); };
+    });
+}
+
+void Application::startVerifiedUpdate()
+{
+    UpdateCheck fetch(updateSettings(), *prompt_, settings_->Language());
+    const std::optional<QString> installer = fetch.fetchVerifiedInstaller();
+    if (!installer)
+        return;
+    QFile::setPermissions(*installer, QFile::permissions(*installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    // The installer takes over: the program ends at once, without its closing steps.
+    if (QProcess::startDetached(*installer, {}, QDir::tempPath()))
+        QTimer::singleShot(300, [this] {
+            endProgram();
+            QCoreApplication::exit(0);
+        });
+}
+
+void Application::openCheckUpdate()
+{
+    if (checkUpdate_ && checkUpdate_->isVisible()) {
+        checkUpdate_->raise();
+        return;
+    }
+    checkUpdate_.reset();
+    checkUpdate_ = std::make_unique<CheckUpdate>(
+        CheckUpdateContext{updateSettings(), *prompt_, settings_->Language(), [this] { startVerifiedUpdate(); }},
+        mainWindow_.get());
+    checkUpdate_->setWindowFlag(Qt::Window);
+    checkUpdate_->show();
 }
 
 void Application::openAbout()

@@ -135,7 +135,7 @@ void FileReader::load(const QString& fileName)
 {
     QFile f(fileName);
     if (!QFileInfo(fileName).isFile() || !f.open(QIODevice::ReadOnly)) {
-        prompt_.inform(QStringLiteral("Cant find the file:") + fileName);
+        prompt_.inform(missing_ ? missing_(fileName) : QStringLiteral("Cant find the file:") + fileName);
         return;
     }
     QStringList read = splitTextLines(fromAnsi(f.readAll()));

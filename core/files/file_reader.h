@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kr7 {
@@ -21,6 +22,9 @@ namespace kr7 {
 class FileReader {
 public:
     explicit FileReader(Prompt& prompt);
+    // The message of a file that is not there, in the window's language; without one the reader says
+    // "Cant find the file:" and the path.
+    void setMissingFileMessage(std::function<QString(const QString& path)> message) { missing_ = std::move(message); }
 
     // Field 2 of the key's line, or an empty text when no line begins with the key.
     QString ReadStr(const QString& TextToSearchFor, const QString& Splitsign);
@@ -57,6 +61,7 @@ public:
     std::int32_t currentLine() const { return current_; }
 
 private:
+    std::function<QString(const QString&)> missing_;
     // The number of the first line at or after the current one that begins with the key, wrapping
     // round to line 1; -1 when there is none.
     std::int32_t FindKeyLine(const QString& key);

@@ -48,6 +48,9 @@ struct UiState {
     std::int16_t Pv_PowerScale = 100;     // upper end of the power diagram's value axis
     std::int16_t TraceStep = 0;           // position counter shown when an activation fails
     QString FoundClimateFileName;         // the climate file found last
+    // The program's mode text: empty from start-up; the climate-control window puts its unit-window text
+    // into it while it opens the air-handling unit window.
+    QString Ps_RunMode;
     // 1 once the heat-pump test has fetched the building's power needs in this run of the program: from
     // then on a typed need recalculates, in every later test window too.
     std::int16_t HeatPumpTestGuard = 0;

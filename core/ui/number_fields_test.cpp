@@ -44,7 +44,7 @@ TEST(ReadClockField, HoursMinutesOrBothInsideTheDay)
     struct Case { const char* text; std::optional<double> minutes; };
     const Case cases[] = {
         {"8", 480.0},          {"8:30", 510.0},        {":45", 45.0},         {"7:", 420.0},
-        {"8,5", 510.0},        {"1:30,5", 90.0},       {"1:31,5", 92.0},      {" 12 : 05 ", 725.0},
+        {"8,5", 510.0},        {"7,5", 450.0},         {"1:30,5", 90.0},       {"1:31,5", 92.0},      {" 12 : 05 ", 725.0},
         {"0", 0.0},            {"24:00", 1440.0},      {"00:00", 0.0},
         {"", std::nullopt},    {":", std::nullopt},    {"abc", std::nullopt}, {"8:x", std::nullopt},
         {"25:00", std::nullopt}, {"24:01", std::nullopt}, {"-1:00", std::nullopt}, {"8:60", std::nullopt},

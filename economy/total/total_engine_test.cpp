@@ -1,16 +1,24 @@
 // The total analysis engine: the measures on a building, the rates, the texts, the order and the whole
 // stepwise run of the office, whose figures do not depend on the number of threads.
+#include "economy/total/total_descriptions.h"
 #include "economy/total/total_measures.h"
 #include "economy/total/total_order.h"
 #include "economy/total/total_profitability.h"
 #include "economy/total/total_run.h"
+#include "economy/total/total_single.h"
+#include "economy/total/total_template.h"
 #include "economy/total/total_texts.h"
 
 #include "engine/driver/office_rig_test.h"
 
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -100,6 +108,27 @@ TEST(TotalOrder, SortingAndGroupCosts)
     b.Kr_Roof(0) = 0;
     EXPECT_FALSE(SetGruppKostnadNorm(a, b, 1, 3, 100, nullptr));
 
+    // Clone and delete: the measures behind move, the list keeps its count right.
+    TotalAnalysClass list;
+    list.Åtgärd(2).Namn = QStringLiteral("B");
+    list.Åtgärd(3).Namn = QStringLiteral("C");
+    const int n = list.AntalÅtgärder;
+    Clone(list, 2);
+    EXPECT_EQ(list.AntalÅtgärder, n + 1);
+    EXPECT_EQ(list.Åtgärder.at(3)->Namn, QStringLiteral("B"));
+    EXPECT_EQ(list.Åtgärder.at(4)->Namn, QStringLiteral("C"));
+    EXPECT_EQ(list.Åtgärder.at(4)->nr, 4);
+    Clone(list, 0);
+    Clone(list, list.AntalÅtgärder + 1);
+    EXPECT_EQ(list.AntalÅtgärder, n + 1);
+    Deldata(list, 2);
+    EXPECT_EQ(list.AntalÅtgärder, n);
+    EXPECT_EQ(list.Åtgärder.at(2)->Namn, QStringLiteral("B"));
+    EXPECT_EQ(list.Åtgärder.at(3)->Namn, QStringLiteral("C"));
+    EXPECT_EQ(list.Åtgärder.at(n + 1), nullptr);
+    Deldata(list, list.AntalÅtgärder);
+    EXPECT_EQ(list.AntalÅtgärder, n - 1);
+
     BytÅtgärd(a, 1, 2);
     EXPECT_EQ(a.Åtgärder.at(1)->nr, 2);
     EXPECT_THROW(BytÅtgärd(a, 1, 256), SubscriptError);
@@ -180,6 +209,28 @@ TEST(TotalMeasures, EnvelopeAndLeakage)
         const MeasureOutcome o = c.apply();
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.reason, QStringLiteral("Kan inte hitta filen '/no/such/file.hsu'"));
+    }
+    {
+        // A heat pump from no input fails with its reason; the heat production stays.
+        MeasureCase c(8, 2, {""});
+        const int units = c.p.heatProduction.UnitNr;
+        const MeasureOutcome o = c.apply();
+        EXPECT_FALSE(o.ok);
+        EXPECT_FALSE(o.reason.isEmpty());
+        EXPECT_EQ(c.p.heatProduction.UnitNr, units);
+    }
+    {
+        // The measure is read, never grown: its values and the analysis's list stay as they were.
+        MeasureCase c(17, 1, {"1.2"});
+        const int values = c.m.DataAntal();
+        const int measures = c.a.AntalÅtgärder;
+        c.apply();
+        EXPECT_EQ(c.m.DataAntal(), values);
+        EXPECT_EQ(c.a.AntalÅtgärder, measures);
+        MeasureSurroundings s;
+        EXPECT_FALSE(SetTotalAnalysFaktorer(c.a, 200, c.p, s).ok);  // an empty slot
+        EXPECT_EQ(c.a.AntalÅtgärder, measures);
+        EXPECT_EQ(c.a.Åtgärder.at(200), nullptr);
     }
     {
         MeasureCase c(11, 3, {"24"});
@@ -308,10 +359,88 @@ TEST_F(TotalRunTest, OneAndFourThreadsGiveTheSameAnalysis)
     const float byHand = one.EnergiBesparing(1, s) * one.PrisEl + one.EnergiBesparing(2, s) * one.PrisVärme +
                          one.EnergiBesparing(3, s) * one.PrisKyla;
     EXPECT_NEAR(one.Besparing(0, s) / byHand, 1.0, 1e-5);
+    // The package's saving is in kr like every other case's.
+    const float package = one.EnergiBesparing(1, 0) * one.PrisEl + one.EnergiBesparing(2, 0) * one.PrisVärme +
+                          one.EnergiBesparing(3, 0) * one.PrisKyla;
+    EXPECT_NEAR(one.Besparing(0, 0), package, std::fabs(package) * 1e-5);
     // The open project is never touched.
     EXPECT_TRUE(project.building.Kr_Wall == before.building.Kr_Wall);
     EXPECT_TRUE(project.building.Kr_Roof == before.building.Kr_Roof);
     EXPECT_EQ(project.building.Kr_Leaking, before.building.Kr_Leaking);
+}
+
+TEST_F(TotalRunTest, AMeasureThatCannotBeAppliedIsStoredAsFailedAndNeverChosen)
+{
+    TotalAnalysClass a = analysis(2);
+    TotalAnalysÅtgärdClass& broken = a.Åtgärd(2);
+    broken.typ = 8;
+    broken.UnderTyp = 1;
+    broken.setData(1, QStringLiteral("/no/such/units.hsu"));
+    a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+    const TotalRunOutcome out = run(a, 4);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(a.ÅtgärdOK(2), 0);
+    EXPECT_TRUE(a.Felbeskrivning(2).startsWith(QStringLiteral("Kan inte hitta filen '")));
+    EXPECT_EQ(a.ValdÅtgärd(1), 1);
+    for (int s = 1; s <= a.AntalImplementeringar; ++s)
+        EXPECT_NE(a.ValdÅtgärd(s), 2);
+    // Its failure row: "Fel nr 1" and the numbered reason in the failure list.
+    EXPECT_TRUE(out.list.lists[2].contains(QStringLiteral("Fel nr 1")));
+    ASSERT_FALSE(out.list.lists[15].isEmpty());
+    EXPECT_TRUE(out.list.lists[15].front().startsWith(QStringLiteral("1 Kan inte hitta filen")));
+}
+
+TEST_F(TotalRunTest, FixedPlacesAndGroupsShapeTheOrder)
+{
+    TotalAnalysClass a = analysis(5);
+    a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+    // Measure 4 (less lighting) is fixed first; 1 and 6-like facade measures exclude each other (1 and 5
+    // here); 2 and 3 are one combination.
+    a.Åtgärd(4).Prioritet = 1;
+    a.Åtgärd(1).EjKombinationsIndex = 1;
+    a.Åtgärd(5).EjKombinationsIndex = 1;
+    a.Åtgärd(2).KombinationsIndex = 1;
+    a.Åtgärd(3).KombinationsIndex = 1;
+    const TotalRunOutcome out = run(a, 4);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(a.ValdÅtgärd(1), 4);
+    EXPECT_EQ(a.Åtgärd(4).OrdningsPlats, 1);
+    // The fixed measure's own row comes with its step: "FIX PLATS 1".
+    EXPECT_TRUE(out.list.lists[1].contains(QStringLiteral("FIX PLATS 1")));
+    // The combination is implemented as one step: both members carry it.
+    int combined = 0;
+    for (int s = 2; s <= a.AntalImplementeringar; ++s)
+        if (a.ValdÅtgärd(s) == 2 || a.ValdÅtgärd(s) == 3)
+            combined = s;
+    ASSERT_NE(combined, 0);
+    EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, combined);
+    EXPECT_EQ(a.Åtgärd(3).OrdningsPlats, combined);
+    // Of the excluding pair only one is ever implemented; the other is marked 999 or left.
+    int excluded = 0;
+    for (int m : {1, 5})
+        excluded += a.Åtgärd(m).OrdningsPlats != 0 ? 1 : 0;
+    EXPECT_LE(excluded, 1);
+    if (excluded == 1) {
+        EXPECT_EQ(a.TotalAnalysOrdning(a.Åtgärd(1).OrdningsPlats != 0 ? 5 : 1), 999);
+    }
+}
+
+TEST_F(TotalRunTest, AStepWithoutProfitEndsTheRun)
+{
+    TotalAnalysClass a = analysis(2);
+    // Nothing saved: a change of U-value by the factor 1.
+    a.Åtgärd(1).typ = 2;
+    a.Åtgärd(1).UnderTyp = 1;
+    a.Åtgärd(1).setData(1, QStringLiteral("1"));
+    a.Åtgärd(2).typ = 4;
+    a.Åtgärd(2).UnderTyp = 1;
+    a.Åtgärd(2).setData(1, QStringLiteral("1"));
+    const TotalRunOutcome out = run(a, 2);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(a.AntalÅtgärderValda, 0);
+    EXPECT_EQ(a.AntalImplementeringar, 0);
+    EXPECT_TRUE(out.list.lists[14].contains(QStringLiteral("Ingen vinst")));
+    EXPECT_TRUE(out.ResCoop.startsWith(QStringLiteral("Totalt antal åtgärder 0")));
 }
 
 TEST_F(TotalRunTest, AMustGroupCostsItsMembersTogether)
@@ -359,6 +488,139 @@ TEST_F(TotalRunTest, AHeatingMeasureInACombinationWithHeatingLastRefusesTheRun)
     EXPECT_EQ(out.end, TotalRunOutcome::End::Refused);
     EXPECT_TRUE(out.refusal.startsWith(QStringLiteral("Du kan inte ha en uppvärmningsåtgärd")));
     EXPECT_EQ(out.yearRuns, 0);
+}
+
+TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
+{
+    TotalAnalysClass one = analysis(3);
+    for (int m = 1; m <= 3; ++m)
+        one.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+    in.threads = 1;
+    const TotalRunOutcome a = Analys(one, in);
+    in.threads = 4;
+    const TotalRunOutcome b = Analys(four, in);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    EXPECT_EQ(one.AntalSimulations, 6);  // 3 + 2 + 1
+    EXPECT_EQ(a.yearRuns, 7);           // and the building as it is
+    EXPECT_EQ(one.Beskrivning(1), QStringLiteral("M1"));
+    // The best run alone is added first; stage 2 runs the other two on top of it.
+    int best = 1;
+    for (int r = 2; r <= 3; ++r)
+        if (one.Lönsamhet(r) > one.Lönsamhet(best))
+            best = r;
+    EXPECT_TRUE(one.Beskrivning(4).startsWith(QStringLiteral("Kombination %1 ,").arg(best)))
+        << one.Beskrivning(4).toStdString();
+    EXPECT_EQ(one.NollStällning(4), 1);
+    EXPECT_EQ(int(a.steps.size()), 3);
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // The saving of a run is its energy saving at the prices: checked by hand on run 1.
+    const float byHand = one.EnergiBesparing(1, 1) * one.PrisEl + one.EnergiBesparing(2, 1) * one.PrisVärme +
+                         one.EnergiBesparing(3, 1) * one.PrisKyla;
+    EXPECT_NEAR(one.Besparing(0, 1), byHand, std::fabs(byHand) * 1e-6 + 1e-3);
+
+    TotalAnalysClass single = analysis(1);
+    EXPECT_EQ(Analys(single, in).end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(single.AntalSimulations, 1);
+    TotalAnalysClass none = analysis(0);
+    EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
+}
+
+TEST(TotalDescriptions, MeasuresInWords)
+{
+    TotalAnalysClass a;
+    TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+    m.typ = 2;
+    m.UnderTyp = 1;
+    m.setData(1, QStringLiteral("0.8"));
+    m.setData(2, QStringLiteral("0"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Fasadernas u-värdet på hela byggnaden ändras med en faktor 0.8"));
+    EXPECT_EQ(a.UTempString(2), QStringLiteral("Fasaderna på hela byggnaden har samma täthet som tidigare "));
+    EXPECT_EQ(a.UTempAntal, 3);  // and the facade shares
+    m.fasad(3) = 0;
+    m.fasad(4) = 0;
+    SetStrings(a, m, Point);
+    EXPECT_TRUE(a.UTempString(1).contains(QStringLiteral("på 50% av byggnaden"))) << a.UTempString(1).toStdString();
+
+    m.typ = 7;
+    m.Andel = 0.25f;
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Belysningen på 25% av byggnaden ändras med en faktor 0.8"));
+    m.typ = 1;
+    m.setData(3, QStringLiteral("0"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempAntal, 3);
+    m.setData(3, QStringLiteral("5"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempAntal, 4);
+    m.typ = 11;
+    SetStrings(a, m, Point);
+    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("11:1")));
+    m.typ = 17;
+    SetStrings(a, m, Point);
+    EXPECT_TRUE(a.UTempString(1).startsWith(QStringLiteral("Odefinierad index")));
+    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("17:1")));
+}
+
+TEST(TotalTemplate, ATemplateReadsBackItsMeasuresAndADamagedOneChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paket.tot"));
+    // A longer file in the way leaves no tail.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200000, 'x'));
+    }
+    TotalAnalysClass a;
+    a.Åtgärd(2).Namn = QStringLiteral("Tätning");
+    a.PrisEl = 1.5f;
+    QString error;
+    ASSERT_TRUE(SaveTotalTemplate(a, path, 201605, error)) << error.toStdString();
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_LT(size, 200000);
+    TotalAnalysClass b;
+    ASSERT_TRUE(LoadTotalTemplate(b, path, 201605, error)) << error.toStdString();
+    EXPECT_EQ(b.Åtgärd(2).Namn, QStringLiteral("Tätning"));
+    EXPECT_FLOAT_EQ(b.PrisEl, 1.5f);
+    // Cut short: a message and the analysis as it was.
+    QFile::resize(path, size / 2);
+    TotalAnalysClass c;
+    const TotalAnalysClass before = c;
+    EXPECT_FALSE(LoadTotalTemplate(c, path, 201605, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(c == before);
+}
+
+TEST(TotalReadings, UnitEnergiesInKWhAndTheSavedRun)
+{
+    Primärenergi heat;
+    heat.Clear();
+    auto unit = heat.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->Energy = 9.96f;
+    heat.setEnergy(0, 0, 3, 1, 2);
+    const struct {
+        const char* sort;
+        float kWh;
+    } sorts[] = {{"kWh", 2}, {"MwH", 2000}, {"wh", 0.002f}, {"GWh", 2000000}, {"", 19.92f}, {"m3", 19.92f}};
+    for (const auto& s : sorts) {
+        unit->Sort = QString::fromLatin1(s.sort);
+        EXPECT_FLOAT_EQ(GetEne(heat, 1), s.kWh) << s.sort;
+    }
+    TotalAnalysClass a;
+    a.EnergiResult(2, 4) = 7;
+    a.IntRänta(4) = 3;
+    SaveRunSlot(a, 4);
+    a.EnergiResult(2, 4) = 1;
+    a.IntRänta(4) = 1;
+    RestoreRunSlot(a, 4);
+    EXPECT_EQ(a.EnergiResult(2, 4), 7);
+    EXPECT_EQ(a.IntRänta(4), 3);
 }
 
 TEST(TotalCatalogue, TypeNames)

@@ -31,7 +31,7 @@ bool MeasureHandled(int typ, int sub)
     case 3: case 17: return sub == 1;
     case 6: return (sub >= 1 && sub <= 6) || sub == 777;
     case 7: case 9: case 15: case 11: case 12: case 16: return sub >= 1 && sub <= 4;
-    case 8: return sub == 1;  // sub-type 2 has no input to set the heat pump from: it is not offered
+    case 8: return sub == 1 || sub == 2;
     case 10: case 13: case 14: return sub == 1 || sub == 2;
     default: return false;
     }
@@ -307,6 +307,11 @@ private:
 
     void heating()
     {
+        // A new heat pump as unit 1 would take its figures from no input at all: such a measure fails.
+        if (m_.UnderTyp == 2) {
+            out_.fail(QStringLiteral("Värmepumpen har inga indata"));
+            return;
+        }
         if (m_.UnderTyp != 1)
             return (void)unhandled();
         const QString path = m_.DataText(1);

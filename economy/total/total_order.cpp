@@ -28,6 +28,39 @@ void BytÅtgärd(TotalAnalysClass& a, int from, int to)
     a.Åtgärder.put(from, std::move(tc));
 }
 
+namespace {
+
+// A copy of measure `from` for place `to`: the analysis's own, numbered by its place.
+std::unique_ptr<TotalAnalysÅtgärdClass> copyFor(TotalAnalysClass& a, int from, int to)
+{
+    const TotalAnalysÅtgärdClass* m = a.Åtgärder.at(from);
+    auto copy = m ? std::make_unique<TotalAnalysÅtgärdClass>(*m) : std::make_unique<TotalAnalysÅtgärdClass>();
+    copy->Parent = &a;
+    copy->nr = static_cast<std::int16_t>(to);
+    return copy;
+}
+
+}  // namespace
+
+void Clone(TotalAnalysClass& a, int n)
+{
+    if (n < 1 || n > a.AntalÅtgärder || a.AntalÅtgärder >= 255)
+        return;
+    ++a.AntalÅtgärder;
+    for (int j = a.AntalÅtgärder; j >= n + 1; --j)
+        a.Åtgärder.put(j, copyFor(a, j - 1, j));
+}
+
+void Deldata(TotalAnalysClass& a, int n)
+{
+    if (n < 1 || n > a.AntalÅtgärder)
+        return;
+    for (int j = n; j <= a.AntalÅtgärder - 1; ++j)
+        a.Åtgärder.put(j, copyFor(a, j + 1, j));
+    a.Åtgärder.release(a.AntalÅtgärder);
+    --a.AntalÅtgärder;
+}
+
 void Sortera(TotalAnalysClass& a, int order)
 {
     const int n = a.AntalÅtgärderValda;

@@ -14,6 +14,12 @@ struct BuildingValues;
 // Swaps measures FromIndex and ToIndex (0..255); SubscriptError before anything changes.
 void BytÅtgärd(TotalAnalysClass& a, int FromIndex, int ToIndex);
 
+// Duplicates measure n (1..AntalÅtgärder): the copy follows it and the measures behind move one place
+// back. Nothing happens for another n or when the list is full.
+void Clone(TotalAnalysClass& a, int n);
+// Removes measure n (1..AntalÅtgärder); the measures behind move one place up.
+void Deldata(TotalAnalysClass& a, int n);
+
 // PlatsIndex(1..AntalÅtgärderValda): 0 gives 1, 2, 3...; any other value the steps by falling
 // profitability, the lower step first among equals.
 void Sortera(TotalAnalysClass& a, int Storleksordning);

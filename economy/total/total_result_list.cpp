@@ -53,6 +53,13 @@ void TotalResultList::measureRow(const TotalAnalysClass& a, int m, int s)
         add(c, QString());
 }
 
+void TotalResultList::WriteRun(const TotalAnalysClass& a, int r)
+{
+    measureRow(a, 0, r);
+    lists[0].last() = QString::number(r);
+    lists[1].last() = a.Beskrivning(r);
+}
+
 void TotalResultList::WriteTest(const TotalAnalysClass& a, int m, int s)
 {
     if (a.ÅtgärdOK(m) == 1) {

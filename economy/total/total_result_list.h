@@ -26,6 +26,8 @@ struct TotalResultList {
     int rows() const { return int(lists[1].size()); }
     // The row of measure m tried in step s (a failure row when it could not be applied).
     void WriteTest(const TotalAnalysClass& a, int m, int s);
+    // The row of run r of the single-measure analysis: its number, its description and its figures.
+    void WriteRun(const TotalAnalysClass& a, int r);
     // Mode 0 the reference row, 1 a kept step, 2 no gain, 3 and 4 a rate below the requirement, 5 an
     // implemented step; other modes write nothing.
     void WriteResult(const TotalAnalysClass& a, int s, int mode);

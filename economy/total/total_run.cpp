@@ -34,10 +34,20 @@ TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.�
 
 }  // namespace
 
-float GetEne(const Primärenergi& heat, int u)
+float GetEne(const Primärenergi& heat, int u) { return UnitEnergyKWh(heat, u, 3); }
+
+void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt::Shown& s)
+{
+    for (const RecordingPrompt::Shown& k : shown)
+        if (k.text == s.text && k.title == s.title)
+            return;
+    shown.push_back(s);
+}
+
+float UnitEnergyKWh(const Primärenergi& heat, int u, int kind)
 {
     const auto unit = heat.Unit(u);
-    const float amount = heat.Energy(0, 0, 3, u);
+    const float amount = heat.Energy(0, 0, kind, u);
     const QString q = unit ? unit->Sort.toLower() : QString();
     if (q == QStringLiteral("wh"))
         return amount / 1000;
@@ -159,6 +169,48 @@ void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, c
     a.Brukstid(p) = a.BrukstidsTid(mr.Brukstid);
 }
 
+bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEnergyRule rule,
+                    std::vector<RecordingPrompt::Shown>& shown, int& yearRuns)
+{
+    std::vector<TotalCase*> todo;
+    for (TotalCase* c : cases)
+        if (c->ok)
+            todo.push_back(c);
+    std::vector<CaseEnergies> energies(todo.size());
+    pool.collect = [&energies, rule](std::size_t i, const CalcContext&, CaseResult& r) {
+        if (r.outcome.complete && r.heat && r.results && r.project)
+            energies[i] = rule(*r.project, *r.results, *r.heat);
+    };
+    PoolOutcome done = pool.run(todo.size(), [&todo](std::size_t i) {
+        PoolCase pc;
+        pc.project = std::move(todo[i]->model);
+        return pc;
+    });
+    pool.collect = nullptr;
+    for (std::size_t j = 0; j < todo.size(); ++j)
+        todo[j]->model = std::move(done.cases[j].project);
+    for (const CaseResult& r : done.cases)
+        for (const RecordingPrompt::Shown& s : r.shown)
+            KeepOnce(shown, s);
+    if (done.cancelled || (pool.cancel && pool.cancel->load()))
+        return false;
+    for (std::size_t j = 0; j < todo.size(); ++j) {
+        TotalCase& c = *todo[j];
+        CaseResult& r = done.cases[j];
+        ++yearRuns;
+        if (!r.outcome.complete) {
+            // A calculation that could not end is no figure to rank: the case fails with the reason.
+            c.ok = false;
+            c.reason = !r.outcome.error.isEmpty() ? r.outcome.error : r.outcome.incomplete.join(QLatin1Char(' '));
+            continue;
+        }
+        c.calculated = true;
+        c.energies = energies[j];
+        c.results = std::shared_ptr<CalcResultSets>(std::move(r.results));
+    }
+    return true;
+}
+
 QString RunRefusal(const TotalAnalysClass& a)
 {
     if (a.TaVärmeSist != 1)
@@ -179,16 +231,9 @@ struct Building {
     std::shared_ptr<const CalcResultSets> results;
 };
 
-// One case of a step: the measures applied and what the calculation gave.
-struct Case {
-    int r = 0;
-    std::unique_ptr<ProjectModel> model;
+// One case of a step with the measures applied to it.
+struct Case : TotalCase {
     std::vector<std::pair<int, MeasureOutcome>> applied;
-    bool ok = true;
-    QString reason;
-    CaseEnergies energies;
-    std::shared_ptr<CalcResultSets> results;
-    bool calculated = false;
 };
 
 class Run {
@@ -198,10 +243,6 @@ public:
     {
         out_.list.locale = in.locale;
         pool_.cancel = in.cancel;
-        pool_.collect = [this](std::size_t i, const CalcContext&, CaseResult& r) {
-            if (r.outcome.complete && r.heat && r.results && r.project)
-                energies_[i] = EnergiesOfCase(*r.project, *r.results, *r.heat);
-        };
     }
 
     void execute()
@@ -399,7 +440,7 @@ private:
         around.startYear = start.results ? &start.results->CalcResult : nullptr;
         around.texts = &in_.shared.texts;
         around.locale = in_.locale;
-        const TotalAnalysÅtgärdClass& mr = *measure(a_, c.r);
+        const TotalAnalysÅtgärdClass& mr = *measure(a_, c.measure);
         const int k = mr.KombinationsIndex;
         std::vector<int> members;
         if (k != 0 && TotalAnalysÅtgärdClass::NumValueH(a_.GruppStatus(2, k)) != 1) {
@@ -407,7 +448,7 @@ private:
                 if (const TotalAnalysÅtgärdClass* x = measure(a_, g); x && x->KombinationsIndex == k)
                     members.push_back(g);
         } else {
-            members.push_back(c.r);
+            members.push_back(c.measure);
         }
         for (int g : members) {
             MeasureOutcome o = SetTotalAnalysFaktorer(a_, g, *c.model, around);
@@ -424,59 +465,24 @@ private:
     // Calculates the cases that could be applied, side by side. False on a cancel.
     bool calculate(std::vector<Case>& cases)
     {
-        std::vector<std::size_t> todo;
-        for (std::size_t i = 0; i < cases.size(); ++i)
-            if (cases[i].ok)
-                todo.push_back(i);
-        energies_.assign(todo.size(), CaseEnergies{});
+        std::vector<TotalCase*> all;
+        for (Case& c : cases)
+            all.push_back(&c);
         const int before = a_.ActualSimulations;
-        const float count = float(todo.size());
+        const float count = float(cases.size());
         pool_.progress = [this, count](int percent) { tell(count * float(percent) / 100.0f); };
-        PoolOutcome done = pool_.run(todo.size(), [&cases, &todo](std::size_t i) {
-            PoolCase pc;
-            pc.project = std::move(cases[todo[i]].model);
-            return pc;
-        });
-        // The models come back with their cases.
-        for (std::size_t j = 0; j < todo.size(); ++j)
-            if (done.cases[j].project)
-                cases[todo[j]].model = std::move(done.cases[j].project);
+        const bool done = CalculateCases(pool_, all, &EnergiesOfCase, out_.shown, out_.yearRuns);
         pool_.progress = nullptr;
         a_.ActualSimulations = static_cast<std::int16_t>(before);
-        for (const CaseResult& r : done.cases)
-            for (const RecordingPrompt::Shown& s : r.shown)
-                keep(s);
-        if (done.cancelled || stopped())
-            return false;
-        for (std::size_t j = 0; j < todo.size(); ++j) {
-            Case& c = cases[todo[j]];
-            CaseResult& r = done.cases[j];
-            out_.yearRuns++;
-            if (!r.outcome.complete) {
-                // A calculation that could not end is no figure to rank: the case fails with the reason.
-                c.ok = false;
-                c.reason = !r.outcome.error.isEmpty() ? r.outcome.error : r.outcome.incomplete.join(QLatin1Char(' '));
-                continue;
-            }
-            c.calculated = true;
-            c.energies = energies_[j];
-            c.results = std::shared_ptr<CalcResultSets>(std::move(r.results));
-        }
-        return true;
+        return done;
     }
 
-    void keep(const RecordingPrompt::Shown& s)
-    {
-        for (const RecordingPrompt::Shown& k : out_.shown)
-            if (k.text == s.text && k.title == s.title)
-                return;
-        out_.shown.push_back(s);
-    }
+    void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
 
     // Books case P, started from case From with measure r, into the tables.
     void store(int P, int From, Case& c)
     {
-        const int r = c.r;
+        const int r = c.measure;
         for (auto& [g, o] : c.applied) {
             a_.ÅtgärdOK(g) = o.ok ? 1 : 0;
             a_.Felbeskrivning(g) = o.reason;
@@ -661,7 +667,7 @@ private:
                     triedGroups.push_back(x->KombinationsIndex);
                 }
                 Case c;
-                c.r = m;
+                c.measure = m;
                 c.model = std::make_unique<ProjectModel>(*steps_.back().model);
                 apply(c, steps_.back());
                 cases.push_back(std::move(c));
@@ -671,7 +677,7 @@ private:
             Case* chosen = nullptr;
             for (Case& c : cases) {
                 store(w, w - 1, c);
-                out_.list.WriteTest(a_, c.r, w);
+                out_.list.WriteTest(a_, c.measure, w);
                 if (!c.calculated)
                     continue;
                 bool better = false;
@@ -684,7 +690,7 @@ private:
                 a_.ValKodValue1 = better;
                 if (better) {
                     SaveRunSlot(a_, w);
-                    a_.ValdÅtgärd(w) = static_cast<std::int16_t>(c.r);
+                    a_.ValdÅtgärd(w) = static_cast<std::int16_t>(c.measure);
                     best(w);
                     chosen = &c;
                 }
@@ -765,7 +771,7 @@ private:
     bool runFixed(int w, int h)
     {
         std::vector<Case> one(1);
-        one[0].r = h;
+        one[0].measure = h;
         one[0].model = std::make_unique<ProjectModel>(*steps_.back().model);
         apply(one[0], steps_.back());
         if (!calculate(one))
@@ -915,7 +921,6 @@ private:
     TotalRunOutcome& out_;
     const int N_;
     CasePool pool_;
-    std::vector<CaseEnergies> energies_;
     Building reference_;
     std::vector<Building> steps_;
     bool heatingLast_ = false;

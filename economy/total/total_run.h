@@ -74,8 +74,31 @@ CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& r
 
 // The energy of heat-production unit u in kWh (its stored amount converted from its Sort).
 float GetEne(const Primärenergi& heat, int u);
+// A stored amount (step `kind` of the unit's energies) of unit u in kWh: by its Sort (Wh, kWh, MWh,
+// GWh in any case) or, for a fuel quantity, times the unit's energy content.
+float UnitEnergyKWh(const Primärenergi& heat, int u, int kind);
+// Adds a text to what a run has to say, unless it is there already.
+void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt::Shown& s);
 // The cost of `energy` quantities of the unit's supply.
 float GetEneKost(const Primärenergi& heat, int u, float energy);
+
+// One case of an analysis: the measure tried, the case's own building, and what its calculation gave.
+struct TotalCase {
+    int measure = 0;
+    std::unique_ptr<ProjectModel> model;
+    bool ok = true;          // the measure could be applied and the calculation ended
+    QString reason;          // why not
+    CaseEnergies energies;
+    std::shared_ptr<CalcResultSets> results;
+    bool calculated = false;
+};
+using CaseEnergyRule = CaseEnergies (*)(const ProjectModel&, const CalcResultSets&, const Primärenergi&);
+
+// Calculates the cases that could be applied side by side in the pool, their energies by `rule`; their
+// buildings come back with them. What the cases said goes into `shown`, each text once. False when the
+// cancel flag stopped the calculation.
+bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEnergyRule rule,
+                    std::vector<RecordingPrompt::Shown>& shown, int& yearRuns);
 
 // Copies the results of run k into the saved copies and back.
 void SaveRunSlot(TotalAnalysClass& a, int k);

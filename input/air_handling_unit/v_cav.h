@@ -99,6 +99,8 @@ struct UnitWindowSetting {
     const FönsteröppningarRecord* airing = nullptr;
     // Program option: the button of the detailed SFP is offered even while its switch is off.
     bool SFPSpecOption = false;
+    // The two average-level boxes of the fan schedule show; none: they stay hidden.
+    std::function<bool()> averageLevelsShown;
     // The name of the active climate input window: "V_CAV" from the first activation, "" once closed.
     std::function<void(const QString&)> aktivForm;
     // Prints the loss panel's picture (its size in cm) under a sheet header with the title; none: no button.

@@ -232,6 +232,9 @@ void V_CAV::Form_Activate()
         HideSchema_->setVisible(false);
     }
     DetalxContent_->setVisible(!HideSchema_->isVisibleTo(Detalx_));
+    const bool averages = setting_.averageLevelsShown && setting_.averageLevelsShown();
+    for (QLineEdit* level : mflow_)
+        level->setVisible(averages);
     Timer1_->start();
     schedulePanel();
     // The flow that counts as 100 %.

@@ -18,6 +18,11 @@
 
 namespace kr7 {
 
+namespace {
+constexpr int RunModeUnitWindow = 3382;     // the mode while the unit window opens
+constexpr int RunModeAverageLevels = 181;   // the mode that shows the fan schedule's average levels
+}  // namespace
+
 ClimateControlWindows::ClimateControlWindows(ClimateControlWindowsContext context) : c_(std::move(context))
 {
     c_.systemHooks.project = [this]() -> ProjectModel& { return c_.project; };
@@ -68,9 +73,19 @@ void ClimateControlWindows::openUnit(int dayType)
     };
     // A new opening starts from the working copies as they are now; the window of the previous opening
     // is closed already (the climate-control window is disabled while one is open).
+    // The fan schedule's average levels show only in the program mode of text 181, in the first language.
+    s.averageLevelsShown = [this] {
+        return c_.Ps_RunMode && *c_.Ps_RunMode == c_.texts.Strings(RunModeAverageLevels) && c_.swedish && c_.swedish();
+    };
     unit_ = std::make_unique<V_CAV>(copies, std::move(s), c_.prompt, c_.texts);
     sys.setEnabled(false);
+    // The mode text names the opening of the unit window while it lasts.
+    const QString previousMode = c_.Ps_RunMode ? *c_.Ps_RunMode : QString();
+    if (c_.Ps_RunMode)
+        *c_.Ps_RunMode = c_.texts.Strings(RunModeUnitWindow);
     unit_->Show();
+    if (c_.Ps_RunMode)
+        *c_.Ps_RunMode = previousMode;
 }
 
 void ClimateControlWindows::launchFromUnit(const QString& button)

@@ -60,6 +60,8 @@ struct ClimateControlWindowsContext {
     std::function<PowerSche*()> scheduleEditor;
     std::function<void(const QImage& picture, double widthCm, double heightCm, const QString& title)> printSheet;
     std::function<void()> pendingChange;
+    // The program's mode text (`Ps_RunMode`); none: the window has no mode to set.
+    QString* Ps_RunMode = nullptr;
 };
 
 class ClimateControlWindows {

@@ -1,5 +1,7 @@
 #include "input/construction/kon_win.h"
 
+#include "input/construction/info_win.h"
+
 #include "input/solar/sol_sk_par.h"
 
 #include "core/base/prompt.h"
@@ -167,7 +169,17 @@ void Kon_win::build()
     bottom->addWidget(GlasReflectionFrame_);
     bottom->addStretch();
     auto* keyFigures = Named(new QPushButton(this), QStringLiteral("VisaSnabbRes"), TextKeyFigures);
-    MarkComesLater(keyFigures);
+    // The key figures of the windows as the boxes hold them, against the facades and the building area.
+    connect(keyFigures, &QPushButton::clicked, this, [this] {
+        const std::array<float, 4> shown = rows_[0]->values();
+        std::array<double, 4> windows{}, facades{};
+        for (int d = 0; d < 4; ++d) {
+            windows[std::size_t(d)] = shown[std::size_t(d)];
+            facades[std::size_t(d)] = copy_.edit.Kr_WallEdit(d, 0);
+        }
+        InfoWin info(KeyFiguresOf(windows, facades, copy_.Kr_TotalytaEdit), texts_, this);
+        info.exec();
+    });
     bottom->addWidget(keyFigures, 0, Qt::AlignBottom);
     AddOkCancel(bottom, this, QStringLiteral("Cancel"), [this] { ok(); }, [this] { reject(); });
     layout->addLayout(bottom);

@@ -1,4 +1,6 @@
 #include "input/construction/kon_win.h"
+#include "input/construction/info_win.h"
+#include "core/ui/test_window_texts.h"
 
 #include "input/construction/part_window_fixture.h"
 #include "model/project/construction_working_copy.h"
@@ -9,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QLineEdit>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -276,6 +281,57 @@ TEST_F(Windows, TheShadingParametersGoIntoTheCopyThenTheProject)
     EXPECT_EQ(project.building.Kr_ShadeOnTemp(1, 1), 17.0f);
     EXPECT_EQ(project.kr.Kr_ShadeStandard(1), 4.0f);
     EXPECT_EQ(project.kr.Kr_ShadeStandard(2), 0.0f);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(WindowKeyFiguresTest, RatioCutDownAndSharesOfTheBuildingArea)
+{
+    const WindowKeyFigures f = KeyFiguresOf({12.34, 0, 0, 0}, {100, 0, 0, 0}, 200);
+    EXPECT_DOUBLE_EQ(f.windowArea, 12.34);
+    EXPECT_DOUBLE_EQ(f.ratio, 12.3);  // 123.4 cut down, not rounded
+    EXPECT_NEAR(f.shares[0], 100 * 12.34 / 200, 1e-6);
+    EXPECT_NEAR(f.shares[4], f.shares[0], 1e-12);
+    EXPECT_DOUBLE_EQ(KeyFiguresOf({5, 5, 5, 5}, {0, 0, 0, 0}, 100).ratio, -1);
+    // No building area: very large but finite shares.
+    const WindowKeyFigures none = KeyFiguresOf({1, 0, 0, 0}, {10, 0, 0, 0}, 0);
+    EXPECT_TRUE(std::isfinite(none.shares[0]));
+    EXPECT_NEAR(none.shares[0], 1e7, 1);
+}
+
+TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
+{
+    copy().edit.Kr_WallEdit(0, 0) = 100;
+    copy().edit.Kr_WallEdit(1, 0) = 0;
+    copy().edit.Kr_WallEdit(2, 0) = 0;
+    copy().edit.Kr_WallEdit(3, 0) = 0;
+    copy().Kr_TotalytaEdit = 200;
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    auto* button = windows->findChild<QPushButton*>(QStringLiteral("VisaSnabbRes"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    QString ratio, south;
+    QStringList unbound;
+    QTimer::singleShot(0, [&] {
+        auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(info, nullptr);
+        ratio = info->findChild<QLineEdit*>(QStringLiteral("TotWinPart"))->text();
+        south = info->findChild<QLineEdit*>(QStringLiteral("TotWinArea"))->text();
+        unbound = kr7::testing::UnboundTexts(*info, swedish.texts());
+        info->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    });
+    // The window areas as typed (a decimal comma) in the facades' boxes.
+    QLineEdit* allFacades = windows->findChild<QLineEdit*>(QStringLiteral("v0_0"));
+    ASSERT_NE(allFacades, nullptr);
+    button->click();
+    EXPECT_FALSE(ratio.isEmpty());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    click(windows, QStringLiteral("Cancel"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "input/runs/multiruns.h"
 
+#include "input/runs/cells_to_sheet.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -39,25 +41,6 @@ enum MultiText {
     CloseText = 5675,
 };
 
-void Into(office::Sheet& sheet, const multirun::Cells& cells)
-{
-    for (const multirun::Cell& c : cells) {
-        const QVariant& v = c.value;
-        if (!v.isValid())
-            sheet.clear(c.row, c.column);
-        else if (v.typeId() == QMetaType::QString)
-            sheet.setText(c.row, c.column, v.toString());
-        else if (v.typeId() == QMetaType::Bool)
-            // A logical value as the spreadsheet's TRUE/FALSE would read back: 1 or 0.
-            sheet.setNumber(c.row, c.column, v.toBool() ? 1 : 0);
-        else
-            sheet.setNumber(c.row, c.column, v.toDouble());
-        if (c.bold)
-            sheet.setBold(c.row, c.column);
-        if (!c.numberFormat.isEmpty())
-            sheet.setNumberFormat(c.row, c.column, c.numberFormat);
-    }
-}
 
 }  // namespace
 
@@ -121,11 +104,11 @@ bool Multiruns::Command1_Click()
     if (!QFileInfo::exists(path)) {
         // A new workbook: the input sheet and the three output sheets.
         office::Workbook book;
-        Into(book.addSheet(multirun::InputSheet), input);
+        WriteCells(book.addSheet(multirun::InputSheet), input);
         book.sheet(multirun::InputSheet)->setColumnWidth(1, 45);
         book.addSheet(multirun::OutputTotalSheet);
         book.addSheet(multirun::OutputDaySheet);
-        Into(book.addSheet(multirun::OutputNightSheet), header);
+        WriteCells(book.addSheet(multirun::OutputNightSheet), header);
         written = office::WriteXlsx(book, path, &error);
     } else {
         const std::optional<QStringList> names = office::SheetNames(path, &error);
@@ -138,9 +121,9 @@ bool Multiruns::Command1_Click()
         changes.renames = plan.renames;
         changes.added = plan.added;
         office::Sheet inputSheet(multirun::InputSheet);
-        Into(inputSheet, input);
+        WriteCells(inputSheet, input);
         office::Sheet last(multirun::OutputNightSheet);
-        Into(last, header);
+        WriteCells(last, header);
         changes.cells << inputSheet << last;
         written = office::UpdateXlsx(path, changes, &error);
     }
@@ -209,7 +192,7 @@ bool Multiruns::Command2_Click()
         }
         for (const auto& [kind, cells] : o.output) {
             auto [at, added] = sheets.try_emplace(kind, multirun::OutputSheetName(kind));
-            Into(at->second, cells);
+            WriteCells(at->second, cells);
         }
     }
     if (!noHeatFile.isEmpty())

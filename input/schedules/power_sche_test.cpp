@@ -697,6 +697,21 @@ TEST_F(PowerScheTest, HoverOverTheTableFillsTheReadoutsAndTheValueFieldSetsTheSt
     EXPECT_FALSE(child<QWidget>(QStringLiteral("Picture1"))->isVisible());
 }
 
+TEST_F(PowerScheTest, RescalingARangeMapsItsValuesLinearly)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 0}, {480, 4}, {1080, 10}, {1440, 0}});
+    trigger(QStringLiteral("MNU_tools_scal"));
+    child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("20"));
+    child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("5"));
+    click(QStringLiteral("scal_ok"));
+    // 0..10 becomes 5..20: 4 goes to 5 + 4 * 15 / 10 = 11.
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 11);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 20);
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 5);
+}
+
 TEST_F(PowerScheTest, HoveringNeverEditsWhileAPanelBoxHasTheFocus)
 {
     open(QStringLiteral("0"));
@@ -732,7 +747,8 @@ TEST(PowerScheTexts, ClockTexts)
 {
     struct Case { double minutes; const char* text; };
     for (const Case& c : {Case{0, "00:00"}, Case{75, "01:15"}, Case{480, "08:00"}, Case{1080, "18:00"},
-                          Case{1440, "24:00"}, Case{59.5, "00:00"}, Case{1439.6, "23:00"}})
+                          Case{1440, "24:00"}, Case{59.5, "00:00"}, Case{1439.6, "23:00"}, Case{90.5, "01:30"},
+                          Case{91.5, "01:32"}})
         EXPECT_EQ(PowerSche::Klockslag(c.minutes), QString::fromLatin1(c.text)) << c.minutes;
 
     const QLocale locale;

@@ -1,6 +1,7 @@
 #include "input/totalanalysis/total_analysis_window.h"
 
 #include "economy/total/total_measures.h"
+#include "economy/total/total_single.h"
 
 #include "model/project/project_model.h"
 
@@ -32,8 +33,9 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     analyse_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_0"), 4727);
     stop_ = Named(new QPushButton(this), QStringLiteral("CancelCalc"), 15);
     show_ = Named(new QPushButton(this), QStringLiteral("VisaResultat"), 4728);
+    single_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_2"), 4780);
     auto* life = Named(new QPushButton(this), QStringLiteral("Brukstid"), 4729);
-    for (QPushButton* b : {analyse_, stop_, show_, life})
+    for (QPushButton* b : {analyse_, single_, stop_, show_, life})
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -72,6 +74,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     end->addWidget(cancel);
     layout->addLayout(end);
     connect(analyse_, &QPushButton::clicked, this, &TotalAnalys::AutoAnalyse_Click);
+    connect(single_, &QPushButton::clicked, this, &TotalAnalys::SingleAnalyse_Click);
     connect(stop_, &QPushButton::clicked, this, &TotalAnalys::CancelCalc_Click);
     connect(show_, &QPushButton::clicked, this, [this] {
         if (c_.openResult)
@@ -83,6 +86,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buildEditing(layout);
     resize(1280, 700);
     SetFormLanguageTexts(*this, c_.texts);
 }
@@ -102,6 +106,14 @@ void TotalAnalys::Form_Load()
     stop_->setEnabled(false);
     show_->setEnabled(work_.AntalImplementeringar > 0);
     analyse_->setEnabled(true);
+    single_->setEnabled(true);
+    TemplateLoaded = false;
+    askName_ = false;
+    setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
+                                                     : c_.texts.Strings(5193).split(u'|').value(0).arg(work_.SparaMall_filnamn));
+    loadFavourites();
+    setEditingEnabled(true);
+    SetData();
 }
 
 void TotalAnalys::AutoAnalyse_Click()
@@ -114,6 +126,21 @@ void TotalAnalys::AutoAnalyse_Click()
         c_.prompt.message(refusal);
         return;
     }
+    start(&AutoAnalys);
+}
+
+void TotalAnalys::SingleAnalyse_Click()
+{
+    if (running())
+        return;
+    if (!SettleUnhandledMeasures(work_, c_.prompt))
+        return;
+    start(&Analys);
+}
+
+void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&))
+{
+    stepwise_ = method == &AutoAnalys;
     building_ = c_.building();
     running_ = std::make_unique<TotalAnalysClass>(work_);
     inputs_ = std::make_unique<TotalRunInputs>(c_.shared(), *building_);
@@ -138,16 +165,18 @@ void TotalAnalys::AutoAnalyse_Click()
     };
     cancel_ = false;
     outcome_.reset();
+    setEditingEnabled(false);
     analyse_->setEnabled(false);
+    single_->setEnabled(false);
     show_->setEnabled(false);
     stop_->setEnabled(true);
     list_->setRowCount(0);
     failures_->clear();
     summary_->clear();
-    worker_ = std::thread([this] {
+    worker_ = std::thread([this, method] {
         TotalRunOutcome out;
         try {
-            out = AutoAnalys(*running_, *inputs_);
+            out = method(*running_, *inputs_);
         } catch (const std::exception& e) {
             // An error of the run ends it; the window tells it.
             out.end = TotalRunOutcome::End::Cancelled;
@@ -184,6 +213,8 @@ void TotalAnalys::finish()
     outcome_.reset();
     stop_->setEnabled(false);
     analyse_->setEnabled(true);
+    single_->setEnabled(true);
+    setEditingEnabled(true);
     showList(out.list);
     // What the cases said comes once, now that the run is over.
     for (const RecordingPrompt::Shown& s : out.shown)
@@ -209,8 +240,10 @@ void TotalAnalys::finish()
                 work_.memory(i - 1, 0, 0) = (*paths)[i];
             work_.MemoryCounter(0, 0) = static_cast<std::int16_t>(paths->size() - 2);
         }
-    show_->setEnabled(true);
-    if (c_.openResult)
+    // The result window shows the steps of a stepwise run; the runs of the single-measure analysis are
+    // in the list.
+    show_->setEnabled(work_.AntalImplementeringar > 0);
+    if (stepwise_ && c_.openResult)
         c_.openResult(work_);
 }
 
@@ -241,7 +274,9 @@ void TotalAnalys::done(int result)
     QDialog::done(result);
     if (!keep)
         return;
+    // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
+    storeFavourites();
     if (analysed_ && c_.openReset)
         c_.openReset(c_.analysis());
 }

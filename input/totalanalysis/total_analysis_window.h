@@ -5,16 +5,18 @@
 // close box leave the program's analysis as it was. The window is modal while it is open, so nothing
 // the run reads changes under it.
 //
-// Controls (objectName): AutoAnalyse_0, CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
+// Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
 // ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel.
 #pragma once
 
 #include "economy/total/total_run.h"
 
+#include "input/totalanalysis/measure_editor.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <QDialog>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -25,10 +27,15 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QAction;
+class QLineEdit;
+class QMenu;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace kr7 {
 
+class ProgramSettings;
 class Prompt;
 class Texts;
 
@@ -46,6 +53,12 @@ struct TotalAnalysisWindowContext {
     std::function<void(TotalAnalysClass&)> openServiceLife;
     std::function<void(const TotalAnalysClass&)> openReset;
     int threads = 0;
+    // The measure list, the measure editor, the templates and the favourites.
+    std::function<MeasureEditorBuilding()> measureBuilding{};  // the project as the measure editor reads it
+    std::function<QString()> projectFolder{};
+    ProgramSettings* settings = nullptr;                     // the favourites
+    std::function<float()> roofArea{};                       // Kr_Roof(0), the preset packages' solar area
+    std::int32_t fileVersion = 0;                            // of the template files written
 };
 
 class TotalAnalys : public QDialog {
@@ -59,7 +72,30 @@ public:
     const TotalAnalysClass& My_TotalAnalysVärde() const { return work_; }
 
     void AutoAnalyse_Click();
+    // Every measure alone, then one combination built stage by stage.
+    void SingleAnalyse_Click();
     void CancelCalc_Click();
+
+    // The measure list and the options from the working copy.
+    void SetData();
+    void CheckAnalyseTime();
+    void Add_Click();
+    void MeasureList_DblClick();
+    void Delete_Click();
+    void Clone_Command_Click();
+    void Sort_Click();
+    void CommandMove_Click(int index);
+    void SortOk_Click();
+    void CommandCancel_Click();
+    void mnuLoad_Click();
+    void MnusaveAs_Click();
+    void Mnusave_Click();
+    void mnuSubItem_Click(int index);
+    void MNUBrukstioder_Click();
+    void BrukstidsOk_Click();
+    TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
+    // The working copy, for the measure editor.
+    TotalAnalysClass& workingCopy() { return work_; }
     bool running() const { return worker_.joinable(); }
     // Waits for the run under way to end and takes its results (for tests; the window itself is told
     // when the run ends).
@@ -70,6 +106,14 @@ protected:
     void done(int result) override;
 
 private:
+    void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
+    void buildEditing(QVBoxLayout* layout);
+    void setEditingEnabled(bool enabled);
+    void openEditor(int nr, int newItem);
+    void loadFavourites();
+    void storeFavourites();
+    void showServiceLives();
+    void AntalÅtgärder_Change();
     void finish();
     void showList(const TotalResultList& list);
     void stopRun();
@@ -77,6 +121,7 @@ private:
     TotalAnalysisWindowContext c_;
     TotalAnalysClass work_;
     bool analysed_ = false;
+    bool stepwise_ = true;
     // The run under way.
     std::unique_ptr<TotalAnalysClass> running_;
     std::unique_ptr<TotalRunInputs> inputs_;
@@ -86,6 +131,7 @@ private:
     std::thread worker_;
 
     QPushButton* analyse_ = nullptr;
+    QPushButton* single_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* show_ = nullptr;
     QProgressBar* bar_ = nullptr;
@@ -93,6 +139,30 @@ private:
     QLabel* summary_ = nullptr;
     QTableWidget* list_ = nullptr;
     QListWidget* failures_ = nullptr;
+
+    // The measure list and its editing.
+    std::unique_ptr<TotalAnalysÅtgärd> editor_;
+    QListWidget* measures_ = nullptr;
+    QLineEdit* count_ = nullptr;
+    QLabel* calcTid_ = nullptr;
+    QWidget* sortFrame_ = nullptr;
+    QListWidget* newOrder_ = nullptr;
+    QWidget* lifeFrame_ = nullptr;
+    QLineEdit* lifeCount_ = nullptr;
+    std::vector<QWidget*> editing_;
+    QMenu* favMenu_ = nullptr;
+    int MeasureCountShown = 0;
+    bool TemplateLoaded = false;
+    // Set after a favourite of the user's own: the next save asks for a name.
+    bool askName_ = false;
+    QStringList FavouriteNames, FavouriteFiles;
+    struct LifeRow {
+        QLabel* label;
+        QLineEdit* years;
+        QPushButton* colour;
+    };
+    std::vector<LifeRow> lifeRows_;
+    std::array<std::int32_t, 26> lifeColours_{};
 };
 
 }  // namespace kr7

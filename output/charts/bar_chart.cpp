@@ -219,7 +219,9 @@ QChart* MakeChart(const BarChartSpec& spec)
         categories->append(labels);
         categories->setLabelsAngle(spec.categoryLabelAngle);
         // Labels on end fit beside each other even where the bars are narrower than the font is high.
-        if (spec.categoryLabelAngle != 0)
+        if (spec.categoryLabelsLaidOut)
+            categories->setTruncateLabels(*spec.categoryLabelsLaidOut);
+        else if (spec.categoryLabelAngle != 0)
             categories->setTruncateLabels(false);
         values = new QValueAxis;
         chart->addAxis(categories, Qt::AlignBottom);

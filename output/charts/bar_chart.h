@@ -65,6 +65,9 @@ struct BarChartSpec {
     bool legend = true;
     // The angle of the category labels in degrees (-90: read from below, for many narrow bars).
     int categoryLabelAngle = 0;
+    // Whether the category labels are laid out by the chart (shortened where they do not fit) or drawn
+    // whole; not given: whole when they are turned, laid out otherwise.
+    std::optional<bool> categoryLabelsLaidOut;
     // The font of the legend, the axis titles and the axis labels; the chart's own when not given.
     std::optional<QFont> textFont;
     // The font of the axis labels alone, over textFont.

@@ -239,6 +239,7 @@ BarChartSpec ChartControl::spec() const
     s.minorDivisions = v.MinorDivision;
     const AxisLabels& cat = axisLabels[0];
     s.categoryLabelAngle = labelAngle(cat.Orientation);
+    s.categoryLabelsLaidOut = cat.Auto;
     if (!cat.fontName.isEmpty() || cat.fontSize > 0)
         s.axisFont = fontOf(cat.fontName, cat.fontSize, cat.fontStyle);
     s.legend = ShowLegend && legend.LocationVisible;
@@ -298,13 +299,27 @@ bool ChartControl::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);
         const QPointF p = view_->mapToScene(m->position().toPoint());
-        if (m->button() == Qt::LeftButton && plot.contains(p)) {
+        const QPoint corner(view_->viewport()->width(), view_->viewport()->height());
+        if (m->button() == Qt::LeftButton && (corner - m->position().toPoint()).manhattanLength() < 16) {
+            sizeFrom_ = m->globalPosition().toPoint();
+            sizeThen_ = size();
+        } else if (m->button() == Qt::LeftButton && plot.contains(p)) {
             dragFrom_ = p;
             dragRect_ = plot;
         } else if (m->button() == Qt::LeftButton && p.x() < plot.left() && p.y() >= plot.top() && p.y() <= plot.bottom()) {
             emit axisSelected(1, 1);
         } else if (m->button() == Qt::LeftButton && p.y() > plot.bottom() && p.x() >= plot.left() && p.x() <= plot.right()) {
             emit axisSelected(0, 1);
+        }
+    } else if (event->type() == QEvent::MouseMove && sizeFrom_) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint d = m->globalPosition().toPoint() - *sizeFrom_;
+        setFixedSize(std::max(40, sizeThen_.width() + d.x()), std::max(30, sizeThen_.height() + d.y()));
+    } else if (event->type() == QEvent::MouseButtonRelease && sizeFrom_) {
+        sizeFrom_.reset();
+        if (size() != sizeThen_) {
+            geometryTwips_.setSize(QSizeF(width() * TwipsPerPixel, height() * TwipsPerPixel));
+            emit chartUpdated(geometryTwips_);
         }
     } else if (event->type() == QEvent::MouseMove && dragFrom_) {
         auto* m = static_cast<QMouseEvent*>(event);

@@ -121,6 +121,8 @@ signals:
     void axisSelected(int axisId, int axisIndex);
     // The plot rectangle was moved with the mouse (chart coordinates, twips).
     void plotUpdated(const QRectF& rect);
+    // The user gave the control another size by its lower right corner (left, top, width, height, twips).
+    void chartUpdated(const QRectF& geometry);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,6 +142,9 @@ private:
     // The plot drag: where the press was and the rectangle then.
     std::optional<QPointF> dragFrom_;
     QRectF dragRect_;
+    // The resize by the control's corner: the press and the size then (pixels).
+    std::optional<QPoint> sizeFrom_;
+    QSize sizeThen_;
 };
 
 }  // namespace kr7::charts

@@ -7,7 +7,10 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QApplication>
+#include <QChart>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,7 @@ TEST_F(ChartControlTest, TheDefinitionGoesToTheChartMemberByMember)
     EXPECT_EQ(chart.seriesFillColor(1), QColor(255, 0, 0));
     EXPECT_EQ(chart.seriesEdgeColor(2), QColor(Qt::black));
     EXPECT_EQ(chart.axisLabels[0].Orientation, 0);
+    EXPECT_EQ(chart.spec().categoryLabelsLaidOut, false);  // the definition lays out no labels
     EXPECT_EQ(chart.axisLabels[3].fontStyle, 2);
     EXPECT_TRUE(chart.LocationRectSet);
     EXPECT_EQ(chart.LocationRect, QRectF(QPointF(0, 0), QPointF(8000, 5000)));
@@ -210,6 +214,54 @@ TEST_F(ChartControlTest, EveryChartTypeDrawsItsSeriesInTheirColours)
             EXPECT_GT(pixelsOf(picture, chart.seriesFillColor(1)), 20);
         }
     }
+}
+
+TEST_F(ChartControlTest, DraggingThePlotMovesItAndReportsItsRectangle)
+{
+    Graph g = twoByTwo();
+    draw(g);
+    chart.show();
+    chart.resize(600, 400);
+    QApplication::processEvents();
+    QRectF reported;
+    QObject::connect(&chart, &charts::ChartControl::plotUpdated, [&](const QRectF& r) { reported = r; });
+    QWidget* viewport = chart.view().viewport();
+    const QRectF plot = chart.view().chart()->plotArea();
+    const QPoint from = chart.view().mapFromScene(plot.center());
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(20, 10), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(20, 10), Qt::NoButton);
+    ASSERT_TRUE(chart.LocationRectSet);
+    EXPECT_EQ(reported, chart.LocationRect);
+    // Twenty pixels to the right are 300 twips; ten down lower both y values by 150.
+    EXPECT_NEAR(reported.left(), plot.left() * 15 + 300, 1e-6);
+    EXPECT_NEAR(reported.top(), (400 - plot.bottom()) * 15 - 150, 1e-6);
+}
+
+TEST_F(ChartControlTest, TheControlsCornerGivesItAnotherSize)
+{
+    Graph g = twoByTwo();
+    draw(g);
+    chart.show();
+    QApplication::processEvents();
+    QRectF reported;
+    QObject::connect(&chart, &charts::ChartControl::chartUpdated, [&](const QRectF& r) { reported = r; });
+    QWidget* viewport = chart.view().viewport();
+    const QPoint corner(viewport->width() - 2, viewport->height() - 2);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    send(QEvent::MouseMove, corner + QPoint(-100, -40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, corner + QPoint(-100, -40), Qt::NoButton);
+    EXPECT_EQ(chart.size(), QSize(500, 360));
+    EXPECT_EQ(reported, QRectF(0, 0, 7500, 5400));
+    EXPECT_EQ(chart.chartGeometry(), reported);
 }
 
 TEST_F(ChartControlTest, AFilledLegendShowsItsBackgroundAndAnUnshownOneNothing)

@@ -61,6 +61,7 @@ GraphOption::GraphOption(GraphOptionContext context, QWidget* parent)
 {
     setObjectName(QStringLiteral("GraphOption"));
     setProperty("Tag", T::Caption);
+    reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::FileMissing).arg(path); });
     build();
     SetFormLanguageTexts(*this, ctx_.texts);
     // Texts that are entries of a list text.
@@ -469,7 +470,7 @@ void GraphOption::connectHandlers()
         if (flag != 1)
             return;
         flag = 0;
-        work();
+        reported(work);
         Redraw();
         if (setBack)
             flag = 1;
@@ -685,6 +686,13 @@ void GraphOption::connectHandlers()
         SSTab->setCurrentIndex(0);
         PAXinfo->setText(QStringLiteral("axisID=%1 AxisIndex=%2").arg(id).arg(index));
     });
+    // The chart sized by its corner: the definition takes the size; the chart and the boxes stay.
+    connect(MSChart, &charts::ChartControl::chartUpdated, this, [this](const QRectF& g) {
+        ChartOption = 1;
+        graph_->SetSize(g.left(), g.top(), g.width(), g.height());
+        const QRect px = MSChart->geometry();
+        canvas_->resize(std::max(px.right() + 1, 10), std::max(px.bottom() + 1, 10));
+    });
     connect(MSChart, &charts::ChartControl::plotUpdated, this, [this](const QRectF& r) {
         ChartOption = 1;
         const double v[4] = {r.left(), r.top(), r.right(), r.bottom()};
@@ -741,14 +749,28 @@ void GraphOption::Redraw()
     canvas_->resize(std::max(g.right() + 1, 10), std::max(g.bottom() + 1, 10));
 }
 
+bool GraphOption::reported(const std::function<void()>& work)
+{
+    // A definition the window cannot show (a damaged file) is reported; what was shown before stays.
+    try {
+        work();
+        return true;
+    } catch (const RuntimeError& e) {
+        ctx_.prompt.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+}
+
 void GraphOption::InitMe()
 {
     FontNameList->clear();
     FontNameList->addItems(QFontDatabase::families());
-    graph_->SetSelectebly(*this);
-    legend_->ListAll(*this, 0);
-    graph_->SetDataToForm(*this, *legend_);
-    legend_->ListAll(*this, 0);
+    reported([this] {
+        graph_->SetSelectebly(*this);
+        legend_->ListAll(*this, 0);
+        graph_->SetDataToForm(*this, *legend_);
+        legend_->ListAll(*this, 0);
+    });
     Redraw();
     ProgramStatus = 1;
 }
@@ -795,13 +817,11 @@ void GraphOption::mnuLoad_Click()
             return;
         FileToLoad = *chosen;
     }
-    try {
-        LoadDiagram(FileToLoad);
-    } catch (const RuntimeError& e) {
-        ctx_.prompt.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
-    }
-    graph_->SetDataToForm(*this, *legend_);
-    legend_->ListAll(*this, 0);
+    reported([this] { LoadDiagram(FileToLoad); });
+    reported([this] {
+        graph_->SetDataToForm(*this, *legend_);
+        legend_->ListAll(*this, 0);
+    });
     Redraw();
 }
 
@@ -928,15 +948,13 @@ void GraphOption::SerieColorEdit_Click()
 
 void OpenGraphOption(GraphOption& editor, const QString& diagramPath, const std::function<void(Graph&)>& handOver)
 {
-    try {
-        editor.LoadDiagram(diagramPath);
-    } catch (const RuntimeError& e) {
-        editor.prompt().message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
-    }
-    editor.graph().SetSelectebly(editor);
-    editor.graph().SetDataToForm(editor, editor.legend());
+    editor.reported([&] { editor.LoadDiagram(diagramPath); });
+    editor.reported([&] {
+        editor.graph().SetSelectebly(editor);
+        editor.graph().SetDataToForm(editor, editor.legend());
+    });
     if (handOver)
-        handOver(editor.graph());
+        editor.reported([&] { handOver(editor.graph()); });
     editor.Redraw();
     editor.InitMe();
     editor.show();

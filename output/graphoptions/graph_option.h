@@ -100,6 +100,8 @@ public:
     std::int16_t Corner = 0;
     // The chart drawn again from the definition.
     void Redraw();
+    // Runs the work; an error it raises is shown as a message. False then.
+    bool reported(const std::function<void()>& work);
 
     // The report diagram file of the last Save As; empty before one.
     const QString& currentFile() const { return currentFile_; }

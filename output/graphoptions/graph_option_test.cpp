@@ -117,7 +117,7 @@ TEST_F(GraphOptionTest, ANewDefinitionShowsTheCombinationTypeTheFirstSeriesAndRo
 {
     auto w = opened(english.texts(), QStringLiteral("Missing.KR7ReportDiagram"));
     w->show();
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Cant find the file:")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Cannot find the file ") + path("Missing.KR7ReportDiagram")));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->currentText(), QStringLiteral("2D Combination"));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->count(), 12);
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->currentText(), QStringLiteral("Serie 1"));
@@ -482,6 +482,51 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
     EXPECT_EQ(l.Count, 1);
 }
 
+TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    Legends& l = w->legend();
+    OptionLegend e(*w, l, w->graph(), [] {}, {});
+    for (const char* box : {"LegendFontBold", "LegendFontItalic", "LegendStrikethrue", "LegendFontUnderline"})
+        control<QCheckBox>(e, QString::fromLatin1(box))->setChecked(true);
+    control<QComboBox>(e, QStringLiteral("LegendHorzAlignment"))->setCurrentIndex(1);
+    l.GetDataFromEdit(e, 1);
+    EXPECT_EQ(l.style(1).FontStyle, 3);
+    EXPECT_EQ(l.style(1).FontEffekt, 768);
+    EXPECT_EQ(l.style(1).HorzAlignment, 1);
+    l.SetToChart(w->mschart());
+    EXPECT_EQ(w->mschart().legend.HorzAlignment, 3);  // fill
+    // A list of no styles offers the standard one alone.
+    l.Count = 0;
+    l.ListAll(e, 1);
+    QComboBox* list = control<QComboBox>(e, QStringLiteral("LegentList_1"));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Standard"));
+    e.reject();
+}
+
+TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
+{
+    // A row label beyond the identification texts reads a value row that does not exist.
+    QFile f(path("Damaged.KR7ReportDiagram"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("SerieCount|1\r\nFileCount|1\r\nFileInfo(1)|15|\r\nGraphType|50\r\n")
+                .replace(QLatin1Char('|'), QChar(0x00A4))
+                .toLatin1());
+    f.close();
+    auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
+    // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+    std::int16_t row = 1;
+    w->graph().setFileInfoIndex(row, 1);
+    prompt.clear();
+    w->Redraw();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
+    EXPECT_EQ(w->mschart().ChartType, 1);
+}
+
 TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
@@ -518,6 +563,29 @@ TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
     EXPECT_TRUE(copied->hasImage());
     EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).size(), QSize(600, 400));
     EXPECT_TRUE(copied->text().contains(QStringLiteral("20.5"))) << copied->text().toStdString();
+}
+
+TEST_F(GraphOptionTest, APlotMovedInTheChartBecomesTheDefinitionsScaleWithoutARedraw)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "OptionsTab");
+    const QImage before = w->mschart().picture();
+    emit w->mschart().plotUpdated(QRectF(QPointF(150, 300), QPointF(7050.5, 4800)));
+    EXPECT_EQ(w->ChartOption, 1);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"))->text(), QStringLiteral("150.0"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_2"))->text(), QStringLiteral("7050.5"));
+    EXPECT_FLOAT_EQ(w->graph().Scales(2), 300.0f);
+    EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
+    EXPECT_EQ(w->mschart().picture(), before);
+    // The chart sized by its corner: the definition takes the size, the size boxes stay as they were.
+    emit w->mschart().chartUpdated(QRectF(0, 0, 7500, 5400));
+    EXPECT_FLOAT_EQ(w->graph().Size(3), 7500.0f);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->text(), QStringLiteral("9000"));
+    // A click beside the value axis shows the first tab and says which axis it was.
+    emit w->mschart().axisSelected(1, 1);
+    EXPECT_EQ(control<QTabWidget>(*w, QStringLiteral("SSTab"))->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PAXinfo"))->text(), QStringLiteral("axisID=1 AxisIndex=1"));
 }
 
 TEST_F(GraphOptionTest, TheTabHandlesMoveTheTabsFromCornerToCorner)
@@ -579,6 +647,9 @@ TEST_F(GraphOptionTest, ScreenshotsInBothLanguages)
         g.setFileInfoIndex(k, 2);
     }
     g.LegendName = QStringLiteral("Standard");
+    g.UsePrimAxis = 1;
+    g.PrimAxisValue(1) = 40;
+    g.PrimAxisValue(3) = 4;
     Legends l;
     writeDiagram("Shown.KR7ReportDiagram", g, l);
     for (const ShippedLanguage* language : {&swedish, &english}) {
@@ -593,8 +664,7 @@ TEST_F(GraphOptionTest, ScreenshotsInBothLanguages)
             tabs->setCurrentIndex(i);
             const QStringList tabUnbound = testing::UnboundTexts(*w, language->texts());
             EXPECT_TRUE(tabUnbound.isEmpty()) << unbound.join(u'\n').toStdString();
-            if (i == 0 || i == 3 || i == 4 || i == 5)
-                testing::SaveScreenshot(*w, QStringLiteral("graph_option_%1_%2").arg(tag).arg(i));
+            testing::SaveScreenshot(*w, QStringLiteral("graph_option_%1_%2").arg(tag).arg(i));
         }
         OptionLegend e(*w, w->legend(), w->graph(), [] {}, {});
         e.show();

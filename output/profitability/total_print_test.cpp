@@ -1,55 +1,19 @@
 #include "output/profitability/total_print.h"
 
-#include "core/settings/printer_prop.h"
-#include "core/settings/program_settings.h"
-#include "core/testing/scripted_prompt.h"
-#include "core/testing/settings_environment.h"
-#include "core/testing/shipped_language.h"
-#include "core/ui/picture_box.h"
 #include "economy/profitability/profitability_math.h"
 #include "model/totalanalysis/total_analys.h"
-#include "output/charts/draw_object.h"
-#include "output/print/print_engine.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "output/profitability/recorded_drawing.h"
 
 namespace kr7::totalprint {
 namespace {
 
 constexpr std::uint32_t DarkRed = 0x000080, LightGrey = 0xC0C0C0, LightBlue = 0xFF8080;
 
-// What a drawing left on the printer, in the drawing's own coordinates (y upward).
-struct Drawn {
-    PageOp::Kind kind;
-    QPointF a, b;  // a line's ends, a box's corners, a text's top left corner (b unused)
-    std::uint32_t color;
-    double penWidth;
-    QString text;
-};
+using kr7::testing::Drawn;
 
-struct TotalPrintFixture : ::testing::Test {
-    QTemporaryDir folder;
-    SettingsEnvironment env = kr7::testing::environmentIn(folder.path());
-    ProgramSettings settings{env};
-    kr7::testing::ScriptedPrompt prompt;
-    PrintEngine engine{settings, prompt};
-    kr7::testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+struct TotalPrintFixture : kr7::testing::RecordedDrawing {
     TotalAnalysClass analysis;
-    PictureBox area;
-    DrawO d;
 
-    TotalPrintFixture()
-    {
-        settings.prints().preview = false;
-        d.DrawArea = &area;
-        d.Printer = &engine;
-        d.Draw = 0;
-        QFont f = d.Font();
-        f.setPointSizeF(10);
-        d.setFont(f);
-    }
     // Two chosen measures: 1000 kr saving 150 kr a year for 10 years, then 2000 kr saving 200 for 20.
     void twoMeasures()
     {
@@ -67,46 +31,6 @@ struct TotalPrintFixture : ::testing::Test {
         analysis.ValdÅtgärd(1) = 1;
         analysis.ValdÅtgärd(2) = 2;
     }
-    std::vector<Drawn> drawn()
-    {
-        Printer& p = engine.printer();
-        const double left = p.ScaleLeft(), top = p.ScaleTop(), width = p.ScaleWidth(), height = p.ScaleHeight();
-        const QSizeF size = p.deviceSize();
-        p.EndDoc();
-        std::vector<Drawn> out;
-        if (!p.lastDocument())
-            return out;
-        const auto user = [&](QPointF dev) {
-            const double y = top + dev.y() / size.height() * height;
-            return QPointF(left + dev.x() / size.width() * width, double(d.MaxY) + double(d.MinY) - y);
-        };
-        for (const PrintPage& page : p.lastDocument()->pages)
-            for (const PageOp& op : page.ops) {
-                Drawn r{op.kind, {}, {}, op.color, op.penWidth, op.text};
-                if (op.kind == PageOp::Kind::Line) {
-                    r.a = user(op.line.p1());
-                    r.b = user(op.line.p2());
-                } else {
-                    r.a = user(op.rect.topLeft());
-                    r.b = user(op.rect.bottomRight());
-                }
-                out.push_back(r);
-            }
-        return out;
-    }
-    static std::vector<Drawn> of(const std::vector<Drawn>& all, PageOp::Kind kind, std::uint32_t color)
-    {
-        std::vector<Drawn> out;
-        for (const Drawn& r : all)
-            if (r.kind == kind && r.color == color)
-                out.push_back(r);
-        return out;
-    }
-    static bool hasText(const std::vector<Drawn>& all, const QString& text)
-    {
-        return std::any_of(all.begin(), all.end(), [&](const Drawn& r) { return r.text == text; });
-    }
-    static bool near(QPointF p, double x, double y, double tol) { return std::abs(p.x() - x) < tol && std::abs(p.y() - y) < tol; }
 };
 
 TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)

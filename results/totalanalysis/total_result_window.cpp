@@ -7,11 +7,18 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
+#include "output/print/print_engine.h"
+#include "output/profitability/total_print.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -187,11 +194,26 @@ QTableWidget* table(QWidget* parent, const QString& name, const std::vector<int>
 
 }  // namespace
 
-TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
+TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent)
+    : QDialog(parent), texts_(texts), engine_(engine)
 {
     setObjectName(QStringLiteral("TotalAnalysResultat"));
     setProperty("Tag", 4726);
     auto* layout = new QVBoxLayout(this);
+    tabs_ = Named(new QTabWidget(this), QStringLiteral("SSTab"));
+    const char* names[3] = {"GD", "GL", "GLE"};
+    const int captions[3] = {4752, 4781, 4782};
+    for (int i = 0; i < 3; ++i) {
+        pictures_[std::size_t(i)] = Named(new PictureBox(tabs_), QString::fromLatin1(names[i]));
+        pictures_[std::size_t(i)]->setMinimumHeight(240);
+        // A diagram is drawn for its picture's size: a new size draws it again.
+        pictures_[std::size_t(i)]->installEventFilter(this);
+        targets_[std::size_t(i)].DrawArea = pictures_[std::size_t(i)];
+        targets_[std::size_t(i)].Draw = 1;
+        tabs_->addTab(pictures_[std::size_t(i)], QString());
+        tabs_->tabBar()->setTabData(i, captions[i]);
+    }
+    layout->addWidget(tabs_, 3);
     // The captions of the two tables: name, cost, then use and saving of each energy, cost and rates.
     main_ = table(this, QStringLiteral("CList_0"),
                   {4735, 4736, 4737, 4744, 4738, 4744, 4739, 4744, 4740, 4744, 4741, 4744, 4745, 4746}, texts);
@@ -200,13 +222,70 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, QWidget* parent) : 
     auto* note = Named(new QLabel(this), QStringLiteral("Label2"), 4749);
     auto* close = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* print = Named(new QPushButton(this), QStringLiteral("Print"), 7284);
+    print->setEnabled(engine_ != nullptr);
+    connect(print, &QPushButton::clicked, this, &TotalAnalysResultat::Print_Click);
     layout->addWidget(main_, 3);
     layout->addWidget(second_, 1);
     layout->addWidget(note);
     layout->addWidget(count_);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    resize(1200, 640);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    resize(1260, 720);
     SetFormLanguageTexts(*this, texts_);
+}
+
+namespace {
+
+// A table as the page shows it: every row and column at its own size, without scroll bars.
+QImage tableImage(QTableWidget& t)
+{
+    int width = t.verticalHeader()->isVisible() ? t.verticalHeader()->width() : 0;
+    for (int c = 0; c < t.columnCount(); ++c)
+        width += t.columnWidth(c);
+    int height = t.horizontalHeader()->height();
+    for (int r = 0; r < t.rowCount(); ++r)
+        height += t.rowHeight(r);
+    const QSize shown = t.size();
+    const Qt::ScrollBarPolicy h = t.horizontalScrollBarPolicy(), v = t.verticalScrollBarPolicy();
+    t.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t.resize(width + 2 * t.frameWidth(), height + 2 * t.frameWidth());
+    const QImage image = t.grab().toImage();
+    t.resize(shown);
+    t.setHorizontalScrollBarPolicy(h);
+    t.setVerticalScrollBarPolicy(v);
+    return image;
+}
+
+}  // namespace
+
+void TotalAnalysResultat::Print_Click()
+{
+    if (!engine_)
+        return;
+    PrintEngine& e = *engine_;
+    e.InitPrint();
+    // The title, then the two tables across the page's width, each keeping its own proportions.
+    double x = 1.5, y = 1.5, w = 18, h = 1;
+    e.PrintTextLine(texts_.Strings(4726), x, y, w, h, 14, true, false, 0, 0);
+    y = 3;
+    std::int16_t slot = 1;
+    // The diagram of the tab shown, then the tables.
+    std::vector<QImage> images{pictures_[std::size_t(std::max(0, tabs_->currentIndex()))]->grab().toImage(),
+                               tableImage(*main_), tableImage(*second_)};
+    for (const QImage& image : images) {
+        if (image.isNull() || image.width() == 0)
+            continue;
+        double left = 1.5, top = y, width = 18, height = 18.0 * image.height() / image.width();
+        e.PrintPicture(image, width, height, left, top, slot, width, height);
+        y += height + 0.8;
+        ++slot;
+    }
+    e.printer().EndDoc();
 }
 
 void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
@@ -221,6 +300,28 @@ void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
         for (int c = 0; c < 8; ++c)
             second_->setItem(r, c, new QTableWidgetItem(cells.second[std::size_t(r)][std::size_t(c)]));
     count_->setText(cells.count);
+    analysis_ = &analysis;
+    drawDiagrams();
+}
+
+void TotalAnalysResultat::drawDiagrams()
+{
+    if (!analysis_)
+        return;
+    totalprint::DrawProfitability(targets_[0], *analysis_, texts_, 1, 1.0f);
+    totalprint::DrawEnergyUseBars(targets_[1], *analysis_, texts_, 1, 1.0f);
+    totalprint::DrawOperatingCostBars(targets_[2], *analysis_, texts_, 1, 1.0f);
+}
+
+bool TotalAnalysResultat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        for (PictureBox* p : pictures_)
+            if (watched == p) {
+                drawDiagrams();
+                break;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kr7

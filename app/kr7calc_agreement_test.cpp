@@ -1,0 +1,235 @@
+// What the program shows after an input window's OK agrees with the developer's harness kr7calc run on
+// the project saved at that moment: the windows change the calculation through the project alone.
+#include "app/wiring_fixture.h"
+#include "app/combined_run_host.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
+#include "input/climate_control/v_val.h"
+#include "project/file/project_file.h"
+#include "project/zonelist/zone_list.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace kr7 {
+namespace {
+
+struct Kr7calcAgreement : kr7::testing::WiredProgram {
+    Kr7calcAgreement() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // kr7calc's year figures (kWh of the whole building) of a project file; empty when it gave none.
+    static QJsonObject kr7calcYear(const QString& file)
+    {
+        QProcess run;
+        run.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kr7calc")), {file});
+        if (!run.waitForFinished(120000) || run.exitCode() != 0)
+            return {};
+        const QJsonObject out = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+        return out.value(QStringLiteral("complete")).toBool() ? out.value(QStringLiteral("year_kwh")).toObject()
+                                                              : QJsonObject();
+    }
+    // A year figure of the open project's last calculation in kWh of the whole building.
+    double shownKwh(const FysikalPtr& quantity) const
+    {
+        return quantity ? double(quantity->Ene(0)) * app->project().building.Kr_Totalyta / 1000.0 : 0.0;
+    }
+    template <typename T = QWidget>
+    static T* shown(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString saved(const char* name)
+    {
+        const QString file = QDir(root.path()).filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(WriteProjectFile(app->projectFile(), file));
+        return file;
+    }
+};
+
+// Two zone files of the default office, 60 % and 40 % of 1000 m²: the combined run's figures are the
+// zones' kr7calc figures per m², weighed by their shares, over the combined area.
+TEST_F(Kr7calcAgreement, ACombinedRunOfTwoZoneFilesIsTheSumOfTheirFiguresInKr7calc)
+{
+    choose("MNUFile_new1");
+    const QString a = saved("zone_a.kr7");
+    const float areaA = app->project().building.Kr_Totalyta;
+    // The second zone keeps its rooms two degrees warmer.
+    ProjectHvac& h = app->project().hvac;
+    h.Lv_BörTemp(1, 1) += 2;
+    h.Lv_BörTemp(2, 1) += 2;
+    const QString b = saved("zone_b.kr7");
+    const float areaB = app->project().building.Kr_Totalyta;
+    const QJsonObject ya = kr7calcYear(a), yb = kr7calcYear(b);
+    ASSERT_FALSE(ya.isEmpty());
+    ASSERT_FALSE(yb.isEmpty());
+
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 1;
+    zones.Kr_ZonAntalArea = 2;
+    zones.Kr_BatchFiler(0, 0).TotArea = 1000;
+    zones.Kr_BatchFiler(0, 1).Area = 60;
+    zones.Kr_BatchFiler(0, 2).Area = 40;
+    zones.Kr_BatchFiler(1, 1).Filname = a;
+    zones.Kr_BatchFiler(1, 2).Filname = b;
+    CombinedRunHost& run = app->combinedRun();
+    ASSERT_TRUE(run.verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(run.CombinedRunShown);
+    const ResultatClass& r = app->resultSets().CalcResult;
+    // kWh of 1000 m²: each zone's kWh per m² times its share of the area.
+    auto expected = [&](const char* name) {
+        return 600.0 * ya.value(QLatin1String(name)).toDouble() / areaA +
+               400.0 * yb.value(QLatin1String(name)).toDouble() / areaB;
+    };
+    const std::pair<const char*, const FysikalPtr*> rows[] = {
+        {"TotalHeat", &r.TotalHeat()}, {"ElTotal", &r.ElTotal()}, {"HeatRad", &r.HeatRad()},
+        {"FanPart", &r.FanPart()},     {"HotWater", &r.HotWater()}};
+    for (const auto& [name, quantity] : rows) {
+        const double combined = double((*quantity)->Ene(0));  // Wh/m² of 1000 m² is kWh
+        EXPECT_NEAR(combined, expected(name), 1e-4 * std::max(1.0, expected(name))) << name;
+    }
+    EXPECT_GT(expected("TotalHeat"), 0.0);
+    prompt.answer(Answer::No);
+    run.window().close();
+}
+
+// A duct-loss switch accepted in the unit window and then in the climate-control window changes the next
+// calculation's figures, and kr7calc gives the saved project the same; Cancel in either window leaves
+// the figures as they were.
+TEST_F(Kr7calcAgreement, ADuctLossAcceptedInTheUnitAndSystemWindowsGivesKr7calcsFigures)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    const ResultatClass& r = app->resultSets().CalcResult;
+
+    // The advanced heat-recovery window with or without the supply duct's wall towards the outdoor air,
+    // 200 W/°C.
+    auto ductLoss = [&](bool acceptUnit, bool acceptSystem, bool loss = true) {
+        choose("MNUVkv");
+        V_VAL* system = shown<V_VAL>("V_VAL");
+        ASSERT_NE(system, nullptr);
+        child<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = shown<V_CAV>("V_CAV");
+        ASSERT_NE(unit, nullptr);
+        child<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+        child<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+        QWidget* hx = shown("HeatExchangerAdvanced");
+        ASSERT_NE(hx, nullptr);
+        child<QCheckBox>(*hx, "HeatLossings")->setChecked(loss);
+        child<QCheckBox>(*hx, "Trans_If_0")->setChecked(loss);
+        child<QLineEdit>(*hx, "Trans_Val_0")->setText(QStringLiteral("200"));
+        child<QPushButton>(*hx, "OK")->click();
+        ASSERT_FALSE(hx->isVisible()) << prompt.messages().join(u'|').toStdString();
+        child<QPushButton>(*unit, acceptUnit ? "OK_0" : "cancel_0")->click();
+        ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+        child<QPushButton>(*system, acceptSystem ? "OK_0" : "Cancel")->click();
+        ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    };
+    ductLoss(true, true, false);
+    const float heatBefore = r.TotalHeat()->Ene(0);
+    ASSERT_GT(heatBefore, 0.0f);
+    ductLoss(false, true);
+    EXPECT_EQ(r.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 0.0f);
+    ductLoss(true, false);
+    EXPECT_EQ(r.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 0.0f);
+
+    ductLoss(true, true);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 1.0f);
+    // The duct loses heat to the outdoor air: the rooms need more.
+    EXPECT_GT(r.TotalHeat()->Ene(0), heatBefore);
+    const QJsonObject year = kr7calcYear(saved("duct_loss.kr7"));
+    ASSERT_FALSE(year.isEmpty());
+    for (const auto& [name, quantity] : {std::pair{"TotalHeat", &r.TotalHeat()}, std::pair{"HeatBatt", &r.HeatBatt()},
+                                         std::pair{"ElTotal", &r.ElTotal()}})
+        EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
+                    1e-4 * std::max(1.0, shownKwh(*quantity)))
+            << name;
+}
+
+// A fuel price and an efficiency changed in the energy supply editor and accepted change the next
+// calculation's cost and bought energy in the results window's energy-supply view, and kr7calc gives the
+// saved project the same primary energy; Cancel leaves the figures as they were.
+TEST_F(Kr7calcAgreement, AFuelPriceAndEfficiencyFromTheEnergySupplyEditorGiveKr7calcsFigures)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.ViewSystemSelect_Click();
+    EnergySupplyPanel* panel = res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    auto cost = [&] { return child<QLabel>(*panel, "ValueSum3s")->text(); };
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const Primärenergi& supply = app->project().heatProduction;
+    const int unit = 1;
+    ASSERT_GE(supply.UnitNr, unit);
+    const QString costBefore = cost();
+    const float primaryBefore = r.PrimEnergy_Total()->Ene(0);
+    const float fuelBefore = app->heatModel()->Unit(unit)->Price().Value(0);
+    ASSERT_FALSE(costBefore.isEmpty());
+    ASSERT_GT(primaryBefore, 0.0f);
+
+    auto edit = [&](const QString& price, const QString& efficiency, bool accept) {
+        choose("MNU_HeatGeneration");
+        auto* w = shown<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        child<QRadioButton>(*w, "TaxeOption_0")->setChecked(true);
+        auto* priceBox = child<QLineEdit>(*w, "PropertySimple_FuelPrice");
+        priceBox->setFocus();
+        priceBox->setText(price);
+        auto* efficiencyBox = child<QLineEdit>(*w, "DetailDataText_1");
+        efficiencyBox->setFocus();
+        efficiencyBox->setText(efficiency);
+        prompt.answer(Answer::Yes);
+        child<QPushButton>(*w, accept ? "ok" : "cancel")->click();
+        ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    };
+    const float efficiency = supply.Unit(unit)->Efficiency;
+    const QString doubled = QString::number(2 * fuelBefore);
+    const QString lower = QString::number(0.5 * efficiency);
+    edit(doubled, lower, false);
+    EXPECT_EQ(cost(), costBefore);
+    EXPECT_EQ(r.PrimEnergy_Total()->Ene(0), primaryBefore);
+
+    edit(doubled, lower, true);
+    EXPECT_FLOAT_EQ(supply.Unit(unit)->Efficiency, 0.5f * efficiency);
+    // Half the efficiency buys twice the fuel for the same heat, at twice the price: four times the cost.
+    auto kronor = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("[^0-9]"))).toDouble(); };
+    EXPECT_NEAR(kronor(cost()), 4 * kronor(costBefore), 4.0) << cost().toStdString();
+    EXPECT_NEAR(r.PrimEnergy_Total()->Ene(0), 2 * primaryBefore, 1e-4 * primaryBefore);
+    const QJsonObject year = kr7calcYear(saved("energy_supply.kr7"));
+    ASSERT_FALSE(year.isEmpty());
+    for (const auto& [name, quantity] : {std::pair{"PrimEnergy_Total", &r.PrimEnergy_Total()},
+                                         std::pair{"TotalHeat", &r.TotalHeat()}})
+        EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
+                    1e-4 * std::max(1.0, shownKwh(*quantity)))
+            << name;
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,295 @@
+#include "app/wiring_fixture.h"
+
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "input/totalanalysis/measure_editor.h"
+#include "model/project/project_model.h"
+#include "project/services/project_sections.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace kr7 {
+namespace {
+
+// The editor opened directly on a copy of the program's analysis, as the total-analysis window opens it.
+class MeasureEditorWiring : public testing::WiredProgram {
+protected:
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        choose("MNUFile_new1");
+        // The measure texts below are the Swedish ones.
+        QString swedish = QStringLiteral("Svenska.cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+        work = std::make_unique<TotalAnalysClass>(app->projectSections().GlobalTotalAnalys);
+    }
+
+    TotalAnalysÅtgärd& open(int nr, int newItem)
+    {
+        MeasureEditorContext c{app->prompt(), app->settings().Language(), [this]() -> TotalAnalysClass& { return *work; },
+                               [this] {
+                                   MeasureEditorBuilding b;
+                                   b.values = app->project().building;
+                                   b.costs = MeasureBuilding::of(app->project().building, nullptr);
+                                   b.roomTypes = app->project().lv.Ll_Max_rumstyper;
+                                   b.roomTypeName = [this](int t) { return app->project().lv.Ps_Typename(t); };
+                                   return b;
+                               },
+                               [this] { return static_cast<int>(work->AntalÅtgärder); },
+                               [this] { ++refreshed; },
+                               [] { return QString(); },
+                               {},
+                               {}};
+        c.locale = QLocale::c();
+        editor = std::make_unique<TotalAnalysÅtgärd>(c);
+        editor->ÅtgärdsNr = nr;
+        editor->NewItem = newItem;
+        editor->Form_Load();
+        editor->show();
+        return *editor;
+    }
+
+    template <typename T>
+    T* at(const QString& name) { return control<T>(*editor, name); }
+
+    std::unique_ptr<TotalAnalysClass> work;
+    std::unique_ptr<TotalAnalysÅtgärd> editor;
+    int refreshed = 0;
+};
+
+TEST_F(MeasureEditorWiring, ANewMeasureStartsAsTheManualTypeAndOkAddsIt)
+{
+    const int n = work->AntalÅtgärder;
+    const TotalAnalysÅtgärdClass* slot = work->Åtgärder.at(n + 1);
+    TotalAnalysÅtgärd& w = open(n + 1, 1);
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->currentIndex(), 0);
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("SubTypeCombo_0"))->currentIndex(), 0);
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("ÅKostnad"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("KostnadSortVal"))->currentIndex(), 0);
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("Andel"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("Namn"))->text(), QStringLiteral("Manuell Manuell indata"));
+    // Nothing reaches the analysis before Ok, and reading created no measure.
+    EXPECT_EQ(work->AntalÅtgärder, n);
+    EXPECT_EQ(work->Åtgärder.at(n + 1), slot);
+    at<QLineEdit>(QStringLiteral("DataText_2_0"))->setText(QStringLiteral("2,5"));
+    at<QComboBox>(QStringLiteral("DataList_3_0"))->setCurrentIndex(2);
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(work->AntalÅtgärder, n + 1);
+    const TotalAnalysÅtgärdClass* m = work->Åtgärder.at(n + 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->typ, 1);
+    EXPECT_EQ(m->UnderTyp, 1);
+    EXPECT_FLOAT_EQ(m->kostnad, 100);
+    EXPECT_EQ(m->DataText(2), QStringLiteral("2.5"));
+    EXPECT_EQ(m->DataText(7), QStringLiteral("2"));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MeasureEditorWiring, CancelAndTheCloseBoxLeaveTheMeasureAsItWas)
+{
+    const TotalAnalysÅtgärdClass before = *work->Åtgärder.at(1);
+    for (bool closeBox : {false, true}) {
+        open(1, 0);
+        at<QLineEdit>(QStringLiteral("ÅKostnad"))->setText(QStringLiteral("777"));
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(16);
+        if (closeBox)
+            editor->close();
+        else
+            at<QPushButton>(QStringLiteral("Cancel"))->click();
+        EXPECT_TRUE(*work->Åtgärder.at(1) == before);
+        EXPECT_EQ(refreshed, 0);
+    }
+}
+
+TEST_F(MeasureEditorWiring, ABadShareIsRefusedWithAMessageNamingTheField)
+{
+    const TotalAnalysÅtgärdClass before = *work->Åtgärder.at(1);
+    open(1, 0);
+    at<QLineEdit>(QStringLiteral("Andel"))->setText(QStringLiteral("abc"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    const Texts& t = app->settings().Language();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(t.Strings(measure_editor::ShareText)));
+    EXPECT_TRUE(*work->Åtgärder.at(1) == before);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(refreshed, 0);
+}
+
+TEST_F(MeasureEditorWiring, TheDoorScreenShowsEachFacadesNewDoorUValue)
+{
+    for (int k = 0; k < 4; ++k)
+        app->project().building.Kr_PortUVal(k) = 2.0f;
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(16);
+    const char* shares[] = {"1", "0.5", "0", "0"};
+    for (int k = 1; k <= 4; ++k)
+        at<QLineEdit>(QStringLiteral("FacadePart%1_16").arg(k))->setText(QString::fromLatin1(shares[k - 1]));
+    at<QLineEdit>(QStringLiteral("DataText_1_16"))->setText(QStringLiteral("1.2"));
+    EXPECT_EQ(at<QLabel>(QStringLiteral("FacadePart2Label_16"))->text(), QStringLiteral("Öster"));
+    const char* expected[] = {"Uvärde=1.20", "Uvärde=1.60", "Uvärde=2.00", "Uvärde=2.00"};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(at<QLabel>(QStringLiteral("Label_Info_%1_16").arg(k))->text(), QString::fromUtf8(expected[k - 1]));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().fasad(2), 0.5f);
+    EXPECT_EQ(editor->Åtgärd().typ, 17);
+}
+
+TEST_F(MeasureEditorWiring, TheOperationCheckBoxesRebuildTheScreenAndKeepTheWinterValues)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+    EXPECT_EQ(at<QLabel>(QStringLiteral("DataLabel_1_6"))->text(), QStringLiteral("Dagtid sommar"));
+    EXPECT_FALSE(at<QLineEdit>(QStringLiteral("DataText_5_6"))->isVisible());
+    at<QCheckBox>(QStringLiteral("DataCheck_2_6"))->setChecked(true);
+    EXPECT_EQ(at<QLabel>(QStringLiteral("DataLabel_1_6"))->text(), QStringLiteral("Dagtid vardag"));
+    EXPECT_TRUE(at<QLineEdit>(QStringLiteral("DataText_5_6"))->isVisible());
+    at<QLineEdit>(QStringLiteral("DataText_5_6"))->setText(QStringLiteral("0,7"));
+    EXPECT_EQ(editor->Åtgärd().DataText(10), QStringLiteral("1"));
+    EXPECT_EQ(editor->Åtgärd().DataText(5), QStringLiteral("0.7"));
+    at<QCheckBox>(QStringLiteral("DataCheck_2_6"))->setChecked(false);
+    EXPECT_FALSE(at<QLineEdit>(QStringLiteral("DataText_5_6"))->isVisible());
+    EXPECT_EQ(editor->Åtgärd().DataText(5), QStringLiteral("0.7"));
+}
+
+TEST_F(MeasureEditorWiring, AGroupRenamedOnOkReachesTheAnalysisAndOnCancelNot)
+{
+    for (bool accept : {false, true}) {
+        open(1, 0);
+        at<QComboBox>(QStringLiteral("Grupp_2"))->setCurrentIndex(3);
+        at<QPushButton>(QStringLiteral("GruppChance_2"))->click();
+        EXPECT_TRUE(at<QWidget>(QStringLiteral("GruppÄndring"))->isVisible());
+        at<QLineEdit>(QStringLiteral("GruppÄndringNamn"))->setText(QStringLiteral("Ventilation"));
+        at<QPushButton>(QStringLiteral("GruppÄndringOk"))->click();
+        EXPECT_EQ(at<QComboBox>(QStringLiteral("Grupp_2"))->currentText(), QStringLiteral("Ventilation"));
+        EXPECT_EQ(editor->Åtgärd().EjKombinationsIndex, 3);
+        at<QPushButton>(accept ? QStringLiteral("Ok") : QStringLiteral("Cancel"))->click();
+        EXPECT_EQ(work->Gruppnamn(3, 3) == QStringLiteral("Ventilation"), accept);
+    }
+}
+
+TEST_F(MeasureEditorWiring, TheDetailsOfASolarCollectorAreEditedOnOkOnly)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(12);
+    at<QCheckBox>(QStringLiteral("Detajed_indata"))->setChecked(true);
+    at<QPushButton>(QStringLiteral("Detalj"))->click();
+    at<QPushButton>(QStringLiteral("DetaljSet"))->click();
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("DetaljData_1"))->text(), QStringLiteral("45"));
+    at<QLineEdit>(QStringLiteral("DetaljData_3"))->setText(QStringLiteral("0,7"));
+    at<QPushButton>(QStringLiteral("DetaljCancel"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(4), 0.8f);
+    at<QPushButton>(QStringLiteral("Detalj"))->click();
+    at<QLineEdit>(QStringLiteral("DetaljData_3"))->setText(QStringLiteral("0,7"));
+    at<QPushButton>(QStringLiteral("DetaljOk"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(4), 0.7f);
+}
+
+TEST_F(MeasureEditorWiring, TheSolarCellBoxesShowAndStoreTheExportChoice)
+{
+    TotalAnalysÅtgärdClass cell;
+    cell.typ = 14;
+    cell.UnderTyp = 1;
+    cell.setData(1, QStringLiteral("40"));
+    cell.setData(2, QStringLiteral("1"));
+    work->setÅtgärd(1, std::make_unique<TotalAnalysÅtgärdClass>(cell));
+    open(1, 0);
+    QCheckBox* export_ = at<QCheckBox>(QStringLiteral("DataCheck_1_13"));
+    EXPECT_FALSE(export_->isChecked()) << "a stored 1 is no export";
+    export_->setChecked(true);
+    EXPECT_EQ(editor->Åtgärd().DataText(2), QStringLiteral("0"));
+    at<QCheckBox>(QStringLiteral("DataCheck_2_13"))->setChecked(true);
+    EXPECT_EQ(editor->Åtgärd().DataText(3), QStringLiteral("1"));
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    open(1, 0);
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("DataCheck_1_13"))->isChecked());
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("DataCheck_2_13"))->isChecked());
+    // The horizon of a solar measure: its own file shows its box; a cancelled dialog changes nothing.
+    at<QComboBox>(QStringLiteral("Sheild"))->setCurrentIndex(2);
+    EXPECT_TRUE(at<QLineEdit>(QStringLiteral("UseHorisontFile"))->isVisible());
+    prompt.file(std::nullopt);
+    at<QPushButton>(QStringLiteral("SheildSet"))->click();
+    EXPECT_TRUE(editor->Åtgärd().UseHorisontFile.isEmpty());
+    prompt.file(QStringLiteral("/tmp/horisont.krh"));
+    at<QPushButton>(QStringLiteral("SheildSet"))->click();
+    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, QStringLiteral("/tmp/horisont.krh"));
+    EXPECT_EQ(editor->Åtgärd().UseHorisont, 2);
+    at<QComboBox>(QStringLiteral("Sheild"))->setCurrentIndex(0);
+    EXPECT_FALSE(at<QLineEdit>(QStringLiteral("UseHorisontFile"))->isVisible());
+    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, QStringLiteral("/tmp/horisont.krh"));
+}
+
+TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(7);
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_1_7"))->text(), QStringLiteral("0"));
+    prompt.file(QStringLiteral("/tmp/värme.hsu"));
+    at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
+    EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("/tmp/värme.hsu"));
+    EXPECT_FALSE(at<QWidget>(QStringLiteral("AndelLabe_13"))->isVisible()) << "no share for a heating system";
+
+    at<QLineEdit>(QStringLiteral("Namn"))->setText(QStringLiteral("Värmepump"));
+    at<QPushButton>(QStringLiteral("Imp"))->click();
+    EXPECT_TRUE(at<QWidget>(QStringLiteral("TextViewer"))->isVisible());
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("TextViewerText_0"))->text(), QStringLiteral("Värmepump"));
+    at<QLineEdit>(QStringLiteral("TextViewerText_0"))->setText(QStringLiteral("Ändrad"));
+    at<QPushButton>(QStringLiteral("CopyT_0"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ändrad"));
+    EXPECT_EQ(editor->Åtgärd().Namn, QStringLiteral("Värmepump"));
+    EXPECT_FALSE(at<QWidget>(QStringLiteral("TextViewer"))->isVisible());
+}
+
+TEST_F(MeasureEditorWiring, RoomTypesAreChosenOnOkOnly)
+{
+    app->project().lv.Ll_Max_rumstyper = 3;
+    app->project().lv.Ps_Typename(2) = QStringLiteral("Kontor");
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("ParthOfRoom"))->isEnabled());
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+    QCheckBox* two = at<QCheckBox>(QStringLiteral("mvarCheckBox02"));
+    EXPECT_EQ(two->text(), QStringLiteral("Rumstyp 2 Kontor"));
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdFrame_SelectAll_1"))->click();
+    at<QPushButton>(QStringLiteral("PartOfBatchCancel"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(2), 0.0f) << "Avbryt keeps the rooms";
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+    EXPECT_FALSE(at<QCheckBox>(QStringLiteral("mvarCheckBox02"))->isChecked());
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdFrame_SelectAll_1"))->click();
+    at<QPushButton>(QStringLiteral("PartOfBatchOk"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(1), 1.0f);
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(3), 1.0f);
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(4), 0.0f) << "room types beyond the project's are not offered";
+    at<QCheckBox>(QStringLiteral("ParthOfRoom"))->setChecked(true);
+    EXPECT_EQ(editor->Åtgärd().PartOfRoom, 1);
+}
+
+TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        TotalAnalysÅtgärd& w = open(work->AntalÅtgärder + 1, 1);
+        w.resize(1366, 740);
+        for (int t = 0; t < 17; ++t) {
+            at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(t);
+            QApplication::processEvents();
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " type " << t + 1 << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("measure_editor_%1_%2").arg(name.left(2)).arg(t + 1, 2, 10, QLatin1Char('0')));
+        }
+        at<QPushButton>(QStringLiteral("Cancel"))->click();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

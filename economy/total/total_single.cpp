@@ -1,0 +1,256 @@
+#include "economy/total/total_single.h"
+
+#include "economy/total/total_measures.h"
+#include "economy/total/total_texts.h"
+
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/totalanalysis/total_analys.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+CaseEnergies SingleRunEnergies(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
+{
+    const ResultatClass& y = results.CalcResult;
+    const float area = p.building.Kr_Totalyta;
+    CaseEnergies e;
+    e.el = (y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0) +
+            y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0)) *
+           area / 1000;
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        if (heat.Unit(u))
+            e.heat += UnitEnergyKWh(heat, u, 1);
+    const auto& h = p.hvac;
+    const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
+    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
+    return e;
+}
+
+namespace {
+
+// The runs of the working tables end at 250.
+constexpr int MaxRuns = 250;
+
+using OneRun = TotalCase;
+
+class Single {
+public:
+    Single(TotalAnalysClass& a, const TotalRunInputs& in, TotalRunOutcome& out)
+        : a_(a), in_(in), out_(out), n_(a.AntalÅtgärder), pool_(in.shared, in.threads)
+    {
+        pool_.cancel = in.cancel;
+    }
+
+    void execute()
+    {
+        const int runs = n_ * (n_ + 1) / 2;
+        if (n_ < 1 || runs > MaxRuns) {
+            out_.end = TotalRunOutcome::End::Refused;
+            out_.refusal = n_ < 1 ? QStringLiteral("Inga åtgärder att analysera")
+                                  : QStringLiteral("Högst 21 åtgärder kan analyseras en och en");
+            return;
+        }
+        a_.MaxTal = 0;
+        // The tables now hold runs, not implemented steps.
+        a_.AntalImplementeringar = 0;
+        a_.AntalÅtgärderValda = 0;
+        for (int i = 1; i <= n_; ++i)
+            a_.NollStällning(i) = 0;
+        a_.BasKostnad = 0;
+        a_.ProcessSimulation = 1;
+        a_.AntalSimulations = static_cast<std::int16_t>(runs);
+        a_.SimulationCounts(0) = a_.AntalSimulations;
+        a_.ActualSimulations = 0;
+        a_.StepWidthA = 1.0f / float(runs + 1);
+        a_.StepWidthSAA = 0;
+        // The building as it is.
+        std::vector<OneRun> base(1);
+        base[0].model = std::make_unique<ProjectModel>(in_.building);
+        if (!calculate(base))
+            return cancelled();
+        if (!base[0].calculated) {
+            out_.end = TotalRunOutcome::End::Refused;
+            out_.refusal = base[0].reason;
+            return;
+        }
+        book(0, base[0]);
+        std::shared_ptr<const ProjectModel> stage(std::move(base[0].model));
+        std::shared_ptr<const CalcResultSets> stageYear = base[0].results;
+        out_.steps.push_back(stage);
+
+        int counter = 0;
+        std::vector<int> runMeasure(MaxRuns + 2, 0);
+        std::vector<bool> used(std::size_t(n_ + 1), false);
+        std::vector<OneRun> kept;  // the runs of the stage, by run number from `first`
+        // Stage 1: every measure alone.
+        {
+            std::vector<OneRun> stageRuns;
+            for (int i = 1; i <= n_; ++i)
+                stageRuns.push_back(prepare(i, *stage, stageYear.get()));
+            if (!calculate(stageRuns))
+                return cancelled();
+            for (OneRun& r : stageRuns) {
+                ++counter;
+                runMeasure[std::size_t(counter)] = r.measure;
+                book(counter, r);
+                a_.Beskrivning(counter) = a_.Åtgärder.at(r.measure)->Namn;
+            }
+            kept = std::move(stageRuns);
+        }
+        int start = 1, end = n_;
+        QString prefix = QStringLiteral("Kombination ");
+        for (int k = 2; k <= n_; ++k) {
+            int chosen = start;
+            for (int r = start + 1; r <= end; ++r)
+                if (a_.Lönsamhet(r) > a_.Lönsamhet(chosen))
+                    chosen = r;
+            const int m = runMeasure[std::size_t(chosen)];
+            used[std::size_t(m)] = true;
+            // The chosen run's building is the base of the stage.
+            OneRun& best = kept[std::size_t(chosen - start)];
+            stage = std::shared_ptr<const ProjectModel>(std::move(best.model));
+            stageYear = best.results;
+            out_.steps.push_back(stage);
+            prefix += QString::number(m);
+            a_.NollStällning(counter + 1) = 1;
+            a_.BasKostnad += a_.Åtgärder.at(m)->kostnad;
+            std::vector<OneRun> stageRuns;
+            for (int j = 1; j <= n_; ++j) {
+                runMeasure[std::size_t(counter + 1 + int(stageRuns.size()))] = j;
+                if (!used[std::size_t(j)])
+                    stageRuns.push_back(prepare(j, *stage, stageYear.get()));
+            }
+            if (!calculate(stageRuns))
+                return cancelled();
+            const int first = counter + 1;
+            for (OneRun& r : stageRuns) {
+                ++counter;
+                runMeasure[std::size_t(counter)] = r.measure;
+                a_.Beskrivning(counter) = prefix + QStringLiteral(" ,") + QString::number(r.measure);
+                book(counter, r);
+            }
+            kept = std::move(stageRuns);
+            start = first;
+            end = counter;
+        }
+        a_.AntalSimulations = static_cast<std::int16_t>(counter);
+        out_.list.locale = in_.locale;
+        for (int r = 1; r <= counter; ++r)
+            out_.list.WriteRun(a_, r);
+        a_.TotalBesparing = 0;
+        for (int i = 1; i <= n_; ++i)
+            a_.TotalBesparing += a_.Besparing(0, i);
+        a_.TotalInvestering = 0;
+        float weighted = 0;
+        for (int i = 1; i <= n_; ++i) {
+            const TotalAnalysÅtgärdClass* x = a_.Åtgärder.at(i);
+            a_.TotalInvestering += x->kostnad;
+            weighted += x->kostnad * a_.BrukstidsTid(x->Brukstid);
+        }
+        // Without an investment there is no mean life to weigh: it keeps its value.
+        if (a_.TotalInvestering != 0)
+            a_.MedelBrukstid = weighted / a_.TotalInvestering;
+        out_.end = TotalRunOutcome::End::Completed;
+    }
+
+private:
+    OneRun prepare(int measure, const ProjectModel& stage, const CalcResultSets* year)
+    {
+        OneRun r;
+        r.measure = measure;
+        r.model = std::make_unique<ProjectModel>(stage);
+        MeasureSurroundings around;
+        around.SolarArea = a_.SolarArea;
+        around.ElBehov = a_.ElBehov;
+        around.startYear = year ? &year->CalcResult : nullptr;
+        around.texts = &in_.shared.texts;
+        around.locale = in_.locale;
+        const MeasureOutcome o = SetTotalAnalysFaktorer(a_, measure, *r.model, around);
+        a_.ÅtgärdOK(measure) = o.ok ? 1 : 0;
+        a_.Felbeskrivning(measure) = o.reason;
+        if (!o.ok) {
+            r.ok = false;
+            r.reason = o.reason;
+        }
+        for (const QString& text : o.messages)
+            keep({text, QString(), Buttons::Ok, Icon::Exclamation});
+        return r;
+    }
+
+    void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
+
+    bool calculate(std::vector<OneRun>& runs)
+    {
+        std::vector<TotalCase*> all;
+        for (OneRun& r : runs)
+            all.push_back(&r);
+        return CalculateCases(pool_, all, &SingleRunEnergies, out_.shown, out_.yearRuns);
+    }
+
+    void book(int run, const OneRun& r)
+    {
+        if (run > 0)
+            a_.ProcessSimulationText(std::min(run, 255)) = QString::number(r.measure);
+        if (run > a_.MaxTal)
+            a_.MaxTal = static_cast<std::int16_t>(run);
+        ++a_.ActualSimulations;
+        a_.StepWidthSI = a_.ActualSimulations * a_.StepWidthA;
+        if (in_.progress) {
+            const QString line = InfoOfAnalyticText(a_, a_.StepWidthSI, 0, in_.elapsed ? in_.elapsed() : 0, in_.locale);
+            out_.finalLine = line;
+            in_.progress(line, a_.StepWidthSI);
+        }
+        if (!r.calculated) {
+            // A measure that could not be applied is no candidate: no saving, never chosen.
+            for (int e = 0; e <= 4; ++e) {
+                a_.EnergiResult(e, run) = a_.EnergiResult(e, 0);
+                a_.EnergiBesparing(e, run) = 0;
+                a_.Besparing(e, run) = 0;
+            }
+            a_.kostnad(run) = 0;
+            a_.Lönsamhet(run) = -1e30f;
+            return;
+        }
+        a_.EnergiResult(1, run) = r.energies.el;
+        a_.EnergiResult(2, run) = r.energies.heat;
+        a_.EnergiResult(3, run) = r.energies.cool;
+        a_.EnergiResult(4, run) = 0;
+        a_.EnergiResult(0, run) = a_.EnergiResult(2, run) + a_.EnergiResult(1, run) + a_.EnergiResult(3, run) +
+                                  a_.EnergiResult(4, run);
+        if (run == 0)
+            return;
+        for (int e = 0; e <= 4; ++e)
+            a_.EnergiBesparing(e, run) = a_.EnergiResult(e, 0) - a_.EnergiResult(e, run);
+        // Savings in kr, as in the stepwise analysis.
+        a_.Besparing(1, run) = a_.EnergiBesparing(1, run) * a_.PrisEl;
+        a_.Besparing(2, run) = a_.EnergiBesparing(2, run) * a_.PrisVärme;
+        a_.Besparing(3, run) = a_.EnergiBesparing(3, run) * a_.PrisKyla;
+        a_.Besparing(4, run) = 0;
+        a_.Besparing(0, run) = a_.Besparing(2, run) + a_.Besparing(1, run) + a_.Besparing(3, run) + a_.Besparing(4, run);
+        a_.kostnad(run) = a_.Åtgärder.at(r.measure)->kostnad + a_.BasKostnad;
+        a_.Lönsamhet(run) = std::fabs(a_.kostnad(run)) > 0.00001f ? a_.Besparing(0, run) / a_.kostnad(run) : 1e20f;
+    }
+
+    void cancelled() { out_.end = TotalRunOutcome::End::Cancelled; }
+
+    TotalAnalysClass& a_;
+    const TotalRunInputs& in_;
+    TotalRunOutcome& out_;
+    const int n_;
+    CasePool pool_;
+};
+
+}  // namespace
+
+TotalRunOutcome Analys(TotalAnalysClass& a, const TotalRunInputs& in)
+{
+    TotalRunOutcome out;
+    Single(a, in, out).execute();
+    return out;
+}
+
+}  // namespace kr7

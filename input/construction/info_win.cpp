@@ -1,0 +1,87 @@
+#include "input/construction/info_win.h"
+
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+constexpr int InfoWinCaption = 1819, InfoWinWindowArea = 1828, InfoWinFacadeArea = 1826, InfoWinRatio = 1827;
+constexpr int InfoWinShare = 6835, InfoWinSquareMetres = 6806, InfoWinSum = 479;
+constexpr int InfoWinDirections[4] = {336, 337, 338, 339};
+}  // namespace
+
+WindowKeyFigures KeyFiguresOf(const std::array<double, 4>& windows, const std::array<double, 4>& facades,
+                              double buildingArea)
+{
+    WindowKeyFigures f;
+    for (int d = 0; d < 4; ++d) {
+        f.windowArea += windows[std::size_t(d)];
+        f.facadeArea += facades[std::size_t(d)];
+    }
+    // Cut down, not rounded, to one decimal.
+    f.ratio = f.facadeArea > 0 ? std::floor(1000.0 * f.windowArea / f.facadeArea) / 10.0 : -1.0;
+    const double area = buildingArea + 0.00001;
+    for (int d = 0; d < 4; ++d)
+        f.shares[std::size_t(d)] = 100.0 * windows[std::size_t(d)] / area;
+    f.shares[4] = 100.0 * f.windowArea / area;
+    return f;
+}
+
+InfoWin::InfoWin(const WindowKeyFigures& figures, const Texts& texts, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("InfoWin"));
+    setProperty("Tag", InfoWinCaption);
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(255, 255, 192); }"));
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    auto row = [&](int r, const QString& name, QLabel* label, const QString& unit) {
+        auto* box = Named(new QLineEdit(this), name);
+        box->setReadOnly(true);
+        box->setMaximumWidth(110);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(box, r, 1);
+        grid->addWidget(new QLabel(unit, this), r, 2);
+        return box;
+    };
+    auto caption = [&](const QString& name, int text) { return Named(new QLabel(this), name, text); };
+    TotWinArea = row(0, QStringLiteral("TotWinArea"), caption(QStringLiteral("Label1"), InfoWinWindowArea), texts.Strings(InfoWinSquareMetres));
+    TotWallArea = row(1, QStringLiteral("TotWallArea"), caption(QStringLiteral("Label2"), InfoWinFacadeArea), texts.Strings(InfoWinSquareMetres));
+    TotWinPart = row(2, QStringLiteral("TotWinPart"), caption(QStringLiteral("Label3"), InfoWinRatio), QStringLiteral("%"));
+    for (int k = 0; k < 5; ++k) {
+        // The facade (or the sum) and the share's words.
+        auto* label = new QLabel(texts.Strings(k < 4 ? InfoWinDirections[k] : InfoWinSum) + QLatin1Char(' ')
+                                     + texts.Strings(InfoWinShare),
+                                 this);
+        label->setObjectName(QStringLiteral("Label4_%1").arg(k));
+        Text1[std::size_t(k)] = row(3 + k, QStringLiteral("Text1_%1").arg(k), label, QStringLiteral("%"));
+    }
+    outer->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = Named(new QPushButton(this), QStringLiteral("close"), 287);
+    buttons->addWidget(close);
+    outer->addLayout(buttons);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormLanguageTexts(*this, texts);
+    setWindowTitle(texts.Strings(InfoWinCaption));
+
+    TotWinArea->setText(NumberFieldText(figures.windowArea));
+    TotWallArea->setText(NumberFieldText(figures.facadeArea));
+    TotWinPart->setText(NumberFieldText(figures.ratio));
+    for (int k = 0; k < 5; ++k)
+        Text1[std::size_t(k)]->setText(Format(figures.shares[std::size_t(k)], QStringLiteral("0.0")));
+}
+
+}  // namespace kr7

@@ -1,0 +1,75 @@
+// The watch-folder window: while it runs, a timer looks into the in-folder once a second, and each
+// project file put there is calculated on its own, logged and moved into a dated folder of the output
+// folder. Only one tick works at a time. The main window's menus are hidden while the window is open
+// and come back when it closes; the open project is never changed.
+#pragma once
+
+#include "runs/watchfolder/watch_folder.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+struct AutoCalcContext {
+    Prompt& prompt;
+    const Texts& texts;
+    // Loads and calculates a project file in objects of its own.
+    watchfolder::Calculate calculate;
+    std::function<QDateTime()> now;
+    int installationNumber = 0;
+    // Hides (true) or shows the main window's menus.
+    std::function<void(bool hidden)> hideMenus;
+    // Ends the program at once.
+    std::function<void()> exitProgram;
+};
+
+class AutoCalc : public QWidget {
+public:
+    explicit AutoCalc(AutoCalcContext context, QWidget* parent = nullptr);
+
+    void GoButton_Click();
+    void HaltButton_Click();
+    void OkButton_Click();
+    // One tick; nothing while an earlier tick still works.
+    void CheckForInfilesTimer_Timer();
+    // 0 stopped, 1 processing, 2 idle; other codes change nothing.
+    void IndicateRunState(int state);
+    QString inFolder() const;
+    QString outFolder() const;
+    bool running() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void listFolders();
+
+    AutoCalcContext c_;
+    QLabel* Activity[2] = {};
+    QLabel* PlaceForInfiles = nullptr;
+    QLabel* PlaceForOutfiles = nullptr;
+    QListWidget* InFiles = nullptr;
+    QListWidget* OutFiles = nullptr;
+    QListWidget* LoggList = nullptr;
+    QWidget* ControlPanel = nullptr;
+    QLineEdit* PlaceForInfilesIn = nullptr;
+    QLineEdit* PlaceForOutfilesIn = nullptr;
+    QTimer* CheckForInfilesTimer = nullptr;
+    QSet<QString> skip_;
+    bool busy_ = false;
+    int state_ = 0;
+};
+
+}  // namespace kr7

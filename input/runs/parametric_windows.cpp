@@ -1,0 +1,430 @@
+#include "input/runs/parametric_windows.h"
+
+#include "input/runs/cells_to_sheet.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/charts/bar_chart.h"
+#include "output/office/workbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+namespace {
+
+enum ParamText {
+    BuildingCaption = 6047,
+    UnitCaption = 6048,
+    SystemChoiceText = 6049,
+    ChooseSystemText = 6050,
+    ParameterChoiceText = 6051,
+    MinText = 6052,
+    MaxText = 6053,
+    StepText = 6054,
+    DiagramText = 6055,
+    DrawText = 6056,
+    ExcelText = 6057,
+    AnalysisOneText = 6058,
+    AnalysisOneOfText = 6059,
+    AnalysisUText = 6060,
+    FirstParameterText = 6061,  // five
+    ProducedText = 6066,        // three
+    CurrentOneText = 6069,
+    KindText = 6070,
+    ChangeValuesText = 6071,
+    CurrentOfText = 6072,
+    NeedsText = 6073,
+    NeedsNoneText = 6074,
+    NoStudyText = 6075,
+    NoOutputText = 6076,
+    ParamNotWrittenText = 6077,
+    WorkbookFilterText = 6078,
+    ParamCloseText = 5675,
+};
+
+int OutputText(int output) { return output == 1 ? 4349 : 4346 + output - 2; }
+
+
+}  // namespace
+
+ParametricWindow::ParametricWindow(ParametricContext context, int caption, QWidget* parent)
+    : QDialog(parent), c_(std::move(context))
+{
+    setProperty("Tag", caption);
+    fields_ = new NumberFields(c_.prompt, c_.texts, this);
+}
+
+void ParametricWindow::showEvent(QShowEvent* event)
+{
+    SetFormLanguageTexts(*this, c_.texts);
+    QDialog::showEvent(event);
+}
+
+void ParametricWindow::addRange(QGridLayout* grid, int row)
+{
+    const struct {
+        const char* label;
+        const char* box;
+        int text;
+        const char* design;
+    } range[] = {{"LabelMin", "ParamMin", MinText, "0"}, {"LabelMax", "ParamMax", MaxText, "10"}, {"LabelStep", "ParamStep", StepText, "1"}};
+    QLineEdit** boxes[] = {&ParamMin, &ParamMax, &ParamStep};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(Named(new QLabel(this), QString::fromLatin1(range[i].label), range[i].text), row, 2 * i);
+        *boxes[i] = Named(new QLineEdit(QString::fromLatin1(range[i].design), this), QString::fromLatin1(range[i].box));
+        (*boxes[i])->setMaximumWidth(90);
+        grid->addWidget(*boxes[i], row, 2 * i + 1);
+        fields_->addHeld(*boxes[i], range[i].text, -1e9, 1e9);
+    }
+}
+
+void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<void()>& draw,
+                                          const std::function<void()>& rangeChanged)
+{
+    ParamChart = new charts::BarChartView(this);
+    ParamChart->setObjectName(QStringLiteral("ParamChart"));
+    ParamChart->setMinimumSize(600, 300);
+    top->addWidget(ParamChart, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* drawButton = Named(new QPushButton(this), QStringLiteral("Draw"), DrawText);
+    auto* excel = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
+    auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
+    buttons->addWidget(drawButton);
+    buttons->addWidget(excel);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+    connect(drawButton, &QPushButton::clicked, this, draw);
+    connect(excel, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* box : {ParamMin, ParamMax, ParamStep})
+        connect(box, &QLineEdit::textChanged, this, rangeChanged);
+}
+
+float ParametricWindow::value(QLineEdit* box) const { return float(fields_->value(box).value_or(0.0)); }
+
+std::vector<float> ParametricWindow::steps() const
+{
+    return parametric::StepValues(value(ParamMin), value(ParamMax), value(ParamStep));
+}
+
+void ParametricWindow::showTable()
+{
+    charts::BarChartSpec spec;
+    spec.stacked = false;
+    for (int i = 1; i < table_.rows(); ++i)
+        spec.categories << table_.at(i, 0).toString();
+    for (int k = 1; k < table_.columns(); ++k) {
+        charts::BarSeries s;
+        s.name = table_.at(0, k).toString();
+        for (int i = 1; i < table_.rows(); ++i)
+            s.values.push_back(table_.at(i, k).toDouble());
+        spec.series.push_back(s);
+    }
+    ParamChart->setSpec(spec);
+}
+
+bool ParametricWindow::EXCEL_Click()
+{
+    if (!fields_->checkAll())
+        return false;
+    office::Workbook book;
+    office::Sheet& sheet = book.addSheet(exportName().left(31));
+    WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep), table_,
+                                        exportColumns()));
+    sheet.setColumnWidth(1, 15);
+    const std::optional<QString> written = office::SaveWorkbookAs(
+        book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},
+        [this](const QString&, const QString& error) {
+            c_.prompt.message(c_.texts.Strings(ParamNotWrittenText).arg(error), Buttons::Ok, Icon::Exclamation);
+        });
+    if (!written)
+        return false;
+    if (c_.openDocument)
+        c_.openDocument(*written);
+    return true;
+}
+
+// ---- The building study ----
+
+ParametricstudiesGenerell::ParametricstudiesGenerell(ParametricContext context, QWidget* parent)
+    : ParametricWindow(std::move(context), BuildingCaption, parent)
+{
+    setObjectName(QStringLiteral("ParametricstudiesGenerell"));
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("AnalysLabel_0"), SystemChoiceText), 0, 0, 1, 2);
+    Analys = Named(new QComboBox(this), QStringLiteral("Analys"));
+    grid->addWidget(Analys, 0, 2, 1, 4);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label14"), ParameterChoiceText), 1, 0, 1, 2);
+    Variablelista = Named(new QComboBox(this), QStringLiteral("Variablelista"));
+    grid->addWidget(Variablelista, 1, 2, 1, 2);
+    Sortdescr = Named(new QLabel(QStringLiteral("-"), this), QStringLiteral("Sortdescr"));
+    Actval = Named(new QLabel(this), QStringLiteral("Actval"));
+    grid->addWidget(Sortdescr, 1, 4);
+    grid->addWidget(Actval, 1, 5);
+    addRange(grid, 2);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Diagrphsell"), DiagramText), 3, 0, 1, 2);
+    Diagrphsel = Named(new QComboBox(this), QStringLiteral("Diagrphsel"));
+    grid->addWidget(Diagrphsel, 3, 2, 1, 4);
+    top->addLayout(grid);
+    addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
+    connect(Diagrphsel, &QComboBox::currentIndexChanged, this, [this] { RitaRutor(); });
+    connect(Variablelista, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i == 0) {
+            Sortdescr->setText(QStringLiteral("[-]"));
+            Actval->setText(c_.texts.Strings(CurrentOneText));
+        }
+    });
+}
+
+void ParametricstudiesGenerell::Form_Load()
+{
+    const QSignalBlocker block(Diagrphsel);
+    Analys->clear();
+    Analys->addItem(c_.texts.Strings(c_.project().heatProduction.NrOfUnits < 2 ? AnalysisOneText : AnalysisOneOfText));
+    Analys->addItem(c_.texts.Strings(AnalysisUText));
+    Variablelista->clear();
+    for (int k = 0; k < 5; ++k)
+        Variablelista->addItem(c_.texts.Strings(FirstParameterText + k));
+    Variablelista->setCurrentIndex(0);
+    Sortdescr->setText(QStringLiteral("[-]"));
+    Actval->setText(c_.texts.Strings(CurrentOneText));
+    Diagrphsel->clear();
+    for (int k = 0; k < 3; ++k)
+        Diagrphsel->addItem(c_.texts.Strings(ProducedText + k));
+    Diagrphsel->setCurrentIndex(0);
+    RitaRutor();
+}
+
+void ParametricstudiesGenerell::RitaRutor()
+{
+    if (!(value(ParamStep) > 0))
+        return;
+    parametric::BuildingTables t =
+        parametric::MakeBuildingTables(value(ParamMin), value(ParamMax), value(ParamStep), std::max(0, Diagrphsel->currentIndex()));
+    table_ = std::move(t.result);
+    second_ = std::move(t.second);
+    showTable();
+}
+
+QString ParametricstudiesGenerell::exportName() const { return Variablelista->currentText(); }
+QString ParametricstudiesGenerell::exportUnit() const { return Sortdescr->text(); }
+
+bool ParametricstudiesGenerell::Draw_Click()
+{
+    if (!fields_->checkAll() || !(value(ParamStep) > 0))
+        return false;
+    RitaRutor();
+    const int parameter = Variablelista->currentIndex();
+    const int diagram = std::max(0, Diagrphsel->currentIndex());
+    std::vector<ParametricCase> cases;
+    for (float x : steps()) {
+        ParametricCase c;
+        c.project = std::make_unique<ProjectModel>(c_.project());
+        parametric::ApplyStep(*c.project, c.corrections, parameter, x, c_.dayType());
+        cases.push_back(std::move(c));
+    }
+    setCursor(Qt::WaitCursor);
+    const std::vector<ParametricStep> done = c_.run(std::move(cases));
+    unsetCursor();
+    for (std::size_t i = 0; i < done.size() && int(i) + 1 < table_.rows(); ++i) {
+        const int row = int(i) + 1;
+        for (int k = 1; k <= 5; ++k)
+            table_.at(row, k) = 0.0;
+        if (!done[i].results)
+            continue;
+        const ResultatClass& r = done[i].results->CalcResult;
+        const FysikalPtr quantities0[] = {r.HeatBatt(), r.HeatRad(), r.CoolTotal(), r.CoolBatt(), r.ElTotal()};
+        const FysikalPtr quantities1[] = {r.TotalHeat(), r.CoolTotal(), r.ElTotal(), r.AuxPart(), r.LightPart()};
+        for (int k = 1; k <= 5; ++k) {
+            const FysikalPtr& q = diagram == 0 ? quantities0[k - 1] : quantities1[k - 1];
+            table_.at(row, k) = q ? double(q->Ene(0)) : 0.0;
+        }
+    }
+    showTable();
+    return true;
+}
+
+// ---- The heat-production unit study ----
+
+ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ParametricContext context, QWidget* parent)
+    : ParametricWindow(std::move(context), UnitCaption, parent)
+{
+    setObjectName(QStringLiteral("ParametricstudiesPrimHeat"));
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("AnalysLabel_0"), KindText), 0, 0, 1, 2);
+    auto* analys = Named(new QComboBox(this), QStringLiteral("Analys"));
+    grid->addWidget(analys, 0, 2, 1, 4);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("AnalysLabel_1"), ChooseSystemText), 1, 0, 1, 2);
+    SystemNr = Named(new QComboBox(this), QStringLiteral("SystemNr"));
+    SystemNr->setProperty("DataText", true);
+    grid->addWidget(SystemNr, 1, 2, 1, 2);
+    Selectedsys = Named(new QLabel(this), QStringLiteral("Selectedsys"));
+    Selectedsys->setProperty("DataText", true);
+    grid->addWidget(Selectedsys, 1, 4, 1, 2);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label14"), ParameterChoiceText), 2, 0, 1, 2);
+    Variablelista = Named(new QComboBox(this), QStringLiteral("Variablelista"));
+    Variablelista->setProperty("DataText", true);
+    grid->addWidget(Variablelista, 2, 2, 1, 2);
+    Actval[0] = Named(new QLabel(this), QStringLiteral("Actval_0"));
+    Actval[0]->setProperty("DataText", true);
+    ParamValue = Named(new QLineEdit(QStringLiteral("-"), this), QStringLiteral("ParamValue"));
+    ParamValue->setReadOnly(true);
+    ParamValue->setProperty("DataText", true);
+    Actval[1] = Named(new QLabel(this), QStringLiteral("Actval_1"));
+    Actval[1]->setProperty("DataText", true);
+    grid->addWidget(Actval[0], 3, 0, 1, 2);
+    grid->addWidget(ParamValue, 3, 2);
+    grid->addWidget(Actval[1], 3, 3);
+    addRange(grid, 4);
+    Sortdescr = Named(new QLabel(this), QStringLiteral("Sortdescr"));
+    Sortdescr->setProperty("DataText", true);
+    grid->addWidget(Sortdescr, 5, 0, 1, 6);
+    auto* outputs = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        ShowOption[i] = Named(new QCheckBox(this), QStringLiteral("ShowOption_%1").arg(i), OutputText(i + 1));
+        outputs->addWidget(ShowOption[i]);
+    }
+    outputs->addStretch(1);
+    grid->addLayout(outputs, 6, 0, 1, 6);
+    top->addLayout(grid);
+    analys->addItem(QString());
+    analys->setProperty("DataText", true);
+    NoStud = Named(new QLabel(this), QStringLiteral("NoStud"), NoStudyText);
+    NoStud->hide();
+    top->addWidget(NoStud);
+    addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
+    connect(SystemNr, &QComboBox::currentIndexChanged, this, [this](int i) {
+        chosenUnit = i + 1;
+        Selectedsys->setText(SystemNr->currentText());
+        // The parameters of the chosen unit.
+        const QSignalBlocker block(Variablelista);
+        Variablelista->clear();
+        const Primärenergi& heat = c_.project().heatProduction;
+        if (chosenUnit >= 1 && chosenUnit <= heat.UnitNr)
+            if (const auto unit = heat.Unit(chosenUnit))
+                for (int p = 1; p <= unit->PreTextNr; ++p)
+                    Variablelista->addItem(unit->PreText(p));
+        Variablelista->setCurrentIndex(Variablelista->count() > 0 ? 0 : -1);
+        Variablelista_Click();
+    });
+    connect(Variablelista, &QComboBox::currentIndexChanged, this, [this] { Variablelista_Click(); });
+}
+
+void ParametricstudiesPrimHeat::Form_Load()
+{
+    outputs_ = 0;
+    const Primärenergi& heat = c_.project().heatProduction;
+    if (QComboBox* analys = findChild<QComboBox*>(QStringLiteral("Analys")))
+        analys->setItemText(0, c_.texts.Strings(ChangeValuesText));
+    const QSignalBlocker block(SystemNr);
+    SystemNr->clear();
+    for (int u = 1; u <= heat.UnitNr; ++u) {
+        const auto unit = heat.Unit(u);
+        SystemNr->addItem(unit ? unit->Name : QString());
+    }
+    SystemNr->setVisible(heat.UnitNr > 1);
+    if (QWidget* label = findChild<QWidget*>(QStringLiteral("AnalysLabel_1")))
+        label->setVisible(heat.UnitNr > 1);
+    SystemNr->setCurrentIndex(heat.UnitNr >= 1 ? 0 : -1);
+    emit SystemNr->currentIndexChanged(SystemNr->currentIndex());
+    RitaRutor();
+}
+
+void ParametricstudiesPrimHeat::Variablelista_Click()
+{
+    chosenParameter = Variablelista->currentIndex() + 1;
+    const Primärenergi& heat = c_.project().heatProduction;
+    const auto unit = chosenUnit >= 1 && chosenUnit <= heat.UnitNr ? heat.Unit(chosenUnit) : nullptr;
+    if (!unit || chosenParameter < 1) {
+        Actval[0]->clear();
+        ParamValue->setText(QStringLiteral("-"));
+        Actval[1]->clear();
+        return;
+    }
+    Actval[0]->setText(c_.texts.Strings(CurrentOfText) + unit->PreText(chosenParameter) + QStringLiteral(" = "));
+    const DynamicValue v = unit->ValueOf(chosenParameter);
+    ParamValue->setText(v.isEmpty() ? QStringLiteral("-") : NumberFieldText(v.toDouble()));
+    Actval[1]->setText(unit->PostText(chosenParameter));
+}
+
+void ParametricstudiesPrimHeat::RitaRutor()
+{
+    if (value(ParamStep) > 0)
+        Sortdescr->setText(c_.texts.Strings(NeedsText).arg(steps().size()));
+    else
+        Sortdescr->setText(c_.texts.Strings(NeedsNoneText));
+}
+
+QString ParametricstudiesPrimHeat::exportName() const { return Variablelista->currentText(); }
+QString ParametricstudiesPrimHeat::exportUnit() const { return Sortdescr->text(); }
+
+bool ParametricstudiesPrimHeat::Draw_Click()
+{
+    std::vector<int> chosen;
+    for (int i = 0; i < 4; ++i)
+        if (ShowOption[i]->isChecked())
+            chosen.push_back(i + 1);
+    if (chosen.empty()) {
+        c_.prompt.message(c_.texts.Strings(NoOutputText), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    if (!fields_->checkAll() || !(value(ParamStep) > 0))
+        return false;
+    const Primärenergi& heat = c_.project().heatProduction;
+    const auto unit = chosenUnit >= 1 && chosenUnit <= heat.UnitNr ? heat.Unit(chosenUnit) : nullptr;
+    // A unit of kind 1 has no parameter to study.
+    NoStud->setVisible(!unit || unit->Heater_TypeNr == 1);
+    if (NoStud->isVisible())
+        return false;
+    const std::vector<float> xs = steps();
+    outputs_ = int(chosen.size());
+    table_ = parametric::MakeTable(int(xs.size()), outputs_);
+    for (int k = 1; k <= outputs_; ++k)
+        table_.at(0, k) = c_.texts.Strings(OutputText(chosen[std::size_t(k - 1)]));
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        table_.at(int(i) + 1, 0) = QLatin1Char(' ') + parametric::StepValueText(xs[i]) + QLatin1Char(' ');
+        for (int k = 1; k <= outputs_; ++k)
+            table_.at(int(i) + 1, k) = 0.0;
+    }
+    std::vector<ParametricCase> cases;
+    for (float x : xs) {
+        ParametricCase c;
+        c.project = std::make_unique<ProjectModel>(c_.project());
+        // The step's value goes into the case's own heat model; the project's units stay as they are.
+        c.heat = std::make_shared<Primärenergi>(c.project->heatProduction);
+        if (const auto own = c.heat->Unit(chosenUnit))
+            own->setValueOf(chosenParameter, DynamicValue(double(x)));
+        cases.push_back(std::move(c));
+    }
+    setCursor(Qt::WaitCursor);
+    const std::vector<ParametricStep> done = c_.run(std::move(cases));
+    unsetCursor();
+    for (std::size_t i = 0; i < done.size() && i < xs.size(); ++i) {
+        if (!done[i].heat || !done[i].results)
+            continue;
+        // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
+        for (int k = 1; k <= outputs_; ++k)
+            table_.at(int(i) + 1, k) =
+                double(done[i].heat->Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]), 3, chosenUnit));
+    }
+    showTable();
+    return true;
+}
+
+}  // namespace kr7

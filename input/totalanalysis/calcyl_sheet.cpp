@@ -1,0 +1,502 @@
+#include "input/totalanalysis/calcyl_sheet.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/picture_box.h"
+#include "model/totalanalysis/total_analys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+using profitability::CalcylDiagram;
+using profitability::CalcylMeasure;
+using profitability::CalcylSheetData;
+using profitability::TotalAnalysCalcylClass;
+
+namespace {
+
+// Column heads of the measure list.
+constexpr int NameHead = 8664, CostHead = 8665, SavingHead = 8666, LifeHead = 8667, ShownSavingHead = 8668,
+              RateHead = 8669, SecondRateHead = 8670, DeleteHead = 8671, HeatHead = 8699, ElHead = 6422;
+constexpr int TotalText = 8672, NewMeasureText = 8673, DeleteTickedText = 8674, PeriodText = 8675,
+              CalcRateText = 8676, DemandText = 8677, ShowDemandText = 8678, ShowNamesText = 8679,
+              DiagramText = 8680, FirstDiagramText = 8681, MeanLifeLabel = 8690, CostUnitText = 8691,
+              SavingUnitText = 8692, CopyText = 8693, CloseText = 8694, ElUseText = 8695, HeatUseText = 8696,
+              AnnuityPText = 8697, YearsText = 8698, ViewText = 6423, FirstViewText = 6424,
+              ThousandsText = 6430, MillionsText = 6431, DrawFailedText = 6432;
+
+// How long the message on too few measures keeps silent.
+constexpr int ErrorPause = 3000;
+
+QLabel* tagged(QWidget* parent, const QString& name, int text)
+{
+    return Named(new QLabel(parent), name, text);
+}
+
+QString shown(double v)
+{
+    return NumberFieldText(v);
+}
+
+}  // namespace
+
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a)
+{
+    CalcylSheetData s;
+    const int n = std::max<int>(0, a.AntalÅtgärderValda);
+    for (int i = 1; i <= n; ++i) {
+        CalcylMeasure m;
+        const int slot = a.ValdÅtgärd(i);
+        const TotalAnalysÅtgärdClass* measure =
+            slot >= 0 && slot < TotalAnalysMeasureSlots::Count ? a.Åtgärder.at(slot) : nullptr;
+        m.MyName = measure ? measure->NamnCmx() : QString::number(slot);
+        // The analysis holds kr; the sheet's investments are in thousands.
+        m.MyKostp = shown(double(a.kostnad(i)) / 1000.0);
+        m.MyTBesp = shown(a.Besparing(0, i));
+        m.MyBruk = a.Brukstid(i);
+        s.measures.push_back(m);
+    }
+    s.Nro = QString::number(n);
+    if (a.LägstaLönsamhetInd > 0)
+        s.DemandRentValue = shown(a.LägstaLönsamhetInd);
+    return s;
+}
+
+CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& languageName, CalcylSheetData sheet,
+                         QWidget* parent)
+    : QDialog(parent), prompt_(prompt), texts_(texts), sheet_(std::move(sheet))
+{
+    setObjectName(QStringLiteral("CalcylSheet"));
+    setProperty("Tag", calcylsheet::TitleText);
+    sheet_.texts = profitability::CalcylTexts::from(texts);
+    calc_.Language = languageName.compare(QLatin1String("Svenska"), Qt::CaseInsensitive) == 0
+                         ? QStringLiteral("Svenska")
+                         : QStringLiteral("English");
+    // The calculator's diagrams are shown with their texts, in the line colour.
+    calc_.ShowTexts = true;
+    calc_.ColorMode = 0;
+
+    auto* outer = new QHBoxLayout(this);
+    auto* scroll = Named(new QScrollArea(this), QStringLiteral("ContentScroll"));
+    scroll->setWidgetResizable(true);
+    auto* content = Named(new QWidget(scroll), QStringLiteral("Content"));
+    scroll->setWidget(content);
+    auto* left = new QVBoxLayout(content);
+    outer->addWidget(scroll, 6);
+
+    // The measures.
+    rowsHost_ = new QWidget(content);
+    rowsGrid_ = new QGridLayout(rowsHost_);
+    rowsGrid_->setContentsMargins(0, 0, 0, 0);
+    const int heads[] = {NameHead, CostHead, SavingHead, LifeHead, HeatHead, ElHead, ShownSavingHead, RateHead,
+                         SecondRateHead, DeleteHead};
+    for (int c = 0; c < int(std::size(heads)); ++c) {
+        auto* h = tagged(rowsHost_, QStringLiteral("Head_%1").arg(c), heads[c]);
+        h->setWordWrap(true);
+        rowsGrid_->addWidget(h, 0, c);
+    }
+    rowsGrid_->setColumnStretch(0, 3);
+    left->addWidget(rowsHost_);
+    auto* rowButtons = new QHBoxLayout;
+    auto* add = Named(new QPushButton(content), QStringLiteral("NewMeasure"), NewMeasureText);
+    delete_ = Named(new QPushButton(content), QStringLiteral("Command3"), DeleteTickedText);
+    rowButtons->addWidget(add);
+    rowButtons->addWidget(delete_);
+    rowButtons->addStretch(1);
+    left->addLayout(rowButtons);
+
+    // The options, one to a line.
+    auto* options = new QGridLayout;
+    int r = 0;
+    const auto field = [&](const QString& name, int text) {
+        auto* box = Named(new QLineEdit(content), name);
+        options->addWidget(tagged(content, name + QStringLiteral("Label"), text), r, 0);
+        options->addWidget(box, r++, 1);
+        return box;
+    };
+    const auto check = [&](const QString& name, int text) {
+        auto* box = Named(new QCheckBox(content), name, text);
+        options->addWidget(box, r++, 1);
+        return box;
+    };
+    const auto combo = [&](const QString& name, int text, std::initializer_list<int> items) {
+        auto* box = Named(new QComboBox(content), name);
+        for (int t : items)
+            box->addItem(texts.Strings(t));
+        options->addWidget(tagged(content, name + QStringLiteral("Label"), text), r, 0);
+        options->addWidget(box, r++, 1);
+        return box;
+    };
+    auto* years = field(QStringLiteral("YearsValue"), PeriodText);
+    auto* calcRate = field(QStringLiteral("KalkylRenta"), CalcRateText);
+    auto* demand = field(QStringLiteral("DemandRentValue"), DemandText);
+    auto* showDemand = check(QStringLiteral("ShowDemand"), ShowDemandText);
+    totalMode_ = combo(QStringLiteral("TotalMode"), ViewText,
+                       {FirstViewText, FirstViewText + 1, FirstViewText + 2, FirstViewText + 3, FirstViewText + 4});
+    cfc_ = combo(QStringLiteral("CFC"), CostUnitText, {profitability::MoneyText, ThousandsText, MillionsText});
+    cfb_ = combo(QStringLiteral("CFB"), SavingUnitText, {profitability::MoneyText, ThousandsText, MillionsText});
+    auto* showNames = check(QStringLiteral("ShowNames"), ShowNamesText);
+    meanLife_ = field(QStringLiteral("MeanLifeText"), MeanLifeLabel);
+    meanLife_->setReadOnly(true);
+    classes_ = Named(new QLabel(content), QStringLiteral("Antal_brukstider"));
+    options->addWidget(classes_, r++, 0, 1, 2);
+    for (int k = 0; k < 3; ++k) {
+        drk_[k] = Named(new QCheckBox(content), QStringLiteral("DRK_%1").arg(k));
+        drkf_[k] = Named(new QLabel(content), QStringLiteral("DRKF_%1").arg(k));
+        drkf_[k]->setFixedSize(24, 16);
+        drkf_[k]->setAutoFillBackground(true);
+        auto* line = new QHBoxLayout;
+        line->addWidget(drkf_[k]);
+        line->addWidget(drk_[k], 1);
+        options->addLayout(line, r++, 0, 1, 2);
+    }
+    auto* elUse = field(QStringLiteral("ElUseKWhM2"), ElUseText);
+    auto* heatUse = field(QStringLiteral("HeatUseKWhM2"), HeatUseText);
+    auto* annuityP = field(QStringLiteral("Pt_1_0"), AnnuityPText);
+    auto* annuityN = field(QStringLiteral("Pt_1_1"), YearsText);
+    rate_ = Named(new QLabel(content), QStringLiteral("Ct_1_0"));
+    rate_->setProperty("DataText", true);
+    options->addWidget(rate_, r++, 1);
+    auto* rateYears = field(QStringLiteral("Value_0"), YearsText);
+    options->setColumnStretch(2, 1);
+    left->addLayout(options);
+    left->addStretch(1);
+
+    // The diagram.
+    auto* right = new QVBoxLayout;
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(tagged(this, QStringLiteral("DiagramKindLabel"), DiagramText));
+    diagram_ = Named(new QComboBox(this), QStringLiteral("DiagramKind"));
+    for (int k = 0; k < profitability::CalcylDiagramCount; ++k)
+        diagram_->addItem(texts.Strings(FirstDiagramText + k));
+    choice->addWidget(diagram_, 1);
+    right->addLayout(choice);
+    picture_ = Named(new PictureBox(this), QStringLiteral("Picture1"));
+    picture_->setMinimumSize(420, 360);
+    // The diagram is drawn for the picture's size: a new size draws it again.
+    picture_->installEventFilter(this);
+    right->addWidget(picture_, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* copy = Named(new QPushButton(this), QStringLiteral("CopyDiagram"), CopyText);
+    auto* close = Named(new QPushButton(this), QStringLiteral("Close"), CloseText);
+    close->setProperty("CancelsInput", true);
+    buttons->addWidget(copy);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    right->addLayout(buttons);
+    outer->addLayout(right, 5);
+    for (QLineEdit* b : content->findChildren<QLineEdit*>())
+        b->setMaximumWidth(110);
+
+    target_.DrawArea = picture_;
+    target_.Draw = 1;
+
+    errorTimer_ = new QTimer(this);
+    errorTimer_->setSingleShot(true);
+    errorTimer_->setInterval(ErrorPause);
+    connect(errorTimer_, &QTimer::timeout, this, [this] { calc_.CalcErrorTimerTick(sheet_); });
+
+    // The options' number fields: a refused value keeps the sheet's own.
+    fields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
+    const auto textField = [this](QLineEdit* box, int name, double min, double max, QString& value) {
+        fields_->add(box, name, min, max, [&value] { return profitability::NVal(value); },
+                     [&value](double v) { value = shown(v); });
+        onChange(box, [this, box, &value](const QString&) {
+            if (building_)
+                return;
+            if (const auto v = fields_->value(box)) {
+                value = shown(*v);
+                Autos_Click();
+            }
+        });
+    };
+    textField(years, PeriodText, 0, 200, sheet_.YearsValue);
+    textField(calcRate, CalcRateText, -50, 100, sheet_.OptionVALUE.KalkylRenta);
+    textField(demand, DemandText, -50, 100, sheet_.DemandRentValue);
+    textField(elUse, ElUseText, 0, 1e6, sheet_.ElUseKWhM2);
+    textField(heatUse, HeatUseText, 0, 1e6, sheet_.HeatUseKWhM2);
+    textField(annuityP, AnnuityPText, 0.0001, 10, sheet_.Pt_1[0]);
+    textField(annuityN, YearsText, 0, 200, sheet_.Pt_1[1]);
+    textField(rateYears, YearsText, 0, 200, sheet_.Value_0);
+    {
+        building_ = true;
+        fields_->showAll();
+        showDemand->setChecked(sheet_.ShowDemand == 1);
+        showNames->setChecked(sheet_.ShowNames == 1);
+        cfc_->setCurrentIndex(std::clamp<int>(sheet_.OptionVALUE.CFC, 0, 2));
+        cfb_->setCurrentIndex(std::clamp<int>(sheet_.OptionVALUE.CFB, 0, 2));
+        totalMode_->setCurrentIndex(std::clamp<int>(sheet_.OptionVALUE.TotalMode, 0, 4));
+        for (int k = 0; k < 3; ++k)
+            drk_[k]->setChecked(sheet_.DRK[std::size_t(k)] == 1);
+        building_ = false;
+    }
+    onChange(showDemand, [this](bool on) {
+        sheet_.ShowDemand = on ? 1 : 0;
+        redraw();
+    });
+    onChange(showNames, [this](bool on) {
+        sheet_.ShowNames = on ? 1 : 0;
+        redraw();
+    });
+    for (int k = 0; k < 3; ++k)
+        onChange(drk_[k], [this, k](bool on) {
+            sheet_.DRK[std::size_t(k)] = on ? 1 : 0;
+            redraw();
+        });
+    onChange(cfc_, [this](int i) {
+        sheet_.OptionVALUE.CFC = std::int16_t(std::max(i, 0));
+        Autos_Click();
+    });
+    onChange(cfb_, [this](int i) {
+        sheet_.OptionVALUE.CFB = std::int16_t(std::max(i, 0));
+        Autos_Click();
+    });
+    onChange(totalMode_, [this](int i) {
+        sheet_.OptionVALUE.TotalMode = calc_.TotalMode = std::int16_t(std::max(i, 0));
+        Autos_Click();
+    });
+    onChange(diagram_, [this](int) { redraw(); });
+    onClick(add, [this] { addMeasure(); });
+    onClick(delete_, [this] {
+        calc_.FocusCommand3();
+        deleteTicked();
+    });
+    onClick(copy, [this] { CopyDiagramToClipboard(); });
+    onClick(close, [this] { reject(); });
+
+    calc_.TotalMode = sheet_.OptionVALUE.TotalMode;
+    SetFormLanguageTexts(*this, texts_);
+    resize(1360, 720);
+    buildRows();
+    Autos_Click();
+}
+
+CalcylSheet::~CalcylSheet() = default;
+
+bool CalcylSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture_ && event->type() == QEvent::Resize)
+        redraw();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CalcylSheet::factorsFromSelectors()
+{
+    calc_.CFC = TotalAnalysCalcylClass::factorOf(sheet_.OptionVALUE.CFC);
+    calc_.CFB = TotalAnalysCalcylClass::factorOf(sheet_.OptionVALUE.CFB);
+}
+
+void CalcylSheet::buildRows()
+{
+    building_ = true;
+    for (QWidget* w : rowWidgets_)
+        delete w;
+    rowWidgets_.clear();
+    rows_.clear();
+    rowFields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
+    for (std::size_t i = 0; i < sheet_.measures.size(); ++i) {
+        CalcylMeasure& m = sheet_.measures[i];
+        const int line = int(i) + 1;
+        const auto box = [&](const char* name, int column) {
+            auto* b = Named(new QLineEdit(rowsHost_), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+            rowsGrid_->addWidget(b, line, column);
+            rowWidgets_.push_back(b);
+            return b;
+        };
+        const auto label = [&](const char* name, int column) {
+            auto* l = Named(new QLabel(rowsHost_), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setAutoFillBackground(true);
+            rowsGrid_->addWidget(l, line, column);
+            rowWidgets_.push_back(l);
+            return l;
+        };
+        Row row{};
+        row.name = box("MyName", 0);
+        row.name->setMinimumWidth(100);
+        row.cost = box("MyKostp", 1);
+        row.saving = box("MyTBesp", 2);
+        row.life = box("MyBruk", 3);
+        row.heat = box("MyVBespkWhM2", 4);
+        row.el = box("MyEBespkWhM2", 5);
+        for (QLineEdit* b : {row.cost, row.saving, row.life, row.heat, row.el})
+            b->setMaximumWidth(52);
+        row.besp = label("besp", 6);
+        row.lv = label("LV", 7);
+        row.lvx = label("LVX", 8);
+        row.del = Named(new QCheckBox(rowsHost_), QStringLiteral("DelAct_%1").arg(i));
+        rowsGrid_->addWidget(row.del, line, 9);
+        rowWidgets_.push_back(row.del);
+        row.name->setText(m.MyName);
+        row.del->setChecked(m.MyDelAct == 1);
+
+        const auto named = [line](int head) {
+            return [head, line](const Texts& t) {
+                return NumberFields::withoutAccelerators(t.Strings(head)) + QStringLiteral(" ") + QString::number(line);
+            };
+        };
+        const auto text = [](QString& v) {
+            return std::pair<NumberFields::Getter, NumberFields::Setter>{
+                [&v] { return profitability::NVal(v); }, [&v](double x) { v = shown(x); }};
+        };
+        const auto number = [](float& v) {
+            return std::pair<NumberFields::Getter, NumberFields::Setter>{[&v] { return double(v); },
+                                                                         [&v](double x) { v = float(x); }};
+        };
+        const auto add = [&](QLineEdit* b, int head, double min, double max,
+                             std::pair<NumberFields::Getter, NumberFields::Setter> io) {
+            rowFields_->add(b, named(head), min, max, io.first, io.second);
+            const auto set = io.second;
+            onChange(b, [this, b, set](const QString&) {
+                if (building_)
+                    return;
+                if (const auto v = rowFields_->value(b)) {
+                    set(*v);
+                    Autos_Click();
+                }
+            });
+        };
+        add(row.cost, CostHead, -1e9, 1e9, text(m.MyKostp));
+        add(row.saving, SavingHead, -1e9, 1e9, text(m.MyTBesp));
+        add(row.life, LifeHead, 0, 200, number(m.MyBruk));
+        add(row.heat, HeatHead, -1e6, 1e6, number(m.MyVBespkWhM2));
+        add(row.el, ElHead, -1e6, 1e6, number(m.MyEBespkWhM2));
+        onChange(row.name, [this, i](const QString& t) {
+            if (building_)
+                return;
+            sheet_.measures[i].MyName = t;
+            redraw();
+        });
+        onChange(row.del, [this, i](bool on) {
+            if (building_)
+                return;
+            calc_.FocusDelAct();
+            calc_.DelActChange(int(i), on ? 1 : 0, sheet_);
+            delete_->setEnabled(sheet_.Command3Enabled);
+        });
+        rows_.push_back(row);
+    }
+    rowFields_->showAll();
+    sumTitle_ = tagged(rowsHost_, QStringLiteral("SumLabel_0"), TotalText);
+    sumCost_ = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_1"));
+    sumSaving_ = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_7"));
+    sumTitle_->setText(texts_.Strings(TotalText));
+    for (QLabel* l : {sumTitle_, sumCost_, sumSaving_})
+        rowWidgets_.push_back(l);
+    const int below = int(sheet_.measures.size()) + 1;
+    rowsGrid_->addWidget(sumTitle_, below, 0);
+    rowsGrid_->addWidget(sumCost_, below, 1);
+    rowsGrid_->addWidget(sumSaving_, below, 6);
+    sheet_.Nro = QString::number(sheet_.measures.size());
+    delete_->setEnabled(false);
+    building_ = false;
+}
+
+void CalcylSheet::Autos_Click()
+{
+    factorsFromSelectors();
+    try {
+        calc_.Autos_Click(sheet_, prompt_);
+    } catch (const RuntimeError& e) {
+        prompt_.message(texts_.Strings(DrawFailedText) + QStringLiteral(" ") + e.description(), Buttons::Ok,
+                        Icon::Exclamation);
+        return;
+    }
+    if (sheet_.CalcErrorTimerEnabled && !errorTimer_->isActive())
+        errorTimer_->start();
+    showSheet();
+    redraw();
+}
+
+void CalcylSheet::showSheet()
+{
+    for (std::size_t j = 0; j < rows_.size() && j < sheet_.rows.size(); ++j) {
+        const profitability::CalcylRowDisplay& d = sheet_.rows[j];
+        rows_[j].besp->setText(d.besp);
+        rows_[j].lv->setText(d.LV);
+        rows_[j].lvx->setText(d.LVX);
+        QPalette pal = rows_[j].lv->palette();
+        pal.setColor(QPalette::Window, d.LVBackColor ? colorFromNumber(*d.LVBackColor)
+                                                     : QApplication::palette().color(QPalette::Button));
+        rows_[j].lv->setPalette(pal);
+    }
+    sumCost_->setText(sheet_.SumLabel[1]);
+    sumSaving_->setText(sheet_.SumLabel[7]);
+    meanLife_->setText(sheet_.MeanLifeText);
+    classes_->setText(sheet_.AntalBrukstiderCaption);
+    classes_->setVisible(sheet_.AntalBrukstiderVisible);
+    for (int k = 0; k < 3; ++k) {
+        drk_[k]->setText(sheet_.DRKCaption[std::size_t(k)]);
+        drk_[k]->setVisible(sheet_.DRKVisible[std::size_t(k)]);
+        drkf_[k]->setVisible(sheet_.DRKFVisible[std::size_t(k)]);
+        QPalette pal = drkf_[k]->palette();
+        pal.setColor(QPalette::Window, colorFromNumber(sheet_.DRKF[std::size_t(k)]));
+        drkf_[k]->setPalette(pal);
+    }
+}
+
+void CalcylSheet::redraw()
+{
+    if (building_ || !picture_)
+        return;
+    factorsFromSelectors();
+    const auto kind = CalcylDiagram(std::clamp(diagram_->currentIndex(), 0, profitability::CalcylDiagramCount - 1));
+    try {
+        profitability::DrawCalcylDiagram(kind, {target_, calc_, sheet_, texts_, prompt_});
+    } catch (const RuntimeError& e) {
+        prompt_.message(texts_.Strings(DrawFailedText) + QStringLiteral(" ") + e.description(), Buttons::Ok,
+                        Icon::Exclamation);
+    }
+    rate_->setText(sheet_.Ct_1_0);
+    picture_->update();
+}
+
+void CalcylSheet::addMeasure()
+{
+    CalcylMeasure m;
+    m.MyKostp = QStringLiteral("0");
+    m.MyTBesp = QStringLiteral("0");
+    m.MyBruk = sheet_.measures.empty() ? 10 : sheet_.measures.back().MyBruk;
+    sheet_.measures.push_back(m);
+    buildRows();
+    Autos_Click();
+}
+
+void CalcylSheet::deleteTicked()
+{
+    std::vector<CalcylMeasure> kept;
+    for (const CalcylMeasure& m : sheet_.measures)
+        if (m.MyDelAct != 1)
+            kept.push_back(m);
+    sheet_.measures = std::move(kept);
+    buildRows();
+    Autos_Click();
+}
+
+void CalcylSheet::CopyDiagramToClipboard()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(picture_->picture());
+}
+
+}  // namespace kr7

@@ -1,0 +1,142 @@
+#include "input/totalanalysis/calcyl_sheet.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+#include "model/totalanalysis/total_analys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// An analysis that chose two measures: 1000 kr saving 150 kr a year for 10 years, 2000 kr saving 200
+// for 20.
+TotalAnalysClass twoChosen()
+{
+    TotalAnalysClass a;
+    a.AntalÅtgärderValda = 2;
+    a.kostnad(1) = 1000;
+    a.kostnad(2) = 2000;
+    a.Besparing(0, 1) = 150;
+    a.Besparing(0, 2) = 200;
+    a.Brukstid(1) = 10;
+    a.Brukstid(2) = 20;
+    a.ValdÅtgärd(1) = 1;
+    a.ValdÅtgärd(2) = 2;
+    a.setÅtgärd(1, std::make_unique<TotalAnalysÅtgärdClass>());
+    a.Åtgärder.at(1)->Namn = QStringLiteral("Fönsterbyte");
+    a.setÅtgärd(2, std::make_unique<TotalAnalysÅtgärdClass>());
+    a.Åtgärder.at(2)->Namn = QStringLiteral("Tilläggsisolering");
+    a.LägstaLönsamhetInd = 6;
+    return a;
+}
+
+template <typename T>
+T* child(QWidget& w, const QString& name)
+{
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    const TotalAnalysClass analysis = twoChosen();
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(analysis));
+    w.show();
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyName_0"))->text(), QStringLiteral("Fönsterbyte"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyKostp_1"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("DemandRentValue"))->text(), QStringLiteral("6"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("LV_0"))->text(), QStringLiteral("8.14"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_1"))->text(), QStringLiteral("3.00"));
+    EXPECT_TRUE(w.calculator().ShowTexts);
+    EXPECT_EQ(w.calculator().ColorMode, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+
+    // The first measure costs 500 kr instead: its rate rises and its point moves on the curve.
+    const QImage before = child<PictureBox>(w, QStringLiteral("Picture1"))->picture().copy();
+    kr7::testing::TypeInto(child<QLineEdit>(w, QStringLiteral("MyKostp_0")), QStringLiteral("0,5"));
+    EXPECT_FLOAT_EQ(w.sheet().measures[0].My_Kost, 500);
+    EXPECT_NE(child<QLabel>(w, QStringLiteral("LV_0"))->text(), QStringLiteral("8.14"));
+    EXPECT_NE(child<PictureBox>(w, QStringLiteral("Picture1"))->picture(), before);
+
+    // Shown in thousands, the factors follow the unit selectors.
+    child<QComboBox>(w, QStringLiteral("CFC"))->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(w.calculator().CFC, 0.001f);
+    EXPECT_FLOAT_EQ(w.calculator().CFB, 1);
+
+    // A life that is no number is refused with the field's name, and the sheet keeps its value.
+    QLineEdit* life = child<QLineEdit>(w, QStringLiteral("MyBruk_1"));
+    kr7::testing::TypeInto(life, QStringLiteral("tjugo"));
+    emit life->editingFinished();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().back().contains(QStringLiteral("Livslängd [år] 2"))) << prompt.messages().back().toStdString();
+    EXPECT_FLOAT_EQ(w.sheet().measures[1].MyBruk, 20);
+    EXPECT_EQ(life->text(), QStringLiteral("20"));
+
+    // Every diagram draws without a message; copy puts the picture on the clipboard.
+    prompt.clear();
+    QComboBox* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
+    for (int k = 0; k < kind->count(); ++k)
+        kind->setCurrentIndex(k);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    kind->setCurrentIndex(6);
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("Ct_1_0"))->text(), QStringLiteral("Ränta = 8.1"));
+    child<QPushButton>(w, QStringLiteral("CopyDiagram"))->click();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), child<PictureBox>(w, QStringLiteral("Picture1"))->picture().size());
+}
+
+TEST(CalcylSheet, MeasuresAreAddedAndTheTickedOnesDeleted)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen()));
+    child<QPushButton>(w, QStringLiteral("NewMeasure"))->click();
+    ASSERT_EQ(w.sheet().measures.size(), 3u);
+    EXPECT_NE(w.findChild<QLineEdit*>(QStringLiteral("MyName_2")), nullptr);
+    QPushButton* del = child<QPushButton>(w, QStringLiteral("Command3"));
+    EXPECT_FALSE(del->isEnabled());
+    child<QCheckBox>(w, QStringLiteral("DelAct_0"))->setChecked(true);
+    EXPECT_TRUE(del->isEnabled());
+    del->click();
+    ASSERT_EQ(w.sheet().measures.size(), 2u);
+    EXPECT_EQ(w.sheet().measures[0].MyName, QStringLiteral("Tilläggsisolering"));
+
+    // Deleting every measure tells once that the list is empty.
+    child<QCheckBox>(w, QStringLiteral("DelAct_0"))->setChecked(true);
+    child<QCheckBox>(w, QStringLiteral("DelAct_1"))->setChecked(true);
+    del->click();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Antal åtgärder är fel. Ange minst en åtgärd.")});
+}
+
+TEST(CalcylSheet, ShowsOneLanguageAndFitsTheScreen)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(file)};
+        kr7::testing::ScriptedPrompt prompt;
+        CalcylSheet w(prompt, language.texts(), QString::fromLatin1(file).section(u'.', 0, 0), SheetOfAnalysis(twoChosen()));
+        w.show();
+        EXPECT_LE(w.width(), 1366);
+        EXPECT_LE(w.height(), 768);
+        const QStringList unbound = kr7::testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("calcyl_sheet_") + QString::fromLatin1(file).section(u'.', 0, 0));
+        child<QComboBox>(w, QStringLiteral("DiagramKind"))->setCurrentIndex(3);
+        kr7::testing::SaveScreenshot(w, QStringLiteral("calcyl_sheet_investment_") + QString::fromLatin1(file).section(u'.', 0, 0));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

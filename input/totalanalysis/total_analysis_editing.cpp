@@ -1,0 +1,556 @@
+// The measure list of the total-analysis window and what edits it: the count, the measure editor,
+// deleting, copying and reordering measures, the measure-package templates, the favourites and the
+// service-life classes.
+#include "input/totalanalysis/total_analysis_window.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+#include "economy/total/total_template.h"
+#include "input/totalanalysis/measure_editor_rules.h"
+#include "input/totalanalysis/total_analysis_rules.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+using measure_editor::Entry;
+using namespace total_window;
+
+namespace {
+
+constexpr int ButtonsText = 5189;
+constexpr int QuestionsText = 5190;
+constexpr int MenusText = 5191;
+constexpr int TemplateText = 5192;
+constexpr int CaptionsText = 5193;
+constexpr int LivesText = 5194;
+constexpr int TemplateErrorText = 5195;
+constexpr int StandardFavouritesText = 5196;
+// The measure's place before the reordering.
+constexpr int StartPosition = Qt::UserRole + 1;
+
+QPushButton* button(const QString& name, const Texts& t, int entry)
+{
+    return Named(new QPushButton(Entry(t, ButtonsText, entry)), name);
+}
+
+
+}  // namespace
+
+void TotalAnalys::buildEditing(QVBoxLayout* layout)
+{
+    const Texts& t = c_.texts;
+    // The menu bar.
+    auto* bar = Named(new QMenuBar(this), QStringLiteral("MenuBar"));
+    layout->setMenuBar(bar);
+    QMenu* file = bar->addMenu(Entry(t, MenusText, 0));
+    file->setObjectName(QStringLiteral("MNU_File"));
+    auto action = [this](QMenu* menu, const QString& name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    action(file, QStringLiteral("mnuLoad"), Entry(t, MenusText, 3), [this] { mnuLoad_Click(); });
+    action(file, QStringLiteral("MnusaveAs"), Entry(t, MenusText, 4), [this] { MnusaveAs_Click(); });
+    action(file, QStringLiteral("Mnusave"), Entry(t, MenusText, 5), [this] { Mnusave_Click(); });
+    file->addSeparator();
+    action(file, QStringLiteral("MNU_Exit"), Entry(t, MenusText, 7), [this] { reject(); });
+    QMenu* edit = bar->addMenu(Entry(t, MenusText, 1));
+    edit->setObjectName(QStringLiteral("MNUEdit"));
+    action(edit, QStringLiteral("MNUBrukstioder"), Entry(t, MenusText, 6), [this] { MNUBrukstioder_Click(); });
+    favMenu_ = bar->addMenu(Entry(t, MenusText, 2));
+    favMenu_->setObjectName(QStringLiteral("mnuFav"));
+
+    // The measure list with its commands.
+    auto* row = new QHBoxLayout;
+    measures_ = Named(new QListWidget(this), QStringLiteral("MeasureList"));
+    measures_->setProperty("DataText", true);  // the measures' own names
+    measures_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    row->addWidget(measures_, 3);
+    auto* side = new QGridLayout;
+    auto* add = button(QStringLiteral("Add"), t, 0);
+    auto* change = button(QStringLiteral("Edit"), t, 1);
+    auto* del = button(QStringLiteral("Delete"), t, 2);
+    auto* sort = button(QStringLiteral("Sort"), t, 3);
+    auto* clone = button(QStringLiteral("Clone_Command"), t, 4);
+    side->addWidget(add, 0, 0, 1, 2);
+    side->addWidget(change, 1, 0, 1, 2);
+    side->addWidget(del, 2, 0, 1, 2);
+    side->addWidget(clone, 3, 0, 1, 2);
+    side->addWidget(sort, 4, 0, 1, 2);
+    side->addWidget(Named(new QLabel(Entry(t, ButtonsText, 5)), QStringLiteral("AntalÅtgärderLabel")), 5, 0);
+    count_ = Named(new QLineEdit(this), QStringLiteral("AntalÅtgärder"));
+    count_->setMaximumWidth(60);
+    side->addWidget(count_, 5, 1);
+    side->setRowStretch(6, 1);
+    row->addLayout(side);
+
+    // The sort panel: the new order is built in its own list.
+    sortFrame_ = Named(new QWidget(this), QStringLiteral("SortFrame"));
+    auto* sortLayout = new QGridLayout(sortFrame_);
+    sortLayout->addWidget(Named(new QLabel(Entry(t, ButtonsText, 6)), QStringLiteral("Label7")), 0, 1);
+    newOrder_ = Named(new QListWidget(sortFrame_), QStringLiteral("ÅtgärderList_To"));
+    newOrder_->setProperty("DataText", true);
+    newOrder_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    sortLayout->addWidget(newOrder_, 1, 1, 4, 1);
+    auto* right = Named(new QPushButton(Entry(t, ButtonsText, 9)), QStringLiteral("CommandMove_0"));
+    auto* left = Named(new QPushButton(Entry(t, ButtonsText, 10)), QStringLiteral("CommandMove_1"));
+    auto* sortOk = Named(new QPushButton(Entry(t, ButtonsText, 8)), QStringLiteral("SortOk"));
+    auto* sortCancel = Named(new QPushButton(Entry(t, ButtonsText, 7)), QStringLiteral("CommandCancel"));
+    sortLayout->addWidget(right, 1, 0);
+    sortLayout->addWidget(left, 2, 0);
+    sortLayout->addWidget(sortOk, 3, 0);
+    sortLayout->addWidget(sortCancel, 4, 0);
+    sortFrame_->hide();
+    row->addWidget(sortFrame_, 2);
+    layout->insertLayout(0, row, 2);
+    calcTid_ = Named(new QLabel(this), QStringLiteral("CalcTid"));
+    layout->insertWidget(1, calcTid_);
+
+    // The service-life panel.
+    lifeFrame_ = Named(new QWidget(this), QStringLiteral("BrukstiderFrame"));
+    auto* lg = new QGridLayout(lifeFrame_);
+    lg->addWidget(Named(new QLabel(Entry(t, LivesText, 0)), QStringLiteral("AntalBrukstiderLabel")), 0, 0);
+    lifeCount_ = Named(new QLineEdit(lifeFrame_), QStringLiteral("AntalBrukstiderLabelText"));
+    lifeCount_->setMaximumWidth(50);
+    lg->addWidget(lifeCount_, 0, 1);
+    auto* plus = Named(new QPushButton(Entry(t, LivesText, 8)), QStringLiteral("AntalBrukstiderAdd"));
+    auto* minus = Named(new QPushButton(Entry(t, LivesText, 9)), QStringLiteral("AntalBrukstiderSub"));
+    lg->addWidget(plus, 0, 2);
+    lg->addWidget(minus, 0, 3);
+    for (int half = 0; half < 2; ++half) {
+        lg->addWidget(Named(new QLabel(Entry(t, LivesText, 1)), QStringLiteral("DescLabel1_%1").arg(half)), 1, 1 + 3 * half);
+        lg->addWidget(Named(new QLabel(Entry(t, LivesText, 2)), QStringLiteral("DescLabel2_%1").arg(half)), 1, 2 + 3 * half);
+    }
+    for (int r = 0; r < 25; ++r) {
+        const int half = r < 13 ? 0 : 1;
+        const int line = 2 + (half ? r - 13 : r);
+        LifeRow x{Named(new QLabel, QStringLiteral("BrukstidLabel_%1").arg(r)),
+                  Named(new QLineEdit, QStringLiteral("BrukstiderÅrText_%1").arg(r)),
+                  Named(new QPushButton, QStringLiteral("BrukstiderFärgText_%1").arg(r))};
+        x.years->setMaximumWidth(60);
+        x.colour->setFixedWidth(40);
+        lg->addWidget(x.label, line, 3 * half);
+        lg->addWidget(x.years, line, 1 + 3 * half);
+        lg->addWidget(x.colour, line, 2 + 3 * half);
+        connect(x.colour, &QPushButton::clicked, this, [this, r] {
+            const std::int32_t rgb = lifeColours_[r + 1];
+            const QColor chosen =
+                QColorDialog::getColor(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF), this);
+            if (!chosen.isValid())
+                return;
+            lifeColours_[r + 1] = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
+            lifeRows_[r].colour->setStyleSheet(SwatchStyle(lifeColours_[r + 1]));
+        });
+        lifeRows_.push_back(x);
+    }
+    auto* lines = Named(new QCheckBox(Entry(t, LivesText, 4)), QStringLiteral("DrawBruksLines"));
+    auto* colours = Named(new QCheckBox(Entry(t, LivesText, 5)), QStringLiteral("AnvändBrukstidsfärg"));
+    lg->addWidget(lines, 15, 0, 1, 3);
+    lg->addWidget(colours, 16, 0, 1, 3);
+    auto* lifeOk = Named(new QPushButton(Entry(t, LivesText, 6)), QStringLiteral("BrukstidsOk"));
+    auto* lifeCancel = Named(new QPushButton(Entry(t, LivesText, 7)), QStringLiteral("BrukstidsCancel"));
+    lg->addWidget(lifeOk, 17, 0);
+    lg->addWidget(lifeCancel, 17, 1);
+    lifeFrame_->hide();
+    layout->insertWidget(2, lifeFrame_);
+
+    // Handlers.
+    connect(add, &QPushButton::clicked, this, [this] { Add_Click(); });
+    connect(change, &QPushButton::clicked, this, [this] { MeasureList_DblClick(); });
+    connect(measures_, &QListWidget::itemDoubleClicked, this, [this] { MeasureList_DblClick(); });
+    connect(del, &QPushButton::clicked, this, [this] { Delete_Click(); });
+    connect(clone, &QPushButton::clicked, this, [this] { Clone_Command_Click(); });
+    connect(sort, &QPushButton::clicked, this, [this] { Sort_Click(); });
+    connect(right, &QPushButton::clicked, this, [this] { CommandMove_Click(0); });
+    connect(left, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
+    connect(sortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
+    connect(sortCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    onChange(measures_, [change, clone](int row) {
+        change->setVisible(row >= 0);
+        clone->setVisible(row >= 0);
+    });
+    onChange(count_, [this] { AntalÅtgärder_Change(); });
+    onChange(lifeCount_, [this](const QString& text) {
+        if (text.isEmpty())
+            return;
+        const int n = MeasureCount(text);
+        if (n < 1 || n > 25) {
+            lifeCount_->setText(QString::number(std::clamp(n, 1, 25)));
+            return;
+        }
+        for (int r = 0; r < 25; ++r) {
+            const bool shown = r < n;
+            lifeRows_[r].label->setVisible(shown);
+            lifeRows_[r].years->setVisible(shown);
+            lifeRows_[r].colour->setVisible(shown);
+            if (shown) {
+                lifeRows_[r].label->setText(Entry(c_.texts, LivesText, 3) + QString::number(r + 1));
+                lifeRows_[r].colour->setStyleSheet(SwatchStyle(lifeColours_[r + 1]));
+            }
+        }
+        for (int half = 0; half < 2; ++half) {
+            const bool heads = half == 0 || n > 13;
+            lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel1_%1").arg(half))->setVisible(heads);
+            lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel2_%1").arg(half))->setVisible(heads);
+        }
+    });
+    connect(plus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) + 1)); });
+    connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) - 1)); });
+    connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
+    connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
+    editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_};
+}
+
+void TotalAnalys::setEditingEnabled(bool enabled)
+{
+    for (QWidget* w : editing_)
+        w->setEnabled(enabled);
+    if (!enabled && editor_)
+        editor_->reject();
+}
+
+void TotalAnalys::SetData()
+{
+    const Texts& t = c_.texts;
+    {
+        const QSignalBlocker block(count_);
+        count_->setText(QString::number(work_.AntalÅtgärder));
+    }
+    MeasureCountShown = work_.AntalÅtgärder;
+    const TotalAnalysClass standard;
+    auto group = [this, &t, &standard](int k, int g) {
+        return measure_editor::GroupName(t, work_.Gruppnamn(k, g), standard, k, g);
+    };
+    const int current = measures_->currentRow();
+    measures_->clear();
+    for (int n = 1; n <= work_.AntalÅtgärder; ++n)
+        measures_->addItem(MeasureRow(work_, n, t, group));
+    if (current >= 0 && current < measures_->count())
+        measures_->setCurrentRow(current);
+    show_->setEnabled(work_.AntalImplementeringar > 0 && !running());
+    CheckAnalyseTime();
+}
+
+void TotalAnalys::CheckAnalyseTime()
+{
+    // The analysis steps from the most profitable measure to the least.
+    const Estimate e = total_window::CheckAnalyseTime(c_.texts, Val(count_->text()), true, QLocale::system());
+    calcTid_->setText(e.text);
+    work_.AntalSimulations = static_cast<std::int16_t>(e.simulations);
+}
+
+void TotalAnalys::AntalÅtgärder_Change()
+{
+    const int n = MeasureCount(count_->text());
+    // Measures beyond a smaller count stay stored and come back with a larger one; new places get
+    // new measures.
+    for (int k = MeasureCountShown + 1; k <= n; ++k)
+        if (!work_.Åtgärder.at(k)) {
+            work_.Åtgärd(k).nr = static_cast<std::int16_t>(k);
+        }
+    work_.AntalÅtgärder = static_cast<std::int16_t>(n);
+    MeasureCountShown = n;
+    SetData();
+}
+
+void TotalAnalys::openEditor(int nr, int newItem)
+{
+    if (!editor_) {
+        MeasureEditorContext m{c_.prompt, c_.texts, [this]() -> TotalAnalysClass& { return work_; },
+                               c_.measureBuilding ? c_.measureBuilding : [] { return MeasureEditorBuilding{}; },
+                               [this] { return static_cast<int>(work_.AntalÅtgärder); },
+                               [this] { SetData(); },
+                               c_.projectFolder,
+                               {},
+                               {}};
+        editor_ = std::make_unique<TotalAnalysÅtgärd>(std::move(m), this);
+        editor_->setWindowModality(Qt::ApplicationModal);
+    }
+    // A new opening loads the measure afresh: what was being edited before is dropped.
+    if (editor_->isVisible())
+        editor_->reject();
+    editor_->ÅtgärdsNr = nr;
+    editor_->NewItem = newItem;
+    editor_->BatchLoaded = work_.CombinedBuilding;
+    if (newItem == 0)
+        editor_->AnvändBrukstidsfärg = work_.AnvändBrukstidsfärg;
+    editor_->Form_Load();
+    editor_->show();
+    editor_->raise();
+}
+
+void TotalAnalys::Add_Click()
+{
+    if (work_.AntalÅtgärder >= MaxMeasures)
+        return;
+    openEditor(work_.AntalÅtgärder + 1, 1);
+}
+
+void TotalAnalys::MeasureList_DblClick()
+{
+    const int row = measures_->currentRow();
+    if (row < 0)
+        return;
+    openEditor(row + 1, 0);
+}
+
+void TotalAnalys::Delete_Click()
+{
+    const int row = measures_->currentRow();
+    if (row < 0)
+        return;
+    const int nr = row + 1;
+    const TotalAnalysÅtgärdClass* m = work_.Åtgärder.at(nr);
+    const QString text = Entry(c_.texts, QuestionsText, 0).arg(nr).arg(m ? m->Namn : QString());
+    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, Entry(c_.texts, QuestionsText, 1)) != Answer::Yes)
+        return;
+    Deldata(work_, nr);
+    MeasureCountShown = work_.AntalÅtgärder;
+    SetData();
+}
+
+void TotalAnalys::Clone_Command_Click()
+{
+    const int row = measures_->currentRow();
+    if (row < 0)
+        return;
+    const int nr = row + 1;
+    const TotalAnalysÅtgärdClass* m = work_.Åtgärder.at(nr);
+    const QString text = Entry(c_.texts, QuestionsText, 2).arg(nr).arg(m ? m->Namn : QString());
+    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, Entry(c_.texts, QuestionsText, 3)) != Answer::Yes)
+        return;
+    Clone(work_, nr);
+    MeasureCountShown = work_.AntalÅtgärder;
+    SetData();
+}
+
+void TotalAnalys::Sort_Click()
+{
+    newOrder_->clear();
+    for (int r = 0; r < measures_->count(); ++r)
+        measures_->item(r)->setData(StartPosition, r);
+    // The lines go between the lists by the buttons or by dragging them.
+    for (QListWidget* list : {measures_, newOrder_}) {
+        list->setDragDropMode(QAbstractItemView::DragDrop);
+        list->setDefaultDropAction(Qt::MoveAction);
+    }
+    for (QWidget* w : editing_)
+        if (w != measures_)
+            w->setEnabled(false);
+    analyse_->setEnabled(false);
+    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(false);
+    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(false);
+    sortFrame_->show();
+}
+
+void TotalAnalys::CommandMove_Click(int index)
+{
+    QListWidget* from = index == 0 ? measures_ : newOrder_;
+    QListWidget* to = index == 0 ? newOrder_ : measures_;
+    for (int p = 0; p < from->count();) {
+        if (from->item(p)->isSelected()) {
+            QListWidgetItem* item = from->takeItem(p);
+            item->setSelected(false);
+            to->addItem(item);
+        } else {
+            ++p;
+        }
+    }
+}
+
+void TotalAnalys::SortOk_Click()
+{
+    while (measures_->count() > 0)
+        newOrder_->addItem(measures_->takeItem(0));
+    std::vector<int> order;
+    for (int r = 0; r < newOrder_->count(); ++r)
+        order.push_back(newOrder_->item(r)->data(StartPosition).toInt());
+    Reorder(work_, order);
+    CommandCancel_Click();
+}
+
+void TotalAnalys::CommandCancel_Click()
+{
+    for (QListWidget* list : {measures_, newOrder_})
+        list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    for (QWidget* w : editing_)
+        w->setEnabled(true);
+    analyse_->setEnabled(!running());
+    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(true);
+    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(true);
+    sortFrame_->hide();
+    newOrder_->clear();
+    SetData();
+}
+
+void TotalAnalys::mnuLoad_Click()
+{
+    lifeFrame_->hide();
+    TemplateLoaded = true;
+    FileChoice choice;
+    choice.title = Entry(c_.texts, TemplateText, 0);
+    choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
+    choice.fileName = QStringLiteral("*.tot");
+    choice.filter = Entry(c_.texts, TemplateText, 2) + QStringLiteral(" (*.tot);;") + Entry(c_.texts, TemplateText, 3) +
+                    QStringLiteral(" (*.*)");
+    const std::optional<QString> path = c_.prompt.openFile(choice);
+    if (!path || path->isEmpty())
+        return;
+    QString error;
+    if (!LoadTotalTemplate(work_, *path, c_.fileVersion, error)) {
+        c_.prompt.message(Entry(c_.texts, TemplateErrorText, 0).arg(*path, error), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    work_.SparaMall_filnamn = *path;
+    askName_ = false;
+    work_.ResetMemory();
+    SetData();
+}
+
+void TotalAnalys::MnusaveAs_Click()
+{
+    lifeFrame_->hide();
+    FileChoice choice;
+    choice.title = Entry(c_.texts, TemplateText, 1);
+    choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
+    choice.fileName = work_.SparaMall_filnamn;
+    choice.filter = Entry(c_.texts, TemplateText, 2) + QStringLiteral(" (*.tot);;") + Entry(c_.texts, TemplateText, 3) +
+                    QStringLiteral(" (*.*)");
+    const std::optional<QString> path = c_.prompt.saveFile(choice);
+    if (!path || path->isEmpty())
+        return;
+    QString error;
+    if (!SaveTotalTemplate(work_, *path, c_.fileVersion, error)) {
+        c_.prompt.message(Entry(c_.texts, TemplateErrorText, 1).arg(*path, error), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    work_.SparaMall_filnamn = *path;
+    askName_ = false;
+    setWindowTitle(Entry(c_.texts, CaptionsText, 0).arg(*path));
+}
+
+void TotalAnalys::Mnusave_Click()
+{
+    lifeFrame_->hide();
+    // After a favourite of the user's own the package is no longer the file last saved: ask for a name.
+    if (work_.SparaMall_filnamn.isEmpty() || askName_) {
+        MnusaveAs_Click();
+        return;
+    }
+    QString error;
+    if (!SaveTotalTemplate(work_, work_.SparaMall_filnamn, c_.fileVersion, error))
+        c_.prompt.message(Entry(c_.texts, TemplateErrorText, 1).arg(work_.SparaMall_filnamn, error), Buttons::Ok,
+                          Icon::Exclamation);
+}
+
+void TotalAnalys::loadFavourites()
+{
+    FavouriteNames.clear();
+    FavouriteFiles.clear();
+    favMenu_->clear();
+    if (!c_.settings)
+        return;
+    const int n = std::clamp<int>(c_.settings->TotalAnalys_Fav_Ant, 0, 51);
+    for (int i = 0; i < n; ++i) {
+        FavouriteNames << c_.settings->TotalAnalys_Fav_Name(i);
+        FavouriteFiles << c_.settings->TotalAnalys_Fav_File(i);
+        // A standard favourite under its standard name is named in the window's language.
+        QString shown = FavouriteNames.last();
+        for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant(); ++k)
+            if (shown == c_.settings->TotalAnalys_StdFav_Name(k))
+                shown = Entry(c_.texts, StandardFavouritesText, k);
+        QAction* a = favMenu_->addAction(shown);
+        a->setObjectName(QStringLiteral("mnuSubItem_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { mnuSubItem_Click(i); });
+    }
+}
+
+void TotalAnalys::storeFavourites()
+{
+    if (!c_.settings)
+        return;
+    c_.settings->TotalAnalys_Fav_Ant = static_cast<std::int16_t>(FavouriteNames.size());
+    for (int i = 0; i < FavouriteNames.size(); ++i) {
+        c_.settings->setTotalAnalys_Fav_Name(i, FavouriteNames[i]);
+        c_.settings->setTotalAnalys_Fav_File(i, FavouriteFiles[i]);
+    }
+}
+
+void TotalAnalys::mnuSubItem_Click(int index)
+{
+    lifeFrame_->hide();
+    if (index < 0 || index >= FavouriteFiles.size())
+        return;
+    const QString ref = FavouriteFiles[index];
+    switch (KindOfFavourite(ref)) {
+    case FavouriteKind::None:
+        return;
+    case FavouriteKind::Template: {
+        QString error;
+        if (!LoadTotalTemplate(work_, ref, c_.fileVersion, error)) {
+            c_.prompt.message(Entry(c_.texts, TemplateErrorText, 0).arg(ref, error), Buttons::Ok, Icon::Exclamation);
+            return;
+        }
+        // The package is no longer the one of the template last opened or saved.
+        askName_ = true;
+        setWindowTitle(Entry(c_.texts, CaptionsText, 1).arg(FavouriteNames[index]));
+        break;
+    }
+    case FavouriteKind::Preset:
+    case FavouriteKind::HeatPumps:
+        ApplyStandardPackage(work_, ref, c_.roofArea ? c_.roofArea() : 0.0f, QLocale::system());
+        break;
+    case FavouriteKind::Unknown:
+        c_.prompt.message(Entry(c_.texts, QuestionsText, 4).arg(ref));
+        return;
+    }
+    MeasureCountShown = work_.AntalÅtgärder;
+    SetData();
+}
+
+void TotalAnalys::MNUBrukstioder_Click()
+{
+    const ServiceLives l = ServiceLivesOf(work_);
+    for (int i = 0; i <= 25; ++i)
+        lifeColours_[i] = l.colours[i];
+    for (int r = 0; r < 25; ++r)
+        lifeRows_[r].years->setText(PlainText(DynamicValue(l.years[r + 1])));
+    lifeCount_->clear();
+    lifeCount_->setText(QString::number(l.count));
+    lifeFrame_->findChild<QCheckBox*>(QStringLiteral("AnvändBrukstidsfärg"))->setChecked(work_.AnvändBrukstidsfärg == 1);
+    lifeFrame_->findChild<QCheckBox*>(QStringLiteral("DrawBruksLines"))->setChecked(work_.DrawBruksLines == 1);
+    lifeFrame_->show();
+}
+
+void TotalAnalys::BrukstidsOk_Click()
+{
+    ServiceLives l;
+    l.count = std::clamp(MeasureCount(lifeCount_->text()), 1, 25);
+    for (int r = 0; r < 25; ++r) {
+        l.years[r + 1] = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(lifeRows_[r].years->text()));
+        l.colours[r + 1] = lifeColours_[r + 1];
+    }
+    StoreServiceLives(work_, l, lifeFrame_->findChild<QCheckBox*>(QStringLiteral("AnvändBrukstidsfärg"))->isChecked(),
+                      lifeFrame_->findChild<QCheckBox*>(QStringLiteral("DrawBruksLines"))->isChecked());
+    lifeFrame_->hide();
+}
+
+}  // namespace kr7
