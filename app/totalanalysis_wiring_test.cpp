@@ -249,6 +249,12 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
               QStringLiteral("Brukstiden 20 finns redan!"));
     EXPECT_EQ(a.AntalBrukstider, 3);
     EXPECT_TRUE(life->isVisible());
+    // A text that is no number of years is refused with a message naming the field.
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("tolv"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(a.AntalBrukstider, 3);
     control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12,5"));
     control<QPushButton>(*life, "Ok")->click();
     EXPECT_EQ(a.AntalBrukstider, 4);
