@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QAbstractButton>
 
 namespace kr7 {
 
@@ -45,9 +46,17 @@ constexpr int StandardFavouritesText = 5196;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
-QPushButton* button(const QString& name, const Texts& t, int entry)
+void putCaption(QObject* control, const Texts& t, int text, int entry)
 {
-    return Named(new QPushButton(Entry(t, ButtonsText, entry)), name);
+    const QString caption = Entry(t, text, entry);
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        b->setText(caption);
+    else if (auto* l = qobject_cast<QLabel*>(control))
+        l->setText(caption);
+    else if (auto* a = qobject_cast<QAction*>(control))
+        a->setText(caption);
+    else if (auto* m = qobject_cast<QMenu*>(control))
+        m->setTitle(caption);
 }
 
 
@@ -56,26 +65,32 @@ QPushButton* button(const QString& name, const Texts& t, int entry)
 void TotalAnalys::buildEditing(QVBoxLayout* layout)
 {
     const Texts& t = c_.texts;
+    // A caption of a language text, put up again whenever the window opens in the language chosen then.
+    auto cap = [this, &t](auto* control, int text, int entry) {
+        putCaption(control, t, text, entry);
+        recaption_.push_back([this, control, text, entry] { putCaption(control, c_.texts, text, entry); });
+        return control;
+    };
     // The menu bar.
     auto* bar = Named(new QMenuBar(this), QStringLiteral("MenuBar"));
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu(Entry(t, MenusText, 0));
+    QMenu* file = cap(bar->addMenu(QString()), MenusText, 0);
     file->setObjectName(QStringLiteral("MNU_File"));
-    auto action = [this](QMenu* menu, const QString& name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
+    auto action = [this, &cap](QMenu* menu, const QString& name, int entry, auto handler) {
+        QAction* a = cap(menu->addAction(QString()), MenusText, entry);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    action(file, QStringLiteral("mnuLoad"), Entry(t, MenusText, 3), [this] { mnuLoad_Click(); });
-    action(file, QStringLiteral("MnusaveAs"), Entry(t, MenusText, 4), [this] { MnusaveAs_Click(); });
-    action(file, QStringLiteral("Mnusave"), Entry(t, MenusText, 5), [this] { Mnusave_Click(); });
+    action(file, QStringLiteral("mnuLoad"), 3, [this] { mnuLoad_Click(); });
+    action(file, QStringLiteral("MnusaveAs"), 4, [this] { MnusaveAs_Click(); });
+    action(file, QStringLiteral("Mnusave"), 5, [this] { Mnusave_Click(); });
     file->addSeparator();
-    action(file, QStringLiteral("MNU_Exit"), Entry(t, MenusText, 7), [this] { reject(); });
-    QMenu* edit = bar->addMenu(Entry(t, MenusText, 1));
+    action(file, QStringLiteral("MNU_Exit"), 7, [this] { reject(); });
+    QMenu* edit = cap(bar->addMenu(QString()), MenusText, 1);
     edit->setObjectName(QStringLiteral("MNUEdit"));
-    action(edit, QStringLiteral("MNUBrukstioder"), Entry(t, MenusText, 6), [this] { MNUBrukstioder_Click(); });
-    favMenu_ = bar->addMenu(Entry(t, MenusText, 2));
+    action(edit, QStringLiteral("MNUBrukstioder"), 6, [this] { MNUBrukstioder_Click(); });
+    favMenu_ = cap(bar->addMenu(QString()), MenusText, 2);
     favMenu_->setObjectName(QStringLiteral("mnuFav"));
 
     // The measure list with its commands.
@@ -85,17 +100,17 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     measures_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     row->addWidget(measures_, 3);
     auto* side = new QGridLayout;
-    auto* add = button(QStringLiteral("Add"), t, 0);
-    auto* change = button(QStringLiteral("Edit"), t, 1);
-    auto* del = button(QStringLiteral("Delete"), t, 2);
-    auto* sort = button(QStringLiteral("Sort"), t, 3);
-    auto* clone = button(QStringLiteral("Clone_Command"), t, 4);
+    auto* add = cap(Named(new QPushButton, QStringLiteral("Add")), ButtonsText, 0);
+    auto* change = cap(Named(new QPushButton, QStringLiteral("Edit")), ButtonsText, 1);
+    auto* del = cap(Named(new QPushButton, QStringLiteral("Delete")), ButtonsText, 2);
+    auto* sort = cap(Named(new QPushButton, QStringLiteral("Sort")), ButtonsText, 3);
+    auto* clone = cap(Named(new QPushButton, QStringLiteral("Clone_Command")), ButtonsText, 4);
     side->addWidget(add, 0, 0, 1, 2);
     side->addWidget(change, 1, 0, 1, 2);
     side->addWidget(del, 2, 0, 1, 2);
     side->addWidget(clone, 3, 0, 1, 2);
     side->addWidget(sort, 4, 0, 1, 2);
-    side->addWidget(Named(new QLabel(Entry(t, ButtonsText, 5)), QStringLiteral("AntalÅtgärderLabel")), 5, 0);
+    side->addWidget(cap(Named(new QLabel, QStringLiteral("AntalÅtgärderLabel")), ButtonsText, 5), 5, 0);
     count_ = Named(new QLineEdit(this), QStringLiteral("AntalÅtgärder"));
     count_->setMaximumWidth(60);
     side->addWidget(count_, 5, 1);
@@ -105,15 +120,15 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     // The sort panel: the new order is built in its own list.
     sortFrame_ = Named(new QWidget(this), QStringLiteral("SortFrame"));
     auto* sortLayout = new QGridLayout(sortFrame_);
-    sortLayout->addWidget(Named(new QLabel(Entry(t, ButtonsText, 6)), QStringLiteral("Label7")), 0, 1);
+    sortLayout->addWidget(cap(Named(new QLabel, QStringLiteral("Label7")), ButtonsText, 6), 0, 1);
     newOrder_ = Named(new QListWidget(sortFrame_), QStringLiteral("ÅtgärderList_To"));
     newOrder_->setProperty("DataText", true);
     newOrder_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     sortLayout->addWidget(newOrder_, 1, 1, 4, 1);
-    auto* right = Named(new QPushButton(Entry(t, ButtonsText, 9)), QStringLiteral("CommandMove_0"));
-    auto* left = Named(new QPushButton(Entry(t, ButtonsText, 10)), QStringLiteral("CommandMove_1"));
-    auto* sortOk = Named(new QPushButton(Entry(t, ButtonsText, 8)), QStringLiteral("SortOk"));
-    auto* sortCancel = Named(new QPushButton(Entry(t, ButtonsText, 7)), QStringLiteral("CommandCancel"));
+    auto* right = cap(Named(new QPushButton, QStringLiteral("CommandMove_0")), ButtonsText, 9);
+    auto* left = cap(Named(new QPushButton, QStringLiteral("CommandMove_1")), ButtonsText, 10);
+    auto* sortOk = cap(Named(new QPushButton, QStringLiteral("SortOk")), ButtonsText, 8);
+    auto* sortCancel = cap(Named(new QPushButton, QStringLiteral("CommandCancel")), ButtonsText, 7);
     sortLayout->addWidget(right, 1, 0);
     sortLayout->addWidget(left, 2, 0);
     sortLayout->addWidget(sortOk, 3, 0);
@@ -127,17 +142,17 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     // The service-life panel.
     lifeFrame_ = Named(new QWidget(this), QStringLiteral("BrukstiderFrame"));
     auto* lg = new QGridLayout(lifeFrame_);
-    lg->addWidget(Named(new QLabel(Entry(t, LivesText, 0)), QStringLiteral("AntalBrukstiderLabel")), 0, 0);
+    lg->addWidget(cap(Named(new QLabel, QStringLiteral("AntalBrukstiderLabel")), LivesText, 0), 0, 0);
     lifeCount_ = Named(new QLineEdit(lifeFrame_), QStringLiteral("AntalBrukstiderLabelText"));
     lifeCount_->setMaximumWidth(50);
     lg->addWidget(lifeCount_, 0, 1);
-    auto* plus = Named(new QPushButton(Entry(t, LivesText, 8)), QStringLiteral("AntalBrukstiderAdd"));
-    auto* minus = Named(new QPushButton(Entry(t, LivesText, 9)), QStringLiteral("AntalBrukstiderSub"));
+    auto* plus = cap(Named(new QPushButton, QStringLiteral("AntalBrukstiderAdd")), LivesText, 8);
+    auto* minus = cap(Named(new QPushButton, QStringLiteral("AntalBrukstiderSub")), LivesText, 9);
     lg->addWidget(plus, 0, 2);
     lg->addWidget(minus, 0, 3);
     for (int half = 0; half < 2; ++half) {
-        lg->addWidget(Named(new QLabel(Entry(t, LivesText, 1)), QStringLiteral("DescLabel1_%1").arg(half)), 1, 1 + 3 * half);
-        lg->addWidget(Named(new QLabel(Entry(t, LivesText, 2)), QStringLiteral("DescLabel2_%1").arg(half)), 1, 2 + 3 * half);
+        lg->addWidget(cap(Named(new QLabel, QStringLiteral("DescLabel1_%1").arg(half)), LivesText, 1), 1, 1 + 3 * half);
+        lg->addWidget(cap(Named(new QLabel, QStringLiteral("DescLabel2_%1").arg(half)), LivesText, 2), 1, 2 + 3 * half);
     }
     for (int r = 0; r < 25; ++r) {
         const int half = r < 13 ? 0 : 1;
@@ -161,12 +176,12 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
         });
         lifeRows_.push_back(x);
     }
-    auto* lines = Named(new QCheckBox(Entry(t, LivesText, 4)), QStringLiteral("DrawBruksLines"));
-    auto* colours = Named(new QCheckBox(Entry(t, LivesText, 5)), QStringLiteral("AnvändBrukstidsfärg"));
+    auto* lines = cap(Named(new QCheckBox, QStringLiteral("DrawBruksLines")), LivesText, 4);
+    auto* colours = cap(Named(new QCheckBox, QStringLiteral("AnvändBrukstidsfärg")), LivesText, 5);
     lg->addWidget(lines, 15, 0, 1, 3);
     lg->addWidget(colours, 16, 0, 1, 3);
-    auto* lifeOk = Named(new QPushButton(Entry(t, LivesText, 6)), QStringLiteral("BrukstidsOk"));
-    auto* lifeCancel = Named(new QPushButton(Entry(t, LivesText, 7)), QStringLiteral("BrukstidsCancel"));
+    auto* lifeOk = cap(Named(new QPushButton, QStringLiteral("BrukstidsOk")), LivesText, 6);
+    auto* lifeCancel = cap(Named(new QPushButton, QStringLiteral("BrukstidsCancel")), LivesText, 7);
     lg->addWidget(lifeOk, 17, 0);
     lg->addWidget(lifeCancel, 17, 1);
     lifeFrame_->hide();

@@ -111,6 +111,8 @@ void TotalAnalys::Form_Load()
     askName_ = false;
     setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
                                                      : c_.texts.Strings(5193).split(u'|').value(0).arg(work_.SparaMall_filnamn));
+    for (const auto& put : recaption_)
+        put();
     loadFavourites();
     setEditingEnabled(true);
     SetData();

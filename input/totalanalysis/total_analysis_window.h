@@ -150,6 +150,7 @@ private:
     QWidget* lifeFrame_ = nullptr;
     QLineEdit* lifeCount_ = nullptr;
     std::vector<QWidget*> editing_;
+    std::vector<std::function<void()>> recaption_;
     QMenu* favMenu_ = nullptr;
     int MeasureCountShown = 0;
     bool TemplateLoaded = false;
