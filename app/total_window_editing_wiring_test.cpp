@@ -10,6 +10,7 @@
 #include "project/services/project_sections.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -120,6 +121,31 @@ TEST_F(TotalWindowEditing, ThirtyMeasuresAddedThroughTheEditorAreAllKeptOnOk)
     EXPECT_EQ(analysis().Åtgärder.at(30)->Namn, QStringLiteral("M30"));
     choose("MNU_Total");
     EXPECT_EQ(rows(w).size(), 30);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, AServiceLifeAddedFromTheEditorIsChosenThere)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    TotalAnalysÅtgärd& e = *w.measureEditor();
+    control<QPushButton>(e, QStringLiteral("AddBruksTid"))->click();
+    QWidget* life = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("TotalAnalysAddBrukstid") && top->isVisible())
+            life = top;
+    if (!life)
+        life = e.findChild<QWidget*>(QStringLiteral("TotalAnalysAddBrukstid"));
+    ASSERT_NE(life, nullptr);
+    control<QLineEdit>(*life, QStringLiteral("BrukstiderÅrText"))->setText(QStringLiteral("50"));
+    control<QPushButton>(*life, QStringLiteral("Ok"))->click();
+    QComboBox* list = control<QComboBox>(e, QStringLiteral("Brukstid"));
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_EQ(e.Åtgärd().Brukstid, 4);
+    control<QPushButton>(e, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->Brukstid, 4);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 

@@ -13,6 +13,7 @@
 #include "economy/total/total_template.h"
 #include "input/totalanalysis/measure_editor_rules.h"
 #include "input/totalanalysis/total_analysis_rules.h"
+#include "results/totalanalysis/service_life_window.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -296,6 +297,14 @@ void TotalAnalys::openEditor(int nr, int newItem)
                                c_.projectFolder,
                                {},
                                {}};
+        // A service-life class added from the editor shows in its list at once, chosen.
+        m.addServiceLife = [this] {
+            auto* life = new TotalAnalysAddBrukstid(work_, c_.prompt, c_.texts, editor_.get());
+            life->setAttribute(Qt::WA_DeleteOnClose);
+            life->setWindowModality(Qt::ApplicationModal);
+            life->added = [this](int) { editor_->ServiceLifeAdded(); };
+            life->show();
+        };
         editor_ = std::make_unique<TotalAnalysÅtgärd>(std::move(m), this);
         editor_->setWindowModality(Qt::ApplicationModal);
     }
