@@ -146,6 +146,7 @@ TEST_F(TotalWindowEditing, AServiceLifeAddedFromTheEditorIsChosenThere)
     EXPECT_EQ(e.Åtgärd().Brukstid, 4);
     control<QPushButton>(e, QStringLiteral("Ok"))->click();
     EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->Brukstid, 4);
+    prompt.answer(Answer::No);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
@@ -259,6 +260,62 @@ TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)
     EXPECT_EQ(prompt.messages().last(), QStringLiteral("Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!"));
     EXPECT_EQ(rows(w).size(), 4);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, ThePricesAreTypedOrTakenFromTheEconomy)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    app->settings().EnergyCostHeat = 0.65f;
+    action(w, QStringLiteral("MNUPriser"))->trigger();
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
+    QLineEdit* heat = control<QLineEdit>(w, QStringLiteral("ManuellIndata_0"));
+    EXPECT_EQ(heat->text(), QLocale().toString(0.8));
+    control<QCheckBox>(w, QStringLiteral("UsePrice1_0"))->setChecked(true);
+    EXPECT_FALSE(heat->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("UsePrice2_0"))->isEnabled());
+    control<QCheckBox>(w, QStringLiteral("UsePrice2_1"))->setChecked(true);
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("ManuellIndata_1"))->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("UsePrice2_2"))->isVisible());
+    control<QLineEdit>(w, QStringLiteral("ManuellIndata_2"))->setText(QStringLiteral("1,25"));
+    control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisVärme, 0.65f);
+    EXPECT_EQ(w.workingCopy().PrisVärmeVal, 1);
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisEl, 1.0f);
+    EXPECT_EQ(w.workingCopy().PrisElVal, 2);
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisKyla, 1.25f);
+    EXPECT_EQ(w.workingCopy().PrisKylaVal, 0);
+    // A price that is no number is refused with a message and nothing is stored.
+    action(w, QStringLiteral("MNUPriser"))->trigger();
+    control<QLineEdit>(w, QStringLiteral("ManuellIndata_2"))->setText(QStringLiteral("abc"));
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+    EXPECT_FALSE(prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisKyla, 1.25f);
+    control<QPushButton>(w, QStringLiteral("PriceCancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_FLOAT_EQ(analysis().PrisVärme, 0.8f);
+}
+
+TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
+{
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        TotalAnalys& w = open({QStringLiteral("A")});
+        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+        control<QPushButton>(w, QStringLiteral("Edit"))->click();
+        control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("B"));
+        control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
+        prompt.clear();
+        prompt.answer(answer);
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
+        EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, answer == Answer::Yes ? QStringLiteral("B") : QStringLiteral("A"));
+    }
+    // Without an edit nothing is asked.
+    TotalAnalys& w = open({QStringLiteral("A")});
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(TotalWindowEditing, EqualServiceLivesBecomeOneClass)

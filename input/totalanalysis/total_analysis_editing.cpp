@@ -8,6 +8,7 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "economy/total/total_template.h"
@@ -44,6 +45,7 @@ constexpr int CaptionsText = 5193;
 constexpr int LivesText = 5194;
 constexpr int TemplateErrorText = 5195;
 constexpr int StandardFavouritesText = 5196;
+constexpr int PricesText = 5197;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
@@ -91,6 +93,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     QMenu* edit = cap(bar->addMenu(QString()), MenusText, 1);
     edit->setObjectName(QStringLiteral("MNUEdit"));
     action(edit, QStringLiteral("MNUBrukstioder"), 6, [this] { MNUBrukstioder_Click(); });
+    cap(edit->addAction(QString()), PricesText, 6)->setObjectName(QStringLiteral("MNUPriser"));
+    connect(findChild<QAction*>(QStringLiteral("MNUPriser")), &QAction::triggered, this, [this] { MNUPriser_Click(); });
     favMenu_ = cap(bar->addMenu(QString()), MenusText, 2);
     favMenu_->setObjectName(QStringLiteral("mnuFav"));
 
@@ -187,6 +191,53 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     lg->addWidget(lifeCancel, 17, 1);
     lifeFrame_->hide();
     layout->insertWidget(2, lifeFrame_);
+
+    // The price panel.
+    priceFrame_ = Named(new QWidget(this), QStringLiteral("FrameForPrices"));
+    auto* pg = new QGridLayout(priceFrame_);
+    priceFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts);
+    for (int i = 0; i < 3; ++i) {
+        pg->addWidget(cap(Named(new QLabel, QStringLiteral("ManuellIndataLabel_%1").arg(i)), PricesText, i), i, 0);
+        prices_[i] = Named(new QLineEdit(priceFrame_), QStringLiteral("ManuellIndata_%1").arg(i));
+        prices_[i]->setMaximumWidth(80);
+        pg->addWidget(prices_[i], i, 1);
+        pg->addWidget(cap(Named(new QLabel, QStringLiteral("ManuellIndataSort_%1").arg(i)), PricesText, 3), i, 2);
+        usePrice1_[i] = cap(Named(new QCheckBox, QStringLiteral("UsePrice1_%1").arg(i)), PricesText, 4);
+        usePrice2_[i] = cap(Named(new QCheckBox, QStringLiteral("UsePrice2_%1").arg(i)), PricesText, 5);
+        pg->addWidget(usePrice1_[i], i, 3);
+        pg->addWidget(usePrice2_[i], i, 4);
+        // The price is checked as typed; a price of the economy or the heat generation is the program's own.
+        priceFields_->addHeld(prices_[i], [this, i](const Texts& t) { return Entry(t, PricesText, i); }, -1e6, 1e6);
+        auto react = [this, i](QCheckBox* box, QCheckBox* other, auto price) {
+            onChange(box, [this, i, box, other, price](bool on) {
+                if (on) {
+                    prices_[i]->setText(price());
+                    other->setChecked(false);
+                }
+                prices_[i]->setEnabled(!on && !other->isChecked());
+                other->setEnabled(!on);
+                (void)box;
+            });
+        };
+        react(usePrice1_[i], usePrice2_[i], [this, i] {
+            const float economy[] = {c_.settings ? c_.settings->EnergyCostHeat : 0.0f,
+                                     c_.settings ? c_.settings->EnergyCostElectr : 0.0f,
+                                     c_.settings ? c_.settings->EnergyCostCool : 0.0f};
+            return PlainText(DynamicValue(economy[i]));
+        });
+        react(usePrice2_[i], usePrice1_[i], [] { return QStringLiteral("1"); });
+    }
+    // District cooling has no kind in the heat-generation data.
+    usePrice2_[2]->setVisible(false);
+    auto* priceOk = cap(Named(new QPushButton, QStringLiteral("PriceOk")), PricesText, 7);
+    auto* priceCancel = cap(Named(new QPushButton, QStringLiteral("PriceCancel")), PricesText, 8);
+    priceCancel->setProperty("CancelsInput", true);
+    pg->addWidget(priceOk, 3, 0);
+    pg->addWidget(priceCancel, 3, 1);
+    priceFrame_->hide();
+    layout->insertWidget(3, priceFrame_);
+    connect(priceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
+    connect(priceCancel, &QPushButton::clicked, this, [this] { priceFrame_->hide(); });
 
     // Handlers.
     connect(add, &QPushButton::clicked, this, [this] { Add_Click(); });
@@ -293,7 +344,10 @@ void TotalAnalys::openEditor(int nr, int newItem)
         MeasureEditorContext m{c_.prompt, c_.texts, [this]() -> TotalAnalysClass& { return work_; },
                                c_.measureBuilding ? c_.measureBuilding : [] { return MeasureEditorBuilding{}; },
                                [this] { return static_cast<int>(work_.AntalÅtgärder); },
-                               [this] { SetData(); },
+                               [this] {
+                                   EditValues = true;
+                                   SetData();
+                               },
                                c_.projectFolder,
                                {},
                                {}};
@@ -428,6 +482,7 @@ void TotalAnalys::CommandCancel_Click()
 void TotalAnalys::mnuLoad_Click()
 {
     lifeFrame_->hide();
+    priceFrame_->hide();
     TemplateLoaded = true;
     FileChoice choice;
     choice.title = Entry(c_.texts, TemplateText, 0);
@@ -452,6 +507,7 @@ void TotalAnalys::mnuLoad_Click()
 void TotalAnalys::MnusaveAs_Click()
 {
     lifeFrame_->hide();
+    priceFrame_->hide();
     FileChoice choice;
     choice.title = Entry(c_.texts, TemplateText, 1);
     choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
@@ -474,6 +530,7 @@ void TotalAnalys::MnusaveAs_Click()
 void TotalAnalys::Mnusave_Click()
 {
     lifeFrame_->hide();
+    priceFrame_->hide();
     // After a favourite of the user's own the package is no longer the file last saved: ask for a name.
     if (work_.SparaMall_filnamn.isEmpty() || askName_) {
         MnusaveAs_Click();
@@ -521,6 +578,7 @@ void TotalAnalys::storeFavourites()
 void TotalAnalys::mnuSubItem_Click(int index)
 {
     lifeFrame_->hide();
+    priceFrame_->hide();
     if (index < 0 || index >= FavouriteFiles.size())
         return;
     const QString ref = FavouriteFiles[index];
@@ -550,8 +608,42 @@ void TotalAnalys::mnuSubItem_Click(int index)
     SetData();
 }
 
+void TotalAnalys::MNUPriser_Click()
+{
+    lifeFrame_->hide();
+    const float stored[] = {work_.PrisVärme, work_.PrisEl, work_.PrisKyla};
+    const std::int16_t modes[] = {work_.PrisVärmeVal, work_.PrisElVal, work_.PrisKylaVal};
+    for (int i = 0; i < 3; ++i) {
+        usePrice1_[i]->setChecked(false);
+        usePrice2_[i]->setChecked(false);
+        prices_[i]->setText(PlainText(DynamicValue(stored[i])));
+        if (modes[i] == 1)
+            usePrice1_[i]->setChecked(true);
+        else if (modes[i] == 2)
+            usePrice2_[i]->setChecked(true);
+    }
+    priceFrame_->show();
+}
+
+void TotalAnalys::PriceOk_Click()
+{
+    for (int i = 0; i < 3; ++i)
+        if (prices_[i]->isEnabled() && !priceFields_->check(prices_[i]))
+            return;
+    auto price = [this](int i) { return static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(prices_[i]->text())); };
+    auto mode = [this](int i) -> std::int16_t { return usePrice1_[i]->isChecked() ? 1 : (usePrice2_[i]->isChecked() ? 2 : 0); };
+    work_.PrisVärme = price(0);
+    work_.PrisEl = price(1);
+    work_.PrisKyla = price(2);
+    work_.PrisVärmeVal = mode(0);
+    work_.PrisElVal = mode(1);
+    work_.PrisKylaVal = mode(2);
+    priceFrame_->hide();
+}
+
 void TotalAnalys::MNUBrukstioder_Click()
 {
+    priceFrame_->hide();
     const ServiceLives l = ServiceLivesOf(work_);
     for (int i = 0; i <= 25; ++i)
         lifeColours_[i] = l.colours[i];

@@ -114,6 +114,7 @@ void TotalAnalys::Form_Load()
     for (const auto& put : recaption_)
         put();
     loadFavourites();
+    EditValues = false;
     setEditingEnabled(true);
     SetData();
 }
@@ -272,7 +273,15 @@ void TotalAnalys::done(int result)
 {
     stopRun();
     finish();
-    const bool keep = result == QDialog::Accepted;
+    bool keep = result == QDialog::Accepted;
+    // Measures changed in the editor are not dropped without asking.
+    if (!keep && EditValues) {
+        const QStringList q = c_.texts.Strings(5198).split(u'|');
+        keep = c_.prompt.message(q.value(0), Buttons::YesNo, Icon::Question, q.value(1)) == Answer::Yes;
+    }
+    EditValues = false;
+    if (editor_)
+        editor_->reject();
     QDialog::done(result);
     if (!keep)
         return;

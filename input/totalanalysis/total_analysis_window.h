@@ -11,6 +11,7 @@
 
 #include "economy/total/total_run.h"
 
+#include "core/ui/number_fields.h"
 #include "input/totalanalysis/measure_editor.h"
 #include "model/totalanalysis/total_analys.h"
 
@@ -28,6 +29,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QAction;
+class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QTableWidget;
@@ -93,6 +95,8 @@ public:
     void mnuSubItem_Click(int index);
     void MNUBrukstioder_Click();
     void BrukstidsOk_Click();
+    void MNUPriser_Click();
+    void PriceOk_Click();
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
@@ -154,6 +158,14 @@ private:
     QMenu* favMenu_ = nullptr;
     int MeasureCountShown = 0;
     bool TemplateLoaded = false;
+    // A measure was changed in the measure editor since the window opened.
+    bool EditValues = false;
+    // The price panel.
+    QWidget* priceFrame_ = nullptr;
+    std::array<QLineEdit*, 3> prices_{};
+    std::array<QCheckBox*, 3> usePrice1_{};
+    std::array<QCheckBox*, 3> usePrice2_{};
+    std::unique_ptr<NumberFields> priceFields_;
     // Set after a favourite of the user's own: the next save asks for a name.
     bool askName_ = false;
     QStringList FavouriteNames, FavouriteFiles;
