@@ -296,6 +296,37 @@ TEST_F(TotalWindowEditing, ThePricesAreTypedOrTakenFromTheEconomy)
     EXPECT_FLOAT_EQ(analysis().PrisVärme, 0.8f);
 }
 
+TEST_F(TotalWindowEditing, TheStopRatesAndTheSolarAreaGoIntoTheCopyAsTyped)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+    QCheckBox* row1 = control<QCheckBox>(w, QStringLiteral("LowestRentAct_1"));
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    row1->setChecked(true);
+    EXPECT_EQ(row1->text(), QStringLiteral("Bryt vid ränta för all åtgärder lägre än"));
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->setText(QStringLiteral("4,5"));
+    EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 4.5f);
+    row1->setChecked(false);
+    EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 0.0f);
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("LowestRentAct_2"))->isVisible());
+    control<QCheckBox>(w, QStringLiteral("SplitHeat"))->setChecked(true);
+    EXPECT_EQ(w.workingCopy().TaVärmeSist, 1);
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("LowestRent_3"))->isVisible());
+    app->project().building.Kr_Roof(0) = 320;
+    control<QCheckBox>(w, QStringLiteral("SolfångarAreaRoof"))->setChecked(true);
+    EXPECT_FLOAT_EQ(w.workingCopy().SolarArea, 320);
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("SolfångarArea"))->isEnabled());
+    control<QPushButton>(w, QStringLiteral("OptionCancel"))->click();
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+    EXPECT_EQ(w.workingCopy().SolarAreaRoof, 1);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(analysis().TaVärmeSist, 1);
+    EXPECT_FLOAT_EQ(analysis().SolarArea, 320);
+}
+
 TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
 {
     for (Answer answer : {Answer::No, Answer::Yes}) {

@@ -46,6 +46,8 @@ constexpr int LivesText = 5194;
 constexpr int TemplateErrorText = 5195;
 constexpr int StandardFavouritesText = 5196;
 constexpr int PricesText = 5197;
+constexpr int OptionsText = 5199;
+constexpr int RentCaptionsText = 5200;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
@@ -95,6 +97,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     action(edit, QStringLiteral("MNUBrukstioder"), 6, [this] { MNUBrukstioder_Click(); });
     cap(edit->addAction(QString()), PricesText, 6)->setObjectName(QStringLiteral("MNUPriser"));
     connect(findChild<QAction*>(QStringLiteral("MNUPriser")), &QAction::triggered, this, [this] { MNUPriser_Click(); });
+    cap(edit->addAction(QString()), OptionsText, 9)->setObjectName(QStringLiteral("MNUOptions"));
+    connect(findChild<QAction*>(QStringLiteral("MNUOptions")), &QAction::triggered, this, [this] { MNUOptions_Click(); });
     favMenu_ = cap(bar->addMenu(QString()), MenusText, 2);
     favMenu_->setObjectName(QStringLiteral("mnuFav"));
 
@@ -238,6 +242,66 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     layout->insertWidget(3, priceFrame_);
     connect(priceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
     connect(priceCancel, &QPushButton::clicked, this, [this] { priceFrame_->hide(); });
+
+    // The option panel.
+    options_ = Named(new QWidget(this), QStringLiteral("Options"));
+    auto* og = new QGridLayout(options_);
+    for (int i = 0; i < 4; ++i) {
+        lowestRentAct_[i] = Named(new QCheckBox(options_), QStringLiteral("LowestRentAct_%1").arg(i));
+        lowestRent_[i] = Named(new QLineEdit(options_), QStringLiteral("LowestRent_%1").arg(i));
+        lowestRent_[i]->setMaximumWidth(60);
+        lowestRentLabel_[i] = cap(Named(new QLabel, QStringLiteral("LowestRentLabel_%1").arg(i)), OptionsText, 2);
+        const int line = i < 2 ? 1 + i : 5 + (i - 2);
+        og->addWidget(lowestRentAct_[i], line, 0);
+        og->addWidget(lowestRent_[i], line, 1);
+        og->addWidget(lowestRentLabel_[i], line, 2);
+        priceFields_->addHeld(lowestRent_[i], [this, i](const Texts& t) { return Entry(t, RentCaptionsText, 2 * i + 1).trimmed(); },
+                              -1000, 1000);
+        onChange(lowestRent_[i], [this, i](const QString& text) {
+            const float v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+            float* fields[] = {&work_.LägstaLönsamhetInd, &work_.LägstaLönsamhet, &work_.LägstaLönsamhetIndVärme,
+                               &work_.LägstaLönsamhetVärme};
+            if (!fillingOptions_)
+                *fields[i] = v;
+        });
+        onChange(lowestRentAct_[i], [this, i] { LowestRentAct_Click(i); });
+    }
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("WhenToStopFrame")), OptionsText, 0), 0, 0);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("WhenToStopFrameHeat")), OptionsText, 1), 3, 0);
+    splitHeat_ = cap(Named(new QCheckBox, QStringLiteral("SplitHeat")), OptionsText, 3);
+    og->addWidget(splitHeat_, 4, 0);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("Frame1")), OptionsText, 4), 7, 0);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("Label2")), OptionsText, 5), 8, 0);
+    solarArea_ = Named(new QLineEdit(options_), QStringLiteral("SolfångarArea"));
+    solarArea_->setMaximumWidth(90);
+    og->addWidget(solarArea_, 8, 1);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("Label3")), OptionsText, 6), 8, 2);
+    solarRoof_ = cap(Named(new QCheckBox, QStringLiteral("SolfångarAreaRoof")), OptionsText, 7);
+    og->addWidget(solarRoof_, 9, 0);
+    auto* optionCancel = cap(Named(new QPushButton, QStringLiteral("OptionCancel")), OptionsText, 8);
+    og->addWidget(optionCancel, 10, 0);
+    og->setColumnStretch(3, 1);
+    priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0, 1e9);
+    options_->hide();
+    layout->insertWidget(4, options_);
+    onChange(splitHeat_, [this] { SplitHeat_Click(); });
+    onChange(solarArea_, [this](const QString& text) {
+        if (!fillingOptions_)
+            work_.SolarArea = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+    });
+    onChange(solarRoof_, [this](bool on) {
+        work_.SolarAreaRoof = on ? 1 : 0;
+        solarArea_->setEnabled(!on);
+        if (on)
+            solarArea_->setText(PlainText(DynamicValue(c_.roofArea ? c_.roofArea() : 0.0f)));
+    });
+    connect(optionCancel, &QPushButton::clicked, this, [this] {
+        // A rate or an area that is no number is refused and shows what the analysis holds.
+        for (QLineEdit* box : {lowestRent_[0], lowestRent_[1], lowestRent_[2], lowestRent_[3], solarArea_})
+            if (box->isVisible() && box->isEnabled() && !priceFields_->check(box))
+                return;
+        options_->hide();
+    });
 
     // Handlers.
     connect(add, &QPushButton::clicked, this, [this] { Add_Click(); });
@@ -482,6 +546,7 @@ void TotalAnalys::CommandCancel_Click()
 void TotalAnalys::mnuLoad_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
     priceFrame_->hide();
     TemplateLoaded = true;
     FileChoice choice;
@@ -507,6 +572,7 @@ void TotalAnalys::mnuLoad_Click()
 void TotalAnalys::MnusaveAs_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
     priceFrame_->hide();
     FileChoice choice;
     choice.title = Entry(c_.texts, TemplateText, 1);
@@ -530,6 +596,7 @@ void TotalAnalys::MnusaveAs_Click()
 void TotalAnalys::Mnusave_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
     priceFrame_->hide();
     // After a favourite of the user's own the package is no longer the file last saved: ask for a name.
     if (work_.SparaMall_filnamn.isEmpty() || askName_) {
@@ -578,6 +645,7 @@ void TotalAnalys::storeFavourites()
 void TotalAnalys::mnuSubItem_Click(int index)
 {
     lifeFrame_->hide();
+    options_->hide();
     priceFrame_->hide();
     if (index < 0 || index >= FavouriteFiles.size())
         return;
@@ -611,6 +679,7 @@ void TotalAnalys::mnuSubItem_Click(int index)
 void TotalAnalys::MNUPriser_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
     const float stored[] = {work_.PrisVärme, work_.PrisEl, work_.PrisKyla};
     const std::int16_t modes[] = {work_.PrisVärmeVal, work_.PrisElVal, work_.PrisKylaVal};
     for (int i = 0; i < 3; ++i) {
@@ -641,8 +710,65 @@ void TotalAnalys::PriceOk_Click()
     priceFrame_->hide();
 }
 
+void TotalAnalys::fillOptions()
+{
+    const float rates[] = {work_.LägstaLönsamhetInd, work_.LägstaLönsamhet, work_.LägstaLönsamhetIndVärme,
+                           work_.LägstaLönsamhetVärme};
+    for (int i = 0; i < 4; ++i) {
+        {
+            const QSignalBlocker block(lowestRentAct_[i]);
+            lowestRentAct_[i]->setChecked(rates[i] != 0);
+        }
+        LowestRentAct_Click(i);
+    }
+    {
+        const QSignalBlocker block(splitHeat_);
+        splitHeat_->setChecked(work_.TaVärmeSist == 1);
+    }
+    SplitHeat_Click();
+    solarArea_->setText(PlainText(DynamicValue(work_.SolarArea)));
+    {
+        const QSignalBlocker block(solarRoof_);
+        solarRoof_->setChecked(work_.SolarAreaRoof == 1);
+    }
+    solarArea_->setEnabled(work_.SolarAreaRoof != 1);
+}
+
+void TotalAnalys::LowestRentAct_Click(int index)
+{
+    const bool on = lowestRentAct_[index]->isChecked();
+    lowestRentAct_[index]->setText(Entry(c_.texts, RentCaptionsText, 2 * index + (on ? 1 : 0)));
+    const float rates[] = {work_.LägstaLönsamhetInd, work_.LägstaLönsamhet, work_.LägstaLönsamhetIndVärme,
+                           work_.LägstaLönsamhetVärme};
+    // A cleared row sets no rate.
+    lowestRent_[index]->setText(on ? PlainText(DynamicValue(rates[index])) : QStringLiteral("0"));
+    for (int i = 0; i < 2; ++i) {
+        lowestRent_[i]->setVisible(lowestRentAct_[i]->isChecked());
+        lowestRentLabel_[i]->setVisible(lowestRentAct_[i]->isChecked());
+    }
+}
+
+void TotalAnalys::SplitHeat_Click()
+{
+    const bool on = splitHeat_->isChecked();
+    work_.TaVärmeSist = on ? 1 : 0;
+    for (int i = 2; i < 4; ++i) {
+        lowestRentAct_[i]->setVisible(on);
+        lowestRent_[i]->setVisible(on);
+        lowestRentLabel_[i]->setVisible(on);
+    }
+}
+
+void TotalAnalys::MNUOptions_Click()
+{
+    lifeFrame_->hide();
+    priceFrame_->hide();
+    options_->show();
+}
+
 void TotalAnalys::MNUBrukstioder_Click()
 {
+    options_->hide();
     priceFrame_->hide();
     const ServiceLives l = ServiceLivesOf(work_);
     for (int i = 0; i <= 25; ++i)

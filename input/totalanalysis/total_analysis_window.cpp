@@ -114,6 +114,7 @@ void TotalAnalys::Form_Load()
     for (const auto& put : recaption_)
         put();
     loadFavourites();
+    fillOptions();
     EditValues = false;
     setEditingEnabled(true);
     SetData();

@@ -97,6 +97,10 @@ public:
     void BrukstidsOk_Click();
     void MNUPriser_Click();
     void PriceOk_Click();
+    void MNUOptions_Click();
+    void LowestRentAct_Click(int index);
+    void SplitHeat_Click();
+    void fillOptions();
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
@@ -166,6 +170,15 @@ private:
     std::array<QCheckBox*, 3> usePrice1_{};
     std::array<QCheckBox*, 3> usePrice2_{};
     std::unique_ptr<NumberFields> priceFields_;
+    // The option panel: stop rates, heat measures last, the solar area.
+    QWidget* options_ = nullptr;
+    std::array<QCheckBox*, 4> lowestRentAct_{};
+    std::array<QLineEdit*, 4> lowestRent_{};
+    std::array<QLabel*, 4> lowestRentLabel_{};
+    QCheckBox* splitHeat_ = nullptr;
+    QLineEdit* solarArea_ = nullptr;
+    QCheckBox* solarRoof_ = nullptr;
+    bool fillingOptions_ = false;
     // Set after a favourite of the user's own: the next save asks for a name.
     bool askName_ = false;
     QStringList FavouriteNames, FavouriteFiles;
