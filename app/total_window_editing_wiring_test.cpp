@@ -327,6 +327,22 @@ TEST_F(TotalWindowEditing, TheStopRatesAndTheSolarAreaGoIntoTheCopyAsTyped)
     EXPECT_FLOAT_EQ(analysis().SolarArea, 320);
 }
 
+TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("Tak")});
+    TotalAnalysÅtgärdClass& roof = *w.workingCopy().Åtgärder.at(2);
+    roof.typ = 4;
+    roof.UnderTyp = 3;
+    roof.setData(1, QStringLiteral("0.1"));
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(1);
+    const double stamp = app->activeProject().ChangeStamp;
+    control<QPushButton>(w, QStringLiteral("GoTox"))->click();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
 {
     for (Answer answer : {Answer::No, Answer::Yes}) {

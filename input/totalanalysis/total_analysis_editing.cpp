@@ -48,6 +48,7 @@ constexpr int StandardFavouritesText = 5196;
 constexpr int PricesText = 5197;
 constexpr int OptionsText = 5199;
 constexpr int RentCaptionsText = 5200;
+constexpr int ApplyText = 5201;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
@@ -119,6 +120,14 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     side->addWidget(del, 2, 0, 1, 2);
     side->addWidget(clone, 3, 0, 1, 2);
     side->addWidget(sort, 4, 0, 1, 2);
+    auto* goTox = cap(Named(new QPushButton, QStringLiteral("GoTox")), ApplyText, 0);
+    auto* potIn = cap(Named(new QPushButton, QStringLiteral("PotIn")), ApplyText, 1);
+    side->addWidget(goTox, 7, 0, 1, 2);
+    side->addWidget(potIn, 8, 0, 1, 2);
+    goTox->setVisible(bool(c_.applyMeasure));
+    potIn->setVisible(false);
+    connect(goTox, &QPushButton::clicked, this, [this] { GoTox_Click(); });
+    connect(potIn, &QPushButton::clicked, this, [this] { PotIn_Click(); });
     side->addWidget(cap(Named(new QLabel, QStringLiteral("AntalÅtgärderLabel")), ButtonsText, 5), 5, 0);
     count_ = Named(new QLineEdit(this), QStringLiteral("AntalÅtgärder"));
     count_->setMaximumWidth(60);
@@ -314,9 +323,10 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(left, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
     connect(sortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
     connect(sortCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    onChange(measures_, [change, clone](int row) {
+    onChange(measures_, [this, change, clone, potIn](int row) {
         change->setVisible(row >= 0);
         clone->setVisible(row >= 0);
+        potIn->setVisible(row >= 0 && bool(c_.applyMeasure));
     });
     onChange(count_, [this] { AntalÅtgärder_Change(); });
     onChange(lifeCount_, [this](const QString& text) {
@@ -347,7 +357,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) - 1)); });
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
-    editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_};
+    editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_, goTox, potIn};
 }
 
 void TotalAnalys::setEditingEnabled(bool enabled)
@@ -757,6 +767,22 @@ void TotalAnalys::SplitHeat_Click()
         lowestRent_[i]->setVisible(on);
         lowestRentLabel_[i]->setVisible(on);
     }
+}
+
+void TotalAnalys::GoTox_Click()
+{
+    const int row = measures_->currentRow();
+    if (row < 0 || !c_.applyMeasure)
+        return;
+    c_.applyMeasure(work_, row + 1, true);
+}
+
+void TotalAnalys::PotIn_Click()
+{
+    const int row = measures_->currentRow();
+    if (row < 0 || !c_.applyMeasure)
+        return;
+    c_.applyMeasure(work_, row + 1, false);
 }
 
 void TotalAnalys::MNUOptions_Click()

@@ -61,6 +61,8 @@ struct TotalAnalysisWindowContext {
     ProgramSettings* settings = nullptr;                     // the favourites
     std::function<float()> roofArea{};                       // Kr_Roof(0), the preset packages' solar area
     std::int32_t fileVersion = 0;                            // of the template files written
+    // Puts measure m of the analysis into the open project (one change), and recalculates it when asked.
+    std::function<void(const TotalAnalysClass&, int m, bool recalculate)> applyMeasure{};
 };
 
 class TotalAnalys : public QDialog {
@@ -101,6 +103,8 @@ public:
     void LowestRentAct_Click(int index);
     void SplitHeat_Click();
     void fillOptions();
+    void GoTox_Click();
+    void PotIn_Click();
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
