@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -340,6 +341,21 @@ TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
     EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, TheDiagramsAreCopiedOnlyAfterARun)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    QAction* copy = action(w, QStringLiteral("MNU_Copy_BA_Energy"));
+    EXPECT_FALSE(copy->isEnabled());
+    w.workingCopy().AntalImplementeringar = 1;
+    w.SetData();
+    EXPECT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    prompt.answer(Answer::No);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 

@@ -9,6 +9,9 @@
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
+#include "core/ui/picture_box.h"
+#include "output/charts/draw_object.h"
+#include "output/profitability/total_print.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "economy/total/total_template.h"
@@ -16,7 +19,9 @@
 #include "input/totalanalysis/total_analysis_rules.h"
 #include "results/totalanalysis/service_life_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -49,6 +54,7 @@ constexpr int PricesText = 5197;
 constexpr int OptionsText = 5199;
 constexpr int RentCaptionsText = 5200;
 constexpr int ApplyText = 5201;
+constexpr int CopiesText = 5202;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
@@ -98,6 +104,13 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     action(edit, QStringLiteral("MNUBrukstioder"), 6, [this] { MNUBrukstioder_Click(); });
     cap(edit->addAction(QString()), PricesText, 6)->setObjectName(QStringLiteral("MNUPriser"));
     connect(findChild<QAction*>(QStringLiteral("MNUPriser")), &QAction::triggered, this, [this] { MNUPriser_Click(); });
+    static const char* copyNames[] = {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"};
+    for (int k = 0; k < 3; ++k) {
+        copies_[k] = cap(edit->addAction(QString()), CopiesText, k);
+        copies_[k]->setObjectName(QString::fromLatin1(copyNames[k]));
+        connect(copies_[k], &QAction::triggered, this, [this, k] { CopyDiagram(k); });
+    }
+    edit->addSeparator();
     cap(edit->addAction(QString()), OptionsText, 9)->setObjectName(QStringLiteral("MNUOptions"));
     connect(findChild<QAction*>(QStringLiteral("MNUOptions")), &QAction::triggered, this, [this] { MNUOptions_Click(); });
     favMenu_ = cap(bar->addMenu(QString()), MenusText, 2);
@@ -387,6 +400,8 @@ void TotalAnalys::SetData()
     if (current >= 0 && current < measures_->count())
         measures_->setCurrentRow(current);
     show_->setEnabled(work_.AntalImplementeringar > 0 && !running());
+    for (QAction* copy : copies_)
+        copy->setEnabled(work_.AntalImplementeringar > 0);
     CheckAnalyseTime();
 }
 
@@ -767,6 +782,26 @@ void TotalAnalys::SplitHeat_Click()
         lowestRent_[i]->setVisible(on);
         lowestRentLabel_[i]->setVisible(on);
     }
+}
+
+void TotalAnalys::CopyDiagram(int which)
+{
+    if (work_.AntalImplementeringar <= 0)
+        return;
+    PictureBox picture;
+    picture.resize(1000, 700);
+    DrawO target;
+    target.DrawArea = &picture;
+    target.Draw = 1;
+    if (which == 0)
+        totalprint::DrawProfitability(target, work_, c_.texts, 1, 1.0f);
+    else if (which == 1)
+        totalprint::DrawEnergyUseBars(target, work_, c_.texts, 1, 1.0f);
+    else
+        totalprint::DrawOperatingCostBars(target, work_, c_.texts, 1, 1.0f);
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(picture.picture());
 }
 
 void TotalAnalys::GoTox_Click()

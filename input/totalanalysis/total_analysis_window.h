@@ -104,6 +104,8 @@ public:
     void SplitHeat_Click();
     void fillOptions();
     void GoTox_Click();
+    // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
+    void CopyDiagram(int which);
     void PotIn_Click();
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
@@ -164,6 +166,7 @@ private:
     std::vector<QWidget*> editing_;
     std::vector<std::function<void()>> recaption_;
     QMenu* favMenu_ = nullptr;
+    std::array<QAction*, 3> copies_{};
     int MeasureCountShown = 0;
     bool TemplateLoaded = false;
     // A measure was changed in the measure editor since the window opened.
