@@ -118,6 +118,9 @@ void TotalAnalys::Form_Load()
     EditValues = false;
     setEditingEnabled(true);
     SetData();
+    // The first measure stands chosen, ready to be changed.
+    if (measures_->count() > 0)
+        measures_->setCurrentRow(0);
 }
 
 void TotalAnalys::AutoAnalyse_Click()
