@@ -40,6 +40,7 @@ namespace {
 
 constexpr int ProductionResultsTitle = 3610, ThermalBridgesTitle = 3604;
 constexpr int ListingTitle = 7102, OnePageText = 7160, PageOfText = 7161, ListingTooLong = 8190;
+constexpr int NoSuchUnitText = 4557;
 
 }  // namespace
 
@@ -108,12 +109,14 @@ void Application::installPageFormPages(PrintRunPages& pages)
     };
     pages.productionUnit = [this](int n) {
         const Primärenergi* heat = heatModel_.get();
-        if (!heat || n < 1 || n > heat->UnitNr)
-            return;
-        const auto unit = heat->Unit(n);
-        if (!unit)
-            return;
         const Texts& texts = settings_->Language();
+        // The count the run read when it began may be above what the heat supply holds now: a number
+        // it no longer has is said, and nothing is printed for it.
+        const auto unit = heat && n >= 1 && n <= heat->UnitNr ? heat->Unit(n) : nullptr;
+        if (!unit) {
+            prompt_->message(texts.Strings(NoSuchUnitText).arg(n), Buttons::Ok, Icon::Exclamation);
+            return;
+        }
         // Each kind of unit has a page of its own: a heat pump its temperatures and heat factors, a solar
         // collector its geometry, views and gains; every other unit the plain input sheet.
         switch (unit->Heater_TypeNr) {

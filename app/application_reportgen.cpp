@@ -300,7 +300,7 @@ void Application::installReportGenerator()
             if (!*editor)
                 *editor = std::make_unique<GraphOption>(GraphOptionContext{
                     *prompt_, settings_->Language(), [this] { return settings_->Adress().Reports()->Dir; }, {}, {}});
-            OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory); });
+            OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory, settings_->Language()); });
         };
         return c;
     });

@@ -9,6 +9,7 @@
 #include "core/ui/main_module.h"
 #include "core/ui/window_openers.h"
 #include "economy/total/total_measures.h"
+#include "input/totalanalysis/calcyl_sheet.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
@@ -89,7 +90,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     if (totalAnalysis_)
         return *totalAnalysis_;
     const Texts& texts = settings_->Language();
-    TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0};
+    TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0, {}};
     c.analysis = [this]() -> TotalAnalysClass& { return sections_->GlobalTotalAnalys; };
     c.measureBuilding = [this] {
         activeToModel();
@@ -169,6 +170,11 @@ TotalAnalys& Application::totalAnalysisWindow()
         totalReset_->Form_Load(a);
         totalReset_->show();
         totalReset_->raise();
+    };
+    c.openCalcyl = [this](const TotalAnalysClass& a) {
+        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a),
+                          totalAnalysis_.get());
+        sheet.exec();
     };
     totalAnalysis_ = std::make_unique<TotalAnalys>(std::move(c), mainWindow_.get());
     return *totalAnalysis_;

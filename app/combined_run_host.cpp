@@ -36,6 +36,7 @@
 #include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/figures/change_results.h"
 #include "results/views/result_view_windows.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ CombinedRunHost::~CombinedRunHost() = default;
 Batch& CombinedRunHost::setup()
 {
     if (!setup_) {
-        BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString()};
+        BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString(), &app_.settings_->Language().startupTexts()};
         c.zones = [this]() -> zonelist::ZoneList& { return app_.project_->zones; };
         c.fileArea = [this](const QString& path) -> std::optional<float> {
             if (!QFileInfo::exists(path))
@@ -82,6 +83,44 @@ Batch& CombinedRunHost::setup()
         setup_ = std::make_unique<Batch>(std::move(c));
     }
     return *setup_;
+}
+
+Batch& CombinedRunHost::setupNew()
+{
+    if (!setupNew_) {
+        BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString(), &app_.settings_->Language().startupTexts()};
+        c.zones = [this]() -> zonelist::ZoneList& { return app_.project_->zones; };
+        c.calculateCell = [this](const QString& path, QString& error) -> std::optional<CalculatedCell> {
+            QStringList errors;
+            std::vector<std::optional<CalculatedProjectFile>> files = app_.calculateProjectFiles({path}, errors, 1);
+            if (files.empty() || !files.front()) {
+                error = errors.value(0);
+                return std::nullopt;
+            }
+            CalculatedCell cell;
+            // The cell keeps the file's year result; its other result sets go with the calculation.
+            cell.result = std::shared_ptr<ResultatClass>(files.front()->results, &files.front()->results->CalcResult);
+            cell.area = files.front()->project->building.Kr_Totalyta;
+            cell.changeStamp = files.front()->project->bs.ChangeStamp;
+            return cell;
+        };
+        c.showCombined = [this](ResultatClass& combined, float& area) {
+            combinedResults_ = std::make_unique<ChangeResults>(combined, area, *app_.prompt_, app_.settings_->Language());
+            combinedResults_->show();
+            combinedResults_->raise();
+        };
+        setupNew_ = std::make_unique<Batch>(std::move(c));
+    }
+    return *setupNew_;
+}
+
+void CombinedRunHost::openSetupNew()
+{
+    Batch& b = setupNew();
+    b.Form_Load();
+    b.show();
+    b.raise();
+    b.activateWindow();
 }
 
 ResultCoOp& CombinedRunHost::window()
@@ -405,6 +444,7 @@ void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host)
     openers.add(QStringLiteral("MNUBatch"), [&host] { host.openSetup(); });
     openers.add(QStringLiteral("ResSiff"), [&host] { host.openNetDemand(); });
     openers.add(QStringLiteral("MNUBatchLoad"), [&host] { host.loadZoneList(); });
+    openers.add(QStringLiteral("Control batch"), [&host] { host.openSetupNew(); });
 }
 
 }  // namespace kr7

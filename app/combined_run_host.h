@@ -19,6 +19,7 @@ namespace kr7 {
 struct SheetHeaderSource;
 class Application;
 class Batch;
+class ChangeResults;
 class CombinedRunHeader;
 class CombinedRunSheetHeader;
 class ResSiff;
@@ -31,6 +32,11 @@ public:
     ~CombinedRunHost();
 
     Batch& setup();
+    // The newer setup window (the launcher's "Control batch"): each chosen file is calculated at once;
+    // RUN combines the kept results and shows them in a result editor of their own.
+    Batch& setupNew();
+    void openSetupNew();
+    ChangeResults* combinedResultsWindow() { return combinedResults_.get(); }
     ResultCoOp& window();
     // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".
     ResSiff& netDemand();
@@ -70,6 +76,8 @@ private:
 
     Application& app_;
     std::unique_ptr<Batch> setup_;
+    std::unique_ptr<Batch> setupNew_;
+    std::unique_ptr<ChangeResults> combinedResults_;
     std::unique_ptr<ResultCoOp> window_;
     std::unique_ptr<ResSiff> netDemand_;
     // Keeps the page state of a long batch table from the batch page to the pages after it.

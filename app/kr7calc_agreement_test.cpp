@@ -2,12 +2,29 @@
 // the project saved at that moment: the windows change the calculation through the project alone.
 #include "app/wiring_fixture.h"
 #include "app/combined_run_host.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
+#include "input/climate_control/v_val.h"
+#include "output/office/workbook.h"
+#include "project/file/number_text.h"
 #include "project/file/project_file.h"
+#include "results/views/combined/result_co_op.h"
 #include "project/zonelist/zone_list.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -33,6 +50,21 @@ struct Kr7calcAgreement : kr7::testing::WiredProgram {
     double shownKwh(const FysikalPtr& quantity) const
     {
         return quantity ? double(quantity->Ene(0)) * app->project().building.Kr_Totalyta / 1000.0 : 0.0;
+    }
+    template <typename T = QWidget>
+    static T* shown(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
     }
     QString saved(const char* name)
     {
@@ -84,8 +116,140 @@ TEST_F(Kr7calcAgreement, ACombinedRunOfTwoZoneFilesIsTheSumOfTheirFiguresInKr7ca
         EXPECT_NEAR(combined, expected(name), 1e-4 * std::max(1.0, expected(name))) << name;
     }
     EXPECT_GT(expected("TotalHeat"), 0.0);
+
+    // The window shows the combined heat, and its export writes what it shows into a workbook.
+    ResultCoOp& w = run.window();
+    const QString shown = w.findChild<QLabel*>(QStringLiteral("Restot_20"))->text();
+    EXPECT_EQ(shown, NumberToText(w.NrOfDecimals(), float(expected("TotalHeat")), 3, 40));
+    const QString book = QDir(root.path()).filePath(QStringLiteral("combined.xlsx"));
+    prompt.file(book);
+    w.MNUExport_Click();
+    const std::optional<office::Workbook> read = office::ReadXlsx(book);
+    ASSERT_TRUE(read.has_value());
+    const office::Sheet& sheet = read->sheets().first();
+    bool found = false;
+    for (int row = 1; row <= sheet.lastRow() && !found; ++row)
+        for (int column = 1; column <= sheet.lastColumn() && !found; ++column)
+            found = sheet.text(row, column) == shown;
+    EXPECT_TRUE(found) << shown.toStdString();
     prompt.answer(Answer::No);
-    run.window().close();
+    w.close();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
+}
+
+// A duct-loss switch accepted in the unit window and then in the climate-control window changes the next
+// calculation's figures, and kr7calc gives the saved project the same; Cancel in either window leaves
+// the figures as they were.
+TEST_F(Kr7calcAgreement, ADuctLossAcceptedInTheUnitAndSystemWindowsGivesKr7calcsFigures)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    const ResultatClass& r = app->resultSets().CalcResult;
+
+    // The advanced heat-recovery window with or without the supply duct's wall towards the outdoor air,
+    // 200 W/°C.
+    auto ductLoss = [&](bool acceptUnit, bool acceptSystem, bool loss = true) {
+        choose("MNUVkv");
+        V_VAL* system = shown<V_VAL>("V_VAL");
+        ASSERT_NE(system, nullptr);
+        child<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = shown<V_CAV>("V_CAV");
+        ASSERT_NE(unit, nullptr);
+        child<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+        child<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+        QWidget* hx = shown("HeatExchangerAdvanced");
+        ASSERT_NE(hx, nullptr);
+        child<QCheckBox>(*hx, "HeatLossings")->setChecked(loss);
+        child<QCheckBox>(*hx, "Trans_If_0")->setChecked(loss);
+        child<QLineEdit>(*hx, "Trans_Val_0")->setText(QStringLiteral("200"));
+        child<QPushButton>(*hx, "OK")->click();
+        ASSERT_FALSE(hx->isVisible()) << prompt.messages().join(u'|').toStdString();
+        child<QPushButton>(*unit, acceptUnit ? "OK_0" : "cancel_0")->click();
+        ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+        child<QPushButton>(*system, acceptSystem ? "OK_0" : "Cancel")->click();
+        ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    };
+    ductLoss(true, true, false);
+    const float heatBefore = r.TotalHeat()->Ene(0);
+    ASSERT_GT(heatBefore, 0.0f);
+    ductLoss(false, true);
+    EXPECT_EQ(r.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 0.0f);
+    ductLoss(true, false);
+    EXPECT_EQ(r.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 0.0f);
+
+    ductLoss(true, true);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(1, 5), 1.0f);
+    // The duct loses heat to the outdoor air: the rooms need more.
+    EXPECT_GT(r.TotalHeat()->Ene(0), heatBefore);
+    const QJsonObject year = kr7calcYear(saved("duct_loss.kr7"));
+    ASSERT_FALSE(year.isEmpty());
+    for (const auto& [name, quantity] : {std::pair{"TotalHeat", &r.TotalHeat()}, std::pair{"HeatBatt", &r.HeatBatt()},
+                                         std::pair{"ElTotal", &r.ElTotal()}})
+        EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
+                    1e-4 * std::max(1.0, shownKwh(*quantity)))
+            << name;
+}
+
+// A fuel price and an efficiency changed in the energy supply editor and accepted change the next
+// calculation's cost and bought energy in the results window's energy-supply view, and kr7calc gives the
+// saved project the same primary energy; Cancel leaves the figures as they were.
+TEST_F(Kr7calcAgreement, AFuelPriceAndEfficiencyFromTheEnergySupplyEditorGiveKr7calcsFigures)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.ViewSystemSelect_Click();
+    EnergySupplyPanel* panel = res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    auto cost = [&] { return child<QLabel>(*panel, "ValueSum3s")->text(); };
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const Primärenergi& supply = app->project().heatProduction;
+    const int unit = 1;
+    ASSERT_GE(supply.UnitNr, unit);
+    const QString costBefore = cost();
+    const float primaryBefore = r.PrimEnergy_Total()->Ene(0);
+    const float fuelBefore = app->heatModel()->Unit(unit)->Price().Value(0);
+    ASSERT_FALSE(costBefore.isEmpty());
+    ASSERT_GT(primaryBefore, 0.0f);
+
+    auto edit = [&](const QString& price, const QString& efficiency, bool accept) {
+        choose("MNU_HeatGeneration");
+        auto* w = shown<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        child<QRadioButton>(*w, "TaxeOption_0")->setChecked(true);
+        auto* priceBox = child<QLineEdit>(*w, "PropertySimple_FuelPrice");
+        priceBox->setFocus();
+        priceBox->setText(price);
+        auto* efficiencyBox = child<QLineEdit>(*w, "DetailDataText_1");
+        efficiencyBox->setFocus();
+        efficiencyBox->setText(efficiency);
+        prompt.answer(Answer::Yes);
+        child<QPushButton>(*w, accept ? "ok" : "cancel")->click();
+        ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    };
+    const float efficiency = supply.Unit(unit)->Efficiency;
+    const QString doubled = QString::number(2 * fuelBefore);
+    const QString lower = QString::number(0.5 * efficiency);
+    edit(doubled, lower, false);
+    EXPECT_EQ(cost(), costBefore);
+    EXPECT_EQ(r.PrimEnergy_Total()->Ene(0), primaryBefore);
+
+    edit(doubled, lower, true);
+    EXPECT_FLOAT_EQ(supply.Unit(unit)->Efficiency, 0.5f * efficiency);
+    // Half the efficiency buys twice the fuel for the same heat, at twice the price: four times the cost.
+    auto kronor = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("[^0-9]"))).toDouble(); };
+    EXPECT_NEAR(kronor(cost()), 4 * kronor(costBefore), 4.0) << cost().toStdString();
+    EXPECT_NEAR(r.PrimEnergy_Total()->Ene(0), 2 * primaryBefore, 1e-4 * primaryBefore);
+    const QJsonObject year = kr7calcYear(saved("energy_supply.kr7"));
+    ASSERT_FALSE(year.isEmpty());
+    for (const auto& [name, quantity] : {std::pair{"PrimEnergy_Total", &r.PrimEnergy_Total()},
+                                         std::pair{"TotalHeat", &r.TotalHeat()}})
+        EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
+                    1e-4 * std::max(1.0, shownKwh(*quantity)))
+            << name;
 }
 
 }  // namespace

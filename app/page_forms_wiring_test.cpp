@@ -100,6 +100,51 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+TEST_F(PageFormsWiring, TheSheetHeaderSpeaksTheLanguageChosenSince)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        // The language file of the folder table, read again through the menu.
+        app->settings().Adress().Language()->FileName = QString::fromLatin1(file);
+        choose("Menu_SetLanguageTexts");
+        ASSERT_TRUE(app->settings().Language().LoadedFile().endsWith(QString::fromLatin1(file))) << file;
+        const PrintDocument* d = print({PrintKind::ProductionResults});
+        ASSERT_TRUE(d);
+        const QStringList page = pageTexts(*d, 0);
+        // "Project id (user:changed)", "User" and the first field name, as the language has them.
+        for (int n : {2471, 2472, 832})
+            EXPECT_TRUE(page.contains(T(n))) << file << " " << n << " " << page.join(u'|').toStdString();
+        keep(*d, QStringLiteral("sheet_header_%1").arg(QString::fromLatin1(file).left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, AUnitGoneBeforeItsPageIsSaidAndLeftOut)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    Primärenergi& heat = *app->heatModel();
+    ASSERT_EQ(heat.Additem(), 1);
+    const std::int16_t counted = heat.UnitNr;
+    ASSERT_GE(counted, 2);
+    heat.Unit(1)->Heater_TypeNr = 2;
+    heat.Unit(1)->Name = QStringLiteral("Bergvärme");
+    printFromMenu([&](PrintView& view) {
+        view.findChild<QCheckBox*>(QStringLiteral("Qption_%1").arg(PrintKind::ProductionInput))->click();
+        // The last unit goes while the dialog is open: the run still counts it.
+        heat.UnitNr = std::int16_t(counted - 1);
+        view.Ok_button->click();
+    });
+    heat.UnitNr = counted;
+    EXPECT_EQ(prompt.messages(), QStringList{T(4557).arg(counted)});
+    ASSERT_TRUE(app->printPreview());
+    const PrintDocument& d = app->printPreview()->document();
+    ASSERT_EQ(d.pageCount(), counted);
+    EXPECT_TRUE(pageTexts(d, 0).contains(T(5291) + QStringLiteral(" Bergvärme")));
+    // The page of the missing unit holds its header and nothing of a unit.
+    EXPECT_FALSE(pageTexts(d, counted - 1).contains(T(7337)));
+}
+
 TEST_F(PageFormsWiring, TheThermalBridgeAndUvaluePagesPrintTheBuildingsEnvelope)
 {
     choose("MNUFile_new1");

@@ -6,6 +6,9 @@
 #include "model/project/project_model.h"
 #include "results/views/plant/plant_windows.h"
 #include "app/combined_run_host.h"
+#include "core/settings/language.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
 #include "core/settings/program_settings.h"
 #include "model/results/calc_results.h"
 #include "app/test_function_form.h"
@@ -15,6 +18,7 @@
 #include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/figures/change_results.h"
 #include "results/views/combined/res_siff.h"
 #include "model/results/calc_results.h"
 #include <QRadioButton>
@@ -395,6 +399,113 @@ TEST_F(CombinedRunWiring, TheLoadEntryReadsAZoneListIntoTheProjectAndShowsItInTh
     b.reject();
 }
 
+TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListButtonsSaveAndRead)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 3;
+    const zonelist::ZoneList stored = zones;
+    choose("MNUBatch");
+    Batch& b = app->combinedRun().setup();
+    ASSERT_TRUE(b.isVisible());
+    b.findChild<QPushButton*>(QStringLiteral("CheckTid"))->click();
+    QWidget* panel = b.findChild<QWidget*>(QStringLiteral("Korrigera"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    QPushButton* first = b.findChild<QPushButton*>(QStringLiteral("Korratgard_1"));
+    QPushButton* keep = b.findChild<QPushButton*>(QStringLiteral("Korratgard_4"));
+    ASSERT_TRUE(first && keep);
+    EXPECT_TRUE(first->text().contains(QStringLiteral("4"))) << first->text().toStdString();
+    first->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    // Nothing is stored before OK.
+    EXPECT_EQ(zones, stored);
+
+    // The window's list buttons: the working copy to a file and back.
+    const QString list = QDir(root.path()).filePath(QStringLiteral("vecka.krs"));
+    prompt.file(list);
+    b.findChild<QPushButton*>(QStringLiteral("Menuk_0"))->click();
+    ASSERT_TRUE(QFileInfo::exists(list));
+    b.findChild<QLineEdit*>(QStringLiteral("TimeZones"))->setText(QStringLiteral("3"));
+    prompt.file(list);
+    b.findChild<QPushButton*>(QStringLiteral("Menuk_1"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    b.reject();
+    EXPECT_EQ(zones, stored);
+}
+
+TEST_F(CombinedRunWiring, TheNewerSetupCalculatesEachChosenFileAndRunCombinesTheKeptResults)
+{
+    choose("MNUFile_new1");
+    const QString a = QDir(root.path()).filePath(QStringLiteral("ny_a.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("ny_b.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), a));
+    ProjectHvac& h = app->project().hvac;
+    const float before = h.Lv_BörTemp(1, 1);
+    h.Lv_BörTemp(1, 1) = before + 2;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), b));
+    h.Lv_BörTemp(1, 1) = before;
+    QString error;
+    const float heatA = app->combinedRun().calculateZoneFile(a, error)->results->CalcResult.TotalHeat()->Ene(0);
+    const float heatB = app->combinedRun().calculateZoneFile(b, error)->results->CalcResult.TotalHeat()->Ene(0);
+
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 1;
+    zones.Kr_ZonAntalArea = 2;
+    zones.Kr_BatchFiler(0, 0).TotArea = 1000;
+    zones.Kr_BatchFiler(0, 1).Area = 60;
+    zones.Kr_BatchFiler(0, 2).Area = 40;
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Control batch")));
+    launcher.actions[QStringLiteral("Control batch")]();
+    Batch& w = app->combinedRun().setupNew();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.objectName(), QStringLiteral("Batch_New"));
+    // A chosen file is calculated at once; a file that cannot be read gets no result and says so.
+    prompt.file(a);
+    w.findChild<QPushButton*>(QStringLiteral("Choose_1_1"))->click();
+    ASSERT_NE(w.Result(1, 1), nullptr) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.Result(1, 1)->TotalHeat()->Ene(0), heatA);
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("borta.kr7")));
+    w.findChild<QPushButton*>(QStringLiteral("Choose_1_2"))->click();
+    EXPECT_EQ(w.Result(1, 2), nullptr);
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("borta.kr7")));
+    prompt.file(b);
+    w.findChild<QPushButton*>(QStringLiteral("Choose_1_2"))->click();
+    ASSERT_NE(w.Result(1, 2), nullptr);
+    ASSERT_TRUE(w.RUN_Click()) << prompt.messages().join(u'|').toStdString();
+    const float combined = 0.6f * heatA + 0.4f * heatB;
+    EXPECT_NEAR(w.combined()->TotalHeat()->Ene(0), combined, 1e-4f * combined);
+    ASSERT_NE(app->combinedRun().combinedResultsWindow(), nullptr);
+    EXPECT_TRUE(app->combinedRun().combinedResultsWindow()->isVisible());
+    EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, b);
+    // The open project keeps its own set point.
+    EXPECT_EQ(app->project().hvac.Lv_BörTemp(1, 1), before);
+    app->combinedRun().combinedResultsWindow()->close();
+    w.reject();
+}
+
+TEST_F(CombinedRunWiring, TheNewerSetupInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        app->combinedRun().openSetupNew();
+        Batch& w = app->combinedRun().setupNew();
+        SetFormLanguageTexts(w, app->settings().Language());
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        testing::SaveScreenshot(w, QStringLiteral("batch_new_%1").arg(name.left(2)));
+        w.reject();
+    }
+}
+
 TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZones)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUBatch"));
@@ -424,6 +535,22 @@ TEST_F(CombinedRunWiring, TheCombinedRunWindowsEconomyEntryOpensTheEconomyWindow
     });
     entry->trigger();
     EXPECT_TRUE(shown);
+}
+
+// The combined-run window's heat-production entry opens the heat production of the last calculation.
+TEST_F(CombinedRunWiring, TheCombinedRunWindowsHeatProductionEntryShowsTheLastCalculationsUnits)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ResultCoOp& w = app->combinedRun().window();
+    QAction* entry = w.findChild<QAction*>(QStringLiteral("MNUResultCoEnergy"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    ResultCoEnergy& heat = app->resultViewWindows().heatProduction();
+    ASSERT_TRUE(heat.isVisible());
+    EXPECT_EQ(heat.findChild<QLabel*>(QStringLiteral("DescriptLab1_0"))->text(), app->heatModel()->Unit(1)->Name);
+    heat.close();
 }
 
 }  // namespace

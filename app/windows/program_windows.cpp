@@ -3,7 +3,10 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/windows/command_console.h"
+#include "app/windows/energy_terms_window.h"
 #include "app/windows/project_header.h"
+#include "app/windows/recent_files_memory.h"
+#include "core/settings/recent_projects.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
@@ -16,6 +19,17 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
 {
     // The program options, modeless.
     openers.add(QStringLiteral("MNUFile_tools"), [&app] { app.openOptionForm(); });
+    // The explanation of the building's energy use, modal.
+    openers.add(QStringLiteral("MNUDefinitationEnergyElectrical"), [&app] {
+        DefinitationEnergyElectrical window(app.settings().Language(), &app.mainWindow());
+        window.exec();
+    });
+    // The recent-files memory, modal; the File menu shows the list again after OK.
+    openers.add(QStringLiteral("LineBeforLastdesc"), [&app] {
+        LastFileEdit window(app.settings(), app.settings().Language(), &app.mainWindow());
+        if (window.exec() == QDialog::Accepted)
+            SetIndivid(app.settings(), app.mainWindow());
+    });
     // The project notes, modeless.
     openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {

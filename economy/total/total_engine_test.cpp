@@ -390,6 +390,59 @@ TEST_F(TotalRunTest, AMeasureThatCannotBeAppliedIsStoredAsFailedAndNeverChosen)
     EXPECT_TRUE(out.list.lists[15].front().startsWith(QStringLiteral("1 Kan inte hitta filen")));
 }
 
+TEST_F(TotalRunTest, FixedPlacesAndGroupsShapeTheOrder)
+{
+    TotalAnalysClass a = analysis(5);
+    a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+    // Measure 4 (less lighting) is fixed first; 1 and 6-like facade measures exclude each other (1 and 5
+    // here); 2 and 3 are one combination.
+    a.Åtgärd(4).Prioritet = 1;
+    a.Åtgärd(1).EjKombinationsIndex = 1;
+    a.Åtgärd(5).EjKombinationsIndex = 1;
+    a.Åtgärd(2).KombinationsIndex = 1;
+    a.Åtgärd(3).KombinationsIndex = 1;
+    const TotalRunOutcome out = run(a, 4);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(a.ValdÅtgärd(1), 4);
+    EXPECT_EQ(a.Åtgärd(4).OrdningsPlats, 1);
+    // The fixed measure's own row comes with its step: "FIX PLATS 1".
+    EXPECT_TRUE(out.list.lists[1].contains(QStringLiteral("FIX PLATS 1")));
+    // The combination is implemented as one step: both members carry it.
+    int combined = 0;
+    for (int s = 2; s <= a.AntalImplementeringar; ++s)
+        if (a.ValdÅtgärd(s) == 2 || a.ValdÅtgärd(s) == 3)
+            combined = s;
+    ASSERT_NE(combined, 0);
+    EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, combined);
+    EXPECT_EQ(a.Åtgärd(3).OrdningsPlats, combined);
+    // Of the excluding pair only one is ever implemented; the other is marked 999 or left.
+    int excluded = 0;
+    for (int m : {1, 5})
+        excluded += a.Åtgärd(m).OrdningsPlats != 0 ? 1 : 0;
+    EXPECT_LE(excluded, 1);
+    if (excluded == 1) {
+        EXPECT_EQ(a.TotalAnalysOrdning(a.Åtgärd(1).OrdningsPlats != 0 ? 5 : 1), 999);
+    }
+}
+
+TEST_F(TotalRunTest, AStepWithoutProfitEndsTheRun)
+{
+    TotalAnalysClass a = analysis(2);
+    // Nothing saved: a change of U-value by the factor 1.
+    a.Åtgärd(1).typ = 2;
+    a.Åtgärd(1).UnderTyp = 1;
+    a.Åtgärd(1).setData(1, QStringLiteral("1"));
+    a.Åtgärd(2).typ = 4;
+    a.Åtgärd(2).UnderTyp = 1;
+    a.Åtgärd(2).setData(1, QStringLiteral("1"));
+    const TotalRunOutcome out = run(a, 2);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(a.AntalÅtgärderValda, 0);
+    EXPECT_EQ(a.AntalImplementeringar, 0);
+    EXPECT_TRUE(out.list.lists[14].contains(QStringLiteral("Ingen vinst")));
+    EXPECT_TRUE(out.ResCoop.startsWith(QStringLiteral("Totalt antal åtgärder 0")));
+}
+
 TEST_F(TotalRunTest, AMustGroupCostsItsMembersTogether)
 {
     TotalAnalysClass a = analysis(2);

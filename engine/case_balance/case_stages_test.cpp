@@ -76,6 +76,28 @@ TEST_F(CaseStagesTest, FanRisesSplitTheFanHeatByMotorPlacement)
     }
 }
 
+// A duct that loses heat through its wall cools the air along its path: supply air at 18 °C in a duct
+// to the outdoor air at -2 °C, UA 60.7805 W/K on 100 m² at 1 l/s per m² (C = 121.561 W/K), drops 10 K;
+// the exhaust air at the room's 21 °C in a duct to the ground at 1 °C likewise.
+TEST_F(CaseStagesTest, ADuctThatLosesHeatLowersTheAirTemperatureAlongItsPath)
+{
+    fanRise(0);
+    tables.Lv_SupplyAirTemp(1, 1, c) = 18;
+    tables.Lv_InDoorTempCase(1, 1, c) = 21;
+    cc.SurroundTemp(1) = -2;
+    project.building.Kr_Base(3) = 1;
+    auto& flags = project.hvac.Kr_VerkningsgradVariUse;
+    auto& data = project.hvac.Kr_VerkningsgradVariabel;
+    data(1, 1, 5) = 1;                 // duct-wall transmission on (datum 9)
+    flags(1, 5) = 1;                   // supply duct to the outdoor air (option 4), UA datum 8
+    data(1, 0, 5) = 60.7805f;
+    flags(1, 9) = 1;                   // exhaust duct to the ground (option 8), UA datum 16
+    data(1, 0, 9) = 60.7805f;
+    FanRises(cc);
+    EXPECT_NEAR(cc.SupplyRise3(1), -10.0f, 1e-3);
+    EXPECT_NEAR(cc.ExhaustRise1(1), -10.0f, 1e-2);
+}
+
 TEST_F(CaseStagesTest, AUnitWithoutFansHasNoFanPowerWhateverItsFanControl)
 {
     project.hvac.Kr_Fantal(1) = 0;

@@ -141,8 +141,11 @@ void FanRises(CaseCall& cc)
         else
             cc.SupplyRise3(d) += cc.SupplyFanLoss(d);
         const bool ducts = Kr_HXData(ctx, 9) == 1;
-        if (ducts)  // the supply duct always sees the day part's supply temperature
-            cc.SupplyRise3(d) += SupplyDuctRise(ctx, flow, cc.SurroundTemp(d), t.Lv_SupplyAirTemp(U, 1, c));
+        // The duct-wall routines give the drop of a duct that loses heat: it lowers the air's temperature
+        // along the path. (Adding it as a rise made a supply duct through the cold need less heating.) The
+        // supply duct always sees the day part's supply temperature.
+        if (ducts)
+            cc.SupplyRise3(d) -= SupplyDuctRise(ctx, flow, cc.SurroundTemp(d), t.Lv_SupplyAirTemp(U, 1, c));
         cc.ExhaustRise1(d) = static_cast<float>(L(2, 1) * rise / 100);
         cc.ExhaustRise2(d) = static_cast<float>(L(2, 2) * rise / 100);
         cc.ExhaustRise3(d) = static_cast<float>(L(2, 3) * rise / 100);
@@ -158,7 +161,7 @@ void FanRises(CaseCall& cc)
         else
             cc.ExhaustRise1(d) += cc.ExhaustFanLoss(d);
         if (ducts)
-            cc.ExhaustRise1(d) += ExhaustDuctRise(ctx, flow, cc.SurroundTemp(d), t.Lv_InDoorTempCase(U, d, c));
+            cc.ExhaustRise1(d) -= ExhaustDuctRise(ctx, flow, cc.SurroundTemp(d), t.Lv_InDoorTempCase(U, d, c));
         return;
     }
 

@@ -27,6 +27,7 @@ WindowKeyFigures KeyFiguresOf(const std::array<double, 4>& windows, const std::a
                               double buildingArea);
 
 class InfoWin : public QDialog {
+    Q_OBJECT
 public:
     InfoWin(const WindowKeyFigures& figures, const Texts& texts, QWidget* parent = nullptr);
 

@@ -6,7 +6,8 @@
 // the run reads changes under it.
 //
 // Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
-// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel.
+// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel; the menu entry MNUCalcyl under MNU_File,
+// MNU_Copy_Total, MNU_Copy_BA_Energy and MNU_Copy_BA_Costs under MNUEdit.
 #pragma once
 
 #include "economy/total/total_run.h"
@@ -63,6 +64,8 @@ struct TotalAnalysisWindowContext {
     std::int32_t fileVersion = 0;                            // of the template files written
     // Puts measure m of the analysis into the open project (one change), and recalculates it when asked.
     std::function<void(const TotalAnalysClass&, int m, bool recalculate)> applyMeasure{};
+    // Opens the profitability calculator on the analysis' chosen measures.
+    std::function<void(const TotalAnalysClass&)> openCalcyl{};
 };
 
 class TotalAnalys : public QDialog {
@@ -120,6 +123,9 @@ protected:
     void done(int result) override;
 
 private:
+    // The calculator's entry under "Arkiv" and the diagram copies under "Redigera".
+    void addCalcylEntry(QVBoxLayout& layout);
+    QMenu* menuOf(QVBoxLayout& layout, const QString& name, int caption);
     void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
     void buildEditing(QVBoxLayout* layout);
     void setEditingEnabled(bool enabled);

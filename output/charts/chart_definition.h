@@ -73,6 +73,7 @@ public:
     void SetFileData(int i, int j, const QString& text);
     QString VariablelistData(int index) const { return variables_(index); }
     QString FilelistData(int index) const { return files_(index); }
+    QString FileParameterData(int index) const { return fileParameters_(index); }
     QString NameVariable(int index) const { return names_(index); }
 
     // ---- The index rule: a missing number, or one outside 1..64, becomes the current series or file

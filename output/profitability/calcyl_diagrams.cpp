@@ -724,6 +724,45 @@ void chainMarkers(const Pen& p, bool drawn)
     }
 }
 
+// Step 14 of the curve diagrams: each measure's segment with its label, then the markers. The
+// present-value diagram writes its labels on white boxes that its segments then cross.
+void chain(const Pen& p, CurvesKind kind, bool drawn)
+{
+    const CalcylSheetData& s = p.c.sheet;
+    const CalcylOptions& o = s.OptionVALUE;
+    const float X0 = p.c.calc.X0, CFC = p.c.calc.CFC, CFB = p.c.calc.CFB;
+    p.d.setDrawWidth(2);
+    p.d.setForeColor(Black);
+    double Sc = 0, Xc = 0;
+    const int n = measureCount(s);
+    for (int i = 0; i < n; ++i) {
+        const CalcylMeasure& x = s.measures[std::size_t(i)];
+        const auto segment = [&] {
+            if (drawn)
+                p.line(CFC * Xc, CFB * Sc, CFC * (Xc + x.My_Kost), CFB * (Sc + x.tbesp()), colourOf(p, x));
+        };
+        if (kind != CurvesKind::SavingsValue)
+            segment();
+        if (kind == CurvesKind::Profit)
+            p.at(CFC * (Xc + x.My_Kost / 2) + 100, CFB * (Sc + x.tbesp() / 2));
+        else
+            p.at(o.XposAtCurve * X0 / 100 + CFC * (x.My_Kost / 2 + Xc), o.YposAtCurve + CFB * (x.tbesp() / 2 + Sc));
+        if (s.ShowNames == 1) {
+            if (kind == CurvesKind::Profit)
+                p.d.PrintIt(chainLabel(p, i, x, x.MyProcAccA, "0.0"), Black);
+            else if (kind == CurvesKind::SavingsValue)
+                p.d.PrintItW(chainLabel(p, i, x, x.MyProcAccN, "0.0"));
+            else
+                p.d.PrintIt(chainLabel(p, i, x, x.MyProc, "0.000"), Black);
+        }
+        if (kind == CurvesKind::SavingsValue)
+            segment();
+        Sc += x.tbesp();
+        Xc += x.My_Kost;
+    }
+    chainMarkers(p, drawn);
+}
+
 // Step 16: the numbered list of the measures.
 void measureList(const Pen& p, CurvesKind kind)
 {
@@ -857,20 +896,7 @@ void DrawProfitCurves(const CalcylDrawing& c)
             }
         }
 
-        d.setDrawWidth(2);
-        const bool drawn = S > 0 && X > 0;
-        double Sc = 0, Xc = 0;
-        for (int i = 0; i < count; ++i) {
-            const CalcylMeasure& x = m[std::size_t(i)];
-            if (drawn)
-                p.line(CFC * Xc, CFB * Sc, CFC * (Xc + x.My_Kost), CFB * (Sc + x.tbesp()), colourOf(p, x));
-            p.at(CFC * (Xc + x.My_Kost / 2) + 100, CFB * (Sc + x.tbesp() / 2));
-            if (s.ShowNames == 1)
-                d.PrintIt(chainLabel(p, i, x, x.MyProcAccA, "0.0"), Black);
-            Sc += x.tbesp();
-            Xc += x.My_Kost;
-        }
-        chainMarkers(p, drawn);
+        chain(p, CurvesKind::Profit, S > 0 && X > 0);
     }
     measureList(p, CurvesKind::Profit);
     d.EndIt();
@@ -882,7 +908,6 @@ void DrawSavingsValueCurves(const CalcylDrawing& c)
     curvesFrame(p, CurvesKind::SavingsValue);
     DrawO& d = c.target;
     CalcylSheetData& s = c.sheet;
-    const CalcylOptions& o = s.OptionVALUE;
     const float X0 = c.calc.X0, X1 = c.calc.X1, CFC = c.calc.CFC, CFB = c.calc.CFB;
     const int count = measureCount(s);
     if (count > 0) {
@@ -939,21 +964,7 @@ void DrawSavingsValueCurves(const CalcylDrawing& c)
             }
         }
 
-        d.setDrawWidth(2);
-        d.setForeColor(Black);
-        const bool drawn = S > 0 && X > 0;
-        double Sc = 0, Xc = 0;
-        for (int i = 0; i < count; ++i) {
-            const CalcylMeasure& x = m[std::size_t(i)];
-            p.at(o.XposAtCurve * X0 / 100 + CFC * (x.My_Kost / 2 + Xc), o.YposAtCurve + CFB * (x.tbesp() / 2 + Sc));
-            if (s.ShowNames == 1)
-                d.PrintItW(chainLabel(p, i, x, x.MyProcAccN, "0.0"));
-            if (drawn)
-                p.line(CFC * Xc, CFB * Sc, CFC * (Xc + x.My_Kost), CFB * (Sc + x.tbesp()), colourOf(p, x));
-            Sc += x.tbesp();
-            Xc += x.My_Kost;
-        }
-        chainMarkers(p, drawn);
+        chain(p, CurvesKind::SavingsValue, S > 0 && X > 0);
     }
     measureList(p, CurvesKind::SavingsValue);
     d.EndIt();
@@ -978,7 +989,6 @@ void DrawRequiredSavingCurves(const CalcylDrawing& c)
     curvesFrame(p, CurvesKind::RequiredSaving);
     DrawO& d = c.target;
     CalcylSheetData& s = c.sheet;
-    const CalcylOptions& o = s.OptionVALUE;
     const float X0 = c.calc.X0, X1 = c.calc.X1, CFC = c.calc.CFC, CFB = c.calc.CFB;
     d.setDrawWidth(2);
     const int count = measureCount(s);
@@ -1048,20 +1058,7 @@ void DrawRequiredSavingCurves(const CalcylDrawing& c)
             d.setDrawWidth(2);
         }
 
-        d.setDrawWidth(2);
-        const bool drawn = S > 0 && X > 0;
-        double Sc = 0, Xc = 0;
-        for (int i = 0; i < count; ++i) {
-            const CalcylMeasure& x = m[std::size_t(i)];
-            if (drawn)
-                p.line(CFC * Xc, CFB * Sc, CFC * (Xc + x.My_Kost), CFB * (Sc + x.tbesp()), colourOf(p, x));
-            p.at(o.XposAtCurve * X0 / 100 + CFC * (x.My_Kost / 2 + Xc), o.YposAtCurve + CFB * (x.tbesp() / 2 + Sc));
-            if (s.ShowNames == 1)
-                d.PrintIt(chainLabel(p, i, x, x.MyProc, "0.000"), Black);
-            Sc += x.tbesp();
-            Xc += x.My_Kost;
-        }
-        chainMarkers(p, drawn);
+        chain(p, CurvesKind::RequiredSaving, S > 0 && X > 0);
     }
     measureList(p, CurvesKind::RequiredSaving);
     d.EndIt();

@@ -97,24 +97,23 @@ GatherOutcome GatherReportData(const ReportDefinition& def, ReportDataMemory& me
     if (!def.ReferenceFile.isEmpty()) {
         fromFile(0, def.ReferenceFile);
         memory.DataMemory(0, -1) = def.ReferenceFile;
-        out.list << QStringLiteral("Reference Simulation : ") + def.ReferenceFile + QStringLiteral(" Info:") +
-                        memory.DataMemory(1, 0);
+        out.list << texts.Strings(ReferenceLineText).arg(def.ReferenceFile, memory.DataMemory(1, 0));
     } else {
         SetDataMemory(memory, 0, QString(), def, present, prompt);
         memory.DataMemory(0, 0) = QStringLiteral("Present");
         memory.DataMemory(0, -1) = QStringLiteral("Present eko");
-        out.list << QStringLiteral("Reference Simulation : Present Info : ") + memory.DataMemory(1, 0);
+        out.list << texts.Strings(PresentLineText).arg(memory.DataMemory(1, 0));
     }
 
     int n = def.NrReffile;
     if (n >= ReportDataMemory::MaxSimulations) {
-        prompt.inform(QStringLiteral("cant handle more than 32 files"));
+        prompt.inform(texts.Strings(TooManyFilesText));
         n = ReportDataMemory::MaxSimulations;
     }
     memory.NrOfRefSimulations = static_cast<std::int16_t>(n);
     for (int h = 1; h <= n; ++h) {
         fromFile(h, def.RefFiles(h));
-        out.list << QStringLiteral("Simulation : %1 Info : ").arg(h) + memory.DataMemory(1, h);
+        out.list << texts.Strings(SimulationLineText).arg(QString::number(h), memory.DataMemory(1, h));
     }
     return out;
 }

@@ -37,6 +37,11 @@ using ReportProjectCalculator = std::function<std::optional<ReportProject>(const
 // The language texts of the gathering.
 inline constexpr int ReferenceFailedText = 7211;   // "The project file %1 could not be calculated for the report"
 inline constexpr int ReferenceMarkerText = 7212;   // the mark of a column whose file failed
+// The lines of the load list: the reference file (%1) with its first value (%2), the open project as the
+// reference with its first value, and simulation %1 with its first value %2; and the message on a
+// definition of more files than the memory holds.
+inline constexpr int ReferenceLineText = 4548, PresentLineText = 4549, SimulationLineText = 4550,
+                     TooManyFilesText = 4551;
 
 // Fills one column of the data memory and the equation memory from the catalogue's present values. A
 // marker fills it with the marker instead: the identity rows get marker + " " + value, the variable rows

@@ -22,6 +22,12 @@ public:
             return QStringLiteral("failed %1");
         if (n == ReferenceMarkerText)
             return QStringLiteral("unread");
+        if (n == ReferenceLineText)
+            return QStringLiteral("Ref %1 Info:%2");
+        if (n == PresentLineText)
+            return QStringLiteral("Present Info : %1");
+        if (n == SimulationLineText)
+            return QStringLiteral("Sim %1 Info : %2");
         return QStringLiteral("#%1").arg(n);
     }
 };
@@ -81,7 +87,7 @@ TEST_F(Gathering, OpenProjectAsReference)
     EXPECT_EQ(memory.DataMemory(1, -1), QStringLiteral("100"));  // no economy reference value
     EXPECT_EQ(memory.DataMemory(-1, 0), QStringLiteral("open "));  // identity texts carry the blank of their empty unit
     EXPECT_EQ(memory.EquationMemory(1, 0), QStringLiteral("200"));
-    EXPECT_EQ(out.list, QStringList{QStringLiteral("Reference Simulation : Present Info : 100")});
+    EXPECT_EQ(out.list, QStringList{QStringLiteral("Present Info : 100")});
     EXPECT_EQ(open.bs.Bs_beskriv(0), QStringLiteral("open"));
 }
 
@@ -107,8 +113,8 @@ TEST_F(Gathering, ReferenceFileAndSimulationsFillTheirColumns)
     EXPECT_EQ(out.failed, 1);
     EXPECT_TRUE(prompt.showed(QStringLiteral("failed /bad\ndamaged")));
     ASSERT_EQ(out.list.size(), 4);
-    EXPECT_EQ(out.list.at(0), QStringLiteral("Reference Simulation : /50 Info:50"));
-    EXPECT_EQ(out.list.at(1), QStringLiteral("Simulation : 1 Info : 10"));
+    EXPECT_EQ(out.list.at(0), QStringLiteral("Ref /50 Info:50"));
+    EXPECT_EQ(out.list.at(1), QStringLiteral("Sim 1 Info : 10"));
     EXPECT_EQ(open.building.Kr_Floor(0), 100.0f);
 }
 
@@ -121,7 +127,7 @@ TEST_F(Gathering, AtMostThirtyOneSimulations)
         for (int i = 1; i <= count; ++i)
             def.RefFiles(i) = QStringLiteral("/%1").arg(i);
         GatherReportData(def, memory, present, calculator(), prompt, texts);
-        EXPECT_TRUE(prompt.showed(QStringLiteral("cant handle more than 32 files"))) << count;
+        EXPECT_TRUE(prompt.showed(texts.Strings(TooManyFilesText))) << count;
         EXPECT_EQ(calculated.size(), 31) << count;
         EXPECT_EQ(memory.NrOfRefSimulations, 31);
     }

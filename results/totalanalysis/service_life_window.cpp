@@ -4,8 +4,8 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
-#include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -46,12 +46,18 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Promp
             return std::nullopt;
         return c;
     };
+    // The years are held in the box until OK: a text that is no number of years is refused there.
+    cancel->setProperty("CancelsInput", true);
+    fields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
+    fields_->addHeld(years_, 4750, 0, 1000);
     connect(colourBox_, &QPushButton::clicked, this, &TotalAnalysAddBrukstid::pickColour);
     connect(ok, &QPushButton::clicked, this, &TotalAnalysAddBrukstid::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, texts_);
     colourBox_->setStyleSheet(QStringLiteral("background-color: %1").arg(colour_.name()));
 }
+
+TotalAnalysAddBrukstid::~TotalAnalysAddBrukstid() = default;
 
 void TotalAnalysAddBrukstid::pickColour()
 {
@@ -63,7 +69,9 @@ void TotalAnalysAddBrukstid::pickColour()
 
 void TotalAnalysAddBrukstid::Ok_Click()
 {
-    const float years = static_cast<float>(NumValueSimple(years_->text()));
+    if (!fields_->acceptAll())
+        return;
+    const float years = static_cast<float>(fields_->value(years_).value_or(0));
     for (int n = 1; n <= analysis_.AntalBrukstider; ++n)
         if (analysis_.BrukstidsTid(n) == years) {
             prompt_.message(texts_.Strings(4767).arg(QLocale::system().toString(years)));

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace kr7 {
 
+class NumberFields;
 class Prompt;
 class Texts;
 class TotalAnalysClass;
@@ -25,6 +27,7 @@ class TotalAnalysAddBrukstid : public QDialog {
 public:
     // `analysis` gets the new class on OK.
     TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+    ~TotalAnalysAddBrukstid() override;
 
     // The colour chooser, started on the current colour; nothing when the user cancels.
     std::function<std::optional<QColor>(const QColor&)> chooseColour;
@@ -43,6 +46,7 @@ private:
     QLineEdit* years_ = nullptr;
     QPushButton* colourBox_ = nullptr;
     QColor colour_{Qt::red};
+    std::unique_ptr<NumberFields> fields_;
 };
 
 // The Long colour of the classes: red in the low byte.

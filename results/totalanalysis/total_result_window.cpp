@@ -7,9 +7,14 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
+#include "output/profitability/total_print.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,6 +200,20 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     setObjectName(QStringLiteral("TotalAnalysResultat"));
     setProperty("Tag", 4726);
     auto* layout = new QVBoxLayout(this);
+    tabs_ = Named(new QTabWidget(this), QStringLiteral("SSTab"));
+    const char* names[3] = {"GD", "GL", "GLE"};
+    const int captions[3] = {4752, 4781, 4782};
+    for (int i = 0; i < 3; ++i) {
+        pictures_[std::size_t(i)] = Named(new PictureBox(tabs_), QString::fromLatin1(names[i]));
+        pictures_[std::size_t(i)]->setMinimumHeight(240);
+        // A diagram is drawn for its picture's size: a new size draws it again.
+        pictures_[std::size_t(i)]->installEventFilter(this);
+        targets_[std::size_t(i)].DrawArea = pictures_[std::size_t(i)];
+        targets_[std::size_t(i)].Draw = 1;
+        tabs_->addTab(pictures_[std::size_t(i)], QString());
+        tabs_->tabBar()->setTabData(i, captions[i]);
+    }
+    layout->addWidget(tabs_, 3);
     // The captions of the two tables: name, cost, then use and saving of each energy, cost and rates.
     main_ = table(this, QStringLiteral("CList_0"),
                   {4735, 4736, 4737, 4744, 4738, 4744, 4739, 4744, 4740, 4744, 4741, 4744, 4745, 4746}, texts);
@@ -215,7 +234,7 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    resize(1200, 640);
+    resize(1260, 720);
     SetFormLanguageTexts(*this, texts_);
 }
 
@@ -255,8 +274,10 @@ void TotalAnalysResultat::Print_Click()
     e.PrintTextLine(texts_.Strings(4726), x, y, w, h, 14, true, false, 0, 0);
     y = 3;
     std::int16_t slot = 1;
-    for (QTableWidget* t : {main_, second_}) {
-        const QImage image = tableImage(*t);
+    // The diagram of the tab shown, then the tables.
+    std::vector<QImage> images{pictures_[std::size_t(std::max(0, tabs_->currentIndex()))]->grab().toImage(),
+                               tableImage(*main_), tableImage(*second_)};
+    for (const QImage& image : images) {
         if (image.isNull() || image.width() == 0)
             continue;
         double left = 1.5, top = y, width = 18, height = 18.0 * image.height() / image.width();
@@ -279,6 +300,28 @@ void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
         for (int c = 0; c < 8; ++c)
             second_->setItem(r, c, new QTableWidgetItem(cells.second[std::size_t(r)][std::size_t(c)]));
     count_->setText(cells.count);
+    analysis_ = &analysis;
+    drawDiagrams();
+}
+
+void TotalAnalysResultat::drawDiagrams()
+{
+    if (!analysis_)
+        return;
+    totalprint::DrawProfitability(targets_[0], *analysis_, texts_, 1, 1.0f);
+    totalprint::DrawEnergyUseBars(targets_[1], *analysis_, texts_, 1, 1.0f);
+    totalprint::DrawOperatingCostBars(targets_[2], *analysis_, texts_, 1, 1.0f);
+}
+
+bool TotalAnalysResultat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        for (PictureBox* p : pictures_)
+            if (watched == p) {
+                drawDiagrams();
+                break;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kr7

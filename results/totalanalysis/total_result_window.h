@@ -2,23 +2,30 @@
 // from the building without measures to the whole package, and a table of the measures left out with
 // the reason. The window only reads the analysis; each showing after a run builds it afresh.
 //
-// Print lays the title and the two tables, as the window shows them, on one page.
+// Three tabs hold the diagrams: the profitability diagram, the energy use and the operating cost
+// before and after each step. Print lays the title, the diagram of the tab shown and the two tables
+// on one page.
 //
-// Controls (objectName): CList_0 (the main table), CList_14 (the second table), Label1_0, Label2, Print.
+// Controls (objectName): SSTab with GD, GL and GLE, CList_0 (the main table), CList_14 (the second
+// table), Label1_0, Label2, Print.
 #pragma once
 
 #include <QDialog>
 #include <QLocale>
 #include <QStringList>
 
+#include "output/charts/draw_object.h"
+
 #include <array>
 #include <vector>
 
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 
 namespace kr7 {
 
+class PictureBox;
 class PrintEngine;
 class Texts;
 class TotalAnalysClass;
@@ -41,12 +48,20 @@ public:
     void Form_Load(const TotalAnalysClass& analysis);
     void Print_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const Texts& texts_;
     PrintEngine* engine_ = nullptr;
     QTableWidget* main_ = nullptr;
     QTableWidget* second_ = nullptr;
     QLabel* count_ = nullptr;
+    void drawDiagrams();
+    QTabWidget* tabs_ = nullptr;
+    std::array<PictureBox*, 3> pictures_{};  // GD, GL, GLE
+    std::array<DrawO, 3> targets_;
+    const TotalAnalysClass* analysis_ = nullptr;
 };
 
 }  // namespace kr7

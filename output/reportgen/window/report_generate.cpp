@@ -653,7 +653,7 @@ QString ReportGenerate::runReport()
         ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
         chartDiagram_ = def_.Graphs(g).NameGraph;
         try {
-            SetReportDataToGraph(graph, def_, memory_);
+            SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
             doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500));
         } catch (const RuntimeError& e) {
             ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(def_.Graphs(g).NameGraph + QStringLiteral(": ") + e.message()),

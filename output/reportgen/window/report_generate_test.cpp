@@ -10,6 +10,7 @@
 #include "core/base/errors.h"
 #include "core/files/file_reader.h"
 #include "core/testing/paths.h"
+#include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -177,15 +178,46 @@ TEST(ReportGraphs, EachChartColumnTakesItsOwnDataColumn)
     const std::pair<int, const char*> columns[] = {{0, "10"}, {-1, "11"}, {1, "12"}, {2, "13"}};
     for (const auto& [c, v] : columns)
         m.DataMemory(1, c) = QString::fromLatin1(v);
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
     Graph g;
-    SetReportDataToGraph(g, d, m);
+    SetReportDataToGraph(g, d, m, english.texts());
     // Column 1 is the economy reference and simulation n is column n + 1.
     EXPECT_EQ(g.GetVariableValue(1, 0), QStringLiteral("10"));
     EXPECT_EQ(g.GetVariableValue(1, 1), QStringLiteral("11"));
     EXPECT_EQ(g.GetVariableValue(1, 2), QStringLiteral("12"));
     EXPECT_EQ(g.GetVariableValue(1, 3), QStringLiteral("13"));
     EXPECT_EQ(g.FilelistData(2), QStringLiteral("a.kr7"));
-    EXPECT_EQ(g.FilelistData(0), QStringLiteral("Reference file"));
+}
+
+TEST(ReportGraphs, TheColumnNamesAreInTheChosenLanguage)
+{
+    struct Case {
+        const char* language;
+        std::int16_t option;
+        const char* reference;
+        const char* economy;
+        const char* parameter;
+    };
+    const Case cases[] = {
+        {"Svenska.cod", 1, "Referensfil", "Referensfil i ekonomi", "Använd texten nedan"},
+        {"English.cod", 1, "Reference file", "Reference file in Economy", "Use text below"},
+        {"Svenska.cod", 0, "ref.kr7", "Ekonomireferens för ref.kr7", "Använd texten nedan"},
+        {"English.cod", 0, "ref.kr7", "Economyref of ref.kr7", "Use text below"},
+    };
+    for (const Case& c : cases) {
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(c.language)};
+        ASSERT_TRUE(language.loaded());
+        ReportDefinition d;
+        d.RefFileOption = c.option;
+        d.ReferenceFile = QStringLiteral("ref.kr7");
+        Graph g;
+        SetReportDataToGraph(g, d, ReportDataMemory(), language.texts());
+        EXPECT_EQ(g.FilelistData(0), QString::fromUtf8(c.reference)) << c.language;
+        EXPECT_EQ(g.FilelistData(1), QString::fromUtf8(c.economy)) << c.language;
+        EXPECT_EQ(g.FileParameterData(0), QString::fromUtf8(c.parameter)) << c.language;
+        EXPECT_EQ(g.FileParameterData(1), language.texts().Strings(4556)) << c.language;
+    }
 }
 
 TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
@@ -757,7 +789,7 @@ TEST_F(ReportGenerateWindow, TheSimulationPanelKeepsTheReferenceFilesAndTheTestC
     EXPECT_EQ(w->currentPage(), ReportGenerate::LoadPage);
     QListWidget* read = child<QListWidget>(*w, "LoadviewList");
     ASSERT_EQ(read->count(), 3);
-    EXPECT_TRUE(read->item(1)->text().startsWith(QStringLiteral("Simulation : 1 Info : ")));
+    EXPECT_TRUE(read->item(1)->text().startsWith(english.texts().Strings(SimulationLineText).arg(QStringLiteral("1"), QString())));
     child<QPushButton>(*w, "LoadViewOk")->click();
     EXPECT_EQ(w->currentPage(), ReportGenerate::SimulationPage);
     EXPECT_EQ(calculated, (QStringList{"/projects/80.kr7", "/projects/100.kr7"}));

@@ -4,6 +4,8 @@
 #include "output/reportgen/report_data_memory.h"
 #include "output/reportgen/report_definition.h"
 
+#include "core/base/texts.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -11,13 +13,17 @@ namespace kr7 {
 
 namespace {
 
+constexpr int ReferenceFileText = 4552, ReferenceEconomyText = 4553, EconomyReferenceOfText = 4554,
+              UseTextBelowText = 4555, FileNameText = 4556;
+
 // The data-memory column of a chart column: 0 the reference object, 1 its economy reference values,
 // c >= 2 reference simulation c - 1.
 int memoryColumn(int chartColumn) { return chartColumn == 0 ? 0 : chartColumn == 1 ? -1 : chartColumn - 1; }
 
 }  // namespace
 
-void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const ReportDataMemory& memory)
+void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const ReportDataMemory& memory,
+                          const Texts& texts)
 {
     const int n = std::min<int>(memory.NrOfRefSimulations, def.NrReffile);
     // The chart holds 99 variables and 100 data columns; a report with more hands over the first ones.
@@ -36,16 +42,16 @@ void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const Repor
         for (int c = 0; c <= columns; ++c)
             graph.SetVariableValue(r, c, memory.DataMemory(r, memoryColumn(c)));
     if (def.RefFileOption == 1) {
-        graph.SetFilelistData(0, QStringLiteral("Reference file"));
-        graph.SetFilelistData(1, QStringLiteral("Reference file in Economy"));
+        graph.SetFilelistData(0, texts.Strings(ReferenceFileText));
+        graph.SetFilelistData(1, texts.Strings(ReferenceEconomyText));
     } else {
         graph.SetFilelistData(0, def.ReferenceFile);
-        graph.SetFilelistData(1, QStringLiteral("Economyref of ") + def.ReferenceFile);
+        graph.SetFilelistData(1, texts.Strings(EconomyReferenceOfText).arg(def.ReferenceFile));
     }
     for (int i = 1; i <= std::min(n, 98); ++i)
         graph.SetFilelistData(i + 1, def.RefFiles(i));
-    graph.SetFileParameterData(0, QStringLiteral("Use text below"));
-    graph.SetFileParameterData(1, QStringLiteral("Filename"));
+    graph.SetFileParameterData(0, texts.Strings(UseTextBelowText));
+    graph.SetFileParameterData(1, texts.Strings(FileNameText));
     for (int i = 1; i <= 7; ++i)
         graph.SetFileParameterData(i + 1, memory.DataMemory(i, 0));
 }

@@ -13,12 +13,14 @@
 namespace kr7 {
 
 class Graph;
+class Texts;
 struct ReportDataMemory;
 struct ReportDefinition;
 
 // Hands the chart definition the report's variables, the values of every data column, the column names
-// and the choices of a chart text.
-void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const ReportDataMemory& memory);
+// and the choices of a chart text, in the language of `texts`.
+void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const ReportDataMemory& memory,
+                          const Texts& texts);
 
 // The bar chart the filled definition asks for: one bar per file of the definition, one series per
 // variable series, with the series' own colours where it has them.

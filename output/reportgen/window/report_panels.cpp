@@ -271,7 +271,7 @@ void ReportGenerate::TestChart_Click()
     Legends legends;
     ReadReportDiagram(withDir(name), reader, graph, legends);
     try {
-        SetReportDataToGraph(graph, def_, memory_);
+        SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
         const QImage chart = charts::ChartImage(ReportChartSpec(graph), QSize(560, 350));
         mschart->setPixmap(QPixmap::fromImage(chart));
         QApplication::clipboard()->setImage(chart);

@@ -2,12 +2,15 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "model/results/resultat.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "runs/combined/combined_run.h"
 #include "runs/combined/zone_table.h"
+#include "project/zonelist/zone_list.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +43,13 @@ enum BatchText {
     BtFilter = 6616,
     BtSquareMetres = 6617,
     BtAreaTooSmall = 6601,
+    BtCheckTime = 280,
+    BtNotWholeTime = 253,
+    BtLoadList = 5225,
+    BtSaveList = 5226,
+    BtNewCaption = 9270,
+    BtRun = 5693,
+    BtNotChanged = 2470,
 };
 
 int TimeCount(const zonelist::ZoneList& l) { return std::clamp(int(l.Kr_ZonAntalTime), 1, 7); }
@@ -109,15 +119,43 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
     table_ = new QGridLayout(tableBox_);
     scroll->setWidget(tableBox_);
     top->addWidget(scroll, 1);
+    // The correction panel of the time check, shown over the lower part while it proposes.
+    Korrigera = Named(new QGroupBox(this), QStringLiteral("Korrigera"));
+    auto* kl = new QVBoxLayout(Korrigera);
+    kl->addWidget(Named(new QLabel(Korrigera), QStringLiteral("Korrtext"), BtNotWholeTime));
+    proposals_ = new QWidget(Korrigera);
+    new QVBoxLayout(proposals_);
+    kl->addWidget(proposals_);
+    Korrigera->hide();
+    top->addWidget(Korrigera);
     auto* buttons = new QHBoxLayout;
+    auto* save = Named(new QPushButton(this), QStringLiteral("Menuk_0"), BtSaveList);
+    auto* load = Named(new QPushButton(this), QStringLiteral("Menuk_1"), BtLoadList);
+    auto* check = Named(new QPushButton(this), QStringLiteral("CheckTid"), BtCheckTime);
+    buttons->addWidget(save);
+    buttons->addWidget(load);
+    buttons->addWidget(check);
+    connect(save, &QPushButton::clicked, this, [this] { Menuk_Click(0); });
+    connect(load, &QPushButton::clicked, this, [this] { Menuk_Click(1); });
+    connect(check, &QPushButton::clicked, this, [this] { CheckTid_Click(); });
     buttons->addStretch(1);
-    auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), BtOk);
+    const bool newer = bool(c_.calculateCell);
+    if (newer) {
+        setObjectName(QStringLiteral("Batch_New"));
+        setProperty("Tag", int(BtNewCaption));
+    }
+    auto* ok = Named(new QPushButton(this), newer ? QStringLiteral("RUN") : QStringLiteral("OK"), newer ? BtRun : BtOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), BtCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this, newer] {
+        if (newer)
+            RUN_Click();
+        else
+            OK_Click();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
@@ -201,10 +239,16 @@ void Batch::build()
             file->setMinimumWidth(160);
             auto* choose = Named(new QPushButton(QStringLiteral("..."), cell), QStringLiteral("Choose_%1_%2").arg(t).arg(a));
             choose->setFixedWidth(28);
-            connect(choose, &QPushButton::clicked, this, [this, file] {
+            connect(choose, &QPushButton::clicked, this, [this, file, t, a] {
                 if (const std::optional<QString> path = c_.prompt.openFile(
-                        {c_.texts.Strings(BtChoose), c_.projectsFolder, QString(), c_.texts.Strings(BtFilter)}))
+                        {c_.texts.Strings(BtChoose), c_.projectsFolder, QString(), c_.texts.Strings(BtFilter)})) {
                     file->setText(*path);
+                    // The newer window calculates a chosen file at once.
+                    if (c_.calculateCell) {
+                        readCells();
+                        calculateCell(t, a);
+                    }
+                }
             });
             cl->addWidget(file);
             cl->addWidget(choose);
@@ -238,6 +282,118 @@ void Batch::readCells()
             if (QLineEdit* e = box(QStringLiteral("Filname_%1_%2").arg(t).arg(a)))
                 copy_.Kr_BatchFiler(t, a).Filname = e->text().trimmed();
     }
+}
+
+void Batch::CheckTid_Click()
+{
+    readCells();
+    const combined::TimeProposals p = combined::CheckTimes(copy_, c_.texts);
+    if (!p.message.isEmpty()) {
+        c_.prompt.message(p.message, Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    if (p.proposals.isEmpty())
+        return;
+    QLayout* list = proposals_->layout();
+    while (QLayoutItem* item = list->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (qsizetype t = 0; t <= p.proposals.size(); ++t) {
+        const bool keep = t == p.proposals.size();
+        const int index = keep ? int(p.proposals.size()) + 2 : int(t) + 1;
+        auto* b = new QPushButton(keep ? p.keepAsIs : p.proposals[t], proposals_);
+        b->setObjectName(QStringLiteral("Korratgard_%1").arg(index));
+        list->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, keep, t] { Korratgard_Click(keep ? 0 : int(t) + 1); });
+    }
+    Korrigera->show();
+}
+
+void Batch::Korratgard_Click(int t)
+{
+    if (t >= 1) {
+        combined::ApplyTimeCorrection(copy_, t, combined::TimeShareSum(copy_), c_.texts);
+        build();
+    }
+    Korrigera->hide();
+}
+
+void Batch::Menuk_Click(int index)
+{
+    readCells();
+    const Texts& startup = c_.startupTexts ? *c_.startupTexts : c_.texts;
+    if (index == 0) {
+        zonelist::SaveBatchList(copy_, c_.prompt, c_.texts, startup, c_.projectsFolder);
+        return;
+    }
+    zonelist::ZoneList read = copy_;
+    if (zonelist::OpenBatchList(read, c_.prompt, c_.texts, startup, c_.projectsFolder).isEmpty())
+        return;
+    // The list read shows in the window; like every edit here it is stored on OK only.
+    copy_ = read;
+    if (copy_.Kr_ZonAntalTime < 1)
+        copy_.Kr_ZonAntalTime = 1;
+    if (copy_.Kr_ZonAntalArea < 1)
+        copy_.Kr_ZonAntalArea = 1;
+    fields_->showAll();
+    build();
+}
+
+const ResultatClass* Batch::Result(int t, int a) const { return results_(t, a).get(); }
+
+bool Batch::calculateCell(int t, int a)
+{
+    zonelist::BatchFileEntry& cell = copy_.Kr_BatchFiler(t, a);
+    results_(t, a).reset();
+    calculatedFile_(t, a).clear();
+    if (cell.Filname.isEmpty())
+        return false;
+    QString error;
+    setCursor(Qt::WaitCursor);
+    const std::optional<CalculatedCell> done = c_.calculateCell(cell.Filname, error);
+    unsetCursor();
+    if (!done || !done->result) {
+        // The cell stays without a result: it never takes another file's figures.
+        c_.prompt.message(c_.texts.Strings(combined::ZoneFileFailedText) + QLatin1Char('\n') + cell.Filname +
+                              (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
+                          Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    results_(t, a) = done->result;
+    calculatedFile_(t, a) = cell.Filname;
+    cell.FileId = done->changeStamp == 999999999999.0 ? c_.texts.Strings(BtNotChanged)
+                                                      : QLatin1Char(' ') + QString::number(done->changeStamp, 'f', 0);
+    cell.TotArea = done->area;
+    copy_.Kr_BatchFiler(0, a).TotArea = done->area;
+    return true;
+}
+
+bool Batch::RUN_Click()
+{
+    if (!fields_->acceptAll())
+        return false;
+    readCells();
+    if (const QString missing = combined::MissingFileMessage(copy_, c_.texts); !missing.isEmpty()) {
+        c_.prompt.message(missing, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    const int T = TimeCount(copy_);
+    const int A = AreaCount(copy_);
+    // A cell whose file was never calculated here (or changed since) is calculated now.
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a)
+            if (!results_(t, a) || calculatedFile_(t, a) != copy_.Kr_BatchFiler(t, a).Filname)
+                if (!calculateCell(t, a))
+                    return false;
+    combined_ = std::make_unique<ResultatClass>(&c_.texts);
+    const combined::Combination comb = combined::CombineStoredResults(
+        *combined_, copy_, [this](int t, int a) -> const ResultatClass& { return *results_(t, a); });
+    combinedArea_ = comb.Kr_Totalyta;
+    c_.zones() = copy_;
+    if (c_.showCombined)
+        c_.showCombined(*combined_, combinedArea_);
+    return true;
 }
 
 void Batch::OK_Click()

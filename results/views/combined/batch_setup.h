@@ -9,7 +9,10 @@
 
 #include <QDialog>
 
+#include "core/base/array.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QGridLayout;
@@ -19,7 +22,15 @@ namespace kr7 {
 
 class NumberFields;
 class Prompt;
+class ResultatClass;
 class Texts;
+
+// A zone file calculated for its cell: its year result, its floor area and its change stamp.
+struct CalculatedCell {
+    std::shared_ptr<ResultatClass> result;
+    float area = 0;
+    double changeStamp = 0;
+};
 
 struct BatchContext {
     Prompt& prompt;
@@ -30,6 +41,12 @@ struct BatchContext {
     // Runs the combined calculation of the stored zone list.
     std::function<void()> run;
     QString projectsFolder;
+    // The texts of the zone-list file's end-of-file question (the language's start-up texts).
+    const Texts* startupTexts = nullptr;
+    // The newer window (Batch_New): each file is calculated when it is chosen and its result kept by
+    // cell; RUN combines the kept results and shows them. Empty for the first window.
+    std::function<std::optional<CalculatedCell>(const QString& path, QString& error)> calculateCell = {};
+    std::function<void(ResultatClass& combined, float& area)> showCombined = {};
 };
 
 // The message of the first wrong entry of a zone list, empty when it can be run. fileArea gives the
@@ -44,6 +61,20 @@ public:
     // Fills the window from the project's zone list.
     void Form_Load();
     void OK_Click();
+    // The time check: a message when the files of an area zone differ in area, otherwise the
+    // proposals that make the times fill the week, each a button of the correction panel.
+    void CheckTid_Click();
+    // A proposal taken: time zone t (1..) absorbs what the week misses; 0 keeps the times.
+    void Korratgard_Click(int t);
+    // The zone list of the window saved to and read from a list file.
+    void Menuk_Click(int index);
+    // Batch_New: the file of cell (t, a) calculated and its result kept; false after a message.
+    bool calculateCell(int t, int a);
+    // Batch_New: every used cell's kept result combined (cells not yet calculated first); the zone
+    // list stored and the combined result shown. False after a message.
+    bool RUN_Click();
+    const ResultatClass* Result(int t, int a) const;
+    const ResultatClass* combined() const { return combined_.get(); }
     const zonelist::ZoneList& workingCopy() const { return copy_; }
 
 private:
@@ -57,6 +88,12 @@ private:
     QLineEdit* timeZones_ = nullptr;
     QLineEdit* areaZones_ = nullptr;
     QLineEdit* totArea_ = nullptr;
+    QWidget* Korrigera = nullptr;
+    Array<std::shared_ptr<ResultatClass>, 2> results_{{0, 10}, {0, 10}};
+    Array<QString, 2> calculatedFile_{{0, 10}, {0, 10}};
+    std::unique_ptr<ResultatClass> combined_;
+    float combinedArea_ = 0;
+    QWidget* proposals_ = nullptr;
     NumberFields* fields_ = nullptr;
 };
 

@@ -1,0 +1,81 @@
+// The explanation of the building's energy use from the main window's "Begrepp" menu.
+#include "app/wiring_fixture.h"
+#include "app/windows/energy_terms_window.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+using EnergyTermsWiring = kr7::testing::WiredProgram;
+
+TEST_F(EnergyTermsWiring, TheQuestionMarksExplainTheSystemBoundaries)
+{
+    const Texts& t = app->settings().Language();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<DefinitationEnergyElectrical*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        EXPECT_FALSE(w->Explain->isVisible());
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_terms_drawing_%1").arg(app->settings().DefinedLanguage()));
+        const QStringList drawing = kr7::testing::UnboundTexts(*w, t);
+        EXPECT_TRUE(drawing.isEmpty()) << drawing.join(u'\n').toStdString();
+        w->AskMe[1]->click();
+        EXPECT_TRUE(w->Explain->isVisible());
+        EXPECT_EQ(w->ExplainText[1]->text(), t.Strings(5263));
+        EXPECT_EQ(w->ExplainTextH[4]->text(), t.Strings(5268));
+        // Every click starts from an empty panel.
+        w->AskMe[0]->click();
+        EXPECT_EQ(w->ExplainText[1]->text(), t.Strings(5262));
+        EXPECT_TRUE(w->ExplainText[2]->text().isEmpty());
+        EXPECT_TRUE(w->ExplainTextH[2]->text().isEmpty());
+        // The one without an explanation says so.
+        w->AskMe[4]->click();
+        EXPECT_EQ(w->ExplainHeader->text(), t.Strings(5278));
+        EXPECT_EQ(w->ExplainText[1]->text(), t.Strings(5279) + QStringLiteral("4") + t.Strings(5280));
+        w->AskMe[3]->click();
+        EXPECT_EQ(w->ExplainText[1]->text(),
+                  t.Strings(5271) + QStringLiteral("\n\n") + t.Strings(5272) + QStringLiteral("\n\n") + t.Strings(5273));
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w->sizeHint().height(), 740);
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_terms_%1").arg(app->settings().DefinedLanguage()));
+        w->findChild<QPushButton*>(QStringLiteral("Explaincancel"))->click();
+        EXPECT_FALSE(w->Explain->isVisible());
+        w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUDefinitationEnergyElectrical"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    choose("MNUDefinitationEnergyElectrical");
+    EXPECT_TRUE(seen);
+    // The drawing in the other language too.
+    QString other = app->settings().DefinedLanguage().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0
+                        ? QStringLiteral("Svenska.cod")
+                        : QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(other), 2);
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<DefinitationEnergyElectrical*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_terms_drawing_") + other.left(2));
+        w->reject();
+    });
+    choose("MNUDefinitationEnergyElectrical");
+    // Both language files hold every text of the window.
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        for (int n = 5262; n <= 5297; ++n)
+            EXPECT_NE(language.texts().Strings(n), QStringLiteral("<%1>").arg(n)) << file << " " << n;
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,169 @@
+#include "app/windows/energy_terms_window.h"
+
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+namespace {
+constexpr int TermsHeading = 5281, TermsErrorHeading = 5278, TermsNumberText = 5279, TermsMissingText = 5280;
+}  // namespace
+
+DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, QWidget* parent)
+    : QDialog(parent), texts_(texts)
+{
+    setObjectName(QStringLiteral("DefinitationEnergyElectrical"));
+    setProperty("Tag", TermsHeading);
+    auto* outer = new QVBoxLayout(this);
+    Header = Named(new QLabel(this), QStringLiteral("Header"), TermsHeading);
+    Header->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt"));
+    outer->addWidget(Header, 0, Qt::AlignHCenter);
+
+    auto ask = [this](int k, QWidget* parent) {
+        auto* b = Named(new QPushButton(QStringLiteral("?"), parent), QStringLiteral("AskMe_%1").arg(k));
+        b->setFixedSize(26, 26);
+        AskMe[std::size_t(k)] = b;
+        connect(b, &QPushButton::clicked, this, [this, k] { AskMe_Click(k); });
+        return b;
+    };
+    auto item = [](QWidget* parent, const QString& name, int text) {
+        auto* l = Named(new QLabel(parent), name, text);
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setMinimumHeight(30);
+        l->setMinimumWidth(90);
+        return l;
+    };
+    // System boundary 1 holds everything: the energy bought, the units and the building.
+    auto* boundary1 = Named(new QGroupBox(this), QStringLiteral("Systemgrans_1"), 5282);
+    auto* b1 = new QHBoxLayout(boundary1);
+    auto* bought = Named(new QGroupBox(boundary1), QStringLiteral("KoptEnergi"), 5285);
+    auto* bl = new QGridLayout(bought);
+    bl->addWidget(item(bought, QStringLiteral("KoptBransle"), 5286), 0, 0);
+    bl->addWidget(item(bought, QStringLiteral("TillVarme"), 5287), 1, 0);
+    bl->addWidget(ask(1, bought), 1, 1);
+    bl->addWidget(item(bought, QStringLiteral("TillBelysning"), 5288), 2, 0);
+    bl->addWidget(ask(6, bought), 2, 1);
+    bl->addWidget(item(bought, QStringLiteral("TillKyla"), 5289), 3, 0);
+    bl->addWidget(ask(7, bought), 3, 1);
+    b1->addWidget(bought);
+
+    auto* boundary2 = Named(new QGroupBox(boundary1), QStringLiteral("Systemgrans_2"), 5283);
+    auto* b2 = new QVBoxLayout(boundary2);
+    auto* units = Named(new QGroupBox(boundary2), QStringLiteral("Enheter"), 5290);
+    auto* ul = new QVBoxLayout(units);
+    ul->addWidget(item(units, QStringLiteral("Varmepump"), 5291));
+    ul->addWidget(item(units, QStringLiteral("Elpanna"), 5292));
+    ul->addWidget(item(units, QStringLiteral("Kylmaskin"), 5293));
+    b2->addWidget(units);
+    b2->addWidget(ask(2, boundary2), 0, Qt::AlignRight);
+    b1->addWidget(boundary2);
+
+    auto* boundary3 = Named(new QGroupBox(boundary1), QStringLiteral("Systemgrans_3"), 5284);
+    auto* b3 = new QVBoxLayout(boundary3);
+    auto* building = Named(new QGroupBox(boundary3), QStringLiteral("Byggnad"), 5294);
+    auto* gl = new QGridLayout(building);
+    gl->addWidget(item(building, QStringLiteral("Varmebehov"), 5295), 0, 0, 1, 3);
+    gl->addWidget(item(building, QStringLiteral("Radiatorer"), 4346), 1, 0);
+    gl->addWidget(item(building, QStringLiteral("Ventilation"), 4347), 1, 1);
+    gl->addWidget(item(building, QStringLiteral("Tappvarmvatten"), 4348), 1, 2);
+    gl->addWidget(item(building, QStringLiteral("Kylbehov"), 5296), 2, 0, 1, 2);
+    gl->addWidget(ask(8, building), 2, 2, Qt::AlignLeft);
+    gl->addWidget(item(building, QStringLiteral("ElBelysning"), 5297), 3, 0, 1, 2);
+    gl->addWidget(ask(9, building), 3, 2, Qt::AlignLeft);
+    b3->addWidget(building);
+    b3->addWidget(ask(3, boundary3), 0, Qt::AlignRight);
+    b1->addWidget(boundary3);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(ask(0, this));
+    row->addWidget(ask(4, this));
+    row->addStretch();
+    outer->addLayout(row);
+    outer->addWidget(boundary1);
+
+    // The explanation panel, over the drawing while it is open.
+    Explain = Named(new QFrame(this), QStringLiteral("Explain"));
+    Explain->setFrameShape(QFrame::Box);
+    Explain->setAutoFillBackground(true);
+    auto* el = new QGridLayout(Explain);
+    ExplainHeader = Named(new QLabel(Explain), QStringLiteral("ExplainHeader"));
+    ExplainHeader->setStyleSheet(QStringLiteral("font-weight: bold"));
+    el->addWidget(ExplainHeader, 0, 0, 1, 2);
+    for (int i = 1; i <= 4; ++i) {
+        ExplainTextH[std::size_t(i)] = Named(new QLabel(Explain), QStringLiteral("ExplainTextH_%1").arg(i));
+        ExplainText[std::size_t(i)] = Named(new QLabel(Explain), QStringLiteral("ExplainText_%1").arg(i));
+        ExplainText[std::size_t(i)]->setWordWrap(true);
+        ExplainTextH[std::size_t(i)]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        if (i == 1) {
+            el->addWidget(ExplainText[1], 1, 0, 1, 2);
+        } else {
+            el->addWidget(ExplainTextH[std::size_t(i)], i, 0);
+            el->addWidget(ExplainText[std::size_t(i)], i, 1);
+        }
+    }
+    el->setColumnStretch(1, 1);
+    auto* Explaincancel = Named(new QPushButton(Explain), QStringLiteral("Explaincancel"), 287);
+    el->addWidget(Explaincancel, 5, 1, Qt::AlignRight);
+    // Not in the layout: it lies over the drawing while it is open.
+    Explain->hide();
+    connect(Explaincancel, &QPushButton::clicked, Explain, &QWidget::hide);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);
+    buttons->addWidget(Cancel);
+    outer->addLayout(buttons);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormLanguageTexts(*this, texts_);
+    setWindowTitle(texts_.Strings(TermsHeading));
+    setMinimumWidth(820);
+}
+
+void DefinitationEnergyElectrical::AskMe_Click(int k)
+{
+    // Every click starts from an empty panel.
+    for (int i = 1; i <= 4; ++i) {
+        ExplainText[std::size_t(i)]->clear();
+        ExplainTextH[std::size_t(i)]->clear();
+    }
+    ExplainHeader->setText(Header->text());
+    auto t = [this](int n) { return texts_.Strings(n); };
+    switch (k) {
+    case 0: ExplainText[1]->setText(t(5262)); break;
+    case 1:
+        ExplainText[1]->setText(t(5263));
+        ExplainTextH[2]->setText(t(5264));
+        ExplainText[2]->setText(t(5265));
+        ExplainTextH[3]->setText(t(5266));
+        ExplainText[3]->setText(t(5267));
+        ExplainTextH[4]->setText(t(5268));
+        ExplainText[4]->setText(t(5269));
+        break;
+    case 2: ExplainText[1]->setText(t(5270)); break;
+    case 3: ExplainText[1]->setText(t(5271) + QStringLiteral("\n\n") + t(5272) + QStringLiteral("\n\n") + t(5273)); break;
+    case 6: ExplainText[1]->setText(t(5274)); break;
+    case 7: ExplainText[1]->setText(t(5275)); break;
+    case 8: ExplainText[1]->setText(t(5276)); break;
+    case 9: ExplainText[1]->setText(t(5277)); break;
+    default:
+        ExplainHeader->setText(t(TermsErrorHeading));
+        ExplainText[1]->setText(t(TermsNumberText) + QString::number(k) + t(TermsMissingText));
+        break;
+    }
+    // Over the drawing from the window's top left corner, the window's buttons left free.
+    Explain->setGeometry(rect().adjusted(6, 6, -6, -48));
+    Explain->show();
+    Explain->raise();
+}
+
+}  // namespace kr7

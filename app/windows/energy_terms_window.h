@@ -1,0 +1,37 @@
+// The explanation of the building's energy use: its three system boundaries (the energy bought, the
+// heat- and cooling-producing units, the building itself) drawn as nested frames with their parts, and
+// an explanation panel opened by the question marks beside them.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kr7 {
+
+class Texts;
+
+class DefinitationEnergyElectrical : public QDialog {
+    Q_OBJECT
+public:
+    explicit DefinitationEnergyElectrical(const Texts& texts, QWidget* parent = nullptr);
+
+    // The question marks 0 to 9 (there is no 5).
+    std::array<QPushButton*, 10> AskMe{};
+    QFrame* Explain;
+    QLabel* ExplainHeader;
+    std::array<QLabel*, 5> ExplainText{};   // 1 to 4
+    std::array<QLabel*, 5> ExplainTextH{};  // 1 to 4
+    QLabel* Header;
+
+    void AskMe_Click(int k);
+
+private:
+    const Texts& texts_;
+};
+
+}  // namespace kr7
