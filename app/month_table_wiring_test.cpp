@@ -96,6 +96,8 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     choose("mnuMonthValues");
     MonthData* w = table();
     ASSERT_NE(w, nullptr);
+    // Nothing is offered that does nothing: the rows' "?" marks take no click.
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("HelpE_0"))->isEnabled());
     app->settings().ResDecimals = 1;
     w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // builds the table again
     auto shown = [&](int row) {

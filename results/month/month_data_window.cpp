@@ -285,6 +285,9 @@ void MonthData::buildTable(QWidget* table)
         auto* help = Named(new QPushButton(table), QStringLiteral("HelpE_%1").arg(k), 2283);
         help->setFixedSize(16, 16);
         help->setFocusPolicy(Qt::NoFocus);
+        // The table's rows have no explanations of their own: the marks stand as in the results table but
+        // offer nothing to click.
+        help->setEnabled(false);
         helps_[k] = help;
         grid->addWidget(help, line, 2);
         std::array<QLabel*, 13>& cells = cells_[k];
