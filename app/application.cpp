@@ -222,6 +222,13 @@ public:
     {
     }
     void languageChosen(const QString& name) const override { qtTranslation_.follow(name); }
+    void languageLoaded(const QStringList& formerTexts) const override
+    {
+        if (followLanguage)
+            followLanguage(formerTexts);
+    }
+    // Set once the windows can be made.
+    std::function<void(const QStringList&)> followLanguage;
     std::shared_ptr<ScheduleSetPart> makeScheduleSet() const override { return std::make_shared<ShemaGrupp>(); }
     std::shared_ptr<SlabInputPart> makeSlabInput() const override { return std::make_shared<envelope::UvalBaseType>(); }
     std::shared_ptr<LayerPart> makeLayer() const override { return std::make_shared<envelope::LagerMaterialTyp>(); }
@@ -543,6 +550,10 @@ void Application::makeProgramObjects()
     mainWindow_->endProgram = [this] { endProgram(); };
     mainWindow_->closing = [this] { return mainWindowClosing(); };
     mainWindow_->setLanguage(&settings_->Language());
+    // Windows are made on first use and kept: on a change of language each one made so far follows it.
+    environment_->followLanguage = [this](const QStringList& formerTexts) {
+        FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
+    };
     mainWindow_->setExportMenuSettings(&project_->ExportMenuSettings);
     mainWindow_->reloadLanguage = [this] {
         if (const AdressSpecPtr entry = settings_->Adress().Language()) {

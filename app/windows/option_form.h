@@ -5,6 +5,8 @@
 // and stays when the window is cancelled. However the window closes, the settings are then saved.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QString>
@@ -80,7 +82,7 @@ struct OptionFormContext {
     std::function<void()> saveSettings;
 };
 
-class OptionForm : public QDialog {
+class OptionForm : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     static constexpr int Pages = 6;
@@ -92,6 +94,7 @@ public:
 
     // Translates the window into the language in force and fills the folder list again (no row chosen).
     void Rename_OtionForm();
+    void followLanguage() override { Rename_OtionForm(); }
     // The page items of the window's menu bar.
     void showPage(int page);
     void Ok_Click();

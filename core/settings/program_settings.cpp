@@ -538,17 +538,30 @@ void ProgramSettings::setDefinedLanguage(const QString& name, Prompt& prompt)
 {
     const std::unique_ptr<Registry> registry = env_.openRegistry();
     const report_header::StandardLabels before = report_header::StandardLabelsOf(Language());
+    const QStringList formerTexts = shownTexts();
     ChooseLanguage(name, Language(), *Adress().Language(), *registry, prompt);
     FollowLanguage(*this, before, Language());
     env_.languageChosen(name);
+    env_.languageLoaded(formerTexts);
 }
 
 int ProgramSettings::switchLanguage(QString& fileName)
 {
     const report_header::StandardLabels before = report_header::StandardLabelsOf(Language());
+    const QStringList formerTexts = shownTexts();
     const int result = Language().SetLanguage(fileName);
     FollowLanguage(*this, before, Language());
+    env_.languageLoaded(formerTexts);
     return result;
+}
+
+QStringList ProgramSettings::shownTexts() const
+{
+    QStringList texts;
+    texts.reserve(kr7::Language::LastText - kr7::Language::FirstText + 1);
+    for (int n = kr7::Language::FirstText; n <= kr7::Language::LastText; ++n)
+        texts << Language().Strings(n);
+    return texts;
 }
 
 void ProgramSettings::resetBlanket()

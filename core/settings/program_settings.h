@@ -19,6 +19,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -273,6 +274,8 @@ public:
     // Loads another language file (Language::SetLanguage) and lets the standard labels of the printed
     // sheet header follow it.
     int switchLanguage(QString& fileName);
+    // The texts the loaded language shows, text n at n + 1 (texts -1..9999).
+    QStringList shownTexts() const;
 
     std::shared_ptr<ClimateLibPart> Climate() const { return climate_; }
     void setClimate(std::shared_ptr<ClimateLibPart> v) { climate_ = std::move(v); }

@@ -118,6 +118,10 @@ public:
     // Another language was chosen while the program runs: what the application shows of its own
     // follows it.
     virtual void languageChosen(const QString& /*name*/) const {}
+    // The language texts were loaded anew while the program runs (another language chosen, or the
+    // language file read again): the windows already made follow them. formerTexts holds the texts
+    // shown before, text n at n + 1 (texts -1..9999).
+    virtual void languageLoaded(const QStringList& /*formerTexts*/) const {}
 };
 
 // Stand-in of the schedule set: keeps the lines of its block in the settings file and writes them back;

@@ -6,6 +6,7 @@
 #include "core/settings/language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -388,6 +390,81 @@ QGridLayout* ScrollingGrid(QWidget& window)
     scroll->setWidget(content);
     (new QVBoxLayout(&window))->addWidget(scroll);
     return grid;
+}
+
+namespace {
+
+// Captions that code set from the former language's texts, put into the loaded language's.
+class FormerTexts {
+public:
+    FormerTexts(const Texts& texts, const QStringList& former) : texts_(texts)
+    {
+        // The first number of a text wins; texts without letters (numbers, marks) say nothing.
+        for (qsizetype i = former.size() - 1; i >= 0; --i)
+            if (!IsNumberLikeText(former[i]) && !former[i].startsWith(QLatin1Char('<')))
+                numbers_.insert(former[i], int(i) + Language::FirstText);
+    }
+    // The loaded language's text for a text of the former one; the text itself when it is none.
+    QString follow(const QString& text) const
+    {
+        const auto found = numbers_.constFind(text);
+        return found == numbers_.cend() ? text : texts_.Strings(*found);
+    }
+    void followIn(QWidget& window) const
+    {
+        window.setWindowTitle(follow(window.windowTitle()));
+        for (QObject* o : window.findChildren<QObject*>()) {
+            // A control that shows data (a name, a file) says so.
+            if (o->property("DataText").toBool())
+                continue;
+            if (auto* a = qobject_cast<QAction*>(o)) {
+                a->setText(follow(a->text()));
+            } else if (auto* l = qobject_cast<QLabel*>(o)) {
+                l->setText(follow(l->text()));
+            } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+                b->setText(follow(b->text()));
+            } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
+                g->setTitle(follow(g->title()));
+            } else if (auto* t = qobject_cast<QTabBar*>(o)) {
+                for (int i = 0; i < t->count(); ++i)
+                    t->setTabText(i, follow(t->tabText(i)));
+            } else if (auto* h = qobject_cast<QHeaderView*>(o); h && h->model()) {
+                for (int c = 0; c < h->model()->columnCount(); ++c) {
+                    const QString text = h->model()->headerData(c, Qt::Horizontal).toString();
+                    if (const QString now = follow(text); now != text)
+                        h->model()->setHeaderData(c, Qt::Horizontal, now);
+                }
+            }
+        }
+    }
+
+private:
+    const Texts& texts_;
+    QHash<QString, int> numbers_;
+};
+
+}  // namespace
+
+void FollowLanguageInWindows(QWidget& main, const Texts& texts, const QStringList& formerTexts)
+{
+    // The windows are the program's own (named ones: Qt's passing dialogs have no name), the main window
+    // first; an MDI child's window sits inside its frame.
+    QList<QWidget*> windows{&main};
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &main && isControl(top) && !qobject_cast<QMenu*>(top))
+            windows << top;
+    const FormerTexts former(texts, formerTexts);
+    for (QWidget* window : windows)
+        former.followIn(*window);
+    for (QWidget* top : QList<QWidget*>(windows))
+        for (QMdiSubWindow* frame : top->findChildren<QMdiSubWindow*>())
+            if (QWidget* child = frame->widget())
+                windows << child;
+    for (QWidget* window : windows) {
+        SetFormLanguageTexts(*window, texts);
+        if (auto* follower = dynamic_cast<LanguageFollower*>(window))
+            follower->followLanguage();
+    }
 }
 
 }  // namespace kr7

@@ -63,6 +63,21 @@ QGridLayout* ScrollingGrid(QWidget& window);
 // MDI child windows) translate themselves.
 void SetFormLanguageTexts(QWidget& window, const Texts& texts);
 
+// A window that sets texts of its own in code (composed captions, list items) besides those its
+// controls' Tags give. After a change of language the program calls it on each such window it has made.
+class LanguageFollower {
+public:
+    virtual ~LanguageFollower() = default;
+    virtual void followLanguage() = 0;
+};
+
+// Translates again every window made so far, open or hidden: the main window, the windows it holds and
+// the program's other windows. A caption that code set to a text of the former language (formerTexts:
+// text n at n + 1) becomes that text of the loaded one; then each window is translated through its Tags
+// and, when it is a LanguageFollower, its own routine runs. So it shows the loaded language now and at
+// its next opening. Editable boxes hold the user's data and are left alone.
+void FollowLanguageInWindows(QWidget& main, const Texts& texts, const QStringList& formerTexts);
+
 // True when every character is one of " 0123456789-+,." (an empty text too).
 bool IsNumberLikeText(const QString& text);
 

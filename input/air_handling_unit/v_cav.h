@@ -6,6 +6,8 @@
 // bar's close leave them untouched. The system window's own OK brings them into the project.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
 #include "input/schedules/schedule_host.h"
@@ -107,7 +109,7 @@ struct UnitWindowSetting {
     std::function<void(const QImage& picture, double widthCm, double heightCm, const QString& title)> printSheet;
 };
 
-class V_CAV : public QDialog, public ScheduleEditorCaller {
+class V_CAV : public QDialog, public ScheduleEditorCaller, public LanguageFollower {
 public:
     V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts,
           QWidget* parent = nullptr);
@@ -196,6 +198,7 @@ private:
     void mouseMoveEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void translate();
+    void followLanguage() override { translate(); }
     int kind() const;
     int d() const { return setting_.USERDAY_I; }
     QLineEdit* box(const QString& name, QWidget* parent = nullptr);

@@ -8,6 +8,8 @@
 // title bar's close drop the copy.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include "core/ui/number_fields.h"
 #include "model/envelope/building_sheild.h"
 #include "model/envelope/ground_input.h"
@@ -58,7 +60,7 @@ struct GroundHooks {
     std::function<void(const QString& action)> recordAction;
 };
 
-class GroundWindow : public QDialog {
+class GroundWindow : public QDialog, public LanguageFollower {
 public:
     ~GroundWindow() override;
 
@@ -158,6 +160,7 @@ private:
     std::optional<float> frameValue(const QLineEdit* box) const;
     void close(bool confirmed);
     void translate();
+    void followLanguage() override { translate(); }
     bool event(QEvent* e) override;
 
     QStackedWidget* stack_ = nullptr;

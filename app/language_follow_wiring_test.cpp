@@ -1,0 +1,101 @@
+// Windows are made on first use and kept: a language chosen in the options window reaches every window
+// made so far, the ones open at the switch at once and the closed ones by their next showing.
+#include "app/wiring_fixture.h"
+#include "app/windows/option_form.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <vector>
+
+namespace kr7 {
+namespace {
+
+struct LanguageFollowWired : kr7::testing::WiredProgram {
+    LanguageFollowWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The program's visible named windows but the main window and the options window.
+    QList<QWidget*> shownWindows() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !top->objectName().isEmpty() && top != &app->mainWindow()
+                && top->objectName() != QLatin1String("OptionForm") && !qobject_cast<QMenu*>(top))
+                shown << top;
+        return shown;
+    }
+
+    // Chooses the language in the options window and closes it.
+    void chooseLanguage(const QString& name)
+    {
+        choose("MNUFile_tools");
+        OptionForm* w = app->optionForm();
+        ASSERT_NE(w, nullptr);
+        w->showPage(4);
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* option : w->LanSelection)
+            if (option->text().compare(name, Qt::CaseInsensitive) == 0)
+                choice = option;
+        ASSERT_NE(choice, nullptr) << name.toStdString();
+        choice->click();
+        w->Cancel->click();
+        ASSERT_EQ(app->settings().DefinedLanguage().toLower(), name.toLower());
+    }
+};
+
+TEST_F(LanguageFollowWired, EveryWindowMadeFollowsTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    // Windows of several folders, made in Swedish; some stay open over the switch, the others are closed.
+    struct Opening {
+        std::function<void()> open;
+        bool staysOpen;
+    };
+    const std::vector<Opening> openings{
+        {[this] { choose("MNU_HeatGeneration"); }, false},
+        {[this] { control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click(); }, false},
+        {[this] { choose("MNUVkv"); }, true},
+    };
+    QList<QPointer<QWidget>> closed, open;
+    for (const Opening& opening : openings) {
+        const QList<QWidget*> before = shownWindows();
+        opening.open();
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w))
+                (opening.staysOpen ? open : closed) << w;
+    }
+    ASSERT_GE(closed.size() + open.size(), 3);
+    for (QWidget* w : closed)
+        w->hide();
+    for (const char* language : {"English", "Svenska"}) {
+        chooseLanguage(QString::fromLatin1(language));
+        for (const QList<QPointer<QWidget>>* group : {&open, &closed})
+            for (const QPointer<QWidget>& w : *group) {
+                ASSERT_FALSE(w.isNull());
+                if (group == &closed)
+                    w->show();
+                const QStringList unbound = kr7::testing::UnboundTexts(*w, app->settings().Language());
+                EXPECT_TRUE(unbound.isEmpty()) << language << " " << w->objectName().toStdString() << "\n"
+                                               << unbound.join(u'\n').toStdString();
+                kr7::testing::SaveScreenshot(*w, QStringLiteral("language_follow_%1_%2")
+                                                     .arg(w->objectName(), QString::fromLatin1(language).left(2)));
+                if (group == &closed)
+                    w->hide();
+            }
+        // The main window's menus too; its title is the program's name.
+        QStringList unbound = kr7::testing::UnboundTexts(app->mainWindow(), app->settings().Language());
+        unbound.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Grunden (title)")); });
+        EXPECT_TRUE(unbound.isEmpty()) << language << " main window\n" << unbound.join(u'\n').toStdString();
+    }
+    for (QWidget* w : open)
+        w->close();
+}
+
+}  // namespace
+}  // namespace kr7
