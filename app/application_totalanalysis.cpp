@@ -105,6 +105,24 @@ TotalAnalys& Application::totalAnalysisWindow()
     c.settings = settings_.get();
     c.roofArea = [this] { return project_->building.Kr_Roof(0); };
     c.fileVersion = static_cast<std::int32_t>(ProjectFileVersion);
+    c.applyMeasure = [this](const TotalAnalysClass& a, int m, bool recalculate) {
+        activeToModel();
+        MeasureSurroundings around;
+        around.SolarArea = a.SolarArea;
+        around.ElBehov = a.ElBehov;
+        around.texts = &settings_->Language();
+        const MeasureOutcome o = SetTotalAnalysFaktorer(a, m, *project_, around);
+        for (const QString& text : o.messages)
+            prompt_->message(text);
+        modelToActive();
+        if (recalculate) {
+            // One change, one calculation, as every input window's OK.
+            calculateAfterInput(settings_->Language().Strings(9348) + QStringLiteral(" 1"), 1);
+            module_->RedrawResultDiagrams();
+        } else {
+            module_->StampProjectChange();
+        }
+    };
     c.building = [this] {
         activeToModel();
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));

@@ -182,9 +182,16 @@ void TotalAnalys::Form_Load()
     askName_ = false;
     setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
                                                      : c_.texts.Strings(5193).split(u'|').value(0).arg(work_.SparaMall_filnamn));
+    for (const auto& put : recaption_)
+        put();
     loadFavourites();
+    fillOptions();
+    EditValues = false;
     setEditingEnabled(true);
     SetData();
+    // The first measure stands chosen, ready to be changed.
+    if (measures_->count() > 0)
+        measures_->setCurrentRow(0);
 }
 
 void TotalAnalys::AutoAnalyse_Click()
@@ -341,7 +348,15 @@ void TotalAnalys::done(int result)
 {
     stopRun();
     finish();
-    const bool keep = result == QDialog::Accepted;
+    bool keep = result == QDialog::Accepted;
+    // Measures changed in the editor are not dropped without asking.
+    if (!keep && EditValues) {
+        const QStringList q = c_.texts.Strings(5198).split(u'|');
+        keep = c_.prompt.message(q.value(0), Buttons::YesNo, Icon::Question, q.value(1)) == Answer::Yes;
+    }
+    EditValues = false;
+    if (editor_)
+        editor_->reject();
     QDialog::done(result);
     if (!keep)
         return;
