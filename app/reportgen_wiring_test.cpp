@@ -27,6 +27,23 @@ namespace {
 class ReportGeneratorWired : public testing::WiredProgram {
 protected:
     ReportGeneratorWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
+    // test folder; the reports folder is made for the definition files.
+    ReportDefinition docxReport(const QString& templ, const QByteArray& docx, const QString& name)
+    {
+        QFile t(templ);
+        EXPECT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write(docx);
+        t.close();
+        EXPECT_TRUE(QDir().mkpath(app->settings().Adress().Reports()->Dir));
+        ReportDefinition d;
+        d.TempletFileName = templ;
+        d.SaveReport = 1;
+        d.SaveArea = root.path();
+        d.ReportName = name;
+        return d;
+    }
 };
 
 QByteArray templateDocx()
@@ -60,17 +77,8 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     const std::int32_t fileVersion = app->settings().FileVersion;
 
     const QString templ = QDir(root.path()).filePath(QStringLiteral("Template.docx"));
-    QFile t(templ);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(templateDocx());
-    t.close();
+    ReportDefinition d = docxReport(templ, templateDocx(), QStringLiteral("Result.docx"));
     const QString reports = app->settings().Adress().Reports()->Dir;
-    ASSERT_TRUE(QDir().mkpath(reports));
-    ReportDefinition d;
-    d.TempletFileName = templ;
-    d.SaveReport = 1;
-    d.SaveArea = root.path();
-    d.ReportName = QStringLiteral("Result.docx");
     d.NrReffile = 3;
     d.RefFiles(1) = reference;
     d.RefFiles(2) = second;
@@ -155,17 +163,9 @@ TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
         "<w:p><w:r><w:t>Open KR7_Cost Dearer KR7_Cost[1]</w:t></w:r></w:p></w:body></w:document>");
-    QFile t(templ);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}}));
-    t.close();
+    ReportDefinition d = docxReport(templ, *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}}),
+                                    QStringLiteral("Costs out.docx"));
     const QString reports = app->settings().Adress().Reports()->Dir;
-    ASSERT_TRUE(QDir().mkpath(reports));
-    ReportDefinition d;
-    d.TempletFileName = templ;
-    d.SaveReport = 1;
-    d.SaveArea = root.path();
-    d.ReportName = QStringLiteral("Costs out.docx");
     d.NrReffile = 1;
     d.RefFiles(1) = dearer;
     d.NrOfVariables = 1;
