@@ -231,7 +231,9 @@ ParametricContext RunsHost::parametricContext()
     ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
     c.project = [&a]() -> const ProjectModel& { return a.project(); };
     c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
-    c.run = [this](std::vector<ParametricCase> cases) { return runSteps(std::move(cases)); };
+    c.run = [this](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress) {
+        return runSteps(std::move(cases), cancel, std::move(progress));
+    };
     c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return c;
 }
@@ -250,11 +252,14 @@ ParametricstudiesPrimHeat& RunsHost::unitStudy()
     return *unitStudy_;
 }
 
-std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases)
+std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases, const std::atomic<bool>* cancel,
+                                               std::function<void(int)> progress)
 {
     Application& a = app_;
     const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
     CasePool pool(shared, threads);
+    pool.cancel = cancel;
+    pool.progress = std::move(progress);
     // Each step's factors go into its own context only.
     pool.prepare = [&cases](std::size_t i, CalcContext& ctx) { cases[i].corrections.applyTo(ctx.keep); };
     std::vector<PoolCase> pooled;

@@ -4,6 +4,7 @@
 #include "app/runs_host.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/background_run.h"
 #include "core/ui/test_window_texts.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace kr7 {
@@ -323,14 +325,20 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
     app->runs().threads = 1;
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     const parametric::ResultTable one = w.table();
     app->runs().threads = 4;
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     ASSERT_EQ(one.rows(), 12);
     EXPECT_EQ(one.at(1, 0).toString(), QStringLiteral("  0 "));
     for (int i = 1; i <= 11; ++i)
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(one.at(i, k), w.table().at(i, k)) << i << " " << k;
+    // The run went off the window thread and told its progress to the end.
+    EXPECT_EQ(control<QProgressBar>(w, "Progress")->value(), 100);
+    EXPECT_TRUE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
     // More heat loss needs more heat.
     for (int i = 2; i <= 11; ++i)
         EXPECT_GT(one.at(i, 1).toDouble(), one.at(i - 1, 1).toDouble()) << i;
@@ -340,6 +348,27 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
                 1e-4 * app->resultSets().CalcResult.TotalHeat()->Ene(0));
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // Stop: the steps not reached stay at 0; while the run goes on neither Cancel nor the close box
+    // closes the window.
+    app->runs().threads = 1;
+    w.show();
+    ASSERT_TRUE(w.Draw_Click());
+    EXPECT_TRUE(w.background().running());
+    EXPECT_TRUE(control<QPushButton>(w, "Stop")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
+    w.reject();
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, "Stop")->click();
+    w.background().wait();
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(w.table().at(11, k).toDouble(), 0.0) << k;
+    EXPECT_TRUE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
 
     // A range box that is no number is refused by name.
     prompt.clear();
@@ -353,6 +382,7 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("270"));
     control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("90"));
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     EXPECT_EQ(w.table().rows(), 5);
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     EXPECT_EQ(app->project().building.Kr_Window, before.building.Kr_Window);
@@ -387,6 +417,7 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
     control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     const parametric::ResultTable& t = w.table();
     ASSERT_EQ(t.columns(), 3);
     EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));
