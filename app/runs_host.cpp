@@ -71,8 +71,8 @@ Scenario& RunsHost::scenario()
     if (!scenario_) {
         Application& a = app_;
         ScenarioContext c{a.prompt(), a.settings().Language(), variants, {}, {}, {}, {}, a.projectFile().tempFolder};
-        c.run = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
-            return runScenario(cases, level, problems);
+        c.prepare = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
+            return prepareScenario(cases, level, problems);
         };
         c.inMemory = [&a] {
             ScenarioCaseValue v;
@@ -114,62 +114,79 @@ Scenario& RunsHost::scenario()
 std::vector<ScenarioCaseValue> RunsHost::runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
                                                      QStringList& problems)
 {
+    std::vector<ScenarioCaseValue> out(cases.size());
+    prepareScenario(cases, qualityLevel, problems)(out, nullptr, [](std::size_t) {});
+    return out;
+}
+
+ScenarioJob RunsHost::prepareScenario(const std::vector<scenario::Case>& cases, int qualityLevel, QStringList& problems)
+{
     Application& a = app_;
     const Texts& texts = a.settings().Language();
-    std::vector<ScenarioCaseValue> out(cases.size());
-    // Each scenario climate and each type building read once, here, into objects of their own.
-    std::map<int, std::pair<std::unique_ptr<ClimateClass>, std::unique_ptr<ClimateTables>>> climates;
-    std::map<int, std::optional<ReadProjectFile>> buildings;
+    // What the calculation shares, read-only: each scenario climate and each type building read once,
+    // here, into objects of their own.
+    struct Prepared {
+        std::vector<scenario::Case> cases;
+        std::map<int, std::pair<std::unique_ptr<ClimateClass>, std::unique_ptr<ClimateTables>>> climates;
+        std::map<int, std::optional<ReadProjectFile>> buildings;
+        std::vector<std::unique_ptr<CaseShared>> shared;
+        std::vector<std::size_t> index;
+    };
+    auto p = std::make_shared<Prepared>();
+    p->cases = cases;
     for (const scenario::Case& k : cases) {
-        if (!climates.count(k.climate)) {
+        if (!p->climates.count(k.climate)) {
             auto site = std::make_unique<ClimateClass>();
             auto tables = std::make_unique<ClimateTables>();
             a.readClimateNumber(scenario::ScenarioClimateNumber(k.climate), *site, *tables, a.prompt());
-            climates[k.climate] = {std::move(site), std::move(tables)};
+            p->climates[k.climate] = {std::move(site), std::move(tables)};
         }
-        if (!buildings.count(k.building)) {
+        if (!p->buildings.count(k.building)) {
             const QString path = QDir(typeBuildingFolder()).filePath(scenario::TypeBuildingFileName(k.building));
             QString error;
-            buildings[k.building] = a.readProjectFile(path, error, a.prompt());
-            if (!buildings[k.building])
+            p->buildings[k.building] = a.readProjectFile(path, error, a.prompt());
+            if (!p->buildings[k.building])
                 problems << texts.Strings(6043).arg(path);
         }
     }
-    std::vector<std::unique_ptr<CaseShared>> shared;
-    std::vector<std::size_t> index;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const std::optional<ReadProjectFile>& b = buildings[cases[i].building];
+        const std::optional<ReadProjectFile>& b = p->buildings[cases[i].building];
         if (!b)
             continue;
-        const auto& [site, tables] = climates[cases[i].climate];
-        shared.push_back(std::make_unique<CaseShared>(CaseShared{*tables, *site, *b->GS, texts}));
-        index.push_back(i);
+        const auto& [site, tables] = p->climates[cases[i].climate];
+        p->shared.push_back(std::make_unique<CaseShared>(CaseShared{*tables, *site, *b->GS, texts}));
+        p->index.push_back(i);
     }
-    if (index.empty())
-        return out;
-    CasePool pool(*shared.front(), threads);
-    pool.prepare = [&cases, &index](std::size_t k, CalcContext& ctx) {
-        // The case's UA factor and quality stay in the case's own context.
-        ctx.keep.Pl_ScenarioItem(0) = 1;
-        ctx.keep.Pv_ScenarioFactor(0) = cases[index[k]].uaFactor;
+    return [p, qualityLevel, threadCount = threads](std::vector<ScenarioCaseValue>& out, const std::atomic<bool>* cancel,
+                                                    const std::function<void(std::size_t)>& caseDone) {
+        if (p->index.empty())
+            return;
+        CasePool pool(*p->shared.front(), threadCount);
+        pool.cancel = cancel;
+        pool.prepare = [&p](std::size_t k, CalcContext& ctx) {
+            // The case's UA factor and quality stay in the case's own context.
+            ctx.keep.Pl_ScenarioItem(0) = 1;
+            ctx.keep.Pv_ScenarioFactor(0) = p->cases[p->index[k]].uaFactor;
+        };
+        pool.collect = [&](std::size_t k, const CalcContext&, CaseResult& r) {
+            const std::size_t i = p->index[k];
+            ScenarioCaseValue& v = out[i];
+            v.climateName = p->climates.at(p->cases[i].climate).first->Name;
+            // A case stopped halfway has no result.
+            v.calculated = r.results && !r.outcome.cancelled;
+            if (v.calculated)
+                v.value = r.results->CalcResult.TotalHeat()->Ene(0);
+            caseDone(i);
+        };
+        pool.run(p->index.size(), [&p, qualityLevel](std::size_t k) {
+            const scenario::Case& c = p->cases[p->index[k]];
+            PoolCase one;
+            one.project = std::make_unique<ProjectModel>(*p->buildings.at(c.building)->project);
+            one.project->file.Pl_ScenarioQuality = std::int16_t(qualityLevel);
+            one.shared = p->shared[k].get();
+            return one;
+        });
     };
-    const PoolOutcome done = pool.run(index.size(), [&](std::size_t k) {
-        const scenario::Case& c = cases[index[k]];
-        PoolCase one;
-        one.project = std::make_unique<ProjectModel>(*buildings[c.building]->project);
-        one.project->file.Pl_ScenarioQuality = std::int16_t(qualityLevel);
-        one.shared = shared[k].get();
-        return one;
-    });
-    for (std::size_t k = 0; k < index.size(); ++k) {
-        const CaseResult& r = done.cases[k];
-        ScenarioCaseValue& v = out[index[k]];
-        v.climateName = climates[cases[index[k]].climate].first->Name;
-        v.calculated = r.ran && r.results;
-        if (v.calculated)
-            v.value = r.results->CalcResult.TotalHeat()->Ene(0);
-    }
-    return out;
 }
 
 QString RunsHost::calculateFile(const QString& path, bool& loaded)

@@ -6,6 +6,8 @@
 #include "runs/multirun/multirun_run.h"
 #include "runs/scenario/scenario.h"
 
+#include "input/runs/scenario_window.h"
+
 #include <array>
 #include <memory>
 
@@ -21,7 +23,6 @@ class ParametricstudiesPrimHeat;
 struct ParametricCase;
 struct ParametricStep;
 struct ParametricContext;
-struct ScenarioCaseValue;
 class WindowOpeners;
 
 class RunsHost {
@@ -48,6 +49,9 @@ public:
     // calculated on a copy of its type building with the case's UA factor, side by side.
     std::vector<ScenarioCaseValue> runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
                                                QStringList& problems);
+    // The same in two halves: the files read here, on the window thread; the calculation handed back, to
+    // run off it.
+    ScenarioJob prepareScenario(const std::vector<scenario::Case>& cases, int qualityLevel, QStringList& problems);
     // The folder of the scenario's type buildings.
     QString typeBuildingFolder() const;
     // The program's variant table of the scenarios; it outlives the window.

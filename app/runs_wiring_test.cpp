@@ -212,10 +212,11 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     launcher.actions[QStringLiteral("Senario mode")]();
     Scenario& w = app->runs().scenario();
     ASSERT_TRUE(w.isVisible());
+    // The estimates speak the window's language.
     EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(),
-              QStringLiteral("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
+              QStringLiteral("For each type building 5 calculations are needed. This takes about 1 seconds "));
     EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(),
-              QStringLiteral("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+              QStringLiteral("For the whole scenario 50 calculations are needed. This takes about 7 seconds "));
     EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
     const ProjectModel before = app->project();
 
@@ -238,10 +239,43 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     EXPECT_NE(one[0].value, one[10].value);
     EXPECT_EQ(one[0].climateName, one[4].climateName);
 
-    // The run from the window lists every case.
+    // The run from the window goes off the window thread and lists every case, in case order, with the
+    // figures of the one-at-a-time run.
     EXPECT_TRUE(w.Calc_Click());
-    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
-    EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("Typbyggnad1.kr7\tResultat =")));
+    EXPECT_TRUE(w.background().running());
+    EXPECT_FALSE(control<QPushButton>(w, "Calc")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    w.background().wait();
+    ASSERT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
+    EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("TypeBuilding1.kr7\tResult =")));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(control<QListWidget>(w, "ResList")->item(i)->text(),
+                  scenario::CaseLine(one[std::size_t(i)].climateName, cases.cases[std::size_t(i)].building,
+                                     cases.cases[std::size_t(i)].facadeText, one[std::size_t(i)].value, app->settings().Language()))
+            << i;
+    EXPECT_EQ(control<QProgressBar>(w, "MYl_1")->value(), 100);
+    EXPECT_EQ(control<QProgressBar>(w, "MYl_0")->value(), 100);
+    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+    EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
+    // Five climate and two type-building indicators, all done.
+    for (int i = 1; i <= 110; ++i) {
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_%1").arg(i))->isVisible(), i <= 5) << i;
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_%1").arg(i))->isVisible(), i <= 2) << i;
+    }
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    // Avbryt beräkning stops the run: the cases not reached are left out, without the closing text.
+    app->runs().threads = 1;
+    EXPECT_TRUE(w.Calc_Click());
+    control<QPushButton>(w, "CancelCalc")->click();
+    w.background().wait();
+    EXPECT_LT(control<QListWidget>(w, "ResList")->count(), 50);
+    EXPECT_FALSE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations")));
+    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+    app->runs().threads = 4;
     // The open project is as it was.
     EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
     EXPECT_EQ(app->project().file.Pl_ScenarioQuality, before.file.Pl_ScenarioQuality);
@@ -271,6 +305,7 @@ TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
     w.setCount(0, QStringLiteral("1"));
     w.setCount(11, QStringLiteral("1"));
     EXPECT_TRUE(w.Calc_Click());
+    w.background().wait();
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7")));
     EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1);

@@ -29,12 +29,15 @@ public:
     bool stopped() const { return cancel_; }
     // Called by the work, on its thread: arrives as `progressed` on the window thread.
     void report(int percent) { emit progressed(percent); }
+    // Called by the work, on any of its threads, when item `index` is ready: arrives as `itemDone`.
+    void reportItem(int index) { emit itemDone(index); }
     // Blocks until a running work has returned, then delivers its progress notices and runs its `done`
     // (for callers without an event loop of their own, such as batch use and tests).
     void wait();
 
 signals:
     void progressed(int percent);
+    void itemDone(int index);
     void finished();
 
 private:

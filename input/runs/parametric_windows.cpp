@@ -72,6 +72,12 @@ ParametricWindow::ParametricWindow(ParametricContext context, int caption, QWidg
     run_ = new BackgroundRun(this);
 }
 
+ParametricWindow::~ParametricWindow()
+{
+    // A run still going on ends before the window's context goes.
+    delete run_;
+}
+
 void ParametricWindow::showEvent(QShowEvent* event)
 {
     SetFormLanguageTexts(*this, c_.texts);

@@ -78,6 +78,7 @@ public:
 
 protected:
     ParametricWindow(ParametricContext context, int caption, QWidget* parent);
+    ~ParametricWindow() override;
     void showEvent(QShowEvent* event) override;
     void addRange(class QGridLayout* grid, int row);
     // The chart and the buttons below it; the range boxes call rangeChanged.
