@@ -345,6 +345,18 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
         w.PrimTrim_Cancel_Click();
         w.setCount(5, QStringLiteral("1"));
+        // A small run: its view, list, bars and indicators in the window's language.
+        w.setCount(0, QStringLiteral("2"));
+        w.setCount(11, QStringLiteral("2"));
+        ASSERT_TRUE(w.Calc_Click());
+        w.background().wait();
+        EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 8);
+        const QStringList shown = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(shown.isEmpty()) << file << shown.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("scenario_run_%1").arg(name.left(2)));
+        w.setCount(0, QStringLiteral("5"));
+        w.setCount(11, QStringLiteral("5"));
         w.close();
     }
 }

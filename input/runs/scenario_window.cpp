@@ -112,7 +112,12 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     setObjectName(QStringLiteral("Scenario"));
     setProperty("Tag", int(ScenarioCaption));
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
-    auto* top = new QVBoxLayout(this);
+    // The counts and their panels on the left, the run's view beside them.
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    auto* top = new QVBoxLayout;
+    body->addLayout(top);
+    outer->addLayout(body, 1);
     auto* rows = new QGridLayout;
     for (int r = 0; r < scenario::CountRows; ++r) {
         rows->addWidget(Named(new QLabel(this), QStringLiteral("ParamvDesc_%1").arg(r), ScenarioFirstRow + r), r, 0);
@@ -228,7 +233,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     ResList->setProperty("DataText", true);
     rl->addWidget(ResList, 1);
     ResultView->hide();
-    top->addWidget(ResultView, 1);
+    top->addStretch(1);
+    body->addWidget(ResultView, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* one = Named(new QPushButton(this), QStringLiteral("one"), ScenarioOne);
@@ -243,7 +249,7 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     buttons->addWidget(calc);
     buttons->addWidget(stop);
     buttons->addWidget(close);
-    top->addLayout(buttons);
+    outer->addLayout(buttons);
     connect(one, &QPushButton::clicked, this, [this] { one_Click(); });
     connect(eneg, &QPushButton::clicked, this, [this] {
         if (c_.energySupply)
