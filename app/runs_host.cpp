@@ -81,21 +81,17 @@ Scenario& RunsHost::scenario()
             v.climateName = a.climate().Name;
             return v;
         };
-        c.measure = [this, &a] {
-            // The open project calculated over and over for a little more than two seconds, on a copy.
+        c.measure = [&a] {
+            // The open project calculated over and over for a little more than two seconds, on copies.
             const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
             const CasePool pool(shared, 1);
-            const QDateTime start = QDateTime::currentDateTime();
-            int runs = 0;
-            qint64 elapsed = 0;
-            while (elapsed <= 2) {
-                ++runs;
-                std::vector<PoolCase> one(1);
-                one[0].project = std::make_unique<ProjectModel>(a.project());
-                pool.run(std::move(one));
-                elapsed = start.secsTo(QDateTime::currentDateTime());
-            }
-            return double(elapsed) / runs;
+            return scenario::MeasureSecondsPerRun(
+                [&] {
+                    std::vector<PoolCase> one(1);
+                    one[0].project = std::make_unique<ProjectModel>(a.project());
+                    pool.run(std::move(one));
+                },
+                [] { return QDateTime::currentDateTime(); });
         };
         c.energySupply = [this, &a] {
             // A fresh spare model in slot 1; the editor speaks of the project's own model again when it

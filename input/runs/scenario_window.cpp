@@ -300,7 +300,7 @@ void Scenario::showEvent(QShowEvent* event)
     if (!measured_ && c_.measure) {
         measured_ = true;
         QTimer::singleShot(100, this, [this] {
-            SecondsPerRun = scenario::SecondsPerRun(c_.measure(), 1, 0.15);
+            SecondsPerRun = c_.measure();
             Paramv_Change(0);
         });
     }

@@ -175,6 +175,19 @@ QString EndText(std::int32_t done, double elapsed, const Texts& texts)
     return texts.Strings(RunEndText).arg(QString::number(done), TimSTr(elapsed, texts));
 }
 
+double MeasureSecondsPerRun(const std::function<void()>& calculate, const std::function<QDateTime()>& now)
+{
+    const QDateTime start = now();
+    std::int32_t runs = 0;
+    qint64 elapsed = 0;
+    while (elapsed <= 2) {
+        ++runs;
+        calculate();
+        elapsed = start.secsTo(now());
+    }
+    return SecondsPerRun(double(elapsed), runs, 0.15);
+}
+
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback)
 {
     const double s = runs > 0 ? elapsed / runs : 0.0;

@@ -5,11 +5,13 @@
 
 #include "core/base/array.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace kr7 {
@@ -93,6 +95,10 @@ QStringList EstimateTexts(const Counts& counts, const Texts& texts);
 QString ProgressText(std::int32_t done, std::int32_t total, double secondsPerRun, double elapsed, const Texts& texts);
 // The text at the end of a run.
 QString EndText(std::int32_t done, double elapsed, const Texts& texts);
+// The calculation-time measurement: `calculate` run over and over until more than two whole seconds
+// (second boundaries of `now`) have passed, at least once; the seconds per calculation, 0.15 when that
+// is below 0.001.
+double MeasureSecondsPerRun(const std::function<void()>& calculate, const std::function<QDateTime()>& now);
 // Seconds per calculation from a measurement; a figure below 0.001 gives `fallback`.
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback);
 

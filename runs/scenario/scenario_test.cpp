@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7::scenario {
 namespace {
 
@@ -124,6 +126,28 @@ TEST(Scenario, DurationAndGroupedNumberTexts)
               QStringLiteral("Malmö\tTypbyggnad2.kr7\tResultat =123,46"));
     EXPECT_EQ(CaseLine(QStringLiteral("Lund"), 2, QString(), 123456, en, QLocale(QLocale::English)),
               QStringLiteral("Lund\tTypeBuilding2.kr7\tResult =123.46"));
+}
+
+TEST(Scenario, TheCalculationTimeIsMeasuredOverMoreThanTwoWholeSeconds)
+{
+    const QDateTime t0(QDate(2016, 5, 1), QTime(12, 0, 0));
+    const struct {
+        double msPerCalculation;
+        int runs;
+        double seconds;
+    } cases[] = {
+        {3500, 1, 3},      // one long calculation: the whole seconds passed, at least 3
+        {1000, 3, 1},      // three seconds after three: 3 / 3
+        {0.75, 4000, 0.15},  // 4000 within 3 whole seconds: below 0.001, so 0.15
+    };
+    for (const auto& c : cases) {
+        double ms = 0;
+        int runs = 0;
+        const double s = MeasureSecondsPerRun([&] { ++runs, ms += c.msPerCalculation; },
+                                              [&] { return t0.addMSecs(qint64(std::llround(ms))); });
+        EXPECT_EQ(runs, c.runs) << c.msPerCalculation;
+        EXPECT_DOUBLE_EQ(s, c.seconds) << c.msPerCalculation;
+    }
 }
 
 }  // namespace
