@@ -47,9 +47,8 @@ Multiruns& RunsHost::multiruns()
             u.energyText = s.StaplesPropESortText;
             return u;
         };
-        c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell) {
-            return runColumns(request, cell, threads);
-        };
+        c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell, const std::atomic<bool>* cancel,
+                       std::function<void(int)> progress) { return runColumns(request, cell, threads, cancel, progress); };
         c.defaultWorkbook = QDir(a.settings().Adress().Project()->Dir).filePath(QStringLiteral("Multiruns.xlsx"));
         multiruns_ = std::make_unique<Multiruns>(std::move(c));
     }
@@ -57,11 +56,12 @@ Multiruns& RunsHost::multiruns()
 }
 
 std::vector<multirun::ColumnOutcome> RunsHost::runColumns(const multirun::RunRequest& request, const multirun::InputCell& cell,
-                                                          int threadCount)
+                                                          int threadCount, const std::atomic<bool>* cancel,
+                                                          const std::function<void(int)>& progress)
 {
     Application& a = app_;
     const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
-    return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount);
+    return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount, cancel, progress);
 }
 
 QString RunsHost::typeBuildingFolder() const { return QDir(app_.programFolder()).filePath(QStringLiteral("data/Scenario")); }

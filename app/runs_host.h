@@ -33,7 +33,8 @@ public:
     Multiruns& multiruns();
     // The multi-run's columns calculated on `threads` (0: all cores).
     std::vector<multirun::ColumnOutcome> runColumns(const multirun::RunRequest& request, const multirun::InputCell& cell,
-                                                    int threads = 0);
+                                                    int threads = 0, const std::atomic<bool>* cancel = nullptr,
+                                                    const std::function<void(int)>& progress = {});
     int threads = 0;
 
     Scenario& scenario();

@@ -21,6 +21,7 @@
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -124,6 +125,26 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
     EXPECT_EQ(app->project().hvac, before.hvac);
     EXPECT_EQ(app->project().lv, before.lv);
+
+    // The run goes on behind a modal wait with its progress and a stop: a stop leaves the columns not
+    // calculated, told by name, and writes nothing of them.
+    prompt.clear();
+    bool waited = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("RunWait") && top->isVisible() && top->isModal()) {
+                waited = true;
+                top->findChild<QPushButton*>(QStringLiteral("Stop"))->click();
+            }
+    });
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(waited);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == QStringLiteral("RunWait") && top->isVisible());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5673).arg(QStringLiteral("B"), QString()).left(8)))
+        << prompt.messages().last().toStdString();
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
 }
 
 TEST_F(RunsWiring, TwentyColumnsGiveTheSameFiguresOnOneAndOnFourThreads)
