@@ -5,6 +5,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/background_run.h"
+#include "core/ui/run_wait.h"
 #include "core/ui/test_window_texts.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
@@ -222,6 +223,13 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
+        // The wait of a run.
+        BackgroundRun run;
+        RunWait wait(run, app->settings().Language(), 5659, 5131, &w);
+        const QStringList waitUnbound = testing::UnboundTexts(wait, app->settings().Language());
+        EXPECT_TRUE(waitUnbound.isEmpty()) << file << waitUnbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(wait, QStringLiteral("run_wait_%1").arg(name.left(2)));
+        wait.hide();
         w.close();
     }
 }
