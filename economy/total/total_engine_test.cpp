@@ -478,6 +478,98 @@ TEST_F(TotalRunTest, ACancelStopsTheRun)
     EXPECT_TRUE(out.ResCoop.isEmpty());
 }
 
+// A combined building made of copies of the office: by area and time shares that add up to one
+// whole office, its analysis must give the office's own figures.
+struct CombinedOffice {
+    std::shared_ptr<zonelist::ZoneList> zones = std::make_shared<zonelist::ZoneList>();
+    std::vector<std::shared_ptr<const ProjectModel>> buildings;
+};
+
+CombinedOffice OfficeZones(const ProjectModel& office, int timeZones, const std::vector<float>& timeShares,
+                           std::int16_t timeSort, int areaZones)
+{
+    CombinedOffice c;
+    c.zones->Kr_ZonAntalTime = static_cast<std::int16_t>(timeZones);
+    c.zones->Kr_ZonAntalArea = float(areaZones);
+    c.zones->Kr_BatchFiler(0, 0).TotArea = office.building.Kr_Totalyta;
+    for (int t = 1; t <= timeZones; ++t) {
+        c.zones->Kr_BatchFiler(t, 0).TimeSort = timeSort;
+        c.zones->Kr_BatchFiler(t, 0).Time = timeShares[std::size_t(t - 1)];
+    }
+    for (int a = 1; a <= areaZones; ++a)
+        c.zones->Kr_BatchFiler(0, a).Area = 100.0f / float(areaZones);  // percent
+    for (int i = 0; i < timeZones * areaZones; ++i)
+        c.buildings.push_back(std::make_shared<ProjectModel>(office));
+    return c;
+}
+
+TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
+{
+    TotalAnalysClass single = analysis(2);
+    const TotalRunOutcome alone = run(single, 1);
+    ASSERT_EQ(alone.end, TotalRunOutcome::End::Completed);
+    ASSERT_GT(single.EnergiResult(2, 0), 0);
+    const struct {
+        const char* what;
+        int timeZones;
+        std::vector<float> shares;
+        std::int16_t sort;
+        int areaZones;
+    } cases[] = {
+        // Five and two days a week: the heat sums take the time shares, not twice the heat.
+        {"5 + 2 days", 2, {5, 2}, 0, 1},
+        // Seven time zones of a day each: the seventh is a zone like the others.
+        {"7 x 1 day", 7, {1, 1, 1, 1, 1, 1, 1}, 0, 1},
+        // Two halves of the floor area in two time zones of 60 and 40 percent.
+        {"2 areas x 60 + 40 %", 2, {60, 40}, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CombinedOffice office = OfficeZones(project, c.timeZones, c.shares, c.sort, c.areaZones);
+        TotalAnalysClass one = analysis(2);
+        TotalAnalysClass four = one;
+        TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+        in.locale = Point;
+        in.zones = office.zones;
+        in.zoneBuildings = office.buildings;
+        in.threads = 1;
+        const TotalRunOutcome a = AutoAnalys(one, in);
+        in.threads = 4;
+        const TotalRunOutcome b = AutoAnalys(four, in);
+        ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+        EXPECT_TRUE(one.CombinedBuilding);
+        four.EstimatedTotalTime = one.EstimatedTotalTime;
+        four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+        EXPECT_TRUE(one == four);
+        EXPECT_EQ(a.list.lists, b.list.lists);
+        // By hand: shares that add up to one building give that building's energies (ratio 1).
+        for (int k = 0; k <= 3; ++k)
+            EXPECT_NEAR(one.EnergiResult(k, 0), single.EnergiResult(k, 0), std::fabs(single.EnergiResult(k, 0)) * 1e-4)
+                << "energy " << k;
+        EXPECT_EQ(one.AntalImplementeringar, single.AntalImplementeringar);
+        const int V = single.AntalImplementeringar;
+        EXPECT_NEAR(one.EnergiResult(0, V), single.EnergiResult(0, V), single.EnergiResult(0, V) * 1e-4);
+        // Every step keeps its zones; every zone is calculated in every case.
+        ASSERT_EQ(a.stepZones.size(), a.steps.size());
+        EXPECT_EQ(a.stepZones.front().size(), std::size_t(c.timeZones * c.areaZones));
+        EXPECT_TRUE(a.finalLine.endsWith(QStringLiteral("st. zoner)"))) << a.finalLine.toStdString();
+    }
+}
+
+TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
+{
+    CombinedOffice office = OfficeZones(project, 2, {5, 2}, 0, 1);
+    office.buildings.pop_back();
+    TotalAnalysClass a = analysis(1);
+    TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+    in.zones = office.zones;
+    in.zoneBuildings = office.buildings;
+    const TotalRunOutcome out = AutoAnalys(a, in);
+    EXPECT_EQ(out.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(out.refusal, texts.Strings(4748));
+    EXPECT_EQ(out.yearRuns, 0);
+}
+
 TEST_F(TotalRunTest, AHeatingMeasureInACombinationWithHeatingLastRefusesTheRun)
 {
     TotalAnalysClass a = analysis(2);

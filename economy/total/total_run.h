@@ -13,6 +13,8 @@
 
 #include "engine/driver/case_pool.h"
 
+#include "model/project/zone_list_data.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,11 @@ struct TotalRunInputs {
     // Seconds since the run started (the clock of the time estimate).
     std::function<std::int64_t()> elapsed;
     QLocale locale = QLocale::system();
+    // A combined building: its zone list and the building of each zone (t, a) as its file holds it, at
+    // (t - 1) × area zones + (a - 1), read by the caller on its own thread. Without them the analysis
+    // runs on `building` alone.
+    std::shared_ptr<const zonelist::ZoneList> zones;
+    std::vector<std::shared_ptr<const ProjectModel>> zoneBuildings;
 };
 
 struct TotalRunOutcome {
@@ -53,6 +60,8 @@ struct TotalRunOutcome {
     QString finalLine;                      // the last progress line
     // The building after each implemented step: step 0 is the reference, step w the base of step w + 1.
     std::vector<std::shared_ptr<const ProjectModel>> steps;
+    // A combined building: the zones of each step, zone (t, a) at (t - 1) × area zones + (a - 1).
+    std::vector<std::vector<std::shared_ptr<const ProjectModel>>> stepZones;
     std::vector<RecordingPrompt::Shown> shown;  // what the cases said, each text once
     int yearRuns = 0;                       // year calculations made
 };
@@ -71,6 +80,19 @@ struct CaseEnergies {
     float solCell = 0;  // the solar cells' production, kWh, taken off while their measure is tried
 };
 CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+// The energies of a year result of `area` m² alone, without the heat-production units: electricity of
+// lighting, appliances, fans and (unless cooling is bought) the cooling machines, and bought cooling.
+CaseEnergies ResultEnergies(const ProjectModel& project, const ResultatClass& year, float area);
+// The heat-production units' energies alone: those of fuel 3 (electricity) in el, the others in heat.
+CaseEnergies UnitEnergies(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+
+// The combined building's year result and heat: the zones' year results summed by their area shares
+// within each time zone and by the time shares over the time zones (a power the largest), and the
+// zones' unit energies by the same two shares into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone
+// (t, a) at (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
+void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones,
+                  const std::vector<const ProjectModel*>& models, const std::vector<const ResultatClass*>& years,
+                  const std::vector<CaseEnergies>& energies, ResultatClass& out);
 
 // The energy of heat-production unit u in kWh (its stored amount converted from its Sort).
 float GetEne(const Primärenergi& heat, int u);
