@@ -530,8 +530,12 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
         TotalAnalysClass four = one;
         TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
         in.locale = Point;
-        in.zones = office.zones;
-        in.zoneBuildings = office.buildings;
+        auto zones = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+        // The zones of the area case come with climates of their own, as read from their files.
+        if (c.areaZones == 2)
+            for (std::size_t z = 0; z < office.buildings.size(); ++z)
+                zones->shared.push_back(CaseShared{climate, site, GS, texts});
+        in.combined = zones;
         in.threads = 1;
         const TotalRunOutcome a = AutoAnalys(one, in);
         in.threads = 4;
@@ -562,8 +566,7 @@ TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
     office.buildings.pop_back();
     TotalAnalysClass a = analysis(1);
     TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
-    in.zones = office.zones;
-    in.zoneBuildings = office.buildings;
+    in.combined = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
     const TotalRunOutcome out = AutoAnalys(a, in);
     EXPECT_EQ(out.end, TotalRunOutcome::End::Refused);
     EXPECT_EQ(out.refusal, texts.Strings(4748));

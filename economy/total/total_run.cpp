@@ -231,6 +231,7 @@ bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEn
     PoolOutcome done = pool.run(todo.size(), [&todo](std::size_t i) {
         PoolCase pc;
         pc.project = std::move(todo[i]->model);
+        pc.shared = todo[i]->shared;
         return pc;
     });
     pool.collect = nullptr;
@@ -320,7 +321,7 @@ public:
         {
             std::vector<Case> ref(1);
             if (combined_) {
-                for (const auto& z : in_.zoneBuildings)
+                for (const auto& z : in_.combined->buildings)
                     ref[0].zones.push_back(std::make_unique<ProjectModel>(*z));
                 ref[0].model = std::make_unique<ProjectModel>(*ref[0].zones.back());
             } else {
@@ -408,12 +409,12 @@ private:
             }
         }
         fixedPlaces();
-        combined_ = in_.zones && !in_.zoneBuildings.empty();
+        combined_ = in_.combined && in_.combined->zones && !in_.combined->buildings.empty();
         a_.CombinedBuilding = combined_;
         a_.StepCombineNrOf = 1;
         if (combined_) {
-            const float A = in_.zones->Kr_ZonAntalArea;
-            const int T = in_.zones->Kr_ZonAntalTime;
+            const float A = in_.combined->zones->Kr_ZonAntalArea;
+            const int T = in_.combined->zones->Kr_ZonAntalTime;
             a_.StepCombineNrOf = CLng(A > T ? (A + 1) * T : (T + 1) * A);
         }
     }
@@ -424,10 +425,11 @@ private:
     {
         if (!combined_)
             return {};
-        const zonelist::ZoneList& zones = *in_.zones;
+        const zonelist::ZoneList& zones = *in_.combined->zones;
         const std::size_t count = std::size_t(zonelist::TimeZones(zones) * zonelist::AreaZones(zones));
-        bool complete = in_.zoneBuildings.size() == count;
-        for (const auto& z : in_.zoneBuildings)
+        bool complete = in_.combined->buildings.size() == count &&
+                        (in_.combined->shared.empty() || in_.combined->shared.size() == count);
+        for (const auto& z : in_.combined->buildings)
             complete = complete && z != nullptr;
         if (!complete)
             return in_.shared.texts.Strings(ZoneBuildingsMissingText);
@@ -439,8 +441,8 @@ private:
     // The floor area of a case's energies: the whole building's.
     float caseArea(const Case& c) const
     {
-        if (combined_ && zonelist::AreaZones(*in_.zones) > 1)
-            return in_.zones->Kr_BatchFiler(0, 0).TotArea;
+        if (combined_ && zonelist::AreaZones(*in_.combined->zones) > 1)
+            return in_.combined->zones->Kr_BatchFiler(0, 0).TotArea;
         return c.model->building.Kr_Totalyta;
     }
 
@@ -616,12 +618,14 @@ private:
         for (const Case& c : cases)
             count += c.ok ? c.zones.size() : 0;
         zones.reserve(count);
+        const std::vector<CaseShared>& own = in_.combined->shared;
         for (Case& c : cases)
             if (c.ok)
-                for (auto& z : c.zones) {
+                for (std::size_t z = 0; z < c.zones.size(); ++z) {
                     TotalCase zc;
                     zc.measure = c.measure;
-                    zc.model = std::move(z);
+                    zc.model = std::move(c.zones[z]);
+                    zc.shared = z < own.size() ? &own[z] : nullptr;
                     zones.push_back(std::move(zc));
                 }
         std::vector<TotalCase*> all;
@@ -657,7 +661,7 @@ private:
             if (!c.ok)
                 continue;
             auto results = std::make_shared<CalcResultSets>(&in_.shared.texts);
-            CombineZones(a_, *in_.zones, models, years, energies, results->CalcResult);
+            CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult);
             c.model = std::make_unique<ProjectModel>(*c.zones.back());
             c.energies = ResultEnergies(*c.model, results->CalcResult, caseArea(c));
             c.energies.el += a_.BatchVärmeEl(0, 0);

@@ -33,6 +33,16 @@ class ResultatClass;
 class TotalAnalysClass;
 struct CalcResultSets;
 
+// A combined building as read for an analysis: its zone list, and the building of each zone (t, a) at
+// (t - 1) × area zones + (a - 1), with the climate, site and schedules of the zone's own file when
+// `shared` holds them (the run's own otherwise).
+struct CombinedZones {
+    std::shared_ptr<const zonelist::ZoneList> zones;
+    std::vector<std::shared_ptr<const ProjectModel>> buildings;
+    std::vector<CaseShared> shared;
+    std::vector<std::shared_ptr<const void>> keep;  // what `shared` refers to
+};
+
 struct TotalRunInputs {
     TotalRunInputs(const CaseShared& shared, const ProjectModel& building) : shared(shared), building(building) {}
     CaseShared shared;                      // climate, site, schedules and texts, read by every case
@@ -44,11 +54,9 @@ struct TotalRunInputs {
     // Seconds since the run started (the clock of the time estimate).
     std::function<std::int64_t()> elapsed;
     QLocale locale = QLocale::system();
-    // A combined building: its zone list and the building of each zone (t, a) as its file holds it, at
-    // (t - 1) × area zones + (a - 1), read by the caller on its own thread. Without them the analysis
-    // runs on `building` alone.
-    std::shared_ptr<const zonelist::ZoneList> zones;
-    std::vector<std::shared_ptr<const ProjectModel>> zoneBuildings;
+    // A combined building, read by the caller on its own thread; without it the analysis runs on
+    // `building` alone.
+    std::shared_ptr<const CombinedZones> combined;
 };
 
 struct TotalRunOutcome {
@@ -113,6 +121,7 @@ struct TotalCase {
     CaseEnergies energies;
     std::shared_ptr<CalcResultSets> results;
     bool calculated = false;
+    const CaseShared* shared = nullptr;  // the case's own climate and schedules; the pool's when empty
 };
 using CaseEnergyRule = CaseEnergies (*)(const ProjectModel&, const CalcResultSets&, const Primärenergi&);
 
