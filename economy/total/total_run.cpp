@@ -1126,6 +1126,56 @@ private:
 
 }  // namespace
 
+std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& entered, const TotalRunOutcome& run,
+                                     const CombinedZones* combined)
+{
+    std::vector<StoredCase> out;
+    if (!combined || !combined->zones) {
+        out.push_back({-1, 0, 0, entered});
+        for (std::size_t w = 0; w < run.steps.size(); ++w)
+            out.push_back({int(w), 0, 0, run.steps[w]});
+        return out;
+    }
+    const int T = zonelist::TimeZones(*combined->zones);
+    const int A = zonelist::AreaZones(*combined->zones);
+    for (std::size_t w = 0; w < run.stepZones.size(); ++w)
+        for (int t = 1; t <= T; ++t)
+            for (int z = 1; z <= A; ++z) {
+                const std::size_t i = std::size_t((t - 1) * A + (z - 1));
+                if (i < run.stepZones[w].size())
+                    out.push_back({int(w), t, z, run.stepZones[w][i]});
+            }
+    return out;
+}
+
+QString TotalCaseFileName(const StoredCase& c)
+{
+    if (c.t == 0 && c.a == 0)
+        return QStringLiteral("TotalAnalys_%1.kr7").arg(c.index);
+    return QStringLiteral("TotalAnalys_%1_%2_%3.kr7").arg(c.index).arg(c.t).arg(c.a);
+}
+
+void NoteStoredCases(TotalAnalysClass& a, const std::vector<StoredCase>& cases, const QStringList& files,
+                     const CombinedZones* combined)
+{
+    if (combined && combined->zones) {
+        const int T = zonelist::TimeZones(*combined->zones);
+        const int A = zonelist::AreaZones(*combined->zones);
+        for (int t = 1; t <= T && t <= 8; ++t)
+            for (int z = 1; z <= A && z <= 8; ++z) {
+                a.memory(-1, t, z) = combined->zones->Kr_BatchFiler(t, z).Filname;
+                a.MemoryCounter(t, z) = -1;
+            }
+    }
+    for (std::size_t i = 0; i < cases.size() && i < std::size_t(files.size()); ++i) {
+        const StoredCase& c = cases[i];
+        if (c.index < -1 || c.index > 355 || c.t > 8 || c.a > 8)
+            continue;
+        a.memory(c.index, c.t, c.a) = files[qsizetype(i)];
+        a.MemoryCounter(c.t, c.a) = static_cast<std::int16_t>(c.index);
+    }
+}
+
 TotalRunOutcome AutoAnalys(TotalAnalysClass& a, const TotalRunInputs& in)
 {
     TotalRunOutcome out;

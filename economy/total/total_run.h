@@ -74,6 +74,25 @@ struct TotalRunOutcome {
     int yearRuns = 0;                       // year calculations made
 };
 
+// A case of a finished run to store as a project file: its index (-1 the building as entered, 0 the
+// reference, w the building after step w) and its zone (0, 0 for a single building).
+struct StoredCase {
+    int index = 0, t = 0, a = 0;
+    std::shared_ptr<const ProjectModel> building;
+};
+// The cases of a run to store: the building as entered, then every step's. A combined building's
+// cases are its zones, time zone by time zone and area zone by area zone within; its building as
+// entered is the zones' own files, stored already.
+std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& entered, const TotalRunOutcome& run,
+                                     const CombinedZones* combined);
+// The file name of a stored case: "TotalAnalys_<index>.kr7", a combined building's zone
+// "TotalAnalys_<index>_<t>_<a>.kr7".
+QString TotalCaseFileName(const StoredCase& c);
+// Notes the stored cases' files in the analysis's memory table (files by the order of `cases`); a
+// combined building's building as entered is its zones' own files.
+void NoteStoredCases(TotalAnalysClass& a, const std::vector<StoredCase>& cases, const QStringList& files,
+                     const CombinedZones* combined);
+
 // Runs the analysis. The analysis's result tables, order tables and counters are filled; its measures
 // get their OrdningsPlats.
 TotalRunOutcome AutoAnalys(TotalAnalysClass& a, const TotalRunInputs& in);
