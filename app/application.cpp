@@ -547,7 +547,7 @@ void Application::makeProgramObjects()
     mainWindow_->reloadLanguage = [this] {
         if (const AdressSpecPtr entry = settings_->Adress().Language()) {
             QString file = entry->FileName;
-            settings_->Language().SetLanguage(file);
+            settings_->switchLanguage(file);
         }
     };
 

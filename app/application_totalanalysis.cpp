@@ -9,6 +9,7 @@
 #include "core/ui/main_module.h"
 #include "core/ui/window_openers.h"
 #include "economy/total/total_measures.h"
+#include "input/totalanalysis/calcyl_sheet.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
@@ -92,7 +93,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     if (totalAnalysis_)
         return *totalAnalysis_;
     const Texts& texts = settings_->Language();
-    TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0};
+    TotalAnalysisWindowContext c{*prompt_, texts, {}, {}, {}, {}, {}, {}, {}, 0, {}};
     c.analysis = [this]() -> TotalAnalysClass& { return sections_->GlobalTotalAnalys; };
     c.measureBuilding = [this] {
         activeToModel();
@@ -107,6 +108,24 @@ TotalAnalys& Application::totalAnalysisWindow()
     c.settings = settings_.get();
     c.roofArea = [this] { return project_->building.Kr_Roof(0); };
     c.fileVersion = static_cast<std::int32_t>(ProjectFileVersion);
+    c.applyMeasure = [this](const TotalAnalysClass& a, int m, bool recalculate) {
+        activeToModel();
+        MeasureSurroundings around;
+        around.SolarArea = a.SolarArea;
+        around.ElBehov = a.ElBehov;
+        around.texts = &settings_->Language();
+        const MeasureOutcome o = SetTotalAnalysFaktorer(a, m, *project_, around);
+        for (const QString& text : o.messages)
+            prompt_->message(text);
+        modelToActive();
+        if (recalculate) {
+            // One change, one calculation, as every input window's OK.
+            calculateAfterInput(settings_->Language().Strings(9348) + QStringLiteral(" 1"), 1);
+            module_->RedrawResultDiagrams();
+        } else {
+            module_->StampProjectChange();
+        }
+    };
     c.building = [this] {
         activeToModel();
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));
@@ -182,6 +201,11 @@ TotalAnalys& Application::totalAnalysisWindow()
         totalReset_->Form_Load(a);
         totalReset_->show();
         totalReset_->raise();
+    };
+    c.openCalcyl = [this](const TotalAnalysClass& a) {
+        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a),
+                          totalAnalysis_.get());
+        sheet.exec();
     };
     totalAnalysis_ = std::make_unique<TotalAnalys>(std::move(c), mainWindow_.get());
     return *totalAnalysis_;

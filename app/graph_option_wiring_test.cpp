@@ -5,6 +5,7 @@
 
 #include "app/test_function_form.h"
 #include "core/settings/adress.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -79,10 +80,12 @@ TEST_F(GraphOptionWired, TheGraphPanelsOptionsOpenTheEditorOnTheChosenDiagramWit
     // The diagram's definition, the report's variable and the open project's value in the chart.
     EXPECT_EQ(control<QComboBox>(*e, QStringLiteral("GraphType"))->currentIndex(), 1);
     EXPECT_EQ(control<QComboBox>(*e, QStringLiteral("VariableList"))->currentText(), QStringLiteral("KR7_Area"));
-    EXPECT_EQ(control<QComboBox>(*e, QStringLiteral("SelectedFile"))->itemText(0), QStringLiteral("Reference file"));
+    // The reference column's name, in the program's language.
+    const QString reference = app->settings().Language().Strings(4552);
+    EXPECT_EQ(control<QComboBox>(*e, QStringLiteral("SelectedFile"))->itemText(0), reference);
     const auto& data = e->mschart().chartData();
     ASSERT_EQ(data.size(), 2u);
-    EXPECT_EQ(data[1][0].toString(), QStringLiteral("Reference file"));
+    EXPECT_EQ(data[1][0].toString(), reference);
     // The value is the one the report's data memory holds for the open project.
     EXPECT_DOUBLE_EQ(data[1][1].toDouble(), Graph::ValueOf(w->memory().DataMemory(1, 0)));
     EXPECT_EQ(e->GetVariableValue(1, 0), w->memory().DataMemory(1, 0));

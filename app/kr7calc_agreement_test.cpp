@@ -9,7 +9,10 @@
 #include "results/window/energy_supply_panel.h"
 #include "results/window/res.h"
 #include "input/climate_control/v_val.h"
+#include "output/office/workbook.h"
+#include "project/file/number_text.h"
 #include "project/file/project_file.h"
+#include "results/views/combined/result_co_op.h"
 #include "project/zonelist/zone_list.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -113,8 +116,26 @@ TEST_F(Kr7calcAgreement, ACombinedRunOfTwoZoneFilesIsTheSumOfTheirFiguresInKr7ca
         EXPECT_NEAR(combined, expected(name), 1e-4 * std::max(1.0, expected(name))) << name;
     }
     EXPECT_GT(expected("TotalHeat"), 0.0);
+
+    // The window shows the combined heat, and its export writes what it shows into a workbook.
+    ResultCoOp& w = run.window();
+    const QString shown = w.findChild<QLabel*>(QStringLiteral("Restot_20"))->text();
+    EXPECT_EQ(shown, NumberToText(w.NrOfDecimals(), float(expected("TotalHeat")), 3, 40));
+    const QString book = QDir(root.path()).filePath(QStringLiteral("combined.xlsx"));
+    prompt.file(book);
+    w.MNUExport_Click();
+    const std::optional<office::Workbook> read = office::ReadXlsx(book);
+    ASSERT_TRUE(read.has_value());
+    const office::Sheet& sheet = read->sheets().first();
+    bool found = false;
+    for (int row = 1; row <= sheet.lastRow() && !found; ++row)
+        for (int column = 1; column <= sheet.lastColumn() && !found; ++column)
+            found = sheet.text(row, column) == shown;
+    EXPECT_TRUE(found) << shown.toStdString();
     prompt.answer(Answer::No);
-    run.window().close();
+    w.close();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
 }
 
 // A duct-loss switch accepted in the unit window and then in the climate-control window changes the next

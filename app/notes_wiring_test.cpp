@@ -10,6 +10,7 @@
 #include "output/notes/rtf_document.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,28 @@ TEST_F(NotesWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
         kr7::testing::SaveScreenshot(w, QStringLiteral("notes_help_%1").arg(QString::fromLatin1(language).left(2)));
         w.Cancel->click();
     }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(NotesWiring, TheNotesPrintOnOnePageUnderThePageHeader)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.TextBox->setPlainText(QStringLiteral("Utskrift av anteckningar"));
+    prompt.clear();
+    w.MNUPrint->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    bool preview = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("PrintPreview") && top->isVisible())
+            preview = true;
+    EXPECT_TRUE(preview);
+    w.Cancel->click();
 }
 
 }  // namespace

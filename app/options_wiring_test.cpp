@@ -375,3 +375,25 @@ TEST_F(OptionsWiring, EveryPageShowsOnlyLanguageTextsInBothLanguages)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(OptionsWiring, ThePricesButtonClosesTheOptionsAndOpensThePrices)
+{
+    const double stamp = app->activeProject().ChangeStamp;
+    OptionForm& w = open();
+    w.showPage(5);
+    type(w.Vdag, QStringLiteral("3"));
+    w.priser->click();
+    EXPECT_FALSE(w.isVisible());
+    // As Cancel: nothing of the window is stored.
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_NE(app->project().kr.KR_TimePart(1), 3.0f);
+    QWidget* prices = shownTop("energitaxa");
+    ASSERT_NE(prices, nullptr);
+    prices->close();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -100,6 +100,25 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+TEST_F(PageFormsWiring, TheSheetHeaderSpeaksTheLanguageChosenSince)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        // The language file of the folder table, read again through the menu.
+        app->settings().Adress().Language()->FileName = QString::fromLatin1(file);
+        choose("Menu_SetLanguageTexts");
+        ASSERT_TRUE(app->settings().Language().LoadedFile().endsWith(QString::fromLatin1(file))) << file;
+        const PrintDocument* d = print({PrintKind::ProductionResults});
+        ASSERT_TRUE(d);
+        const QStringList page = pageTexts(*d, 0);
+        // "Project id (user:changed)", "User" and the first field name, as the language has them.
+        for (int n : {2471, 2472, 832})
+            EXPECT_TRUE(page.contains(T(n))) << file << " " << n << " " << page.join(u'|').toStdString();
+        keep(*d, QStringLiteral("sheet_header_%1").arg(QString::fromLatin1(file).left(2)));
+    }
+}
+
 TEST_F(PageFormsWiring, AUnitGoneBeforeItsPageIsSaidAndLeftOut)
 {
     choose("MNUFile_new1");

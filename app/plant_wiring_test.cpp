@@ -537,5 +537,21 @@ TEST_F(CombinedRunWiring, TheCombinedRunWindowsEconomyEntryOpensTheEconomyWindow
     EXPECT_TRUE(shown);
 }
 
+// The combined-run window's heat-production entry opens the heat production of the last calculation.
+TEST_F(CombinedRunWiring, TheCombinedRunWindowsHeatProductionEntryShowsTheLastCalculationsUnits)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ResultCoOp& w = app->combinedRun().window();
+    QAction* entry = w.findChild<QAction*>(QStringLiteral("MNUResultCoEnergy"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    ResultCoEnergy& heat = app->resultViewWindows().heatProduction();
+    ASSERT_TRUE(heat.isVisible());
+    EXPECT_EQ(heat.findChild<QLabel*>(QStringLiteral("DescriptLab1_0"))->text(), app->heatModel()->Unit(1)->Name);
+    heat.close();
+}
+
 }  // namespace
 }  // namespace kr7

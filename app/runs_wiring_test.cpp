@@ -245,6 +245,13 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     EXPECT_EQ(app->project().file.Pl_ScenarioQuality, before.file.Pl_ScenarioQuality);
     EXPECT_EQ(app->project().hvac, before.hvac);
 
+    // A count that is no number is refused by name, and nothing runs.
+    prompt.clear();
+    w.setCount(1, QStringLiteral("två"));
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5677)));
+    w.setCount(1, QStringLiteral("2"));
     // Eleven steps would give a UA factor of 0: refused.
     prompt.clear();
     w.setCount(11, QStringLiteral("11"));
@@ -334,6 +341,13 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     EXPECT_EQ(app->project().hvac, before.hvac);
 
+    // A range box that is no number is refused by name.
+    prompt.clear();
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("noll"));
+    EXPECT_FALSE(w.Draw_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(6052)));
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0"));
     // The angle: the copies turn, the project does not.
     control<QComboBox>(w, "Variablelista")->setCurrentIndex(1);
     control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("270"));

@@ -7,6 +7,10 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/typing_test_support.h"
+#include "input/totalanalysis/calcyl_sheet.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
@@ -17,7 +21,14 @@
 #include "results/totalanalysis/service_life_window.h"
 #include "results/totalanalysis/total_result_window.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QCheckBox>
@@ -320,6 +331,88 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
     EXPECT_FALSE(life->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
+}
+
+// How many colours a picture holds: a drawn diagram has more than its white ground.
+int coloursOf(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalImplementeringar, 0);
+    ASSERT_GT(done.AntalÅtgärderValda, 0);
+
+    // The result window draws all three diagrams.
+    TotalAnalysResultat* result = app->totalAnalysisResult();
+    ASSERT_NE(result, nullptr);
+    auto* tabs = control<QTabWidget>(*result, "SSTab");
+    for (int k = 0; k < 3; ++k) {
+        tabs->setCurrentIndex(k);
+        const char* names[] = {"GD", "GL", "GLE"};
+        EXPECT_GT(coloursOf(control<PictureBox>(*result, names[k])->picture()), 3) << names[k];
+    }
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty())
+        << kr7::testing::UnboundTexts(*result, app->settings().Language()).join(u'|').toStdString();
+
+    // "Redigera" copies each diagram to the clipboard as a picture, now that there are results.
+    QMenu* edit = w.findChild<QMenu*>(QStringLiteral("MNUEdit"));
+    ASSERT_NE(edit, nullptr);
+    emit edit->aboutToShow();
+    for (const char* entry : {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"}) {
+        QAction* copy = w.findChild<QAction*>(QString::fromLatin1(entry));
+        ASSERT_NE(copy, nullptr) << entry;
+        EXPECT_TRUE(copy->isEnabled()) << entry;
+        QApplication::clipboard()->clear();
+        copy->trigger();
+        EXPECT_GT(coloursOf(QApplication::clipboard()->image()), 3) << entry;
+    }
+
+    // The calculator opens on the chosen measures; a new investment moves the measure's rate and point.
+    QAction* calcyl = w.findChild<QAction*>(QStringLiteral("MNUCalcyl"));
+    ASSERT_NE(calcyl, nullptr);
+    EXPECT_TRUE(calcyl->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, &w, [&] {
+        CalcylSheet* sheet = w.findChild<CalcylSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        seen = true;
+        EXPECT_EQ(int(sheet->sheet().measures.size()), int(done.AntalÅtgärderValda));
+        EXPECT_TRUE(sheet->calculator().ShowTexts);
+        const int first = done.ValdÅtgärd(1);
+        EXPECT_EQ(control<QLineEdit>(*sheet, "MyName_0")->text(), done.Åtgärder.at(first)->NamnCmx());
+        EXPECT_NEAR(sheet->sheet().measures[0].My_Kost, done.kostnad(1), 1);
+        const QString rate = control<QLabel>(*sheet, "LV_0")->text();
+        const QImage before = control<PictureBox>(*sheet, "Picture1")->picture().copy();
+        kr7::testing::TypeInto(control<QLineEdit>(*sheet, "MyKostp_0"),
+                               NumberFieldText(done.kostnad(1) / 2000.0));
+        EXPECT_NE(control<QLabel>(*sheet, "LV_0")->text(), rate);
+        EXPECT_NE(control<PictureBox>(*sheet, "Picture1")->picture(), before);
+        // A bad value is refused with the field's name.
+        prompt.clear();
+        QLineEdit* life = control<QLineEdit>(*sheet, "MyBruk_0");
+        kr7::testing::TypeInto(life, QStringLiteral("x"));
+        emit life->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_NEAR(sheet->sheet().measures[0].MyBruk, done.Brukstid(1), 1e-4);
+        EXPECT_TRUE(kr7::testing::UnboundTexts(*sheet, app->settings().Language()).isEmpty())
+            << kr7::testing::UnboundTexts(*sheet, app->settings().Language()).join(u'|').toStdString();
+        kr7::testing::SaveScreenshot(*sheet, QStringLiteral("calcyl_sheet_office"));
+        sheet->reject();
+    });
+    calcyl->trigger();
+    EXPECT_TRUE(seen);
+    // The calculator changed nothing of the analysis.
+    EXPECT_EQ(w.My_TotalAnalysVärde().kostnad(1), done.kostnad(1));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "app/windows/command_console.h"
 #include "app/windows/energy_terms_window.h"
 #include "app/windows/project_header.h"
+#include "app/windows/recent_files_memory.h"
+#include "core/settings/recent_projects.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
@@ -21,6 +23,12 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("MNUDefinitationEnergyElectrical"), [&app] {
         DefinitationEnergyElectrical window(app.settings().Language(), &app.mainWindow());
         window.exec();
+    });
+    // The recent-files memory, modal; the File menu shows the list again after OK.
+    openers.add(QStringLiteral("LineBeforLastdesc"), [&app] {
+        LastFileEdit window(app.settings(), app.settings().Language(), &app.mainWindow());
+        if (window.exec() == QDialog::Accepted)
+            SetIndivid(app.settings(), app.mainWindow());
     });
     // The project notes, modeless.
     openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });

@@ -537,8 +537,18 @@ std::int32_t ProgramSettings::WhereIsLanguagefiles()
 void ProgramSettings::setDefinedLanguage(const QString& name, Prompt& prompt)
 {
     const std::unique_ptr<Registry> registry = env_.openRegistry();
+    const report_header::StandardLabels before = report_header::StandardLabelsOf(Language());
     ChooseLanguage(name, Language(), *Adress().Language(), *registry, prompt);
+    FollowLanguage(*this, before, Language());
     env_.languageChosen(name);
+}
+
+int ProgramSettings::switchLanguage(QString& fileName)
+{
+    const report_header::StandardLabels before = report_header::StandardLabelsOf(Language());
+    const int result = Language().SetLanguage(fileName);
+    FollowLanguage(*this, before, Language());
+    return result;
 }
 
 void ProgramSettings::resetBlanket()

@@ -270,6 +270,9 @@ public:
     // Chooses the language: loads its file and remembers the choice in the registry (a message when no
     // language file can be read).
     void setDefinedLanguage(const QString& name, Prompt& prompt);
+    // Loads another language file (Language::SetLanguage) and lets the standard labels of the printed
+    // sheet header follow it.
+    int switchLanguage(QString& fileName);
 
     std::shared_ptr<ClimateLibPart> Climate() const { return climate_; }
     void setClimate(std::shared_ptr<ClimateLibPart> v) { climate_ = std::move(v); }

@@ -58,4 +58,14 @@ QString fixedLabel(int kind, const Texts& texts)
     }
 }
 
+StandardLabels StandardLabelsOf(const Texts& texts)
+{
+    StandardLabels l;
+    for (int j = 0; j < StandardFields; ++j)
+        l.fields[std::size_t(j)] = texts.Strings(FieldTexts[j]);
+    for (int k = 0; k < 4; ++k)
+        l.fixed[std::size_t(k)] = fixedLabel(k, texts);
+    return l;
+}
+
 }  // namespace kr7::report_header

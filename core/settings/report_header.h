@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 namespace kr7 {
@@ -35,6 +36,14 @@ QStringList readLines(const QString& path);
 void writeLines(const QString& path, const QStringList& lines);
 // The label text of a fixed field kind 0..3.
 QString fixedLabel(int kind, const Texts& texts);
+
+// The standard labels of one language: the names of the standard project data fields and the labels of
+// the fixed items 0..3.
+struct StandardLabels {
+    std::array<QString, StandardFields> fields;
+    std::array<QString, 4> fixed;
+};
+StandardLabels StandardLabelsOf(const Texts& texts);
 }  // namespace report_header
 
 // The default label of a field kind: 0..3 the fixed items, 4..14 the names of project data fields 0..10,
@@ -70,6 +79,31 @@ void ResetBlanket(S& settings, const Texts& texts)
         settings.setBlanketHeader(r.row, Standard_Header(settings, r.kind, texts));
     }
     settings.setBlanketHeaderMLine(5, 1);
+}
+
+// After a change of language: the field names and row labels that still read as the standard ones of
+// the language before (`before`) take those of the language now, so a printed sheet shows one language;
+// a name or label the user wrote stays as written.
+template <class S>
+void FollowLanguage(S& settings, const report_header::StandardLabels& before, const Texts& texts)
+{
+    using namespace report_header;
+    const StandardLabels now = StandardLabelsOf(texts);
+    for (int i = 0; i < Rows; ++i) {
+        const int kind = settings.BlanketHeaderIndex(i, 0);
+        const QString label = settings.BlanketHeader(i);
+        if (kind >= 0 && kind <= 3) {
+            if (label == before.fixed[std::size_t(kind)])
+                settings.setBlanketHeader(i, now.fixed[std::size_t(kind)]);
+        } else if (kind >= 4 && kind < 4 + StandardFields) {
+            const std::size_t j = std::size_t(kind - 4);
+            if (label == before.fields[j] && settings.BlanketOriginal(kind - 4) == before.fields[j])
+                settings.setBlanketHeader(i, now.fields[j]);
+        }
+    }
+    for (int j = 0; j < StandardFields; ++j)
+        if (settings.BlanketOriginal(j) == before.fields[std::size_t(j)])
+            settings.setBlanketOriginal(j, now.fields[std::size_t(j)]);
 }
 
 // The project header file: the 11 standard field names, then six lines per row (label, visible, three

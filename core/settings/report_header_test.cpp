@@ -43,6 +43,38 @@ struct NumberTexts : Texts {
     QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
 };
 
+// Every text is a prefix and its number: a second language.
+struct PrefixTexts : Texts {
+    explicit PrefixTexts(QString p) : prefix(std::move(p)) {}
+    QString Strings(int n) const override { return prefix + QString::number(n); }
+    QString prefix;
+};
+
+TEST(ReportHeader, StandardLabelsFollowTheLanguageAndWrittenOnesStay)
+{
+    HeaderHolder h;
+    const PrefixTexts english(QStringLiteral("E")), swedish(QStringLiteral("S"));
+    ResetBlanket(h, english);
+    // The user wrote the label of row 2 (kind 2) and the name of field 1; row 13 (kind 5) shows field 1.
+    h.setBlanketHeader(2, QStringLiteral("Handläggare"));
+    h.setBlanketOriginal(1, QStringLiteral("Objekt"));
+    h.setBlanketHeader(13, QStringLiteral("Objekt"));
+    FollowLanguage(h, report_header::StandardLabelsOf(english), swedish);
+
+    struct Row { int row; QString label; };
+    for (const Row& r : {Row{0, "S2469"}, Row{1, "S2471"}, Row{2, "Handläggare"}, Row{3, "S832"}, Row{4, "S2476"},
+                         Row{13, "Objekt"}, Row{22, "S1766"}, Row{24, "S836"}, Row{7, "Head 7"}})
+        EXPECT_EQ(h.BlanketHeader(r.row), r.label) << r.row;
+    EXPECT_EQ(h.BlanketOriginal(0), "S832");
+    EXPECT_EQ(h.BlanketOriginal(1), "Objekt");
+    EXPECT_EQ(h.BlanketOriginal(10), "S7088");
+    // Back again: the standard ones return, the written ones still stay.
+    FollowLanguage(h, report_header::StandardLabelsOf(swedish), english);
+    EXPECT_EQ(h.BlanketHeader(1), "E2471");
+    EXPECT_EQ(h.BlanketHeader(2), "Handläggare");
+    EXPECT_EQ(h.BlanketOriginal(1), "Objekt");
+}
+
 TEST(ReportHeader, StandardHeader)
 {
     HeaderHolder h;

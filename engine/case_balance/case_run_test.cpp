@@ -1,7 +1,7 @@
 // A whole run of a type building through the case heat balance.
 #include "engine/case_balance/case_call.h"
 
-#include "engine/driver/calc_rig_test.h"
+#include "engine/driver/office_rig_test.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_setup.h"
 
@@ -22,32 +22,10 @@
 namespace kr7 {
 namespace {
 
-struct OfficeRun : ::testing::Test, CalcRig<NumberTexts> {
-    ClimateClass site;
-    ClimateChoice choice;
-    Adress adress;
-    std::int16_t userDay = 1;
-
+struct OfficeRun : ::testing::Test, OfficeRig {
     void SetUp() override
     {
-        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
-        adress.Program()->Dir = QCoreApplication::applicationDirPath();
-        ClimateReader reader(site, climate, choice, ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
-        const DetailsDefaultTable details = MakeDetailsDefault();
-        defaults::DefaultsContext d{project, GS, site, prompt, texts, userDay, {}, 0.5f, 0.5f, -99.0f, QDir::tempPath(), {}};
-        d.services.ReadClimateFile = [&](std::int32_t& n) {
-            choice.Kr_ClimateSite = project.kv.Kr_ClimateSite;
-            reader.ReadClimateFile(n);
-            project.kv.Kr_ClimateSite = choice.Kr_ClimateSite;
-        };
-        d.services.detailDefaults = [&](int kind, int component, int parameter) {
-            return DetailsDefault(details, kind, component, parameter);
-        };
-        defaults::NewProject(d, defaults::Office);
-        std::int32_t n = project.kv.Kr_ClimateSite;
-        choice.Kr_ClimateSite = n;
-        reader.ReadClimateFile(n);
-        prompt.clear();
+        makeTypeBuilding(defaults::Office);
         UseCaseSteps(ctx, site);
     }
 };

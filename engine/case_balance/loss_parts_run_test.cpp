@@ -1,7 +1,7 @@
 // Whole runs of the three type buildings with each climate-control system: every loss part of the year
 // balance, as the cases leave it, against its own temperature difference worked out by hand from the
 // run's classes, and the cases' balance closing before the closing step, which is left the rounding.
-#include "engine/driver/calc_rig_test.h"
+#include "engine/driver/office_rig_test.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_setup.h"
 
@@ -38,11 +38,7 @@ struct Variant {
 
 std::ostream& operator<<(std::ostream& os, const Variant& v) { return os << v.name << " type " << v.system; }
 
-struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, CalcRig<NumberTexts> {
-    ClimateClass site;
-    ClimateChoice choice;
-    Adress adress;
-    std::int16_t userDay = 1;
+struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, OfficeRig {
     PrimEnergyData heatPlants{&prompt, &texts, QString()};
 
     void SetUp() override
@@ -56,25 +52,7 @@ struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, CalcRig<NumberTex
         project.heatProduction.setLibrary(&heatPlants);
         project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
 
-        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
-        adress.Program()->Dir = QCoreApplication::applicationDirPath();
-        ClimateReader reader(site, climate, choice, ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
-        const DetailsDefaultTable details = MakeDetailsDefault();
-        defaults::DefaultsContext d{project, GS, site, prompt, texts, userDay, {}, 0.5f, 0.5f, -99.0f, QDir::tempPath(), {}};
-        d.services.ReadClimateFile = [&](std::int32_t& n) {
-            choice.Kr_ClimateSite = project.kv.Kr_ClimateSite;
-            reader.ReadClimateFile(n);
-            project.kv.Kr_ClimateSite = choice.Kr_ClimateSite;
-        };
-        d.services.detailDefaults = [&](int kind, int component, int parameter) {
-            return DetailsDefault(details, kind, component, parameter);
-        };
-        defaults::NewProject(d, GetParam().building);
-        std::int32_t n = Stockholm;
-        project.kv.Kr_ClimateSite = n;
-        choice.Kr_ClimateSite = n;
-        reader.ReadClimateFile(n);
-        prompt.clear();
+        makeTypeBuilding(GetParam().building, Stockholm);
         project.hvac.Kr_Systemval(1) = GetParam().system;
         UseCaseSteps(ctx, site);
     }

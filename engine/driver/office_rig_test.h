@@ -22,7 +22,9 @@ struct OfficeRig : CalcRig<NumberTexts> {
     Adress adress;
     std::int16_t userDay = 1;
 
-    void makeOffice()
+    // A new project of the building type from the defaults, on the climate the defaults choose or on the
+    // climate numbered `climateSite` when it is given.
+    void makeTypeBuilding(std::int16_t building, std::int32_t climateSite = 0)
     {
         adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
         adress.Program()->Dir = QCoreApplication::applicationDirPath();
@@ -37,11 +39,17 @@ struct OfficeRig : CalcRig<NumberTexts> {
         d.services.detailDefaults = [&](int kind, int component, int parameter) {
             return DetailsDefault(details, kind, component, parameter);
         };
-        defaults::NewProject(d, defaults::Office);
-        std::int32_t n = project.kv.Kr_ClimateSite;
+        defaults::NewProject(d, building);
+        std::int32_t n = climateSite != 0 ? climateSite : project.kv.Kr_ClimateSite;
+        project.kv.Kr_ClimateSite = n;
         choice.Kr_ClimateSite = n;
         reader.ReadClimateFile(n);
         prompt.clear();
+    }
+
+    void makeOffice()
+    {
+        makeTypeBuilding(defaults::Office);
         project.heatProduction.Clear();
         if (auto unit = project.heatProduction.Unit(1)) {
             unit->Heater_TypeNr = 1;

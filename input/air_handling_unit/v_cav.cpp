@@ -64,7 +64,7 @@ enum : int {
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
     TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387, TextLossPanelHelp = 5537, TextSensorHelp = 5568,
-    TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
+    TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportSfpHelp = 5567, TextSupportDay = 5575, TextSupportNight = 5576,
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
     TextAdvancedHelpTitle = 7727, TextExamplesTitle = 3242, TextExampleVav = 7728, TextSfpDetailed = 7729,
     TextSfpSpec = 7730, TextDemandCooling = 7743, TextLossPanel = 5512, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
@@ -348,9 +348,9 @@ void V_CAV::build()
             g->addWidget(Caption(DiffrentInAirTempFr_, QStringLiteral("demandunit_%1").arg(i), TextDegrees), r++, 2);
         }
         // The supply-air picture on demand.
-        auto* ssh = Named(new QPushButton(DiffrentInAirTempFr_), QStringLiteral("ssh"), TextShowPicture);
-        g->addWidget(ssh, 0, 3);
-        connect(ssh, &QPushButton::clicked, this, [this] {
+        ssh_ = Named(new QPushButton(DiffrentInAirTempFr_), QStringLiteral("ssh"), TextShowPicture);
+        g->addWidget(ssh_, 0, 3);
+        connect(ssh_, &QPushButton::clicked, this, [this] {
             pic_->show();
             rita_inair();
         });
@@ -582,13 +582,13 @@ void V_CAV::build()
     connect(Avanze_, &QPushButton::clicked, this, [this] { Avanze_Click(); });
 
     // The "?" buttons beside their controls.
-    const std::array<std::pair<int, QWidget*>, 28> helps{{
+    const std::array<std::pair<int, QWidget*>, 31> helps{{
         {0, DiffrentInAirTemp_[1]}, {1, invalue_[1]}, {2, invalue_[2]}, {3, invalue_[3]}, {4, invalue_[4]},
         {5, invalue_[5]}, {6, MinFlowExc_}, {7, MaxFlowExc_}, {8, invalue_[8]}, {9, HygDayExc_[0]},
         {10, HygNightExc_[0]}, {11, AC_}, {12, TwoFS_}, {14, CoolReGen_}, {15, fantal_}, {16, FreqContr_},
         {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, CTTD_}, {21, FFnatt_}, {32, HygDayExc_[1]},
-        {33, HygNightExc_[1]}, {35, AdvancedVVX_}, {36, leakfakt_}, {40, DiffrentInAirTemp_[0]},
-        {41, SpecialInair_}, {42, outdtcaf_},
+        {33, HygNightExc_[1]}, {34, Fantal2_}, {35, AdvancedVVX_}, {36, leakfakt_}, {39, ssh_},
+        {40, DiffrentInAirTemp_[0]}, {41, SpecialInair_}, {42, outdtcaf_}, {43, indtcaf_},
     }};
     for (auto [k, beside] : helps)
         addHelp(k, beside);
@@ -1060,6 +1060,7 @@ void V_CAV::hlp_Click(int k)
         text = texts_.Strings(TextAdvancedHelp);
         title = texts_.Strings(TextAdvancedHelpTitle);
         break;
+    case 34: text = texts_.Strings(TextSupportSfpHelp); break;
     case 36: text = texts_.Strings(TextLeakageHelp); break;
     case 37: text = texts_.Strings(TextLossPanelHelp); break;
     case 38: text = texts_.Strings(TextSensorHelp); break;

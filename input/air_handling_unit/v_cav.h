@@ -331,6 +331,7 @@ private:
     SchedulePictureWidget* Shedule_ = nullptr;
     QLineEdit* NamnSh_ = nullptr;
     std::array<QLineEdit*, 2> mflow_{};
+    QPushButton* ssh_ = nullptr;  // the supply-air picture of the demand-controlled temperature
     std::array<QLabel*, 2> Warning_{};
     QWidget* Details6_ = nullptr;
     QPushButton* Details6Set_ = nullptr;

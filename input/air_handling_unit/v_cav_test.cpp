@@ -127,6 +127,10 @@ TEST_F(UnitWindow, AFlowInAnotherUnitIsConvertedAndReExpressed)
     EXPECT_EQ(get("MaxFlowExc")->text(), QStringLiteral("1000"));
     type("MaxFlowExc", QStringLiteral("1000"));
     EXPECT_EQ(get("invalueMaxFlow")->text(), QStringLiteral("0.46296"));
+    // The low-speed flow keeps two significant digits: 1000 m³/h on 600 m² is 0.46 l/s m².
+    get<QComboBox>("SelSortMinFlow")->setCurrentIndex(7);
+    type("MinFlowExc", QStringLiteral("1000"));
+    EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.46"));
 }
 
 TEST_F(UnitWindow, CancelAndTheTitleBarLeaveTheWorkingCopiesUntouched)
@@ -436,7 +440,8 @@ TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
              Case{2, 9, t.Strings(3295)}, Case{1, 10, t.Strings(3296)}, Case{3, 11, t.Strings(3297)},
              Case{1, 11, t.Strings(3298)}, Case{1, 17, t.Strings(3304)}, Case{2, 17, t.Strings(3305)},
              Case{1, 20, t.Strings(1523) + QLatin1Char('\n') + t.Strings(3310)}, Case{1, 21, t.Strings(3309)},
-             Case{1, 1, t.Strings(3287)}, Case{1, 41, t.Strings(302)},
+             Case{1, 1, t.Strings(3287)}, Case{1, 41, t.Strings(302)}, Case{1, 43, t.Strings(302)},
+             Case{5, 34, t.Strings(5567)},
          }) {
         hvac.Kr_Systemval(1) = c.kind;
         open();
@@ -444,6 +449,16 @@ TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
         get<QPushButton>(QStringLiteral("hlp_%1").arg(c.button).toUtf8().constData())->click();
         ASSERT_EQ(prompt.messages().size(), 1) << c.button;
         EXPECT_EQ(prompt.messages().front(), c.text) << c.kind << " " << c.button;
+    }
+    // The demand-controlled temperature's frame explains itself as its check box does.
+    hvac.Kr_Systemval(1) = 1;
+    open();
+    for (const char* button : {"hlp_39", "hlp_40"}) {
+        prompt.clear();
+        get<QPushButton>(button)->click();
+        ASSERT_EQ(prompt.messages().size(), 1) << button;
+        EXPECT_EQ(prompt.messages().front(),
+                  t.Strings(5569) + get<QCheckBox>("DiffrentInAirTemp_0")->text() + t.Strings(5570));
     }
     open();
     prompt.clear();

@@ -37,10 +37,13 @@ class EnergySupplyEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile file(QDir(QCoreApplication::applicationDirPath())
-                       .filePath(QStringLiteral("data/HeatPlants/Data [Svenska].KR7HPData")));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        library.ReadData(file, file.fileName());
+        // The program reads the heat-plant library of its language.
+        for (auto [lib, name] : {std::pair{&library, "Svenska"}, std::pair{&englishLibrary, "English"}}) {
+            QFile file(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QStringLiteral("data/HeatPlants/Data [%1].KR7HPData").arg(QLatin1String(name))));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            lib->ReadData(file, file.fileName());
+        }
         supply.setLibrary(&library);
         for (const char* name : {"A", "B", "C"}) {
             auto u = supply.newUnit();
@@ -56,7 +59,7 @@ protected:
     std::unique_ptr<EnergiTillforsel> open(const Texts& texts)
     {
         auto w = std::make_unique<EnergiTillforsel>(
-            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
+            EnergySupplyContext{prompt, texts, [this, &texts] { return &texts == &english.texts() ? &englishLibrary : &library; }, {}, [this] { ++calculations; }, {},
                                 editTariff, {}, {}, [this]() -> std::int16_t& { return siffM2; }, debug, heatPumpTest,
                                 [this] { return demand; }, editCollectorHorizon, printSolar});
         w->Form_Load(supply);
@@ -82,6 +85,7 @@ protected:
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
     kr7::testing::ScriptedPrompt prompt;
     PrimEnergyData library{&prompt, &swedish.texts()};
+    PrimEnergyData englishLibrary{&prompt, &english.texts()};
     Primärenergi supply;
     int calculations = 0;
     std::function<bool(Taxesystem_Class&)> editTariff;

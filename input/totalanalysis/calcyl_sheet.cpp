@@ -101,7 +101,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     auto* content = Named(new QWidget(scroll), QStringLiteral("Content"));
     scroll->setWidget(content);
     auto* left = new QVBoxLayout(content);
-    outer->addWidget(scroll, 6);
+    outer->addWidget(scroll, 13);
 
     // The measures.
     rowsHost_ = new QWidget(content);
@@ -203,7 +203,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     buttons->addStretch(1);
     buttons->addWidget(close);
     right->addLayout(buttons);
-    outer->addLayout(right, 5);
+    outer->addLayout(right, 10);
     for (QLineEdit* b : content->findChildren<QLineEdit*>())
         b->setMaximumWidth(110);
 
@@ -338,8 +338,9 @@ void CalcylSheet::buildRows()
         row.life = box("MyBruk", 3);
         row.heat = box("MyVBespkWhM2", 4);
         row.el = box("MyEBespkWhM2", 5);
-        for (QLineEdit* b : {row.cost, row.saving, row.life, row.heat, row.el})
+        for (QLineEdit* b : {row.cost, row.life, row.heat, row.el})
             b->setMaximumWidth(52);
+        row.saving->setMaximumWidth(70);
         row.besp = label("besp", 6);
         row.lv = label("LV", 7);
         row.lvx = label("LVX", 8);

@@ -8,13 +8,20 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/picture_box.h"
+#include "output/charts/draw_object.h"
+#include "output/profitability/total_print.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "economy/total/total_template.h"
 #include "input/totalanalysis/measure_editor_rules.h"
 #include "input/totalanalysis/total_analysis_rules.h"
+#include "results/totalanalysis/service_life_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -26,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QAbstractButton>
 
 namespace kr7 {
 
@@ -42,12 +50,25 @@ constexpr int CaptionsText = 5193;
 constexpr int LivesText = 5194;
 constexpr int TemplateErrorText = 5195;
 constexpr int StandardFavouritesText = 5196;
+constexpr int PricesText = 5197;
+constexpr int OptionsText = 5199;
+constexpr int RentCaptionsText = 5200;
+constexpr int ApplyText = 5201;
+constexpr int CopiesText = 5202;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
-QPushButton* button(const QString& name, const Texts& t, int entry)
+void putCaption(QObject* control, const Texts& t, int text, int entry)
 {
-    return Named(new QPushButton(Entry(t, ButtonsText, entry)), name);
+    const QString caption = Entry(t, text, entry);
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        b->setText(caption);
+    else if (auto* l = qobject_cast<QLabel*>(control))
+        l->setText(caption);
+    else if (auto* a = qobject_cast<QAction*>(control))
+        a->setText(caption);
+    else if (auto* m = qobject_cast<QMenu*>(control))
+        m->setTitle(caption);
 }
 
 
@@ -56,26 +77,43 @@ QPushButton* button(const QString& name, const Texts& t, int entry)
 void TotalAnalys::buildEditing(QVBoxLayout* layout)
 {
     const Texts& t = c_.texts;
+    // A caption of a language text, put up again whenever the window opens in the language chosen then.
+    auto cap = [this, &t](auto* control, int text, int entry) {
+        putCaption(control, t, text, entry);
+        recaption_.push_back([this, control, text, entry] { putCaption(control, c_.texts, text, entry); });
+        return control;
+    };
     // The menu bar.
     auto* bar = Named(new QMenuBar(this), QStringLiteral("MenuBar"));
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu(Entry(t, MenusText, 0));
+    QMenu* file = cap(bar->addMenu(QString()), MenusText, 0);
     file->setObjectName(QStringLiteral("MNU_File"));
-    auto action = [this](QMenu* menu, const QString& name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
+    auto action = [this, &cap](QMenu* menu, const QString& name, int entry, auto handler) {
+        QAction* a = cap(menu->addAction(QString()), MenusText, entry);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    action(file, QStringLiteral("mnuLoad"), Entry(t, MenusText, 3), [this] { mnuLoad_Click(); });
-    action(file, QStringLiteral("MnusaveAs"), Entry(t, MenusText, 4), [this] { MnusaveAs_Click(); });
-    action(file, QStringLiteral("Mnusave"), Entry(t, MenusText, 5), [this] { Mnusave_Click(); });
+    action(file, QStringLiteral("mnuLoad"), 3, [this] { mnuLoad_Click(); });
+    action(file, QStringLiteral("MnusaveAs"), 4, [this] { MnusaveAs_Click(); });
+    action(file, QStringLiteral("Mnusave"), 5, [this] { Mnusave_Click(); });
     file->addSeparator();
-    action(file, QStringLiteral("MNU_Exit"), Entry(t, MenusText, 7), [this] { reject(); });
-    QMenu* edit = bar->addMenu(Entry(t, MenusText, 1));
+    action(file, QStringLiteral("MNU_Exit"), 7, [this] { reject(); });
+    QMenu* edit = cap(bar->addMenu(QString()), MenusText, 1);
     edit->setObjectName(QStringLiteral("MNUEdit"));
-    action(edit, QStringLiteral("MNUBrukstioder"), Entry(t, MenusText, 6), [this] { MNUBrukstioder_Click(); });
-    favMenu_ = bar->addMenu(Entry(t, MenusText, 2));
+    action(edit, QStringLiteral("MNUBrukstioder"), 6, [this] { MNUBrukstioder_Click(); });
+    cap(edit->addAction(QString()), PricesText, 6)->setObjectName(QStringLiteral("MNUPriser"));
+    connect(findChild<QAction*>(QStringLiteral("MNUPriser")), &QAction::triggered, this, [this] { MNUPriser_Click(); });
+    static const char* copyNames[] = {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"};
+    for (int k = 0; k < 3; ++k) {
+        copies_[k] = cap(edit->addAction(QString()), CopiesText, k);
+        copies_[k]->setObjectName(QString::fromLatin1(copyNames[k]));
+        connect(copies_[k], &QAction::triggered, this, [this, k] { CopyDiagram(k); });
+    }
+    edit->addSeparator();
+    cap(edit->addAction(QString()), OptionsText, 9)->setObjectName(QStringLiteral("MNUOptions"));
+    connect(findChild<QAction*>(QStringLiteral("MNUOptions")), &QAction::triggered, this, [this] { MNUOptions_Click(); });
+    favMenu_ = cap(bar->addMenu(QString()), MenusText, 2);
     favMenu_->setObjectName(QStringLiteral("mnuFav"));
 
     // The measure list with its commands.
@@ -85,17 +123,25 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     measures_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     row->addWidget(measures_, 3);
     auto* side = new QGridLayout;
-    auto* add = button(QStringLiteral("Add"), t, 0);
-    auto* change = button(QStringLiteral("Edit"), t, 1);
-    auto* del = button(QStringLiteral("Delete"), t, 2);
-    auto* sort = button(QStringLiteral("Sort"), t, 3);
-    auto* clone = button(QStringLiteral("Clone_Command"), t, 4);
+    auto* add = cap(Named(new QPushButton, QStringLiteral("Add")), ButtonsText, 0);
+    auto* change = cap(Named(new QPushButton, QStringLiteral("Edit")), ButtonsText, 1);
+    auto* del = cap(Named(new QPushButton, QStringLiteral("Delete")), ButtonsText, 2);
+    auto* sort = cap(Named(new QPushButton, QStringLiteral("Sort")), ButtonsText, 3);
+    auto* clone = cap(Named(new QPushButton, QStringLiteral("Clone_Command")), ButtonsText, 4);
     side->addWidget(add, 0, 0, 1, 2);
     side->addWidget(change, 1, 0, 1, 2);
     side->addWidget(del, 2, 0, 1, 2);
     side->addWidget(clone, 3, 0, 1, 2);
     side->addWidget(sort, 4, 0, 1, 2);
-    side->addWidget(Named(new QLabel(Entry(t, ButtonsText, 5)), QStringLiteral("AntalÅtgärderLabel")), 5, 0);
+    auto* goTox = cap(Named(new QPushButton, QStringLiteral("GoTox")), ApplyText, 0);
+    auto* potIn = cap(Named(new QPushButton, QStringLiteral("PotIn")), ApplyText, 1);
+    side->addWidget(goTox, 7, 0, 1, 2);
+    side->addWidget(potIn, 8, 0, 1, 2);
+    goTox->setVisible(bool(c_.applyMeasure));
+    potIn->setVisible(false);
+    connect(goTox, &QPushButton::clicked, this, [this] { GoTox_Click(); });
+    connect(potIn, &QPushButton::clicked, this, [this] { PotIn_Click(); });
+    side->addWidget(cap(Named(new QLabel, QStringLiteral("AntalÅtgärderLabel")), ButtonsText, 5), 5, 0);
     count_ = Named(new QLineEdit(this), QStringLiteral("AntalÅtgärder"));
     count_->setMaximumWidth(60);
     side->addWidget(count_, 5, 1);
@@ -105,15 +151,15 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     // The sort panel: the new order is built in its own list.
     sortFrame_ = Named(new QWidget(this), QStringLiteral("SortFrame"));
     auto* sortLayout = new QGridLayout(sortFrame_);
-    sortLayout->addWidget(Named(new QLabel(Entry(t, ButtonsText, 6)), QStringLiteral("Label7")), 0, 1);
+    sortLayout->addWidget(cap(Named(new QLabel, QStringLiteral("Label7")), ButtonsText, 6), 0, 1);
     newOrder_ = Named(new QListWidget(sortFrame_), QStringLiteral("ÅtgärderList_To"));
     newOrder_->setProperty("DataText", true);
     newOrder_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     sortLayout->addWidget(newOrder_, 1, 1, 4, 1);
-    auto* right = Named(new QPushButton(Entry(t, ButtonsText, 9)), QStringLiteral("CommandMove_0"));
-    auto* left = Named(new QPushButton(Entry(t, ButtonsText, 10)), QStringLiteral("CommandMove_1"));
-    auto* sortOk = Named(new QPushButton(Entry(t, ButtonsText, 8)), QStringLiteral("SortOk"));
-    auto* sortCancel = Named(new QPushButton(Entry(t, ButtonsText, 7)), QStringLiteral("CommandCancel"));
+    auto* right = cap(Named(new QPushButton, QStringLiteral("CommandMove_0")), ButtonsText, 9);
+    auto* left = cap(Named(new QPushButton, QStringLiteral("CommandMove_1")), ButtonsText, 10);
+    auto* sortOk = cap(Named(new QPushButton, QStringLiteral("SortOk")), ButtonsText, 8);
+    auto* sortCancel = cap(Named(new QPushButton, QStringLiteral("CommandCancel")), ButtonsText, 7);
     sortLayout->addWidget(right, 1, 0);
     sortLayout->addWidget(left, 2, 0);
     sortLayout->addWidget(sortOk, 3, 0);
@@ -127,17 +173,17 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     // The service-life panel.
     lifeFrame_ = Named(new QWidget(this), QStringLiteral("BrukstiderFrame"));
     auto* lg = new QGridLayout(lifeFrame_);
-    lg->addWidget(Named(new QLabel(Entry(t, LivesText, 0)), QStringLiteral("AntalBrukstiderLabel")), 0, 0);
+    lg->addWidget(cap(Named(new QLabel, QStringLiteral("AntalBrukstiderLabel")), LivesText, 0), 0, 0);
     lifeCount_ = Named(new QLineEdit(lifeFrame_), QStringLiteral("AntalBrukstiderLabelText"));
     lifeCount_->setMaximumWidth(50);
     lg->addWidget(lifeCount_, 0, 1);
-    auto* plus = Named(new QPushButton(Entry(t, LivesText, 8)), QStringLiteral("AntalBrukstiderAdd"));
-    auto* minus = Named(new QPushButton(Entry(t, LivesText, 9)), QStringLiteral("AntalBrukstiderSub"));
+    auto* plus = cap(Named(new QPushButton, QStringLiteral("AntalBrukstiderAdd")), LivesText, 8);
+    auto* minus = cap(Named(new QPushButton, QStringLiteral("AntalBrukstiderSub")), LivesText, 9);
     lg->addWidget(plus, 0, 2);
     lg->addWidget(minus, 0, 3);
     for (int half = 0; half < 2; ++half) {
-        lg->addWidget(Named(new QLabel(Entry(t, LivesText, 1)), QStringLiteral("DescLabel1_%1").arg(half)), 1, 1 + 3 * half);
-        lg->addWidget(Named(new QLabel(Entry(t, LivesText, 2)), QStringLiteral("DescLabel2_%1").arg(half)), 1, 2 + 3 * half);
+        lg->addWidget(cap(Named(new QLabel, QStringLiteral("DescLabel1_%1").arg(half)), LivesText, 1), 1, 1 + 3 * half);
+        lg->addWidget(cap(Named(new QLabel, QStringLiteral("DescLabel2_%1").arg(half)), LivesText, 2), 1, 2 + 3 * half);
     }
     for (int r = 0; r < 25; ++r) {
         const int half = r < 13 ? 0 : 1;
@@ -161,16 +207,123 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
         });
         lifeRows_.push_back(x);
     }
-    auto* lines = Named(new QCheckBox(Entry(t, LivesText, 4)), QStringLiteral("DrawBruksLines"));
-    auto* colours = Named(new QCheckBox(Entry(t, LivesText, 5)), QStringLiteral("AnvändBrukstidsfärg"));
+    auto* lines = cap(Named(new QCheckBox, QStringLiteral("DrawBruksLines")), LivesText, 4);
+    auto* colours = cap(Named(new QCheckBox, QStringLiteral("AnvändBrukstidsfärg")), LivesText, 5);
     lg->addWidget(lines, 15, 0, 1, 3);
     lg->addWidget(colours, 16, 0, 1, 3);
-    auto* lifeOk = Named(new QPushButton(Entry(t, LivesText, 6)), QStringLiteral("BrukstidsOk"));
-    auto* lifeCancel = Named(new QPushButton(Entry(t, LivesText, 7)), QStringLiteral("BrukstidsCancel"));
+    auto* lifeOk = cap(Named(new QPushButton, QStringLiteral("BrukstidsOk")), LivesText, 6);
+    auto* lifeCancel = cap(Named(new QPushButton, QStringLiteral("BrukstidsCancel")), LivesText, 7);
     lg->addWidget(lifeOk, 17, 0);
     lg->addWidget(lifeCancel, 17, 1);
     lifeFrame_->hide();
     layout->insertWidget(2, lifeFrame_);
+
+    // The price panel.
+    priceFrame_ = Named(new QWidget(this), QStringLiteral("FrameForPrices"));
+    auto* pg = new QGridLayout(priceFrame_);
+    priceFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts);
+    for (int i = 0; i < 3; ++i) {
+        pg->addWidget(cap(Named(new QLabel, QStringLiteral("ManuellIndataLabel_%1").arg(i)), PricesText, i), i, 0);
+        prices_[i] = Named(new QLineEdit(priceFrame_), QStringLiteral("ManuellIndata_%1").arg(i));
+        prices_[i]->setMaximumWidth(80);
+        pg->addWidget(prices_[i], i, 1);
+        pg->addWidget(cap(Named(new QLabel, QStringLiteral("ManuellIndataSort_%1").arg(i)), PricesText, 3), i, 2);
+        usePrice1_[i] = cap(Named(new QCheckBox, QStringLiteral("UsePrice1_%1").arg(i)), PricesText, 4);
+        usePrice2_[i] = cap(Named(new QCheckBox, QStringLiteral("UsePrice2_%1").arg(i)), PricesText, 5);
+        pg->addWidget(usePrice1_[i], i, 3);
+        pg->addWidget(usePrice2_[i], i, 4);
+        // The price is checked as typed; a price of the economy or the heat generation is the program's own.
+        priceFields_->addHeld(prices_[i], [this, i](const Texts& t) { return Entry(t, PricesText, i); }, -1e6, 1e6);
+        auto react = [this, i](QCheckBox* box, QCheckBox* other, auto price) {
+            onChange(box, [this, i, box, other, price](bool on) {
+                if (on) {
+                    prices_[i]->setText(price());
+                    other->setChecked(false);
+                }
+                prices_[i]->setEnabled(!on && !other->isChecked());
+                other->setEnabled(!on);
+                (void)box;
+            });
+        };
+        react(usePrice1_[i], usePrice2_[i], [this, i] {
+            const float economy[] = {c_.settings ? c_.settings->EnergyCostHeat : 0.0f,
+                                     c_.settings ? c_.settings->EnergyCostElectr : 0.0f,
+                                     c_.settings ? c_.settings->EnergyCostCool : 0.0f};
+            return PlainText(DynamicValue(economy[i]));
+        });
+        react(usePrice2_[i], usePrice1_[i], [] { return QStringLiteral("1"); });
+    }
+    // District cooling has no kind in the heat-generation data.
+    usePrice2_[2]->setVisible(false);
+    auto* priceOk = cap(Named(new QPushButton, QStringLiteral("PriceOk")), PricesText, 7);
+    auto* priceCancel = cap(Named(new QPushButton, QStringLiteral("PriceCancel")), PricesText, 8);
+    priceCancel->setProperty("CancelsInput", true);
+    pg->addWidget(priceOk, 3, 0);
+    pg->addWidget(priceCancel, 3, 1);
+    priceFrame_->hide();
+    layout->insertWidget(3, priceFrame_);
+    connect(priceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
+    connect(priceCancel, &QPushButton::clicked, this, [this] { priceFrame_->hide(); });
+
+    // The option panel.
+    options_ = Named(new QWidget(this), QStringLiteral("Options"));
+    auto* og = new QGridLayout(options_);
+    for (int i = 0; i < 4; ++i) {
+        lowestRentAct_[i] = Named(new QCheckBox(options_), QStringLiteral("LowestRentAct_%1").arg(i));
+        lowestRent_[i] = Named(new QLineEdit(options_), QStringLiteral("LowestRent_%1").arg(i));
+        lowestRent_[i]->setMaximumWidth(60);
+        lowestRentLabel_[i] = cap(Named(new QLabel, QStringLiteral("LowestRentLabel_%1").arg(i)), OptionsText, 2);
+        const int line = i < 2 ? 1 + i : 5 + (i - 2);
+        og->addWidget(lowestRentAct_[i], line, 0);
+        og->addWidget(lowestRent_[i], line, 1);
+        og->addWidget(lowestRentLabel_[i], line, 2);
+        priceFields_->addHeld(lowestRent_[i], [this, i](const Texts& t) { return Entry(t, RentCaptionsText, 2 * i + 1).trimmed(); },
+                              -1000, 1000);
+        onChange(lowestRent_[i], [this, i](const QString& text) {
+            const float v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+            float* fields[] = {&work_.LägstaLönsamhetInd, &work_.LägstaLönsamhet, &work_.LägstaLönsamhetIndVärme,
+                               &work_.LägstaLönsamhetVärme};
+            if (!fillingOptions_)
+                *fields[i] = v;
+        });
+        onChange(lowestRentAct_[i], [this, i] { LowestRentAct_Click(i); });
+    }
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("WhenToStopFrame")), OptionsText, 0), 0, 0);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("WhenToStopFrameHeat")), OptionsText, 1), 3, 0);
+    splitHeat_ = cap(Named(new QCheckBox, QStringLiteral("SplitHeat")), OptionsText, 3);
+    og->addWidget(splitHeat_, 4, 0);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("Frame1")), OptionsText, 4), 7, 0);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("Label2")), OptionsText, 5), 8, 0);
+    solarArea_ = Named(new QLineEdit(options_), QStringLiteral("SolfångarArea"));
+    solarArea_->setMaximumWidth(90);
+    og->addWidget(solarArea_, 8, 1);
+    og->addWidget(cap(Named(new QLabel, QStringLiteral("Label3")), OptionsText, 6), 8, 2);
+    solarRoof_ = cap(Named(new QCheckBox, QStringLiteral("SolfångarAreaRoof")), OptionsText, 7);
+    og->addWidget(solarRoof_, 9, 0);
+    auto* optionCancel = cap(Named(new QPushButton, QStringLiteral("OptionCancel")), OptionsText, 8);
+    og->addWidget(optionCancel, 10, 0);
+    og->setColumnStretch(3, 1);
+    priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0, 1e9);
+    options_->hide();
+    layout->insertWidget(4, options_);
+    onChange(splitHeat_, [this] { SplitHeat_Click(); });
+    onChange(solarArea_, [this](const QString& text) {
+        if (!fillingOptions_)
+            work_.SolarArea = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+    });
+    onChange(solarRoof_, [this](bool on) {
+        work_.SolarAreaRoof = on ? 1 : 0;
+        solarArea_->setEnabled(!on);
+        if (on)
+            solarArea_->setText(PlainText(DynamicValue(c_.roofArea ? c_.roofArea() : 0.0f)));
+    });
+    connect(optionCancel, &QPushButton::clicked, this, [this] {
+        // A rate or an area that is no number is refused and shows what the analysis holds.
+        for (QLineEdit* box : {lowestRent_[0], lowestRent_[1], lowestRent_[2], lowestRent_[3], solarArea_})
+            if (box->isVisible() && box->isEnabled() && !priceFields_->check(box))
+                return;
+        options_->hide();
+    });
 
     // Handlers.
     connect(add, &QPushButton::clicked, this, [this] { Add_Click(); });
@@ -183,9 +336,10 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(left, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
     connect(sortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
     connect(sortCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    onChange(measures_, [change, clone](int row) {
+    onChange(measures_, [this, change, clone, potIn](int row) {
         change->setVisible(row >= 0);
         clone->setVisible(row >= 0);
+        potIn->setVisible(row >= 0 && bool(c_.applyMeasure));
     });
     onChange(count_, [this] { AntalÅtgärder_Change(); });
     onChange(lifeCount_, [this](const QString& text) {
@@ -216,7 +370,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) - 1)); });
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
-    editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_};
+    editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_, goTox, potIn};
 }
 
 void TotalAnalys::setEditingEnabled(bool enabled)
@@ -246,6 +400,8 @@ void TotalAnalys::SetData()
     if (current >= 0 && current < measures_->count())
         measures_->setCurrentRow(current);
     show_->setEnabled(work_.AntalImplementeringar > 0 && !running());
+    for (QAction* copy : copies_)
+        copy->setEnabled(work_.AntalImplementeringar > 0);
     CheckAnalyseTime();
 }
 
@@ -277,10 +433,21 @@ void TotalAnalys::openEditor(int nr, int newItem)
         MeasureEditorContext m{c_.prompt, c_.texts, [this]() -> TotalAnalysClass& { return work_; },
                                c_.measureBuilding ? c_.measureBuilding : [] { return MeasureEditorBuilding{}; },
                                [this] { return static_cast<int>(work_.AntalÅtgärder); },
-                               [this] { SetData(); },
+                               [this] {
+                                   EditValues = true;
+                                   SetData();
+                               },
                                c_.projectFolder,
                                {},
                                {}};
+        // A service-life class added from the editor shows in its list at once, chosen.
+        m.addServiceLife = [this] {
+            auto* life = new TotalAnalysAddBrukstid(work_, c_.prompt, c_.texts, editor_.get());
+            life->setAttribute(Qt::WA_DeleteOnClose);
+            life->setWindowModality(Qt::ApplicationModal);
+            life->added = [this](int) { editor_->ServiceLifeAdded(); };
+            life->show();
+        };
         editor_ = std::make_unique<TotalAnalysÅtgärd>(std::move(m), this);
         editor_->setWindowModality(Qt::ApplicationModal);
     }
@@ -345,6 +512,7 @@ void TotalAnalys::Clone_Command_Click()
 void TotalAnalys::Sort_Click()
 {
     newOrder_->clear();
+    measures_->clearSelection();
     for (int r = 0; r < measures_->count(); ++r)
         measures_->item(r)->setData(StartPosition, r);
     // The lines go between the lists by the buttons or by dragging them.
@@ -404,6 +572,8 @@ void TotalAnalys::CommandCancel_Click()
 void TotalAnalys::mnuLoad_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
+    priceFrame_->hide();
     TemplateLoaded = true;
     FileChoice choice;
     choice.title = Entry(c_.texts, TemplateText, 0);
@@ -428,6 +598,8 @@ void TotalAnalys::mnuLoad_Click()
 void TotalAnalys::MnusaveAs_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
+    priceFrame_->hide();
     FileChoice choice;
     choice.title = Entry(c_.texts, TemplateText, 1);
     choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
@@ -450,6 +622,8 @@ void TotalAnalys::MnusaveAs_Click()
 void TotalAnalys::Mnusave_Click()
 {
     lifeFrame_->hide();
+    options_->hide();
+    priceFrame_->hide();
     // After a favourite of the user's own the package is no longer the file last saved: ask for a name.
     if (work_.SparaMall_filnamn.isEmpty() || askName_) {
         MnusaveAs_Click();
@@ -497,6 +671,8 @@ void TotalAnalys::storeFavourites()
 void TotalAnalys::mnuSubItem_Click(int index)
 {
     lifeFrame_->hide();
+    options_->hide();
+    priceFrame_->hide();
     if (index < 0 || index >= FavouriteFiles.size())
         return;
     const QString ref = FavouriteFiles[index];
@@ -526,8 +702,136 @@ void TotalAnalys::mnuSubItem_Click(int index)
     SetData();
 }
 
+void TotalAnalys::MNUPriser_Click()
+{
+    lifeFrame_->hide();
+    options_->hide();
+    const float stored[] = {work_.PrisVärme, work_.PrisEl, work_.PrisKyla};
+    const std::int16_t modes[] = {work_.PrisVärmeVal, work_.PrisElVal, work_.PrisKylaVal};
+    for (int i = 0; i < 3; ++i) {
+        usePrice1_[i]->setChecked(false);
+        usePrice2_[i]->setChecked(false);
+        prices_[i]->setText(PlainText(DynamicValue(stored[i])));
+        if (modes[i] == 1)
+            usePrice1_[i]->setChecked(true);
+        else if (modes[i] == 2)
+            usePrice2_[i]->setChecked(true);
+    }
+    priceFrame_->show();
+}
+
+void TotalAnalys::PriceOk_Click()
+{
+    for (int i = 0; i < 3; ++i)
+        if (prices_[i]->isEnabled() && !priceFields_->check(prices_[i]))
+            return;
+    auto price = [this](int i) { return static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(prices_[i]->text())); };
+    auto mode = [this](int i) -> std::int16_t { return usePrice1_[i]->isChecked() ? 1 : (usePrice2_[i]->isChecked() ? 2 : 0); };
+    work_.PrisVärme = price(0);
+    work_.PrisEl = price(1);
+    work_.PrisKyla = price(2);
+    work_.PrisVärmeVal = mode(0);
+    work_.PrisElVal = mode(1);
+    work_.PrisKylaVal = mode(2);
+    priceFrame_->hide();
+}
+
+void TotalAnalys::fillOptions()
+{
+    const float rates[] = {work_.LägstaLönsamhetInd, work_.LägstaLönsamhet, work_.LägstaLönsamhetIndVärme,
+                           work_.LägstaLönsamhetVärme};
+    for (int i = 0; i < 4; ++i) {
+        {
+            const QSignalBlocker block(lowestRentAct_[i]);
+            lowestRentAct_[i]->setChecked(rates[i] != 0);
+        }
+        LowestRentAct_Click(i);
+    }
+    {
+        const QSignalBlocker block(splitHeat_);
+        splitHeat_->setChecked(work_.TaVärmeSist == 1);
+    }
+    SplitHeat_Click();
+    solarArea_->setText(PlainText(DynamicValue(work_.SolarArea)));
+    {
+        const QSignalBlocker block(solarRoof_);
+        solarRoof_->setChecked(work_.SolarAreaRoof == 1);
+    }
+    solarArea_->setEnabled(work_.SolarAreaRoof != 1);
+}
+
+void TotalAnalys::LowestRentAct_Click(int index)
+{
+    const bool on = lowestRentAct_[index]->isChecked();
+    lowestRentAct_[index]->setText(Entry(c_.texts, RentCaptionsText, 2 * index + (on ? 1 : 0)));
+    const float rates[] = {work_.LägstaLönsamhetInd, work_.LägstaLönsamhet, work_.LägstaLönsamhetIndVärme,
+                           work_.LägstaLönsamhetVärme};
+    // A cleared row sets no rate.
+    lowestRent_[index]->setText(on ? PlainText(DynamicValue(rates[index])) : QStringLiteral("0"));
+    for (int i = 0; i < 2; ++i) {
+        lowestRent_[i]->setVisible(lowestRentAct_[i]->isChecked());
+        lowestRentLabel_[i]->setVisible(lowestRentAct_[i]->isChecked());
+    }
+}
+
+void TotalAnalys::SplitHeat_Click()
+{
+    const bool on = splitHeat_->isChecked();
+    work_.TaVärmeSist = on ? 1 : 0;
+    for (int i = 2; i < 4; ++i) {
+        lowestRentAct_[i]->setVisible(on);
+        lowestRent_[i]->setVisible(on);
+        lowestRentLabel_[i]->setVisible(on);
+    }
+}
+
+void TotalAnalys::CopyDiagram(int which)
+{
+    if (work_.AntalImplementeringar <= 0)
+        return;
+    PictureBox picture;
+    picture.resize(1000, 700);
+    DrawO target;
+    target.DrawArea = &picture;
+    target.Draw = 1;
+    if (which == 0)
+        totalprint::DrawProfitability(target, work_, c_.texts, 1, 1.0f);
+    else if (which == 1)
+        totalprint::DrawEnergyUseBars(target, work_, c_.texts, 1, 1.0f);
+    else
+        totalprint::DrawOperatingCostBars(target, work_, c_.texts, 1, 1.0f);
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(picture.picture());
+}
+
+void TotalAnalys::GoTox_Click()
+{
+    const int row = measures_->currentRow();
+    if (row < 0 || !c_.applyMeasure)
+        return;
+    c_.applyMeasure(work_, row + 1, true);
+}
+
+void TotalAnalys::PotIn_Click()
+{
+    const int row = measures_->currentRow();
+    if (row < 0 || !c_.applyMeasure)
+        return;
+    c_.applyMeasure(work_, row + 1, false);
+}
+
+void TotalAnalys::MNUOptions_Click()
+{
+    lifeFrame_->hide();
+    priceFrame_->hide();
+    options_->show();
+}
+
 void TotalAnalys::MNUBrukstioder_Click()
 {
+    options_->hide();
+    priceFrame_->hide();
     const ServiceLives l = ServiceLivesOf(work_);
     for (int i = 0; i <= 25; ++i)
         lifeColours_[i] = l.colours[i];

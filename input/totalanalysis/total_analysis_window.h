@@ -6,11 +6,13 @@
 // the run reads changes under it.
 //
 // Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
-// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel.
+// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel; the menu entry MNUCalcyl under MNU_File,
+// MNU_Copy_Total, MNU_Copy_BA_Energy and MNU_Copy_BA_Costs under MNUEdit.
 #pragma once
 
 #include "economy/total/total_run.h"
 
+#include "core/ui/number_fields.h"
 #include "input/totalanalysis/measure_editor.h"
 #include "model/totalanalysis/total_analys.h"
 
@@ -28,6 +30,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QAction;
+class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QTableWidget;
@@ -61,6 +64,10 @@ struct TotalAnalysisWindowContext {
     ProgramSettings* settings = nullptr;                     // the favourites
     std::function<float()> roofArea{};                       // Kr_Roof(0), the preset packages' solar area
     std::int32_t fileVersion = 0;                            // of the template files written
+    // Puts measure m of the analysis into the open project (one change), and recalculates it when asked.
+    std::function<void(const TotalAnalysClass&, int m, bool recalculate)> applyMeasure{};
+    // Opens the profitability calculator on the analysis' chosen measures.
+    std::function<void(const TotalAnalysClass&)> openCalcyl{};
 };
 
 class TotalAnalys : public QDialog {
@@ -95,6 +102,16 @@ public:
     void mnuSubItem_Click(int index);
     void MNUBrukstioder_Click();
     void BrukstidsOk_Click();
+    void MNUPriser_Click();
+    void PriceOk_Click();
+    void MNUOptions_Click();
+    void LowestRentAct_Click(int index);
+    void SplitHeat_Click();
+    void fillOptions();
+    void GoTox_Click();
+    // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
+    void CopyDiagram(int which);
+    void PotIn_Click();
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
@@ -108,6 +125,9 @@ protected:
     void done(int result) override;
 
 private:
+    // The calculator's entry under "Arkiv" and the diagram copies under "Redigera".
+    void addCalcylEntry(QVBoxLayout& layout);
+    QMenu* menuOf(QVBoxLayout& layout, const QString& name, int caption);
     void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
     void buildEditing(QVBoxLayout* layout);
     void setEditingEnabled(bool enabled);
@@ -153,9 +173,28 @@ private:
     QWidget* lifeFrame_ = nullptr;
     QLineEdit* lifeCount_ = nullptr;
     std::vector<QWidget*> editing_;
+    std::vector<std::function<void()>> recaption_;
     QMenu* favMenu_ = nullptr;
+    std::array<QAction*, 3> copies_{};
     int MeasureCountShown = 0;
     bool TemplateLoaded = false;
+    // A measure was changed in the measure editor since the window opened.
+    bool EditValues = false;
+    // The price panel.
+    QWidget* priceFrame_ = nullptr;
+    std::array<QLineEdit*, 3> prices_{};
+    std::array<QCheckBox*, 3> usePrice1_{};
+    std::array<QCheckBox*, 3> usePrice2_{};
+    std::unique_ptr<NumberFields> priceFields_;
+    // The option panel: stop rates, heat measures last, the solar area.
+    QWidget* options_ = nullptr;
+    std::array<QCheckBox*, 4> lowestRentAct_{};
+    std::array<QLineEdit*, 4> lowestRent_{};
+    std::array<QLabel*, 4> lowestRentLabel_{};
+    QCheckBox* splitHeat_ = nullptr;
+    QLineEdit* solarArea_ = nullptr;
+    QCheckBox* solarRoof_ = nullptr;
+    bool fillingOptions_ = false;
     // Set after a favourite of the user's own: the next save asks for a name.
     bool askName_ = false;
     QStringList FavouriteNames, FavouriteFiles;

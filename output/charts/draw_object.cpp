@@ -156,6 +156,17 @@ void DrawO::PrintItF(const QString& text)
 void DrawO::PrintIt(const QString& text, std::uint32_t color)
 {
     setForeColor(color);
+    if (!transparent_) {
+        // An opaque text covers its box with the back colour first; paper's back colour is white.
+        const std::uint32_t kept = myBackColor;
+        myBackColor = onArea() ? DrawArea->BackColor : 0xFFFFFFu;
+        if (onArea())
+            PrintItWO(text, *DrawArea);
+        else
+            PrintItWO(text, surface());
+        myBackColor = kept;
+        return;
+    }
     if (onArea())
         printLine(*DrawArea, text, color);
     else
@@ -267,7 +278,10 @@ void DrawO::PrintItW(const QString& text)
 void DrawO::PrintItWO(const QString& text, PictureBox& target)
 {
     const double x0 = target.CurrentX, y0 = target.CurrentY;
-    target.FilledBox(x0, y0, x0 + target.TextWidth(text), y0 + target.TextHeight(text), myBackColor);
+    // The text runs down the picture from its top left corner; on a scale with y growing upward that is
+    // towards smaller y.
+    const double down = target.ScaleHeight() < 0 ? -target.TextHeight(text) : target.TextHeight(text);
+    target.FilledBox(x0, y0, x0 + target.TextWidth(text), y0 + down, myBackColor);
     target.CurrentX = x0;
     target.CurrentY = y0;
     printLine(target, text, target.ForeColor);

@@ -126,6 +126,41 @@ TEST_F(DrawObjectFixture, TextsMeasureInWholeUnitsAndPrintOnAWhiteBox)
     EXPECT_GT(area.CurrentY, 100);
 }
 
+TEST_F(DrawObjectFixture, AnOpaqueTextCoversItsBoxWithTheBackColour)
+{
+    d.Draw = 0;
+    d.ScaleIt(0, 100, 100, 0);
+    d.setCurrentX(10);
+    d.setCurrentY(50);
+    d.PrintIt(QStringLiteral("5 %"), 0);
+    EXPECT_TRUE(opsOf(PageOp::Kind::FilledBox).empty());  // transparent by default
+    d.setFontTransparent(false);
+    d.myBackColor = 0x123456;
+    d.setCurrentX(10);
+    d.setCurrentY(50);
+    d.PrintIt(QStringLiteral("5 %"), 0x0000FF);
+    const auto boxes = opsOf(PageOp::Kind::FilledBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].color, 0xFFFFFFu);
+    EXPECT_EQ(d.myBackColor, 0x123456u);  // the box colour of PrintItW is left as it was
+    const auto texts = opsOf(PageOp::Kind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].color, 0x0000FFu);
+    EXPECT_NEAR(texts[1].rect.left(), boxes[0].rect.left(), 1e-6);
+
+    d.Draw = 1;
+    area.BackColor = 0xFFFFFF;
+    d.ScaleIt(0, 100, 100, 0);
+    d.Cls();
+    d.setBackColor(0x00FF00);  // after the clearing: only the text's box takes it
+    d.setCurrentX(10);
+    d.setCurrentY(50);
+    // Between the two letters only the box shows.
+    const QString spaced = QStringLiteral("I          I");
+    d.PrintIt(spaced, 0x0000FF);
+    EXPECT_EQ(area.Point(10 + std::abs(area.TextWidth(spaced)) / 2, 50 - std::abs(area.TextHeight(spaced)) / 2), 0x00FF00u);
+}
+
 TEST_F(DrawObjectFixture, APictureBoxOnPaperInItsOwnSizeIsClearedAfterwards)
 {
     PictureBox box;

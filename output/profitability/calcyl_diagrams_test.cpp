@@ -176,6 +176,24 @@ TEST_F(CalcylDiagramFixture, InvestmentSavingsDrawTheClassLinesAndTheThinnedFan)
     EXPECT_TRUE(hasText(all, QStringLiteral("30%")));
     EXPECT_FALSE(hasText(all, QStringLiteral("25%")));
     EXPECT_FALSE(hasText(all, QStringLiteral("0% vid ")));
+
+    // Under another language the titles and the life labels are left out, the numbers and rates not;
+    // without texts only the measures' names stay.
+    calc.Language = QStringLiteral("Deutsch");
+    DrawInvestmentSavings(drawing());
+    all = drawn();
+    EXPECT_FALSE(hasText(all, QStringLiteral("Investering [kkr]")));
+    EXPECT_FALSE(hasText(all, QStringLiteral("Antal år = 10.0")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("0%")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("50%")));
+    calc.ShowTexts = false;
+    sheet.OptionVALUE.ShowPercentage = 0;
+    DrawInvestmentSavings(drawing());
+    std::vector<QString> texts;
+    for (const Drawn& r : drawn())
+        if (r.kind == PageOp::Kind::Text)
+            texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Fönster"), QStringLiteral("Tak")}));
 }
 
 TEST_F(CalcylDiagramFixture, PresentValueAndQuotedSavingsMoveTheChainAcross)

@@ -198,7 +198,9 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
         marker(0, 0);
         Cs = 0;
         Bs = 0;
-        for (int i = 0; i <= N; ++i) {
+        // The chosen measures' ends, positions 1 to N as the chain: position 0 is the building before
+        // any measure, whose figures are no step of the chain.
+        for (int i = 1; i <= N; ++i) {
             if (totals)
                 marker(Cs + a.kostnad(i), Bs + a.Besparing(0, i));
             Cs += a.kostnad(i);

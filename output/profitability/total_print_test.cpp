@@ -110,7 +110,17 @@ TEST_F(TotalPrintFixture, WithoutMeasuresOrTextsTheFrameStaysAlone)
     EXPECT_EQ(count(silent, PageOp::Kind::Text), 0);
     EXPECT_EQ(count(silent, PageOp::Kind::Line), count(withTexts, PageOp::Kind::Line));
     EXPECT_EQ(count(silent, PageOp::Kind::Ellipse), count(withTexts, PageOp::Kind::Ellipse));
-    EXPECT_EQ(count(silent, PageOp::Kind::Ellipse), 4);  // the origin and positions 0, 1 and 2
+    EXPECT_EQ(count(silent, PageOp::Kind::Ellipse), 3);  // the origin and the ends of positions 1 and 2
+
+    // The markers sit on the chain's ends even when the building before any measure has figures.
+    analysis.kostnad(0) = 500;
+    analysis.Besparing(0, 0) = 6000;
+    DrawProfitability(d, analysis, swedish.texts(), 0, 1, QLocale::c());
+    const auto rings = of(drawn(), PageOp::Kind::Ellipse, DarkRed);
+    ASSERT_EQ(rings.size(), 3u);
+    const auto centre = [](const Drawn& r) { return (r.a + r.b) / 2; };
+    EXPECT_TRUE(near(centre(rings[1]), 1000, 150, 1));
+    EXPECT_TRUE(near(centre(rings[2]), 3000, 350, 1));
 }
 
 TEST(BarAxisScale, ThePowerOfTenAboveTheValue)

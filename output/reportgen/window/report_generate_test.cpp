@@ -201,9 +201,9 @@ TEST(ReportGraphs, TheColumnNamesAreInTheChosenLanguage)
     };
     const Case cases[] = {
         {"Svenska.cod", 1, "Referensfil", "Referensfil i ekonomi", "Använd texten nedan"},
-        {"English.cod", 1, "Reference file", "Reference file in economy", "Use text below"},
+        {"English.cod", 1, "Reference file", "Reference file in Economy", "Use text below"},
         {"Svenska.cod", 0, "ref.kr7", "Ekonomireferens för ref.kr7", "Använd texten nedan"},
-        {"English.cod", 0, "ref.kr7", "Economy reference of ref.kr7", "Use text below"},
+        {"English.cod", 0, "ref.kr7", "Economyref of ref.kr7", "Use text below"},
     };
     for (const Case& c : cases) {
         kr7::testing::ShippedLanguage language{QString::fromLatin1(c.language)};

@@ -133,20 +133,62 @@ bool WordDiagrams::MLinw(const std::vector<float>& xm, const std::vector<float>&
     return true;
 }
 
-bool WordDiagrams::YAxis(int, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
-                         double, double LabelStep, int LabelDecimals, double SmallStep, double Ticlength)
+bool WordDiagrams::YAxis(int Modes, double x, double Y1, double Y2, double MinValue, double MaxValue,
+                         double LabelStart, double, double LabelStep, int LabelDecimals, double SmallStep,
+                         double Ticlength)
 {
-    const int size = DiagramFontSize;
-    const bool drawn = YAxw(x, Y1, Y2, MinValue, MaxValue, LabelStart, LabelStep, LabelStep, LabelDecimals, SmallStep,
-                            Ticlength, 0, QString());
-    // This axis leaves a small font as it was.
-    DiagramFontSize = size;
-    return drawn;
+    if (Modes != 0)
+        return axis(x, Y1, Y2, MinValue, MaxValue, LabelStart, LabelStep, LabelDecimals, SmallStep, Ticlength, false);
+    // The axis line alone in a picture of its own, which a document takes as one picture.
+    const QRectF extent = QRectF(QPointF(X(x - Ticlength), Y(Y1)), QPointF(X(x), Y(Y2))).normalized();
+    const double left = std::nearbyint(extent.left()), top = std::nearbyint(extent.top());
+    metaPicture_ = QImage(std::max(1, int(std::ceil(extent.right() - left)) + 1),
+                          std::max(1, int(std::ceil(extent.bottom() - top)) + 1), QImage::Format_ARGB32);
+    metaPicture_.fill(Qt::transparent);
+    QPainter meta(&metaPicture_);
+    meta.translate(-left, -top);
+    return LineMeta(meta, x, x, Y1, Y2, Black, 0, 0);
+}
+
+bool WordDiagrams::LineMeta(QPainter& MetaFile, double X1, double X2, double Y1, double Y2,
+                            std::optional<std::int32_t> color, std::optional<int> Width, std::optional<int> pen)
+{
+    if (color)
+        Old_Global_Color = *color;
+    if (Width)
+        LastPenWidth = *Width;
+    if (pen)
+        LastPenStyle = *pen;
+    if (color || Width || pen || !hndpen) {
+        static constexpr Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                                  Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
+        const Qt::PenStyle style = LastPenStyle >= 0 && LastPenStyle <= 6 ? styles[LastPenStyle] : Qt::SolidLine;
+        hndpen = QPen(QBrush(ColourOfRgb(Old_Global_Color)), std::max(0, LastPenWidth), style, Qt::FlatCap);
+    }
+    MetaFile.setPen(*hndpen);
+    MetaFile.drawLine(QPointF(std::nearbyint(X(X1)), std::nearbyint(Y(Y1))),
+                      QPointF(std::nearbyint(X(X2)), std::nearbyint(Y(Y2))));
+    return true;
+}
+
+QByteArray WordDiagrams::MetaPicturePng() const
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    metaPicture_.save(&buffer, "PNG");
+    return png;
 }
 
 bool WordDiagrams::YAxw(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
                         double LabelMeas, double, int LabelDecimals, double SmallStep, double Ticlength, double,
                         const QString&)
+{
+    return axis(x, Y1, Y2, MinValue, MaxValue, LabelStart, LabelMeas, LabelDecimals, SmallStep, Ticlength, true);
+}
+
+bool WordDiagrams::axis(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
+                        double LabelMeas, int LabelDecimals, double SmallStep, double Ticlength, bool smallestFont)
 {
     QPainter& p = painter();
     p.setPen(QPen(ColourOfRgb(Black), 0));
@@ -161,9 +203,10 @@ bool WordDiagrams::YAxw(double x, double Y1, double Y2, double MinValue, double 
             p.drawLine(QPointF(x0, yv(v)), QPointF(xs, yv(v)));
     const double xl = X(x - Ticlength), w = std::fabs(x0 - AreaLeft);
     const double lx = X(x - 1.3 * Ticlength) - w;
-    if (DiagramFontSize < 6)
+    if (smallestFont && DiagramFontSize < 6)
         DiagramFontSize = 6;
-    const double fs = DiagramFontSize;
+    // A font of no size is drawn at the smallest the axis allows.
+    const double fs = DiagramFontSize > 0 ? DiagramFontSize : 6;
     QFont font(DiagramFontName.isEmpty() ? QStringLiteral("Arial") : DiagramFontName);
     font.setPointSizeF(fs);
     // Patterns "0.0" to "0.0000" by LabelDecimals 1 to 4, else "0"; the decimal sign is the locale's.
@@ -294,6 +337,17 @@ bool WordDiagrams::ComparEkonomi_2(bool picture)
     DescrStaple(2, 87, 95, 80, 88, texts_.Strings(HeatText));
     DescrStaple(1, 87, 95, 68, 76, texts_.Strings(CoolingText));
     return true;
+}
+
+bool WordDiagrams::ComparEkonomi_2Pre()
+{
+    if (!painter_)
+        beginDocument(QSizeF(400, 250));
+    const bool form = WORDACC;
+    WORDACC = true;
+    const bool drawn = ComparEkonomi_2();
+    WORDACC = form;
+    return drawn;
 }
 
 bool WordDiagrams::GraphInitialize()

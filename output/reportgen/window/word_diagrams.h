@@ -13,7 +13,9 @@
 // low byte.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QPen>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -56,9 +58,23 @@ public:
     bool YAxw(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart, double LabelMeas,
               double LabelStep, int LabelDecimals, double SmallStep, double Ticlength, double LabelM,
               const QString& LabelS);
-    // The older axis: labels every LabelStep from LabelStart, no smallest font size.
+    // The older axis: labels every LabelStep from LabelStart, no smallest font size. Modes 0 draws the
+    // axis line alone, through LineMeta, into a picture of its own (`MetaPicture`) as wide and as high as
+    // the axis with its long ticks, in target units, on a transparent ground; the diagram's picture is
+    // left as it is.
     bool YAxis(int Modes, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
                double LabelMeas, double LabelStep, int LabelDecimals, double SmallStep, double Ticlength);
+    // A line from (X1, Y1) to (X2, Y2) in diagram units onto `MetaFile`, with the pen of the last call: a
+    // colour, width or pen style given is kept for the calls that give none (all three start at 0:
+    // black, the thinnest line, solid), and the pen is made anew only when one of them is given. Pen
+    // styles: 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 solid. The ends are
+    // rounded to whole target units, halves to even.
+    bool LineMeta(QPainter& MetaFile, double X1, double X2, double Y1, double Y2,
+                  std::optional<std::int32_t> color = std::nullopt, std::optional<int> Width = std::nullopt,
+                  std::optional<int> pen = std::nullopt);
+    // The picture of the last axis drawn with Modes 0, and the same as PNG for a marker of a document.
+    QImage MetaPicture() const { return metaPicture_; }
+    QByteArray MetaPicturePng() const;
     bool Prinw(const QString& InText, double CurX, double CurY, int Orient);
     bool PrinwLow(const QString& InText, double Xn1, double Yn1, int Orient);
     bool DescrStaple(int Level, double X1, double X2, double Y1, double Y2, const QString& Text);
@@ -72,6 +88,8 @@ public:
                   const std::vector<std::vector<double>>& RefValue, bool picture = false);
     // The built-in sample diagram; in the window's form when `picture`.
     bool ComparEkonomi_2(bool picture = false);
+    // The same diagram in the document's form, whatever the form of the picture; the form stays.
+    bool ComparEkonomi_2Pre();
     // A line across the drawing area, from its top-left to its bottom-right corner.
     bool GraphInitialize();
 
@@ -87,14 +105,22 @@ public:
     int DiagramFontSize = 0;
     QString DiagramFontName;
     std::array<std::int32_t, 10> LevelColours{};
+    // The pen of LineMeta: the last colour, width and style given, and the pen made of them.
+    std::int32_t Old_Global_Color = 0;
+    int LastPenWidth = 0, LastPenStyle = 0;
+    std::optional<QPen> hndpen;
 
 private:
     void begin(QSizeF units, QSize pixels, double unitsToPixels, double offset);
+    // The vertical axis of YAxw and YAxis; `smallestFont` raises a font below 6 points to 6.
+    bool axis(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart, double LabelMeas,
+              int LabelDecimals, double SmallStep, double Ticlength, bool smallestFont);
     QPainter& painter();
 
     Prompt& prompt_;
     const Texts& texts_;
     QImage image_;
+    QImage metaPicture_;
     std::unique_ptr<QPainter> painter_;
 };
 

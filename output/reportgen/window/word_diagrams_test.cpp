@@ -9,6 +9,7 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QColor>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,66 @@ TEST_F(Diagrams, MembersRefuseWhatTheyCannotDraw)
     EXPECT_TRUE(d.YAxis(1, 0, 0, 100, 0, 100, 0, 10, 20, 0, 5, 2));
     EXPECT_EQ(d.DiagramFontSize, 3);
     EXPECT_FALSE(d.YAxw(0, 0, 100, 5, 5, 0, 10, 10, 0, 5, 2, 5, QString()));
+}
+
+TEST_F(Diagrams, TheMetafileLineKeepsItsPenAndRoundsItsEndsHalvesToEven)
+{
+    d.beginPicture();
+    d.Scalw(0, 1000, 0, 1000);
+    QImage target(40, 40, QImage::Format_ARGB32);
+    target.fill(Qt::white);
+    {
+        QPainter meta(&target);
+        // Red, 3 wide, dashed: kept for the next line that gives none.
+        EXPECT_TRUE(d.LineMeta(meta, 2.5, 2.5, 1000 - 5, 1000 - 35, 255, 3, 1));
+        EXPECT_EQ(d.Old_Global_Color, 255);
+        EXPECT_EQ(d.LastPenWidth, 3);
+        EXPECT_EQ(d.LastPenStyle, 1);
+        ASSERT_TRUE(d.hndpen);
+        EXPECT_EQ(d.hndpen->style(), Qt::DashLine);
+        EXPECT_TRUE(d.LineMeta(meta, 20, 20, 1000 - 5, 1000 - 35));
+        EXPECT_EQ(d.hndpen->color(), QColor(255, 0, 0));
+        EXPECT_EQ(d.hndpen->width(), 3);
+        // A colour alone makes a new pen of the kept width and style.
+        EXPECT_TRUE(d.LineMeta(meta, 35.5, 35.5, 1000 - 5, 1000 - 35, 16711680));
+        EXPECT_EQ(d.hndpen->color(), QColor(0, 0, 255));
+        EXPECT_EQ(d.hndpen->style(), Qt::DashLine);
+    }
+    // x 2.5 goes to 2 and 35.5 to 36: the 3-wide lines cover columns 1..3 and 35..37.
+    EXPECT_EQ(target.pixelColor(2, 6), QColor(255, 0, 0));
+    EXPECT_EQ(target.pixelColor(5, 6), QColor(Qt::white));
+    EXPECT_EQ(target.pixelColor(20, 6), QColor(255, 0, 0));
+    EXPECT_EQ(target.pixelColor(36, 6), QColor(0, 0, 255));
+    EXPECT_EQ(target.pixelColor(33, 6), QColor(Qt::white));
+}
+
+TEST_F(Diagrams, TheOlderAxisOfModeZeroIsAPictureOfItsOwn)
+{
+    d.beginPicture();
+    d.Scalw(0, 100, 0, 100);
+    const QImage before = d.picture();
+    // The axis at x 50 from 20 to 80 with ticks 2 long: 20 by 600 target units.
+    ASSERT_TRUE(d.YAxis(0, 50, 20, 80, 0, 100, 0, 10, 10, 0, 5, 2));
+    const QImage axis = d.MetaPicture();
+    EXPECT_EQ(axis.size(), QSize(21, 601));
+    EXPECT_EQ(axis.pixelColor(20, 300), QColor(0, 0, 0));
+    EXPECT_EQ(axis.pixelColor(5, 300).alpha(), 0);
+    EXPECT_EQ(d.picture(), before);
+    // It goes into a document as a PNG picture.
+    EXPECT_TRUE(QImage::fromData(d.MetaPicturePng(), "PNG").size() == axis.size());
+}
+
+TEST_F(Diagrams, TheSampleDiagramInTheDocumentsFormLeavesTheFormAsItWas)
+{
+    d.beginPicture();
+    ASSERT_TRUE(d.ComparEkonomi_2Pre());
+    EXPECT_FALSE(d.WORDACC);
+    // Its x axis is the document's green line.
+    const QImage p = d.picture();
+    const double k = p.width() / 1020.0;
+    const QColor line = p.pixelColor(int((d.X(45) + 10) * k), int((d.Y(0) + 10) * k));
+    EXPECT_GT(line.green(), line.red() + 80) << line.name().toStdString();
+    EXPECT_GT(line.green(), line.blue() + 80) << line.name().toStdString();
 }
 
 TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)

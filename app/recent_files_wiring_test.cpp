@@ -1,0 +1,91 @@
+// The recent-files memory editor from the main window's File menu: a working copy of the list that OK
+// stores, after which the File menu shows the list.
+#include "app/wiring_fixture.h"
+#include "app/windows/recent_files_memory.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+using RecentFilesWiring = kr7::testing::WiredProgram;
+
+TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
+{
+    ProgramSettings& s = app->settings();
+    s.setProjectFileMemoryNrMax(5);
+    s.ProjectFileMemoryNrAct = 2;
+    s.projectFileMemoryEntry(1) = QStringLiteral("/p/a.kr7");
+    s.projectFileMemoryEntry(2) = QStringLiteral("/p/b.kr7");
+    auto run = [&](const std::function<void(LastFileEdit&)>& step) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<LastFileEdit*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            seen = true;
+            step(*w);
+        });
+        choose("LineBeforLastdesc");
+        EXPECT_TRUE(seen);
+    };
+    run([&](LastFileEdit& w) {
+        EXPECT_EQ(w.M_ProjectFileMemory->count(), 2);
+        w.add->click();
+        EXPECT_TRUE(w.Edit_Frame->isVisible());
+        EXPECT_EQ(w.M_ProjectFileMemoryNrAct->text(), QStringLiteral("3"));
+        w.cancel->click();
+    });
+    EXPECT_EQ(s.ProjectFileMemoryNrAct, 2);
+    run([&](LastFileEdit& w) {
+        const QStringList unbound = kr7::testing::UnboundTexts(w, s.Language());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("recent_files_%1").arg(s.DefinedLanguage()));
+        // The first row changed, a new row added and left as it is, the largest number cut to 14.
+        w.M_ProjectFileMemory->setCurrentRow(0);
+        w.M_SelectedText->setText(QStringLiteral("/p/c.kr7"));
+        w.ChangeIt->click();
+        w.add->click();
+        w.M_ProjectFileMemoryNrMax->setText(QStringLiteral("20"));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w.M_ProjectFileMemoryNrMax, &out);
+        EXPECT_EQ(w.M_ProjectFileMemoryNrMax->text(), QStringLiteral("14"));
+        w.ok->click();
+    });
+    EXPECT_EQ(s.ProjectFileMemoryNrMax(), 14);
+    EXPECT_EQ(s.ProjectFileMemoryNrAct, 3);
+    EXPECT_EQ(s.projectFileMemoryEntry(1), QStringLiteral("/p/c.kr7"));
+    EXPECT_EQ(s.projectFileMemoryEntry(2), QStringLiteral("/p/b.kr7"));
+    EXPECT_EQ(s.projectFileMemoryEntry(3), QStringLiteral("++++++"));
+    // Removing every row: nothing in use.
+    run([&](LastFileEdit& w) {
+        while (w.M_ProjectFileMemory->count() > 0) {
+            w.M_ProjectFileMemory->setCurrentRow(0);
+            w.sub->click();
+        }
+        EXPECT_FALSE(w.Edit_Frame->isVisible());
+        w.ok->click();
+    });
+    EXPECT_EQ(s.ProjectFileMemoryNrAct, 0);
+    // The other language.
+    QString other = s.DefinedLanguage().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0
+                        ? QStringLiteral("Svenska.cod")
+                        : QStringLiteral("English.cod");
+    ASSERT_EQ(s.Language().SetLanguage(other), 2);
+    run([&](LastFileEdit& w) {
+        const QStringList unbound = kr7::testing::UnboundTexts(w, s.Language());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("recent_files_") + other.left(2));
+        w.cancel->click();
+    });
+}
+
+}  // namespace
+}  // namespace kr7

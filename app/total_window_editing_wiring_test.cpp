@@ -1,0 +1,409 @@
+// The measure list of the total-analysis window from "Totalanalys": the count and its estimate, the
+// measure editor, deleting, copying and reordering, templates, favourites and service-life classes.
+#include "app/wiring_fixture.h"
+
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "model/project/project_model.h"
+#include "project/services/project_sections.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace kr7 {
+namespace {
+
+class TotalWindowEditing : public testing::WiredProgram {
+protected:
+    TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
+
+    // The window from "Totalanalys" on an analysis of the named measures.
+    TotalAnalys& open(QStringList names)
+    {
+        choose("MNUFile_new1");
+        QString swedish = QStringLiteral("Svenska.cod");
+        EXPECT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+        TotalAnalysClass& a = analysis();
+        for (int m = 1; m <= 255; ++m)
+            a.Åtgärder.release(m);
+        a.AntalÅtgärder = 0;
+        for (int m = 1; m <= names.size(); ++m) {
+            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
+            x.nr = static_cast<std::int16_t>(m);
+            x.typ = 1;
+            x.UnderTyp = 1;
+            x.Namn = names[m - 1];
+        }
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        EXPECT_TRUE(w.isVisible());
+        return w;
+    }
+
+    QStringList rows(TotalAnalys& w)
+    {
+        QStringList out;
+        QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+        for (int r = 0; r < list->count(); ++r)
+            out << list->item(r)->text();
+        return out;
+    }
+
+    static QStringList names(const TotalAnalysClass& a)
+    {
+        QStringList out;
+        for (int k = 1; k <= a.AntalÅtgärder; ++k)
+            out << (a.Åtgärder.at(k) ? a.Åtgärder.at(k)->Namn : QString());
+        return out;
+    }
+
+    QAction* action(TotalAnalys& w, const QString& name)
+    {
+        QAction* a = w.findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name.toStdString();
+        return a;
+    }
+};
+
+TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
+{
+    QStringList ten;
+    for (int k = 1; k <= 10; ++k)
+        ten << QStringLiteral("Åtgärd %1").arg(k);
+    TotalAnalys& w = open(ten);
+    EXPECT_EQ(rows(w).size(), 10);
+    EXPECT_EQ(rows(w)[0], QStringLiteral("1 - Åtgärd 1"));
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("CalcTid"))->text(), QStringLiteral("Beräknad tid för analys är 13 sekunder"));
+    // A smaller count keeps the measures beyond it; a larger one shows them again.
+    control<QLineEdit>(w, QStringLiteral("AntalÅtgärder"))->setText(QStringLiteral("3"));
+    EXPECT_EQ(rows(w).size(), 3);
+    control<QLineEdit>(w, QStringLiteral("AntalÅtgärder"))->setText(QStringLiteral("10"));
+    EXPECT_EQ(rows(w)[9], QStringLiteral("10 - Åtgärd 10"));
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
+        << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("total_window_Sv"));
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    choose("MNU_Total");
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
+        << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("total_window_En"));
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, ThirtyMeasuresAddedThroughTheEditorAreAllKeptOnOk)
+{
+    TotalAnalys& w = open({});
+    for (int k = 1; k <= 30; ++k) {
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        TotalAnalysÅtgärd* e = w.measureEditor();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->isVisible());
+        control<QLineEdit>(*e, QStringLiteral("Namn"))->setText(QStringLiteral("M%1").arg(k));
+        control<QPushButton>(*e, QStringLiteral("Ok"))->click();
+    }
+    EXPECT_EQ(rows(w).size(), 30);
+    EXPECT_EQ(analysis().AntalÅtgärder, 0) << "nothing reaches the program's analysis before Ok";
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(analysis().AntalÅtgärder, 30);
+    EXPECT_EQ(analysis().Åtgärder.at(30)->Namn, QStringLiteral("M30"));
+    choose("MNU_Total");
+    EXPECT_EQ(rows(w).size(), 30);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, AServiceLifeAddedFromTheEditorIsChosenThere)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    TotalAnalysÅtgärd& e = *w.measureEditor();
+    control<QPushButton>(e, QStringLiteral("AddBruksTid"))->click();
+    QWidget* life = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("TotalAnalysAddBrukstid") && top->isVisible())
+            life = top;
+    if (!life)
+        life = e.findChild<QWidget*>(QStringLiteral("TotalAnalysAddBrukstid"));
+    ASSERT_NE(life, nullptr);
+    control<QLineEdit>(*life, QStringLiteral("BrukstiderÅrText"))->setText(QStringLiteral("50"));
+    control<QPushButton>(*life, QStringLiteral("Ok"))->click();
+    QComboBox* list = control<QComboBox>(e, QStringLiteral("Brukstid"));
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_EQ(e.Åtgärd().Brukstid, 4);
+    control<QPushButton>(e, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->Brukstid, 4);
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, ChangingDeletingAndCopyingAskFirst)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+    list->setCurrentRow(1);
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Delete"))->click();
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du ta bort åtgärd nr 2 (B)"));
+    EXPECT_EQ(rows(w).size(), 3);
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(w, QStringLiteral("Delete"))->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{"A", "C"}));
+    list->setCurrentRow(0);
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(w, QStringLiteral("Clone_Command"))->click();
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du skapa kopia av åtgärd nr 1 (A)"));
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{"A", "A", "C"}));
+    // Changing a measure opens it in the editor; Avbryt there leaves it.
+    list->setCurrentRow(2);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    ASSERT_TRUE(w.measureEditor()->isVisible());
+    EXPECT_EQ(control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->text(), QStringLiteral("C"));
+    control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("X"));
+    control<QPushButton>(*w.measureEditor(), QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{"A", "A", "C"}));
+    // The window's Avbryt leaves the program's analysis as it was.
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(names(analysis()), (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    control<QPushButton>(w, QStringLiteral("Sort"))->click();
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Add"))->isEnabled());
+    QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+    list->item(2)->setSelected(true);
+    control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
+    EXPECT_EQ(control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"))->count(), 1);
+    control<QPushButton>(w, QStringLiteral("SortOk"))->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->nr, 1);
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
+    // Avbryt of the sort panel keeps the order.
+    control<QPushButton>(w, QStringLiteral("Sort"))->click();
+    list->item(0)->setSelected(true);
+    control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
+    control<QPushButton>(w, QStringLiteral("CommandCancel"))->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(rows(w)[0], QStringLiteral("1 - C"));
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B")});
+    action(w, QStringLiteral("mnuSubItem_6"))->trigger();
+    EXPECT_EQ(rows(w).size(), 5);
+    const float costs[] = {34, 94, 114, 154, 224};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FLOAT_EQ(w.workingCopy().Åtgärder.at(k)->kostnad, costs[k - 1]);
+        EXPECT_EQ(w.workingCopy().Åtgärder.at(k)->EjKombinationsIndex, 1);
+    }
+    EXPECT_EQ(w.workingCopy().Gruppnamn(3, 1), QStringLiteral("Värmepump"));
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("AntalÅtgärder"))->text(), QStringLiteral("5"));
+
+    // Saved as a package; a favourite of the user's own loads it; Save then asks for a new name, so the
+    // package first saved stays as it was.
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("pumpar.tot"));
+    prompt.file(first);
+    action(w, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(first)) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Totalanalys : ") + first);
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+
+    app->settings().TotalAnalys_Fav_Ant = 8;
+    app->settings().setTotalAnalys_Fav_Name(7, QStringLiteral("Mina pumpar"));
+    app->settings().setTotalAnalys_Fav_File(7, first);
+    choose("MNU_Total");
+    action(w, QStringLiteral("mnuSubItem_0"))->trigger();  // the new dwellings' package
+    EXPECT_GT(rows(w).size(), 5);
+    action(w, QStringLiteral("mnuSubItem_7"))->trigger();
+    EXPECT_EQ(rows(w).size(), 5);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TotalAnalys - Mina pumpar"));
+    control<QLineEdit>(w, QStringLiteral("AntalÅtgärder"))->setText(QStringLiteral("4"));
+    const QString second = dir.filePath(QStringLiteral("fyra.tot"));
+    prompt.file(second);
+    action(w, QStringLiteral("Mnusave"))->trigger();
+    EXPECT_EQ(prompt.unused(), 0u) << "Save asked for a name";
+    EXPECT_TRUE(QFileInfo::exists(second));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+    // An unknown code says so and changes nothing.
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->settings().TotalAnalys_Fav_Ant, 8) << "the favourites are stored on Ok";
+    app->settings().setTotalAnalys_Fav_File(7, QStringLiteral("¤XYZ"));
+    choose("MNU_Total");
+    prompt.clear();
+    action(w, QStringLiteral("mnuSubItem_7"))->trigger();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!"));
+    EXPECT_EQ(rows(w).size(), 4);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, ThePricesAreTypedOrTakenFromTheEconomy)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    app->settings().EnergyCostHeat = 0.65f;
+    action(w, QStringLiteral("MNUPriser"))->trigger();
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
+    QLineEdit* heat = control<QLineEdit>(w, QStringLiteral("ManuellIndata_0"));
+    EXPECT_EQ(heat->text(), QLocale().toString(0.8));
+    control<QCheckBox>(w, QStringLiteral("UsePrice1_0"))->setChecked(true);
+    EXPECT_FALSE(heat->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("UsePrice2_0"))->isEnabled());
+    control<QCheckBox>(w, QStringLiteral("UsePrice2_1"))->setChecked(true);
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("ManuellIndata_1"))->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("UsePrice2_2"))->isVisible());
+    control<QLineEdit>(w, QStringLiteral("ManuellIndata_2"))->setText(QStringLiteral("1,25"));
+    control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisVärme, 0.65f);
+    EXPECT_EQ(w.workingCopy().PrisVärmeVal, 1);
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisEl, 1.0f);
+    EXPECT_EQ(w.workingCopy().PrisElVal, 2);
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisKyla, 1.25f);
+    EXPECT_EQ(w.workingCopy().PrisKylaVal, 0);
+    // A price that is no number is refused with a message and nothing is stored.
+    action(w, QStringLiteral("MNUPriser"))->trigger();
+    control<QLineEdit>(w, QStringLiteral("ManuellIndata_2"))->setText(QStringLiteral("abc"));
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+    EXPECT_FALSE(prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisKyla, 1.25f);
+    control<QPushButton>(w, QStringLiteral("PriceCancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_FLOAT_EQ(analysis().PrisVärme, 0.8f);
+}
+
+TEST_F(TotalWindowEditing, TheStopRatesAndTheSolarAreaGoIntoTheCopyAsTyped)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+    QCheckBox* row1 = control<QCheckBox>(w, QStringLiteral("LowestRentAct_1"));
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    row1->setChecked(true);
+    EXPECT_EQ(row1->text(), QStringLiteral("Bryt vid ränta för all åtgärder lägre än"));
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->setText(QStringLiteral("4,5"));
+    EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 4.5f);
+    row1->setChecked(false);
+    EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 0.0f);
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("LowestRentAct_2"))->isVisible());
+    control<QCheckBox>(w, QStringLiteral("SplitHeat"))->setChecked(true);
+    EXPECT_EQ(w.workingCopy().TaVärmeSist, 1);
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("LowestRent_3"))->isVisible());
+    app->project().building.Kr_Roof(0) = 320;
+    control<QCheckBox>(w, QStringLiteral("SolfångarAreaRoof"))->setChecked(true);
+    EXPECT_FLOAT_EQ(w.workingCopy().SolarArea, 320);
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("SolfångarArea"))->isEnabled());
+    control<QPushButton>(w, QStringLiteral("OptionCancel"))->click();
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+    EXPECT_EQ(w.workingCopy().SolarAreaRoof, 1);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(analysis().TaVärmeSist, 1);
+    EXPECT_FLOAT_EQ(analysis().SolarArea, 320);
+}
+
+TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("Tak")});
+    TotalAnalysÅtgärdClass& roof = *w.workingCopy().Åtgärder.at(2);
+    roof.typ = 4;
+    roof.UnderTyp = 3;
+    roof.setData(1, QStringLiteral("0.1"));
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(1);
+    const double stamp = app->activeProject().ChangeStamp;
+    control<QPushButton>(w, QStringLiteral("GoTox"))->click();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, TheDiagramsAreCopiedOnlyAfterARun)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    QAction* copy = action(w, QStringLiteral("MNU_Copy_BA_Energy"));
+    EXPECT_FALSE(copy->isEnabled());
+    w.workingCopy().AntalImplementeringar = 1;
+    w.SetData();
+    EXPECT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
+{
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        TotalAnalys& w = open({QStringLiteral("A")});
+        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+        control<QPushButton>(w, QStringLiteral("Edit"))->click();
+        control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("B"));
+        control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
+        prompt.clear();
+        prompt.answer(answer);
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
+        EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, answer == Answer::Yes ? QStringLiteral("B") : QStringLiteral("A"));
+    }
+    // Without an edit nothing is asked.
+    TotalAnalys& w = open({QStringLiteral("A")});
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(TotalWindowEditing, EqualServiceLivesBecomeOneClass)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    for (int k = 1; k <= 4; ++k)
+        w.workingCopy().Åtgärder.at(k)->Brukstid = static_cast<std::int16_t>(k);
+    action(w, QStringLiteral("MNUBrukstioder"))->trigger();
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("BrukstiderFrame"))->isVisible());
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("BrukstidLabel_2"))->text(), QStringLiteral("Livslängd3"));
+    control<QLineEdit>(w, QStringLiteral("AntalBrukstiderLabelText"))->setText(QStringLiteral("30"));
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("AntalBrukstiderLabelText"))->text(), QStringLiteral("25"));
+    control<QLineEdit>(w, QStringLiteral("AntalBrukstiderLabelText"))->setText(QStringLiteral("4"));
+    const char* years[] = {"20", "30", "20", "30"};
+    for (int r = 0; r < 4; ++r)
+        control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_%1").arg(r))->setText(QString::fromLatin1(years[r]));
+    control<QPushButton>(w, QStringLiteral("BrukstidsOk"))->click();
+    EXPECT_EQ(w.workingCopy().AntalBrukstider, 2);
+    EXPECT_FLOAT_EQ(w.workingCopy().BrukstidsTid(2), 30);
+    const int classes[] = {1, 2, 1, 2};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(w.workingCopy().Åtgärder.at(k)->Brukstid, classes[k - 1]) << k;
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(analysis().AntalBrukstider, 3);
+}
+
+}  // namespace
+}  // namespace kr7
