@@ -102,7 +102,10 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     const TotalAnalysClass& done = w.My_TotalAnalysVärde();
     ASSERT_GT(done.AntalImplementeringar, 0) << done.Felbeskrivning(1).toStdString() << "|"
                                              << control<QListWidget>(w, "Resultatlista_15")->count();
-    EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(QStringLiteral("Totalt antal åtgärder ")));
+    // The summary is in the program's language.
+    const QString summary = app->settings().Language().Strings(4786);
+    EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(summary.left(summary.indexOf(QStringLiteral("%1")))))
+        << control<QLabel>(w, "ResCoop")->text().toStdString();
     EXPECT_GT(control<QTableWidget>(w, "Resultatlista")->rowCount(), 3);
     // The cases lie in a folder of their own, under the temporary folder.
     const QString folder = app->totalAnalysisCaseFolder();
@@ -234,7 +237,7 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     const TotalAnalysClass& done = w.My_TotalAnalysVärde();
     ASSERT_GT(done.AntalImplementeringar, 0) << done.Felbeskrivning(1).toStdString();
-    EXPECT_TRUE(control<QLabel>(w, "RunindicSiffX")->text().endsWith(QStringLiteral("st. zoner)")))
+    EXPECT_TRUE(control<QLabel>(w, "RunindicSiffX")->text().endsWith(app->settings().Language().Strings(4784).arg(11).arg(3)))
         << control<QLabel>(w, "RunindicSiffX")->text().toStdString();
     // The building as entered is the zones' own files; every step is stored zone by zone.
     EXPECT_EQ(done.memory(-1, 1, 1), a);

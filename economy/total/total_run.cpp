@@ -13,6 +13,7 @@
 #include "project/zonelist/zone_shares.h"
 
 #include "core/base/conversions.h"
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 
 #include <algorithm>
@@ -296,6 +297,7 @@ public:
         : a_(a), in_(in), out_(out), N_(a.AntalÅtgärder), pool_(in.shared, in.threads)
     {
         out_.list.locale = in.locale;
+        out_.list.texts = &in.shared.texts;
         pool_.cancel = in.cancel;
     }
 
@@ -554,7 +556,7 @@ private:
     void tell(float partOfBatch)
     {
         const float done = std::min(1.0f, (float(a_.ActualSimulations) + partOfBatch) * a_.StepWidthA);
-        const QString line = InfoOfAnalyticText(a_, done, 0, elapsed(), in_.locale);
+        const QString line = InfoOfAnalyticText(a_, done, 0, elapsed(), in_.shared.texts, in_.locale);
         out_.finalLine = line;
         if (in_.progress)
             in_.progress(line, done);
@@ -1083,25 +1085,22 @@ private:
         for (int k = 0; k <= 4; ++k)
             a_.BesparingTot(k, V) = a_.Besparing(k, 0);
         const QLocale& l = in_.locale;
-        out_.ResCoop = QStringLiteral("Totalt antal åtgärder ") + QString::number(V) + QStringLiteral(" Energibesparing = ") +
-                       Format(a_.EnergiBesparingTot(0, V), QStringLiteral("0"), l) + QStringLiteral(" kWh Lönsamhet = ") +
-                       Format(a_.LönsamhetTot(V), QStringLiteral("0.000"), l) + QStringLiteral(" kr/kr ") +
-                       QStringLiteral(" Besparing = ") + Format(a_.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l) +
-                       QStringLiteral(" kkr ") + QStringLiteral("Energi efter = ") +
-                       Format(a_.EnergiResult(0, V), QStringLiteral("0"), l) + QStringLiteral(" kWh ") +
-                       QStringLiteral("Internränta = ") + Format(a_.IntRäntaTot(V), QStringLiteral("0.00"), l) +
-                       QStringLiteral(" % ") + QStringLiteral("Medelbrukstid = ") +
-                       Format(a_.BruksTidTot(V), QStringLiteral("0.00"), l) + QStringLiteral(" År ");
+        const Texts& texts = in_.shared.texts;
+        out_.ResCoop = texts.Strings(SummaryText)
+                           .arg(QString::number(V), Format(a_.EnergiBesparingTot(0, V), QStringLiteral("0"), l),
+                                Format(a_.LönsamhetTot(V), QStringLiteral("0.000"), l),
+                                Format(a_.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l),
+                                Format(a_.EnergiResult(0, V), QStringLiteral("0"), l),
+                                Format(a_.IntRäntaTot(V), QStringLiteral("0.00"), l),
+                                Format(a_.BruksTidTot(V), QStringLiteral("0.00"), l));
         for (int c = 0; c < TotalResultList::Columns - 1; ++c)
             out_.list.lists[std::size_t(c)].append(c == 9 ? QStringLiteral(" ") : QString());
         const float done = 1.0f;
-        out_.finalLine = QStringLiteral("Genomförd analys: ") + Format(done, QStringLiteral("0%. "), l) +
-                         QStringLiteral(" Totalt tid = ") + TidVisning(CLng(double(elapsed()))) + QStringLiteral("Totalt ") +
-                         QString::number(a_.SimulationCounts(0)) + QStringLiteral("st. årssimuleringar ");
+        out_.finalLine = texts.Strings(FinishedLineText)
+                             .arg(Format(done, QStringLiteral("0%. "), l), TidVisning(CLng(double(elapsed())), texts),
+                                  QString::number(a_.SimulationCounts(0)));
         if (combined_)
-            out_.finalLine += QStringLiteral("(") + QString::number(a_.SimulationCounts(1)) +
-                              QStringLiteral("st. byggnadssimuleringar och ") + QString::number(a_.SimulationCounts(2)) +
-                              QStringLiteral("st. zoner)");
+            out_.finalLine += texts.Strings(ProgressZonesText).arg(a_.SimulationCounts(1)).arg(a_.SimulationCounts(2));
         for (const Building& b : steps_) {
             out_.steps.push_back(b.model);
             if (combined_)
