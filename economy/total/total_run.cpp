@@ -28,9 +28,8 @@ constexpr int ManualType = 1;
 constexpr int SolarCollector = SolarCollectorType;
 constexpr int SolarCell = SolarCellType;
 
-const QString HeatingInCombination = QStringLiteral(
-    "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
-    "uppvärmningsenheterna sist.");
+// A heating measure in a combination while the heating units come last.
+constexpr int HeatingInCombinationText = 4792;
 
 TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.Åtgärder.at(m); }
 
@@ -260,14 +259,14 @@ bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEn
     return true;
 }
 
-QString RunRefusal(const TotalAnalysClass& a)
+QString RunRefusal(const TotalAnalysClass& a, const Texts& texts)
 {
     if (a.TaVärmeSist != 1)
         return {};
     for (int m = 1; m <= a.AntalÅtgärder; ++m) {
         const TotalAnalysÅtgärdClass* x = measure(a, m);
         if (x && x->KombinationsIndex != 0 && x->typ == HeatingType)
-            return HeatingInCombination;
+            return texts.Strings(HeatingInCombinationText);
     }
     return {};
 }
@@ -312,7 +311,7 @@ public:
             out_.refusal = refusal;
             return;
         }
-        if (const QString refusal = RunRefusal(a_); !refusal.isEmpty()) {
+        if (const QString refusal = RunRefusal(a_, in_.shared.texts); !refusal.isEmpty()) {
             out_.end = TotalRunOutcome::End::Refused;
             out_.refusal = refusal;
             return;

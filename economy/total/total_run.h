@@ -31,6 +31,7 @@ class Primärenergi;
 class ProjectModel;
 class ResultatClass;
 class TotalAnalysClass;
+class Texts;
 struct CalcResultSets;
 
 // A combined building as read for an analysis: its zone list, and the building of each zone (t, a) at
@@ -98,7 +99,7 @@ void NoteStoredCases(TotalAnalysClass& a, const std::vector<StoredCase>& cases, 
 TotalRunOutcome AutoAnalys(TotalAnalysClass& a, const TotalRunInputs& in);
 
 // The heating-in-combination conflict that keeps a run from starting, or empty.
-QString RunRefusal(const TotalAnalysClass& a);
+QString RunRefusal(const TotalAnalysClass& a, const Texts& texts);
 
 // The energies of one calculated case by energy kind (1 electricity, 2 bought heat, 3 bought cooling,
 // kWh a year) before the manual measures, as the tables store them.

@@ -201,7 +201,7 @@ void TotalAnalys::AutoAnalyse_Click()
         return;
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
-    if (const QString refusal = RunRefusal(work_); !refusal.isEmpty()) {
+    if (const QString refusal = RunRefusal(work_, c_.texts); !refusal.isEmpty()) {
         c_.prompt.message(refusal);
         return;
     }
