@@ -1102,6 +1102,11 @@ void Application::readClimateFile(std::int32_t& n)
         mainWindow_->flags.HumidityFileFound = climateTables_->Kv_HumidityDataOk == 1 ? 1 : 0;
         if (QAction* humidity = menuItem(*mainWindow_, QStringLiteral("mnuHumValues")))
             humidity->setVisible(mainWindow_->flags.HumidityFileFound == 1);
+        // The month views need the climate's monthly data.
+        mainWindow_->flags.DetailedClimateLoaded = climateTables_->Kv_MonthDataOk == 1 ? 1 : 0;
+        for (const char* name : {"mnuMonthValues", "MNUEnergyBalanceMonth", "MNUMonthLimit"})
+            if (QAction* entry = menuItem(*mainWindow_, QString::fromLatin1(name)))
+                entry->setVisible(mainWindow_->flags.DetailedClimateLoaded == 1);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 #include "output/diagrams/result_diagram_hooks.h"
+#include "output/reportgen/report_economy.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/duration_of_power.h"
 
@@ -682,6 +683,9 @@ private:
     std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
+    // The two alternatives as the report reads them: views of economy_, which always holds the latest.
+    EconomyFigures currentEconomyFigures_{economy_.EconomiCurrent};
+    EconomyFigures referenceEconomyFigures_{economy_.EconomiReference};
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;

@@ -6,6 +6,7 @@
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
+#include "core/ui/test_window_texts.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
 #include "model/project/project_model.h"
@@ -21,6 +22,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QRadioButton>
+#include <QLocale>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -105,6 +109,39 @@ TEST_F(GeometryPrintWiring, TheEditorPrintsItsDescriptionAndItsOptionsSetThePlot
     EXPECT_FALSE(options->isVisible());
     EXPECT_FLOAT_EQ(editor.plotWidth(), 120);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+
+    // The building tab: the heat-storage class and the leakage go into the project on OK and not on
+    // Cancel; the window speaks each language.
+    auto& building = app->project().building;
+    building.Lv_MaxStoreEffekt = 1250000;
+    building.Kr_Leaking = 0.2f;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        editor.findChild<QPushButton*>(QStringLiteral("options"))->click();
+        options = editor.findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+        ASSERT_NE(options, nullptr);
+        auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(1);
+        const QStringList unbound = kr7::testing::UnboundTexts(*options, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*options, QStringLiteral("options_graf_building_%1").arg(name.left(2)));
+        options->findChild<QRadioButton*>(QStringLiteral("Tyngd_2"))->click();
+        options->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        EXPECT_FLOAT_EQ(building.Lv_MaxStoreEffekt, 1250000) << file;
+    }
+    editor.findChild<QPushButton*>(QStringLiteral("options"))->click();
+    options = editor.findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    // 1 250 000 opens as "Medel"; choosing it stores the class's value.
+    EXPECT_TRUE(options->findChild<QRadioButton*>(QStringLiteral("Tyngd_1"))->isChecked());
+    EXPECT_EQ(options->findChild<QRadioButton*>(QStringLiteral("Tyngd_1"))->text(),
+              app->settings().Language().Strings(370));
+    options->findChild<QRadioButton*>(QStringLiteral("Tyngd_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(QLocale::system().toString(0.3));
+    options->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_FLOAT_EQ(building.Lv_MaxStoreEffekt, 500000);
+    EXPECT_NEAR(building.Kr_Leakfakt, 11.18, 0.005);
 }
 
 }  // namespace

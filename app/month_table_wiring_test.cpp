@@ -5,15 +5,22 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/office/workbook.h"
 #include "output/print/print_engine.h"
 #include "results/month/month_data_window.h"
 
+#include "project/file/project_file.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +40,14 @@ struct MonthTableWired : kr7::testing::WiredProgram {
             if (auto* m = qobject_cast<MonthData*>(w); m && m->isVisible())
                 return m;
         return nullptr;
+    }
+    // Exports the shown table to a workbook of that name in the test folder and reads it back.
+    std::optional<office::Workbook> exported(MonthData& w, const QString& name)
+    {
+        const QString path = QDir(root.path()).filePath(name);
+        prompt.file(path);
+        w.findChild<QPushButton*>(QStringLiteral("Export"))->click();
+        return office::ReadXlsx(path);
     }
     double yearKwh(ResultatClass::Quantity q)
     {
@@ -67,12 +82,22 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     app->calculate();
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("mnuMonthValues"));
     ASSERT_NE(entry, nullptr);
-    // The main window shows the entry while a detailed climate is loaded; then it opens the table.
-    entry->setVisible(true);
+    // The main window shows the entry while a climate with monthly data is loaded; then it opens the table.
+    ASSERT_EQ(app->climateTables().Kv_MonthDataOk, 1);
+    EXPECT_TRUE(entry->isVisible());
     EXPECT_TRUE(entry->isEnabled());
+    // So do the other month views.
+    for (const char* other : {"MNUEnergyBalanceMonth", "MNUMonthLimit"}) {
+        QAction* view = menuItem(app->mainWindow(), QString::fromLatin1(other));
+        ASSERT_NE(view, nullptr) << other;
+        EXPECT_TRUE(view->isVisible()) << other;
+        EXPECT_TRUE(view->isEnabled()) << other;
+    }
     choose("mnuMonthValues");
     MonthData* w = table();
     ASSERT_NE(w, nullptr);
+    // Nothing is offered that does nothing: the rows' "?" marks take no click.
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("HelpE_0"))->isEnabled());
     app->settings().ResDecimals = 1;
     w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // builds the table again
     auto shown = [&](int row) {
@@ -105,14 +130,66 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     const QString pdf = QDir(root.path()).filePath(QStringLiteral("month.pdf"));
     EXPECT_TRUE(writePdf(*printer.lastDocument(), pdf));
 
-    const QString path = QDir(root.path()).filePath(QStringLiteral("month.xlsx"));
-    prompt.file(path);
-    w->findChild<QPushButton*>(QStringLiteral("Export"))->click();
-    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    const std::optional<office::Workbook> book = exported(*w, QStringLiteral("month.xlsx"));
     ASSERT_TRUE(book.has_value());
     const office::Sheet* sheet = book->sheet(app->settings().Language().Strings(6620));
     ASSERT_NE(sheet, nullptr);
     EXPECT_NEAR(sheet->value(9, 3).toDouble(), shown(7), 1e-9);  // lighting is the sheet's row 9
+    w->close();
+}
+
+// The table speaks the language chosen since it was first opened.
+TEST_F(MonthTableWired, TheTableFollowsTheChosenLanguage)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    for (const char* file : {"Svenska.cod", "English.cod", "Svenska.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        w->close();
+    }
+}
+
+// The year column of the exported workbook in kWh is the year the developer's harness kr7calc gives for
+// the project saved at that moment.
+TEST_F(MonthTableWired, TheExportedYearColumnIsTheYearOfKr7calc)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const QString file = QDir(root.path()).filePath(QStringLiteral("office.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    QProcess run;
+    run.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kr7calc")), {file});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QJsonObject out = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    ASSERT_TRUE(out.value(QStringLiteral("complete")).toBool());
+    const QJsonObject year = out.value(QStringLiteral("year_kwh")).toObject();
+
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();
+    const std::optional<office::Workbook> book = exported(*w, QStringLiteral("office_month.xlsx"));
+    ASSERT_TRUE(book.has_value());
+    const office::Sheet* sheet = book->sheet(app->settings().Language().Strings(6620));
+    ASSERT_NE(sheet, nullptr);
+    // Sheet rows of the table rows: radiators 2, hot water 4, heat total 5, lighting 9, fans 11.
+    const std::pair<int, const char*> rows[] = {
+        {2, "HeatRad"}, {4, "HotWater"}, {5, "TotalHeat"}, {9, "LightPart"}, {11, "FanPart"}};
+    for (const auto& [row, name] : rows) {
+        ASSERT_TRUE(year.contains(QLatin1String(name))) << name;
+        const double expected = year.value(QLatin1String(name)).toDouble();
+        EXPECT_GT(expected, 0.0) << name;
+        // The table shows fewer decimals as a figure grows; at most the half of a whole kWh is rounded off.
+        EXPECT_NEAR(sheet->value(row, 3).toDouble(), expected, 0.5 + 1e-6 * expected) << name;
+    }
     w->close();
 }
 

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -32,6 +33,15 @@ namespace {
 
 class ResultDiagramsWiring : public testing::WiredProgram {
 protected:
+    // The results window on a full screen with the default office calculated.
+    Res& shownOffice()
+    {
+        Res& res = app->resultsWindow();
+        res.resize(1366, 740);
+        res.show();
+        choose("MNUFile_new1");
+        return res;
+    }
     // The share of the picture's pixels that are not white.
     static double inked(const PictureBox& p)
     {
@@ -165,10 +175,7 @@ TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
 // them unmarked before the dialog closes.
 TEST_F(ResultDiagramsWiring, TheSubAreaChoiceMarksOneAreaOfTheClimateDiagramAtATime)
 {
-    Res& res = app->resultsWindow();
-    res.resize(1366, 740);
-    res.show();
-    choose("MNUFile_new1");
+    Res& res = shownOffice();
     choose("MNUDiagramtyp_Klimat_Temp");
     ASSERT_EQ(app->uiState().DiagramKind, 0);
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
@@ -217,10 +224,7 @@ TEST_F(ResultDiagramsWiring, TheSubAreaChoiceMarksOneAreaOfTheClimateDiagramAtAT
 // gives back the diagram kind and the black-and-white choice of the results window.
 TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSizeSets)
 {
-    Res& res = app->resultsWindow();
-    res.resize(1366, 740);
-    res.show();
-    choose("MNUFile_new1");
+    Res& res = shownOffice();
     ProgramSettings& s = app->settings();
     s.StaplesPropBW = false;
     const int setsBefore = s.stapleSizeDataNrOf;
@@ -332,6 +336,202 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
     EXPECT_EQ(app->uiState().DiagramKind, 1);
     w.MNUCancel_Click();
     EXPECT_EQ(app->uiState().DiagramKind, kind);
+    res.ViewMode = 1;
+}
+
+// The result options from the main menu and from a right click on the results window's bars: OK stores,
+// a bad axis value is refused, and Cancel gives back even the digit rule that the boxes apply at once.
+TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUScreenOptions"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), s.Language().Strings(8200));
+
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(s.Language().SetLanguage(name), 2) << file;
+        choose("MNUScreenOptions");
+        OptionRes* options = res.optionRes();
+        ASSERT_NE(options, nullptr) << file;
+        ASSERT_TRUE(options->isVisible()) << file;
+        const QStringList unbound = testing::UnboundTexts(*options, s.Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(options->sizeHint().width(), 1366) << file;
+        EXPECT_LE(options->sizeHint().height(), 740) << file;
+        options->resize(options->sizeHint());
+        testing::SaveScreenshot(*options, QStringLiteral("result_options_%1").arg(name.left(2)));
+        options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A right click on the bars opens the window too.
+    s.Precentation_Mode_G = 1;
+    charts::BarChartView& bars = res.chartEP();
+    QWidget* surface = bars.viewport();
+    const QPointF middle(surface->width() / 2.0, surface->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, surface->mapToGlobal(middle), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+
+    // The decimals apply at once; Cancel gives the opening rule back.
+    s.ResDecimals = 0;
+    const std::int16_t bars0 = s.StaplesPropNrOfCol;
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("2"));
+    EXPECT_EQ(s.ResDecimals, 2);
+    ASSERT_EQ(bars0, 1);
+    const bool oneBarPanel = s.Locks_Visible;
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.ResDecimals, 0);
+    EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
+    EXPECT_EQ(s.Locks_Visible, oneBarPanel);  // the results window's bar panel is as it was
+
+    // The title bar's close does the same.
+    choose("MNUScreenOptions");
+    options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("3"));
+    options->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.ResDecimals, 0);
+
+    // A bad axis maximum is refused with a message and nothing is stored; a good one is stored on OK.
+    choose("MNUScreenOptions");
+    options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
+    if (autoAxis->isChecked())
+        autoAxis->click();
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("1e40"));
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
+    prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("250"));
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("1"));
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.StaplesPropNrOfCol, 3);
+    EXPECT_TRUE(s.Locks_Visible);  // several bars
+    EXPECT_EQ(s.StaplesPropEAuto, 0);
+    EXPECT_FLOAT_EQ(s.StaplesPropEMax, 250.0f);
+    EXPECT_EQ(s.ResDecimals, 1);
+
+    // The power axis minimum is a whole number: a half goes to the even neighbour.
+    for (const auto& [typed, stored] : {std::pair{2.5, 2}, std::pair{3.5, 4}}) {
+        choose("MNUScreenOptions");
+        options = res.optionRes();
+        ASSERT_NE(options, nullptr);
+        auto* autoPower = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropPAutoT"));
+        if (autoPower->isChecked())
+            autoPower->click();
+        options->findChild<QLineEdit*>(QStringLiteral("StaplesPropPMaxT"))->setText(QStringLiteral("100"));
+        options->findChild<QLineEdit*>(QStringLiteral("StaplesPropPMinT"))->setText(QLocale::system().toString(typed));
+        options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s.StaplesPropPMin, stored) << typed;
+        EXPECT_EQ(s.StaplesPropPAuto, 0);
+    }
+}
+
+// The cost view of the result options names the currency per unit, and Save puts the project under a new
+// name that the edited bar takes on OK.
+TEST_F(ResultDiagramsWiring, TheResultOptionsShowCostUnitsAndSaveTheProjectUnderTheBarsName)
+{
+    Res& res = app->resultsWindow();
+    res.show();
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    s.EnergyCostSort = QStringLiteral("kr");
+    s.PowerCostSort = QStringLiteral("kr");
+    choose("MNUScreenOptions");
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    auto label = [&](const char* name) { return options->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+    options->findChild<QCheckBox*>(QStringLiteral("UseCost_0"))->click();
+    EXPECT_EQ(label("OutSortE"), QStringLiteral("kr/kWh"));
+    EXPECT_EQ(label("AxiesSortE"), QStringLiteral("kr"));
+    options->findChild<QCheckBox*>(QStringLiteral("UseCost_1"))->click();
+    EXPECT_EQ(label("OutSortP"), QStringLiteral("kr/kW"));
+    EXPECT_EQ(label("AxiesSortP"), QStringLiteral("kr"));
+    // Without the energy cost the axis follows the energy unit again.
+    options->findChild<QCheckBox*>(QStringLiteral("UseCost_0"))->click();
+    EXPECT_EQ(label("AxiesSortE"), options->findChild<QComboBox*>(QStringLiteral("StaplesPropESortT"))->currentText());
+
+    const QString file = QDir(root.path()).filePath(QStringLiteral("kontor.kr7"));
+    prompt.file(file);
+    options->findChild<QPushButton*>(QStringLiteral("browse_0"))->click();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    const QString shown = options->findChild<QLineEdit*>(QStringLiteral("Wherethedataissaved"))->text();
+    EXPECT_EQ(QFileInfo(shown).fileName(), QStringLiteral("kontor.kr7"));
+    options->findChild<QCheckBox*>(QStringLiteral("AutoSetData"))->setChecked(false);
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->resultStore().GetStaplename(1), shown);
+    EXPECT_EQ(s.UsePowerCost, 1);
+    EXPECT_EQ(s.UseEnergyCost, 0);
+}
+
+// The copy-graph window speaks the language chosen since it was first opened, in both of its views.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowFollowsTheChosenLanguage)
+{
+    Res& res = shownOffice();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        for (int view : {1, 3}) {
+            res.ViewMode = std::int16_t(view);
+            choose("MNU_CopyGraph");
+            CopyGraphForm& w = res.copyGraph();
+            ASSERT_TRUE(w.isVisible()) << file;
+            w.MNUOption_Click();
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " " << view << unbound.join(u'\n').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("copy_graph_options_%1_%2").arg(name.left(2)).arg(view));
+            w.OptionHolderCancel_Click();
+            w.MNUCancel_Click();
+        }
+    }
+    res.ViewMode = 1;
+}
+
+// The copy-graph window copies the results window's diagram in the size chosen in its options.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
+{
+    Res& res = shownOffice();
+    res.ViewMode = 3;
+    choose("MNU_CopyGraph");
+    CopyGraphForm& w = res.copyGraph();
+    ASSERT_TRUE(w.isVisible());
+    w.MNUOption_Click();
+    // 9000 by 6000 twips: 600 by 400 pixels at 15 twips a pixel.
+    w.findChild<QLineEdit*>(QStringLiteral("WidthData"))->setText(QStringLiteral("9000"));
+    w.findChild<QLineEdit*>(QStringLiteral("HeightData"))->setText(QStringLiteral("6000"));
+    w.OptionHolderOk_Click();
+    QApplication::processEvents();
+    EXPECT_NEAR(w.frameGeometry().width(), 600, 2);
+    EXPECT_NEAR(w.frameGeometry().height(), 400, 2);
+    const QSize drawn = w.Varak().picture().size();
+    EXPECT_GT(inked(w.Varak()), 0.01);
+    QApplication::clipboard()->clear();
+    w.MNUCopyBMP_Click();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), drawn);
+    EXPECT_LE(copied.width(), 600);
+    EXPECT_GT(copied.width(), 500);
     res.ViewMode = 1;
 }
 

@@ -694,7 +694,7 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
                          std::function<void()> closed, QWidget* parent,
                          std::function<envelope::BuildingValues*()> building, std::function<void()> changed)
     : QDialog(parent), arch_(std::move(arch)), bodies_(std::move(bodies)), closed_(std::move(closed)),
-      building_(std::move(building)), changed_(std::move(changed)), fields_(prompt, texts, this)
+      building_(std::move(building)), changed_(std::move(changed)), fields_(prompt, texts, this), texts_(texts)
 {
     setObjectName(QStringLiteral("OptionsGraf"));
     setProperty("Tag", TextOptionsTitle);
@@ -738,7 +738,8 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
     auto* dataLayout = new QVBoxLayout(data);
     auto* mass = Named(new QGroupBox(data), QStringLiteral("Frame_InreMassa"), TextInnerMass);
     auto* massLayout = new QHBoxLayout(mass);
-    const int classTexts[3] = {TextHeavy, TextHeavy + 1, TextHeavy + 2};
+    // The heaviness classes' own names: heavy, medium, light.
+    const int classTexts[3] = {371, 370, 369};
     for (int i = 0; i < 3; ++i) {
         tyngd_[std::size_t(i)] = Named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), classTexts[i]);
         massLayout->addWidget(tyngd_[std::size_t(i)]);
@@ -791,6 +792,10 @@ float OptionsGraf::leakageGrowth(float leaking, float leaking2)
 
 void OptionsGraf::Show()
 {
+    // The language may have changed since the window was made.
+    SetFormLanguageTexts(*this, texts_);
+    tabs_->setTabText(0, texts_.Strings(TextGraphicsTab));
+    tabs_->setTabText(1, texts_.Strings(TextBuildingTab));
     const geometry::KR7ArchFile& a = arch_();
     length_ = a.Lot_Length, width_ = a.Lot_Width, grid_ = a.Lot_Grid, gridDraw_ = a.Lot_GridDraw;
     thick_ = a.Lot_GridDrawThick, direction_ = a.Lot_Direction;

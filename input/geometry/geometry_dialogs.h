@@ -154,6 +154,7 @@ private:
     int openedClass_ = 1;
     bool massChosen_ = false;  // the user clicked a class since the window opened
     float leaking_ = 0, leaking2_ = 0;
+    const Texts& texts_;  // the language texts, applied again at each opening
     QTabWidget* tabs_ = nullptr;
 
 public:

@@ -62,7 +62,7 @@ struct PrintRunPages {
     std::function<void()> buildingHorizon;   // with its own header
     std::function<void()> collectorHorizon;  // with its own header
     // The diagrams of diagram box k (0..11, 14..25) on the page below the header that the run printed:
-    // `GraphPagePosition` 1 the whole page, 2 the upper half, 3 the lower half, for the day type and day
+    // `GraphPagePos` 1 the whole page, 2 the upper half, 3 the lower half, for the day type and day
     // part given. Empty: no diagram pages are offered.
     std::function<void(int box, std::int16_t dayType, std::int16_t dayPart, float pagePosition)> diagram;
     // The bar-chart page of box 12 (energy) or 13 (power), with its own header.

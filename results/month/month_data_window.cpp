@@ -285,6 +285,9 @@ void MonthData::buildTable(QWidget* table)
         auto* help = Named(new QPushButton(table), QStringLiteral("HelpE_%1").arg(k), 2283);
         help->setFixedSize(16, 16);
         help->setFocusPolicy(Qt::NoFocus);
+        // The table's rows have no explanations of their own: the marks stand as in the results table but
+        // offer nothing to click.
+        help->setEnabled(false);
         helps_[k] = help;
         grid->addWidget(help, line, 2);
         std::array<QLabel*, 13>& cells = cells_[k];
@@ -381,6 +384,8 @@ void MonthData::storeDays()
 
 void MonthData::load()
 {
+    // The language may have changed since the window was made; the build below writes the rest.
+    SetFormLanguageTexts(*this, c_.texts);
     options_[QStringLiteral("TableType__0")]->setChecked(true);
     choice_.TableType = 0;
     // The cooling total counts as electricity when the cooling is not the plain machine cooling of both
@@ -566,7 +571,7 @@ void MonthData::Print_Click()
                 printout.choices.push_back({c_.texts.Strings(g.frameText), options_.at(name)->text()});
         }
     }
-    printout.corner = corner_->text();
+    printout.corner = MonthTablePrintHeading(choice_, c_.settings.UseEnergyCost, c_.settings.EnergyCostSort, c_.texts);
     for (int i = 0; i <= 12; ++i)
         if (heads_[std::size_t(i)]->isVisibleTo(this))
             printout.heads.push_back(heads_[std::size_t(i)]->text());

@@ -18,6 +18,7 @@ constexpr std::array<std::int16_t, 13> MonthDays = {365, 31, 28, 31, 30, 31, 30,
 constexpr int EnergyText = 2871;
 constexpr int PowerText = 2875;
 constexpr int EnergyCostText = 7027;
+constexpr int WholeDayValuesText = 6185;
 
 }  // namespace
 
@@ -205,6 +206,18 @@ QString MonthTableHeading(const MonthTableChoice& choice, std::int32_t useEnergy
     while (unit.endsWith(QLatin1Char('/')) || unit.endsWith(QLatin1Char(',')))
         unit.chop(1);
     return texts.Strings(EnergyText) + QStringLiteral(" [") + unit + QStringLiteral("]");
+}
+
+QString MonthTablePrintHeading(const MonthTableChoice& choice, std::int32_t useEnergyCost,
+                               const QString& energyCostSort, const Texts& texts)
+{
+    QString heading = MonthTableHeading(choice, useEnergyCost, energyCostSort, texts);
+    if (useEnergyCost == 0 && choice.Sort == 0 && choice.DayPart == 0) {
+        const qsizetype unit = heading.lastIndexOf(QStringLiteral(" ["));
+        if (unit >= 0)
+            heading.insert(unit, QLatin1Char(' ') + texts.Strings(WholeDayValuesText));
+    }
+    return heading;
 }
 
 }  // namespace kr7

@@ -88,4 +88,9 @@ float MonthTableGroupValue(const MonthResultGrid& grid, std::int16_t row, std::i
 QString MonthTableHeading(const MonthTableChoice& choice, std::int32_t useEnergyCost, const QString& energyCostSort,
                           const Texts& texts);
 
+// The heading of the printed table: the window's, which in the first unit (kWh, kW) over the whole day
+// names the whole-day values before the unit ("Energi Dygnsvärden [kWh]").
+QString MonthTablePrintHeading(const MonthTableChoice& choice, std::int32_t useEnergyCost,
+                               const QString& energyCostSort, const Texts& texts);
+
 }  // namespace kr7

@@ -179,6 +179,18 @@ TEST(MonthTableValues, TheHeadingNamesTheChosenUnit)
     c.Sort = 1;
     EXPECT_EQ(MonthTableHeading(c, 0, {}, sv.texts()), QStringLiteral("Effekt [MW]"));
     EXPECT_EQ(MonthTableHeading(c, 1, QStringLiteral("kr"), sv.texts()), QStringLiteral("Energikostnad [kr]"));
+    // The printed heading names the whole-day values in the first unit only, energy and power alike.
+    MonthTableChoice p;
+    EXPECT_EQ(MonthTablePrintHeading(p, 0, {}, sv.texts()), QStringLiteral("Energi Dygnsvärden [kWh]"));
+    p.Types = 1;
+    EXPECT_EQ(MonthTablePrintHeading(p, 0, {}, sv.texts()), QStringLiteral("Effekt Dygnsvärden [kW]"));
+    p.DayPart = 2;
+    EXPECT_EQ(MonthTablePrintHeading(p, 0, {}, sv.texts()), QStringLiteral("Effekt [kW]"));
+    p.DayPart = 0;
+    p.Sort = 1;
+    EXPECT_EQ(MonthTablePrintHeading(p, 0, {}, sv.texts()), QStringLiteral("Effekt [MW]"));
+    EXPECT_EQ(MonthTablePrintHeading(MonthTableChoice{}, 1, QStringLiteral("kr"), sv.texts()),
+              QStringLiteral("Energikostnad [kr]"));
 }
 
 }  // namespace

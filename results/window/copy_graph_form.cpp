@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -143,8 +144,13 @@ void CopyGraphForm::build()
     Chart_ = Named(new charts::BarChartView(CopyHolder_), QStringLiteral("Chart"));
     Varak_ = Named(new PictureBox(holder_), QStringLiteral("Varak"));
 
-    OptionHolder_ = Named(new QWidget(holder_), QStringLiteral("OptionHolder"));
+    // The options panel scrolls where the window is smaller than the panel, so nothing of it is cut off.
+    optionScroll_ = new QScrollArea(holder_);
+    optionScroll_->setFrameShape(QFrame::NoFrame);
+    optionScroll_->setWidgetResizable(true);
+    OptionHolder_ = Named(new QWidget, QStringLiteral("OptionHolder"));
     OptionHolder_->setAutoFillBackground(true);
+    optionScroll_->setWidget(OptionHolder_);
     auto* options = new QGridLayout(OptionHolder_);
     auto* ok = Named(new QPushButton(OptionHolder_), QStringLiteral("OptionHolderOk"), CgOk);
     auto* cancelOptions = Named(new QPushButton(OptionHolder_), QStringLiteral("OptionHolderCancel"), CgCancel);
@@ -254,7 +260,7 @@ void CopyGraphForm::build()
     savePic->addWidget(savePicCancel, 4, 1);
     savePic->setRowStretch(5, 1);
     SavePic_->hide();
-    OptionHolder_->hide();
+    optionScroll_->hide();
 
     resize(640, 480);
 }
@@ -265,9 +271,9 @@ void CopyGraphForm::layoutPanels()
     Chart_->setGeometry(inner);
     Varak_->setGeometry(inner);
     CopyHolder_->setGeometry(inner);
-    OptionHolder_->setGeometry(inner);
-    SavePic_->setGeometry(inner);
-    OptionHolder_->raise();
+    optionScroll_->setGeometry(inner);
+    SavePic_->setGeometry(QRect(QPoint(0, 0), OptionHolder_->size()));
+    optionScroll_->raise();
 }
 
 std::pair<float, float> CopyGraphForm::outerTwips() const
@@ -287,6 +293,8 @@ void CopyGraphForm::setOuterTwips(float height, float width)
 
 void CopyGraphForm::Form_Load()
 {
+    // The language may have changed since the window was made.
+    SetFormLanguageTexts(*this, c_.texts);
     HoldSize_ = true;
     SavedBW_ = c_.settings.StaplesPropBW;
     SetIndex_ = 0;
@@ -365,7 +373,7 @@ void CopyGraphForm::DrawIt()
             Varak_->setGeometry(QRect(QPoint(0, 0), holder_->size()));
             Varak_->show();
             Varak_->raise();
-            OptionHolder_->raise();
+            optionScroll_->raise();
             ScreenGraph(std::int16_t(i + 1));
         }
     }
@@ -497,8 +505,8 @@ void CopyGraphForm::MNUOption_Click()
     resize(size().expandedTo(need));
     MNUSaveAs_->setEnabled(false);
     MNUCopy_->setEnabled(false);
-    OptionHolder_->show();
-    OptionHolder_->raise();
+    optionScroll_->show();
+    optionScroll_->raise();
 }
 
 void CopyGraphForm::FontBrows_Click()
@@ -539,7 +547,7 @@ void CopyGraphForm::OptionHolderCancel_Click()
     MNUSaveAs_->setEnabled(true);
     MNUCopy_->setEnabled(!Varak_->isVisible());
     SavePic_->hide();
-    OptionHolder_->hide();
+    optionScroll_->hide();
 }
 
 CopyGraphForm::SetMode CopyGraphForm::setMode() const
@@ -564,6 +572,7 @@ void CopyGraphForm::openSetPanel(SetMode mode)
     if (Storlekslista_->currentIndex() == -1)
         Storlekslista_->setCurrentIndex(0);
     SavePicName_->setText(Storlekslista_->currentText());
+    SavePic_->setGeometry(QRect(QPoint(0, 0), OptionHolder_->size()));
     SavePic_->show();
     SavePic_->raise();
 }
@@ -718,7 +727,7 @@ void CopyGraphForm::closeEvent(QCloseEvent* event)
     c_.module.state.DiagramKind = SavedDiagramKind_;
     storeSlotZero();
     c_.settings.StaplesPropBW = SavedBW_;
-    OptionHolder_->hide();
+    optionScroll_->hide();
     SavePic_->hide();
     QMainWindow::closeEvent(event);
 }

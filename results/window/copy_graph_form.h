@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QRadioButton;
 
 namespace kr7 {
@@ -114,6 +115,7 @@ private:
     charts::BarChartView* Chart_ = nullptr;
     PictureBox* Varak_ = nullptr;
     QWidget* OptionHolder_ = nullptr;
+    QScrollArea* optionScroll_ = nullptr;  // holds the options panel
     QLineEdit* FontNameData_ = nullptr;
     QLineEdit* FontSizeData_ = nullptr;
     QCheckBox* FontBoldData_ = nullptr;

@@ -362,6 +362,7 @@ void OptionRes::load()
     loading_ = true;
     const Texts& texts = res_.texts();
     const ProgramSettings& s = res_.settings();
+    openedDecimals_ = s.ResDecimals;
     SetFormLanguageTexts(*this, texts);
     if (auto* changeCosts = findChild<QPushButton*>(QStringLiteral("ChangeCosts")); changeCosts && !changeCosts->isEnabled())
         changeCosts->setToolTip(texts.Strings(LaterVersionText));
@@ -448,12 +449,10 @@ void OptionRes::TotNrC_Click()
             autotNrC_->addItem(QString::number(i));
         autotNrC_->setCurrentIndex(n > k ? k - 1 : n - 1);
     }
+    // One bar always takes the latest calculation; the results window follows the count on OK.
     if (n == 1) {
-        res_.setOneStaple();
         autoSetData_->setChecked(true);
         autotNrC_->setCurrentIndex(0);
-    } else {
-        res_.setseveralStaple();
     }
     // The names typed for the bars kept in the list survive a shorter list and come back.
     std::array<QString, 21> all;
@@ -725,6 +724,10 @@ void OptionRes::StaplesProbOk_Click()
     hide();
     s.StaplesPropNrOfCol = std::int16_t(std::clamp(totNrC_->currentIndex() + 1, 1, std::max<int>(1, s.StaplesPropMaxCol)));
     s.StaplesPropAutoStoreInCol = std::int16_t(std::clamp(autotNrC_->currentIndex() + 1, 1, int(s.StaplesPropNrOfCol)));
+    if (s.StaplesPropNrOfCol == 1)
+        res_.setOneStaple();
+    else
+        res_.setseveralStaple();
     s.StaplesPropAutoStore = autoSetData_->isChecked() ? 1 : 0;
     s.StaplesPropShowInternalElec = intELc_->isChecked() ? 1 : 0;
     s.StaplesPropCompare = useref_->isChecked() ? 1 : 0;
@@ -773,9 +776,19 @@ void OptionRes::StaplesProbOk_Click()
     s.StaplesPropCool = cool_->isChecked();
     s.PrimEnergySort = std::int16_t(std::max(0, peSort_->currentIndex()));
     res_.Redisplay();
+    accepted_ = true;
     close();
 }
 
 void OptionRes::StaplesProbCancel_Click() { close(); }
+
+void OptionRes::done(int result)
+{
+    if (!accepted_ && res_.settings().ResDecimals != openedDecimals_) {
+        res_.settings().ResDecimals = openedDecimals_;
+        res_.Redisplay();
+    }
+    QDialog::done(result);
+}
 
 }  // namespace kr7
