@@ -258,6 +258,8 @@ public:
     Res& resultsWindow() { return *res_; }
     ProgramSettings& settings() { return *settings_; }
     Prompt& prompt() { return *prompt_; }
+    // The program's registry (or its copy), as the settings use it.
+    std::unique_ptr<Registry> openRegistry() const;
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
     ProjectSections& projectSections() { return *sections_; }
@@ -637,8 +639,6 @@ private:
     void checkForUpdate();
     std::unique_ptr<UpdateCheck> startUpdateCheck_;
     std::unique_ptr<CheckUpdate> checkUpdate_;
-    // The program's registry (or its copy), as the settings use it.
-    std::unique_ptr<Registry> openRegistry() const;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;
     std::unique_ptr<Res> res_;
