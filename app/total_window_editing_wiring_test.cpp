@@ -7,6 +7,7 @@
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "results/totalanalysis/reset_window.h"
 #include "project/services/project_sections.h"
 
 #include <QAction>
@@ -261,6 +262,32 @@ TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)
     EXPECT_EQ(prompt.messages().last(), QStringLiteral("Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!"));
     EXPECT_EQ(rows(w).size(), 4);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, OkAfterAnOpenedTemplateOffersTheBuildingToGoOnWith)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B")});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paket.tot"));
+    prompt.file(path);
+    action(w, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+    // Ok without an opened template or a run shows no reset window.
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->totalAnalysisReset(), nullptr);
+
+    choose("MNU_Total");
+    prompt.file(path);
+    action(w, QStringLiteral("mnuLoad"))->trigger();
+    EXPECT_EQ(rows(w).size(), 2);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isVisible());
+    // The template holds no run, so there is no treated building to go on with.
+    EXPECT_FALSE(control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_1"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_0"))->isVisible());
+    reset->close();
 }
 
 TEST_F(TotalWindowEditing, ThePricesAreTypedOrTakenFromTheEconomy)

@@ -226,6 +226,32 @@ TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
 }
 
+TEST_F(TotalAnalysisWiring, TheStepsAreOrderedByProfitabilityWhenTheOptionIsTicked)
+{
+    TotalAnalys& w = openOffice();
+    auto* sortAfter = control<QCheckBox>(w, "Sortafter");
+    EXPECT_EQ(sortAfter->text(), app->settings().Language().Strings(1576));
+    for (const bool ticked : {true, false}) {
+        sortAfter->setChecked(ticked);
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+        const int n = done.AntalÅtgärderValda;
+        ASSERT_GT(n, 1) << prompt.messages().join(u'|').toStdString();
+        QSet<int> places;
+        for (int j = 1; j <= n; ++j) {
+            places.insert(done.PlatsIndex(j));
+            if (!ticked) {
+                EXPECT_EQ(done.PlatsIndex(j), j);
+            } else if (j > 1) {
+                EXPECT_GE(done.Lönsamhet(done.PlatsIndex(j - 1)), done.Lönsamhet(done.PlatsIndex(j))) << j;
+            }
+        }
+        EXPECT_EQ(places.size(), n) << "every step has one place";
+    }
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)
 {
     TotalAnalys& w = openOffice();

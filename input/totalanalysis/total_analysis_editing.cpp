@@ -55,6 +55,7 @@ constexpr int OptionsText = 5199;
 constexpr int RentCaptionsText = 5200;
 constexpr int ApplyText = 5201;
 constexpr int CopiesText = 5202;
+constexpr int SortAfterText = 1576;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
@@ -300,8 +301,10 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     og->addWidget(cap(Named(new QLabel, QStringLiteral("Label3")), OptionsText, 6), 8, 2);
     solarRoof_ = cap(Named(new QCheckBox, QStringLiteral("SolfångarAreaRoof")), OptionsText, 7);
     og->addWidget(solarRoof_, 9, 0);
+    sortAfter_ = cap(Named(new QCheckBox, QStringLiteral("Sortafter")), SortAfterText, 0);
+    og->addWidget(sortAfter_, 10, 0, 1, 3);
     auto* optionCancel = cap(Named(new QPushButton, QStringLiteral("OptionCancel")), OptionsText, 8);
-    og->addWidget(optionCancel, 10, 0);
+    og->addWidget(optionCancel, 11, 0);
     og->setColumnStretch(3, 1);
     priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0, 1e9);
     options_->hide();

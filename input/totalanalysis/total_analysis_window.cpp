@@ -1,6 +1,7 @@
 #include "input/totalanalysis/total_analysis_window.h"
 
 #include "economy/total/total_measures.h"
+#include "economy/total/total_order.h"
 #include "economy/total/total_single.h"
 
 #include "model/project/project_model.h"
@@ -307,6 +308,7 @@ void TotalAnalys::finish()
     work_ = *running_;
     running_.reset();
     analysed_ = true;
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
     summary_->setText(out.ResCoop);
     progress_->setText(out.finalLine);
     bar_->setValue(1000);
@@ -363,7 +365,8 @@ void TotalAnalys::done(int result)
     // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
     storeFavourites();
-    if (analysed_ && c_.openReset)
+    // After a run or an opened template the user chooses which building the program goes on with.
+    if ((analysed_ || TemplateLoaded) && c_.openReset)
         c_.openReset(c_.analysis());
 }
 

@@ -189,6 +189,7 @@ private:
     std::array<QLineEdit*, 4> lowestRent_{};
     std::array<QLabel*, 4> lowestRentLabel_{};
     QCheckBox* splitHeat_ = nullptr;
+    QCheckBox* sortAfter_ = nullptr;  // the steps of a run are shown by falling profitability
     QLineEdit* solarArea_ = nullptr;
     QCheckBox* solarRoof_ = nullptr;
     bool fillingOptions_ = false;
