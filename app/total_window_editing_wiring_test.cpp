@@ -188,6 +188,15 @@ TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
     control<QPushButton>(w, QStringLiteral("Sort"))->click();
     EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Add"))->isEnabled());
+    // Only the sort panel can change the list while it is open.
+    EXPECT_TRUE(w.SortMode);
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("SortFrame"))->isVisible());
+    for (const char* hidden : {"Add", "Delete", "Sort", "Edit", "GoTox"})
+        EXPECT_FALSE(control<QWidget>(w, QString::fromLatin1(hidden))->isVisible()) << hidden;
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Sort"))->font().bold());
+    for (const char* locked : {"Cancel", "AutoAnalyse_0", "AutoAnalyse_2", "AntalÅtgärder"})
+        EXPECT_FALSE(control<QWidget>(w, QString::fromUtf8(locked))->isEnabled()) << locked;
+    EXPECT_FALSE(control<QMenu>(w, QStringLiteral("MNU_File"))->isEnabled());
     QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
     list->item(2)->setSelected(true);
     control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
@@ -196,6 +205,12 @@ TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
     EXPECT_EQ(names(w.workingCopy()), (QStringList{"C", "A", "B"}));
     EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->nr, 1);
     EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
+    EXPECT_FALSE(w.SortMode);
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("SortFrame"))->isVisible());
+    for (const char* shown : {"Add", "Delete", "Sort", "Edit", "GoTox"})
+        EXPECT_TRUE(control<QWidget>(w, QString::fromLatin1(shown))->isVisible()) << shown;
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Sort"))->font().bold());
+    EXPECT_TRUE(control<QMenu>(w, QStringLiteral("MNU_File"))->isEnabled());
     // Avbryt of the sort panel keeps the order.
     control<QPushButton>(w, QStringLiteral("Sort"))->click();
     list->item(0)->setSelected(true);

@@ -374,6 +374,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
     editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_, goTox, potIn};
+    hiddenWhileSorting_ = {add, del, sort, change, goTox};
+    sort_ = sort;
 }
 
 void TotalAnalys::setEditingEnabled(bool enabled)
@@ -523,13 +525,26 @@ void TotalAnalys::Sort_Click()
         list->setDragDropMode(QAbstractItemView::DragDrop);
         list->setDefaultDropAction(Qt::MoveAction);
     }
+    ZETA(false);
+}
+
+void TotalAnalys::ZETA(bool enable)
+{
     for (QWidget* w : editing_)
         if (w != measures_)
-            w->setEnabled(false);
-    analyse_->setEnabled(false);
-    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(false);
-    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(false);
-    sortFrame_->show();
+            w->setEnabled(enable);
+    for (QWidget* w : hiddenWhileSorting_)
+        w->setVisible(enable);
+    analyse_->setEnabled(enable && !running());
+    single_->setEnabled(enable && !running());
+    show_->setEnabled(enable && work_.AntalImplementeringar > 0);
+    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(enable);
+    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(enable);
+    SortMode = !enable;
+    sortFrame_->setVisible(!enable);
+    QFont bold = sort_->font();
+    bold.setBold(!enable);
+    sort_->setFont(bold);
 }
 
 void TotalAnalys::CommandMove_Click(int index)
@@ -562,12 +577,8 @@ void TotalAnalys::CommandCancel_Click()
 {
     for (QListWidget* list : {measures_, newOrder_})
         list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    for (QWidget* w : editing_)
-        w->setEnabled(true);
-    analyse_->setEnabled(!running());
-    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(true);
-    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(true);
-    sortFrame_->hide();
+    ZETA(true);
+    measures_->setEnabled(true);
     newOrder_->clear();
     SetData();
 }

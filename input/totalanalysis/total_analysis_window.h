@@ -110,6 +110,10 @@ public:
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
     void CopyDiagram(int which);
     void PotIn_Click();
+    // Locks the window (false) while the sort panel is open, so that only the panel can change the
+    // list, and unlocks it (true) when the panel closes.
+    void ZETA(bool enable);
+    bool SortMode = false;
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
@@ -170,6 +174,8 @@ private:
     QWidget* lifeFrame_ = nullptr;
     QLineEdit* lifeCount_ = nullptr;
     std::vector<QWidget*> editing_;
+    std::vector<QWidget*> hiddenWhileSorting_;  // Add, Delete, Sort, Edit and GoTox
+    QPushButton* sort_ = nullptr;
     std::vector<std::function<void()>> recaption_;
     QMenu* favMenu_ = nullptr;
     std::array<QAction*, 3> copies_{};
