@@ -252,6 +252,44 @@ TEST_F(TotalAnalysisWiring, TheStepsAreOrderedByProfitabilityWhenTheOptionIsTick
     control<QPushButton>(w, "Cancel")->click();
 }
 
+TEST_F(TotalAnalysisWiring, AReassessmentAppliesNewStopRatesToTheStepsOfTheRun)
+{
+    TotalAnalys& w = openOffice();
+    auto* reassess = control<QPushButton>(w, "AutoAnalyse_1");
+    EXPECT_FALSE(reassess->isVisible()) << "no steps yet";
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    ASSERT_GT(w.workingCopy().AntalImplementeringar, 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(reassess->isVisible());
+    EXPECT_EQ(reassess->text(), app->settings().Language().Strings(1577));
+    QStringList measures;
+    for (int m = 1; m <= w.workingCopy().AntalÅtgärder; ++m)
+        measures << w.workingCopy().Åtgärder.at(m)->Namn;
+    const int steps = w.workingCopy().AntalImplementeringar;
+    const int first = w.workingCopy().ValdÅtgärd(1);
+    // A limit the first step just meets keeps it; the steps kept all meet it.
+    const float limit = w.workingCopy().IntRänta(1);
+    w.workingCopy().LägstaLönsamhetInd = limit;
+    reassess->click();
+    const TotalAnalysClass& kept = w.workingCopy();
+    ASSERT_GE(kept.AntalImplementeringar, 1);
+    EXPECT_LE(kept.AntalImplementeringar, steps);
+    EXPECT_EQ(kept.ValdÅtgärd(1), first);
+    for (int i = 1; i <= kept.AntalImplementeringar; ++i)
+        EXPECT_GE(kept.IntRänta(i), limit) << i;
+    QStringList after;
+    for (int m = 1; m <= kept.AntalÅtgärder; ++m)
+        after << kept.Åtgärder.at(m)->Namn;
+    EXPECT_EQ(after, measures) << "the measures keep their places";
+    // A limit no step meets leaves none, and the button goes.
+    w.workingCopy().LägstaLönsamhetInd = 1e9f;
+    reassess->click();
+    EXPECT_EQ(w.workingCopy().AntalImplementeringar, 0);
+    EXPECT_FALSE(reassess->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)
 {
     TotalAnalys& w = openOffice();

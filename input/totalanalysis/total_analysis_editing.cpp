@@ -405,6 +405,7 @@ void TotalAnalys::SetData()
     if (current >= 0 && current < measures_->count())
         measures_->setCurrentRow(current);
     show_->setEnabled(work_.AntalImplementeringar > 0 && !running());
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
     for (QAction* copy : copies_)
         copy->setEnabled(work_.AntalImplementeringar > 0);
     CheckAnalyseTime();
@@ -537,6 +538,7 @@ void TotalAnalys::ZETA(bool enable)
         w->setVisible(enable);
     analyse_->setEnabled(enable && !running());
     single_->setEnabled(enable && !running());
+    reassess_->setEnabled(enable && !running());
     show_->setEnabled(enable && work_.AntalImplementeringar > 0);
     findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(enable);
     findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(enable);

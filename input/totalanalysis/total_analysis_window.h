@@ -81,6 +81,8 @@ public:
     void AutoAnalyse_Click();
     // Every measure alone, then one combination built stage by stage.
     void SingleAnalyse_Click();
+    // Applies the stop rates again to the steps of the last run, without simulating anew.
+    void Reassess_Click();
     void CancelCalc_Click();
 
     // The measure list and the options from the working copy.
@@ -156,6 +158,7 @@ private:
 
     QPushButton* analyse_ = nullptr;
     QPushButton* single_ = nullptr;
+    QPushButton* reassess_ = nullptr;  // "Bedöm körningar igen"
     QPushButton* stop_ = nullptr;
     QPushButton* show_ = nullptr;
     QProgressBar* bar_ = nullptr;
