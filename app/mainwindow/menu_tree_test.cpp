@@ -110,8 +110,8 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
     EXPECT_GT(comingLater, 10);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();
-    EXPECT_FALSE(entry("mnu_ClearReg")->isEnabled());
-    EXPECT_EQ(entry("mnu_ClearReg")->toolTip(), later);
+    EXPECT_FALSE(entry("MNUHelp_debug")->isEnabled());
+    EXPECT_EQ(entry("MNUHelp_debug")->toolTip(), later);
     EXPECT_TRUE(entry("MNUFile_load")->isEnabled());
     EXPECT_NE(entry("MNUFile_load")->toolTip(), later);
 }

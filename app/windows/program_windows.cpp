@@ -2,12 +2,14 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/windows/clean_registry.h"
 #include "app/windows/command_console.h"
 #include "app/windows/energy_terms_window.h"
 #include "app/windows/project_header.h"
 #include "app/windows/recent_files_memory.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
 
@@ -29,6 +31,15 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         LastFileEdit window(app.settings(), app.settings().Language(), &app.mainWindow());
         if (window.exec() == QDialog::Accepted)
             SetIndivid(app.settings(), app.mainWindow());
+    });
+    // The registry clean-up of earlier editions, modeless; it closes for good.
+    openers.add(QStringLiteral("mnu_ClearReg"), [&app] {
+        std::unique_ptr<Registry> registry = app.openRegistry();
+        if (!registry)
+            return;
+        auto* window = new CleanReg(std::move(registry), app.settings().Language(), app.prompt(), &app.mainWindow());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
     });
     // The project notes, modeless.
     openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
