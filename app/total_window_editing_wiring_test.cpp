@@ -95,6 +95,9 @@ TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
     EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
         << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
     testing::SaveScreenshot(w, QStringLiteral("total_window_Sv"));
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty());
+    testing::SaveScreenshot(w, QStringLiteral("total_window_options_Sv"));
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
     QString english = QStringLiteral("English.cod");
     ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
@@ -102,6 +105,9 @@ TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
     EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
         << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
     testing::SaveScreenshot(w, QStringLiteral("total_window_En"));
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty());
+    testing::SaveScreenshot(w, QStringLiteral("total_window_options_En"));
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
