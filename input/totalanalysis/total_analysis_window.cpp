@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -206,7 +207,7 @@ void TotalAnalys::AutoAnalyse_Click()
         return;
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
-    if (const QString refusal = RunRefusal(work_); !refusal.isEmpty()) {
+    if (const QString refusal = RunRefusal(work_, c_.texts); !refusal.isEmpty()) {
         c_.prompt.message(refusal);
         return;
     }
@@ -225,9 +226,22 @@ void TotalAnalys::SingleAnalyse_Click()
 void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&))
 {
     stepwise_ = method == &AutoAnalys;
+    // A combined building is read from its files here, before the run: its zones are the cases' buildings.
+    combined_.reset();
+    if (stepwise_ && work_.CombinedBuilding) {
+        const QString& file = work_.BatchRunDescriptionFile;
+        if (file.isEmpty() || !QFileInfo::exists(file)) {
+            c_.prompt.message(c_.texts.Strings(4753));
+            return;
+        }
+        combined_ = c_.combinedBuilding ? c_.combinedBuilding(file) : nullptr;
+        if (!combined_)
+            return;
+    }
     building_ = c_.building();
     running_ = std::make_unique<TotalAnalysClass>(work_);
     inputs_ = std::make_unique<TotalRunInputs>(c_.shared(), *building_);
+    inputs_->combined = combined_;
     inputs_->threads = c_.threads;
     inputs_->cancel = &cancel_;
     auto clock = std::make_shared<QElapsedTimer>();
@@ -319,14 +333,10 @@ void TotalAnalys::finish()
     summary_->setText(out.ResCoop);
     progress_->setText(out.finalLine);
     bar_->setValue(1000);
-    std::vector<std::shared_ptr<const ProjectModel>> cases{building_};
-    cases.insert(cases.end(), out.steps.begin(), out.steps.end());
+    const std::vector<StoredCase> cases = CasesToStore(building_, out, combined_.get());
     if (c_.storeCases)
-        if (const std::optional<QStringList> paths = c_.storeCases(cases)) {
-            for (int i = 0; i < paths->size() && i <= 356; ++i)
-                work_.memory(i - 1, 0, 0) = (*paths)[i];
-            work_.MemoryCounter(0, 0) = static_cast<std::int16_t>(paths->size() - 2);
-        }
+        if (const std::optional<QStringList> paths = c_.storeCases(cases))
+            NoteStoredCases(work_, cases, *paths, combined_.get());
     // The result window shows the steps of a stepwise run; the runs of the single-measure analysis are
     // in the list.
     show_->setEnabled(work_.AntalImplementeringar > 0);

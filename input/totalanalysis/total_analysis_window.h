@@ -48,10 +48,12 @@ struct TotalAnalysisWindowContext {
     std::function<TotalAnalysClass&()> analysis;                     // the program's analysis
     std::function<std::shared_ptr<const ProjectModel>()> building;   // a copy of the open project's building
     std::function<CaseShared()> shared;                              // climate, site, schedules, texts
-    // Stores the cases of a finished run: the building as entered (case -1), then the building of each
-    // step (0 the reference). Gives the file of each, or nothing when they could not be stored (the
-    // message is shown).
-    std::function<std::optional<QStringList>(const std::vector<std::shared_ptr<const ProjectModel>>& cases)> storeCases;
+    // Stores the cases of a finished run, each under its TotalCaseFileName. Gives the file of each, or
+    // nothing when they could not be stored (the message is shown).
+    std::function<std::optional<QStringList>(const std::vector<StoredCase>& cases)> storeCases;
+    // Reads the combined building of a zone-list file: the list and every zone's project file. Nothing
+    // when one can't be read (the message, naming the file, is shown).
+    std::function<std::shared_ptr<const CombinedZones>(const QString& file)> combinedBuilding{};
     std::function<void(const TotalAnalysClass&)> openResult;
     std::function<void(TotalAnalysClass&)> openServiceLife;
     std::function<void(const TotalAnalysClass&)> openReset;
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<TotalAnalysClass> running_;
     std::unique_ptr<TotalRunInputs> inputs_;
     std::shared_ptr<const ProjectModel> building_;
+    std::shared_ptr<const CombinedZones> combined_;  // the combined building of the run, when it is one
     std::optional<TotalRunOutcome> outcome_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;

@@ -8,6 +8,7 @@
 #include "runs/combined/combined_run.h"
 #include "runs/combined/zone_table.h"
 #include "project/zonelist/zone_list.h"
+#include "project/zonelist/zone_shares.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -86,7 +87,7 @@ QString CheckZoneList(zonelist::ZoneList& list, const Texts& texts,
     if (T > 1) {
         double sum = 0;
         for (int t = 1; t <= T; ++t)
-            sum += combined::TimeFactor(list, t);
+            sum += zonelist::TimeFactor(list, t);
         if (std::abs(sum - 1.0) > 0.001)
             return texts.Strings(BtWeek);
     }
