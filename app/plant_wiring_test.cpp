@@ -597,6 +597,12 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
         b.findChild<QPushButton*>(QStringLiteral("a3_1"))->click();
         QLineEdit* tids = b.findChild<QLineEdit*>(QStringLiteral("Tids"));
         EXPECT_EQ(tids->text(), QStringLiteral("1"));
+        // The open zone 2 red after zone 1 in white.
+        QWidget* first = b.findChild<QWidget*>(QStringLiteral("TS_0"));
+        QWidget* open = b.findChild<QWidget*>(QStringLiteral("TS_1"));
+        EXPECT_EQ(first->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+        EXPECT_EQ(open->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+        EXPECT_FALSE(b.findChild<QWidget*>(QStringLiteral("TS_2"))->isVisible());
         tids->setText(QStringLiteral("2"));
         b.findChild<QPushButton*>(QStringLiteral("oks"))->click();
         EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 0).Time, 2);

@@ -11,7 +11,9 @@
 #include "project/zonelist/zone_shares.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -266,6 +268,20 @@ void Batch::buildPanels()
     gl->addWidget(TidSort[0], 1, 2);
     gl->addWidget(TidSort[1], 1, 3);
     gl->setColumnStretch(4, 1);
+    // The week as a bar: the open zone red, the zones before and after it white.
+    TSg = Named(new QFrame(frame), QStringLiteral("TSg"));
+    static_cast<QFrame*>(TSg)->setFrameShape(QFrame::Box);
+    TSg->setFixedHeight(18);
+    auto* bar = new QHBoxLayout(TSg);
+    bar->setContentsMargins(1, 1, 1, 1);
+    bar->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+        TS[i] = Named(new QWidget(TSg), QStringLiteral("TS_%1").arg(i));
+        TS[i]->setAutoFillBackground(true);
+        bar->addWidget(TS[i]);
+    }
+    bar->addStretch(1);
+    gl->addWidget(TSg, 2, 0, 1, 5);
     auto timeName = [this](const Texts& t) { return t.Strings(BtTimeZone) + QStringLiteral(" %1").arg(EditTimeZone); };
     panelFields_->addHeld(Tids, timeName, -1e7, 1e7);
     tl->addWidget(frame);
@@ -322,7 +338,29 @@ void Batch::a3_Click(int t)
     const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(t, 0);
     Tids->setText(NumberFieldText(zone.Time));
     TidSort[zone.TimeSort == 1 ? 1 : 0]->setChecked(true);
+    DrawTimeBar();
     EditTime->show();
+}
+
+void Batch::DrawTimeBar()
+{
+    const std::vector<combined::TimeBarSegment> bar = combined::TimeBar(copy_, EditTimeZone);
+    auto* layout = static_cast<QBoxLayout*>(TSg->layout());
+    double total = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const bool shown = i < bar.size();
+        TS[i]->setVisible(shown);
+        const int width = shown ? int(std::lround(bar[i].percent * 10)) : 0;
+        layout->setStretch(int(i), width);
+        if (shown) {
+            total += bar[i].percent;
+            QPalette palette = TS[i]->palette();
+            palette.setColor(QPalette::Window, bar[i].red ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
+            TS[i]->setPalette(palette);
+        }
+    }
+    // What the zones leave of the week stays empty.
+    layout->setStretch(3, int(std::lround(std::max(0.0, 100 - total) * 10)));
 }
 
 void Batch::oks_Click()

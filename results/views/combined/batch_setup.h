@@ -90,6 +90,7 @@ private:
     void readCells();
     void buildPanels();
     void Ytsort_Click(int kind);
+    void DrawTimeBar();
 
     BatchContext c_;
     zonelist::ZoneList copy_;
@@ -113,6 +114,8 @@ private:
     QWidget* Simplef = nullptr;
     std::array<QRadioButton*, 3> Ytsort{};
     std::array<QRadioButton*, 2> TidSort{};
+    std::array<QWidget*, 3> TS{};
+    QWidget* TSg = nullptr;
     int EditAreaZone = 1;
     int EditTimeZone = 1;
 };
