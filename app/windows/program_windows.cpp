@@ -26,6 +26,17 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         DefinitationEnergyElectrical window(app.settings().Language(), &app.mainWindow());
         window.exec();
     });
+    openers.add(QStringLiteral("MNUDefinitationEnergy"), [&app] {
+        DefinitationEnergy window(DefinitationEnergy::Terms::Energy, app.settings().Language(), {}, &app.mainWindow());
+        window.exec();
+    });
+    // The heat window leads on to the other two.
+    openers.add(QStringLiteral("MNUDefinitationEnergyHeat"), [&app, &openers] {
+        DefinitationEnergy window(DefinitationEnergy::Terms::Heat, app.settings().Language(), [&openers](int other) {
+            openers.open(other == 0 ? QStringLiteral("MNUDefinitationEnergy") : QStringLiteral("MNUDefinitationEnergyElectrical"));
+        }, &app.mainWindow());
+        window.exec();
+    });
     // The recent-files memory, modal; the File menu shows the list again after OK.
     openers.add(QStringLiteral("LineBeforLastdesc"), [&app] {
         LastFileEdit window(app.settings(), app.settings().Language(), &app.mainWindow());
