@@ -287,6 +287,70 @@ TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
 }
 
+TEST_F(TotalAnalysisWiring, TheStepsAreOrderedByProfitabilityWhenTheOptionIsTicked)
+{
+    TotalAnalys& w = openOffice();
+    auto* sortAfter = control<QCheckBox>(w, "Sortafter");
+    EXPECT_EQ(sortAfter->text(), app->settings().Language().Strings(1576));
+    for (const bool ticked : {true, false}) {
+        sortAfter->setChecked(ticked);
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+        const int n = done.AntalÅtgärderValda;
+        ASSERT_GT(n, 1) << prompt.messages().join(u'|').toStdString();
+        QSet<int> places;
+        for (int j = 1; j <= n; ++j) {
+            places.insert(done.PlatsIndex(j));
+            if (!ticked) {
+                EXPECT_EQ(done.PlatsIndex(j), j);
+            } else if (j > 1) {
+                EXPECT_GE(done.Lönsamhet(done.PlatsIndex(j - 1)), done.Lönsamhet(done.PlatsIndex(j))) << j;
+            }
+        }
+        EXPECT_EQ(places.size(), n) << "every step has one place";
+    }
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(TotalAnalysisWiring, AReassessmentAppliesNewStopRatesToTheStepsOfTheRun)
+{
+    TotalAnalys& w = openOffice();
+    auto* reassess = control<QPushButton>(w, "AutoAnalyse_1");
+    EXPECT_FALSE(reassess->isVisible()) << "no steps yet";
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    ASSERT_GT(w.workingCopy().AntalImplementeringar, 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(reassess->isVisible());
+    EXPECT_EQ(reassess->text(), app->settings().Language().Strings(1577));
+    QStringList measures;
+    for (int m = 1; m <= w.workingCopy().AntalÅtgärder; ++m)
+        measures << w.workingCopy().Åtgärder.at(m)->Namn;
+    const int steps = w.workingCopy().AntalImplementeringar;
+    const int first = w.workingCopy().ValdÅtgärd(1);
+    // A limit the first step just meets keeps it; the steps kept all meet it.
+    const float limit = w.workingCopy().IntRänta(1);
+    w.workingCopy().LägstaLönsamhetInd = limit;
+    reassess->click();
+    const TotalAnalysClass& kept = w.workingCopy();
+    ASSERT_GE(kept.AntalImplementeringar, 1);
+    EXPECT_LE(kept.AntalImplementeringar, steps);
+    EXPECT_EQ(kept.ValdÅtgärd(1), first);
+    for (int i = 1; i <= kept.AntalImplementeringar; ++i)
+        EXPECT_GE(kept.IntRänta(i), limit) << i;
+    QStringList after;
+    for (int m = 1; m <= kept.AntalÅtgärder; ++m)
+        after << kept.Åtgärder.at(m)->Namn;
+    EXPECT_EQ(after, measures) << "the measures keep their places";
+    // A limit no step meets leaves none, and the button goes.
+    w.workingCopy().LägstaLönsamhetInd = 1e9f;
+    reassess->click();
+    EXPECT_EQ(w.workingCopy().AntalImplementeringar, 0);
+    EXPECT_FALSE(reassess->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)
 {
     TotalAnalys& w = openOffice();

@@ -256,6 +256,28 @@ TEST(TotalMeasures, EnvelopeAndLeakage)
         EXPECT_EQ(c.a.Åtgärder.at(200), nullptr);
     }
     {
+        // A reduction and a new use are both in kWh/år.m²: taking 50 off 100 leaves what a new use of
+        // 50 gives, on any floor area, and the day and night parts keep their shares.
+        for (const float area : {1000.0f, 250.0f}) {
+            MeasureCase reduced(11, 2, {"50"});
+            reduced.p.building.Kr_Totalyta = area;
+            reduced.p.QVV.setEne(1, 30);
+            reduced.p.QVV.setEne(2, 70);
+            reduced.apply();
+            EXPECT_FLOAT_EQ(reduced.p.QVV.Ene(1), 15);
+            EXPECT_FLOAT_EQ(reduced.p.QVV.Ene(2), 35);
+            MeasureCase renewed(11, 3, {"50"});
+            renewed.apply();
+            EXPECT_FLOAT_EQ(reduced.p.QVV.Ene(0), renewed.p.QVV.Ene(0));
+        }
+        // A reduction above the use leaves none.
+        MeasureCase c(11, 2, {"120"});
+        c.p.QVV.setEne(1, 30);
+        c.p.QVV.setEne(2, 70);
+        c.apply();
+        EXPECT_EQ(c.p.QVV.Ene(0), 0);
+    }
+    {
         MeasureCase c(11, 3, {"24"});
         c.apply();
         EXPECT_FLOAT_EQ(c.p.QVV.Ene(1), 10);

@@ -1,6 +1,8 @@
 #include "input/totalanalysis/total_analysis_window.h"
 
 #include "economy/total/total_measures.h"
+#include "economy/total/total_order.h"
+#include "input/totalanalysis/total_analysis_rules.h"
 #include "economy/total/total_single.h"
 
 #include "model/project/project_model.h"
@@ -42,8 +44,9 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     stop_ = Named(new QPushButton(this), QStringLiteral("CancelCalc"), 15);
     show_ = Named(new QPushButton(this), QStringLiteral("VisaResultat"), 4728);
     single_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_2"), 4780);
+    reassess_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_1"), 1577);
     auto* life = Named(new QPushButton(this), QStringLiteral("Brukstid"), 4729);
-    for (QPushButton* b : {analyse_, single_, stop_, show_, life})
+    for (QPushButton* b : {analyse_, reassess_, single_, stop_, show_, life})
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -82,6 +85,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     end->addWidget(cancel);
     layout->addLayout(end);
     connect(analyse_, &QPushButton::clicked, this, &TotalAnalys::AutoAnalyse_Click);
+    connect(reassess_, &QPushButton::clicked, this, &TotalAnalys::Reassess_Click);
     connect(single_, &QPushButton::clicked, this, &TotalAnalys::SingleAnalyse_Click);
     connect(stop_, &QPushButton::clicked, this, &TotalAnalys::CancelCalc_Click);
     connect(show_, &QPushButton::clicked, this, [this] {
@@ -179,6 +183,8 @@ void TotalAnalys::Form_Load()
     show_->setEnabled(work_.AntalImplementeringar > 0);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    reassess_->setEnabled(true);
     TemplateLoaded = false;
     askName_ = false;
     setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
@@ -261,6 +267,7 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     analyse_->setEnabled(false);
     single_->setEnabled(false);
     show_->setEnabled(false);
+    reassess_->setEnabled(false);
     stop_->setEnabled(true);
     list_->setRowCount(0);
     failures_->clear();
@@ -307,6 +314,7 @@ void TotalAnalys::finish()
     analyse_->setEnabled(true);
     single_->setEnabled(true);
     setEditingEnabled(true);
+    reassess_->setEnabled(true);
     showList(out.list);
     // What the cases said comes once, now that the run is over.
     for (const RecordingPrompt::Shown& s : out.shown)
@@ -321,6 +329,7 @@ void TotalAnalys::finish()
     work_ = *running_;
     running_.reset();
     analysed_ = true;
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
     summary_->setText(out.ResCoop);
     progress_->setText(out.finalLine);
     bar_->setValue(1000);
@@ -331,7 +340,22 @@ void TotalAnalys::finish()
     // The result window shows the steps of a stepwise run; the runs of the single-measure analysis are
     // in the list.
     show_->setEnabled(work_.AntalImplementeringar > 0);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
     if (stepwise_ && c_.openResult)
+        c_.openResult(work_);
+}
+
+void TotalAnalys::Reassess_Click()
+{
+    if (running() || work_.AntalImplementeringar <= 0)
+        return;
+    TemplateLoaded = true;
+    analysed_ = true;
+    total_window::ReassessSteps(work_);
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
+    show_->setEnabled(work_.AntalImplementeringar > 0);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    if (c_.openResult)
         c_.openResult(work_);
 }
 
@@ -373,7 +397,8 @@ void TotalAnalys::done(int result)
     // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
     storeFavourites();
-    if (analysed_ && c_.openReset)
+    // After a run or an opened template the user chooses which building the program goes on with.
+    if ((analysed_ || TemplateLoaded) && c_.openReset)
         c_.openReset(c_.analysis());
 }
 

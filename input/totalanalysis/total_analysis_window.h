@@ -83,6 +83,8 @@ public:
     void AutoAnalyse_Click();
     // Every measure alone, then one combination built stage by stage.
     void SingleAnalyse_Click();
+    // Applies the stop rates again to the steps of the last run, without simulating anew.
+    void Reassess_Click();
     void CancelCalc_Click();
 
     // The measure list and the options from the working copy.
@@ -112,6 +114,10 @@ public:
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
     void CopyDiagram(int which);
     void PotIn_Click();
+    // Locks the window (false) while the sort panel is open, so that only the panel can change the
+    // list, and unlocks it (true) when the panel closes.
+    void ZETA(bool enable);
+    bool SortMode = false;
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
@@ -155,6 +161,7 @@ private:
 
     QPushButton* analyse_ = nullptr;
     QPushButton* single_ = nullptr;
+    QPushButton* reassess_ = nullptr;  // "Bedöm körningar igen"
     QPushButton* stop_ = nullptr;
     QPushButton* show_ = nullptr;
     QProgressBar* bar_ = nullptr;
@@ -173,6 +180,8 @@ private:
     QWidget* lifeFrame_ = nullptr;
     QLineEdit* lifeCount_ = nullptr;
     std::vector<QWidget*> editing_;
+    std::vector<QWidget*> hiddenWhileSorting_;  // Add, Delete, Sort, Edit and GoTox
+    QPushButton* sort_ = nullptr;
     std::vector<std::function<void()>> recaption_;
     QMenu* favMenu_ = nullptr;
     std::array<QAction*, 3> copies_{};
@@ -192,6 +201,7 @@ private:
     std::array<QLineEdit*, 4> lowestRent_{};
     std::array<QLabel*, 4> lowestRentLabel_{};
     QCheckBox* splitHeat_ = nullptr;
+    QCheckBox* sortAfter_ = nullptr;  // the steps of a run are shown by falling profitability
     QLineEdit* solarArea_ = nullptr;
     QCheckBox* solarRoof_ = nullptr;
     bool fillingOptions_ = false;
