@@ -23,6 +23,7 @@
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 #include "output/diagrams/result_diagram_hooks.h"
+#include "output/reportgen/report_economy.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/duration_of_power.h"
 
@@ -257,6 +258,8 @@ public:
     Res& resultsWindow() { return *res_; }
     ProgramSettings& settings() { return *settings_; }
     Prompt& prompt() { return *prompt_; }
+    // The program's registry (or its copy), as the settings use it.
+    std::unique_ptr<Registry> openRegistry() const;
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
     ProjectSections& projectSections() { return *sections_; }
@@ -636,8 +639,6 @@ private:
     void checkForUpdate();
     std::unique_ptr<UpdateCheck> startUpdateCheck_;
     std::unique_ptr<CheckUpdate> checkUpdate_;
-    // The program's registry (or its copy), as the settings use it.
-    std::unique_ptr<Registry> openRegistry() const;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;
     std::unique_ptr<Res> res_;
@@ -682,6 +683,9 @@ private:
     std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
+    // The two alternatives as the report reads them: views of economy_, which always holds the latest.
+    EconomyFigures currentEconomyFigures_{economy_.EconomiCurrent};
+    EconomyFigures referenceEconomyFigures_{economy_.EconomiReference};
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;

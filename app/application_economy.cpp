@@ -23,7 +23,7 @@ EconomyYear Application::economyYear() const
 
 void Application::refreshEconomy()
 {
-    economy_.refresh(economyYear(), project_->KalkylInst, project_->RefKalkyl);
+    economy_.refresh(*project_, calculated_ ? &resultSets_->CalcResult : nullptr);
 }
 
 void Application::installEconomyWindows()

@@ -252,6 +252,8 @@ ReportSources Application::presentReportSources() const
     s.project = project_.get();
     s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
     s.res = resultStore_.get();
+    s.CurrentEconomy = &currentEconomyFigures_;
+    s.ReferenceEconomy = &referenceEconomyFigures_;
     s.prompt = prompt_;
     s.texts = &settings_->Language();
     s.YearWord = settings_->languageEnvironment().YearWord;

@@ -19,6 +19,9 @@
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
+#include "project/zonelist/zone_list.h"
+#include "project/zonelist/zone_shares.h"
+#include "app/project_file_run.h"
 #include "results/totalanalysis/reset_window.h"
 #include "results/totalanalysis/service_life_window.h"
 #include "results/totalanalysis/total_result_window.h"
@@ -128,7 +131,36 @@ TotalAnalys& Application::totalAnalysisWindow()
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));
     };
     c.shared = [this] { return CaseShared{*climateTables_, *climate_, scheduleSet(), settings_->Language()}; };
-    c.storeCases = [this](const std::vector<std::shared_ptr<const ProjectModel>>& cases) -> std::optional<QStringList> {
+    c.combinedBuilding = [this](const QString& file) -> std::shared_ptr<const CombinedZones> {
+        const Texts& texts = settings_->Language();
+        auto list = std::make_shared<zonelist::ZoneList>();
+        if (!zonelist::ReadBatchList(*list, file, *prompt_, texts, settings_->Language().startupTexts()))
+            return nullptr;
+        auto out = std::make_shared<CombinedZones>();
+        out->zones = list;
+        const int T = zonelist::TimeZones(*list);
+        const int A = zonelist::AreaZones(*list);
+        for (int t = 1; t <= T; ++t)
+            for (int a = 1; a <= A; ++a) {
+                const QString& path = list->Kr_BatchFiler(t, a).Filname;
+                QString error;
+                std::optional<ReadProjectFile> read = readProjectFile(path, error, *prompt_);
+                if (!read) {
+                    // The run can't go on without this zone: say which file.
+                    prompt_->message(texts.Strings(6600) + QLatin1Char('\n') + path +
+                                         (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
+                                     Buttons::Ok, Icon::Exclamation);
+                    return nullptr;
+                }
+                out->buildings.push_back(read->project);
+                out->shared.push_back(CaseShared{*read->climate, *read->site, *read->GS, texts});
+                out->keep.push_back(read->climate);
+                out->keep.push_back(read->site);
+                out->keep.push_back(read->GS);
+            }
+        return out;
+    };
+    c.storeCases = [this](const std::vector<StoredCase>& cases) -> std::optional<QStringList> {
         // One folder per analysis: the previous analysis's cases go now.
         totalCases_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7_TotalAnalys_XXXXXX")));
         if (!totalCases_->isValid()) {
@@ -138,10 +170,9 @@ TotalAnalys& Application::totalAnalysisWindow()
             return std::nullopt;
         }
         QStringList paths;
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            const QString path =
-                QDir(totalCases_->path()).filePath(QStringLiteral("TotalAnalys_%1.kr7").arg(int(i) - 1));
-            if (!writeTotalAnalysisCase(*cases[i], path))
+        for (const StoredCase& stored : cases) {
+            const QString path = QDir(totalCases_->path()).filePath(TotalCaseFileName(stored));
+            if (!writeTotalAnalysisCase(*stored.building, path))
                 return std::nullopt;
             paths << path;
         }

@@ -1,5 +1,6 @@
 // The explanation of the building's energy use from the main window's "Begrepp" menu.
 #include "app/wiring_fixture.h"
+#include "app/mainwindow/menu_tree.h"
 #include "app/windows/energy_terms_window.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -74,6 +75,73 @@ TEST_F(EnergyTermsWiring, TheQuestionMarksExplainTheSystemBoundaries)
         kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
         for (int n = 5262; n <= 5297; ++n)
             EXPECT_NE(language.texts().Strings(n), QStringLiteral("<%1>").arg(n)) << file << " " << n;
+    }
+}
+
+// The two shorter explanations, in both languages: their question marks, and the heat window's way on
+// to the energy window, after which the user is back at the main window.
+TEST_F(EnergyTermsWiring, TheShortExplanationsOpenFromTheirEntries)
+{
+    for (const char* language : {"Svenska.cod", "English.cod"}) {
+        QString file = QString::fromLatin1(language);
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        const Texts& t = app->settings().Language();
+        const QString lang = QString::fromLatin1(language).left(2);
+        for (const char* name : {"MNUDefinitationEnergy", "MNUDefinitationEnergyHeat"}) {
+            QAction* entry = menuItem(app->mainWindow(), QString::fromLatin1(name));
+            ASSERT_NE(entry, nullptr) << name;
+            // Hidden at start, but working: shown (as by "show all menus") it opens its window.
+            EXPECT_FALSE(menuEntryComesLater(entry)) << name;
+            entry->setVisible(true);
+            EXPECT_TRUE(entry->isEnabled()) << name;
+            const bool heat = QLatin1String(name) == QLatin1String("MNUDefinitationEnergyHeat");
+            bool seen = false, energySeen = false;
+            QTimer::singleShot(0, [&] {
+                auto* w = qobject_cast<DefinitationEnergy*>(QApplication::activeModalWidget());
+                ASSERT_NE(w, nullptr);
+                seen = true;
+                EXPECT_EQ(w->objectName(), QString::fromLatin1(name).mid(3));
+                EXPECT_EQ(w->Header->text(), t.Strings(heat ? 5706 : 5707));
+                const QStringList drawing = kr7::testing::UnboundTexts(*w, t);
+                EXPECT_TRUE(drawing.isEmpty()) << drawing.join(u'\n').toStdString();
+                EXPECT_LE(w->sizeHint().height(), 740);
+                EXPECT_LE(w->sizeHint().width(), 1366);
+                kr7::testing::SaveScreenshot(*w, QStringLiteral("%1_%2").arg(w->objectName(), lang));
+                EXPECT_EQ(w->AskMe[9] != nullptr, !heat);
+                EXPECT_NE(w->AskMe[5], nullptr);
+                w->AskMe[0]->click();
+                EXPECT_TRUE(w->Explain->isVisible());
+                EXPECT_EQ(w->ExplainHeader->text(), w->Header->text());
+                EXPECT_EQ(w->ExplainText->text(), w->Header->text());
+                w->AskMe[2]->click();
+                EXPECT_EQ(w->ExplainHeader->text(), t.Strings(5714));
+                EXPECT_EQ(w->ExplainText->text(), t.Strings(5714));
+                w->AskMe[4]->click();
+                EXPECT_EQ(w->ExplainHeader->text(), t.Strings(5278));
+                EXPECT_EQ(w->ExplainText->text(), t.Strings(5279) + QStringLiteral("4") + t.Strings(5280));
+                const QStringList unbound = kr7::testing::UnboundTexts(*w, t);
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+                kr7::testing::SaveScreenshot(*w, QStringLiteral("%1_explain_%2").arg(w->objectName(), lang));
+                w->findChild<QPushButton*>(QStringLiteral("Explaincancel"))->click();
+                EXPECT_FALSE(w->Explain->isVisible());
+                if (!heat) {
+                    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+                    return;
+                }
+                QTimer::singleShot(0, [&] {
+                    auto* e = qobject_cast<DefinitationEnergy*>(QApplication::activeModalWidget());
+                    ASSERT_NE(e, nullptr);
+                    EXPECT_EQ(e->objectName(), QStringLiteral("DefinitationEnergy"));
+                    energySeen = true;
+                    e->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+                });
+                w->findChild<QPushButton*>(QStringLiteral("Energi"))->click();
+            });
+            choose(name);
+            EXPECT_TRUE(seen) << name;
+            EXPECT_EQ(energySeen, heat) << name;
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+        }
     }
 }
 

@@ -555,3 +555,109 @@ TEST_F(CombinedRunWiring, TheCombinedRunWindowsHeatProductionEntryShowsTheLastCa
 
 }  // namespace
 }  // namespace kr7
+
+TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(0, 0).TotArea = 1000;
+    zones.Kr_BatchFiler(0, 1).AreaSort = 0;
+    zones.Kr_BatchFiler(0, 1).Area = 100;
+    zones.Kr_BatchFiler(0, 2).Area = 100;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 1;
+    for (int t = 1; t <= 2; ++t)
+        for (int a = 1; a <= 3; ++a)
+            zones.Kr_BatchFiler(t, a).Filname = QStringLiteral("zon_%1_%2.kr7").arg(t).arg(a);
+    const zonelist::ZoneList stored = zones;
+    auto edit = [](Batch& b) {
+        // Three area zones grown from a file-area zone all use the files' areas.
+        QLineEdit* count = b.findChild<QLineEdit*>(QStringLiteral("AreaZones"));
+        count->setText(QStringLiteral("3"));
+        emit count->editingFinished();
+        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
+        // Zone 1 in percent: the other zones holding exactly 100 become 99.
+        b.findChild<QPushButton*>(QStringLiteral("a2_0"))->click();
+        QWidget* panel = b.findChild<QWidget*>(QStringLiteral("EditArea"));
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_TRUE(b.findChild<QRadioButton*>(QStringLiteral("Ytsort_2"))->isChecked());
+        EXPECT_FALSE(b.findChild<QLineEdit*>(QStringLiteral("Ytas"))->isVisible());
+        b.findChild<QRadioButton*>(QStringLiteral("Ytsort_0"))->click();
+        QLineEdit* ytas = b.findChild<QLineEdit*>(QStringLiteral("Ytas"));
+        EXPECT_TRUE(ytas->isVisible());
+        ytas->setText(QStringLiteral("50"));
+        b.findChild<QPushButton*>(QStringLiteral("OK_EditArea"))->click();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).Area, 50);
+        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 99);
+        EXPECT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).AreaSort, 0);
+        // Time zone 2 gets 2 days: the week is whole.
+        b.findChild<QPushButton*>(QStringLiteral("a3_1"))->click();
+        QLineEdit* tids = b.findChild<QLineEdit*>(QStringLiteral("Tids"));
+        EXPECT_EQ(tids->text(), QStringLiteral("1"));
+        // The open zone 2 red after zone 1 in white.
+        QWidget* first = b.findChild<QWidget*>(QStringLiteral("TS_0"));
+        QWidget* open = b.findChild<QWidget*>(QStringLiteral("TS_1"));
+        EXPECT_EQ(first->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+        EXPECT_EQ(open->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+        EXPECT_FALSE(b.findChild<QWidget*>(QStringLiteral("TS_2"))->isVisible());
+        tids->setText(QStringLiteral("2"));
+        b.findChild<QPushButton*>(QStringLiteral("oks"))->click();
+        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 0).Time, 2);
+    };
+
+    choose("MNUBatch");
+    Batch& b = app->combinedRun().setup();
+    ASSERT_TRUE(b.isVisible());
+    edit(b);
+    // A value that is not a number is refused with a message naming the zone, and nothing changes.
+    b.findChild<QPushButton*>(QStringLiteral("a3_0"))->click();
+    b.findChild<QLineEdit*>(QStringLiteral("Tids"))->setText(QStringLiteral("fem"));
+    const qsizetype shown = prompt.messages().size();
+    b.findChild<QPushButton*>(QStringLiteral("oks"))->click();
+    ASSERT_GT(prompt.messages().size(), shown);
+    EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(6610) + QStringLiteral(" 1")))
+        << prompt.messages().last().toStdString();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 0).Time, 5);
+    EXPECT_TRUE(b.findChild<QWidget*>(QStringLiteral("EditTime"))->isVisible());
+    b.findChild<QPushButton*>(QStringLiteral("cancels"))->click();
+    // A panel's cancel keeps the copy; the window's Cancel stores nothing.
+    b.findChild<QPushButton*>(QStringLiteral("a2_1"))->click();
+    b.findChild<QLineEdit*>(QStringLiteral("Ytas"))->setText(QStringLiteral("7"));
+    b.findChild<QPushButton*>(QStringLiteral("Cancel_EditArea"))->click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 99);
+    b.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(zones, stored);
+
+    // The same edits with OK reach the project's zone list.
+    choose("MNUBatch");
+    edit(b);
+    EXPECT_EQ(zones, stored);
+    b.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_FLOAT_EQ(zones.Kr_ZonAntalArea, 3);
+    EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 1).Area, 50);
+    EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 2).Area, 99);
+    EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(2, 0).Time, 2);
+}
+
+TEST_F(CombinedRunWiring, TheZonePanelsInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        choose("MNUBatch");
+        Batch& b = app->combinedRun().setup();
+        SetFormLanguageTexts(b, app->settings().Language());
+        for (const char* panel : {"a2_0", "a3_0"}) {
+            b.findChild<QPushButton*>(QString::fromLatin1(panel))->click();
+            const QStringList unbound = kr7::testing::UnboundTexts(b, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+            EXPECT_LE(b.sizeHint().width(), 1366);
+            EXPECT_LE(b.sizeHint().height(), 768);
+            kr7::testing::SaveScreenshot(b, QStringLiteral("batch_%1_%2").arg(QString::fromLatin1(panel).left(2), name.left(2)));
+        }
+        b.reject();
+    }
+}

@@ -1,5 +1,6 @@
 #include "app/qt_prompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -89,6 +90,19 @@ Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, co
     if (buttons == Buttons::YesNo)
         box.setEscapeButton(QMessageBox::No);
     return toAnswer(box.exec(), buttons);
+}
+
+int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+{
+    QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton, parent_);
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : buttonTexts)
+        buttons << box.addButton(caption, QMessageBox::ActionRole);
+    // Escape and the title bar's close answer as the second button, the question's "no".
+    if (buttons.size() > 1)
+        box.setEscapeButton(buttons[1]);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 std::optional<QString> QtPrompt::askText(const QString& text, const QString& title, const QString& defaultText)

@@ -22,6 +22,7 @@ protected:
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
+    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
 
 private:
     QWidget* parent_;

@@ -7,6 +7,7 @@
 #include "core/ui/test_window_texts.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "economy/economi_class.h"
 #include "model/project/project_model.h"
 #include "output/charts/chart_definition.h"
 #include "output/charts/legend_list.h"
@@ -18,12 +19,31 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
 class ReportGeneratorWired : public testing::WiredProgram {
 protected:
     ReportGeneratorWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
+    // test folder; the reports folder is made for the definition files.
+    ReportDefinition docxReport(const QString& templ, const QByteArray& docx, const QString& name)
+    {
+        QFile t(templ);
+        EXPECT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write(docx);
+        t.close();
+        EXPECT_TRUE(QDir().mkpath(app->settings().Adress().Reports()->Dir));
+        ReportDefinition d;
+        d.TempletFileName = templ;
+        d.SaveReport = 1;
+        d.SaveArea = root.path();
+        d.ReportName = name;
+        return d;
+    }
 };
 
 QByteArray templateDocx()
@@ -57,17 +77,8 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     const std::int32_t fileVersion = app->settings().FileVersion;
 
     const QString templ = QDir(root.path()).filePath(QStringLiteral("Template.docx"));
-    QFile t(templ);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(templateDocx());
-    t.close();
+    ReportDefinition d = docxReport(templ, templateDocx(), QStringLiteral("Result.docx"));
     const QString reports = app->settings().Adress().Reports()->Dir;
-    ASSERT_TRUE(QDir().mkpath(reports));
-    ReportDefinition d;
-    d.TempletFileName = templ;
-    d.SaveReport = 1;
-    d.SaveArea = root.path();
-    d.ReportName = QStringLiteral("Result.docx");
     d.NrReffile = 3;
     d.RefFiles(1) = reference;
     d.RefFiles(2) = second;
@@ -129,6 +140,59 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
     EXPECT_EQ(app->settings().FileVersion, fileVersion);
+    w->close();
+}
+
+TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
+{
+    choose("MNUFile_new1");
+    // The same building at twice the heat price, in a file of its own.
+    app->project().KalkylInst.EnergyCost(0) = 2.0f;
+    const QString dearer = QDir(root.path()).filePath(QStringLiteral("Dearer.kr7"));
+    prompt.file(dearer);
+    choose("MNUFile_save_as");
+    app->project().KalkylInst.EnergyCost(0) = 1.0f;
+    app->calculate();
+    const EconomyPair before = app->economy();
+    const float heat = before.EconomiCurrent.HeatEnergy;
+    ASSERT_GT(heat, 1.0f);
+    ASSERT_EQ(before.EconomiCurrent.HeatCost, std::floor(heat * 1000.0f * 1.0f));
+
+    const QString templ = QDir(root.path()).filePath(QStringLiteral("Costs.docx"));
+    const QString body = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+        "<w:p><w:r><w:t>Open KR7_Cost Dearer KR7_Cost[1]</w:t></w:r></w:p></w:body></w:document>");
+    ReportDefinition d = docxReport(templ, *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}}),
+                                    QStringLiteral("Costs out.docx"));
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    d.NrReffile = 1;
+    d.RefFiles(1) = dearer;
+    d.NrOfVariables = 1;
+    // The yearly heat cost, whole kronor without a unit.
+    d.Variables(1) = {QStringLiteral("KR7_Cost"), 102, QString(), QStringLiteral("101000"), QString()};
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(QStringLiteral("Costs.KR7Report"))));
+
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    w->InstrucFileList_Click(0);
+    prompt.clear();
+    control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
+
+    const QString out = QDir(root.path()).filePath(d.ReportName);
+    ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+    office::DocxTemplate doc(prompt, app->settings().Language());
+    ASSERT_TRUE(doc.open(out));
+    // Heat energy × heat price: the open project's at 1 kr/kWh, the file's own calculation at 2 kr/kWh.
+    const auto kronor = [](float v) { return QString::number(qint64(v)); };
+    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")).value(0),
+              QStringLiteral("Open %1 Dearer %2").arg(kronor(std::floor(heat * 1000.0f)), kronor(std::floor(heat * 2000.0f))))
+        << prompt.messages().join(u'|').toStdString();
+    // The open project and its economy are as they were.
+    EXPECT_EQ(app->project().KalkylInst.EnergyCost(0), 1.0f);
+    EXPECT_EQ(app->economy().EconomiCurrent, before.EconomiCurrent);
+    EXPECT_EQ(app->economy().EconomiReference, before.EconomiReference);
     w->close();
 }
 

@@ -47,9 +47,8 @@ Multiruns& RunsHost::multiruns()
             u.energyText = s.StaplesPropESortText;
             return u;
         };
-        c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell) {
-            return runColumns(request, cell, threads);
-        };
+        c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell, const std::atomic<bool>* cancel,
+                       std::function<void(int)> progress) { return runColumns(request, cell, threads, cancel, progress); };
         c.defaultWorkbook = QDir(a.settings().Adress().Project()->Dir).filePath(QStringLiteral("Multiruns.xlsx"));
         multiruns_ = std::make_unique<Multiruns>(std::move(c));
     }
@@ -57,11 +56,12 @@ Multiruns& RunsHost::multiruns()
 }
 
 std::vector<multirun::ColumnOutcome> RunsHost::runColumns(const multirun::RunRequest& request, const multirun::InputCell& cell,
-                                                          int threadCount)
+                                                          int threadCount, const std::atomic<bool>* cancel,
+                                                          const std::function<void(int)>& progress)
 {
     Application& a = app_;
     const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
-    return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount);
+    return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount, cancel, progress);
 }
 
 QString RunsHost::typeBuildingFolder() const { return QDir(app_.programFolder()).filePath(QStringLiteral("data/Scenario")); }
@@ -71,8 +71,8 @@ Scenario& RunsHost::scenario()
     if (!scenario_) {
         Application& a = app_;
         ScenarioContext c{a.prompt(), a.settings().Language(), variants, {}, {}, {}, {}, a.projectFile().tempFolder};
-        c.run = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
-            return runScenario(cases, level, problems);
+        c.prepare = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
+            return prepareScenario(cases, level, problems);
         };
         c.inMemory = [&a] {
             ScenarioCaseValue v;
@@ -81,21 +81,17 @@ Scenario& RunsHost::scenario()
             v.climateName = a.climate().Name;
             return v;
         };
-        c.measure = [this, &a] {
-            // The open project calculated over and over for a little more than two seconds, on a copy.
+        c.measure = [&a] {
+            // The open project calculated over and over for a little more than two seconds, on copies.
             const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
             const CasePool pool(shared, 1);
-            const QDateTime start = QDateTime::currentDateTime();
-            int runs = 0;
-            qint64 elapsed = 0;
-            while (elapsed <= 2) {
-                ++runs;
-                std::vector<PoolCase> one(1);
-                one[0].project = std::make_unique<ProjectModel>(a.project());
-                pool.run(std::move(one));
-                elapsed = start.secsTo(QDateTime::currentDateTime());
-            }
-            return double(elapsed) / runs;
+            return scenario::MeasureSecondsPerRun(
+                [&] {
+                    std::vector<PoolCase> one(1);
+                    one[0].project = std::make_unique<ProjectModel>(a.project());
+                    pool.run(std::move(one));
+                },
+                [] { return QDateTime::currentDateTime(); });
         };
         c.energySupply = [this, &a] {
             // A fresh spare model in slot 1; the editor speaks of the project's own model again when it
@@ -114,62 +110,79 @@ Scenario& RunsHost::scenario()
 std::vector<ScenarioCaseValue> RunsHost::runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
                                                      QStringList& problems)
 {
+    std::vector<ScenarioCaseValue> out(cases.size());
+    prepareScenario(cases, qualityLevel, problems)(out, nullptr, [](std::size_t) {});
+    return out;
+}
+
+ScenarioJob RunsHost::prepareScenario(const std::vector<scenario::Case>& cases, int qualityLevel, QStringList& problems)
+{
     Application& a = app_;
     const Texts& texts = a.settings().Language();
-    std::vector<ScenarioCaseValue> out(cases.size());
-    // Each scenario climate and each type building read once, here, into objects of their own.
-    std::map<int, std::pair<std::unique_ptr<ClimateClass>, std::unique_ptr<ClimateTables>>> climates;
-    std::map<int, std::optional<ReadProjectFile>> buildings;
+    // What the calculation shares, read-only: each scenario climate and each type building read once,
+    // here, into objects of their own.
+    struct Prepared {
+        std::vector<scenario::Case> cases;
+        std::map<int, std::pair<std::unique_ptr<ClimateClass>, std::unique_ptr<ClimateTables>>> climates;
+        std::map<int, std::optional<ReadProjectFile>> buildings;
+        std::vector<std::unique_ptr<CaseShared>> shared;
+        std::vector<std::size_t> index;
+    };
+    auto p = std::make_shared<Prepared>();
+    p->cases = cases;
     for (const scenario::Case& k : cases) {
-        if (!climates.count(k.climate)) {
+        if (!p->climates.count(k.climate)) {
             auto site = std::make_unique<ClimateClass>();
             auto tables = std::make_unique<ClimateTables>();
             a.readClimateNumber(scenario::ScenarioClimateNumber(k.climate), *site, *tables, a.prompt());
-            climates[k.climate] = {std::move(site), std::move(tables)};
+            p->climates[k.climate] = {std::move(site), std::move(tables)};
         }
-        if (!buildings.count(k.building)) {
+        if (!p->buildings.count(k.building)) {
             const QString path = QDir(typeBuildingFolder()).filePath(scenario::TypeBuildingFileName(k.building));
             QString error;
-            buildings[k.building] = a.readProjectFile(path, error, a.prompt());
-            if (!buildings[k.building])
+            p->buildings[k.building] = a.readProjectFile(path, error, a.prompt());
+            if (!p->buildings[k.building])
                 problems << texts.Strings(6043).arg(path);
         }
     }
-    std::vector<std::unique_ptr<CaseShared>> shared;
-    std::vector<std::size_t> index;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const std::optional<ReadProjectFile>& b = buildings[cases[i].building];
+        const std::optional<ReadProjectFile>& b = p->buildings[cases[i].building];
         if (!b)
             continue;
-        const auto& [site, tables] = climates[cases[i].climate];
-        shared.push_back(std::make_unique<CaseShared>(CaseShared{*tables, *site, *b->GS, texts}));
-        index.push_back(i);
+        const auto& [site, tables] = p->climates[cases[i].climate];
+        p->shared.push_back(std::make_unique<CaseShared>(CaseShared{*tables, *site, *b->GS, texts}));
+        p->index.push_back(i);
     }
-    if (index.empty())
-        return out;
-    CasePool pool(*shared.front(), threads);
-    pool.prepare = [&cases, &index](std::size_t k, CalcContext& ctx) {
-        // The case's UA factor and quality stay in the case's own context.
-        ctx.keep.Pl_ScenarioItem(0) = 1;
-        ctx.keep.Pv_ScenarioFactor(0) = cases[index[k]].uaFactor;
+    return [p, qualityLevel, threadCount = threads](std::vector<ScenarioCaseValue>& out, const std::atomic<bool>* cancel,
+                                                    const std::function<void(std::size_t)>& caseDone) {
+        if (p->index.empty())
+            return;
+        CasePool pool(*p->shared.front(), threadCount);
+        pool.cancel = cancel;
+        pool.prepare = [&p](std::size_t k, CalcContext& ctx) {
+            // The case's UA factor and quality stay in the case's own context.
+            ctx.keep.Pl_ScenarioItem(0) = 1;
+            ctx.keep.Pv_ScenarioFactor(0) = p->cases[p->index[k]].uaFactor;
+        };
+        pool.collect = [&](std::size_t k, const CalcContext&, CaseResult& r) {
+            const std::size_t i = p->index[k];
+            ScenarioCaseValue& v = out[i];
+            v.climateName = p->climates.at(p->cases[i].climate).first->Name;
+            // A case stopped halfway has no result.
+            v.calculated = r.results && !r.outcome.cancelled;
+            if (v.calculated)
+                v.value = r.results->CalcResult.TotalHeat()->Ene(0);
+            caseDone(i);
+        };
+        pool.run(p->index.size(), [&p, qualityLevel](std::size_t k) {
+            const scenario::Case& c = p->cases[p->index[k]];
+            PoolCase one;
+            one.project = std::make_unique<ProjectModel>(*p->buildings.at(c.building)->project);
+            one.project->file.Pl_ScenarioQuality = std::int16_t(qualityLevel);
+            one.shared = p->shared[k].get();
+            return one;
+        });
     };
-    const PoolOutcome done = pool.run(index.size(), [&](std::size_t k) {
-        const scenario::Case& c = cases[index[k]];
-        PoolCase one;
-        one.project = std::make_unique<ProjectModel>(*buildings[c.building]->project);
-        one.project->file.Pl_ScenarioQuality = std::int16_t(qualityLevel);
-        one.shared = shared[k].get();
-        return one;
-    });
-    for (std::size_t k = 0; k < index.size(); ++k) {
-        const CaseResult& r = done.cases[k];
-        ScenarioCaseValue& v = out[index[k]];
-        v.climateName = climates[cases[index[k]].climate].first->Name;
-        v.calculated = r.ran && r.results;
-        if (v.calculated)
-            v.value = r.results->CalcResult.TotalHeat()->Ene(0);
-    }
-    return out;
 }
 
 QString RunsHost::calculateFile(const QString& path, bool& loaded)
@@ -231,7 +244,9 @@ ParametricContext RunsHost::parametricContext()
     ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
     c.project = [&a]() -> const ProjectModel& { return a.project(); };
     c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
-    c.run = [this](std::vector<ParametricCase> cases) { return runSteps(std::move(cases)); };
+    c.run = [this](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress) {
+        return runSteps(std::move(cases), cancel, std::move(progress));
+    };
     c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return c;
 }
@@ -250,11 +265,14 @@ ParametricstudiesPrimHeat& RunsHost::unitStudy()
     return *unitStudy_;
 }
 
-std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases)
+std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases, const std::atomic<bool>* cancel,
+                                               std::function<void(int)> progress)
 {
     Application& a = app_;
     const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
     CasePool pool(shared, threads);
+    pool.cancel = cancel;
+    pool.progress = std::move(progress);
     // Each step's factors go into its own context only.
     pool.prepare = [&cases](std::size_t i, CalcContext& ctx) { cases[i].corrections.applyTo(ctx.keep); };
     std::vector<PoolCase> pooled;

@@ -6,6 +6,8 @@
 #include "runs/multirun/multirun_run.h"
 #include "runs/scenario/scenario.h"
 
+#include "input/runs/scenario_window.h"
+
 #include <array>
 #include <memory>
 
@@ -21,7 +23,6 @@ class ParametricstudiesPrimHeat;
 struct ParametricCase;
 struct ParametricStep;
 struct ParametricContext;
-struct ScenarioCaseValue;
 class WindowOpeners;
 
 class RunsHost {
@@ -32,7 +33,8 @@ public:
     Multiruns& multiruns();
     // The multi-run's columns calculated on `threads` (0: all cores).
     std::vector<multirun::ColumnOutcome> runColumns(const multirun::RunRequest& request, const multirun::InputCell& cell,
-                                                    int threads = 0);
+                                                    int threads = 0, const std::atomic<bool>* cancel = nullptr,
+                                                    const std::function<void(int)>& progress = {});
     int threads = 0;
 
     Scenario& scenario();
@@ -42,11 +44,15 @@ public:
     ParametricstudiesGenerell& buildingStudy();
     ParametricstudiesPrimHeat& unitStudy();
     // The steps of a parametric study, each on its copy with its factors, side by side.
-    std::vector<ParametricStep> runSteps(std::vector<ParametricCase> cases);
+    std::vector<ParametricStep> runSteps(std::vector<ParametricCase> cases, const std::atomic<bool>* cancel,
+                                         std::function<void(int)> progress);
     // The scenario's cases: each type building read once, each scenario climate once, and every case
     // calculated on a copy of its type building with the case's UA factor, side by side.
     std::vector<ScenarioCaseValue> runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,
                                                QStringList& problems);
+    // The same in two halves: the files read here, on the window thread; the calculation handed back, to
+    // run off it.
+    ScenarioJob prepareScenario(const std::vector<scenario::Case>& cases, int qualityLevel, QStringList& problems);
     // The folder of the scenario's type buildings.
     QString typeBuildingFolder() const;
     // The program's variant table of the scenarios; it outlives the window.

@@ -4,6 +4,8 @@
 #include "app/runs_host.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/background_run.h"
+#include "core/ui/run_wait.h"
 #include "core/ui/test_window_texts.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
@@ -20,12 +22,14 @@
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace kr7 {
@@ -122,6 +126,26 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
     EXPECT_EQ(app->project().hvac, before.hvac);
     EXPECT_EQ(app->project().lv, before.lv);
+
+    // The run goes on behind a modal wait with its progress and a stop: a stop leaves the columns not
+    // calculated, told by name, and writes nothing of them.
+    prompt.clear();
+    bool waited = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("RunWait") && top->isVisible() && top->isModal()) {
+                waited = true;
+                top->findChild<QPushButton*>(QStringLiteral("Stop"))->click();
+            }
+    });
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(waited);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == QStringLiteral("RunWait") && top->isVisible());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5673).arg(QStringLiteral("B"), QString()).left(8)))
+        << prompt.messages().last().toStdString();
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
 }
 
 TEST_F(RunsWiring, TwentyColumnsGiveTheSameFiguresOnOneAndOnFourThreads)
@@ -199,6 +223,13 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
+        // The wait of a run.
+        BackgroundRun run;
+        RunWait wait(run, app->settings().Language(), 5659, 5131, &w);
+        const QStringList waitUnbound = testing::UnboundTexts(wait, app->settings().Language());
+        EXPECT_TRUE(waitUnbound.isEmpty()) << file << waitUnbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(wait, QStringLiteral("run_wait_%1").arg(name.left(2)));
+        wait.hide();
         w.close();
     }
 }
@@ -210,10 +241,11 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     launcher.actions[QStringLiteral("Senario mode")]();
     Scenario& w = app->runs().scenario();
     ASSERT_TRUE(w.isVisible());
+    // The estimates speak the window's language.
     EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(),
-              QStringLiteral("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
+              QStringLiteral("For each type building 5 calculations are needed. This takes about 1 seconds "));
     EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(),
-              QStringLiteral("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+              QStringLiteral("For the whole scenario 50 calculations are needed. This takes about 7 seconds "));
     EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
     const ProjectModel before = app->project();
 
@@ -236,10 +268,43 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     EXPECT_NE(one[0].value, one[10].value);
     EXPECT_EQ(one[0].climateName, one[4].climateName);
 
-    // The run from the window lists every case.
+    // The run from the window goes off the window thread and lists every case, in case order, with the
+    // figures of the one-at-a-time run.
     EXPECT_TRUE(w.Calc_Click());
-    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
-    EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("Typbyggnad1.kr7\tResultat =")));
+    EXPECT_TRUE(w.background().running());
+    EXPECT_FALSE(control<QPushButton>(w, "Calc")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    w.background().wait();
+    ASSERT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
+    EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("TypeBuilding1.kr7\tResult =")));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(control<QListWidget>(w, "ResList")->item(i)->text(),
+                  scenario::CaseLine(one[std::size_t(i)].climateName, cases.cases[std::size_t(i)].building,
+                                     cases.cases[std::size_t(i)].facadeText, one[std::size_t(i)].value, app->settings().Language()))
+            << i;
+    EXPECT_EQ(control<QProgressBar>(w, "MYl_1")->value(), 100);
+    EXPECT_EQ(control<QProgressBar>(w, "MYl_0")->value(), 100);
+    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+    EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
+    // Five climate and two type-building indicators, all done.
+    for (int i = 1; i <= 110; ++i) {
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_%1").arg(i))->isVisible(), i <= 5) << i;
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_%1").arg(i))->isVisible(), i <= 2) << i;
+    }
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    // Avbryt beräkning stops the run: the cases not reached are left out, without the closing text.
+    app->runs().threads = 1;
+    EXPECT_TRUE(w.Calc_Click());
+    control<QPushButton>(w, "CancelCalc")->click();
+    w.background().wait();
+    EXPECT_LT(control<QListWidget>(w, "ResList")->count(), 50);
+    EXPECT_FALSE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations")));
+    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+    app->runs().threads = 4;
     // The open project is as it was.
     EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
     EXPECT_EQ(app->project().file.Pl_ScenarioQuality, before.file.Pl_ScenarioQuality);
@@ -269,6 +334,7 @@ TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
     w.setCount(0, QStringLiteral("1"));
     w.setCount(11, QStringLiteral("1"));
     EXPECT_TRUE(w.Calc_Click());
+    w.background().wait();
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7")));
     EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1);
@@ -308,6 +374,18 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
         w.PrimTrim_Cancel_Click();
         w.setCount(5, QStringLiteral("1"));
+        // A small run: its view, list, bars and indicators in the window's language.
+        w.setCount(0, QStringLiteral("2"));
+        w.setCount(11, QStringLiteral("2"));
+        ASSERT_TRUE(w.Calc_Click());
+        w.background().wait();
+        EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 8);
+        const QStringList shown = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(shown.isEmpty()) << file << shown.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("scenario_run_%1").arg(name.left(2)));
+        w.setCount(0, QStringLiteral("5"));
+        w.setCount(11, QStringLiteral("5"));
         w.close();
     }
 }
@@ -323,14 +401,20 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
     app->runs().threads = 1;
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     const parametric::ResultTable one = w.table();
     app->runs().threads = 4;
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     ASSERT_EQ(one.rows(), 12);
     EXPECT_EQ(one.at(1, 0).toString(), QStringLiteral("  0 "));
     for (int i = 1; i <= 11; ++i)
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(one.at(i, k), w.table().at(i, k)) << i << " " << k;
+    // The run went off the window thread and told its progress to the end.
+    EXPECT_EQ(control<QProgressBar>(w, "Progress")->value(), 100);
+    EXPECT_TRUE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
     // More heat loss needs more heat.
     for (int i = 2; i <= 11; ++i)
         EXPECT_GT(one.at(i, 1).toDouble(), one.at(i - 1, 1).toDouble()) << i;
@@ -340,6 +424,27 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
                 1e-4 * app->resultSets().CalcResult.TotalHeat()->Ene(0));
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // Stop: the steps not reached stay at 0; while the run goes on neither Cancel nor the close box
+    // closes the window.
+    app->runs().threads = 1;
+    w.show();
+    ASSERT_TRUE(w.Draw_Click());
+    EXPECT_TRUE(w.background().running());
+    EXPECT_TRUE(control<QPushButton>(w, "Stop")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
+    w.reject();
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, "Stop")->click();
+    w.background().wait();
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(w.table().at(11, k).toDouble(), 0.0) << k;
+    EXPECT_TRUE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
 
     // A range box that is no number is refused by name.
     prompt.clear();
@@ -353,6 +458,7 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("270"));
     control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("90"));
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     EXPECT_EQ(w.table().rows(), 5);
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     EXPECT_EQ(app->project().building.Kr_Window, before.building.Kr_Window);
@@ -387,6 +493,7 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
     control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
     ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
     const parametric::ResultTable& t = w.table();
     ASSERT_EQ(t.columns(), 3);
     EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));

@@ -7,6 +7,7 @@
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "results/totalanalysis/reset_window.h"
 #include "project/services/project_sections.h"
 
 #include <QAction>
@@ -94,6 +95,9 @@ TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
     EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
         << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
     testing::SaveScreenshot(w, QStringLiteral("total_window_Sv"));
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty());
+    testing::SaveScreenshot(w, QStringLiteral("total_window_options_Sv"));
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
     QString english = QStringLiteral("English.cod");
     ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
@@ -101,6 +105,9 @@ TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
     EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
         << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
     testing::SaveScreenshot(w, QStringLiteral("total_window_En"));
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty());
+    testing::SaveScreenshot(w, QStringLiteral("total_window_options_En"));
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
@@ -187,6 +194,15 @@ TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
     control<QPushButton>(w, QStringLiteral("Sort"))->click();
     EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Add"))->isEnabled());
+    // Only the sort panel can change the list while it is open.
+    EXPECT_TRUE(w.SortMode);
+    EXPECT_TRUE(control<QWidget>(w, QStringLiteral("SortFrame"))->isVisible());
+    for (const char* hidden : {"Add", "Delete", "Sort", "Edit", "GoTox"})
+        EXPECT_FALSE(control<QWidget>(w, QString::fromLatin1(hidden))->isVisible()) << hidden;
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Sort"))->font().bold());
+    for (const char* locked : {"Cancel", "AutoAnalyse_0", "AutoAnalyse_2", "AntalÅtgärder"})
+        EXPECT_FALSE(control<QWidget>(w, QString::fromUtf8(locked))->isEnabled()) << locked;
+    EXPECT_FALSE(control<QMenu>(w, QStringLiteral("MNU_File"))->isEnabled());
     QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
     list->item(2)->setSelected(true);
     control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
@@ -195,6 +211,12 @@ TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
     EXPECT_EQ(names(w.workingCopy()), (QStringList{"C", "A", "B"}));
     EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->nr, 1);
     EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
+    EXPECT_FALSE(w.SortMode);
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("SortFrame"))->isVisible());
+    for (const char* shown : {"Add", "Delete", "Sort", "Edit", "GoTox"})
+        EXPECT_TRUE(control<QWidget>(w, QString::fromLatin1(shown))->isVisible()) << shown;
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Sort"))->font().bold());
+    EXPECT_TRUE(control<QMenu>(w, QStringLiteral("MNU_File"))->isEnabled());
     // Avbryt of the sort panel keeps the order.
     control<QPushButton>(w, QStringLiteral("Sort"))->click();
     list->item(0)->setSelected(true);
@@ -261,6 +283,32 @@ TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)
     EXPECT_EQ(prompt.messages().last(), QStringLiteral("Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!"));
     EXPECT_EQ(rows(w).size(), 4);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowEditing, OkAfterAnOpenedTemplateOffersTheBuildingToGoOnWith)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B")});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paket.tot"));
+    prompt.file(path);
+    action(w, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+    // Ok without an opened template or a run shows no reset window.
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->totalAnalysisReset(), nullptr);
+
+    choose("MNU_Total");
+    prompt.file(path);
+    action(w, QStringLiteral("mnuLoad"))->trigger();
+    EXPECT_EQ(rows(w).size(), 2);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isVisible());
+    // The template holds no run, so there is no treated building to go on with.
+    EXPECT_FALSE(control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_1"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_0"))->isVisible());
+    reset->close();
 }
 
 TEST_F(TotalWindowEditing, ThePricesAreTypedOrTakenFromTheEconomy)

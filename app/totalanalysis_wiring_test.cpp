@@ -14,7 +14,9 @@
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
+#include "project/file/project_file.h"
 #include "project/services/project_sections.h"
+#include "project/zonelist/zone_list.h"
 #include "results/totalanalysis/reset_window.h"
 #include "results/totalanalysis/service_life_window.h"
 #include "results/totalanalysis/total_result_window.h"
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +102,10 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     const TotalAnalysClass& done = w.My_TotalAnalysVärde();
     ASSERT_GT(done.AntalImplementeringar, 0) << done.Felbeskrivning(1).toStdString() << "|"
                                              << control<QListWidget>(w, "Resultatlista_15")->count();
-    EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(QStringLiteral("Totalt antal åtgärder ")));
+    // The summary is in the program's language.
+    const QString summary = app->settings().Language().Strings(4786);
+    EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(summary.left(summary.indexOf(QStringLiteral("%1")))))
+        << control<QLabel>(w, "ResCoop")->text().toStdString();
     EXPECT_GT(control<QTableWidget>(w, "Resultatlista")->rowCount(), 3);
     // The cases lie in a folder of their own, under the temporary folder.
     const QString folder = app->totalAnalysisCaseFolder();
@@ -192,6 +198,61 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     EXPECT_LT(app->resultSets().CalcResult.TotalHeat()->Ene(0), programBefore);
 }
 
+TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreStoredByZone)
+{
+    TotalAnalys& w = openOffice();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // Two time zones of the office, five and two days a week.
+    const QString a = QDir(root.path()).filePath(QStringLiteral("vardag.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("helg.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), a));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), b));
+    zonelist::ZoneList zones;
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 2;
+    zones.Kr_BatchFiler(1, 1).Filname = a;
+    zones.Kr_BatchFiler(2, 1).Filname = b;
+    const QString list = QDir(root.path()).filePath(QStringLiteral("vecka.krs"));
+    prompt.file(list);
+    zonelist::SaveBatchList(zones, prompt, app->settings().Language(), app->settings().Language().startupTexts(), root.path());
+    ASSERT_TRUE(QFileInfo::exists(list));
+
+    // Without a composition file there is nothing to analyse.
+    analysis().CombinedBuilding = true;
+    analysis().BatchRunDescriptionFile = QDir(root.path()).filePath(QStringLiteral("saknas.krs"));
+    w.Form_Load();
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(4753)});
+    EXPECT_FALSE(control<QPushButton>(w, "CancelCalc")->isEnabled());
+
+    analysis().BatchRunDescriptionFile = list;
+    w.Form_Load();
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalImplementeringar, 0) << done.Felbeskrivning(1).toStdString();
+    EXPECT_TRUE(control<QLabel>(w, "RunindicSiffX")->text().endsWith(app->settings().Language().Strings(4784).arg(11).arg(3)))
+        << control<QLabel>(w, "RunindicSiffX")->text().toStdString();
+    // The building as entered is the zones' own files; every step is stored zone by zone.
+    EXPECT_EQ(done.memory(-1, 1, 1), a);
+    EXPECT_EQ(done.memory(-1, 2, 1), b);
+    const QString folder = app->totalAnalysisCaseFolder();
+    for (int s = 0; s <= done.AntalImplementeringar; ++s)
+        for (int t = 1; t <= 2; ++t) {
+            const QString file = done.memory(s, t, 1);
+            EXPECT_EQ(file, QDir(folder).filePath(QStringLiteral("TotalAnalys_%1_%2_1.kr7").arg(s).arg(t)));
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        }
+    EXPECT_EQ(done.MemoryCounter(2, 1), done.AntalImplementeringar);
+    w.reject();
+}
+
 TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
 {
     TotalAnalys& w = openOffice();
@@ -224,6 +285,70 @@ TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
     EXPECT_EQ(w.My_TotalAnalysVärde().AntalSimulations, 6);
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->rowCount(), 6);
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
+}
+
+TEST_F(TotalAnalysisWiring, TheStepsAreOrderedByProfitabilityWhenTheOptionIsTicked)
+{
+    TotalAnalys& w = openOffice();
+    auto* sortAfter = control<QCheckBox>(w, "Sortafter");
+    EXPECT_EQ(sortAfter->text(), app->settings().Language().Strings(1576));
+    for (const bool ticked : {true, false}) {
+        sortAfter->setChecked(ticked);
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+        const int n = done.AntalÅtgärderValda;
+        ASSERT_GT(n, 1) << prompt.messages().join(u'|').toStdString();
+        QSet<int> places;
+        for (int j = 1; j <= n; ++j) {
+            places.insert(done.PlatsIndex(j));
+            if (!ticked) {
+                EXPECT_EQ(done.PlatsIndex(j), j);
+            } else if (j > 1) {
+                EXPECT_GE(done.Lönsamhet(done.PlatsIndex(j - 1)), done.Lönsamhet(done.PlatsIndex(j))) << j;
+            }
+        }
+        EXPECT_EQ(places.size(), n) << "every step has one place";
+    }
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(TotalAnalysisWiring, AReassessmentAppliesNewStopRatesToTheStepsOfTheRun)
+{
+    TotalAnalys& w = openOffice();
+    auto* reassess = control<QPushButton>(w, "AutoAnalyse_1");
+    EXPECT_FALSE(reassess->isVisible()) << "no steps yet";
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    ASSERT_GT(w.workingCopy().AntalImplementeringar, 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(reassess->isVisible());
+    EXPECT_EQ(reassess->text(), app->settings().Language().Strings(1577));
+    QStringList measures;
+    for (int m = 1; m <= w.workingCopy().AntalÅtgärder; ++m)
+        measures << w.workingCopy().Åtgärder.at(m)->Namn;
+    const int steps = w.workingCopy().AntalImplementeringar;
+    const int first = w.workingCopy().ValdÅtgärd(1);
+    // A limit the first step just meets keeps it; the steps kept all meet it.
+    const float limit = w.workingCopy().IntRänta(1);
+    w.workingCopy().LägstaLönsamhetInd = limit;
+    reassess->click();
+    const TotalAnalysClass& kept = w.workingCopy();
+    ASSERT_GE(kept.AntalImplementeringar, 1);
+    EXPECT_LE(kept.AntalImplementeringar, steps);
+    EXPECT_EQ(kept.ValdÅtgärd(1), first);
+    for (int i = 1; i <= kept.AntalImplementeringar; ++i)
+        EXPECT_GE(kept.IntRänta(i), limit) << i;
+    QStringList after;
+    for (int m = 1; m <= kept.AntalÅtgärder; ++m)
+        after << kept.Åtgärder.at(m)->Namn;
+    EXPECT_EQ(after, measures) << "the measures keep their places";
+    // A limit no step meets leaves none, and the button goes.
+    w.workingCopy().LägstaLönsamhetInd = 1e9f;
+    reassess->click();
+    EXPECT_EQ(w.workingCopy().AntalImplementeringar, 0);
+    EXPECT_FALSE(reassess->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)

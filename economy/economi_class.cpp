@@ -125,6 +125,11 @@ void EconomiClass::SetRef(const EconomiClass& p, const RefKalkylRecord& r)
     Calc();
 }
 
+void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year)
+{
+    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta) : EconomyYear{}, project.KalkylInst, project.RefKalkyl);
+}
+
 float EconomiClass::PayBackTime(const EconomiClass& other) const
 {
     if (Investment > 0.01f)

@@ -103,6 +103,9 @@ struct EconomyPair {
         EconomiCurrent.SetPrecent(year, EkonomiData);
         EconomiReference.SetRef(EconomiCurrent, EkonomiRefData);
     }
+    // From a project's own economy records and the year result of its own calculation; without a year
+    // result (not calculated) the energies are 0.
+    void refresh(const ProjectModel& project, const ResultatClass* year);
 };
 
 }  // namespace kr7

@@ -90,6 +90,7 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
     const int menuOwn = SignalPeek::handlers(menu.addAction(QStringLiteral("x")), SIGNAL(triggered(bool)));
     int working = 0;
     int comingLater = 0;
+    QAction* waiting = nullptr;  // one entry whose window is still to come
     for (QAction* a : main().menuBar()->findChildren<QAction*>()) {
         if (a->objectName().isEmpty() || isSubmenu(a) || (a->isSeparator() && a->objectName() != QLatin1String("lo")))
             continue;
@@ -97,6 +98,8 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
         const int handlers = SignalPeek::handlers(a, SIGNAL(triggered(bool))) - own;
         if (menuEntryComesLater(a)) {
             ++comingLater;
+            if (!waiting)
+                waiting = a;
             EXPECT_EQ(handlers, 0) << a->objectName().toStdString();
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             EXPECT_EQ(a->toolTip(), later) << a->objectName().toStdString();
@@ -110,8 +113,9 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
     EXPECT_GT(comingLater, 10);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();
-    EXPECT_FALSE(entry("mnu_ClearReg")->isEnabled());
-    EXPECT_EQ(entry("mnu_ClearReg")->toolTip(), later);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->isEnabled()) << waiting->objectName().toStdString();
+    EXPECT_EQ(waiting->toolTip(), later) << waiting->objectName().toStdString();
     EXPECT_TRUE(entry("MNUFile_load")->isEnabled());
     EXPECT_NE(entry("MNUFile_load")->toolTip(), later);
 }

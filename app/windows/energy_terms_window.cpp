@@ -11,10 +11,56 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace kr7 {
 
 namespace {
 constexpr int TermsHeading = 5281, TermsErrorHeading = 5278, TermsNumberText = 5279, TermsMissingText = 5280;
+
+// One part of a drawing: a framed caption.
+QLabel* termItem(QWidget* parent, const QString& name, int text)
+{
+    auto* l = Named(new QLabel(parent), name, text);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setMinimumHeight(30);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+// The question mark k beside a part of the drawing.
+template <std::size_t N>
+QPushButton* askMe(std::array<QPushButton*, N>& askMe, int k, QWidget* parent, std::function<void()> click)
+{
+    auto* b = Named(new QPushButton(QStringLiteral("?"), parent), QStringLiteral("AskMe_%1").arg(k));
+    b->setFixedSize(26, 26);
+    askMe[std::size_t(k)] = b;
+    QObject::connect(b, &QPushButton::clicked, b, std::move(click));
+    return b;
+}
+
+// An example value beside a flow: the number and its unit text.
+QLabel* termValue(QWidget* parent, const QString& name, int number, int unit)
+{
+    auto* l = Named(new QLabel(parent), name);
+    l->setProperty("TermsValue", number);
+    l->setProperty("TermsUnit", unit);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// The example values take their unit in the language in force.
+void showTermValues(QWidget& window, const Texts& texts)
+{
+    for (QLabel* l : window.findChildren<QLabel*>()) {
+        const QVariant unit = l->property("TermsUnit");
+        if (unit.isValid())
+            l->setText(QString::number(l->property("TermsValue").toInt()) + u' ' + texts.Strings(unit.toInt()));
+    }
+}
+
 }  // namespace
 
 DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, QWidget* parent)
@@ -27,22 +73,8 @@ DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, Q
     Header->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt"));
     outer->addWidget(Header, 0, Qt::AlignHCenter);
 
-    auto ask = [this](int k, QWidget* parent) {
-        auto* b = Named(new QPushButton(QStringLiteral("?"), parent), QStringLiteral("AskMe_%1").arg(k));
-        b->setFixedSize(26, 26);
-        AskMe[std::size_t(k)] = b;
-        connect(b, &QPushButton::clicked, this, [this, k] { AskMe_Click(k); });
-        return b;
-    };
-    auto item = [](QWidget* parent, const QString& name, int text) {
-        auto* l = Named(new QLabel(parent), name, text);
-        l->setFrameShape(QFrame::Box);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        l->setMinimumHeight(30);
-        l->setMinimumWidth(90);
-        return l;
-    };
+    auto ask = [this](int k, QWidget* parent) { return askMe(AskMe, k, parent, [this, k] { AskMe_Click(k); }); };
+    auto item = [](QWidget* parent, const QString& name, int text) { return termItem(parent, name, text); };
     // System boundary 1 holds everything: the energy bought, the units and the building.
     auto* boundary1 = Named(new QGroupBox(this), QStringLiteral("Systemgrans_1"), 5282);
     auto* b1 = new QHBoxLayout(boundary1);
@@ -161,6 +193,141 @@ void DefinitationEnergyElectrical::AskMe_Click(int k)
         break;
     }
     // Over the drawing from the window's top left corner, the window's buttons left free.
+    Explain->setGeometry(rect().adjusted(6, 6, -6, -48));
+    Explain->show();
+    Explain->raise();
+}
+
+DefinitationEnergy::DefinitationEnergy(Terms terms, const Texts& texts, std::function<void(int other)> showOther,
+                                       QWidget* parent)
+    : QDialog(parent), texts_(texts)
+{
+    const bool heat = terms == Terms::Heat;
+    setObjectName(heat ? QStringLiteral("DefinitationEnergyHeat") : QStringLiteral("DefinitationEnergy"));
+    setProperty("Tag", heat ? 5708 : 5709);
+    auto* outer = new QVBoxLayout(this);
+    Header = Named(new QLabel(this), QStringLiteral("Header"), heat ? 5706 : 5707);
+    Header->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt"));
+    outer->addWidget(Header, 0, Qt::AlignHCenter);
+    auto ask = [this](int k, QWidget* parent) { return askMe(AskMe, k, parent, [this, k] { AskMe_Click(k); }); };
+
+    auto* drawing = new QHBoxLayout;
+    auto* bought = Named(new QGroupBox(this), QStringLiteral("KoptBransle"), 5701);
+    auto* bl = new QGridLayout(bought);
+    bl->addWidget(termValue(bought, QStringLiteral("Ved"), 12, 5717), 0, 0);
+    bl->addWidget(termItem(bought, QStringLiteral("TillVarme_1"), 5287), 1, 0);
+    bl->addWidget(termValue(bought, QStringLiteral("ElVarme"), 17, 5716), 2, 0);
+    bl->addWidget(termItem(bought, QStringLiteral("TillVarme_2"), 5287), 3, 0);
+    bl->addWidget(ask(1, bought), 1, 1);
+    if (!heat) {
+        bl->addWidget(termItem(bought, QStringLiteral("El"), 5711), 4, 0);
+        bl->addWidget(ask(6, bought), 4, 1);
+        bl->addWidget(termItem(bought, QStringLiteral("Fjarrkyla"), 5713), 5, 0);
+        bl->addWidget(ask(7, bought), 5, 1);
+    }
+    drawing->addWidget(bought);
+
+    auto* units = Named(new QGroupBox(this), QStringLiteral("Enheter"), 5704);
+    auto* ul = new QGridLayout(units);
+    ul->addWidget(termItem(units, QStringLiteral("Solfangare"), 5702), 0, 0);
+    ul->addWidget(termValue(units, QStringLiteral("Sol"), 12, 5715), 0, 1);
+    ul->addWidget(termItem(units, QStringLiteral("Vedpanna"), 5703), 1, 0);
+    ul->addWidget(termItem(units, QStringLiteral("Varmepump"), 5291), 2, 0);
+    ul->addWidget(ask(2, units), 3, 1, Qt::AlignRight);
+    drawing->addWidget(units);
+
+    auto* flow = new QVBoxLayout;
+    flow->addStretch();
+    QLabel* production = termItem(this, QStringLiteral("Varmeproduktion"), 5705);
+    production->setMinimumWidth(140);  // one long word in Swedish, which cannot wrap
+    flow->addWidget(production);
+    flow->addWidget(termValue(this, QStringLiteral("Produktion"), 49, 5715));
+    flow->addWidget(ask(3, this), 0, Qt::AlignHCenter);
+    flow->addStretch();
+    drawing->addLayout(flow);
+
+    auto* building = Named(new QGroupBox(this), QStringLiteral("Byggnad"), 5294);
+    auto* gl = new QGridLayout(building);
+    gl->addWidget(termItem(building, QStringLiteral("Varmebehov"), 5295), 0, 0, 1, 3);
+    gl->addWidget(termValue(building, QStringLiteral("Behov"), 49, 5715), 1, 0, 1, 3);
+    gl->addWidget(termItem(building, QStringLiteral("Radiatorer"), 4346), 2, 0);
+    gl->addWidget(termItem(building, QStringLiteral("Ventilation"), 4347), 2, 1);
+    gl->addWidget(termItem(building, QStringLiteral("Tappvarmvatten"), 4348), 2, 2);
+    gl->addWidget(termValue(building, QStringLiteral("Tappvatten"), 19, 5715), 3, 2);
+    gl->addWidget(ask(4, building), 4, 0, Qt::AlignLeft);
+    if (!heat) {
+        gl->addWidget(termItem(building, QStringLiteral("Kylbehov"), 5296), 5, 0, 1, 2);
+        gl->addWidget(ask(8, building), 5, 2, Qt::AlignLeft);
+        gl->addWidget(termItem(building, QStringLiteral("ElBelysning"), 5712), 6, 0, 1, 2);
+        gl->addWidget(ask(9, building), 6, 2, Qt::AlignLeft);
+    }
+    drawing->addWidget(building);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(ask(0, this));
+    row->addWidget(ask(5, this));
+    if (heat) {
+        row->addWidget(Named(new QLabel(this), QStringLiteral("LasOm"), 5710));
+        auto* energy = Named(new QPushButton(this), QStringLiteral("Energi"), 5249);
+        auto* el = Named(new QPushButton(this), QStringLiteral("El"), 5711);
+        row->addWidget(energy);
+        row->addWidget(el);
+        // The heat window gives way to the one it opened: the user returns to the main window.
+        auto lead = [this, showOther](int other) {
+            if (showOther)
+                showOther(other);
+            reject();
+        };
+        connect(energy, &QPushButton::clicked, this, [lead] { lead(0); });
+        connect(el, &QPushButton::clicked, this, [lead] { lead(1); });
+    }
+    row->addStretch();
+    outer->addLayout(row);
+    outer->addLayout(drawing);
+
+    Explain = Named(new QFrame(this), QStringLiteral("Explain"));
+    Explain->setFrameShape(QFrame::Box);
+    Explain->setAutoFillBackground(true);
+    auto* el = new QVBoxLayout(Explain);
+    ExplainHeader = Named(new QLabel(Explain), QStringLiteral("ExplainHeader"));
+    ExplainHeader->setStyleSheet(QStringLiteral("font-weight: bold"));
+    el->addWidget(ExplainHeader);
+    ExplainText = Named(new QLabel(Explain), QStringLiteral("ExplainText"));
+    ExplainText->setWordWrap(true);
+    ExplainText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    el->addWidget(ExplainText, 1);
+    auto* Explaincancel = Named(new QPushButton(Explain), QStringLiteral("Explaincancel"), 287);
+    el->addWidget(Explaincancel, 0, Qt::AlignRight);
+    Explain->hide();
+    connect(Explaincancel, &QPushButton::clicked, Explain, &QWidget::hide);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);
+    buttons->addWidget(Cancel);
+    outer->addLayout(buttons);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormLanguageTexts(*this, texts_);
+    showTermValues(*this, texts_);
+}
+
+void DefinitationEnergy::AskMe_Click(int k)
+{
+    auto t = [this](int n) { return texts_.Strings(n); };
+    switch (k) {
+    case 0:
+        ExplainHeader->setText(Header->text());
+        ExplainText->setText(Header->text());
+        break;
+    case 2:
+        ExplainHeader->setText(t(5714));
+        ExplainText->setText(t(5714));
+        break;
+    default:
+        ExplainHeader->setText(t(TermsErrorHeading));
+        ExplainText->setText(t(TermsNumberText) + QString::number(k) + t(TermsMissingText));
+        break;
+    }
     Explain->setGeometry(rect().adjusted(6, 6, -6, -48));
     Explain->show();
     Explain->raise();

@@ -2,12 +2,15 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/windows/clean_registry.h"
 #include "app/windows/command_console.h"
+#include "app/windows/debug_flags.h"
 #include "app/windows/energy_terms_window.h"
 #include "app/windows/project_header.h"
 #include "app/windows/recent_files_memory.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
 
@@ -24,11 +27,31 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         DefinitationEnergyElectrical window(app.settings().Language(), &app.mainWindow());
         window.exec();
     });
+    openers.add(QStringLiteral("MNUDefinitationEnergy"), [&app] {
+        DefinitationEnergy window(DefinitationEnergy::Terms::Energy, app.settings().Language(), {}, &app.mainWindow());
+        window.exec();
+    });
+    // The heat window leads on to the other two.
+    openers.add(QStringLiteral("MNUDefinitationEnergyHeat"), [&app, &openers] {
+        DefinitationEnergy window(DefinitationEnergy::Terms::Heat, app.settings().Language(), [&openers](int other) {
+            openers.open(other == 0 ? QStringLiteral("MNUDefinitationEnergy") : QStringLiteral("MNUDefinitationEnergyElectrical"));
+        }, &app.mainWindow());
+        window.exec();
+    });
     // The recent-files memory, modal; the File menu shows the list again after OK.
     openers.add(QStringLiteral("LineBeforLastdesc"), [&app] {
         LastFileEdit window(app.settings(), app.settings().Language(), &app.mainWindow());
         if (window.exec() == QDialog::Accepted)
             SetIndivid(app.settings(), app.mainWindow());
+    });
+    // The registry clean-up of earlier editions, modeless; it closes for good.
+    openers.add(QStringLiteral("mnu_ClearReg"), [&app] {
+        std::unique_ptr<Registry> registry = app.openRegistry();
+        if (!registry)
+            return;
+        auto* window = new CleanReg(std::move(registry), app.settings().Language(), app.prompt(), &app.mainWindow());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
     });
     // The project notes, modeless.
     openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
@@ -59,6 +82,16 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("Återställ Bakup 2"), [&app] { app.RestoreBackUp(2); });
     openers.add(QStringLiteral("Återställ Bakup 3 (älsta)"), [&app] { app.RestoreBackUp(3); });
     openers.add(QStringLiteral("7101"), [&app] { app.uiState().GraphicInputMode = 0; });
+    // The debug window, modal: the developer flags and the shading values of direction 0.
+    openers.add(QStringLiteral("MNUHelp_debug"), [&app] {
+        debugg window(app.settings().Language(), app.uiState().DebugFlags, app.project().building,
+                      [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
+        if (window.exec() == QDialog::Accepted) {
+            // Flag 0 is the diagram's operating-mode band; the others are read nowhere.
+            app.diagramDrawer().switches.Pl_DebugFlag0 = app.uiState().DebugFlags(0);
+            app.mainModule().RedrawResultDiagrams();
+        }
+    });
     // The command console; closing it recalculates the project so that its switches show at once.
     openers.add(QStringLiteral("Kommandotolk"), [&app] {
         CmdCmd console(app.settings().Language(),

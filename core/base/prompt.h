@@ -40,6 +40,13 @@ public:
     // Asks for an existing file to open, or a file name to save to; nothing when the user cancels.
     std::optional<QString> openFile(const FileChoice& choice) { return chooseFile(false, choice); }
     std::optional<QString> saveFile(const FileChoice& choice) { return chooseFile(true, choice); }
+    // Asks a question whose buttons carry the caller's own texts (two or three of them). The answer is the
+    // index of the button pressed; a box closed from its title bar answers as its second button.
+    int choose(const QString& text, const QStringList& buttonTexts, Icon icon = Icon::Question,
+               const QString& title = {})
+    {
+        return chooseButton(text, buttonTexts, icon, title);
+    }
     // A short warning sound.
     void beep() { makeBeep(); }
 
@@ -54,6 +61,18 @@ protected:
     virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
     virtual void makeBeep() {}
+    // A prompt without boxes of its own buttons asks through its standard ones: yes for the first text,
+    // no for the second, cancel for the third.
+    virtual int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+    {
+        const Answer a = showMessage(text, buttonTexts.size() > 2 ? Buttons::YesNoCancel : Buttons::YesNo, icon, title);
+        switch (a) {
+        case Answer::Yes: return 0;
+        case Answer::No: return 1;
+        case Answer::Cancel: return buttonTexts.size() > 2 ? 2 : 1;
+        default: return -1;
+        }
+    }
 };
 
 // The title shown when a message has none of its own.

@@ -86,9 +86,17 @@ char digitAt(const Decimal& d, int i)
     return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
 }
 
+// A literal among the digit places and how many places of its part stand before it (whole part: after it).
+struct Literal {
+    int places = 0;
+    QString text;
+};
+
 struct Section {
     QString prefix;
     QString suffix;
+    std::vector<Literal> wholeLiterals;    // places: the whole part's digit places right of the literal
+    std::vector<Literal> decimalLiterals;  // places: the decimal places left of the literal
     int intZeros = 0;
     int intPlaces = 0;  // '0' and '#'
     bool grouping = false;
@@ -108,21 +116,32 @@ Section parseSection(const QString& pattern)
     bool inNumber = false;
     bool numberDone = false;
     bool afterPoint = false;
+    // Text met inside the number: it stands among the digits when another digit place follows, else it
+    // belongs to the suffix.
+    QString pending;
+    std::vector<Literal> wholeLeft;  // places counted from the left until the whole part is known
     auto literal = [&](const QString& text) {
-        if (inNumber || numberDone) {
+        if (numberDone)
             s.suffix += text;
-            if (inNumber) {
-                inNumber = false;
-                numberDone = true;
-            }
-        } else {
+        else if (inNumber)
+            pending += text;
+        else
             s.prefix += text;
-        }
+    };
+    auto placePending = [&]() {
+        if (pending.isEmpty())
+            return;
+        if (afterPoint)
+            s.decimalLiterals.push_back({s.decZeros + s.decHashes, pending});
+        else
+            wholeLeft.push_back({s.intPlaces, pending});
+        pending.clear();
     };
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         const bool digitPlace = c == u'0' || c == u'#';
         if (digitPlace && !numberDone) {
+            placePending();
             inNumber = true;
             if (afterPoint) {
                 if (c == u'0')
@@ -135,12 +154,13 @@ Section parseSection(const QString& pattern)
                     ++s.intZeros;
             }
         } else if (c == u'.' && !numberDone && !afterPoint) {
+            placePending();
             inNumber = true;
             afterPoint = true;
             s.point = true;
-        } else if (c == u',' && inNumber && !afterPoint) {
+        } else if (c == u',' && inNumber && !afterPoint && pending.isEmpty()) {
             s.grouping = true;
-        } else if ((c == u'E' || c == u'e') && inNumber && i + 1 < pattern.size()
+        } else if ((c == u'E' || c == u'e') && inNumber && pending.isEmpty() && i + 1 < pattern.size()
                    && (pattern[i + 1] == u'+' || pattern[i + 1] == u'-')) {
             s.scientific = true;
             s.expLetter = c;
@@ -167,20 +187,42 @@ Section parseSection(const QString& pattern)
             literal(QString(c));
         }
     }
+    s.suffix.prepend(pending);
+    for (const Literal& l : wholeLeft)
+        s.wholeLiterals.push_back({s.intPlaces - l.places, l.text});
     if (s.scientific && s.expZeros == 0)
         s.expZeros = 1;
     return s;
 }
 
-QString groupDigits(const QString& digits, const QLocale& locale)
+// The whole part's digits with the thousands separators and the pattern's literals, built from the right: a
+// literal shows only when a digit stands left of it, so digits beyond the pattern's places stay together in
+// the leftmost place and a literal among unneeded "#" places goes with them.
+QString placeWholeDigits(const QString& digits, const Section& s, bool grouping, const QLocale& locale)
 {
     const QString separator = locale.groupSeparator();
     QString out;
     const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += separator;
-        out += digits[i];
+    for (qsizetype right = 0; right < n; ++right) {
+        if (grouping && right > 0 && right % 3 == 0)
+            out.prepend(separator);
+        for (auto l = s.wholeLiterals.rbegin(); l != s.wholeLiterals.rend(); ++l)
+            if (l->places == right)
+                out.prepend(l->text);
+        out.prepend(digits[n - 1 - right]);
+    }
+    return out;
+}
+
+// The decimals shown with the pattern's literals among them; a literal shows only when a decimal follows it.
+QString placeDecimalDigits(const QString& digits, const Section& s)
+{
+    QString out;
+    for (qsizetype left = 0; left < digits.size(); ++left) {
+        for (const Literal& l : s.decimalLiterals)
+            if (l.places == left)
+                out += l.text;
+        out += digits[left];
     }
     return out;
 }
@@ -195,8 +237,7 @@ QString renderFixed(const Section& s, double magnitude, int significant, const Q
         whole += QChar(digitAt(d, i));
     while (whole.size() < s.intZeros)
         whole.prepend(u'0');
-    if (s.grouping)
-        whole = groupDigits(whole, locale);
+    whole = placeWholeDigits(whole, s, s.grouping, locale);
     QString fraction;
     for (int i = 0; i < decimals; ++i)
         fraction += QChar(digitAt(d, d.exponent + i));
@@ -204,7 +245,7 @@ QString renderFixed(const Section& s, double magnitude, int significant, const Q
         fraction.chop(1);
     if (!s.point)
         return whole;
-    return whole + decimalSignOf(locale) + fraction;
+    return whole + decimalSignOf(locale) + placeDecimalDigits(fraction, s);
 }
 
 QString renderScientific(const Section& s, double magnitude, int significant, const QLocale& locale)
@@ -231,9 +272,9 @@ QString renderScientific(const Section& s, double magnitude, int significant, co
         fraction += QChar(digitAt(d, wholePlaces + i));
     while (fraction.size() > s.decZeros && fraction.endsWith(u'0'))
         fraction.chop(1);
-    QString text = whole;
+    QString text = placeWholeDigits(whole, s, false, locale);
     if (s.point)
-        text += decimalSignOf(locale) + fraction;
+        text += decimalSignOf(locale) + placeDecimalDigits(fraction, s);
     QString exp = QString::number(std::abs(exponent));
     while (exp.size() < s.expZeros)
         exp.prepend(u'0');

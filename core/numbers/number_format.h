@@ -6,7 +6,10 @@
 // as zeros (E+ always shows the exponent's sign, E- only a minus), "%" multiplies by 100. Decimals are rounded
 // half away from zero on the value's 15 significant digits (7 for a Single), so 2.675 with "0.00" shows 2.68. The whole part
 // widens as needed; in scientific notation it keeps the number of digit places of the pattern ("0,00E+00"
-// shows 12345 as 123E+02). Other characters are copied; "..." and \x copy text literally. Up to three sections
+// shows 12345 as 123E+02). Other characters are copied; "..." and \x copy text literally. A literal between
+// digit places stands where it is among the digits: digits beyond the pattern's places go to the leftmost place,
+// and a literal left of the first digit shown is dropped with the unneeded "#" places around it ("### ### ##0"
+// shows 5 as "5", 1234 as "1 234", 1234567 as "1 234 567"; "0 000" shows 1000000 as "1000 000"). Up to three sections
 // separated by ";" serve positive, negative and zero values; without a negative section a negative value gets
 // one minus sign in front of the digits.
 #pragma once

@@ -30,6 +30,34 @@ TEST(Format, Patterns)
             << c.value << " " << c.pattern;
 }
 
+// A literal between digit places stands where it is among the digits; one left of the first digit shown goes
+// with the unneeded "#" places around it, and digits beyond the pattern's places go to the leftmost place.
+TEST(Format, LiteralsAmongDigitPlaces)
+{
+    const struct { double value; const char* pattern; const char* text; } cases[] = {
+        {5, "### ### ##0", "5"},                       {1234, "### ### ##0", "1 234"},
+        {1234567, "### ### ##0", "1 234 567"},         {-1234, "### ### ##0", "-1 234"},
+        {0.5, "### ##0.00", "0.50"},                   {0, "### ### ### ##0", "0"},
+        {1000, "### ### ### ##0", "1 000"},           {12500, "### ### ### ##0", "12 500"},
+        {999, "### ### ### ##0", "999"},               {999.6, "### ### ### ##0", "1 000"},
+        {1250000, "### ### ### ##0", "1 250 000"},     {-4500, "### ### ### ##0", "-4 500"},
+        {1234567890123, "### ### ### ##0", "1234 567 890 123"},
+        {2.5, "### ### ### ##0.00", "2.50"},           {1234.5, "### ### ### ##0.00", "1 234.50"},
+        {20000, "0 000", "20 000"},                    {1000000, "0 000", "1000 000"},
+        {5, "0 000", "0 005"},                         {20000, "0 000.0", "20 000.0"},
+        {1234, "00-00", "12-34"},                      {1234, "0\\:000", "1:234"},
+        {1234, "0\"'\"000", "1'234"},                 {1.23456, "0.00 00", "1.23 46"},
+        {1.5, "0.0# ##", "1.5"},                       {7, "0 m", "7 m"},
+        {7, " 0 ", " 7 "},                             {0.5, "0 %", "50 %"},
+        {-3, "# ##0;(# ##0)", "(3)"},                  {-3000, "# ##0;(# ##0)", "(3 000)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, QString::fromUtf8(c.pattern), english), QString::fromUtf8(c.text))
+            << c.value << " " << c.pattern;
+    EXPECT_EQ(Format(1234.5, QStringLiteral("### ### ### ##0.00"), swedish), QStringLiteral("1 234,50"));
+    EXPECT_EQ(Format(DynamicValue(12500.0f), QStringLiteral("### ### ### ##0"), swedish), QStringLiteral("12 500"));
+}
+
 TEST(Format, RegionalSigns)
 {
     EXPECT_EQ(Format(2.5, QStringLiteral("0.00"), swedish), QStringLiteral("2,50"));

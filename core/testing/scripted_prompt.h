@@ -20,6 +20,7 @@ public:
         QString title;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
+        QStringList choices;  // the button texts of a question with the caller's own buttons
     };
 
     // Queues the answer to the next question.
@@ -43,6 +44,9 @@ protected:
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
+    // Answered as a yes/no(/cancel) question: queue Yes for the first button, No for the second, Cancel for
+    // the third.
+    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
 
 private:
     struct InputReply { std::optional<QString> text; };

@@ -59,6 +59,9 @@ struct UiState {
     // 2 outdoor temperature).
     std::int16_t DebugFlag = 0;
     std::int16_t ShowPrimHeatTemp = 0;
+    // The debug window's flags 0 to 30, all 0 at start: flag 0 draws the operating-mode band in the
+    // diagram of day-part building temperatures.
+    Array<std::int16_t, 1> DebugFlags{{0, 30}};
     // The choices of the temperature balance window, kept for the run and never saved: 0 day part, 1 and
     // 2 the chart's lower and upper temperature °C, 3 the table's temperature °C, 5 the unit (4 unused).
     Array<float, 1> TempBalanceOption = [] {

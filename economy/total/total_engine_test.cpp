@@ -11,6 +11,8 @@
 
 #include "engine/driver/office_rig_test.h"
 
+#include "core/testing/shipped_language.h"
+
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
@@ -26,6 +28,18 @@ namespace kr7 {
 namespace {
 
 const QLocale Point = QLocale::c();
+
+// The run's texts as the user reads them.
+Language& Swedish()
+{
+    static testing::ShippedLanguageTable table{QStringLiteral("Svenska.cod")};
+    return table.texts();
+}
+Language& English()
+{
+    static testing::ShippedLanguageTable table{QStringLiteral("English.cod")};
+    return table.texts();
+}
 
 TEST(TotalRates, GetRentAndThePackageRate)
 {
@@ -58,7 +72,8 @@ TEST(TotalTexts, TimesAndRoughFigures)
     } times[] = {{59, "59sek "}, {60, "1min 0sek "}, {3599, "59min 59sek "}, {3600, "1tim 0min "},
                  {7322, "2tim 2min "}, {-5, "-5sek "}};
     for (const auto& t : times)
-        EXPECT_EQ(TidVisning(t.s), QString::fromUtf8(t.text)) << t.s;
+        EXPECT_EQ(TidVisning(t.s, Swedish()), QString::fromUtf8(t.text)) << t.s;
+    EXPECT_EQ(TidVisning(7322, English()), QStringLiteral("2 h 2 min "));
     const struct {
         float x;
         const char* text;
@@ -71,10 +86,18 @@ TEST(TotalTexts, TimesAndRoughFigures)
     a.SimulationCounts(0) = 22;
     a.ActualSimulations = 3;
     a.EstimatedTotalTime = 100;
-    const QString line = InfoOfAnalyticText(a, 0.0005f, 0, 50, Point);
+    const QString line = InfoOfAnalyticText(a, 0.0005f, 0, 50, Swedish(), Point);
     EXPECT_EQ(a.EstimatedTotalTime, 100);  // too little done to estimate
-    EXPECT_TRUE(line.endsWith(QStringLiteral("3 årssimuleringar klara av totalt 22st. "))) << line.toStdString();
-    InfoOfAnalyticText(a, 1.5f, 0, 40, Point);
+    EXPECT_EQ(line, QStringLiteral("Genomförd analys = 0%.  Totalt tid = 1min 40sek  Kvarvarande tid = 0sek "
+                                   "3 årssimuleringar klara av totalt 22st. "));
+    a.CombinedBuilding = true;
+    a.SimulationCounts(1) = 11;
+    a.SimulationCounts(2) = 2;
+    EXPECT_EQ(InfoOfAnalyticText(a, 0.0005f, 0, 50, English(), Point),
+              QStringLiteral("Analysis done = 0%.  Total time = 1 min 40 s  Remaining time = 0 s "
+                             "3 year simulations done of 22 in all. (11 building simulations and 2 zones)"));
+    a.CombinedBuilding = false;
+    InfoOfAnalyticText(a, 1.5f, 0, 40, Swedish(), Point);
     EXPECT_EQ(a.EstimatedRemainingTime, 0);
 }
 
@@ -233,6 +256,28 @@ TEST(TotalMeasures, EnvelopeAndLeakage)
         EXPECT_EQ(c.a.Åtgärder.at(200), nullptr);
     }
     {
+        // A reduction and a new use are both in kWh/år.m²: taking 50 off 100 leaves what a new use of
+        // 50 gives, on any floor area, and the day and night parts keep their shares.
+        for (const float area : {1000.0f, 250.0f}) {
+            MeasureCase reduced(11, 2, {"50"});
+            reduced.p.building.Kr_Totalyta = area;
+            reduced.p.QVV.setEne(1, 30);
+            reduced.p.QVV.setEne(2, 70);
+            reduced.apply();
+            EXPECT_FLOAT_EQ(reduced.p.QVV.Ene(1), 15);
+            EXPECT_FLOAT_EQ(reduced.p.QVV.Ene(2), 35);
+            MeasureCase renewed(11, 3, {"50"});
+            renewed.apply();
+            EXPECT_FLOAT_EQ(reduced.p.QVV.Ene(0), renewed.p.QVV.Ene(0));
+        }
+        // A reduction above the use leaves none.
+        MeasureCase c(11, 2, {"120"});
+        c.p.QVV.setEne(1, 30);
+        c.p.QVV.setEne(2, 70);
+        c.apply();
+        EXPECT_EQ(c.p.QVV.Ene(0), 0);
+    }
+    {
         MeasureCase c(11, 3, {"24"});
         c.apply();
         EXPECT_FLOAT_EQ(c.p.QVV.Ene(1), 10);
@@ -306,7 +351,7 @@ struct TotalRunTest : ::testing::Test, OfficeRig {
 
     TotalRunOutcome run(TotalAnalysClass& a, int threads)
     {
-        TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+        TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
         in.threads = threads;
         in.locale = Point;
         return AutoAnalys(a, in);
@@ -319,7 +364,7 @@ TEST_F(TotalRunTest, FivePlainMeasuresPlanTwentyTwoYearRuns)
     a.LägstaLönsamhetInd = -1e9f;
     a.LägstaLönsamhet = -1e9f;
     std::vector<int> planned;
-    TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
     in.locale = Point;
     int told = 0;
     in.progress = [&](const QString& line, float) {
@@ -466,7 +511,7 @@ TEST_F(TotalRunTest, ACancelStopsTheRun)
 {
     TotalAnalysClass a = analysis(3);
     std::atomic<bool> cancel{false};
-    TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
     in.cancel = &cancel;
     in.threads = 4;
     in.progress = [&cancel](const QString&, float done) {
@@ -476,6 +521,101 @@ TEST_F(TotalRunTest, ACancelStopsTheRun)
     const TotalRunOutcome out = AutoAnalys(a, in);
     EXPECT_EQ(out.end, TotalRunOutcome::End::Cancelled);
     EXPECT_TRUE(out.ResCoop.isEmpty());
+}
+
+// A combined building made of copies of the office: by area and time shares that add up to one
+// whole office, its analysis must give the office's own figures.
+struct CombinedOffice {
+    std::shared_ptr<zonelist::ZoneList> zones = std::make_shared<zonelist::ZoneList>();
+    std::vector<std::shared_ptr<const ProjectModel>> buildings;
+};
+
+CombinedOffice OfficeZones(const ProjectModel& office, int timeZones, const std::vector<float>& timeShares,
+                           std::int16_t timeSort, int areaZones)
+{
+    CombinedOffice c;
+    c.zones->Kr_ZonAntalTime = static_cast<std::int16_t>(timeZones);
+    c.zones->Kr_ZonAntalArea = float(areaZones);
+    c.zones->Kr_BatchFiler(0, 0).TotArea = office.building.Kr_Totalyta;
+    for (int t = 1; t <= timeZones; ++t) {
+        c.zones->Kr_BatchFiler(t, 0).TimeSort = timeSort;
+        c.zones->Kr_BatchFiler(t, 0).Time = timeShares[std::size_t(t - 1)];
+    }
+    for (int a = 1; a <= areaZones; ++a)
+        c.zones->Kr_BatchFiler(0, a).Area = 100.0f / float(areaZones);  // percent
+    for (int i = 0; i < timeZones * areaZones; ++i)
+        c.buildings.push_back(std::make_shared<ProjectModel>(office));
+    return c;
+}
+
+TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
+{
+    TotalAnalysClass single = analysis(2);
+    const TotalRunOutcome alone = run(single, 1);
+    ASSERT_EQ(alone.end, TotalRunOutcome::End::Completed);
+    ASSERT_GT(single.EnergiResult(2, 0), 0);
+    const struct {
+        const char* what;
+        int timeZones;
+        std::vector<float> shares;
+        std::int16_t sort;
+        int areaZones;
+    } cases[] = {
+        // Five and two days a week: the heat sums take the time shares, not twice the heat.
+        {"5 + 2 days", 2, {5, 2}, 0, 1},
+        // Seven time zones of a day each: the seventh is a zone like the others.
+        {"7 x 1 day", 7, {1, 1, 1, 1, 1, 1, 1}, 0, 1},
+        // Two halves of the floor area in two time zones of 60 and 40 percent.
+        {"2 areas x 60 + 40 %", 2, {60, 40}, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CombinedOffice office = OfficeZones(project, c.timeZones, c.shares, c.sort, c.areaZones);
+        TotalAnalysClass one = analysis(2);
+        TotalAnalysClass four = one;
+        TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+        in.locale = Point;
+        auto zones = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+        // The zones of the area case come with climates of their own, as read from their files.
+        if (c.areaZones == 2)
+            for (std::size_t z = 0; z < office.buildings.size(); ++z)
+                zones->shared.push_back(CaseShared{climate, site, GS, Swedish()});
+        in.combined = zones;
+        in.threads = 1;
+        const TotalRunOutcome a = AutoAnalys(one, in);
+        in.threads = 4;
+        const TotalRunOutcome b = AutoAnalys(four, in);
+        ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+        EXPECT_TRUE(one.CombinedBuilding);
+        four.EstimatedTotalTime = one.EstimatedTotalTime;
+        four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+        EXPECT_TRUE(one == four);
+        EXPECT_EQ(a.list.lists, b.list.lists);
+        // By hand: shares that add up to one building give that building's energies (ratio 1).
+        for (int k = 0; k <= 3; ++k)
+            EXPECT_NEAR(one.EnergiResult(k, 0), single.EnergiResult(k, 0), std::fabs(single.EnergiResult(k, 0)) * 1e-4)
+                << "energy " << k;
+        EXPECT_EQ(one.AntalImplementeringar, single.AntalImplementeringar);
+        const int V = single.AntalImplementeringar;
+        EXPECT_NEAR(one.EnergiResult(0, V), single.EnergiResult(0, V), single.EnergiResult(0, V) * 1e-4);
+        // Every step keeps its zones; every zone is calculated in every case.
+        ASSERT_EQ(a.stepZones.size(), a.steps.size());
+        EXPECT_EQ(a.stepZones.front().size(), std::size_t(c.timeZones * c.areaZones));
+        EXPECT_TRUE(a.finalLine.endsWith(QStringLiteral("st. zoner)"))) << a.finalLine.toStdString();
+    }
+}
+
+TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
+{
+    CombinedOffice office = OfficeZones(project, 2, {5, 2}, 0, 1);
+    office.buildings.pop_back();
+    TotalAnalysClass a = analysis(1);
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.combined = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+    const TotalRunOutcome out = AutoAnalys(a, in);
+    EXPECT_EQ(out.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(out.refusal, Swedish().Strings(4748));
+    EXPECT_EQ(out.yearRuns, 0);
 }
 
 TEST_F(TotalRunTest, AHeatingMeasureInACombinationWithHeatingLastRefusesTheRun)
@@ -496,7 +636,7 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     for (int m = 1; m <= 3; ++m)
         one.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
     TotalAnalysClass four = one;
-    TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
     in.threads = 1;
     const TotalRunOutcome a = Analys(one, in);
     in.threads = 4;

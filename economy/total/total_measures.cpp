@@ -392,7 +392,9 @@ private:
         switch (m_.UnderTyp) {
         case 1: e1 *= N; e2 *= N; break;
         case 2: {
-            const float R = 1000 * N / p_.building.Kr_Totalyta;
+            // The reduction is entered in kWh/år.m², the unit of Ene and of the new use of sub-type 3,
+            // so it is taken off as it stands, whatever the building's floor area.
+            const float R = N;
             const float E = e1 + e2;
             if (E > R) {
                 const float w = e1 / E;

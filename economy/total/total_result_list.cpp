@@ -1,6 +1,9 @@
 #include "economy/total/total_result_list.h"
 
+#include "economy/total/total_texts.h"
 #include "model/totalanalysis/total_analys.h"
+
+#include "core/base/texts.h"
 
 #include "core/numbers/number_format.h"
 
@@ -8,26 +11,6 @@ namespace kr7 {
 
 namespace {
 const QString Dashes = QStringLiteral("-------");
-}
-
-QStringList TotalResultList::Captions()
-{
-    return {QStringLiteral("ÅtgärdsNr"),
-            QStringLiteral("Åtgärdsnamn"),
-            QStringLiteral("Kostnad [kkr]"),
-            QStringLiteral("Energibe- sparing [kWh]"),
-            QStringLiteral("Lönsamhet [kr/kr]"),
-            QStringLiteral("Besparing [kr]"),
-            QStringLiteral("Energi efter åtgärd [kWh]"),
-            QStringLiteral("Internränta [%]"),
-            QStringLiteral("Brukstid [år]"),
-            QStringLiteral("Åtgärdsval"),
-            QStringLiteral("Energi efter åtgärd [kWh]"),
-            QStringLiteral("Total Besparing [kr]"),
-            QStringLiteral("Energibe- sparing [kWh]"),
-            QStringLiteral("Kostnad [kkr]"),
-            QStringLiteral("Internränta [%]"),
-            QStringLiteral("Felbeskrivning")};
 }
 
 void TotalResultList::clear()
@@ -70,7 +53,7 @@ void TotalResultList::WriteTest(const TotalAnalysClass& a, int m, int s)
     const TotalAnalysÅtgärdClass* measure = a.Åtgärder.at(m);
     add(0, QString::number(m));
     add(1, measure ? measure->NamnCmx() : QString());
-    add(2, QStringLiteral("Fel nr ") + QString::number(FelRäknare));
+    add(2, texts->Strings(FailureRowText).arg(FelRäknare));
     for (int c = 3; c <= 14; ++c)
         add(c, QString());
     add(15, QString::number(FelRäknare) + QLatin1Char(' ') + a.Felbeskrivning(m));
@@ -107,7 +90,7 @@ void TotalResultList::WriteResult(const TotalAnalysClass& a, int s, int mode)
         add(10, Format(a.EnergiResult(0, s), QStringLiteral("0"), locale));
         for (int c = 11; c <= 13; ++c)
             add(c, QString());
-        add(14, mode == 2 ? QStringLiteral("Ingen vinst") : QStringLiteral("internränta är mindre än kravet"));
+        add(14, texts->Strings(mode == 2 ? NoGainText : RateBelowText));
         return;
     case 5: {
         const int c = a.ValdÅtgärd(s);
@@ -117,7 +100,7 @@ void TotalResultList::WriteResult(const TotalAnalysClass& a, int s, int mode)
             // A fixed measure was not tried as a candidate: its own row first.
             measureRow(a, c, s);
             add(0, Dashes);
-            add(1, QStringLiteral("FIX PLATS ") + QString::number(code));
+            add(1, texts->Strings(FixedPlaceText).arg(QString::number(code)));
             for (int k = 2; k <= 8; ++k)
                 add(k, Dashes);
         } else {

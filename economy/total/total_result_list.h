@@ -11,16 +11,16 @@
 
 namespace kr7 {
 
+class Texts;
 class TotalAnalysClass;
 
 struct TotalResultList {
     static constexpr int Columns = 16;
-    // The captions of the columns, as the run lays them out.
-    static QStringList Captions();
 
     std::array<QStringList, Columns> lists;
     int FelRäknare = 0;   // failure rows written so far
     QLocale locale = QLocale::system();
+    const Texts* texts = nullptr;  // of the failure, refusal and fixed-place rows; must be set before a row
 
     void clear();
     int rows() const { return int(lists[1].size()); }

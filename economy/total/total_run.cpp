@@ -10,8 +10,10 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/totalanalysis/total_analys.h"
+#include "project/zonelist/zone_shares.h"
 
 #include "core/base/conversions.h"
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 
 #include <algorithm>
@@ -26,9 +28,8 @@ constexpr int ManualType = 1;
 constexpr int SolarCollector = SolarCollectorType;
 constexpr int SolarCell = SolarCellType;
 
-const QString HeatingInCombination = QStringLiteral(
-    "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
-    "uppvärmningsenheterna sist.");
+// A heating measure in a combination while the heating units come last.
+constexpr int HeatingInCombinationText = 4792;
 
 TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.Åtgärder.at(m); }
 
@@ -66,18 +67,23 @@ float GetEneKost(const Primärenergi& heat, int u, float energy)
     return unit ? unit->Price().Value() * energy : 0.0f;
 }
 
-CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
+CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float area)
 {
-    const ResultatClass& y = results.CalcResult;
     const auto& h = p.hvac;
     const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
     float el = y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0);
     if (!coolingBought)
         el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
-    const float area = p.building.Kr_Totalyta;
     CaseEnergies e;
     e.el = el * area / 1000;
     e.solCell = y.SolCellPart()->Ene(0) * area / 1000;
+    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
+    return e;
+}
+
+CaseEnergies UnitEnergies(const ProjectModel&, const CalcResultSets&, const Primärenergi& heat)
+{
+    CaseEnergies e;
     for (int u = 1; u <= heat.UnitNr; ++u) {
         const auto unit = heat.Unit(u);
         if (!unit)
@@ -87,8 +93,49 @@ CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results
         else
             e.heat += GetEne(heat, u);
     }
-    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
     return e;
+}
+
+CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
+{
+    CaseEnergies e = ResultEnergies(p, results.CalcResult, p.building.Kr_Totalyta);
+    const CaseEnergies units = UnitEnergies(p, results, heat);
+    e.el += units.el;
+    e.heat += units.heat;
+    return e;
+}
+
+void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const std::vector<const ProjectModel*>& models,
+                  const std::vector<const ResultatClass*>& years, const std::vector<CaseEnergies>& energies,
+                  ResultatClass& out)
+{
+    const int T = zonelist::TimeZones(zones);
+    const int A = zonelist::AreaZones(zones);
+    // A fresh result set is all zeros; it stands for the cleared time-zone and combined results.
+    const ResultatClass empty;
+    out.AddArea(empty, empty, 0);
+    // The building's heat is summed by both shares, as the results are: a unit's energy of a time zone
+    // used two days a week counts two sevenths.
+    double heat = 0, el = 0;
+    for (int t = 1; t <= T; ++t) {
+        ResultatClass timeZone;
+        timeZone.AddArea(empty, empty, 0);
+        const double w = zonelist::TimeFactor(zones, t);
+        for (int z = 1; z <= A; ++z) {
+            const std::size_t i = std::size_t((t - 1) * A + (z - 1));
+            const double s = zonelist::AreaFactor(zones, z, models[i]->building.Kr_Totalyta).factor;
+            timeZone.AddArea(timeZone, *years[i], s);
+            a.BatchVärme(t, z) = 0;
+            a.BatchVärmeEl(t, z) = 0;
+            heat += w * s * energies[i].heat;
+            el += w * s * energies[i].el;
+        }
+        // A time zone without a share takes no part, not even in the largest power.
+        if (w != 0)
+            out.AddTime(out, timeZone, w);
+    }
+    a.BatchVärme(0, 0) = float(heat);
+    a.BatchVärmeEl(0, 0) = float(el);
 }
 
 void SaveRunSlot(TotalAnalysClass& a, int k)
@@ -184,6 +231,7 @@ bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEn
     PoolOutcome done = pool.run(todo.size(), [&todo](std::size_t i) {
         PoolCase pc;
         pc.project = std::move(todo[i]->model);
+        pc.shared = todo[i]->shared;
         return pc;
     });
     pool.collect = nullptr;
@@ -211,14 +259,14 @@ bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEn
     return true;
 }
 
-QString RunRefusal(const TotalAnalysClass& a)
+QString RunRefusal(const TotalAnalysClass& a, const Texts& texts)
 {
     if (a.TaVärmeSist != 1)
         return {};
     for (int m = 1; m <= a.AntalÅtgärder; ++m) {
         const TotalAnalysÅtgärdClass* x = measure(a, m);
         if (x && x->KombinationsIndex != 0 && x->typ == HeatingType)
-            return HeatingInCombination;
+            return texts.Strings(HeatingInCombinationText);
     }
     return {};
 }
@@ -229,12 +277,18 @@ namespace {
 struct Building {
     std::shared_ptr<const ProjectModel> model;
     std::shared_ptr<const CalcResultSets> results;
+    std::vector<std::shared_ptr<const ProjectModel>> zones;  // a combined building's, by zone
 };
 
 // One case of a step with the measures applied to it.
 struct Case : TotalCase {
     std::vector<std::pair<int, MeasureOutcome>> applied;
+    std::vector<std::unique_ptr<ProjectModel>> zones;  // a combined building's, by zone; model is the last
 };
+
+// The zone list of a combined building can't be run with these zone buildings.
+constexpr int ZoneBuildingsMissingText = 4748;
+constexpr int TotalAreaMissingText = 6601;
 
 class Run {
 public:
@@ -242,6 +296,7 @@ public:
         : a_(a), in_(in), out_(out), N_(a.AntalÅtgärder), pool_(in.shared, in.threads)
     {
         out_.list.locale = in.locale;
+        out_.list.texts = &in.shared.texts;
         pool_.cancel = in.cancel;
     }
 
@@ -251,7 +306,12 @@ public:
             a_.ValKod = 2;
         out_.list.clear();
         prepare();
-        if (const QString refusal = RunRefusal(a_); !refusal.isEmpty()) {
+        if (const QString refusal = combinedRefusal(); !refusal.isEmpty()) {
+            out_.end = TotalRunOutcome::End::Refused;
+            out_.refusal = refusal;
+            return;
+        }
+        if (const QString refusal = RunRefusal(a_, in_.shared.texts); !refusal.isEmpty()) {
             out_.end = TotalRunOutcome::End::Refused;
             out_.refusal = refusal;
             return;
@@ -261,7 +321,13 @@ public:
         a_.ValdÅtgärd(0) = 0;
         {
             std::vector<Case> ref(1);
-            ref[0].model = std::make_unique<ProjectModel>(in_.building);
+            if (combined_) {
+                for (const auto& z : in_.combined->buildings)
+                    ref[0].zones.push_back(std::make_unique<ProjectModel>(*z));
+                ref[0].model = std::make_unique<ProjectModel>(*ref[0].zones.back());
+            } else {
+                ref[0].model = std::make_unique<ProjectModel>(in_.building);
+            }
             if (!calculate(ref))
                 return cancelled();
             // Without figures of the building as it is there is nothing to save against.
@@ -271,7 +337,7 @@ public:
                 return;
             }
             store(0, -1, ref[0]);
-            reference_ = Building{std::shared_ptr<const ProjectModel>(std::move(ref[0].model)), ref[0].results};
+            reference_ = building(ref[0]);
             steps_.push_back(reference_);
         }
         out_.list.WriteResult(a_, 0, 0);
@@ -344,8 +410,68 @@ private:
             }
         }
         fixedPlaces();
-        a_.CombinedBuilding = false;
+        combined_ = in_.combined && in_.combined->zones && !in_.combined->buildings.empty();
+        a_.CombinedBuilding = combined_;
         a_.StepCombineNrOf = 1;
+        if (combined_) {
+            const float A = in_.combined->zones->Kr_ZonAntalArea;
+            const int T = in_.combined->zones->Kr_ZonAntalTime;
+            a_.StepCombineNrOf = CLng(A > T ? (A + 1) * T : (T + 1) * A);
+        }
+    }
+
+    // Why a combined building can't be run: a zone without its building, or area shares without the
+    // total area they are shares of. Empty when it can, and for a single building.
+    QString combinedRefusal() const
+    {
+        if (!combined_)
+            return {};
+        const zonelist::ZoneList& zones = *in_.combined->zones;
+        const std::size_t count = std::size_t(zonelist::TimeZones(zones) * zonelist::AreaZones(zones));
+        bool complete = in_.combined->buildings.size() == count &&
+                        (in_.combined->shared.empty() || in_.combined->shared.size() == count);
+        for (const auto& z : in_.combined->buildings)
+            complete = complete && z != nullptr;
+        if (!complete)
+            return in_.shared.texts.Strings(ZoneBuildingsMissingText);
+        if (zonelist::AreaZones(zones) > 1 && !(zones.Kr_BatchFiler(0, 0).TotArea >= 0.5f))
+            return in_.shared.texts.Strings(TotalAreaMissingText);
+        return {};
+    }
+
+    // The floor area of a case's energies: the whole building's.
+    float caseArea(const Case& c) const
+    {
+        if (combined_ && zonelist::AreaZones(*in_.combined->zones) > 1)
+            return in_.combined->zones->Kr_BatchFiler(0, 0).TotArea;
+        return c.model->building.Kr_Totalyta;
+    }
+
+    // A calculated case as the base of the next step.
+    static Building building(Case& c)
+    {
+        Building b{std::shared_ptr<const ProjectModel>(std::move(c.model)), c.results, {}};
+        for (auto& z : c.zones)
+            b.zones.push_back(std::shared_ptr<const ProjectModel>(std::move(z)));
+        return b;
+    }
+
+    // A case of measure m on top of `start`, the measure applied.
+    Case candidate(int m, const Building& start)
+    {
+        Case c;
+        c.measure = m;
+        if (combined_) {
+            for (const auto& z : start.zones)
+                c.zones.push_back(std::make_unique<ProjectModel>(*z));
+            for (std::size_t z = 0; z < c.zones.size(); ++z)
+                apply(c, *c.zones[z], start, z == 0);
+            c.model = std::make_unique<ProjectModel>(*c.zones.back());
+        } else {
+            c.model = std::make_unique<ProjectModel>(*start.model);
+            apply(c, *c.model, start, true);
+        }
+        return c;
     }
 
     void fixedPlaces()
@@ -407,12 +533,17 @@ private:
         a_.AntalImplementeringar = 0;
         a_.StepWidthA = a_.AntalSimulations != 0 ? 1.0f / a_.AntalSimulations : 0.0f;
         a_.StepWidthSA = a_.StepWidthS = 0;
-        a_.SimulationCounts(0) = a_.AntalSimulations;
+        if (combined_ && a_.StepCombineNrOf != 0) {
+            // Every year calculation of a combined building is one building calculation per zone.
+            a_.StepWidthSA = 1.0f / float(a_.StepCombineNrOf);
+            a_.StepWidthS = a_.StepWidthSA * a_.StepWidth;
+        }
+        a_.SimulationCounts(0) = static_cast<std::int16_t>(a_.AntalSimulations * a_.StepCombineNrOf);
         a_.SimulationCounts(1) = a_.AntalSimulations;
-        a_.SimulationCounts(2) = 1;
+        a_.SimulationCounts(2) = static_cast<std::int16_t>(a_.StepCombineNrOf);
         a_.StepWidthSAA = a_.StepWidthSA * a_.StepWidthA;
         a_.AnalyticTime_1 = 1;
-        a_.AnalyticTime_2 = 1;
+        a_.AnalyticTime_2 = float(a_.StepCombineNrOf);
         a_.AnalyticTime_3 = a_.AntalSimulations * a_.AnalyticTime_2;
         a_.EstimatedTotalTime = a_.EstimatedRemainingTime = CLng(a_.AnalyticTime_3);
         a_.StepWidthSI = 0;
@@ -424,15 +555,16 @@ private:
     void tell(float partOfBatch)
     {
         const float done = std::min(1.0f, (float(a_.ActualSimulations) + partOfBatch) * a_.StepWidthA);
-        const QString line = InfoOfAnalyticText(a_, done, 0, elapsed(), in_.locale);
+        const QString line = InfoOfAnalyticText(a_, done, 0, elapsed(), in_.shared.texts, in_.locale);
         out_.finalLine = line;
         if (in_.progress)
             in_.progress(line, done);
     }
     bool stopped() const { return in_.cancel && in_.cancel->load(); }
 
-    // Applies measure r (or its combination group) to the case's model.
-    void apply(Case& c, const Building& start)
+    // Applies measure r (or its combination group) to one model of the case (a combined building's
+    // zone); what the first model's application says is booked for the case.
+    void apply(Case& c, ProjectModel& target, const Building& start, bool book)
     {
         MeasureSurroundings around;
         around.SolarArea = a_.SolarArea;
@@ -451,14 +583,15 @@ private:
             members.push_back(c.measure);
         }
         for (int g : members) {
-            MeasureOutcome o = SetTotalAnalysFaktorer(a_, g, *c.model, around);
+            MeasureOutcome o = SetTotalAnalysFaktorer(a_, g, target, around);
             if (o.elBehovRead)
                 around.ElBehov = o.ElBehov;
             if (!o.ok && c.ok) {
                 c.ok = false;
                 c.reason = o.reason;
             }
-            c.applied.emplace_back(g, std::move(o));
+            if (book)
+                c.applied.emplace_back(g, std::move(o));
         }
     }
 
@@ -471,10 +604,73 @@ private:
         const int before = a_.ActualSimulations;
         const float count = float(cases.size());
         pool_.progress = [this, count](int percent) { tell(count * float(percent) / 100.0f); };
-        const bool done = CalculateCases(pool_, all, &EnergiesOfCase, out_.shown, out_.yearRuns);
+        const bool done = combined_ ? calculateZones(cases) : CalculateCases(pool_, all, &EnergiesOfCase, out_.shown, out_.yearRuns);
         pool_.progress = nullptr;
         a_.ActualSimulations = static_cast<std::int16_t>(before);
         return done;
+    }
+
+    // A combined building's cases: every zone of every case is a case of the pool of its own; then each
+    // case's zones are combined into its results in case order. False on a cancel.
+    bool calculateZones(std::vector<Case>& cases)
+    {
+        std::vector<TotalCase> zones;
+        std::size_t count = 0;
+        for (const Case& c : cases)
+            count += c.ok ? c.zones.size() : 0;
+        zones.reserve(count);
+        const std::vector<CaseShared>& own = in_.combined->shared;
+        for (Case& c : cases)
+            if (c.ok)
+                for (std::size_t z = 0; z < c.zones.size(); ++z) {
+                    TotalCase zc;
+                    zc.measure = c.measure;
+                    zc.model = std::move(c.zones[z]);
+                    zc.shared = z < own.size() ? &own[z] : nullptr;
+                    zones.push_back(std::move(zc));
+                }
+        std::vector<TotalCase*> all;
+        for (TotalCase& z : zones)
+            all.push_back(&z);
+        int zoneRuns = 0;
+        const bool done = CalculateCases(pool_, all, &UnitEnergies, out_.shown, zoneRuns);
+        std::size_t k = 0;
+        for (Case& c : cases)
+            if (c.ok)
+                for (auto& z : c.zones)
+                    z = std::move(zones[k++].model);
+        if (!done)
+            return false;
+        k = 0;
+        for (Case& c : cases) {
+            if (!c.ok)
+                continue;
+            std::vector<const ProjectModel*> models;
+            std::vector<const ResultatClass*> years;
+            std::vector<CaseEnergies> energies;
+            for (std::size_t z = 0; z < c.zones.size(); ++z, ++k) {
+                const TotalCase& zc = zones[k];
+                if (!zc.calculated && c.ok) {
+                    c.ok = false;
+                    c.reason = zc.reason;
+                }
+                models.push_back(c.zones[z].get());
+                years.push_back(zc.results ? &zc.results->CalcResult : nullptr);
+                energies.push_back(zc.energies);
+            }
+            ++out_.yearRuns;
+            if (!c.ok)
+                continue;
+            auto results = std::make_shared<CalcResultSets>(&in_.shared.texts);
+            CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult);
+            c.model = std::make_unique<ProjectModel>(*c.zones.back());
+            c.energies = ResultEnergies(*c.model, results->CalcResult, caseArea(c));
+            c.energies.el += a_.BatchVärmeEl(0, 0);
+            c.energies.heat = a_.BatchVärme(0, 0);
+            c.results = std::move(results);
+            c.calculated = true;
+        }
+        return true;
     }
 
     void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
@@ -523,7 +719,7 @@ private:
             return;
         }
         CaseCost(a_, P, r, *c.model, &c.results->CalcResult);
-        const float area = c.model->building.Kr_Totalyta;
+        const float area = caseArea(c);
         float el = c.energies.el;
         if (r > 0 && measure(a_, r)->typ == SolarCell && a_.Genomförd(r) == 0)
             el -= c.energies.solCell;
@@ -666,11 +862,7 @@ private:
                         continue;
                     triedGroups.push_back(x->KombinationsIndex);
                 }
-                Case c;
-                c.measure = m;
-                c.model = std::make_unique<ProjectModel>(*steps_.back().model);
-                apply(c, steps_.back());
-                cases.push_back(std::move(c));
+                cases.push_back(candidate(m, steps_.back()));
             }
             if (!calculate(cases))
                 return false;
@@ -770,10 +962,8 @@ private:
 
     bool runFixed(int w, int h)
     {
-        std::vector<Case> one(1);
-        one[0].measure = h;
-        one[0].model = std::make_unique<ProjectModel>(*steps_.back().model);
-        apply(one[0], steps_.back());
+        std::vector<Case> one;
+        one.push_back(candidate(h, steps_.back()));
         if (!calculate(one))
             return false;
         store(w, w - 1, one[0]);
@@ -792,7 +982,7 @@ private:
         TotalAnalysÅtgärdClass& x = *measure(a_, m);
         a_.CalcPart(w) = a_.Calcmode;
         x.OrdningsPlats = static_cast<std::int16_t>(w);
-        steps_.push_back(Building{std::shared_ptr<const ProjectModel>(std::move(c.model)), c.results});
+        steps_.push_back(building(c));
         if (x.typ == SolarCollector || x.typ == SolarCell)
             a_.SolarArea -= a_.SolarAreaUse(1, m);
         RestoreRunSlot(a_, w);
@@ -894,23 +1084,27 @@ private:
         for (int k = 0; k <= 4; ++k)
             a_.BesparingTot(k, V) = a_.Besparing(k, 0);
         const QLocale& l = in_.locale;
-        out_.ResCoop = QStringLiteral("Totalt antal åtgärder ") + QString::number(V) + QStringLiteral(" Energibesparing = ") +
-                       Format(a_.EnergiBesparingTot(0, V), QStringLiteral("0"), l) + QStringLiteral(" kWh Lönsamhet = ") +
-                       Format(a_.LönsamhetTot(V), QStringLiteral("0.000"), l) + QStringLiteral(" kr/kr ") +
-                       QStringLiteral(" Besparing = ") + Format(a_.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l) +
-                       QStringLiteral(" kkr ") + QStringLiteral("Energi efter = ") +
-                       Format(a_.EnergiResult(0, V), QStringLiteral("0"), l) + QStringLiteral(" kWh ") +
-                       QStringLiteral("Internränta = ") + Format(a_.IntRäntaTot(V), QStringLiteral("0.00"), l) +
-                       QStringLiteral(" % ") + QStringLiteral("Medelbrukstid = ") +
-                       Format(a_.BruksTidTot(V), QStringLiteral("0.00"), l) + QStringLiteral(" År ");
+        const Texts& texts = in_.shared.texts;
+        out_.ResCoop = texts.Strings(SummaryText)
+                           .arg(QString::number(V), Format(a_.EnergiBesparingTot(0, V), QStringLiteral("0"), l),
+                                Format(a_.LönsamhetTot(V), QStringLiteral("0.000"), l),
+                                Format(a_.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l),
+                                Format(a_.EnergiResult(0, V), QStringLiteral("0"), l),
+                                Format(a_.IntRäntaTot(V), QStringLiteral("0.00"), l),
+                                Format(a_.BruksTidTot(V), QStringLiteral("0.00"), l));
         for (int c = 0; c < TotalResultList::Columns - 1; ++c)
             out_.list.lists[std::size_t(c)].append(c == 9 ? QStringLiteral(" ") : QString());
         const float done = 1.0f;
-        out_.finalLine = QStringLiteral("Genomförd analys: ") + Format(done, QStringLiteral("0%. "), l) +
-                         QStringLiteral(" Totalt tid = ") + TidVisning(CLng(double(elapsed()))) + QStringLiteral("Totalt ") +
-                         QString::number(a_.SimulationCounts(0)) + QStringLiteral("st. årssimuleringar ");
-        for (const Building& b : steps_)
+        out_.finalLine = texts.Strings(FinishedLineText)
+                             .arg(Format(done, QStringLiteral("0%. "), l), TidVisning(CLng(double(elapsed())), texts),
+                                  QString::number(a_.SimulationCounts(0)));
+        if (combined_)
+            out_.finalLine += texts.Strings(ProgressZonesText).arg(a_.SimulationCounts(1)).arg(a_.SimulationCounts(2));
+        for (const Building& b : steps_) {
             out_.steps.push_back(b.model);
+            if (combined_)
+                out_.stepZones.push_back(b.zones);
+        }
         out_.end = TotalRunOutcome::End::Completed;
     }
 
@@ -925,9 +1119,60 @@ private:
     std::vector<Building> steps_;
     bool heatingLast_ = false;
     bool phase2_ = false;
+    bool combined_ = false;
 };
 
 }  // namespace
+
+std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& entered, const TotalRunOutcome& run,
+                                     const CombinedZones* combined)
+{
+    std::vector<StoredCase> out;
+    if (!combined || !combined->zones) {
+        out.push_back({-1, 0, 0, entered});
+        for (std::size_t w = 0; w < run.steps.size(); ++w)
+            out.push_back({int(w), 0, 0, run.steps[w]});
+        return out;
+    }
+    const int T = zonelist::TimeZones(*combined->zones);
+    const int A = zonelist::AreaZones(*combined->zones);
+    for (std::size_t w = 0; w < run.stepZones.size(); ++w)
+        for (int t = 1; t <= T; ++t)
+            for (int z = 1; z <= A; ++z) {
+                const std::size_t i = std::size_t((t - 1) * A + (z - 1));
+                if (i < run.stepZones[w].size())
+                    out.push_back({int(w), t, z, run.stepZones[w][i]});
+            }
+    return out;
+}
+
+QString TotalCaseFileName(const StoredCase& c)
+{
+    if (c.t == 0 && c.a == 0)
+        return QStringLiteral("TotalAnalys_%1.kr7").arg(c.index);
+    return QStringLiteral("TotalAnalys_%1_%2_%3.kr7").arg(c.index).arg(c.t).arg(c.a);
+}
+
+void NoteStoredCases(TotalAnalysClass& a, const std::vector<StoredCase>& cases, const QStringList& files,
+                     const CombinedZones* combined)
+{
+    if (combined && combined->zones) {
+        const int T = zonelist::TimeZones(*combined->zones);
+        const int A = zonelist::AreaZones(*combined->zones);
+        for (int t = 1; t <= T && t <= 8; ++t)
+            for (int z = 1; z <= A && z <= 8; ++z) {
+                a.memory(-1, t, z) = combined->zones->Kr_BatchFiler(t, z).Filname;
+                a.MemoryCounter(t, z) = -1;
+            }
+    }
+    for (std::size_t i = 0; i < cases.size() && i < std::size_t(files.size()); ++i) {
+        const StoredCase& c = cases[i];
+        if (c.index < -1 || c.index > 355 || c.t > 8 || c.a > 8)
+            continue;
+        a.memory(c.index, c.t, c.a) = files[qsizetype(i)];
+        a.MemoryCounter(c.t, c.a) = static_cast<std::int16_t>(c.index);
+    }
+}
 
 TotalRunOutcome AutoAnalys(TotalAnalysClass& a, const TotalRunInputs& in)
 {

@@ -13,6 +13,8 @@
 
 #include "engine/driver/case_pool.h"
 
+#include "model/project/zone_list_data.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,18 @@ class Primärenergi;
 class ProjectModel;
 class ResultatClass;
 class TotalAnalysClass;
+class Texts;
 struct CalcResultSets;
+
+// A combined building as read for an analysis: its zone list, and the building of each zone (t, a) at
+// (t - 1) × area zones + (a - 1), with the climate, site and schedules of the zone's own file when
+// `shared` holds them (the run's own otherwise).
+struct CombinedZones {
+    std::shared_ptr<const zonelist::ZoneList> zones;
+    std::vector<std::shared_ptr<const ProjectModel>> buildings;
+    std::vector<CaseShared> shared;
+    std::vector<std::shared_ptr<const void>> keep;  // what `shared` refers to
+};
 
 struct TotalRunInputs {
     TotalRunInputs(const CaseShared& shared, const ProjectModel& building) : shared(shared), building(building) {}
@@ -42,6 +55,9 @@ struct TotalRunInputs {
     // Seconds since the run started (the clock of the time estimate).
     std::function<std::int64_t()> elapsed;
     QLocale locale = QLocale::system();
+    // A combined building, read by the caller on its own thread; without it the analysis runs on
+    // `building` alone.
+    std::shared_ptr<const CombinedZones> combined;
 };
 
 struct TotalRunOutcome {
@@ -53,16 +69,37 @@ struct TotalRunOutcome {
     QString finalLine;                      // the last progress line
     // The building after each implemented step: step 0 is the reference, step w the base of step w + 1.
     std::vector<std::shared_ptr<const ProjectModel>> steps;
+    // A combined building: the zones of each step, zone (t, a) at (t - 1) × area zones + (a - 1).
+    std::vector<std::vector<std::shared_ptr<const ProjectModel>>> stepZones;
     std::vector<RecordingPrompt::Shown> shown;  // what the cases said, each text once
     int yearRuns = 0;                       // year calculations made
 };
+
+// A case of a finished run to store as a project file: its index (-1 the building as entered, 0 the
+// reference, w the building after step w) and its zone (0, 0 for a single building).
+struct StoredCase {
+    int index = 0, t = 0, a = 0;
+    std::shared_ptr<const ProjectModel> building;
+};
+// The cases of a run to store: the building as entered, then every step's. A combined building's
+// cases are its zones, time zone by time zone and area zone by area zone within; its building as
+// entered is the zones' own files, stored already.
+std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& entered, const TotalRunOutcome& run,
+                                     const CombinedZones* combined);
+// The file name of a stored case: "TotalAnalys_<index>.kr7", a combined building's zone
+// "TotalAnalys_<index>_<t>_<a>.kr7".
+QString TotalCaseFileName(const StoredCase& c);
+// Notes the stored cases' files in the analysis's memory table (files by the order of `cases`); a
+// combined building's building as entered is its zones' own files.
+void NoteStoredCases(TotalAnalysClass& a, const std::vector<StoredCase>& cases, const QStringList& files,
+                     const CombinedZones* combined);
 
 // Runs the analysis. The analysis's result tables, order tables and counters are filled; its measures
 // get their OrdningsPlats.
 TotalRunOutcome AutoAnalys(TotalAnalysClass& a, const TotalRunInputs& in);
 
 // The heating-in-combination conflict that keeps a run from starting, or empty.
-QString RunRefusal(const TotalAnalysClass& a);
+QString RunRefusal(const TotalAnalysClass& a, const Texts& texts);
 
 // The energies of one calculated case by energy kind (1 electricity, 2 bought heat, 3 bought cooling,
 // kWh a year) before the manual measures, as the tables store them.
@@ -71,6 +108,19 @@ struct CaseEnergies {
     float solCell = 0;  // the solar cells' production, kWh, taken off while their measure is tried
 };
 CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+// The energies of a year result of `area` m² alone, without the heat-production units: electricity of
+// lighting, appliances, fans and (unless cooling is bought) the cooling machines, and bought cooling.
+CaseEnergies ResultEnergies(const ProjectModel& project, const ResultatClass& year, float area);
+// The heat-production units' energies alone: those of fuel 3 (electricity) in el, the others in heat.
+CaseEnergies UnitEnergies(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+
+// The combined building's year result and heat: the zones' year results summed by their area shares
+// within each time zone and by the time shares over the time zones (a power the largest), and the
+// zones' unit energies by the same two shares into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone
+// (t, a) at (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
+void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones,
+                  const std::vector<const ProjectModel*>& models, const std::vector<const ResultatClass*>& years,
+                  const std::vector<CaseEnergies>& energies, ResultatClass& out);
 
 // The energy of heat-production unit u in kWh (its stored amount converted from its Sort).
 float GetEne(const Primärenergi& heat, int u);
@@ -91,6 +141,7 @@ struct TotalCase {
     CaseEnergies energies;
     std::shared_ptr<CalcResultSets> results;
     bool calculated = false;
+    const CaseShared* shared = nullptr;  // the case's own climate and schedules; the pool's when empty
 };
 using CaseEnergyRule = CaseEnergies (*)(const ProjectModel&, const CalcResultSets&, const Primärenergi&);
 

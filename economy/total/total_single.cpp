@@ -139,6 +139,7 @@ public:
         }
         a_.AntalSimulations = static_cast<std::int16_t>(counter);
         out_.list.locale = in_.locale;
+        out_.list.texts = &in_.shared.texts;
         for (int r = 1; r <= counter; ++r)
             out_.list.WriteRun(a_, r);
         a_.TotalBesparing = 0;
@@ -200,7 +201,7 @@ private:
         ++a_.ActualSimulations;
         a_.StepWidthSI = a_.ActualSimulations * a_.StepWidthA;
         if (in_.progress) {
-            const QString line = InfoOfAnalyticText(a_, a_.StepWidthSI, 0, in_.elapsed ? in_.elapsed() : 0, in_.locale);
+            const QString line = InfoOfAnalyticText(a_, a_.StepWidthSI, 0, in_.elapsed ? in_.elapsed() : 0, in_.shared.texts, in_.locale);
             out_.finalLine = line;
             in_.progress(line, a_.StepWidthSI);
         }

@@ -3,6 +3,7 @@
 #include "model/totalanalysis/total_analys.h"
 
 #include "core/base/conversions.h"
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 
 #include <algorithm>
@@ -10,36 +11,33 @@
 
 namespace kr7 {
 
-QString TidVisning(std::int32_t s)
+QString TidVisning(std::int32_t s, const Texts& texts)
 {
+    const QStringList units = texts.Strings(TimeUnitsText).split(QLatin1Char('|'));
     if (s <= 59)
-        return QString::number(s) + QStringLiteral("sek ");
+        return units.value(0).arg(s);
     const std::int32_t m = s / 60;
     const std::int32_t r = s - 60 * m;
     if (m <= 59)
-        return QString::number(m) + QStringLiteral("min ") + QString::number(r) + QStringLiteral("sek ");
+        return units.value(1).arg(m).arg(r);
     const std::int32_t h = m / 60;
-    return QString::number(h) + QStringLiteral("tim ") + QString::number(m - 60 * h) + QStringLiteral("min ");
+    return units.value(2).arg(h).arg(m - 60 * h);
 }
 
 QString InfoOfAnalyticText(TotalAnalysData& a, float TotAnalys, int Combinationer, std::int64_t elapsed,
-                           const QLocale& locale)
+                           const Texts& texts, const QLocale& locale)
 {
     const float done = std::clamp(static_cast<float>(Combinationer) * a.StepWidthSAA + TotAnalys, 0.0f, 1.0f);
     if (done > 0.001f) {
         a.EstimatedTotalTime = CLng(0.25 * double(elapsed) / done + 0.75 * a.EstimatedTotalTime);
         a.EstimatedRemainingTime = CLng((1.0 - done) * a.EstimatedTotalTime);
     }
-    QString text = QStringLiteral("Genomförd analys = ") + Format(done, QStringLiteral("0%. "), locale) +
-                   QStringLiteral(" Totalt tid = ") + TidVisning(a.EstimatedTotalTime) +
-                   QStringLiteral(" Kvarvarande tid = ") + TidVisning(a.EstimatedRemainingTime) +
-                   QString::number(a.ActualSimulations + Combinationer) +
-                   QStringLiteral(" årssimuleringar klara av totalt ") + QString::number(a.SimulationCounts(0)) +
-                   QStringLiteral("st. ");
+    QString text = texts.Strings(ProgressLineText)
+                       .arg(Format(done, QStringLiteral("0%. "), locale), TidVisning(a.EstimatedTotalTime, texts),
+                            TidVisning(a.EstimatedRemainingTime, texts), QString::number(a.ActualSimulations + Combinationer),
+                            QString::number(a.SimulationCounts(0)));
     if (a.CombinedBuilding)
-        text += QStringLiteral("(") + QString::number(a.SimulationCounts(1)) +
-                QStringLiteral("st. byggnadssimuleringar och ") + QString::number(a.SimulationCounts(2)) +
-                QStringLiteral("st. zoner)");
+        text += texts.Strings(ProgressZonesText).arg(a.SimulationCounts(1)).arg(a.SimulationCounts(2));
     return text;
 }
 

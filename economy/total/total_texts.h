@@ -1,6 +1,6 @@
 // The texts of a running and a finished total analysis: the progress line with its smoothed time
-// estimate, times in hours, minutes and seconds, and the rounded figures of the result tables. The
-// engine's texts are the program's own Swedish texts.
+// estimate, times in hours, minutes and seconds, and the rounded figures of the result tables, in the
+// language of the texts given.
 #pragma once
 
 #include <QLocale>
@@ -10,15 +10,30 @@
 
 namespace kr7 {
 
+class Texts;
 struct TotalAnalysData;
 
-// "2tim 2min " for 7322 seconds; "59sek ", "1min 0sek ".
-QString TidVisning(std::int32_t Sekunderi);
+// The texts of a run: the progress line, the line of a finished run, the summary, the rows of the
+// result list and the time units.
+enum TotalRunText {
+    ProgressLineText = 4783,
+    ProgressZonesText = 4784,
+    FinishedLineText = 4785,
+    SummaryText = 4786,
+    FailureRowText = 4787,
+    NoGainText = 4788,
+    RateBelowText = 4789,
+    FixedPlaceText = 4790,
+    TimeUnitsText = 4791,
+};
+
+// "2tim 2min " for 7322 seconds; "59sek ", "1min 0sek " (in Swedish).
+QString TidVisning(std::int32_t Sekunderi, const Texts& texts);
 
 // The progress line for a finished share TotAnalys plus Combinationer combination steps, elapsed
 // seconds after Starttid; updates the analysis's estimates of the total and the remaining time.
 QString InfoOfAnalyticText(TotalAnalysData& a, float TotAnalys, int Combinationer, std::int64_t elapsed,
-                           const QLocale& locale = QLocale::system());
+                           const Texts& texts, const QLocale& locale = QLocale::system());
 
 // A figure rounded to the digits that mean something: 5.678 gives "5.67", 1234 gives "1230".
 QString GetRough(float x, const QLocale& locale = QLocale::system());

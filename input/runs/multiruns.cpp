@@ -4,7 +4,9 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/ui/background_run.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/run_wait.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 enum MultiText {
     CaptionText = 5659,
+    MultiStopText = 5131,
     WorkbookText = 5660,
     CreateText = 5661,
     StartText = 5662,
@@ -169,11 +172,18 @@ bool Multiruns::Command2_Click()
             c_.prompt.message(c_.texts.Strings(NoSheetText).arg(multirun::OutputSheetName(kind)), Buttons::Ok, Icon::Exclamation);
             return false;
         }
-    setCursor(Qt::WaitCursor);
-    const std::vector<multirun::ColumnOutcome> outcomes = c_.run(request, [input](int row, int column) {
-        return input->value(row, column);
-    });
-    unsetCursor();
+    // The columns are calculated off the window thread; the modal wait shows the progress, offers the
+    // stop and keeps the open project from changing under the run.
+    std::vector<multirun::ColumnOutcome> outcomes;
+    BackgroundRun run;
+    RunWait wait(run, c_.texts, CaptionText, MultiStopText, this);
+    run.start(
+        [&] {
+            outcomes = c_.run(request, [input](int row, int column) { return input->value(row, column); }, run.cancelFlag(),
+                              [&run](int percent) { run.report(percent); });
+        },
+        [] {});
+    wait.exec();
 
     QStringList told;
     office::WorkbookChanges changes;

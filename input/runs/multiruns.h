@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <functional>
 
 class QCheckBox;
@@ -26,7 +27,11 @@ struct MultirunsContext {
     std::function<int()> dayType;
     std::function<multirun::OutputUnits()> units;
     // Calculates the columns of the request (the case pool of the open project's climate and schedules).
-    std::function<std::vector<multirun::ColumnOutcome>(const multirun::RunRequest&, const multirun::InputCell&)> run;
+    // Calculates the columns, off the window thread while a modal wait keeps the project as it is; stops
+    // early when `cancel` is set and tells its progress.
+    std::function<std::vector<multirun::ColumnOutcome>(const multirun::RunRequest&, const multirun::InputCell&,
+                                                       const std::atomic<bool>* cancel, std::function<void(int)> progress)>
+        run;
     QString defaultWorkbook;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/ui/background_run.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/heatproduction/primar_energi.h"
@@ -13,11 +14,13 @@
 #include "output/office/workbook.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,6 +56,7 @@ enum ParamText {
     ParamNotWrittenText = 6077,
     WorkbookFilterText = 6078,
     ParamCloseText = 5675,
+    StopText = 5131,
 };
 
 int OutputText(int output) { return output == 1 ? 4349 : 4346 + output - 2; }
@@ -65,6 +69,13 @@ ParametricWindow::ParametricWindow(ParametricContext context, int caption, QWidg
 {
     setProperty("Tag", caption);
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
+    run_ = new BackgroundRun(this);
+}
+
+ParametricWindow::~ParametricWindow()
+{
+    // A run still going on ends before the window's context goes.
+    delete run_;
 }
 
 void ParametricWindow::showEvent(QShowEvent* event)
@@ -98,20 +109,71 @@ void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<
     ParamChart->setObjectName(QStringLiteral("ParamChart"));
     ParamChart->setMinimumSize(600, 300);
     top->addWidget(ParamChart, 1);
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    Progress->setTextVisible(false);
+    top->addWidget(Progress);
     auto* buttons = new QHBoxLayout;
-    auto* drawButton = Named(new QPushButton(this), QStringLiteral("Draw"), DrawText);
-    auto* excel = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
-    auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
-    buttons->addWidget(drawButton);
-    buttons->addWidget(excel);
+    Draw = Named(new QPushButton(this), QStringLiteral("Draw"), DrawText);
+    Stop = Named(new QPushButton(this), QStringLiteral("Stop"), StopText);
+    Stop->setEnabled(false);
+    EXCEL = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
+    Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
+    buttons->addWidget(Draw);
+    buttons->addWidget(Stop);
+    buttons->addWidget(EXCEL);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(Cancel);
     top->addLayout(buttons);
-    connect(drawButton, &QPushButton::clicked, this, draw);
-    connect(excel, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Draw, &QPushButton::clicked, this, draw);
+    connect(Stop, &QPushButton::clicked, this, [this] { Stop_Click(); });
+    connect(EXCEL, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(run_, &BackgroundRun::progressed, Progress, &QProgressBar::setValue);
     for (QLineEdit* box : {ParamMin, ParamMax, ParamStep})
         connect(box, &QLineEdit::textChanged, this, rangeChanged);
+}
+
+void ParametricWindow::startRun(std::vector<ParametricCase> cases, std::function<void(const std::vector<ParametricStep>&)> fill)
+{
+    // A second Draw, the export and the closing wait for the run's end; Stop is the way out.
+    for (QWidget* w : std::initializer_list<QWidget*>{Draw, EXCEL, Cancel})
+        w->setEnabled(false);
+    Stop->setEnabled(true);
+    Progress->setValue(0);
+    setCursor(Qt::BusyCursor);
+    auto steps = std::make_shared<std::vector<ParametricCase>>(std::move(cases));
+    auto done = std::make_shared<std::vector<ParametricStep>>();
+    run_->start(
+        [this, steps, done] {
+            *done = c_.run(std::move(*steps), run_->cancelFlag(), [this](int percent) { run_->report(percent); });
+        },
+        [this, done, fill = std::move(fill)] {
+            unsetCursor();
+            for (QWidget* w : std::initializer_list<QWidget*>{Draw, EXCEL, Cancel})
+                w->setEnabled(true);
+            Stop->setEnabled(false);
+            fill(*done);
+            showTable();
+        });
+}
+
+void ParametricWindow::Stop_Click() { run_->stop(); }
+
+void ParametricWindow::reject()
+{
+    if (!run_->running())
+        QDialog::reject();
+}
+
+void ParametricWindow::closeEvent(QCloseEvent* event)
+{
+    if (run_->running())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 float ParametricWindow::value(QLineEdit* box) const { return float(fields_->value(box).value_or(0.0)); }
@@ -238,24 +300,22 @@ bool ParametricstudiesGenerell::Draw_Click()
         parametric::ApplyStep(*c.project, c.corrections, parameter, x, c_.dayType());
         cases.push_back(std::move(c));
     }
-    setCursor(Qt::WaitCursor);
-    const std::vector<ParametricStep> done = c_.run(std::move(cases));
-    unsetCursor();
-    for (std::size_t i = 0; i < done.size() && int(i) + 1 < table_.rows(); ++i) {
-        const int row = int(i) + 1;
-        for (int k = 1; k <= 5; ++k)
-            table_.at(row, k) = 0.0;
-        if (!done[i].results)
-            continue;
-        const ResultatClass& r = done[i].results->CalcResult;
-        const FysikalPtr quantities0[] = {r.HeatBatt(), r.HeatRad(), r.CoolTotal(), r.CoolBatt(), r.ElTotal()};
-        const FysikalPtr quantities1[] = {r.TotalHeat(), r.CoolTotal(), r.ElTotal(), r.AuxPart(), r.LightPart()};
-        for (int k = 1; k <= 5; ++k) {
-            const FysikalPtr& q = diagram == 0 ? quantities0[k - 1] : quantities1[k - 1];
-            table_.at(row, k) = q ? double(q->Ene(0)) : 0.0;
+    startRun(std::move(cases), [this, diagram](const std::vector<ParametricStep>& done) {
+        for (std::size_t i = 0; i < done.size() && int(i) + 1 < table_.rows(); ++i) {
+            const int row = int(i) + 1;
+            for (int k = 1; k <= 5; ++k)
+                table_.at(row, k) = 0.0;
+            if (!done[i].results)
+                continue;
+            const ResultatClass& r = done[i].results->CalcResult;
+            const FysikalPtr quantities0[] = {r.HeatBatt(), r.HeatRad(), r.CoolTotal(), r.CoolBatt(), r.ElTotal()};
+            const FysikalPtr quantities1[] = {r.TotalHeat(), r.CoolTotal(), r.ElTotal(), r.AuxPart(), r.LightPart()};
+            for (int k = 1; k <= 5; ++k) {
+                const FysikalPtr& q = diagram == 0 ? quantities0[k - 1] : quantities1[k - 1];
+                table_.at(row, k) = q ? double(q->Ene(0)) : 0.0;
+            }
         }
-    }
-    showTable();
+    });
     return true;
 }
 
@@ -412,18 +472,16 @@ bool ParametricstudiesPrimHeat::Draw_Click()
             own->setValueOf(chosenParameter, DynamicValue(double(x)));
         cases.push_back(std::move(c));
     }
-    setCursor(Qt::WaitCursor);
-    const std::vector<ParametricStep> done = c_.run(std::move(cases));
-    unsetCursor();
-    for (std::size_t i = 0; i < done.size() && i < xs.size(); ++i) {
-        if (!done[i].heat || !done[i].results)
-            continue;
-        // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
-        for (int k = 1; k <= outputs_; ++k)
-            table_.at(int(i) + 1, k) =
-                double(done[i].heat->Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]), 3, chosenUnit));
-    }
-    showTable();
+    startRun(std::move(cases), [this, chosen, n = xs.size()](const std::vector<ParametricStep>& done) {
+        for (std::size_t i = 0; i < done.size() && i < n; ++i) {
+            if (!done[i].heat || !done[i].results)
+                continue;
+            // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
+            for (int k = 1; k <= outputs_; ++k)
+                table_.at(int(i) + 1, k) =
+                    double(done[i].heat->Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]), 3, chosenUnit));
+        }
+    });
     return true;
 }
 

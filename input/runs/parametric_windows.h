@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,11 +17,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
 namespace kr7 {
 
+class BackgroundRun;
 class NumberFields;
 class Primärenergi;
 class ProjectModel;
@@ -49,7 +52,11 @@ struct ParametricContext {
     const Texts& texts;
     std::function<const ProjectModel&()> project;
     std::function<int()> dayType;
-    std::function<std::vector<ParametricStep>(std::vector<ParametricCase>)> run;
+    // Calculates the steps, off the window thread: reads only what stays fixed while the modal study is
+    // open, stops early when `cancel` is set (the steps not reached stay empty), tells its progress.
+    std::function<std::vector<ParametricStep>(std::vector<ParametricCase>, const std::atomic<bool>* cancel,
+                                              std::function<void(int percent)> progress)>
+        run;
     // Shows a written workbook (may be empty).
     std::function<void(const QString& path)> openDocument;
     QString folder;
@@ -62,15 +69,26 @@ public:
     std::vector<float> steps() const;
     // EXCEL: the study's sheet written where the user says, then shown; false after a message or cancel.
     bool EXCEL_Click();
+    // Stop: the running study ends after the steps under way; the rest stay at 0.
+    void Stop_Click();
+    // The study's run, which goes on after Draw returns.
+    BackgroundRun& background() { return *run_; }
+    // While a run goes on the window closes neither by Cancel nor by its close box.
+    void reject() override;
 
 protected:
     ParametricWindow(ParametricContext context, int caption, QWidget* parent);
+    ~ParametricWindow() override;
     void showEvent(QShowEvent* event) override;
     void addRange(class QGridLayout* grid, int row);
     // The chart and the buttons below it; the range boxes call rangeChanged.
     void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();
     float value(QLineEdit* box) const;
+    // Starts the steps' calculation; `fill` takes what they gave, on the window thread, before the chart
+    // is drawn.
+    void startRun(std::vector<ParametricCase> cases, std::function<void(const std::vector<ParametricStep>&)> fill);
+    void closeEvent(class QCloseEvent* event) override;
     virtual QString exportName() const = 0;
     virtual QString exportUnit() const = 0;
     virtual int exportColumns() const = 0;
@@ -82,6 +100,12 @@ protected:
     QLineEdit* ParamStep = nullptr;
     QComboBox* Diagrphsel = nullptr;
     charts::BarChartView* ParamChart = nullptr;
+    QPushButton* Draw = nullptr;
+    QPushButton* Stop = nullptr;
+    QPushButton* EXCEL = nullptr;
+    QPushButton* Cancel = nullptr;
+    QProgressBar* Progress = nullptr;
+    BackgroundRun* run_ = nullptr;
     parametric::ResultTable table_;
 };
 

@@ -2,12 +2,14 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/ui/background_run.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,12 @@ enum ScenarioText {
     ScenarioOk = 247,
     ScenarioCancel = 246,
 };
+
+// The indicators' states: waiting has the window's own colour.
+const QColor InWork(192, 192, 192);
+const QColor ClimateDone(0, 0, 160);
+const QColor BuildingDone(0, 128, 0);
+constexpr int Indicators = 110;
 
 const char* const DesignCounts[scenario::CountRows] = {"5", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"};
 
@@ -104,7 +112,12 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     setObjectName(QStringLiteral("Scenario"));
     setProperty("Tag", int(ScenarioCaption));
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
-    auto* top = new QVBoxLayout(this);
+    // The counts and their panels on the left, the run's view beside them.
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    auto* top = new QVBoxLayout;
+    body->addLayout(top);
+    outer->addLayout(body, 1);
     auto* rows = new QGridLayout;
     for (int r = 0; r < scenario::CountRows; ++r) {
         rows->addWidget(Named(new QLabel(this), QStringLiteral("ParamvDesc_%1").arg(r), ScenarioFirstRow + r), r, 0);
@@ -190,6 +203,29 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
         MYl[i]->setTextVisible(false);
         rl->addWidget(MYl[i]);
     }
+    // One indicator per scenario climate and per type building: waiting, in work or done.
+    auto* picture = Named(new QWidget(ResultView), QStringLiteral("Picture1_1"));
+    auto* pv = new QVBoxLayout(picture);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->setSpacing(2);
+    for (auto* row : {&ClimateTypeShow, &BuildingTypeShow}) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(2);
+        for (int i = 1; i <= Indicators; ++i) {
+            auto* shape = new QWidget(picture);
+            shape->setObjectName(QStringLiteral("%1_%2").arg(row == &ClimateTypeShow ? QStringLiteral("ClimateTypeShow")
+                                                                                       : QStringLiteral("BuildingTypeShow"))
+                                     .arg(i));
+            shape->setFixedHeight(10);
+            shape->setMinimumWidth(2);
+            shape->setAutoFillBackground(true);
+            shape->hide();
+            line->addWidget(shape, 1);
+            row->push_back(shape);
+        }
+        pv->addLayout(line);
+    }
+    rl->addWidget(picture);
     Restext[0] = Named(new QLabel(ResultView), QStringLiteral("Restext_0"));
     Restext[0]->setProperty("DataText", true);
     rl->addWidget(Restext[0]);
@@ -197,22 +233,23 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     ResList->setProperty("DataText", true);
     rl->addWidget(ResList, 1);
     ResultView->hide();
-    top->addWidget(ResultView, 1);
+    top->addStretch(1);
+    body->addWidget(ResultView, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* one = Named(new QPushButton(this), QStringLiteral("one"), ScenarioOne);
     auto* eneg = Named(new QPushButton(this), QStringLiteral("eneg"), ScenarioEnergySupply);
     eneg->setEnabled(bool(c_.energySupply));
-    auto* calc = Named(new QPushButton(this), QStringLiteral("Calc"), ScenarioCalc);
+    auto* calc = Calc = Named(new QPushButton(this), QStringLiteral("Calc"), ScenarioCalc);
     auto* stop = Named(new QPushButton(this), QStringLiteral("CancelCalc"), ScenarioStop);
-    auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), 5675);
+    auto* close = Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 5675);
     buttons->addWidget(one);
     buttons->addWidget(eneg);
     buttons->addStretch(1);
     buttons->addWidget(calc);
     buttons->addWidget(stop);
     buttons->addWidget(close);
-    top->addLayout(buttons);
+    outer->addLayout(buttons);
     connect(one, &QPushButton::clicked, this, [this] { one_Click(); });
     connect(eneg, &QPushButton::clicked, this, [this] {
         if (c_.energySupply)
@@ -221,10 +258,38 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     connect(calc, &QPushButton::clicked, this, [this] { Calc_Click(); });
     connect(stop, &QPushButton::clicked, this, [this] { CancelCalc_Click(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    run_ = new BackgroundRun(this);
+    connect(run_, &BackgroundRun::itemDone, this, [this](int i) {
+        if (std::size_t(i) < in_.size())
+            in_[std::size_t(i)] = true;
+        while (shown_ < in_.size() && in_[shown_])
+            showCase(shown_++);
+    });
     SetFormLanguageTexts(*this, c_.texts);
     for (int r = 2; r <= 9; ++r)
         Paramv_Change(r);
     Paramv_Change(0);
+}
+
+Scenario::~Scenario()
+{
+    // A run still going on ends before the window's fields go.
+    delete run_;
+}
+
+void Scenario::closeEvent(QCloseEvent* event)
+{
+    if (run_->running())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void Scenario::paint(QWidget* indicator, const QColor& colour)
+{
+    QPalette p = indicator->palette();
+    p.setColor(QPalette::Window, colour);
+    indicator->setPalette(p);
 }
 
 void Scenario::showEvent(QShowEvent* event)
@@ -235,7 +300,7 @@ void Scenario::showEvent(QShowEvent* event)
     if (!measured_ && c_.measure) {
         measured_ = true;
         QTimer::singleShot(100, this, [this] {
-            SecondsPerRun = scenario::SecondsPerRun(c_.measure(), 1, 0.15);
+            SecondsPerRun = c_.measure();
             Paramv_Change(0);
         });
     }
@@ -254,7 +319,7 @@ void Scenario::setCount(int row, const QString& text) { Paramv[std::size_t(row)]
 
 void Scenario::Paramv_Change(int row)
 {
-    const QStringList texts = scenario::EstimateTexts(counts());
+    const QStringList texts = scenario::EstimateTexts(counts(), c_.texts);
     if (Restext[1]) {
         Restext[1]->setText(texts[0]);
         Restext[2]->setText(texts[1]);
@@ -330,6 +395,7 @@ void Scenario::one_Click()
 void Scenario::CancelCalc_Click()
 {
     StopFlag = true;
+    run_->stop();
     ResultView->hide();
 }
 
@@ -344,9 +410,12 @@ bool Scenario::Calc_Click()
         c_.prompt.message(c_.texts.Strings(cases.errorText), Buttons::Ok, Icon::Exclamation);
         return false;
     }
-    const scenario::CaseCounts counted = scenario::CountCases(n);
+    if (run_->running())
+        return false;
+    counted_ = scenario::CountCases(n);
+    running_ = cases;
     ResultView->show();
-    Staple->clear(counted.total);
+    Staple->clear(counted_.total);
     ResList->clear();
     Paramv_Change(11);
     SecondsPerRun = 0.15;
@@ -358,42 +427,105 @@ bool Scenario::Calc_Click()
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate) && n[10] > 1)
             out.write("Senariostep \r\n");
     }
-    const int quality = quality_->checkedId();
-    setCursor(Qt::WaitCursor);
-    const QDateTime start = QDateTime::currentDateTime();
-    std::vector<ScenarioCaseValue> values;
-    QStringList problems;
-    if (quality == 0) {
-        // Nothing is read or calculated: every case shows the result in memory.
-        const ScenarioCaseValue memory = c_.inMemory ? c_.inMemory() : ScenarioCaseValue{};
-        values.assign(cases.cases.size(), memory);
-    } else if (c_.run) {
-        values = c_.run(cases.cases, quality == 1 ? 2 : 0, problems);
-    }
-    unsetCursor();
-    const double elapsed = double(start.secsTo(QDateTime::currentDateTime()));
-    int lastClimate = 0;
-    std::int32_t j = 0;
-    for (std::size_t i = 0; i < cases.cases.size() && i < values.size(); ++i) {
-        const scenario::Case& k = cases.cases[i];
-        if (k.climate != lastClimate) {
-            Staple->climateLine();
-            lastClimate = k.climate;
+    // The indicators: as many as there are climates and type buildings, all waiting.
+    const QColor waiting = palette().color(QPalette::Window);
+    for (auto* row : {&ClimateTypeShow, &BuildingTypeShow}) {
+        const double count = row == &ClimateTypeShow ? n[0] : n[1];
+        for (int i = 0; i < Indicators; ++i) {
+            paint((*row)[std::size_t(i)], waiting);
+            (*row)[std::size_t(i)]->setVisible(i + 1 <= count);
         }
-        ++j;
-        const ScenarioCaseValue& v = values[i];
-        Staple->add(v.calculated ? v.value : 0.0);
-        if (v.calculated)
-            ResList->addItem(scenario::CaseLine(v.climateName, k.building, k.facadeText, v.value));
-        MYl[1]->setValue(int(100.0 * j / std::max(1, counted.total)));
     }
-    MYl[0]->setValue(100);
-    SecondsPerRun = scenario::SecondsPerRun(elapsed, j, 10.0);
-    Restext[0]->setText(scenario::EndText(j, elapsed));
-    StopFlag = true;
-    if (!problems.isEmpty())
-        c_.prompt.message(problems.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
+    MYl[0]->setValue(0);
+    MYl[1]->setValue(0);
+    const std::size_t count = running_.cases.size();
+    values_ = std::make_shared<std::vector<ScenarioCaseValue>>(count);
+    in_.assign(count, false);
+    shown_ = 0;
+    j_ = k_ = 0;
+    lastClimate_ = lastBuilding_ = 0;
+    problems_.clear();
+    start_ = QDateTime::currentDateTime();
+    Restext[0]->setText(scenario::ProgressText(0, counted_.total, SecondsPerRun, 0, c_.texts));
+    const int quality = quality_->checkedId();
+    if (quality == 0 || !c_.prepare) {
+        // Nothing is read or calculated: every case shows the result in memory.
+        if (quality == 0)
+            values_->assign(count, c_.inMemory ? c_.inMemory() : ScenarioCaseValue{});
+        in_.assign(count, true);
+        endRun();
+        return true;
+    }
+    // The files are read here; the cases are calculated off the window thread, and each shows as soon as
+    // it and every case before it are in.
+    const ScenarioJob job = c_.prepare(running_.cases, quality == 1 ? 2 : 0, problems_);
+    Calc->setEnabled(false);
+    Cancel->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    run_->start([this, job, values = values_] { job(*values, run_->cancelFlag(), [this](std::size_t i) { run_->reportItem(int(i)); }); },
+                [this] { endRun(); });
     return true;
+}
+
+void Scenario::showCase(std::size_t i)
+{
+    const scenario::Case& c = running_.cases[i];
+    const ScenarioCaseValue& v = (*values_)[i];
+    const double elapsed = double(start_.secsTo(QDateTime::currentDateTime()));
+    if (c.climate != lastClimate_) {
+        if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
+            paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
+        for (QWidget* b : BuildingTypeShow)
+            paint(b, palette().color(QPalette::Window));
+        if (c.climate >= 1 && c.climate <= Indicators)
+            paint(ClimateTypeShow[std::size_t(c.climate - 1)], InWork);
+        Staple->climateLine();
+        lastClimate_ = c.climate;
+        lastBuilding_ = 0;
+    }
+    if (c.building != lastBuilding_) {
+        if (lastBuilding_ >= 1 && lastBuilding_ <= Indicators)
+            paint(BuildingTypeShow[std::size_t(lastBuilding_ - 1)], BuildingDone);
+        if (j_ > 0)
+            SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
+        if (c.building >= 1 && c.building <= Indicators)
+            paint(BuildingTypeShow[std::size_t(c.building - 1)], InWork);
+        k_ = 0;
+        lastBuilding_ = c.building;
+        Restext[0]->setText(scenario::ProgressText(j_, counted_.total, SecondsPerRun, elapsed, c_.texts));
+    }
+    ++k_;
+    ++j_;
+    MYl[0]->setValue(int(100.0 * k_ / std::max(1, counted_.perBuilding)));
+    MYl[1]->setValue(int(100.0 * j_ / std::max(1, counted_.total)));
+    Staple->add(v.calculated ? v.value : 0.0);
+    if (v.calculated)
+        ResList->addItem(scenario::CaseLine(v.climateName, c.building, c.facadeText, v.value, c_.texts));
+}
+
+void Scenario::endRun()
+{
+    // After a stop, the cases that came in still show, in order; those never started are left out.
+    for (; shown_ < in_.size(); ++shown_)
+        if (in_[shown_])
+            showCase(shown_);
+    const double elapsed = double(start_.secsTo(QDateTime::currentDateTime()));
+    unsetCursor();
+    Calc->setEnabled(true);
+    Cancel->setEnabled(true);
+    // A stop (StopFlag set by Avbryt beräkning) ends the run without its closing text and beep.
+    if (!StopFlag) {
+        if (lastBuilding_ >= 1 && lastBuilding_ <= Indicators)
+            paint(BuildingTypeShow[std::size_t(lastBuilding_ - 1)], BuildingDone);
+        if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
+            paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
+        SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
+        Restext[0]->setText(scenario::EndText(j_, elapsed, c_.texts));
+        QApplication::beep();
+    }
+    StopFlag = true;
+    if (!problems_.isEmpty())
+        c_.prompt.message(problems_.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7

@@ -7,12 +7,16 @@
 
 #include "runs/scenario/scenario.h"
 
+#include <QDateTime>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +26,7 @@ class QPushButton;
 
 namespace kr7 {
 
+class BackgroundRun;
 class NumberFields;
 class Prompt;
 class Texts;
@@ -33,16 +38,20 @@ struct ScenarioCaseValue {
     QString climateName;
 };
 
+// A scenario's calculation, prepared on the window thread (its files read), run off it: fills `values`
+// (sized to the cases) by case index, tells `caseDone(i)` on the calculating thread as soon as values[i]
+// holds, and starts no case once `cancel` is set.
+using ScenarioJob = std::function<void(std::vector<ScenarioCaseValue>& values, const std::atomic<bool>* cancel,
+                                       const std::function<void(std::size_t)>& caseDone)>;
+
 struct ScenarioContext {
     Prompt& prompt;
     const Texts& texts;
     // The program's variant table, which outlives the window.
     scenario::VariantTable& variants;
-    // Calculates the cases (quality 1 or 2: ScenarioQualityLevel 2 or 0); by case index. A type
+    // Prepares the calculation of the cases (quality 1 or 2: ScenarioQualityLevel 2 or 0). A type
     // building that cannot be read is told in `problems` and its cases are left uncalculated.
-    std::function<std::vector<ScenarioCaseValue>(const std::vector<scenario::Case>& cases, int qualityLevel,
-                                                 QStringList& problems)>
-        run;
+    std::function<ScenarioJob(const std::vector<scenario::Case>& cases, int qualityLevel, QStringList& problems)> prepare;
     // The open project's year result in memory (quality 0), with its climate's name.
     std::function<ScenarioCaseValue()> inMemory;
     // Seconds of one calculation of the open project, measured (may be empty).
@@ -74,6 +83,7 @@ private:
 class Scenario : public QWidget {
 public:
     explicit Scenario(ScenarioContext context, QWidget* parent = nullptr);
+    ~Scenario() override;
 
     // The counts as the boxes hold them (a box that is no number counts 0).
     scenario::Counts counts() const;
@@ -86,16 +96,23 @@ public:
     void PrimTrim_Ok_Click();
     void PrimTrim_Cancel_Click();
     void one_Click();
-    // The run; false when the counts were refused.
+    // Starts the run, which goes on after Calc returns; false when the counts were refused.
     bool Calc_Click();
+    BackgroundRun& background() { return *run_; }
     void CancelCalc_Click();
     int CurrentVariantRow = 0;
     double SecondsPerRun = 0.15;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // While a run goes on the window stays open; Avbryt beräkning stops it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Case i of the run in the bars, the list, the progress bars and the indicators, in case order.
+    void showCase(std::size_t i);
+    void endRun();
+    void paint(QWidget* indicator, const QColor& colour);
     ScenarioContext c_;
     NumberFields* fields_ = nullptr;
     std::vector<QLineEdit*> Paramv;
@@ -111,6 +128,20 @@ private:
     ScenarioBars* Staple = nullptr;
     QListWidget* ResList = nullptr;
     QProgressBar* MYl[2] = {};
+    std::vector<QWidget*> ClimateTypeShow, BuildingTypeShow;
+    QPushButton* Calc = nullptr;
+    QPushButton* Cancel = nullptr;
+    BackgroundRun* run_ = nullptr;
+    // The run going on: its cases, their values as they come, which are in, and how far the view is.
+    scenario::Cases running_;
+    scenario::CaseCounts counted_{};
+    std::shared_ptr<std::vector<ScenarioCaseValue>> values_;
+    std::vector<bool> in_;
+    std::size_t shown_ = 0;
+    std::int32_t j_ = 0, k_ = 0;
+    int lastClimate_ = 0, lastBuilding_ = 0;
+    QDateTime start_;
+    QStringList problems_;
     bool StopFlag = true;
     bool measured_ = false;
 };

@@ -379,6 +379,24 @@ TEST_F(PowerScheTest, RemoveDialogListsAndRemovesAChangePoint)
     EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 480);
 }
 
+TEST_F(PowerScheTest, SortingPutsTimesInOrderAndTurnsADayEndPointIntoTheEndPoint)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    // The times 0, 600, 300, 300, 1500 before the end point: 1500 is past the day's end.
+    setPoints(w, {{0, 1}, {600, 2}, {300, 3}, {300, 4}, {1500, 5}, {1440, 1}});
+    ASSERT_EQ(w.Ntal, 4);
+    click(QStringLiteral("Sort"));
+    EXPECT_EQ(w.Ntal, 3);
+    const float times[] = {0, 300, 300, 600, 1440};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(w.Mat(i, 0), times[i]) << "point " << i;
+    // Equal times keep their order, and each value travels with its time.
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 3);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 4);
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 2);
+}
+
 TEST_F(PowerScheTest, AppendDropAndSort)
 {
     open(QStringLiteral("0"));

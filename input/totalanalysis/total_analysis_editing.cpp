@@ -55,6 +55,7 @@ constexpr int OptionsText = 5199;
 constexpr int RentCaptionsText = 5200;
 constexpr int ApplyText = 5201;
 constexpr int CopiesText = 5202;
+constexpr int SortAfterText = 1576;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
 
@@ -300,8 +301,10 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     og->addWidget(cap(Named(new QLabel, QStringLiteral("Label3")), OptionsText, 6), 8, 2);
     solarRoof_ = cap(Named(new QCheckBox, QStringLiteral("SolfångarAreaRoof")), OptionsText, 7);
     og->addWidget(solarRoof_, 9, 0);
+    sortAfter_ = cap(Named(new QCheckBox, QStringLiteral("Sortafter")), SortAfterText, 0);
+    og->addWidget(sortAfter_, 10, 0, 1, 3);
     auto* optionCancel = cap(Named(new QPushButton, QStringLiteral("OptionCancel")), OptionsText, 8);
-    og->addWidget(optionCancel, 10, 0);
+    og->addWidget(optionCancel, 11, 0);
     og->setColumnStretch(3, 1);
     priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0, 1e9);
     options_->hide();
@@ -371,6 +374,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
     editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_, goTox, potIn};
+    hiddenWhileSorting_ = {add, del, sort, change, goTox};
+    sort_ = sort;
 }
 
 void TotalAnalys::setEditingEnabled(bool enabled)
@@ -400,6 +405,7 @@ void TotalAnalys::SetData()
     if (current >= 0 && current < measures_->count())
         measures_->setCurrentRow(current);
     show_->setEnabled(work_.AntalImplementeringar > 0 && !running());
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
     for (QAction* copy : copies_)
         copy->setEnabled(work_.AntalImplementeringar > 0);
     CheckAnalyseTime();
@@ -520,13 +526,27 @@ void TotalAnalys::Sort_Click()
         list->setDragDropMode(QAbstractItemView::DragDrop);
         list->setDefaultDropAction(Qt::MoveAction);
     }
+    ZETA(false);
+}
+
+void TotalAnalys::ZETA(bool enable)
+{
     for (QWidget* w : editing_)
         if (w != measures_)
-            w->setEnabled(false);
-    analyse_->setEnabled(false);
-    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(false);
-    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(false);
-    sortFrame_->show();
+            w->setEnabled(enable);
+    for (QWidget* w : hiddenWhileSorting_)
+        w->setVisible(enable);
+    analyse_->setEnabled(enable && !running());
+    single_->setEnabled(enable && !running());
+    reassess_->setEnabled(enable && !running());
+    show_->setEnabled(enable && work_.AntalImplementeringar > 0);
+    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(enable);
+    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(enable);
+    SortMode = !enable;
+    sortFrame_->setVisible(!enable);
+    QFont bold = sort_->font();
+    bold.setBold(!enable);
+    sort_->setFont(bold);
 }
 
 void TotalAnalys::CommandMove_Click(int index)
@@ -559,12 +579,8 @@ void TotalAnalys::CommandCancel_Click()
 {
     for (QListWidget* list : {measures_, newOrder_})
         list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    for (QWidget* w : editing_)
-        w->setEnabled(true);
-    analyse_->setEnabled(!running());
-    findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(true);
-    findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(true);
-    sortFrame_->hide();
+    ZETA(true);
+    measures_->setEnabled(true);
     newOrder_->clear();
     SetData();
 }

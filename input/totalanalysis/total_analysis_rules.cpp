@@ -7,6 +7,7 @@
 #include "input/totalanalysis/measure_editor_rules.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -237,6 +238,78 @@ void StoreServiceLives(TotalAnalysClass& a, ServiceLives lives, bool useColours,
         if (TotalAnalysÅtgärdClass* m = a.Åtgärder.at(n))
             if (m->Brukstid >= 1 && m->Brukstid < static_cast<int>(becomes.size()))
                 m->Brukstid = static_cast<std::int16_t>(becomes[m->Brukstid]);
+}
+
+namespace {
+
+template <typename T>
+void swapColumn(Array<T, 1>& t, int i, int j)
+{
+    std::swap(t(i), t(j));
+}
+
+template <typename T>
+void swapColumn(Array<T, 2>& t, int i, int j)
+{
+    for (int k = t.lbound(1); k <= t.ubound(1); ++k)
+        std::swap(t(k, i), t(k, j));
+}
+
+// Steps i and j change places with everything recorded of them.
+void swapSteps(TotalAnalysClass& a, int i, int j)
+{
+    for (Array<float, 2>* t : {&a.DriftKostnad, &a.EnergiResult, &a.EnergiResultTot, &a.EnergiBesparing,
+                               &a.EnergiBesparingTot, &a.Besparing, &a.BesparingTot, &a.BesparingI,
+                               &a.DriftKostnadSparad, &a.EnergiResultSparad, &a.EnergiResultTotSparad,
+                               &a.EnergiBesparingSparad, &a.EnergiBesparingTotSparad, &a.BesparingSparad,
+                               &a.BesparingTotSparad, &a.SolarAreaUse})
+        swapColumn(*t, i, j);
+    for (Array<float, 1>* t : {&a.IntRänta, &a.IntRäntaTot, &a.IntRäntaI, &a.Lönsamhet, &a.LönsamhetTot,
+                               &a.LönsamhetI, &a.EnergiPerKostnad, &a.Reservresultat, &a.kostnad, &a.KostnadTot,
+                               &a.KostnadI, &a.Brukstid, &a.BruksTidTot, &a.BrukstidI, &a.IntRäntaSparad,
+                               &a.IntRäntaTotSparad, &a.LönsamhetSparad, &a.LönsamhetTotSparad,
+                               &a.EnergiPerKostnadSparad, &a.ReservresultatSparad, &a.kostnadSparad,
+                               &a.KostnadTotSparad, &a.BrukstidSparad, &a.BruksTidTotSparad})
+        swapColumn(*t, i, j);
+    for (Array<std::int16_t, 1>* t : {&a.NollStällning, &a.ValdÅtgärd, &a.ÅtgärdOK, &a.CalcPart})
+        swapColumn(*t, i, j);
+    swapColumn(a.Beskrivning, i, j);
+    swapColumn(a.Felbeskrivning, i, j);
+    for (int x = a.memory.lbound(2); x <= a.memory.ubound(2); ++x)
+        for (int y = a.memory.lbound(3); y <= a.memory.ubound(3); ++y)
+            std::swap(a.memory(i, x, y), a.memory(j, x, y));
+}
+
+bool belowLimits(const TotalAnalysClass& a, int i, float rate, float total)
+{
+    return a.IntRänta(i) < rate || a.IntRäntaTot(i) < total;
+}
+
+}  // namespace
+
+void ReassessSteps(TotalAnalysClass& a)
+{
+    const int steps = a.AntalImplementeringar;
+    int count = 0;
+    for (int i = 1; i <= steps; ++i) {
+        if (a.CalcPart(i) != 1)
+            continue;
+        if (belowLimits(a, i, a.LägstaLönsamhetInd, a.LägstaLönsamhet))
+            break;
+        ++count;
+    }
+    if (a.TaVärmeSist == 1)
+        for (int i = 1; i <= steps; ++i) {
+            if (a.CalcPart(i) != 2)
+                continue;
+            if (belowLimits(a, i, a.LägstaLönsamhetIndVärme, a.LägstaLönsamhetVärme))
+                break;
+            ++count;
+            if (i != count)
+                swapSteps(a, i, count);
+        }
+    a.AntalImplementeringar = static_cast<std::int16_t>(count);
+    a.AntalÅtgärderValda = static_cast<std::int16_t>(count);
 }
 
 }  // namespace kr7::total_window

@@ -53,6 +53,13 @@ bool Clone(TotalAnalysClass& a, int nr);
 // Positions not named keep their measures.
 void Reorder(TotalAnalysClass& a, const std::vector<int>& order);
 
+// Applies the stop rates again to the steps of the last run, with no new simulation: the ordinary
+// steps are kept up to the first one below its limits, then, when heat goes last, the heat steps up
+// to the first one below theirs, moved up behind the kept ordinary steps. The steps move with all
+// their results and stored cases; the measures keep their places. AntalImplementeringar and
+// AntalÅtgärderValda become the number of steps kept.
+void ReassessSteps(TotalAnalysClass& a);
+
 // The package of five alternative rock-source heat pumps, one exclusion group "Värmepump".
 void SetHeatPumpPackage(TotalAnalysClass& a);
 

@@ -103,6 +103,51 @@ TEST(TotalAnalysisRules, MeasuresAreDeletedCopiedAndReordered)
     EXPECT_FALSE(Clone(a, 1));
 }
 
+TEST(TotalAnalysisRules, AReassessmentKeepsTheStepsAboveTheLimitsAndMovesTheStepsNotTheMeasures)
+{
+    // Steps 1 to 3 ordinary, 4 and 5 heat; step 3 is below the ordinary limit.
+    const struct {
+        int part;
+        float rate, total;
+    } steps[] = {{1, 9, 90}, {1, 7, 70}, {1, 2, 20}, {2, 8, 80}, {2, 6, 60}};
+    const auto run = [&](int heatLast) {
+        TotalAnalysClass a = Named({"A", "B", "C", "D", "E"});
+        a.AntalImplementeringar = 5;
+        a.AntalÅtgärderValda = 5;
+        a.TaVärmeSist = static_cast<std::int16_t>(heatLast);
+        a.LägstaLönsamhetInd = 5;
+        a.LägstaLönsamhet = 0;
+        a.LägstaLönsamhetIndVärme = 5;
+        a.LägstaLönsamhetVärme = 0;
+        for (int i = 1; i <= 5; ++i) {
+            a.CalcPart(i) = static_cast<std::int16_t>(steps[i - 1].part);
+            a.IntRänta(i) = steps[i - 1].rate;
+            a.IntRäntaTot(i) = steps[i - 1].total;
+            a.ValdÅtgärd(i) = static_cast<std::int16_t>(6 - i);
+            a.EnergiResult(2, i) = 100.0f * i;
+            a.memory(i, 0, 0) = QStringLiteral("steg%1").arg(i);
+        }
+        ReassessSteps(a);
+        return a;
+    };
+    const TotalAnalysClass a = run(1);
+    EXPECT_EQ(a.AntalImplementeringar, 4);
+    EXPECT_EQ(a.AntalÅtgärderValda, 4);
+    const int order[] = {1, 2, 4, 5, 3};
+    for (int k = 1; k <= 5; ++k) {
+        const int was = order[k - 1];
+        EXPECT_EQ(a.CalcPart(k), steps[was - 1].part) << k;
+        EXPECT_FLOAT_EQ(a.IntRänta(k), steps[was - 1].rate) << k;
+        EXPECT_EQ(a.ValdÅtgärd(k), 6 - was) << k;
+        EXPECT_FLOAT_EQ(a.EnergiResult(2, k), 100.0f * was) << k;
+        EXPECT_EQ(a.memory(k, 0, 0), QStringLiteral("steg%1").arg(was)) << k;
+    }
+    // The measure list stays as it was.
+    EXPECT_EQ(NamesOf(a), (QStringList{"A1", "B2", "C3", "D4", "E5"}));
+    // Without heat last only the ordinary steps up to the first one below count.
+    EXPECT_EQ(run(0).AntalImplementeringar, 2);
+}
+
 TEST(TotalAnalysisRules, TheRowShowsTheMeasuresGroups)
 {
     TotalAnalysClass a = Named({"Tilläggsisolering", "Fönster"});

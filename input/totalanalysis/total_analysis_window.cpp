@@ -1,6 +1,8 @@
 #include "input/totalanalysis/total_analysis_window.h"
 
 #include "economy/total/total_measures.h"
+#include "economy/total/total_order.h"
+#include "input/totalanalysis/total_analysis_rules.h"
 #include "economy/total/total_single.h"
 
 #include "model/project/project_model.h"
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,8 +44,9 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     stop_ = Named(new QPushButton(this), QStringLiteral("CancelCalc"), 15);
     show_ = Named(new QPushButton(this), QStringLiteral("VisaResultat"), 4728);
     single_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_2"), 4780);
+    reassess_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_1"), 1577);
     auto* life = Named(new QPushButton(this), QStringLiteral("Brukstid"), 4729);
-    for (QPushButton* b : {analyse_, single_, stop_, show_, life})
+    for (QPushButton* b : {analyse_, reassess_, single_, stop_, show_, life})
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -81,6 +85,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     end->addWidget(cancel);
     layout->addLayout(end);
     connect(analyse_, &QPushButton::clicked, this, &TotalAnalys::AutoAnalyse_Click);
+    connect(reassess_, &QPushButton::clicked, this, &TotalAnalys::Reassess_Click);
     connect(single_, &QPushButton::clicked, this, &TotalAnalys::SingleAnalyse_Click);
     connect(stop_, &QPushButton::clicked, this, &TotalAnalys::CancelCalc_Click);
     connect(show_, &QPushButton::clicked, this, [this] {
@@ -178,6 +183,8 @@ void TotalAnalys::Form_Load()
     show_->setEnabled(work_.AntalImplementeringar > 0);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    reassess_->setEnabled(true);
     TemplateLoaded = false;
     askName_ = false;
     setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
@@ -200,7 +207,7 @@ void TotalAnalys::AutoAnalyse_Click()
         return;
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
-    if (const QString refusal = RunRefusal(work_); !refusal.isEmpty()) {
+    if (const QString refusal = RunRefusal(work_, c_.texts); !refusal.isEmpty()) {
         c_.prompt.message(refusal);
         return;
     }
@@ -219,9 +226,22 @@ void TotalAnalys::SingleAnalyse_Click()
 void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&))
 {
     stepwise_ = method == &AutoAnalys;
+    // A combined building is read from its files here, before the run: its zones are the cases' buildings.
+    combined_.reset();
+    if (stepwise_ && work_.CombinedBuilding) {
+        const QString& file = work_.BatchRunDescriptionFile;
+        if (file.isEmpty() || !QFileInfo::exists(file)) {
+            c_.prompt.message(c_.texts.Strings(4753));
+            return;
+        }
+        combined_ = c_.combinedBuilding ? c_.combinedBuilding(file) : nullptr;
+        if (!combined_)
+            return;
+    }
     building_ = c_.building();
     running_ = std::make_unique<TotalAnalysClass>(work_);
     inputs_ = std::make_unique<TotalRunInputs>(c_.shared(), *building_);
+    inputs_->combined = combined_;
     inputs_->threads = c_.threads;
     inputs_->cancel = &cancel_;
     auto clock = std::make_shared<QElapsedTimer>();
@@ -247,6 +267,7 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     analyse_->setEnabled(false);
     single_->setEnabled(false);
     show_->setEnabled(false);
+    reassess_->setEnabled(false);
     stop_->setEnabled(true);
     list_->setRowCount(0);
     failures_->clear();
@@ -293,6 +314,7 @@ void TotalAnalys::finish()
     analyse_->setEnabled(true);
     single_->setEnabled(true);
     setEditingEnabled(true);
+    reassess_->setEnabled(true);
     showList(out.list);
     // What the cases said comes once, now that the run is over.
     for (const RecordingPrompt::Shown& s : out.shown)
@@ -307,21 +329,33 @@ void TotalAnalys::finish()
     work_ = *running_;
     running_.reset();
     analysed_ = true;
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
     summary_->setText(out.ResCoop);
     progress_->setText(out.finalLine);
     bar_->setValue(1000);
-    std::vector<std::shared_ptr<const ProjectModel>> cases{building_};
-    cases.insert(cases.end(), out.steps.begin(), out.steps.end());
+    const std::vector<StoredCase> cases = CasesToStore(building_, out, combined_.get());
     if (c_.storeCases)
-        if (const std::optional<QStringList> paths = c_.storeCases(cases)) {
-            for (int i = 0; i < paths->size() && i <= 356; ++i)
-                work_.memory(i - 1, 0, 0) = (*paths)[i];
-            work_.MemoryCounter(0, 0) = static_cast<std::int16_t>(paths->size() - 2);
-        }
+        if (const std::optional<QStringList> paths = c_.storeCases(cases))
+            NoteStoredCases(work_, cases, *paths, combined_.get());
     // The result window shows the steps of a stepwise run; the runs of the single-measure analysis are
     // in the list.
     show_->setEnabled(work_.AntalImplementeringar > 0);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
     if (stepwise_ && c_.openResult)
+        c_.openResult(work_);
+}
+
+void TotalAnalys::Reassess_Click()
+{
+    if (running() || work_.AntalImplementeringar <= 0)
+        return;
+    TemplateLoaded = true;
+    analysed_ = true;
+    total_window::ReassessSteps(work_);
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
+    show_->setEnabled(work_.AntalImplementeringar > 0);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    if (c_.openResult)
         c_.openResult(work_);
 }
 
@@ -363,7 +397,8 @@ void TotalAnalys::done(int result)
     // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
     storeFavourites();
-    if (analysed_ && c_.openReset)
+    // After a run or an opened template the user chooses which building the program goes on with.
+    if ((analysed_ || TemplateLoaded) && c_.openReset)
         c_.openReset(c_.analysis());
 }
 

@@ -48,10 +48,12 @@ struct TotalAnalysisWindowContext {
     std::function<TotalAnalysClass&()> analysis;                     // the program's analysis
     std::function<std::shared_ptr<const ProjectModel>()> building;   // a copy of the open project's building
     std::function<CaseShared()> shared;                              // climate, site, schedules, texts
-    // Stores the cases of a finished run: the building as entered (case -1), then the building of each
-    // step (0 the reference). Gives the file of each, or nothing when they could not be stored (the
-    // message is shown).
-    std::function<std::optional<QStringList>(const std::vector<std::shared_ptr<const ProjectModel>>& cases)> storeCases;
+    // Stores the cases of a finished run, each under its TotalCaseFileName. Gives the file of each, or
+    // nothing when they could not be stored (the message is shown).
+    std::function<std::optional<QStringList>(const std::vector<StoredCase>& cases)> storeCases;
+    // Reads the combined building of a zone-list file: the list and every zone's project file. Nothing
+    // when one can't be read (the message, naming the file, is shown).
+    std::function<std::shared_ptr<const CombinedZones>(const QString& file)> combinedBuilding{};
     std::function<void(const TotalAnalysClass&)> openResult;
     std::function<void(TotalAnalysClass&)> openServiceLife;
     std::function<void(const TotalAnalysClass&)> openReset;
@@ -81,6 +83,8 @@ public:
     void AutoAnalyse_Click();
     // Every measure alone, then one combination built stage by stage.
     void SingleAnalyse_Click();
+    // Applies the stop rates again to the steps of the last run, without simulating anew.
+    void Reassess_Click();
     void CancelCalc_Click();
 
     // The measure list and the options from the working copy.
@@ -110,6 +114,10 @@ public:
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
     void CopyDiagram(int which);
     void PotIn_Click();
+    // Locks the window (false) while the sort panel is open, so that only the panel can change the
+    // list, and unlocks it (true) when the panel closes.
+    void ZETA(bool enable);
+    bool SortMode = false;
     TotalAnalysÅtgärd* measureEditor() { return editor_.get(); }
     // The working copy, for the measure editor.
     TotalAnalysClass& workingCopy() { return work_; }
@@ -146,12 +154,14 @@ private:
     std::unique_ptr<TotalAnalysClass> running_;
     std::unique_ptr<TotalRunInputs> inputs_;
     std::shared_ptr<const ProjectModel> building_;
+    std::shared_ptr<const CombinedZones> combined_;  // the combined building of the run, when it is one
     std::optional<TotalRunOutcome> outcome_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;
 
     QPushButton* analyse_ = nullptr;
     QPushButton* single_ = nullptr;
+    QPushButton* reassess_ = nullptr;  // "Bedöm körningar igen"
     QPushButton* stop_ = nullptr;
     QPushButton* show_ = nullptr;
     QProgressBar* bar_ = nullptr;
@@ -170,6 +180,8 @@ private:
     QWidget* lifeFrame_ = nullptr;
     QLineEdit* lifeCount_ = nullptr;
     std::vector<QWidget*> editing_;
+    std::vector<QWidget*> hiddenWhileSorting_;  // Add, Delete, Sort, Edit and GoTox
+    QPushButton* sort_ = nullptr;
     std::vector<std::function<void()>> recaption_;
     QMenu* favMenu_ = nullptr;
     std::array<QAction*, 3> copies_{};
@@ -189,6 +201,7 @@ private:
     std::array<QLineEdit*, 4> lowestRent_{};
     std::array<QLabel*, 4> lowestRentLabel_{};
     QCheckBox* splitHeat_ = nullptr;
+    QCheckBox* sortAfter_ = nullptr;  // the steps of a run are shown by falling profitability
     QLineEdit* solarArea_ = nullptr;
     QCheckBox* solarRoof_ = nullptr;
     bool fillingOptions_ = false;

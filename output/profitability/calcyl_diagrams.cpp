@@ -9,7 +9,6 @@
 #include "economy/profitability/calcyl.h"
 #include "economy/profitability/profitability_math.h"
 #include "output/charts/draw_object.h"
-#include "output/profitability/axis_numbers.h"
 
 #include <QFont>
 
@@ -173,7 +172,7 @@ double scaleAndInvestmentAxis(const Pen& p)
     const double fs = p.fontSize();
     steps(X0, P0, [&](float x) {
         p.line(x, -0.01 * X1, x, X1, Grey);
-        p.write(x - (fs <= 12 ? 0.05 : 0.1) * X0, -0.025 * X1, AxisNumber(x, 0, p.c.locale));
+        p.write(x - (fs <= 12 ? 0.05 : 0.1) * X0, -0.025 * X1, p.fmt(x, "### ### ### ##0"));
     });
     return fs;
 }
@@ -432,7 +431,7 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
 
     steps(X1, P1, [&](float y) {
         p.line(-0.01 * X0, y, X0, y, Grey);
-        const QString t = AxisNumber(y, 0, p.c.locale);
+        const QString t = p.fmt(y, "### ### ### ##0");
         if (fs <= 12)
             p.write(-0.12 * X0, y + 0.02 * X1, t);
         else if (fs <= 18)
@@ -660,7 +659,7 @@ void curvesFrame(const Pen& p, CurvesKind kind)
     const bool shortAxis = kind == CurvesKind::SavingsValue && X1 < 10;
     steps(X1, P1, [&](float y) {
         p.line(-0.01 * X0, y, X0, y, Grey);
-        const QString t = AxisNumber(y, shortAxis ? 2 : 0, p.c.locale);
+        const QString t = p.fmt(y, shortAxis ? "### ### ### ##0.00" : "### ### ### ##0");
         if (fs <= 12)
             p.write((kind == CurvesKind::RequiredSaving ? -0.12 : -0.1) * X0, y + 0.02 * X1, t);
         else if (fs <= 18)

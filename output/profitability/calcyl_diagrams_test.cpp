@@ -90,6 +90,10 @@ TEST_F(CalcylDiagramFixture, ProfitCurvesRunTheChainOverTheRequirementCurves)
     EXPECT_TRUE(hasText(all, QStringLiteral("Olika livslängder")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Investering [kr]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Besparing [kr/år]")));
+    // The axes' numbers set their thousands apart by a blank: 0 to 5 000 kr and 0 to 1 000 kr a year.
+    for (const char* number : {"0", "100", "900", "1 000", "3 000", "5 000"})
+        EXPECT_TRUE(hasText(all, QString::fromLatin1(number))) << number;
+    EXPECT_FALSE(hasText(all, QStringLiteral("5000")));
     // Markers at the origin and at both ends.
     EXPECT_EQ(count(all, PageOp::Kind::FilledEllipse), 3);
 

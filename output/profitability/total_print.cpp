@@ -6,7 +6,6 @@
 #include "economy/profitability/profitability_math.h"
 #include "model/totalanalysis/total_analys.h"
 #include "output/charts/draw_object.h"
-#include "output/profitability/axis_numbers.h"
 
 #include <QFont>
 
@@ -82,7 +81,8 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
     d.setDrawWidth(2);
     for (float x = 0; x <= X; x += xMajor) {
         d.LineIt(x, -0.01 * Y, x, Y, LightGrey, QString());
-        textAt(d, x - (fontSize <= 12 ? 0.05 : 0.1) * X, -0.025 * Y, AxisNumber(x, 0, locale), show);
+        textAt(d, x - (fontSize <= 12 ? 0.05 : 0.1) * X, -0.025 * Y, Format(x, QStringLiteral("### ### ### ##0"), locale),
+               show);
     }
 
     // The part of the package whose accumulated internal rate is not negative.
@@ -99,7 +99,8 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
 
     for (float y = 0; y <= Y; y += yMajor) {
         d.LineIt(-0.01 * X, y, X, y, LightGrey, QString());
-        const QString label = AxisNumber(y, Y < 10 ? 2 : 0, locale);
+        const QString label =
+            Format(y, Y < 10 ? QStringLiteral("### ### ### ##0.00") : QStringLiteral("### ### ### ##0"), locale);
         if (fontSize <= 12)
             textAt(d, -0.1 * X, y + 0.02 * Y, label, show);
         else if (fontSize <= 18)

@@ -73,6 +73,9 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     EXPECT_TRUE(hasText(all, QStringLiteral("1 Tilläggsisolering  (8.1%)")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Investering [kr]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Besparing [kr/år]")));
+    // The investment axis sets its thousands apart by a blank, up to the frame's 5 000 kr.
+    EXPECT_TRUE(hasText(all, QStringLiteral("5 000")));
+    EXPECT_FALSE(hasText(all, QStringLiteral("5000")));
     // Reading the measures named no empty slot into being.
     EXPECT_TRUE(hasText(all, QStringLiteral("200   (6.5%)")));
     EXPECT_EQ(analysis.Åtgärder.at(200), nullptr);

@@ -2,6 +2,7 @@
 
 #include "output/reportgen/data_container.h"
 #include "output/reportgen/report_definition.h"
+#include "output/reportgen/report_economy.h"
 #include "output/reportgen/report_evaluator.h"
 
 #include "core/base/prompt.h"
@@ -87,9 +88,10 @@ GatherOutcome GatherReportData(const ReportDefinition& def, ReportDataMemory& me
         s.project = p->project.get();
         s.YearResult = p->results ? &p->results->CalcResult : nullptr;
         s.res = p->store.get();
-        // The economy figures belong to the open project's calculation; a file brings none.
-        s.CurrentEconomy = nullptr;
-        s.ReferenceEconomy = nullptr;
+        // The file's economy comes from its own records and its own calculation, not the open project's.
+        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr);
+        s.CurrentEconomy = &economy.current();
+        s.ReferenceEconomy = &economy.reference();
         own.setSources(s);
         SetDataMemory(memory, column, QString(), def, own, prompt);
     };

@@ -2,11 +2,13 @@
 
 #include "output/reportgen/data_container.h"
 #include "output/reportgen/report_definition.h"
+#include "output/reportgen/report_economy.h"
 
 #include "core/base/texts.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 #include "model/results/result_set_store.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,69 @@ TEST_F(Gathering, MarkerColumn)
     SetDataMemory(memory, 3, QStringLiteral("unset"), def, present, prompt);
     EXPECT_EQ(memory.DataMemory(1, 3), QStringLiteral("0000 unset"));
     EXPECT_EQ(memory.DataMemory(-1, 3), QStringLiteral("unset open "));
+}
+
+// A project of 1000 m² whose year needs 80 + 20 kWh/m² of heat, 100 MWh, bought at `heatPrice` kr/kWh.
+void HeatedProject(ProjectModel& project, CalcResultSets& results, float heatPrice)
+{
+    project.building.Kr_Totalyta = 1000.0f;
+    project.KalkylInst.EnergyCost(0) = heatPrice;
+    const FysikalPtr& heat = results.CalcResult.quantity(ResultatClass::Quantity::TotalHeat);
+    heat->setEne(1, 80000.0);
+    heat->setEne(2, 20000.0);
+}
+
+TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
+{
+    // The open project: 100 MWh at 1.20 kr/kWh, against a stored reference of 80 MWh at the same price.
+    CalcResultSets openResults;
+    HeatedProject(open, openResults, 1.2f);
+    open.RefKalkyl.värmemängd = 80.0f;
+    const ProjectEconomy openEconomy(open, &openResults.CalcResult);
+    ReportSources s = present.sources();
+    s.YearResult = &openResults.CalcResult;
+    s.CurrentEconomy = &openEconomy.current();
+    s.ReferenceEconomy = &openEconomy.reference();
+    present.setSources(s);
+    const KalkylInstRecord openInputs = open.KalkylInst;
+    const RefKalkylRecord openReference = open.RefKalkyl;
+    const EconomyPair openPair = openEconomy.pair();
+
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("HeatCost"), 102, QString(), QStringLiteral("101000"), QString()};
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("RefHeatCost"), 124, QString(), QStringLiteral("101000"), QString()};
+    const int heatCost = def.NrOfVariables - 1, refHeatCost = def.NrOfVariables;
+    def.NrReffile = 2;
+    def.RefFiles(1) = QStringLiteral("/0.9");
+    def.RefFiles(2) = QStringLiteral("/0.5");
+    // Each file holds its own heat price in its name and no reference of its own.
+    const ReportProjectCalculator calculate = [this](const QString& path, QString&) -> std::optional<ReportProject> {
+        calculated << path;
+        ReportProject p;
+        p.project = std::make_shared<ProjectModel>();
+        p.results = std::make_shared<CalcResultSets>();
+        p.store = std::make_shared<ResultSetStore>();
+        HeatedProject(*p.project, *p.results, path.mid(1).toFloat());
+        return p;
+    };
+    GatherReportData(def, memory, present, calculate, prompt, texts);
+
+    // Heat price × heat energy: 1.20 kr/kWh × 100 000 kWh = 120 000 kr; its reference 1.20 × 80 000 = 96 000,
+    // in the reference's own column too.
+    EXPECT_EQ(memory.DataMemory(heatCost, 0), QStringLiteral("120000"));
+    EXPECT_EQ(memory.DataMemory(refHeatCost, 0), QStringLiteral("96000"));
+    EXPECT_EQ(memory.DataMemory(refHeatCost, -1), QStringLiteral("96000"));
+    // Each file at its own price: 0.90 × 100 000 = 90 000, 0.50 × 100 000 = 50 000 kr; a file without a
+    // stored reference compares with an empty one.
+    EXPECT_EQ(memory.DataMemory(heatCost, 1), QStringLiteral("90000"));
+    EXPECT_EQ(memory.DataMemory(heatCost, 2), QStringLiteral("50000"));
+    EXPECT_EQ(memory.DataMemory(refHeatCost, 1), QStringLiteral("0"));
+
+    // The open project and its economy are as they were.
+    EXPECT_EQ(open.KalkylInst, openInputs);
+    EXPECT_EQ(open.RefKalkyl, openReference);
+    EXPECT_EQ(openEconomy.pair().EconomiCurrent, openPair.EconomiCurrent);
+    EXPECT_EQ(openEconomy.pair().EconomiReference, openPair.EconomiReference);
+    EXPECT_EQ(present.sources().CurrentEconomy, &openEconomy.current());
 }
 
 }  // namespace

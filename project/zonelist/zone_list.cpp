@@ -75,23 +75,18 @@ FileChoice dialog(const Texts& texts, int title, const QString& projectsFolder)
 
 }  // namespace
 
-QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const Texts& startupTexts,
-                      const QString& projectsFolder)
+bool ReadBatchList(ZoneList& list, const QString& path, Prompt& prompt, const Texts& texts, const Texts& startupTexts)
 {
-    const std::optional<QString> chosen = prompt.openFile(dialog(texts, 7491, projectsFolder));
-    if (!chosen || chosen->isEmpty())
-        return QString();
-    const QString path = *chosen;
     if (!QFileInfo::exists(path)) {
         prompt.message(texts.Strings(TextFileNotFound).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
                        Icon::Exclamation);
-        return path;
+        return false;
     }
     TypedValueFile file(prompt, startupTexts);
     if (!file.openRead(path)) {
         prompt.message(texts.Strings(9601) + path + QStringLiteral("\n") + file.errorString(), Buttons::Ok,
                        Icon::Exclamation);
-        return path;
+        return false;
     }
     // Read into a copy: a file that ends early or whose counts do not fit leaves the list as it was.
     ZoneList read = list;
@@ -107,6 +102,17 @@ QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const 
     }
     if (ok)
         list = read;
+    return ok;
+}
+
+QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const Texts& startupTexts,
+                      const QString& projectsFolder)
+{
+    const std::optional<QString> chosen = prompt.openFile(dialog(texts, 7491, projectsFolder));
+    if (!chosen || chosen->isEmpty())
+        return QString();
+    const QString path = *chosen;
+    ReadBatchList(list, path, prompt, texts, startupTexts);
     return path;
 }
 

@@ -28,6 +28,10 @@ std::int16_t FilingBatchList(TypedValueFile& file, std::int16_t direction, ZoneL
 // Copies a whole zone list array element by element.
 void CopyArray2D(BatchFileArray& destination, const BatchFileArray& source);
 
+// Reads the zone-list file at path into list. A file that is missing, ends early or whose counts are
+// beyond the list is reported and leaves the list unchanged (false).
+bool ReadBatchList(ZoneList& list, const QString& path, Prompt& prompt, const Texts& texts, const Texts& startupTexts);
+
 // The file commands. The dialogs start in projectsFolder; texts gives the dialog texts; startupTexts
 // the typed value file's end-of-file question. A cancelled dialog does nothing. A damaged file (it
 // ends early or its counts are beyond the list) is reported and leaves the list unchanged; a failed

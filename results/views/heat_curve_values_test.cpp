@@ -43,7 +43,12 @@ TEST(HeatCurveValues, ValueAxisLabelsStopHalfAStepBelowTheTop)
     const auto million = HeatCurveValueLabels(HeatCurveScaleOf(600000), QStringLiteral("W"), c);
     ASSERT_EQ(million.size(), 1u);
     EXPECT_FLOAT_EQ(million[0].y, 1000000);
-    EXPECT_TRUE(million[0].text.endsWith(" W"));
+    EXPECT_EQ(million[0].text, "1000 000 W");
+    // "0 000" sets the last three digits apart by a blank.
+    const auto tens = HeatCurveValueLabels(HeatCurveScaleOf(15000), QStringLiteral("kW"), c);
+    ASSERT_EQ(tens.size(), 2u);
+    EXPECT_EQ(tens[0].text, "10 000");
+    EXPECT_EQ(tens[1].text, "20 000 kW");
     // 45.7: 10 to 40 and the top 50.
     EXPECT_EQ(HeatCurveValueLabels(HeatCurveScaleOf(45.7f), QStringLiteral("kW"), c).size(), 5u);
 }

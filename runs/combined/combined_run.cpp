@@ -22,40 +22,10 @@ std::shared_ptr<Primärenergi> ZeroedCopy(const Primärenergi& model)
     return copy;
 }
 
-int AreaZones(const zonelist::ZoneList& zones) { return std::clamp(int(zones.Kr_ZonAntalArea), 1, 10); }
-int TimeZones(const zonelist::ZoneList& zones) { return std::clamp(int(zones.Kr_ZonAntalTime), 1, 7); }
+using zonelist::AreaZones;
+using zonelist::TimeZones;
 
 }  // namespace
-
-AreaShare AreaFactor(const zonelist::ZoneList& zones, int a, float fileArea)
-{
-    AreaShare s;
-    if (AreaZones(zones) <= 1)
-        return s;
-    const zonelist::BatchFileEntry& zone = zones.Kr_BatchFiler(0, a);
-    const float total = zones.Kr_BatchFiler(0, 0).TotArea;
-    s.counted = true;
-    if (zone.AreaSort != 0) {
-        s.factor = double(zone.Area) / total;
-        s.zoneArea = zone.Area;
-    } else if (zone.Area != 100) {
-        s.factor = double(zone.Area) / 100.0;
-        s.zoneArea = zone.Area * total / 100.0f;
-    } else {
-        // The zone keeps the floor area of its own file.
-        s.factor = double(fileArea) / total;
-        s.zoneArea = fileArea;
-    }
-    return s;
-}
-
-double TimeFactor(const zonelist::ZoneList& zones, int t)
-{
-    if (TimeZones(zones) <= 1)
-        return 1.0;
-    const zonelist::BatchFileEntry& zone = zones.Kr_BatchFiler(t, 0);
-    return zone.TimeSort == 0 ? zone.Time / 7.0 : zone.Time / 100.0;
-}
 
 QString RunStamp(const Texts& texts, int userId, const QDateTime& now)
 {
@@ -158,7 +128,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
     for (int t = 1; t <= T; ++t)
         for (int a = 1; a <= A; ++a) {
             const ZoneFigures& z = figureOf(t, a);
-            const AreaShare share = AreaFactor(zones, a, z.area);
+            const zonelist::AreaShare share = zonelist::AreaFactor(zones, a, z.area);
             if (share.counted)
                 out.lastFileArea = zones.Kr_BatchFiler(0, a).AreaSort != 0 ? total : share.zoneArea;
             else
@@ -172,7 +142,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
         }
     out.heat = ZeroedCopy(*timeHeat[1]);
     for (int t = 1; t <= T; ++t) {
-        const double g = TimeFactor(zones, t);
+        const double g = zonelist::TimeFactor(zones, t);
         for (int k = 0; k < 4; ++k)
             out.airFlows[std::size_t(k)] += float(g * timeFlows[std::size_t(t)][std::size_t(k)]);
         out.heat->AddTime(*timeHeat[std::size_t(t)], g);

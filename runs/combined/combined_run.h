@@ -11,6 +11,7 @@
 #pragma once
 
 #include "model/project/zone_list_data.h"
+#include "project/zonelist/zone_shares.h"
 #include "model/results/calc_results.h"
 
 #include "core/base/array.h"
@@ -57,17 +58,6 @@ inline constexpr int NotChangedText = 2470;
 inline constexpr int RunStampText = 3236;
 inline constexpr int ZoneFileFailedText = 6600;
 
-// The area factor of area zone a and the area it stands for, given the file's own floor area: one area
-// zone counts whole; an area in m² is its share of the total; a percentage other than 100 is that share;
-// 100 % keeps the file's own floor area.
-struct AreaShare {
-    double factor = 1;
-    float zoneArea = 0;
-    bool counted = false;  // false with one area zone: ZoneAreas stays untouched
-};
-AreaShare AreaFactor(const zonelist::ZoneList& zones, int a, float fileArea);
-// The time factor of time zone t: 1 with one time zone; days a week / 7 or percent / 100.
-double TimeFactor(const zonelist::ZoneList& zones, int t);
 
 // "<text 3236> <user id 00000>:yyyymmdd-hhnnss".
 QString RunStamp(const Texts& texts, int userId, const QDateTime& now);

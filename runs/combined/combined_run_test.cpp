@@ -139,10 +139,10 @@ TEST(CombinedRun, AnAreaZoneOfAHundredPercentKeepsItsFilesFloorArea)
     EXPECT_FLOAT_EQ(out.ZoneAreas(2), 700);
     EXPECT_FLOAT_EQ(out.AreaSum, 1000);
     // Areas in m² are shares of the total.
-    const AreaShare m2 = [&] {
+    const zonelist::AreaShare m2 = [&] {
         z.list.Kr_BatchFiler(0, 1).AreaSort = 1;
         z.list.Kr_BatchFiler(0, 1).Area = 250;
-        return AreaFactor(z.list, 1, 300);
+        return zonelist::AreaFactor(z.list, 1, 300);
     }();
     EXPECT_DOUBLE_EQ(m2.factor, 0.25);
     EXPECT_FLOAT_EQ(m2.zoneArea, 250);

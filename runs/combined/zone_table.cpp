@@ -361,4 +361,28 @@ void CellOfButton(int k, int& t, int& a)
     a = k - 10 * (t - 1) + 1;
 }
 
+std::vector<TimeBarSegment> TimeBar(const zonelist::ZoneList& zones, int c)
+{
+    const int T = TimeZoneCount(zones);
+    auto p = [&zones](int t) {
+        const zonelist::BatchFileEntry& zone = zones.Kr_BatchFiler(t, 0);
+        const double share = zone.TimeSort == 1 ? zone.Time : zone.TimeSort == 0 ? zone.Time * 100.0 / 7.0 : 0.0;
+        return std::max(share, 0.0);
+    };
+    if (T == 1)
+        return {{100, true}};
+    double before = 0, after = 0;
+    for (int t = 1; t < c; ++t)
+        before += p(t);
+    for (int t = c + 1; t <= T; ++t)
+        after += p(t);
+    std::vector<TimeBarSegment> bar;
+    if (c > 1)
+        bar.push_back({before, false});
+    bar.push_back({p(c), true});
+    if (c < T)
+        bar.push_back({after, false});
+    return bar;
+}
+
 }  // namespace kr7::combined

@@ -100,6 +100,15 @@ struct SummaryLines {
 };
 SummaryLines Summary(const zonelist::ZoneList& zones);
 
+// The time bar of the time panel for the open zone c: up to three segments side by side from the
+// left, each a share of the week in percent; the open zone's segment is red, the others white. A
+// zone of another kind counts 0, and a negative share draws no width.
+struct TimeBarSegment {
+    double percent = 0;
+    bool red = false;
+};
+std::vector<TimeBarSegment> TimeBar(const zonelist::ZoneList& zones, int c);
+
 // The cell of file button k: t = k / 10 + 1, a = k - 10 (t - 1) + 1.
 void CellOfButton(int k, int& t, int& a);
 

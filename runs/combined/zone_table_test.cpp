@@ -166,6 +166,38 @@ TEST(ZoneTable, TheTimeCheckProposesTheDaysThatFillTheWeek)
     EXPECT_NEAR(z.Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
 }
 
+TEST(ZoneTable, TheTimeBarShowsTheOpenZoneRedAmongTheOthers)
+{
+    zonelist::ZoneList zones;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 1;
+    zones.Kr_BatchFiler(3, 0).TimeSort = 1;
+    zones.Kr_BatchFiler(3, 0).Time = 10;
+    struct Case {
+        int T, c;
+        std::vector<std::pair<double, bool>> bar;
+    };
+    const Case cases[] = {
+        {1, 1, {{100, true}}},
+        {2, 1, {{500.0 / 7, true}, {100.0 / 7, false}}},
+        {2, 2, {{500.0 / 7, false}, {100.0 / 7, true}}},
+        {3, 2, {{500.0 / 7, false}, {100.0 / 7, true}, {10, false}}},
+    };
+    for (const Case& k : cases) {
+        zones.Kr_ZonAntalTime = std::int16_t(k.T);
+        const std::vector<TimeBarSegment> bar = TimeBar(zones, k.c);
+        ASSERT_EQ(bar.size(), k.bar.size()) << k.T << k.c;
+        for (size_t i = 0; i < bar.size(); ++i) {
+            EXPECT_NEAR(bar[i].percent, k.bar[i].first, 1e-4) << k.T << k.c << i;
+            EXPECT_EQ(bar[i].red, k.bar[i].second) << k.T << k.c << i;
+        }
+    }
+    // A negative share draws no width.
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_BatchFiler(2, 0).Time = -3;
+    EXPECT_EQ(TimeBar(zones, 1)[1].percent, 0);
+}
+
 TEST(ZoneTable, TheChecksBeforeARunNameWhatIsWrong)
 {
     ZoneTexts texts;

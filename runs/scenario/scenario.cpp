@@ -2,6 +2,7 @@
 
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
+#include "core/base/texts.h"
 
 #include <cmath>
 
@@ -115,7 +116,7 @@ std::int32_t ScenarioClimateNumber(int c)
 
 QString TypeBuildingFileName(int b) { return QStringLiteral("Typbyggnad%1.kr7").arg(b >= 1 && b < 6 ? b : 5); }
 
-QString TimSTr(double seconds)
+QString TimSTr(double seconds, const Texts& texts)
 {
     const float t = float(seconds);
     const float d = std::trunc(t / 24.0f / 3600.0f);
@@ -126,13 +127,15 @@ QString TimSTr(double seconds)
     const float s = r2 - m * 60.0f;
     const QString zero = QStringLiteral("0");
     const QString two = QStringLiteral("00");
+    // The shorter forms end in a blank, which the texts that follow them count on.
+    const QChar blank = QLatin1Char(' ');
     if (d > 0)
-        return Format(d, zero) + QStringLiteral(" dagar och ") + Format(h, two) + QStringLiteral(" timmar");
+        return texts.Strings(DaysText).arg(Format(d, zero), Format(h, two));
     if (h > 0)
-        return Format(h, zero) + QStringLiteral("timmar ") + Format(m, two) + QStringLiteral("minuter ");
+        return texts.Strings(HoursText).arg(Format(h, zero), Format(m, two)) + blank;
     if (m > 0)
-        return Format(m, zero) + QStringLiteral("minuter ") + Format(s, two) + QStringLiteral("sekunder ");
-    return Format(s, zero) + QStringLiteral("sekunder ");
+        return texts.Strings(MinutesText).arg(Format(m, zero), Format(s, two)) + blank;
+    return texts.Strings(SecondsText).arg(Format(s, zero)) + blank;
 }
 
 QString LargeStr(double value)
@@ -149,31 +152,40 @@ QString LargeStr(double value)
     return t;
 }
 
-QStringList EstimateTexts(const Counts& counts)
+QStringList EstimateTexts(const Counts& counts, const Texts& texts)
 {
     float x = float(counts[2]);
     for (int r = 3; r <= 11; ++r)
         x *= float(counts[std::size_t(r)]);
-    const QString per = QStringLiteral("För varje typbyggnad  behövs ") + LargeStr(x) +
-                        QStringLiteral(" st beräkningar. Detta tar ca ") + TimSTr(x * 0.14f);
+    const QString per = texts.Strings(PerBuildingText).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
     x *= float(counts[0]);
     x *= float(counts[1]);
-    const QString whole = QStringLiteral("För hela scenariot  behövs ") + LargeStr(x) +
-                          QStringLiteral(" st beräkningar. Detta tar ca ") + TimSTr(x * 0.14f);
+    const QString whole = texts.Strings(WholeScenarioText).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
     return {per, whole};
 }
 
-QString ProgressText(std::int32_t done, std::int32_t total, double secondsPerRun, double elapsed)
+QString ProgressText(std::int32_t done, std::int32_t total, double secondsPerRun, double elapsed, const Texts& texts)
 {
-    return QStringLiteral("Nar är det ") + QString::number(done) + QLatin1Char('(') + QString::number(total) +
-           QStringLiteral(") beräkningar gjorda. beräknad återstående tid är ") + TimSTr(secondsPerRun * (total - done)) +
-           QStringLiteral("\r\ntotal åtgången tid är ") + TimSTr(elapsed);
+    return texts.Strings(ProgressDoneText).arg(QString::number(done), QString::number(total), TimSTr(secondsPerRun * (total - done), texts)) +
+           QStringLiteral("\r\n") + texts.Strings(ProgressElapsedText).arg(TimSTr(elapsed, texts));
 }
 
-QString EndText(std::int32_t done, double elapsed)
+QString EndText(std::int32_t done, double elapsed, const Texts& texts)
 {
-    return QStringLiteral("Totalt antal beräkningar ") + QString::number(done) + QStringLiteral(" Total åtgången tid är ") +
-           TimSTr(elapsed);
+    return texts.Strings(RunEndText).arg(QString::number(done), TimSTr(elapsed, texts));
+}
+
+double MeasureSecondsPerRun(const std::function<void()>& calculate, const std::function<QDateTime()>& now)
+{
+    const QDateTime start = now();
+    std::int32_t runs = 0;
+    qint64 elapsed = 0;
+    while (elapsed <= 2) {
+        ++runs;
+        calculate();
+        elapsed = start.secsTo(now());
+    }
+    return SecondsPerRun(double(elapsed), runs, 0.15);
 }
 
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback)
@@ -182,11 +194,11 @@ double SecondsPerRun(double elapsed, std::int32_t runs, double fallback)
     return s < 0.001 ? fallback : s;
 }
 
-QString CaseLine(const QString& climateName, int building, const QString& facadeText, double heatWhPerM2,
+QString CaseLine(const QString& climateName, int building, const QString& facadeText, double heatWhPerM2, const Texts& texts,
                  const QLocale& locale)
 {
-    return climateName + QLatin1Char('\t') + QStringLiteral("Typbyggnad%1.kr7").arg(building) + facadeText + QLatin1Char('\t') +
-           QStringLiteral("Resultat =") + Format(heatWhPerM2 / 1000.0, QStringLiteral("0.00"), locale);
+    return climateName + QLatin1Char('\t') + texts.Strings(BuildingLabelText).arg(building) + facadeText + QLatin1Char('\t') +
+           texts.Strings(ResultText) + Format(heatWhPerM2 / 1000.0, QStringLiteral("0.00"), locale);
 }
 
 }  // namespace kr7::scenario

@@ -5,12 +5,18 @@
 
 #include "core/base/array.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
+
+namespace kr7 {
+class Texts;
+}
 
 namespace kr7::scenario {
 
@@ -65,23 +71,40 @@ std::int32_t ScenarioClimateNumber(int c);
 // The file name of type building b (b above 5 uses the fifth).
 QString TypeBuildingFileName(int b);
 
-// A duration in seconds as Swedish words ("23timmar 59minuter ").
-QString TimSTr(double seconds);
+// The texts of the durations, the estimates, the run's progress and the result list.
+inline constexpr int DaysText = 5132;
+inline constexpr int HoursText = 5133;
+inline constexpr int MinutesText = 5134;
+inline constexpr int SecondsText = 5135;
+inline constexpr int PerBuildingText = 5136;
+inline constexpr int WholeScenarioText = 5137;
+inline constexpr int ProgressDoneText = 5138;
+inline constexpr int ProgressElapsedText = 5139;
+inline constexpr int RunEndText = 5140;
+inline constexpr int BuildingLabelText = 5141;
+inline constexpr int ResultText = 5142;
+
+// A duration in seconds in words ("23timmar 59minuter ").
+QString TimSTr(double seconds, const Texts& texts);
 // A whole number with its digits grouped in threes ("-1 234").
 QString LargeStr(double value);
 // The two estimate texts beside the counts: per type building and for the whole scenario, at 0.14 s a
 // calculation.
-QStringList EstimateTexts(const Counts& counts);
+QStringList EstimateTexts(const Counts& counts, const Texts& texts);
 // The progress text of the run before a type building.
-QString ProgressText(std::int32_t done, std::int32_t total, double secondsPerRun, double elapsed);
+QString ProgressText(std::int32_t done, std::int32_t total, double secondsPerRun, double elapsed, const Texts& texts);
 // The text at the end of a run.
-QString EndText(std::int32_t done, double elapsed);
+QString EndText(std::int32_t done, double elapsed, const Texts& texts);
+// The calculation-time measurement: `calculate` run over and over until more than two whole seconds
+// (second boundaries of `now`) have passed, at least once; the seconds per calculation, 0.15 when that
+// is below 0.001.
+double MeasureSecondsPerRun(const std::function<void()>& calculate, const std::function<QDateTime()>& now);
 // Seconds per calculation from a measurement; a figure below 0.001 gives `fallback`.
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback);
 
 // The result-list line of a case: the climate's name, a tab, the type building's label, the facade
 // text, a tab, "Resultat =" and the heat in kWh/m² with two decimals.
-QString CaseLine(const QString& climateName, int building, const QString& facadeText, double heatWhPerM2,
+QString CaseLine(const QString& climateName, int building, const QString& facadeText, double heatWhPerM2, const Texts& texts,
                  const QLocale& locale = QLocale::system());
 
 }  // namespace kr7::scenario

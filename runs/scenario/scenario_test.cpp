@@ -1,6 +1,10 @@
 #include "runs/scenario/scenario.h"
 
+#include "core/testing/shipped_language.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kr7::scenario {
 namespace {
@@ -73,13 +77,26 @@ TEST(Scenario, FacadeVariantsScaleTheStepsAndNameThemselves)
 
 TEST(Scenario, DurationAndGroupedNumberTexts)
 {
+    testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    ASSERT_TRUE(english.loaded());
+    const Texts& sv = swedish.texts();
+    const Texts& en = english.texts();
     const struct {
         double seconds;
-        const char* text;
-    } durations[] = {{86399, "23timmar 59minuter "}, {140000, "1 dagar och 14 timmar"}, {3599.6, "59minuter 60sekunder "},
-                     {59, "59sekunder "}, {0, "0sekunder "}, {0.7, "1sekunder "}};
-    for (const auto& d : durations)
-        EXPECT_EQ(TimSTr(d.seconds), QString::fromUtf8(d.text)) << d.seconds;
+        const char* swedish;
+        const char* english;
+    } durations[] = {{86399, "23timmar 59minuter ", "23 hours 59 minutes "},
+                     {140000, "1 dagar och 14 timmar", "1 days and 14 hours"},
+                     {3599.6, "59minuter 60sekunder ", "59 minutes 60 seconds "},
+                     {59, "59sekunder ", "59 seconds "},
+                     {0, "0sekunder ", "0 seconds "},
+                     {0.7, "1sekunder ", "1 seconds "}};
+    for (const auto& d : durations) {
+        EXPECT_EQ(TimSTr(d.seconds, sv), QString::fromUtf8(d.swedish)) << d.seconds;
+        EXPECT_EQ(TimSTr(d.seconds, en), QString::fromUtf8(d.english)) << d.seconds;
+    }
     EXPECT_EQ(LargeStr(-1234), QStringLiteral("-1 234"));
     // The minus sign counts as a digit of the grouping.
     EXPECT_EQ(LargeStr(-123), QStringLiteral("- 123"));
@@ -87,19 +104,50 @@ TEST(Scenario, DurationAndGroupedNumberTexts)
     EXPECT_EQ(LargeStr(1234567890123.0), QStringLiteral("1234 567 890 123"));
     EXPECT_EQ(LargeStr(5), QStringLiteral("5"));
 
-    const QStringList texts = EstimateTexts(DesignCounts());
+    const QStringList texts = EstimateTexts(DesignCounts(), sv);
     EXPECT_EQ(texts[0], QStringLiteral("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
     EXPECT_EQ(texts[1], QStringLiteral("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
     Counts empty{};
-    EXPECT_EQ(EstimateTexts(empty)[1], QStringLiteral("För hela scenariot  behövs 0 st beräkningar. Detta tar ca 0sekunder "));
+    EXPECT_EQ(EstimateTexts(empty, sv)[1], QStringLiteral("För hela scenariot  behövs 0 st beräkningar. Detta tar ca 0sekunder "));
+    EXPECT_EQ(EstimateTexts(DesignCounts(), en)[1],
+              QStringLiteral("For the whole scenario 50 calculations are needed. This takes about 7 seconds "));
+    EXPECT_EQ(ProgressText(10, 50, 2, 61, sv),
+              QStringLiteral("Nar är det 10(50) beräkningar gjorda. beräknad återstående tid är 1minuter 20sekunder \r\n"
+                             "total åtgången tid är 1minuter 01sekunder "));
+    EXPECT_EQ(EndText(50, 7, sv), QStringLiteral("Totalt antal beräkningar 50 Total åtgången tid är 7sekunder "));
+    EXPECT_EQ(EndText(50, 7, en), QStringLiteral("Total number of calculations 50 Total time used is 7 seconds "));
 
     EXPECT_DOUBLE_EQ(SecondsPerRun(3, 4000, 0.15), 0.15);
     EXPECT_DOUBLE_EQ(SecondsPerRun(3, 1, 0.15), 3);
     EXPECT_EQ(ScenarioClimateNumber(3), 37405);
     EXPECT_EQ(ScenarioClimateNumber(9), 37411);
     EXPECT_EQ(TypeBuildingFileName(7), TypeBuildingFileName(5));
-    EXPECT_EQ(CaseLine(QStringLiteral("Malmö"), 2, QString(), 123456, QLocale(QLocale::Swedish)),
+    EXPECT_EQ(CaseLine(QStringLiteral("Malmö"), 2, QString(), 123456, sv, QLocale(QLocale::Swedish)),
               QStringLiteral("Malmö\tTypbyggnad2.kr7\tResultat =123,46"));
+    EXPECT_EQ(CaseLine(QStringLiteral("Lund"), 2, QString(), 123456, en, QLocale(QLocale::English)),
+              QStringLiteral("Lund\tTypeBuilding2.kr7\tResult =123.46"));
+}
+
+TEST(Scenario, TheCalculationTimeIsMeasuredOverMoreThanTwoWholeSeconds)
+{
+    const QDateTime t0(QDate(2016, 5, 1), QTime(12, 0, 0));
+    const struct {
+        double msPerCalculation;
+        int runs;
+        double seconds;
+    } cases[] = {
+        {3500, 1, 3},      // one long calculation: the whole seconds passed, at least 3
+        {1000, 3, 1},      // three seconds after three: 3 / 3
+        {0.75, 4000, 0.15},  // 4000 within 3 whole seconds: below 0.001, so 0.15
+    };
+    for (const auto& c : cases) {
+        double ms = 0;
+        int runs = 0;
+        const double s = MeasureSecondsPerRun([&] { ++runs, ms += c.msPerCalculation; },
+                                              [&] { return t0.addMSecs(qint64(std::llround(ms))); });
+        EXPECT_EQ(runs, c.runs) << c.msPerCalculation;
+        EXPECT_DOUBLE_EQ(s, c.seconds) << c.msPerCalculation;
+    }
 }
 
 }  // namespace

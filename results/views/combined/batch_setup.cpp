@@ -8,14 +8,18 @@
 #include "runs/combined/combined_run.h"
 #include "runs/combined/zone_table.h"
 #include "project/zonelist/zone_list.h"
+#include "project/zonelist/zone_shares.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -50,6 +54,20 @@ enum BatchText {
     BtNewCaption = 9270,
     BtRun = 5693,
     BtNotChanged = 2470,
+    BtOkLower = 247,
+    BtCancelLower = 246,
+    BtAreaPanel = 258,
+    BtTimePanel = 254,
+    BtGiveUnit = 256,
+    BtPartOfTime = 257,
+    BtDays = 255,
+    BtFileArea = 9376,
+    BtPercentOfTotal = 9377,
+    BtSquareMetresOfBuilding = 9378,
+    BtGiveAs = 9379,
+    BtCompleteToHundred = 9380,
+    BtPercent = 9381,
+    BtEdit = 9382,
 };
 
 int TimeCount(const zonelist::ZoneList& l) { return std::clamp(int(l.Kr_ZonAntalTime), 1, 7); }
@@ -86,7 +104,7 @@ QString CheckZoneList(zonelist::ZoneList& list, const Texts& texts,
     if (T > 1) {
         double sum = 0;
         for (int t = 1; t <= T; ++t)
-            sum += combined::TimeFactor(list, t);
+            sum += zonelist::TimeFactor(list, t);
         if (std::abs(sum - 1.0) > 0.001)
             return texts.Strings(BtWeek);
     }
@@ -166,7 +184,7 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
     }, [](double v) { return QString::number(std::lround(v)); });
     fields_->add(areaZones_, BtAreaZones, 1, 10, [this] { return AreaCount(copy_); }, [this](double v) {
         readCells();
-        copy_.Kr_ZonAntalArea = float(std::lround(v));
+        combined::SetAreaZoneCount(copy_, int(std::lround(v)));
         build();
     }, [](double v) { return QString::number(std::lround(v)); });
     fields_->add(totArea_, BtTotalArea, 0, 1e7, [this] { return copy_.Kr_BatchFiler(0, 0).TotArea; },
@@ -179,8 +197,179 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
         if (fields_->check(areaZones_))
             fields_->acceptAll();
     });
+    buildPanels();
+    top->insertWidget(1, EditArea);
+    top->insertWidget(2, EditTime);
     SetFormLanguageTexts(*this, c_.texts);
     resize(900, 420);
+}
+
+void Batch::buildPanels()
+{
+    panelFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    // The area panel: how area zone EditAreaZone is given and its value.
+    EditArea = Named(new QGroupBox(this), QStringLiteral("EditArea"));
+    auto* al = new QVBoxLayout(EditArea);
+    auto* fff = Named(new QGroupBox(EditArea), QStringLiteral("fff_0"), BtAreaPanel);
+    auto* fl = new QGridLayout(fff);
+    fl->addWidget(Named(new QLabel(fff), QStringLiteral("LaY2"), BtGiveAs), 0, 0, 1, 3);
+    const int order[] = {2, 0, 1};  // as the panel lists them: file area, percent, square metres
+    const int captions[] = {BtPercentOfTotal, BtSquareMetresOfBuilding, BtFileArea};
+    for (int row = 0; row < 3; ++row) {
+        const int kind = order[row];
+        Ytsort[kind] = Named(new QRadioButton(fff), QStringLiteral("Ytsort_%1").arg(kind), captions[kind]);
+        fl->addWidget(Ytsort[kind], 1 + row, 0);
+        connect(Ytsort[kind], &QRadioButton::toggled, this, [this, kind](bool on) {
+            if (on)
+                Ytsort_Click(kind);
+        });
+    }
+    Ytas = Named(new QLineEdit(fff), QStringLiteral("Ytas"));
+    Ytas->setMaximumWidth(90);
+    fl->addWidget(Ytas, 2, 1);
+    auto* simplef = Named(new QPushButton(fff), QStringLiteral("Simplef"), BtCompleteToHundred);
+    Simplef = simplef;
+    fl->addWidget(simplef, 2, 2);
+    fl->setColumnStretch(3, 1);
+    connect(simplef, &QPushButton::clicked, this, [this] {
+        const std::optional<double> shown = panelFields_->value(Ytas);
+        QString message;
+        if (const std::optional<float> v = combined::CompleteToHundred(copy_, shown ? float(*shown) : 0.0f, message))
+            Ytas->setText(NumberFieldText(*v));
+        else if (!message.isEmpty())
+            c_.prompt.message(message, Buttons::Ok, Icon::Exclamation);
+    });
+    auto areaName = [this](const Texts& t) { return t.Strings(BtAreaZone) + QStringLiteral(" %1").arg(EditAreaZone); };
+    panelFields_->addHeld(Ytas, areaName, -1e7, 1e7);
+    al->addWidget(fff);
+    auto* ab = new QHBoxLayout;
+    ab->addStretch(1);
+    auto* okArea = Named(new QPushButton(EditArea), QStringLiteral("OK_EditArea"), BtOkLower);
+    auto* cancelArea = Named(new QPushButton(EditArea), QStringLiteral("Cancel_EditArea"), BtCancelLower);
+    ab->addWidget(okArea);
+    ab->addWidget(cancelArea);
+    al->addLayout(ab);
+    connect(okArea, &QPushButton::clicked, this, [this] { OK_EditArea_Click(); });
+    connect(cancelArea, &QPushButton::clicked, EditArea, &QWidget::hide);
+    EditArea->hide();
+
+    // The time panel: the share of the week of time zone EditTimeZone and its unit.
+    EditTime = Named(new QGroupBox(this), QStringLiteral("EditTime"));
+    auto* tl = new QVBoxLayout(EditTime);
+    auto* frame = Named(new QGroupBox(EditTime), QStringLiteral("Frame3"), BtTimePanel);
+    auto* gl = new QGridLayout(frame);
+    gl->addWidget(Named(new QLabel(frame), QStringLiteral("LaT1"), BtPartOfTime), 0, 0, 1, 4);
+    Tids = Named(new QLineEdit(frame), QStringLiteral("Tids"));
+    Tids->setMaximumWidth(90);
+    gl->addWidget(Tids, 1, 0);
+    gl->addWidget(Named(new QLabel(frame), QStringLiteral("LaT2"), BtGiveUnit), 1, 1);
+    TidSort[0] = Named(new QRadioButton(frame), QStringLiteral("TidSort_0"), BtDays);
+    TidSort[1] = Named(new QRadioButton(frame), QStringLiteral("TidSort_1"), BtPercent);
+    gl->addWidget(TidSort[0], 1, 2);
+    gl->addWidget(TidSort[1], 1, 3);
+    gl->setColumnStretch(4, 1);
+    // The week as a bar: the open zone red, the zones before and after it white.
+    TSg = Named(new QFrame(frame), QStringLiteral("TSg"));
+    static_cast<QFrame*>(TSg)->setFrameShape(QFrame::Box);
+    TSg->setFixedHeight(18);
+    auto* bar = new QHBoxLayout(TSg);
+    bar->setContentsMargins(1, 1, 1, 1);
+    bar->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+        TS[i] = Named(new QWidget(TSg), QStringLiteral("TS_%1").arg(i));
+        TS[i]->setAutoFillBackground(true);
+        bar->addWidget(TS[i]);
+    }
+    bar->addStretch(1);
+    gl->addWidget(TSg, 2, 0, 1, 5);
+    auto timeName = [this](const Texts& t) { return t.Strings(BtTimeZone) + QStringLiteral(" %1").arg(EditTimeZone); };
+    panelFields_->addHeld(Tids, timeName, -1e7, 1e7);
+    tl->addWidget(frame);
+    auto* tb = new QHBoxLayout;
+    tb->addStretch(1);
+    auto* oks = Named(new QPushButton(EditTime), QStringLiteral("oks"), BtOkLower);
+    auto* cancels = Named(new QPushButton(EditTime), QStringLiteral("cancels"), BtCancelLower);
+    tb->addWidget(oks);
+    tb->addWidget(cancels);
+    tl->addLayout(tb);
+    connect(oks, &QPushButton::clicked, this, [this] { oks_Click(); });
+    connect(cancels, &QPushButton::clicked, EditTime, &QWidget::hide);
+    EditTime->hide();
+}
+
+void Batch::a2_Click(int a)
+{
+    readCells();
+    EditTime->hide();
+    EditAreaZone = a;
+    const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(0, a);
+    Ytas->setText(NumberFieldText(zone.Area));
+    const int kind = zone.AreaSort == 0 && zone.Area == 100 ? 2 : std::clamp(int(zone.AreaSort), 0, 1);
+    Ytsort[kind]->setChecked(true);
+    Ytsort_Click(kind);
+    EditArea->show();
+}
+
+void Batch::Ytsort_Click(int kind)
+{
+    Ytas->setVisible(kind != 2);
+    Simplef->setVisible(kind == 0);
+}
+
+void Batch::OK_EditArea_Click()
+{
+    const int kind = Ytsort[2]->isChecked() ? 2 : Ytsort[1]->isChecked() ? 1 : 0;
+    float value = 100;
+    if (kind != 2) {
+        if (!panelFields_->check(Ytas))
+            return;
+        value = float(*panelFields_->value(Ytas));
+    }
+    combined::ConfirmAreaZone(copy_, EditAreaZone, kind, value);
+    EditArea->hide();
+    build();
+}
+
+void Batch::a3_Click(int t)
+{
+    readCells();
+    EditArea->hide();
+    EditTimeZone = t;
+    const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(t, 0);
+    Tids->setText(NumberFieldText(zone.Time));
+    TidSort[zone.TimeSort == 1 ? 1 : 0]->setChecked(true);
+    DrawTimeBar();
+    EditTime->show();
+}
+
+void Batch::DrawTimeBar()
+{
+    const std::vector<combined::TimeBarSegment> bar = combined::TimeBar(copy_, EditTimeZone);
+    auto* layout = static_cast<QBoxLayout*>(TSg->layout());
+    double total = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const bool shown = i < bar.size();
+        TS[i]->setVisible(shown);
+        const int width = shown ? int(std::lround(bar[i].percent * 10)) : 0;
+        layout->setStretch(int(i), width);
+        if (shown) {
+            total += bar[i].percent;
+            QPalette palette = TS[i]->palette();
+            palette.setColor(QPalette::Window, bar[i].red ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
+            TS[i]->setPalette(palette);
+        }
+    }
+    // What the zones leave of the week stays empty.
+    layout->setStretch(3, int(std::lround(std::max(0.0, 100 - total) * 10)));
+}
+
+void Batch::oks_Click()
+{
+    if (!panelFields_->check(Tids))
+        return;
+    combined::ConfirmTimeZone(copy_, EditTimeZone, TidSort[1]->isChecked(), float(*panelFields_->value(Tids)));
+    EditTime->hide();
+    build();
 }
 
 void Batch::Form_Load()
@@ -204,7 +393,14 @@ void Batch::build()
     const int A = AreaCount(copy_);
     auto text = [this](int n) { return c_.texts.Strings(n); };
     for (int a = 1; a <= A; ++a) {
-        table_->addWidget(new QLabel(text(BtAreaZone) + QStringLiteral(" %1").arg(a), tableBox_), 0, 2 + a);
+        auto* head = new QWidget(tableBox_);
+        auto* hl = new QHBoxLayout(head);
+        hl->setContentsMargins(0, 0, 0, 0);
+        hl->addWidget(new QLabel(text(BtAreaZone) + QStringLiteral(" %1").arg(a), head));
+        auto* edit = Named(new QPushButton(text(BtEdit), head), QStringLiteral("a2_%1").arg(a - 1), BtEdit);
+        connect(edit, &QPushButton::clicked, this, [this, a] { a2_Click(a); });
+        hl->addWidget(edit);
+        table_->addWidget(head, 0, 2 + a);
         auto* share = new QWidget(tableBox_);
         auto* sl = new QHBoxLayout(share);
         sl->setContentsMargins(0, 0, 0, 0);
@@ -219,7 +415,14 @@ void Batch::build()
     }
     table_->addWidget(new QLabel(text(BtShare), tableBox_), 1, 0);
     for (int t = 1; t <= T; ++t) {
-        table_->addWidget(new QLabel(text(BtTimeZone) + QStringLiteral(" %1").arg(t), tableBox_), 1 + t, 0);
+        auto* head = new QWidget(tableBox_);
+        auto* hl = new QHBoxLayout(head);
+        hl->setContentsMargins(0, 0, 0, 0);
+        hl->addWidget(new QLabel(text(BtTimeZone) + QStringLiteral(" %1").arg(t), head));
+        auto* edit = Named(new QPushButton(text(BtEdit), head), QStringLiteral("a3_%1").arg(t - 1), BtEdit);
+        connect(edit, &QPushButton::clicked, this, [this, t] { a3_Click(t); });
+        hl->addWidget(edit);
+        table_->addWidget(head, 1 + t, 0);
         auto* share = new QWidget(tableBox_);
         auto* sl = new QHBoxLayout(share);
         sl->setContentsMargins(0, 0, 0, 0);

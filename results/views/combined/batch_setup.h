@@ -11,12 +11,14 @@
 
 #include "core/base/array.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QGridLayout;
 class QLineEdit;
+class QRadioButton;
 
 namespace kr7 {
 
@@ -76,10 +78,19 @@ public:
     const ResultatClass* Result(int t, int a) const;
     const ResultatClass* combined() const { return combined_.get(); }
     const zonelist::ZoneList& workingCopy() const { return copy_; }
+    // The area panel of area zone a (1..) and the time panel of time zone t (1..): each edits the
+    // working copy on its own ok, which the window stores on its OK.
+    void a2_Click(int a);
+    void OK_EditArea_Click();
+    void a3_Click(int t);
+    void oks_Click();
 
 private:
     void build();
     void readCells();
+    void buildPanels();
+    void Ytsort_Click(int kind);
+    void DrawTimeBar();
 
     BatchContext c_;
     zonelist::ZoneList copy_;
@@ -95,6 +106,18 @@ private:
     float combinedArea_ = 0;
     QWidget* proposals_ = nullptr;
     NumberFields* fields_ = nullptr;
+    NumberFields* panelFields_ = nullptr;
+    QWidget* EditArea = nullptr;
+    QWidget* EditTime = nullptr;
+    QLineEdit* Ytas = nullptr;
+    QLineEdit* Tids = nullptr;
+    QWidget* Simplef = nullptr;
+    std::array<QRadioButton*, 3> Ytsort{};
+    std::array<QRadioButton*, 2> TidSort{};
+    std::array<QWidget*, 3> TS{};
+    QWidget* TSg = nullptr;
+    int EditAreaZone = 1;
+    int EditTimeZone = 1;
 };
 
 }  // namespace kr7

@@ -1,0 +1,39 @@
+// The question and warning boxes the routines ask the user through. They keep the answer of the last
+// question in BoxAnswer, in the values callers store and compare: -1 yes, 0 no or cancel, 12 no more checks.
+#pragma once
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+
+#include <cstdint>
+
+namespace kr7 {
+
+namespace BoxAnswers {
+inline constexpr std::int16_t Yes = -1;
+inline constexpr std::int16_t No = 0;
+inline constexpr std::int16_t NoMoreChecks = 12;
+}  // namespace BoxAnswers
+
+class MessageBoxes {
+public:
+    // Language texts of the buttons.
+    static constexpr int TextYes = 2069, TextNo = 2068, TextNoMoreChecks = 2067;
+
+    MessageBoxes(Prompt& prompt, const Texts& texts) : prompt_(prompt), texts_(texts) {}
+
+    // The yes/no question. With offerNoCheck a third button ends a series of checks (12). A box closed
+    // from its title bar answers no. Every showing waits for an answer of its own.
+    std::int16_t OkForm(const QString& question, bool offerNoCheck = false);
+    // The warning with a single cancel button under its heading; the answer is no.
+    void MesForm(const QString& heading, const QString& warning);
+
+    // The answer of the last box.
+    std::int16_t BoxAnswer = BoxAnswers::No;
+
+private:
+    Prompt& prompt_;
+    const Texts& texts_;
+};
+
+}  // namespace kr7
