@@ -1,5 +1,7 @@
 #include "economy/total/total_run.h"
 
+#include <utility>
+
 #include "economy/measure_costs.h"
 #include "economy/total/total_measures.h"
 #include "economy/total/total_profitability.h"
@@ -138,50 +140,45 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     a.BatchVärmeEl(0, 0) = float(el);
 }
 
+namespace {
+
+// A run's slot k and its saved copy: copied one way to keep it, the other way to bring it back.
+void copyRunSlot(TotalAnalysClass& a, int k, bool save)
+{
+    const auto copy = [save](float& live, float& kept) {
+        if (save)
+            kept = live;
+        else
+            live = kept;
+    };
+    const std::pair<Array<float, 2>*, Array<float, 2>*> kinds[] = {
+        {&a.EnergiResult, &a.EnergiResultSparad},       {&a.EnergiResultTot, &a.EnergiResultTotSparad},
+        {&a.Besparing, &a.BesparingSparad},             {&a.BesparingTot, &a.BesparingTotSparad},
+        {&a.EnergiBesparing, &a.EnergiBesparingSparad}, {&a.EnergiBesparingTot, &a.EnergiBesparingTotSparad},
+        {&a.DriftKostnad, &a.DriftKostnadSparad}};
+    for (int e = 0; e <= 4; ++e)
+        for (const auto& [live, kept] : kinds)
+            copy((*live)(e, k), (*kept)(e, k));
+    const std::pair<Array<float, 1>*, Array<float, 1>*> cases[] = {
+        {&a.kostnad, &a.kostnadSparad},           {&a.KostnadTot, &a.KostnadTotSparad},
+        {&a.Lönsamhet, &a.LönsamhetSparad},       {&a.LönsamhetTot, &a.LönsamhetTotSparad},
+        {&a.IntRänta, &a.IntRäntaSparad},         {&a.IntRäntaTot, &a.IntRäntaTotSparad},
+        {&a.Brukstid, &a.BrukstidSparad},         {&a.BruksTidTot, &a.BruksTidTotSparad},
+        {&a.EnergiPerKostnad, &a.EnergiPerKostnadSparad}, {&a.Reservresultat, &a.ReservresultatSparad}};
+    for (const auto& [live, kept] : cases)
+        copy((*live)(k), (*kept)(k));
+}
+
+}  // namespace
+
 void SaveRunSlot(TotalAnalysClass& a, int k)
 {
-    for (int e = 0; e <= 4; ++e) {
-        a.EnergiResultSparad(e, k) = a.EnergiResult(e, k);
-        a.EnergiResultTotSparad(e, k) = a.EnergiResultTot(e, k);
-        a.BesparingSparad(e, k) = a.Besparing(e, k);
-        a.BesparingTotSparad(e, k) = a.BesparingTot(e, k);
-        a.EnergiBesparingSparad(e, k) = a.EnergiBesparing(e, k);
-        a.EnergiBesparingTotSparad(e, k) = a.EnergiBesparingTot(e, k);
-        a.DriftKostnadSparad(e, k) = a.DriftKostnad(e, k);
-    }
-    a.kostnadSparad(k) = a.kostnad(k);
-    a.KostnadTotSparad(k) = a.KostnadTot(k);
-    a.LönsamhetSparad(k) = a.Lönsamhet(k);
-    a.LönsamhetTotSparad(k) = a.LönsamhetTot(k);
-    a.IntRäntaSparad(k) = a.IntRänta(k);
-    a.IntRäntaTotSparad(k) = a.IntRäntaTot(k);
-    a.BrukstidSparad(k) = a.Brukstid(k);
-    a.BruksTidTotSparad(k) = a.BruksTidTot(k);
-    a.EnergiPerKostnadSparad(k) = a.EnergiPerKostnad(k);
-    a.ReservresultatSparad(k) = a.Reservresultat(k);
+    copyRunSlot(a, k, true);
 }
 
 void RestoreRunSlot(TotalAnalysClass& a, int k)
 {
-    for (int e = 0; e <= 4; ++e) {
-        a.EnergiResult(e, k) = a.EnergiResultSparad(e, k);
-        a.EnergiResultTot(e, k) = a.EnergiResultTotSparad(e, k);
-        a.Besparing(e, k) = a.BesparingSparad(e, k);
-        a.BesparingTot(e, k) = a.BesparingTotSparad(e, k);
-        a.EnergiBesparing(e, k) = a.EnergiBesparingSparad(e, k);
-        a.EnergiBesparingTot(e, k) = a.EnergiBesparingTotSparad(e, k);
-        a.DriftKostnad(e, k) = a.DriftKostnadSparad(e, k);
-    }
-    a.kostnad(k) = a.kostnadSparad(k);
-    a.KostnadTot(k) = a.KostnadTotSparad(k);
-    a.Lönsamhet(k) = a.LönsamhetSparad(k);
-    a.LönsamhetTot(k) = a.LönsamhetTotSparad(k);
-    a.IntRänta(k) = a.IntRäntaSparad(k);
-    a.IntRäntaTot(k) = a.IntRäntaTotSparad(k);
-    a.Brukstid(k) = a.BrukstidSparad(k);
-    a.BruksTidTot(k) = a.BruksTidTotSparad(k);
-    a.EnergiPerKostnad(k) = a.EnergiPerKostnadSparad(k);
-    a.Reservresultat(k) = a.ReservresultatSparad(k);
+    copyRunSlot(a, k, false);
 }
 
 void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, const ResultatClass* year)

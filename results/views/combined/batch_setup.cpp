@@ -73,6 +73,23 @@ enum BatchText {
 int TimeCount(const zonelist::ZoneList& l) { return std::clamp(int(l.Kr_ZonAntalTime), 1, 7); }
 int AreaCount(const zonelist::ZoneList& l) { return std::clamp(int(l.Kr_ZonAntalArea), 1, 10); }
 
+// The OK and cancel row at the foot of a set-up panel: cancel hides the panel, OK runs its handler. The
+// panel starts hidden.
+void panelButtons(QWidget* panel, QBoxLayout* layout, const QString& okName, const QString& cancelName,
+                  const std::function<void()>& ok)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* okButton = Named(new QPushButton(panel), okName, BtOkLower);
+    auto* cancelButton = Named(new QPushButton(panel), cancelName, BtCancelLower);
+    row->addWidget(okButton);
+    row->addWidget(cancelButton);
+    layout->addLayout(row);
+    QObject::connect(okButton, &QPushButton::clicked, panel, ok);
+    QObject::connect(cancelButton, &QPushButton::clicked, panel, &QWidget::hide);
+    panel->hide();
+}
+
 }  // namespace
 
 QString CheckZoneList(zonelist::ZoneList& list, const Texts& texts,
@@ -242,16 +259,8 @@ void Batch::buildPanels()
     auto areaName = [this](const Texts& t) { return t.Strings(BtAreaZone) + QStringLiteral(" %1").arg(EditAreaZone); };
     panelFields_->addHeld(Ytas, areaName, -1e7, 1e7);
     al->addWidget(fff);
-    auto* ab = new QHBoxLayout;
-    ab->addStretch(1);
-    auto* okArea = Named(new QPushButton(EditArea), QStringLiteral("OK_EditArea"), BtOkLower);
-    auto* cancelArea = Named(new QPushButton(EditArea), QStringLiteral("Cancel_EditArea"), BtCancelLower);
-    ab->addWidget(okArea);
-    ab->addWidget(cancelArea);
-    al->addLayout(ab);
-    connect(okArea, &QPushButton::clicked, this, [this] { OK_EditArea_Click(); });
-    connect(cancelArea, &QPushButton::clicked, EditArea, &QWidget::hide);
-    EditArea->hide();
+    panelButtons(EditArea, al, QStringLiteral("OK_EditArea"), QStringLiteral("Cancel_EditArea"),
+                 [this] { OK_EditArea_Click(); });
 
     // The time panel: the share of the week of time zone EditTimeZone and its unit.
     EditTime = Named(new QGroupBox(this), QStringLiteral("EditTime"));
@@ -285,16 +294,7 @@ void Batch::buildPanels()
     auto timeName = [this](const Texts& t) { return t.Strings(BtTimeZone) + QStringLiteral(" %1").arg(EditTimeZone); };
     panelFields_->addHeld(Tids, timeName, -1e7, 1e7);
     tl->addWidget(frame);
-    auto* tb = new QHBoxLayout;
-    tb->addStretch(1);
-    auto* oks = Named(new QPushButton(EditTime), QStringLiteral("oks"), BtOkLower);
-    auto* cancels = Named(new QPushButton(EditTime), QStringLiteral("cancels"), BtCancelLower);
-    tb->addWidget(oks);
-    tb->addWidget(cancels);
-    tl->addLayout(tb);
-    connect(oks, &QPushButton::clicked, this, [this] { oks_Click(); });
-    connect(cancels, &QPushButton::clicked, EditTime, &QWidget::hide);
-    EditTime->hide();
+    panelButtons(EditTime, tl, QStringLiteral("oks"), QStringLiteral("cancels"), [this] { oks_Click(); });
 }
 
 void Batch::a2_Click(int a)
