@@ -38,7 +38,8 @@ QString measureText(const TotalAnalysClass& a, int m)
 
 }  // namespace
 
-TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, const QLocale& l, bool forPrint)
+TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, const QLocale& l, bool forPrint,
+                                  const MeasureBuilding* building)
 {
     TotalResultCells out;
     const int N = a.AntalImplementeringar;
@@ -140,9 +141,13 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
             text += t.Strings(4776);
         }
         // A stepwise run keeps no figures of the measures it left out: their cells stay empty rather
-        // than showing the step tables at the measure's number.
+        // than showing the step tables at the measure's number. The investment is the measure's own.
         std::array<QString, 8> row;
         row[0] = text;
+        if (x && building) {
+            TotalAnalysÅtgärdClass measure = *x;
+            row[1] = R(MeasureCosts(measure, *building).TotalKostnad() / 1000);
+        }
         out.second.push_back(row);
     }
 
@@ -283,7 +288,7 @@ void TotalAnalysResultat::Print_Click()
     const float scale = float(printer.ScaleWidth() / TotalAnalysResultatPrint::ScaleWidthCm());
     // The layout is filled from the analysis as it is now, used for this print and dropped.
     TotalAnalysResultatPrint layout(texts_);
-    layout.Form_Load(*analysis_);
+    layout.Form_Load(*analysis_, building_ ? &*building_ : nullptr);
     const int tab = tabs_->currentIndex();
     layout.TypeOfDiagram = std::int16_t(tab == 0 ? 3 : tab == 1 ? 1 : 2);
     layout.DrawDiagram(scale);
@@ -303,9 +308,11 @@ void TotalAnalysResultat::Print_Click()
     printer.setLandscape(wasLandscape);
 }
 
-void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
+void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building)
 {
-    const TotalResultCells cells = TotalResultTable(analysis, texts_, QLocale::system());
+    building_ = std::move(building);
+    const TotalResultCells cells =
+        TotalResultTable(analysis, texts_, QLocale::system(), false, building_ ? &*building_ : nullptr);
     fill(*main_, cells.main);
     fill(*second_, cells.second);
     count_->setText(cells.count);
@@ -436,12 +443,12 @@ void TotalAnalysResultatPrint::ShowDiss(int show)
     commentLineLimit_ = show != 0 ? 3 : 12;
 }
 
-void TotalAnalysResultatPrint::Form_Load(const TotalAnalysClass& analysis)
+void TotalAnalysResultatPrint::Form_Load(const TotalAnalysClass& analysis, const MeasureBuilding* building)
 {
     analysis_ = &analysis;
     for (QListWidget* c : comments_)
         c->clear();
-    const TotalResultCells cells = TotalResultTable(analysis, texts_, QLocale::system(), true);
+    const TotalResultCells cells = TotalResultTable(analysis, texts_, QLocale::system(), true, building);
     // The second table only when some measure is left to list in it.
     ShowDiss(0);
     if (!cells.second.empty())

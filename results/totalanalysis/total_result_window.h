@@ -18,9 +18,11 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "economy/measure_costs.h"
 #include "output/charts/draw_object.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -47,16 +49,19 @@ struct TotalResultCells {
 // The window names the members of a group in the group's row; the print layout (`forPrint`) marks the
 // row with stars instead (** the first group row, *** the second, ...) and lists the members in a note
 // under the same marker, and leaves the package's total rate empty.
+// The second table's cost of a measure is its investment on `building` (the building as entered);
+// without it the cell stays empty.
 TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale,
-                                  bool forPrint = false);
+                                  bool forPrint = false, const MeasureBuilding* building = nullptr);
 
 class TotalAnalysResultat : public QDialog {
     Q_OBJECT
 public:
     // `engine` may be null: the window then does not print.
     TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent = nullptr);
-    // Builds the tables of the analysis.
-    void Form_Load(const TotalAnalysClass& analysis);
+    // Builds the tables of the analysis; the measures left out are costed on `building` when it is
+    // given (the building as entered).
+    void Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building = std::nullopt);
     void Print_Click();
 
 protected:
@@ -73,6 +78,7 @@ private:
     std::array<PictureBox*, 3> pictures_{};  // GD, GL, GLE
     std::array<DrawO, 3> targets_;
     const TotalAnalysClass* analysis_ = nullptr;
+    std::optional<MeasureBuilding> building_;
 };
 
 // The print layout of the result window: a landscape page of 17475 by 11790 twips. Never shown on the
@@ -87,7 +93,7 @@ public:
 
     explicit TotalAnalysResultatPrint(const Texts& texts, QWidget* parent = nullptr);
     // Fills the tables and the notes from the analysis; draws no diagram.
-    void Form_Load(const TotalAnalysClass& analysis);
+    void Form_Load(const TotalAnalysClass& analysis, const MeasureBuilding* building = nullptr);
     // 1 the energy-use bars, 2 the operating-cost bars, 3 the profitability diagram; others nothing.
     std::int16_t TypeOfDiagram = 0;
     // Shows the second table (show not 0) with notes of three lines, or hides it, giving the notes

@@ -89,6 +89,15 @@ TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
     // Measures 4, 6, 2 and 5 are covered: 1 and 3 are left.
     ASSERT_EQ(window.second.size(), 2u);
     EXPECT_EQ(window.second[0][0], QStringLiteral("Åtgärd nr 1 M1 ger för låg besparing!"));
+    // Without the building the measures left out have no cost to show; with it, their own investment.
+    EXPECT_TRUE(window.second[0][1].isEmpty());
+    TotalAnalysClass costed = a;
+    costed.Åtgärd(1).kostnad = 2.5f;
+    costed.Åtgärd(1).KostnadSort = 1;  // kkr for the whole measure
+    MeasureBuilding building;
+    building.floor = 1000;
+    const TotalResultCells withCost = TotalResultTable(costed, Swedish(), point, false, &building);
+    EXPECT_EQ(withCost.second[0][1], QStringLiteral("2.50"));
 
     const TotalResultCells paper = TotalResultTable(a, Swedish(), point, true);
     EXPECT_EQ(paper.main[1][0], QStringLiteral("SkallÅtgärd nr 3 G **"));
