@@ -4,6 +4,8 @@
 
 #include "model/totalanalysis/total_analys.h"
 
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
@@ -230,8 +232,8 @@ void fill(QTableWidget& t, const std::vector<std::array<QString, Columns>>& rows
 
 }  // namespace
 
-TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent)
-    : QDialog(parent), texts_(texts), engine_(engine)
+TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent, Prompt* prompt)
+    : QDialog(parent), texts_(texts), engine_(engine), prompt_(prompt)
 {
     setObjectName(QStringLiteral("TotalAnalysResultat"));
     setProperty("Tag", 4726);
@@ -273,10 +275,31 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     SetFormLanguageTexts(*this, texts_);
 }
 
+void TotalAnalysResultat::failed(const std::exception& e)
+{
+    if (!prompt_)
+        return;
+    const auto* error = dynamic_cast<const RuntimeError*>(&e);
+    prompt_->message(error ? error->description() : QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
+}
+
 void TotalAnalysResultat::Print_Click()
 {
     if (!engine_ || !analysis_)
         return;
+    // An analysis whose tables can't be read is told, and the sheet is upright again for the next job.
+    const bool wasLandscape = engine_->printer().landscape();
+    try {
+        print();
+    } catch (const std::exception& e) {
+        engine_->printer().KillDoc();
+        engine_->printer().setLandscape(wasLandscape);
+        failed(e);
+    }
+}
+
+void TotalAnalysResultat::print()
+{
     PrintEngine& e = *engine_;
     e.InitPrint();
     Printer& printer = e.printer();
@@ -311,8 +334,14 @@ void TotalAnalysResultat::Print_Click()
 void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building)
 {
     building_ = std::move(building);
-    const TotalResultCells cells =
-        TotalResultTable(analysis, texts_, QLocale::system(), false, building_ ? &*building_ : nullptr);
+    TotalResultCells cells;
+    try {
+        cells = TotalResultTable(analysis, texts_, QLocale::system(), false, building_ ? &*building_ : nullptr);
+    } catch (const std::exception& e) {
+        // The tables stay as they were; the message says what could not be read.
+        failed(e);
+        return;
+    }
     fill(*main_, cells.main);
     fill(*second_, cells.second);
     count_->setText(cells.count);

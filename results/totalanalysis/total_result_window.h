@@ -34,6 +34,7 @@ namespace kr7 {
 
 class PictureBox;
 class PrintEngine;
+class Prompt;
 class Texts;
 class TotalAnalysClass;
 
@@ -57,8 +58,9 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts,
 class TotalAnalysResultat : public QDialog {
     Q_OBJECT
 public:
-    // `engine` may be null: the window then does not print.
-    TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent = nullptr);
+    // `engine` may be null: the window then does not print. `prompt` shows a failure of the load or the
+    // print (an analysis whose tables can't be read); without it the failure is only not shown.
+    TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent = nullptr, Prompt* prompt = nullptr);
     // Builds the tables of the analysis; the measures left out are costed on `building` when it is
     // given (the building as entered).
     void Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building = std::nullopt);
@@ -68,8 +70,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void print();
+    void failed(const std::exception& e);
     const Texts& texts_;
     PrintEngine* engine_ = nullptr;
+    Prompt* prompt_ = nullptr;
     QTableWidget* main_ = nullptr;
     QTableWidget* second_ = nullptr;
     QLabel* count_ = nullptr;

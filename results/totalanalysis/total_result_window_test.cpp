@@ -221,3 +221,21 @@ TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownOnASheetOnItsS
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(TotalAnalysResultat, AnAnalysisWhoseTablesCannotBeReadIsToldAndNothingIsShown)
+{
+    // A must group beyond the 25 the analysis names (a damaged file): the load stops with the reason.
+    TotalAnalysClass a = groupedAnalysis();
+    a.Åtgärd(4).SkallGrupp = 30;
+    testing::ScriptedPrompt prompt;
+    TotalAnalysResultat window(Swedish(), nullptr, nullptr, &prompt);
+    window.Form_Load(a);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(control<QTableWidget>(window, "CList_0")->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace kr7
