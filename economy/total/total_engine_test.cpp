@@ -821,6 +821,45 @@ TEST_F(ClimateFileRun, AStepWithTheFileIsTheBaseOfTheNextWithItsSchedulesAndIsSt
     EXPECT_EQ(cases[2].schedules, a.stepSchedules[1]);
 }
 
+TEST_F(ClimateFileRun, EveryZoneOfACombinedBuildingTakesTheFilesSchedulesIntoItsOwnSet)
+{
+    TotalAnalysClass single = withFile(0);
+    ASSERT_EQ(run(single, 1).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(single.AntalImplementeringar, 1);
+    // Two halves of the floor area in two time zones; each zone comes with its file's own set.
+    const CombinedOffice office = OfficeZones(project, 2, {60, 40}, 1, 2);
+    auto zones = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+    for (std::size_t z = 0; z < office.buildings.size(); ++z)
+        zones->shared.push_back(CaseShared{climate, site, GS, Swedish()});
+    TotalAnalysClass one = withFile(0);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.locale = Point;
+    in.combined = zones;
+    in.threads = 1;
+    const TotalRunOutcome a = AutoAnalys(one, in);
+    in.threads = 4;
+    ASSERT_EQ(AutoAnalys(four, in).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    ASSERT_EQ(one.AntalImplementeringar, 1);
+    // The zones that make up the building give the building's figures with the file (ratio 1).
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_NEAR(one.EnergiResult(k, 1), single.EnergiResult(k, 1), std::fabs(single.EnergiResult(k, 1)) * 1e-4) << k;
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // Stored: the reference's zones with their files' sets, the treated zones with their own.
+    const std::vector<StoredCase> cases = CasesToStore(nullptr, a, zones.get());
+    ASSERT_EQ(cases.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(cases[i].schedules.get(), &zones->shared[i].GS) << i;
+    for (std::size_t i = 4; i < 8; ++i) {
+        ASSERT_NE(cases[i].schedules, nullptr) << i;
+        EXPECT_NE(cases[i].schedules.get(), &GS);
+        EXPECT_NE(cases[i].schedules->ExistShema(1, 0, 1, 1), 0);
+    }
+}
+
 TEST(TotalDescriptions, MeasuresInWords)
 {
     TotalAnalysClass a;
