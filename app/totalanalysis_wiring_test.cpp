@@ -221,6 +221,7 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
     ASSERT_TRUE(QFileInfo::exists(list));
 
     // Without a composition file there is nothing to analyse.
+    analysis().typ = 1;
     analysis().CombinedBuilding = true;
     analysis().BatchRunDescriptionFile = QDir(root.path()).filePath(QStringLiteral("saknas.krs"));
     w.Form_Load();
