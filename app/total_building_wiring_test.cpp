@@ -1,6 +1,7 @@
 // The building of the total analysis from "Totalanalys": the analysis method, the combined building's
 // zone-list file, and a run on a combined building of two zone files, from the file or from the open
 // combined-run window.
+#include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
 #include "app/combined_run_host.h"
@@ -38,34 +39,13 @@ protected:
 
     TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
 
-    // A new office with two measures, more facade insulation and a better roof, taken whatever they give.
+    // A new office with two measures, more facade insulation and a better roof.
     void office()
     {
         choose("MNUFile_new1");
         QString swedish = QStringLiteral("Svenska.cod");
         ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
-        TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        const struct {
-            int typ, sub;
-            const char* v1;
-            const char* name;
-        } plain[] = {{2, 5, "100", "Tilläggsisolering"}, {4, 5, "200", "Takisolering"}};
-        for (int m = 1; m <= 2; ++m) {
-            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-            x.nr = static_cast<std::int16_t>(m);
-            x.typ = static_cast<std::int16_t>(plain[m - 1].typ);
-            x.UnderTyp = static_cast<std::int16_t>(plain[m - 1].sub);
-            x.Namn = QString::fromUtf8(plain[m - 1].name);
-            x.setData(1, QString::fromUtf8(plain[m - 1].v1));
-            x.setData(2, QStringLiteral("*"));
-            x.kostnad = 1;
-            x.KostnadSort = 1;
-        }
-        a.LägstaLönsamhetInd = -1e9f;
-        a.LägstaLönsamhet = -1e9f;
+        testing::PlainOfficeMeasures(analysis(), 2);
     }
 
     TotalAnalys& open()

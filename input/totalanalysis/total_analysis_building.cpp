@@ -43,6 +43,24 @@ constexpr std::int16_t SteppingStored = -1;
 constexpr std::int16_t AllCombinationsStored = 1;
 bool StoredIsStepping(std::int16_t stored) { return stored != AllCombinationsStored; }
 
+// A group of option buttons Name_0, Name_1, ... in `layout`; choosing one runs `click` with its index,
+// also when code chooses it.
+template <std::size_t N, typename Click>
+void OptionGroup(QWidget* parent, QLayout* layout, std::array<QRadioButton*, N>& buttons, const char* name,
+                 const int (&texts)[N], Click click)
+{
+    auto* group = new QButtonGroup(parent);
+    for (std::size_t i = 0; i < N; ++i) {
+        buttons[i] = Named(new QRadioButton(parent), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), texts[i]);
+        group->addButton(buttons[i], int(i));
+        layout->addWidget(buttons[i]);
+        onChange(buttons[i], [click, i](bool on) {
+            if (on)
+                click(int(i));
+        });
+    }
+}
+
 }  // namespace
 
 void TotalAnalys::buildBuildingChoice(QVBoxLayout& layout)
@@ -50,30 +68,13 @@ void TotalAnalys::buildBuildingChoice(QVBoxLayout& layout)
     auto* row = new QHBoxLayout;
     auto* frame = Named(new QGroupBox(this), QStringLiteral("AnalysmetodFrame"), MethodFrameText);
     auto* fl = new QHBoxLayout(frame);
-    auto* methods = new QButtonGroup(frame);
-    for (int i = 0; i < 3; ++i) {
-        analysmetod_[i] = Named(new QRadioButton(frame), QStringLiteral("Analysmetod_%1").arg(i), MethodTexts[i]);
-        methods->addButton(analysmetod_[i], i);
-        fl->addWidget(analysmetod_[i]);
-        onChange(analysmetod_[i], [this, i](bool on) {
-            if (on)
-                Analysmetod_Click(i);
-        });
-    }
+    OptionGroup(frame, fl, analysmetod_, "Analysmetod", MethodTexts, [this](int i) { Analysmetod_Click(i); });
     // Manually entered values are not offered.
     analysmetod_[2]->hide();
     // The priority is kept with the analysis and set from it only.
-    auto* priorities = new QButtonGroup(frame);
-    for (int i = 0; i < 2; ++i) {
-        valKod_[i] = Named(new QRadioButton(frame), QStringLiteral("ValKod_%1").arg(i), ValKodTexts[i]);
-        priorities->addButton(valKod_[i], i);
-        fl->addWidget(valKod_[i]);
-        valKod_[i]->hide();
-        onChange(valKod_[i], [this, i](bool on) {
-            if (on)
-                ValKod_Click(i);
-        });
-    }
+    OptionGroup(frame, fl, valKod_, "ValKod", ValKodTexts, [this](int i) { ValKod_Click(i); });
+    for (QRadioButton* b : valKod_)
+        b->hide();
     row->addWidget(frame);
 
     auto* file = new QGridLayout;
@@ -104,16 +105,7 @@ void TotalAnalys::buildBuildingChoice(QVBoxLayout& layout)
     // The way of working belongs to the option panel; only stepping is offered, so it stays hidden.
     auto* combineFrame = Named(new QGroupBox(options_), QStringLiteral("CombineFrame"), CombineFrameText);
     auto* cl = new QVBoxLayout(combineFrame);
-    auto* ways = new QButtonGroup(combineFrame);
-    for (int i = 0; i < 2; ++i) {
-        combine_[i] = Named(new QRadioButton(combineFrame), QStringLiteral("Combine_%1").arg(i), CombineTexts[i]);
-        ways->addButton(combine_[i], i);
-        cl->addWidget(combine_[i]);
-        onChange(combine_[i], [this](bool on) {
-            if (on)
-                Combine_Click();
-        });
-    }
+    OptionGroup(combineFrame, cl, combine_, "Combine", CombineTexts, [this](int) { Combine_Click(); });
     combine_[0]->setChecked(true);
     if (auto* og = qobject_cast<QGridLayout*>(options_->layout()))
         og->addWidget(combineFrame, og->rowCount(), 0, 1, 3);
