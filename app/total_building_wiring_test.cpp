@@ -331,6 +331,35 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingOfTwoZoneFilesGivesTheShareWeight
     app->combinedRun().setup().close();
 }
 
+TEST_F(TotalAnalysisBuilding, PuttingOneMeasureIntoTheProjectChangesItsBuildingWithoutACalculation)
+{
+    office();
+    testing::PlainOfficeMeasures(analysis(), 3);
+    TotalAnalys& w = open();
+    // The third measure gives the roof a U-value of 0.1.
+    TotalAnalysÅtgärdClass& roof = *w.workingCopy().Åtgärder.at(3);
+    roof.typ = 4;
+    roof.UnderTyp = 3;
+    roof.setData(1, QStringLiteral("0.1"));
+    auto* potIn = control<QPushButton>(w, "PotIn");
+    auto* list = control<QListWidget>(w, "MeasureList");
+    list->setCurrentRow(-1);
+    EXPECT_FALSE(potIn->isVisible());
+    list->setCurrentRow(2);
+    ASSERT_TRUE(potIn->isVisible());
+    const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    ASSERT_GT(heat, 0);
+    const float facade = app->project().building.Kr_Wall(0, 2);
+    const double stamp = app->activeProject().ChangeStamp;
+    potIn->click();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
+    EXPECT_EQ(app->project().building.Kr_Wall(0, 2), facade);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(TotalAnalysisBuilding, TheHiddenWayOfWorkingAndPriorityShowWhatTheAnalysisHolds)
 {
     office();
