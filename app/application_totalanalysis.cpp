@@ -165,7 +165,7 @@ TotalAnalys& Application::totalAnalysisWindow()
             return nullptr;
         return zonesOf(list);
     };
-    c.combinedRunWindowOpen = [this] { return combinedRun_->setupOpen(); };
+    c.Kr_BatchOpen = [this] { return combinedRun_->Kr_BatchOpen(); };
     c.combinedRunBuilding = [this, zonesOf]() -> std::shared_ptr<const CombinedZones> {
         // A list that names no zone file is no building to analyse.
         if (project_->zones.Kr_BatchFiler(1, 1).Filname.isEmpty()) {

@@ -114,7 +114,7 @@ Batch& CombinedRunHost::setupNew()
     return *setupNew_;
 }
 
-bool CombinedRunHost::setupOpen() const
+bool CombinedRunHost::Kr_BatchOpen() const
 {
     return (setup_ && setup_->isVisible()) || (setupNew_ && setupNew_->isVisible());
 }

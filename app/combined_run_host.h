@@ -37,7 +37,7 @@ public:
     Batch& setupNew();
     void openSetupNew();
     // True while one of the set-up windows is open.
-    bool setupOpen() const;
+    bool Kr_BatchOpen() const;
     ChangeResults* combinedResultsWindow() { return combinedResults_.get(); }
     ResultCoOp& window();
     // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".

@@ -315,7 +315,7 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingOfTwoZoneFilesGivesTheShareWeight
     // No file, but the combined-run window open on the same zones: the analysis runs once on them.
     app->project().zones = zones_.list;
     app->combinedRun().openSetup();
-    ASSERT_TRUE(app->combinedRun().setupOpen());
+    ASSERT_TRUE(app->combinedRun().Kr_BatchOpen());
     open();
     control<QRadioButton>(w, "Analysmetod_1")->click();
     control<QLineEdit>(w, "BatchRunDescriptionFile")->clear();
