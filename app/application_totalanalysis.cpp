@@ -180,7 +180,7 @@ TotalAnalys& Application::totalAnalysisWindow()
                                        settings.Adress().DirName(QStringLiteral("Project"), *prompt_), &read);
     };
     c.zoneList = [this]() -> const zonelist::ZoneList& { return project_->zones; };
-    c.storeZoneList = [this](const zonelist::ZoneList& list) { project_->zones = list; };
+    c.storeZoneList = [this](const zonelist::ZoneList& list) { combinedRun_->storeZoneList(list); };
     c.storeCases = [this](const std::vector<StoredCase>& cases) -> std::optional<QStringList> {
         // One folder per analysis: the previous analysis's cases go now.
         totalCases_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7_TotalAnalys_XXXXXX")));

@@ -233,6 +233,8 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     // Cancel leaves the program's zone list; OK gives it the list chosen.
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, programs.Kr_BatchFiler(1, 2).Filname);
+    // An open combined-run window shows the list taken, and so can't store its older copy over it.
+    app->combinedRun().openSetup();
     open();
     control<QRadioButton>(w, "Analysmetod_1")->click();
     prompt.file(list);
@@ -240,6 +242,8 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     control<QPushButton>(w, "Ok")->click();
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, zones_.b);
     EXPECT_EQ(app->project().zones.Kr_ZonAntalArea, 2);
+    EXPECT_EQ(app->combinedRun().setup().workingCopy().Kr_BatchFiler(1, 2).Filname, zones_.b);
+    app->combinedRun().setup().close();
 
     // A damaged file is told and named, and the program's list stays.
     const QString broken = QDir(root.path()).filePath(QStringLiteral("trasig.krs"));
