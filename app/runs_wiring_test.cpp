@@ -21,6 +21,9 @@
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
+#include "output/office/zip_archive.h"
+#include "core/testing/disk_full.h"
+#include <QRegularExpression>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,6 +149,63 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5673).arg(QStringLiteral("B"), QString()).left(8)))
         << prompt.messages().last().toStdString();
     EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+}
+
+// Create fits the label and value columns of the input sheet to what they hold, the user's own cells
+// included, and aligns them (labels right, values centred, both at the top); a run gives the output
+// sheet's label column its width.
+TEST_F(RunsWiring, CreateFitsAndAlignsTheInputColumnsAndRunWidensTheLabelColumn)
+{
+    auto part = [](const QString& file, const QString& name) {
+        office::ZipReader zip;
+        EXPECT_TRUE(zip.open(kr7::testing::fileBytes(file)));
+        return QString::fromUtf8(zip.read(name).value_or(QByteArray()));
+    };
+    Multiruns& w = open();
+    // A new workbook.
+    const QString fresh = book("ny.xlsx");
+    control<QLineEdit>(w, "Text1")->setText(fresh);
+    ASSERT_TRUE(w.Command1_Click());
+    const std::optional<office::Workbook> created = office::ReadXlsx(fresh);
+    ASSERT_TRUE(created.has_value());
+    const office::Sheet* in = created->sheet(multirun::InputSheet);
+    ASSERT_NE(in, nullptr);
+    EXPECT_GE(in->columnWidth(1), in->fittingColumnWidth(1));
+    EXPECT_GT(in->columnWidth(2), 3.0);
+    EXPECT_EQ(in->columnWidth(3), 0.0);  // column C keeps the default
+    const QString styles = part(fresh, QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"right\" vertical=\"top\"/>"))) << styles.toStdString();
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"center\" vertical=\"top\"/>")));
+
+    // The user's workbook: its default sheet becomes the input sheet and its long texts widen the columns.
+    const QString path = book("egen.xlsx");
+    office::Workbook mine;
+    office::Sheet& blad = mine.addSheet(QStringLiteral("Blad1"));
+    blad.setText(200, 1, QString(60, u'a'));
+    blad.setText(200, 2, QString(50, u'b'));
+    blad.setColumnWidth(4, 33);
+    ASSERT_TRUE(office::WriteXlsx(mine, path));
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    const std::optional<office::Workbook> after = office::ReadXlsx(path);
+    ASSERT_TRUE(after.has_value());
+    const office::Sheet* input = after->sheet(multirun::InputSheet);
+    ASSERT_NE(input, nullptr);
+    EXPECT_DOUBLE_EQ(input->columnWidth(1), 60.7109375);  // (60 x 7 + 5) / 7 in 1/256
+    EXPECT_DOUBLE_EQ(input->columnWidth(2), 50.7109375);
+    EXPECT_EQ(input->columnWidth(4), 33.0);
+    EXPECT_EQ(input->text(200, 1), QString(60, u'a'));
+    const QString sheets = part(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheets.contains(QRegularExpression(QStringLiteral("<col min=\"1\" max=\"1\" width=\"60.7109375\" customWidth=\"1\" style=\"\\d+\"/>"))))
+        << sheets.left(600).toStdString();
+    EXPECT_TRUE(part(path, QStringLiteral("xl/styles.xml")).contains(QStringLiteral("<alignment horizontal=\"center\" vertical=\"top\"/>")));
+
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    w.Command2_Click();
+    const std::optional<office::Workbook> run = office::ReadXlsx(path);
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->sheet(multirun::OutputTotalSheet)->columnWidth(1), 15.0);
+    EXPECT_GT(run->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(0), 0);
 }
 
 TEST_F(RunsWiring, TwentyColumnsGiveTheSameFiguresOnOneAndOnFourThreads)
