@@ -403,6 +403,12 @@ public:
     void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
+    // Opens a file named without the file dialog as one the user chose, after the question about
+    // unsaved changes; false when the user kept the open project.
+    bool openChosenProject(const QString& path);
+    // Makes the path the project's file and saves the project there; a file that cannot be written
+    // leaves the project with its old file and marked as changed (the writer has said why).
+    void saveProjectTo(const QString& path);
     // Reopens entry index of the recent-project list.
     void MNUFile_last_Click(std::int16_t index);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
@@ -578,6 +584,8 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
+    // Opens a file the user named (project or template) and shows it.
+    void openUserFile(const QString& path);
     void saveCorrectedProjectAs();
 
     QString programFolder_;
