@@ -32,6 +32,9 @@ struct SchemaViewerSources {
     std::function<int(int D, int typ, int Rum)> differentInYear;  // LI_Different_in_Year
     std::function<int()> fanHolidaySchedules;              // FanHolidaySchedules
     std::function<int()> loadHolidaySchedules;            // LoadHolidaySchedules
+    // The air-handling unit's flow-control type of a day type (Kr_Systemval); 3 sets the fans' full
+    // speed to the hygiene flow by day.
+    std::function<int(int D)> flowControlType;
     // Shows a schedule of the viewer's copy in the schedule editor without an OK button: the editor's
     // request code (0..5 loads, 9 fans) and its schedule number.
     std::function<void(ScheduleEditorCaller& caller, const QString& code, std::int16_t ScheNr)> view;
@@ -73,6 +76,7 @@ private:
     QString HygNightExc0() const override { return QStringLiteral("1"); }
     int SelSortMinFlowIndex() const override { return 1; }
     bool TwoFS() const override { return false; }
+    std::int16_t DaySystemType(int userDay) const override;
 
     ShemaGrupp& programSet_;
     ShemaGrupp edit_;
