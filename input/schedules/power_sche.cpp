@@ -163,6 +163,7 @@ void PowerSche::buildWindow()
     Beskrivning_->setWordWrap(true);
 
     buildGraphArea();
+    buildPartSelector();
     buildTable();
     buildPointDialogs();
     buildPatternPanel();
@@ -170,7 +171,6 @@ void PowerSche::buildWindow()
     buildPicker();
     buildTools();
     buildMenus();
-    buildPartSelector();
 
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
