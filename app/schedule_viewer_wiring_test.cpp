@@ -4,6 +4,7 @@
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/schedules/power_sche.h"
+#include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "core/ui/test_window_texts.h"
@@ -128,6 +129,24 @@ TEST_F(ScheduleViewerWiring, TheFansFullSpeedFollowsTheProjectsFlowControlType)
         EXPECT_EQ(control<QLabel>(viewer, QStringLiteral("Label13"))->text(), QStringLiteral("10")) << c.system;
         viewer.close();
         EXPECT_FALSE(viewer.isVisible());
+        control<QPushButton>(app->buildingDialogs().schemaViewer(), QStringLiteral("Avbryt"))->click();
+    }
+}
+
+TEST_F(ScheduleViewerWiring, ThePersonsDescriptionNamesTheSummerWhenTheLoadVariesOverTheYear)
+{
+    Shema persons;
+    persons.Mat(0, 1) = 3;
+    ASSERT_TRUE(app->scheduleSet().Tilldela_PShema(prompt, app->settings().Language(), 1, 2, 1, 1, persons));
+    const Texts& texts = app->settings().Language();
+    struct Case { Integer varies; int description; };
+    for (const Case& c : {Case{0, 2311}, Case{1, 2312}}) {
+        app->project().lv.LI_Different_in_Year(1, 2, 1) = c.varies;
+        PowerSche& viewer = view(2);
+        ASSERT_TRUE(viewer.isVisible());
+        EXPECT_EQ(viewer.ID()->text(), QStringLiteral("2"));
+        EXPECT_EQ(control<QLabel>(viewer, QStringLiteral("Beskrivning"))->text(), texts.Strings(c.description)) << c.varies;
+        viewer.close();
         control<QPushButton>(app->buildingDialogs().schemaViewer(), QStringLiteral("Avbryt"))->click();
     }
 }

@@ -68,6 +68,9 @@ private:
     std::int16_t TWOZONE() const override { return holidaySet_; }
     std::int16_t TimeZone() const override { return chosen_.D; }
     std::int16_t LI_Different_in_Year(int userDay, int kind, int room) const override;
+    // Whether the chosen schedule's load varies over the year (vbel 0 lighting, 1 persons, 2 machines):
+    // the editor's description then names the summer, as the list's row does.
+    std::int16_t vbel(int i) const override;
     QString MaxFlowExc() const override { return QStringLiteral("50"); }
     QString MinFlowExc() const override { return QStringLiteral("10"); }
     QString invalueMinFlow() const override { return QStringLiteral("20"); }

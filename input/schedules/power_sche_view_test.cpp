@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -394,6 +395,24 @@ TEST_F(ScheduleViewerTest, TheSortIndicatorShowsTimesOutOfOrderOrOutsideTheDay)
     EXPECT_TRUE(child<QWidget>(QStringLiteral("sorteraf"))->property("unsorted").toBool());
     redraw({{0, 1}, {1440, 1}});
     EXPECT_FALSE(child<QWidget>(QStringLiteral("sorteraf"))->property("unsorted").toBool());
+}
+
+TEST_F(ScheduleViewerTest, WhileATimeIsTypedTheTableKeepsItAndTheSortIndicatorFollows)
+{
+    store(1, 1, 1, {{0, 1}, {480, 2}, {1080, 3}, {1440, 1}});
+    open(QStringLiteral("0"));
+    QLineEdit* box = child<QLineEdit>(QStringLiteral("time_l_1"));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(box, &in);
+    ASSERT_EQ(viewer.FocusCode(), 9702);
+    box->setText(QStringLiteral("20:00"));
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(1, 0), 1200);
+    EXPECT_EQ(box->text(), QStringLiteral("20:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_2"))->text(), QStringLiteral("18:00"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("sorteraf"))->property("unsorted").toBool());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(viewer.FocusCode(), 0);
 }
 
 TEST_F(ScheduleViewerTest, ModeButtonsNameTheModeWithTheGraphLargeOrSmall)
