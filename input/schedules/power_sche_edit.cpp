@@ -311,6 +311,7 @@ void PowerSche::AdFoOk_Click()
 void PowerSche::AdFoCancel_Click()
 {
     AdFo_->hide();
+    ErrorViewShTimer_Timer();
     DraGrafFolder(4695, 7800);
 }
 

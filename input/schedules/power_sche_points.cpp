@@ -46,8 +46,8 @@ void PowerSche::buildPointTools()
     };
     // The "-" button stands right of "+" whenever the schedule has changes to drop.
     marker(FullBesidePlus, Sub_l_);
-    marker(FullInAddPanel, findChild<QPushButton*>(QStringLiteral("AdFoOk")));
-    marker(FullBesideList, Lista_[1]);
+    marker(FullInAddPanel, AdFoTime_);
+    marker(FullBesideList, ListaSett_);
     ErrorViewShTimer_ = timer(this, QStringLiteral("ErrorViewShTimer"));
     connect(ErrorViewShTimer_, &QTimer::timeout, this, [this] { ErrorViewShTimer_Timer(); });
 
@@ -69,15 +69,19 @@ bool PowerSche::ShowErrorMarker(bool refused, int index)
     const ErrorMarker& m = ErrorViewSh_[static_cast<std::size_t>(index)];
     if (!m.frame)
         return true;
+    // One refusal at a time: a marker still shown from an earlier one goes.
+    ErrorViewShTimer_Timer();
+    // The list's scroll bar shows only for a long list; the marker then stands beside the list itself.
+    QWidget* beside = m.beside == ListaSett_ && !ListaSett_->isVisible() ? Lista_[1] : m.beside;
     m.frame->adjustSize();
     // Right of its field, pointing at it; left of it when the window has no room on the right.
     auto* arrow = m.frame->findChild<QLabel*>(arrayName(QStringLiteral("ErrorViewShArrow"), index));
-    QPoint at = m.beside->mapTo(this, QPoint(m.beside->width() + 4, 0));
+    QPoint at = beside->mapTo(this, QPoint(beside->width() + 4, 0));
     bool right = at.x() + m.frame->width() <= width();
     if (!right)
-        at.setX(std::max(0, m.beside->mapTo(this, QPoint(0, 0)).x() - m.frame->width() - 4));
+        at.setX(std::max(0, beside->mapTo(this, QPoint(0, 0)).x() - m.frame->width() - 4));
     arrow->setText(right ? QStringLiteral("◄") : QStringLiteral("►"));
-    at.setY(at.y() + (m.beside->height() - m.frame->height()) / 2);
+    at.setY(at.y() + (beside->height() - m.frame->height()) / 2);
     m.frame->move(at);
     m.frame->show();
     m.frame->raise();
