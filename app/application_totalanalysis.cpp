@@ -35,10 +35,14 @@ namespace kr7 {
 
 QString Application::totalAnalysisCaseFolder() const { return totalCases_ ? totalCases_->path() : QString(); }
 
-bool Application::writeTotalAnalysisCase(const ProjectModel& model, const QString& path)
+bool Application::writeTotalAnalysisCase(const ProjectModel& model, const ShemaGrupp* schedules, const QString& path)
 {
     ProjectModel copy = model;
-    ProjectFileContext f{copy,          *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(),
+    // The writer takes the set it could also read into: the case's own schedules go through a copy.
+    std::optional<ShemaGrupp> own;
+    if (schedules)
+        own.emplace(*schedules);
+    ProjectFileContext f{copy,          *settings_, own ? *own : scheduleSet(), settings_->languageEnvironment().Benämningar(),
                          *climate_,     *prompt_,   settings_->Language(), state_.USERDAY_I, fileCtx_->dataFolder,
                          fileCtx_->tempFolder, fileCtx_->services};
     // The heat production of the case is the case's own.
@@ -73,20 +77,26 @@ bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<i
     activeProject_.SavedStamp = own.SavedStamp;
     activeProject_.ChangeStamp = own.ChangeStamp;
     activeToModel();
-    MeasureSurroundings around;
-    around.SolarArea = analysis.SolarArea;
-    around.ElBehov = analysis.ElBehov;
-    around.texts = &texts;
-    for (int m : measures) {
-        const MeasureOutcome o = SetTotalAnalysFaktorer(analysis, m, *project_, around);
-        for (const QString& text : o.messages)
-            prompt_->message(text);
-    }
+    for (int m : measures)
+        applyTotalAnalysisMeasure(analysis, m);
     calculateAfterInput(origin, 1);
     module_->RedrawResultDiagrams();
     mainWindow_->show();
     mainWindow_->raise();
     return true;
+}
+
+void Application::applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m)
+{
+    MeasureSurroundings around;
+    around.SolarArea = a.SolarArea;
+    around.ElBehov = a.ElBehov;
+    around.texts = &settings_->Language();
+    around.schedules = [this] { return &scheduleSet(); };
+    around.prompt = prompt_;
+    const MeasureOutcome o = SetTotalAnalysFaktorer(a, m, *project_, around);
+    for (const QString& text : o.messages)
+        prompt_->message(text);
 }
 
 TotalAnalys& Application::totalAnalysisWindow()
@@ -111,13 +121,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     c.fileVersion = static_cast<std::int32_t>(ProjectFileVersion);
     c.applyMeasure = [this](const TotalAnalysClass& a, int m, bool recalculate) {
         activeToModel();
-        MeasureSurroundings around;
-        around.SolarArea = a.SolarArea;
-        around.ElBehov = a.ElBehov;
-        around.texts = &settings_->Language();
-        const MeasureOutcome o = SetTotalAnalysFaktorer(a, m, *project_, around);
-        for (const QString& text : o.messages)
-            prompt_->message(text);
+        applyTotalAnalysisMeasure(a, m);
         modelToActive();
         if (recalculate) {
             // One change, one calculation, as every input window's OK.
@@ -193,7 +197,7 @@ TotalAnalys& Application::totalAnalysisWindow()
         QStringList paths;
         for (const StoredCase& stored : cases) {
             const QString path = QDir(totalCases_->path()).filePath(TotalCaseFileName(stored));
-            if (!writeTotalAnalysisCase(*stored.building, path))
+            if (!writeTotalAnalysisCase(*stored.building, stored.schedules.get(), path))
                 return std::nullopt;
             paths << path;
         }
