@@ -13,6 +13,7 @@
 #include "project/file/project_file.h"
 #include "project/services/project_sections.h"
 #include "project/zonelist/zone_list.h"
+#include "results/totalanalysis/reset_window.h"
 #include "results/views/combined/batch_setup.h"
 
 #include <QApplication>
@@ -362,6 +363,24 @@ TEST_F(TotalAnalysisBuilding, PuttingOneMeasureIntoTheProjectChangesItsBuildingW
     EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
     EXPECT_TRUE(w.isVisible());
     control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(TotalAnalysisBuilding, AStoppedRunStillOffersTheBuildingChoiceOnOk)
+{
+    office();
+    TotalAnalys& w = open();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    control<QPushButton>(w, "CancelCalc")->click();
+    w.waitForRun();
+    EXPECT_EQ(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isVisible());
+    // There is no treated building to go on with.
+    EXPECT_FALSE(control<QWidget>(*reset, "ValAvByggnadDo_1")->isVisible());
+    EXPECT_TRUE(control<QWidget>(*reset, "ValAvByggnadDo_0")->isVisible());
+    reset->close();
 }
 
 TEST_F(TotalAnalysisBuilding, TheHiddenWayOfWorkingAndPriorityShowWhatTheAnalysisHolds)
