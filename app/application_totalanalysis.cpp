@@ -205,8 +205,11 @@ TotalAnalys& Application::totalAnalysisWindow()
     };
     c.openResult = [this](const TotalAnalysClass& a) {
         // Built afresh for every showing after a run.
-        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get());
-        totalResult_->Form_Load(a);
+        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get(),
+                                                             prompt_);
+        // The measures left out are costed on the building as entered, which a run never changes.
+        activeToModel();
+        totalResult_->Form_Load(a, MeasureBuilding::of(project_->building, nullptr));
         totalResult_->show();
         totalResult_->raise();
     };
