@@ -384,18 +384,23 @@ void Present::runMenu()
 
 void Present::waitForChoice()
 {
+    if (SelType != 0)
+        return;
+    // As a modal window waits: the choice itself ends the wait.
     waiting_ = true;
     QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (SelType != 0)
-            loop.quit();
-    });
-    poll.start();
-    if (SelType == 0)
-        loop.exec();
+    choiceLoop_ = &loop;
+    loop.exec();
+    choiceLoop_ = nullptr;
     waiting_ = false;
+}
+
+void Present::makeChoice(int mode)
+{
+    SetMode = mode;
+    SelType = 2;
+    if (choiceLoop_)
+        choiceLoop_->quit();
 }
 
 void Present::visaAllDara(int index)
@@ -421,34 +426,28 @@ void Present::highlight(int index)
 
 void Present::TextIn_Click(int index)
 {
-    SetMode = index;
-    SelType = 2;
+    makeChoice(index);
 }
 
 void Present::ShutDown_Click()
 {
-    SetMode = EndChosen;
-    SelType = 2;
+    makeChoice(EndChosen);
     hide();
 }
 
 void Present::closeEvent(QCloseEvent* event)
 {
     // Closing the form while the start-up waits for a choice ends the program, as the end button does.
-    if (waiting_) {
-        SetMode = EndChosen;
-        SelType = 2;
-    }
+    if (waiting_)
+        makeChoice(EndChosen);
     QDialog::closeEvent(event);
 }
 
 void Present::reject()
 {
     // Escape: as closing the form.
-    if (waiting_) {
-        SetMode = EndChosen;
-        SelType = 2;
-    }
+    if (waiting_)
+        makeChoice(EndChosen);
     QDialog::reject();
 }
 

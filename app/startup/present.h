@@ -12,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QEventLoop;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -113,6 +114,9 @@ private:
     void keepOnScreen();
     // OK or the time-out: the notice goes and its caller goes on.
     void endMessage();
+    // The user's choice (an entry or EndChosen); it ends the wait for it.
+    void makeChoice(int mode);
+    QEventLoop* choiceLoop_ = nullptr;
     const Texts& texts_;
     bool waiting_ = false;
     std::function<void()> acknowledged_;
