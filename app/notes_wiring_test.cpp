@@ -246,7 +246,7 @@ TEST_F(NotesWiring, ThePanelRaisesLowersAndListsAndTheNotesKeepIt)
     select(3, 6);
     w.CharOffset->setText(QStringLiteral("-40"));
     w.Ok_Form->click();
-    // The first two paragraphs a list; the panel on the first and the third shows grey.
+    // The first two paragraphs a list; the panel over them and the third shows grey.
     select(0, first.next().position() + 3);
     w.Bullet->setCheckState(Qt::Checked);
     w.Ok_Form->click();
@@ -256,7 +256,10 @@ TEST_F(NotesWiring, ThePanelRaisesLowersAndListsAndTheNotesKeepIt)
     select(0, d.characterCount() - 1);
     EXPECT_EQ(w.Bullet->checkState(), Qt::PartiallyChecked);
     w.Ok_Form->click();
-    EXPECT_NE(first.textList(), nullptr);  // grey changes nothing
+    EXPECT_EQ(first.textList(), nullptr);  // as the other boxes, grey turns it off
+    select(0, first.next().position() + 3);
+    w.Bullet->setCheckState(Qt::Checked);
+    w.Ok_Form->click();
 
     w.Ok->click();
     ASSERT_EQ(notes().Kr_NoteMode, 1);
@@ -283,9 +286,21 @@ TEST_F(NotesWiring, ThePanelRaisesLowersAndListsAndTheNotesKeepIt)
     again.TextBox->setTextCursor(all);
     again.TextBox_MouseDown(3, 3);
     EXPECT_EQ(again.Bullet->checkState(), Qt::PartiallyChecked);
-    again.Bullet->setCheckState(Qt::Unchecked);
     again.Ok_Form->click();
     EXPECT_EQ(again.TextBox->document()->begin().textList(), nullptr);
+    // Checked again over a plain selection: a list; unchecked: none.
+    again.TextBox->setTextCursor(all);
+    again.TextBox_MouseDown(3, 3);
+    EXPECT_EQ(again.Bullet->checkState(), Qt::Unchecked);
+    again.Bullet->setCheckState(Qt::Checked);
+    again.Ok_Form->click();
+    EXPECT_NE(again.TextBox->document()->lastBlock().textList(), nullptr);
+    again.TextBox->setTextCursor(all);
+    again.TextBox_MouseDown(3, 3);
+    EXPECT_EQ(again.Bullet->checkState(), Qt::Checked);
+    again.Bullet->setCheckState(Qt::Unchecked);
+    again.Ok_Form->click();
+    EXPECT_EQ(again.TextBox->document()->lastBlock().textList(), nullptr);
     again.Cancel->click();
 }
 

@@ -523,9 +523,10 @@ void Notes::Ok_Form_Click()
                 f.setBaselineOffset(*raised / 20.0 / points * 100.0);
         }
         sel.mergeCharFormat(f);
+        // As the other boxes, a grey one turns the list off.
         if (Bullet->checkState() == Qt::Checked && inList(sel) != true) {
             sel.createList(QTextListFormat::ListDisc);
-        } else if (Bullet->checkState() == Qt::Unchecked) {
+        } else if (Bullet->checkState() != Qt::Checked) {
             const QTextBlock last = TextBox->document()->findBlock(sel.selectionEnd());
             for (QTextBlock b = TextBox->document()->findBlock(sel.selectionStart()); b.isValid(); b = b.next()) {
                 if (QTextList* list = b.textList())
