@@ -651,6 +651,8 @@ private:
     // The start-time update check, in the background.
     void checkForUpdate();
     std::unique_ptr<UpdateCheck> startUpdateCheck_;
+    // The fetch of a newer edition's installer while it runs.
+    std::unique_ptr<UpdateCheck> installerFetch_;
     std::unique_ptr<CheckUpdate> checkUpdate_;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;
