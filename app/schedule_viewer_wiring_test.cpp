@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/schedules/shema.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -114,6 +115,29 @@ TEST_F(ScheduleViewerWiring, WhatTheViewerChangesReachesNeitherTheSchedulesNorTh
     EXPECT_TRUE(app->project().hvac == before.hvac);
     EXPECT_TRUE(app->project().lv == before.lv);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(ScheduleViewerWiring, ATemplateStoredInTheViewerReachesTheProgramWithTheListsOk)
+{
+    storeSchedules();
+    const int before = app->scheduleSet().G_Antal;
+    for (bool commit : {false, true}) {
+        PowerSche& viewer = view(1);
+        ASSERT_TRUE(viewer.isVisible());
+        control<QAction>(viewer, QStringLiteral("MNU_Arch_Sto_Mall_new"))->trigger();
+        control<QLineEdit>(viewer, QStringLiteral("EffekttypText"))->setText(QStringLiteral("Kontorsmall"));
+        control<QPushButton>(viewer, QStringLiteral("Arkiv_ok"))->click();
+        Schema_Viewer& list = app->buildingDialogs().schemaViewer();
+        EXPECT_EQ(list.EditShemaGrupp().G_Antal, before + 1);
+        EXPECT_EQ(app->scheduleSet().G_Antal, before);
+        control<QPushButton>(viewer, QStringLiteral("Cancel"))->click();
+        control<QPushButton>(list, commit ? QStringLiteral("Ok") : QStringLiteral("Avbryt"))->click();
+        EXPECT_EQ(app->scheduleSet().G_Antal, before + (commit ? 1 : 0)) << commit;
+    }
+    const ShemaRef stored = app->scheduleSet().GShema(before + 1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Namn, QStringLiteral("Kontorsmall"));
+    EXPECT_FLOAT_EQ(stored->Mat(1, 1), 10);
 }
 
 TEST_F(ScheduleViewerWiring, TheFansFullSpeedFollowsTheProjectsFlowControlType)
