@@ -171,6 +171,7 @@ void PowerSche::buildWindow()
     buildPicker();
     buildTools();
     buildMenus();
+    buildPointTools();
 
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);

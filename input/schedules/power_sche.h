@@ -82,6 +82,7 @@ public:
     std::int16_t FocusCode() const { return FocusCode_; }
     std::int16_t GraphFull() const { return GraphFull_; }
     std::int16_t ArchiveMode() const { return ArchiveMode_; }
+    float OffValue() const { return offValue_; }
     bool isLoaded() const { return loaded_; }
 
     // The full redraw of graph, input rows and buttons (always called with 4695 and 7800).
@@ -198,6 +199,16 @@ private:
     void FrType_Click(int index);
     void fr_ok_Click();
     void fr_cancel_Click();
+
+    // A switch point inserted from the list, the off value of the options panel, and the error markers
+    // that say why an input was refused.
+    void buildPointTools();
+    void Lista_Click(int index);
+    void offeff_Change();
+    void onoff_Click();
+    // When refused is true, shows marker index beside its field for a second; returns refused.
+    bool ShowErrorMarker(bool refused, int index);
+    void ErrorViewShTimer_Timer();
 
     Prompt& prompt_;
     const Texts& texts_;
@@ -338,6 +349,15 @@ private:
     QCheckBox* MaxVAuto_ = nullptr;
     QCheckBox* onoff_ = nullptr;
     QLineEdit* offeff_ = nullptr;
+
+    // Error markers: the one for a full schedule beside "+" (7), in the add-change panel (8) and
+    // beside the list (9), each with the field it stands beside.
+    struct ErrorMarker {
+        QFrame* frame = nullptr;
+        QWidget* beside = nullptr;
+    };
+    std::array<ErrorMarker, 10> ErrorViewSh_{};
+    QTimer* ErrorViewShTimer_ = nullptr;
 
     // The number and clock-time fields: the input rows, and each panel's (one set for each group of
     // fields that is shown together). A panel's fields hold the values last accepted in them.

@@ -186,11 +186,6 @@ void PowerSche::buildTable()
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
         l->viewport()->setProperty("PressCode", 7800 + i);
-        connect(l, &QListWidget::itemClicked, this, [this, i] {
-            if (FocusCode_ != 7800 + i)
-                return;
-            // A click selects the row only; the schedule is changed through the rows and dialogs.
-        });
     }
     ListaSett_ = Named(new QScrollBar(Qt::Vertical, Picture1_), QStringLiteral("ListaSett"));
     ListaSett_->setFixedHeight(209);
