@@ -189,6 +189,17 @@ TEST_F(ScheduleViewerWiring, TheViewerInBothLanguages)
             EXPECT_LE(viewer.frameGeometry().width(), 1366) << file;
             EXPECT_LE(viewer.frameGeometry().height(), 768 - 60) << file;
             testing::SaveScreenshot(viewer, QStringLiteral("schedule_viewer_%1_%2").arg(QString::fromLatin1(file).left(2)).arg(typ));
+            if (typ == 1) {
+                // The removal panel over the window, with the schedule's change points.
+                control<QPushButton>(viewer, QStringLiteral("Rem_po"))->click();
+                QWidget* panel = control<QWidget>(viewer, QStringLiteral("RPo"));
+                ASSERT_TRUE(panel->isVisible()) << file;
+                EXPECT_TRUE(viewer.rect().contains(panel->geometry())) << file;
+                const QStringList panelTexts = testing::UnboundTexts(viewer, app->settings().Language());
+                EXPECT_TRUE(panelTexts.isEmpty()) << file << "\n" << panelTexts.join(u'\n').toStdString();
+                testing::SaveScreenshot(viewer, QStringLiteral("schedule_viewer_%1_remove").arg(QString::fromLatin1(file).left(2)));
+                control<QPushButton>(viewer, QStringLiteral("RPo_Cancel"))->click();
+            }
             control<QPushButton>(viewer, QStringLiteral("Cancel"))->click();
             control<QPushButton>(app->buildingDialogs().schemaViewer(), QStringLiteral("Avbryt"))->click();
         }
