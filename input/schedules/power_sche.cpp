@@ -435,7 +435,7 @@ void PowerSche::Form_Activate()
             b->hide();
         input_o_[0]->hide();
         input_o_[1]->show();
-    } else {
+    } else if (id.size() == 1 && id[0] >= u'0' && id[0] <= u'7') {
         MNU_tools_scal_->setVisible(true);
         Picture2_->hide();
         if (c->TWOZONE() == 1)
@@ -495,7 +495,7 @@ void PowerSche::Form_Activate()
         input_o_[1]->hide();
     }
 
-    // Common part.
+    // Common part; a request of another kind keeps the schedule the window holds.
     GraphFull_ = 1;
     Graph_mode_->setText(caption(468, QStringLiteral("Normal")));
     Graph_mode_->hide();

@@ -191,6 +191,19 @@ TEST_F(ScheduleViewerTest, ActivationShowsTheStoredScheduleOfTheKeyAndDayType)
         EXPECT_FALSE(child<QAction>(QString::fromLatin1(entry))->isEnabled()) << entry;
 }
 
+TEST_F(ScheduleViewerTest, ARequestOfAnotherKindKeepsTheScheduleShown)
+{
+    library();
+    store(1, 1, 1, {{0, 1}, {480, 6}, {1440, 1}}, QStringLiteral("Ljus"));
+    open(QStringLiteral("0"));
+    const QString title = viewer.windowTitle();
+    open(QStringLiteral("8"));
+    EXPECT_EQ(viewer.WorkShema().Namn, QStringLiteral("Ljus"));
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(1, 1), 6);
+    EXPECT_EQ(viewer.windowTitle(), title);
+    EXPECT_EQ(viewer.GraphFull(), 1);
+}
+
 TEST_F(ScheduleViewerTest, FanFlowLevelsFollowTheFlowControlTypeOfTheDayType)
 {
     store(0, 1, 1, {{0, 0}, {360, 1}, {1320, 0}, {1440, 0}});
