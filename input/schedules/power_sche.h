@@ -136,7 +136,8 @@ private:
     // The width in minutes of the band left of the time axis that the value labels need.
     double valueBand(const QStringList& labels) const;
     void drawFanFrame(double M, double B);
-    void drawValueFrame(double M, double B);
+    // The value axis up to M, with levels at the step (1, 2 or 5: the first digit of M).
+    void drawValueFrame(double M, double B, float step);
     void drawTimeAxis(double B);
     void Graf_MouseDown(Qt::MouseButton button);
     void fanBox_MouseUp(int kind, int r);
