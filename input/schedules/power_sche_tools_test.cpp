@@ -195,6 +195,48 @@ TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
     EXPECT_EQ(again.Ntal, 1);
 }
 
+TEST_F(ScheduleTools, TheListScrollsFromSixteenChangesAndSortingNeverMovesTheStartPoint)
+{
+    struct Case {
+        int Ntal;
+        int times;
+        int values;
+        bool scrolls;
+    };
+    const Case cases[] = {{15, 17, 16, false}, {16, 16, 15, true}};
+    open("0");
+    for (const Case& c : cases) {
+        Shema& w = window.WorkShema();
+        w.Ntal = static_cast<std::int16_t>(c.Ntal);
+        for (int i = 0; i <= c.Ntal + 1; ++i) {
+            w.Mat(i, 0) = static_cast<float>(i == c.Ntal + 1 ? 1440 : i * 60);
+            w.Mat(i, 1) = 1;
+        }
+        trigger("MNU_Show_List");
+        child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(1);
+        child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(0);
+        EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->count(), c.times) << c.Ntal;
+        EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), c.values) << c.Ntal;
+        EXPECT_EQ(shown("ListaSett"), c.scrolls) << c.Ntal;
+        trigger("MNU_Show_graph");
+    }
+    // With two times listed, a hover over the last one leaves the readouts as they were.
+    setPoints(window.WorkShema(), {{0, 1}, {1440, 1}});
+    trigger("MNU_Show_List");
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    box("twv_0")->setText(QStringLiteral("kvar"));
+    const int rowHeight = times->height() / 18;
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, rowHeight + rowHeight / 2), QPointF(10, 10), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(times->viewport(), &move);
+    EXPECT_EQ(box("twv_0")->text(), QStringLiteral("kvar"));
+    // A later point at minute 0 stays after the start point.
+    setPoints(window.WorkShema(), {{0, 5}, {600, 2}, {0, 3}, {1440, 5}});
+    window.DraGrafFolder(4695, 7800);
+    click("Sort");
+    EXPECT_EQ(pointsOf(window.WorkShema()), (Points{{0, 5}, {0, 3}, {600, 2}, {1440, 5}}));
+}
+
 TEST_F(ScheduleTools, AFullScheduleRefusesEveryFurtherPointWithAMarker)
 {
     open("0");
