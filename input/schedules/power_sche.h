@@ -91,6 +91,8 @@ public:
     static QString Klockslag(double Minuts);
     // Number text of the value fields and value labels.
     static QString FormatScheduleNumber(double x, const QString& pattern);
+    // The values of the rescale panel: three decimals.
+    static QString ScaleText(double x);
 
     // Handlers (public so that the callers and tests can run them as the controls do).
     void Form_Activate();

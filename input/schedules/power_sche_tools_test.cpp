@@ -465,6 +465,37 @@ TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsOnTheSideWithMoreRoom)
     }
 }
 
+TEST_F(ScheduleTools, TheRescalePanelShowsThreeDecimalsAndTakesValuesEqualInThemAsOne)
+{
+    struct Case {
+        Points points;
+        const char* maximum;
+        const char* minimum;
+        bool range;
+    };
+    const QLocale l;
+    const Case cases[] = {
+        {{{0, 0}, {480, 10}, {1440, 0}}, "10.000", "0.000", true},
+        {{{0, 2}, {480, 2.0004f}, {1440, 2}}, "2.000", "2.000", false},
+        {{{0, 2.5f}, {480, 3.25f}, {1440, 2.5f}}, "3.250", "2.500", true},
+    };
+    open("0");
+    for (const Case& c : cases) {
+        setPoints(window.WorkShema(), c.points);
+        trigger("MNU_tools_scal");
+        const QString max = l.toString(QString::fromLatin1(c.maximum).toDouble(), 'f', 3);
+        const QString min = l.toString(QString::fromLatin1(c.minimum).toDouble(), 'f', 3);
+        EXPECT_EQ(box("scalMaxAkt_0")->text(), max) << c.maximum;
+        EXPECT_EQ(box("scalMaxNew_0")->text(), max) << c.maximum;
+        EXPECT_EQ(box("scalMaxAkt_1")->text(), max) << c.maximum;
+        EXPECT_EQ(box("scalMinAkt")->text(), min) << c.minimum;
+        EXPECT_EQ(box("scalMinNew")->text(), min) << c.minimum;
+        EXPECT_EQ(shown("Sh_Sh_0"), c.range) << c.maximum;
+        EXPECT_EQ(shown("Sh_Sh_1"), !c.range) << c.maximum;
+        click("scal_cancel");
+    }
+}
+
 TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
 {
     open("9");
