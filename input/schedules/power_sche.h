@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class QAction;
@@ -50,7 +51,9 @@ inline constexpr double MaxScheduleValue = 1e6;
 struct PowerScheSettings {
     std::int16_t USERDAY_I = 1;       // the current user day
     std::int16_t MenyLanguageNr = 1;  // 0: built-in English texts of some captions
-    QString authorityDir;             // first folder of the template-file dialogs
+    // The first folder of the template-file dialogs, asked for at each dialog (the folder table's
+    // authority-description folder, which the options window may change meanwhile).
+    std::function<QString()> authorityDir;
 };
 
 class PowerSche : public QWidget {
