@@ -290,6 +290,8 @@ public:
     PowerSche& scheduleEditor();
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
+    // The folder the schedule windows' template-file dialogs open in: the authority descriptions'.
+    QString templateFolder() const;
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;

@@ -114,12 +114,13 @@ void PowerSche::declarePanelFields()
         patternValueFields_.add(Mönster_Eff_[i], joined(2201, partText), 0, MaxScheduleValue, partGet, partSet);
     }
 
+    // The rescale panel shows its values with three decimals.
     auto [newMaxGet, newMaxSet] = holds(scaleNewMax_);
-    scaleRangeFields_.add(scalMaxNew_[0], joined(2215, 2213), 0, MaxScheduleValue, newMaxGet, newMaxSet);
+    scaleRangeFields_.add(scalMaxNew_[0], joined(2215, 2213), 0, MaxScheduleValue, newMaxGet, newMaxSet, ScaleText);
     auto [newMinGet, newMinSet] = holds(scaleNewMin_);
-    scaleRangeFields_.add(scalMinNew_, joined(2214, 2213), 0, MaxScheduleValue, newMinGet, newMinSet);
+    scaleRangeFields_.add(scalMinNew_, joined(2214, 2213), 0, MaxScheduleValue, newMinGet, newMinSet, ScaleText);
     auto [newValueGet, newValueSet] = holds(scaleNewValue_);
-    scaleValueFields_.add(scalMaxNew_[1], joined(2217, 2213), 0, MaxScheduleValue, newValueGet, newValueSet);
+    scaleValueFields_.add(scalMaxNew_[1], joined(2217, 2213), 0, MaxScheduleValue, newValueGet, newValueSet, ScaleText);
 
     auto [gridGet, gridSet] = holds(gridMinutes_);
     optionFields_.add(gridtid_, 9863, 0, 1440, gridGet, gridSet);
@@ -628,6 +629,11 @@ QString PowerSche::Klockslag(double Minuts)
     const long long hours = static_cast<long long>(std::floor(Minuts / 60));
     const long long minutes = static_cast<long long>(std::nearbyint(Minuts)) % 60;
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+QString PowerSche::ScaleText(double x)
+{
+    return QLocale().toString(x, 'f', 3);
 }
 
 QString PowerSche::FormatScheduleNumber(double x, const QString& pattern)
