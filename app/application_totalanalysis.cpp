@@ -3,6 +3,7 @@
 // under the temporary folder, and the reset window puts a chosen case back into the open project.
 #include "app/application.h"
 
+#include "app/combined_run_host.h"
 #include "app/grunden.h"
 #include "core/base/prompt.h"
 #include "core/settings/program_settings.h"
@@ -135,11 +136,9 @@ TotalAnalys& Application::totalAnalysisWindow()
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));
     };
     c.shared = [this] { return CaseShared{*climateTables_, *climate_, scheduleSet(), settings_->Language()}; };
-    c.combinedBuilding = [this](const QString& file) -> std::shared_ptr<const CombinedZones> {
+    // The combined building of a zone list: every zone's project file read, with its own climate.
+    auto zonesOf = [this](std::shared_ptr<zonelist::ZoneList> list) -> std::shared_ptr<const CombinedZones> {
         const Texts& texts = settings_->Language();
-        auto list = std::make_shared<zonelist::ZoneList>();
-        if (!zonelist::ReadBatchList(*list, file, *prompt_, texts, settings_->Language().startupTexts()))
-            return nullptr;
         auto out = std::make_shared<CombinedZones>();
         out->zones = list;
         const int T = zonelist::TimeZones(*list);
@@ -164,6 +163,28 @@ TotalAnalys& Application::totalAnalysisWindow()
             }
         return out;
     };
+    c.combinedBuilding = [this, zonesOf](const QString& file) -> std::shared_ptr<const CombinedZones> {
+        auto list = std::make_shared<zonelist::ZoneList>();
+        if (!zonelist::ReadBatchList(*list, file, *prompt_, settings_->Language(), settings_->Language().startupTexts()))
+            return nullptr;
+        return zonesOf(list);
+    };
+    c.Kr_BatchOpen = [this] { return combinedRun_->Kr_BatchOpen(); };
+    c.combinedRunBuilding = [this, zonesOf]() -> std::shared_ptr<const CombinedZones> {
+        // A list that names no zone file is no building to analyse.
+        if (project_->zones.Kr_BatchFiler(1, 1).Filname.isEmpty()) {
+            prompt_->message(settings_->Language().Strings(4753));
+            return nullptr;
+        }
+        return zonesOf(std::make_shared<zonelist::ZoneList>(project_->zones));
+    };
+    c.chooseZoneList = [this](zonelist::ZoneList& list, bool& read) {
+        ProgramSettings& settings = *settings_;
+        return zonelist::OpenBatchList(list, *prompt_, settings.Language(), settings.Language().startupTexts(),
+                                       settings.Adress().DirName(QStringLiteral("Project"), *prompt_), &read);
+    };
+    c.zoneList = [this]() -> const zonelist::ZoneList& { return project_->zones; };
+    c.storeZoneList = [this](const zonelist::ZoneList& list) { combinedRun_->storeZoneList(list); };
     c.storeCases = [this](const std::vector<StoredCase>& cases) -> std::optional<QStringList> {
         // One folder per analysis: the previous analysis's cases go now.
         totalCases_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7_TotalAnalys_XXXXXX")));

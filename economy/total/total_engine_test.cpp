@@ -609,6 +609,40 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
     }
 }
 
+TEST_F(TotalRunTest, ZonesStandForTheirOwnAreaInElectricityAndHeatAlike)
+{
+    TotalAnalysClass single = analysis(1);
+    ASSERT_EQ(run(single, 1).end, TotalRunOutcome::End::Completed);
+    const float F = project.building.Kr_Totalyta;
+    ASSERT_GT(F, 0);
+    // Two area zones, each the office's own file, in a building of twice its area: every zone stands
+    // for a whole office, given as a share, as an area in m² or as 100 % (the file's own area).
+    const struct {
+        const char* what;
+        std::int16_t sort;
+        float area;
+    } cases[] = {{"50 % of 2F", 0, 50}, {"F m²", 1, F}, {"100 %", 0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CombinedOffice office = OfficeZones(project, 1, {7}, 0, 2);
+        office.zones->Kr_BatchFiler(0, 0).TotArea = 2 * F;
+        for (int a = 1; a <= 2; ++a) {
+            office.zones->Kr_BatchFiler(0, a).AreaSort = c.sort;
+            office.zones->Kr_BatchFiler(0, a).Area = c.area;
+        }
+        TotalAnalysClass two = analysis(1);
+        TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+        in.locale = Point;
+        in.threads = 1;
+        in.combined = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+        ASSERT_EQ(AutoAnalys(two, in).end, TotalRunOutcome::End::Completed);
+        // By hand: two whole offices use twice one office's electricity and heat (ratio 2).
+        for (int k = 0; k <= 3; ++k)
+            EXPECT_NEAR(two.EnergiResult(k, 0), 2 * single.EnergiResult(k, 0), std::fabs(single.EnergiResult(k, 0)) * 2e-4)
+                << "energy " << k;
+    }
+}
+
 TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
 {
     CombinedOffice office = OfficeZones(project, 2, {5, 2}, 0, 1);

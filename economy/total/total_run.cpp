@@ -126,12 +126,17 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
         const double w = zonelist::TimeFactor(zones, t);
         for (int z = 1; z <= A; ++z) {
             const std::size_t i = std::size_t((t - 1) * A + (z - 1));
-            const double s = zonelist::AreaFactor(zones, z, models[i]->building.Kr_Totalyta).factor;
+            const float fileArea = models[i]->building.Kr_Totalyta;
+            const zonelist::AreaShare share = zonelist::AreaFactor(zones, z, fileArea);
+            const double s = share.factor;
             timeZone.AddArea(timeZone, *years[i], s);
             a.BatchVärme(t, z) = 0;
             a.BatchVärmeEl(t, z) = 0;
-            heat += w * s * energies[i].heat;
-            el += w * s * energies[i].el;
+            // The units' energies are those of the zone file's whole floor area; the zone stands for
+            // its own area, as its results per square metre do once they are multiplied by the total.
+            const double units = share.counted && fileArea > 0 ? double(share.zoneArea) / fileArea : s;
+            heat += w * units * energies[i].heat;
+            el += w * units * energies[i].el;
         }
         // A time zone without a share takes no part, not even in the largest power.
         if (w != 0)

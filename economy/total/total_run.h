@@ -125,8 +125,9 @@ CaseEnergies UnitEnergies(const ProjectModel& project, const CalcResultSets& res
 
 // The combined building's year result and heat: the zones' year results summed by their area shares
 // within each time zone and by the time shares over the time zones (a power the largest), and the
-// zones' unit energies by the same two shares into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone
-// (t, a) at (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
+// zones' unit energies, each scaled from its file's floor area to the area its zone stands for and
+// weighed by the time shares, into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone (t, a) at
+// (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
 void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones,
                   const std::vector<const ProjectModel*>& models, const std::vector<const ResultatClass*>& years,
                   const std::vector<CaseEnergies>& energies, ResultatClass& out);
