@@ -391,6 +391,18 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
     EXPECT_FALSE(life->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
+    // With every class of the tables in use the window says so and adds nothing.
+    control<QPushButton>(w, "Brukstid")->click();
+    life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    a.AntalBrukstider = 255;
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("77"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(3856)});
+    EXPECT_EQ(a.AntalBrukstider, 255);
+    EXPECT_TRUE(life->isVisible());
+    life->reject();
 }
 
 TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)
