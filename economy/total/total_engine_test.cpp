@@ -704,7 +704,17 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_EQ(Analys(single, in).end, TotalRunOutcome::End::Completed);
     EXPECT_EQ(single.AntalSimulations, 1);
     TotalAnalysClass none = analysis(0);
-    EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
+    const TotalRunOutcome empty = Analys(none, in);
+    EXPECT_EQ(empty.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(empty.refusal, QStringLiteral("Inga åtgärder att analysera."));
+    // 22 measures would need 253 runs: the reason comes in the user's language.
+    TotalAnalysClass many = analysis(1);
+    for (int m = 2; m <= 22; ++m)
+        many.Åtgärd(m) = many.Åtgärd(1);
+    TotalRunInputs english(CaseShared{climate, site, GS, English()}, project);
+    const TotalRunOutcome tooMany = Analys(many, english);
+    EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
 }
 
 // A climate-control system file of the office's own system whose workday system schedule runs the
