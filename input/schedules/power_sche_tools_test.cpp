@@ -496,6 +496,27 @@ TEST_F(ScheduleTools, TheRescalePanelShowsThreeDecimalsAndTakesValuesEqualInThem
     }
 }
 
+TEST_F(ScheduleTools, ThePatternPreviewClosesTheLastSequenceAtTheMiddleLevel)
+{
+    struct Case {
+        const char* count;
+        bool upToPart1;  // the edge at the end of the second sequence rises to part 1's level
+    };
+    // Two sequences from 8:00 end at 10:00 (minute 600); 2.5 makes two as well, with no last one.
+    const Case cases[] = {{"2", false}, {"2.5", true}, {"3", true}};
+    open("0");
+    trigger("MNU_tools_insert");
+    box("Mönster_Eff_0")->setText(QStringLiteral("10"));
+    box("Mönster_Eff_1")->setText(QStringLiteral("2"));
+    auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
+    for (const Case& c : cases) {
+        box("påsl")->setText(QString::fromLatin1(c.count));
+        // Between the middle level 6 and part 1's level 10.
+        EXPECT_EQ(inked(*preview, 599, 601, 8.5), c.upToPart1) << c.count;
+        EXPECT_TRUE(inked(*preview, 599, 601, 3)) << c.count;
+    }
+}
+
 TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
 {
     open("9");
