@@ -47,6 +47,8 @@ inline constexpr int RowSpacing = 4;
 inline constexpr int SideWidth = 200;
 // The largest value a schedule point takes.
 inline constexpr double MaxScheduleValue = 1e6;
+// The graph's band left of midnight for the value axis and its labels, in minutes, when the labels fit.
+inline constexpr double ValueBandMinutes = 90;
 
 struct PowerScheSettings {
     std::int16_t USERDAY_I = 1;       // the current user day
@@ -124,6 +126,7 @@ private:
     void buildPicker();
     void buildTools();
     void buildMenus();
+    void buildPartSelector();
     void Form_Load();
     void unloadWindow();
     QString caption(int number, const QString& fallback) const;
@@ -138,7 +141,8 @@ private:
     // The width in minutes of the band left of the time axis that the value labels need.
     double valueBand(const QStringList& labels) const;
     void drawFanFrame(double M, double B);
-    void drawValueFrame(double M, double B);
+    // The value axis up to M, with levels at the step (1, 2 or 5: the first digit of M).
+    void drawValueFrame(double M, double B, float step);
     void drawTimeAxis(double B);
     void Graf_MouseDown(Qt::MouseButton button);
     void fanBox_MouseUp(int kind, int r);
@@ -148,6 +152,7 @@ private:
     void MNU_Show_List_Click();
     void MNU_Show_graph_Click();
     void Mode_Click(int index);
+    void Part_select_Click();
     void Sort_Click();
     // Keeps change point i inside the day (0..1440 minutes) with a value not below zero.
     static void clampPoint(Shema& w, int i);
@@ -250,6 +255,9 @@ private:
     QFrame* HelpRuta_ = nullptr;
     QLabel* HelpRutaC_ = nullptr;
     QTimer* HelpRutaTimer_ = nullptr;
+    QPushButton* Part_select_ = nullptr;
+    QLabel* Part_select_text_ = nullptr;
+    QFrame* hides_0_ = nullptr;
 
     // Graph and rows.
     SchedulePictureWidget* GrafFolder_ = nullptr;

@@ -147,9 +147,12 @@ void PowerSche::Mode_Click(int index)
         for (int i = 0; i < 3; ++i)
             Mode_[static_cast<std::size_t>(i)]->setStyleSheet(i == index ? QStringLiteral("background-color: rgb(255,0,0);") : QString());
     };
+    // Menu languages other than 0 and 1 keep the captions that depend on the language.
+    const bool captions = settings.MenyLanguageNr == 0 || settings.MenyLanguageNr == 1;
     switch (index) {
     case 0:
-        Graph_mode_->setText(texts_.Strings(468));
+        if (captions)
+            Graph_mode_->setText(texts_.Strings(468));
         if (GraphFull_ == 1) {
             Förklaring_graf_->hide();
             Graph_mode_->hide();
@@ -158,7 +161,11 @@ void PowerSche::Mode_Click(int index)
         }
         break;
     case 1:
-        Graph_mode_->setText(settings.MenyLanguageNr == 0 ? QStringLiteral("Add an switch point") : texts_.Strings(2320));
+        if (captions) {
+            Graph_mode_->setText(settings.MenyLanguageNr == 0 ? QStringLiteral("Add an switch point") : texts_.Strings(2320));
+            Part_select_text_->setText(texts_.Strings(2362));
+            Part_select_->setText(texts_.Strings(287));
+        }
         if (GraphFull_ == 1) {
             Graph_mode_->setText(texts_.Strings(2320));
             Graph_mode_->show();
