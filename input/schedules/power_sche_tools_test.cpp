@@ -517,6 +517,27 @@ TEST_F(ScheduleTools, ThePatternPreviewClosesTheLastSequenceAtTheMiddleLevel)
     }
 }
 
+TEST_F(ScheduleTools, TypingTheTopOfTheValueAxisEndsItsAutomaticSetting)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    trigger("MNU_Options_op");
+    QCheckBox* automatic = child<QCheckBox>(QStringLiteral("MaxVAuto"));
+    ASSERT_TRUE(automatic->isChecked());
+    ASSERT_EQ(w.MaxEVärdeAuto, 1);
+    type("MaxV", QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
+    EXPECT_FALSE(automatic->isChecked());
+    EXPECT_EQ(w.MaxEVärdeAuto, 0);
+    automatic->click();
+    EXPECT_EQ(w.MaxEVärdeAuto, 1);
+    // Text the window writes while another field has the focus changes nothing.
+    box("MaxV")->setText(QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_EQ(w.MaxEVärdeAuto, 1);
+}
+
 TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
 {
     open("9");
