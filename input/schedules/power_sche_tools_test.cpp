@@ -176,6 +176,31 @@ TEST_F(ScheduleTools, AValueClickInTheListInsertsAPointBeforeTheChosenTimeRow)
     }
 }
 
+TEST_F(ScheduleTools, AScrolledListInsertsBeforeThePointOfTheChosenRow)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    w.Ntal = 16;
+    for (int i = 0; i <= 17; ++i) {
+        w.Mat(i, 0) = static_cast<float>(i == 17 ? 1440 : i * 60);
+        w.Mat(i, 1) = static_cast<float>(2 * i);
+    }
+    trigger("MNU_Show_List");
+    child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
+    // The fourth row listed is point 5 (05:00): the new point lies halfway from 04:00, at half its value.
+    child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(3);
+    EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->item(3)->text(), QStringLiteral("05:00"));
+    clickList(1, 3);
+    EXPECT_EQ(w.Ntal, 17);
+    EXPECT_FLOAT_EQ(w.Mat(5, 0), 270);
+    EXPECT_FLOAT_EQ(w.Mat(5, 1), 5);
+    EXPECT_FLOAT_EQ(w.Mat(6, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(18, 0), 1440);
+    EXPECT_EQ(child<QScrollBar>(QStringLiteral("ListaSett"))->maximum(), 3);
+    // The graph keeps the small place beside the list.
+    EXPECT_TRUE(shown("Picture1"));
+}
+
 TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
 {
     open("0");
