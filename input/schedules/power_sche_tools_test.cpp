@@ -114,6 +114,16 @@ struct ScheduleTools : ::testing::Test {
             p.emplace_back(s.Mat(i, 0), s.Mat(i, 1));
         return p;
     }
+    // Ntal changes every step minutes from midnight, point i holding value(i), and the end point.
+    template <typename Value>
+    static void spread(Shema& s, int Ntal, int step, Value value)
+    {
+        s.Ntal = static_cast<std::int16_t>(Ntal);
+        for (int i = 0; i <= Ntal + 1; ++i) {
+            s.Mat(i, 0) = static_cast<float>(i == Ntal + 1 ? 1440 : i * step);
+            s.Mat(i, 1) = value(i);
+        }
+    }
     // 99 changes, ten minutes apart: the point array is full.
     static void fill(Shema& s)
     {
@@ -180,11 +190,7 @@ TEST_F(ScheduleTools, AScrolledListInsertsBeforeThePointOfTheChosenRow)
 {
     open("0");
     Shema& w = window.WorkShema();
-    w.Ntal = 16;
-    for (int i = 0; i <= 17; ++i) {
-        w.Mat(i, 0) = static_cast<float>(i == 17 ? 1440 : i * 60);
-        w.Mat(i, 1) = static_cast<float>(2 * i);
-    }
+    spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
     trigger("MNU_Show_List");
     child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
     // The fourth row listed is point 5 (05:00): the new point lies halfway from 04:00, at half its value.
@@ -232,11 +238,7 @@ TEST_F(ScheduleTools, TheListScrollsFromSixteenChangesAndSortingNeverMovesTheSta
     open("0");
     for (const Case& c : cases) {
         Shema& w = window.WorkShema();
-        w.Ntal = static_cast<std::int16_t>(c.Ntal);
-        for (int i = 0; i <= c.Ntal + 1; ++i) {
-            w.Mat(i, 0) = static_cast<float>(i == c.Ntal + 1 ? 1440 : i * 60);
-            w.Mat(i, 1) = 1;
-        }
+        spread(w, c.Ntal, 60, [](int) { return 1.0f; });
         trigger("MNU_Show_List");
         child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(1);
         child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(0);
@@ -567,11 +569,7 @@ TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
 {
     open("9");
     Shema& w = window.WorkShema();
-    w.Ntal = 9;
-    for (int i = 0; i <= 10; ++i) {
-        w.Mat(i, 0) = static_cast<float>(i == 10 ? 1440 : i * 100);
-        w.Mat(i, 1) = 1;
-    }
+    spread(w, 9, 100, [](int) { return 1.0f; });
     w.UppEVärde = 0.5f;
     window.DraGrafFolder(4695, 7800);
     child<QScrollBar>(QStringLiteral("VScrol_l"))->setValue(3);
