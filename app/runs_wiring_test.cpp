@@ -10,6 +10,7 @@
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/auto_calc.h"
+#include "input/runs/folder_list.h"
 #include "input/runs/multiruns.h"
 #include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
@@ -866,6 +867,89 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     w.close();
     EXPECT_FALSE(w.running());
     EXPECT_TRUE(data->isVisible());
+}
+
+// The settings panel covers the window; its folders are typed, made, or taken from the folder lists,
+// which follow their drive lists and hand a drive or a folder from one side to the other.
+TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndFolderLists)
+{
+    app->testFunctionForm().actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    QWidget* panel = control<QWidget>(w, "ControlPanel");
+    EXPECT_FALSE(panel->isVisible());
+    control<QPushButton>(w, "Control")->click();
+    w.layout()->activate();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(control<QWidget>(w, "GoButton")->isVisible());
+    EXPECT_EQ(QRect(panel->mapTo(&w, QPoint(0, 0)), panel->size()), w.rect());
+    auto* inDrive = control<DriveList>(w, "InDrive");
+    auto* outDrive = control<DriveList>(w, "OutDrive");
+    auto* inDir = control<FolderList>(w, "InDir");
+    auto* outDir = control<FolderList>(w, "OutDir");
+    ASSERT_GE(inDrive->count(), 1);
+    // The lists start at the in-folder in use, the root of the system's drive.
+    EXPECT_EQ(inDir->folder(), QDir::cleanPath(QDir::rootPath()));
+
+    const QString in = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("in")));
+    const QString out = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("out")));
+    auto* inBox = control<QLineEdit>(w, "PlaceForInfilesIn");
+    auto* outBox = control<QLineEdit>(w, "PlaceForOutfilesIn");
+    inBox->setText(in);
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_TRUE(QDir(in).exists());
+    EXPECT_EQ(inDir->folder(), in);
+    EXPECT_EQ(inDrive->drive(), DriveOf(in, {inDrive->drive()}));
+    // A folder that is there already is taken as it is.
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // One that cannot be made is told, and the list stays.
+    const QString deep = QDir(root.path()).filePath(QStringLiteral("saknas/djup"));
+    outBox->setText(deep);
+    control<QPushButton>(w, "MakeOutDir")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(4585).arg(deep));
+    EXPECT_FALSE(QDir(deep).exists());
+    EXPECT_EQ(outDir->folder(), QDir::cleanPath(QDir::rootPath()));
+    outBox->setText(out);
+    control<QPushButton>(w, "MakeOutDir")->click();
+    EXPECT_EQ(outDir->folder(), out);
+
+    // The folders and drives cross from side to side, and the copy buttons fill the text boxes.
+    control<QPushButton>(w, "RightDirIs")->click();
+    EXPECT_EQ(outDir->folder(), in);
+    control<QPushButton>(w, "Settout")->click();
+    EXPECT_EQ(outBox->text(), QDir::toNativeSeparators(in));
+    outDir->setFolder(out);
+    control<QPushButton>(w, "LeftDirIs")->click();
+    EXPECT_EQ(inDir->folder(), out);
+    control<QPushButton>(w, "Settin")->click();
+    EXPECT_EQ(inBox->text(), QDir::toNativeSeparators(out));
+    control<QPushButton>(w, "RightDriveIs")->click();
+    EXPECT_EQ(outDrive->drive(), inDrive->drive());
+    control<QPushButton>(w, "LeftDriveIs")->click();
+    EXPECT_EQ(inDrive->drive(), outDrive->drive());
+    // A drive chosen moves its folder list to the drive's root.
+    emit inDrive->currentTextChanged(inDrive->drive());
+    EXPECT_EQ(inDir->folder(), QDir::cleanPath(inDrive->drive()));
+
+    // Cancel leaves the folders in use; Ok takes the boxes.
+    inBox->setText(in);
+    outBox->setText(out);
+    control<QPushButton>(w, "CancelButton")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+    control<QPushButton>(w, "Control")->click();
+    control<QPushButton>(w, "OkButton")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.inFolder(), in);
+    EXPECT_EQ(w.outFolder(), out);
+    // Opened again, the lists stand at the folders in use.
+    control<QPushButton>(w, "Control")->click();
+    EXPECT_EQ(inDir->folder(), in);
+    EXPECT_EQ(outDir->folder(), out);
+    control<QPushButton>(w, "CancelButton")->click();
+    w.close();
 }
 
 TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
