@@ -147,6 +147,7 @@ class ClimateClass;
 class Res;
 class ResultSetStore;
 class ShemaGrupp;
+class TotalAnalysClass;
 class StartupWindows;
 class StdLang_Class;
 class TestFunctionForm;
@@ -289,6 +290,8 @@ public:
     PowerSche& scheduleEditor();
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
+    // The folder the schedule windows' template-file dialogs open in: the authority descriptions'.
+    QString templateFolder() const;
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;
@@ -549,8 +552,12 @@ private:
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installTotalAnalysisWindows();
-    // Writes a building of a total analysis as a project file of its own.
-    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Writes a building of a total analysis as a project file of its own, with its own schedules when
+    // it has them (the open project's otherwise).
+    bool writeTotalAnalysisCase(const ProjectModel& model, const ShemaGrupp* schedules, const QString& path);
+    // Applies measure m of the analysis to the open project; a climate-control system file's schedules
+    // go into the project's schedule set.
+    void applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m);
     // Puts a stored case into the open project, keeping the project's own name and file, applies the
     // measures and calculates once.
     bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
