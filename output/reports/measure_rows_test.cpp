@@ -5,6 +5,8 @@
 #include "model/totalanalysis/total_analys.h"
 #include "output/reports/report_test_support.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/total_analysis_report.h"
+#include "core/ui/picture_box.h"
 
 #include <QDir>
 
@@ -98,7 +100,8 @@ TEST_F(MeasureRowsPrint, WithoutKeepingPagesTogetherEachFullPageIsADocument)
 TEST_F(MeasureRowsPrint, TheAnalysisPrintsItsMeasuresInsideThePaper)
 {
     engine.printer().clearLastDocument();
-    PrintTotalAnalysMeasures(engine, header, analysis, context);
+    PictureBox picture;
+    PrintTotalAnalysMeasures(engine, header, analysis, context, settings.Language(), picture);
     ASSERT_TRUE(engine.printer().lastDocument());
     const PrintDocument& d = *engine.printer().lastDocument();
     ASSERT_GE(d.pageCount(), 1);
