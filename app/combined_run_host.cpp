@@ -114,6 +114,11 @@ Batch& CombinedRunHost::setupNew()
     return *setupNew_;
 }
 
+bool CombinedRunHost::setupOpen() const
+{
+    return (setup_ && setup_->isVisible()) || (setupNew_ && setupNew_->isVisible());
+}
+
 void CombinedRunHost::openSetupNew()
 {
     Batch& b = setupNew();
