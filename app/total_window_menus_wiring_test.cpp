@@ -210,6 +210,19 @@ TEST_F(TotalWindowMenus, TheMenusHoldTheirEntriesInOrderAndEachOneActs)
     action(w, "MNUExit")->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(analysis().AntalImplementeringar, 0);
+    // With a measure changed in the editor it asks first, as the close box does; No keeps the program's.
+    choose("MNU_Total");
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("Ny fasad"));
+    control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
+    prompt.clear();
+    prompt.answer(Answer::No);
+    action(w, "MNUExit")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
+    EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, QStringLiteral("Tilläggsisolering"));
 }
 
 TEST_F(TotalWindowMenus, TheReportIsPrintedThroughThePreviewAndSavedAsPdf)
