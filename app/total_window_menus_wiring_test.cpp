@@ -1,9 +1,9 @@
 // The menu bar of the total-analysis window from "Totalanalys": its entries, the printed report through
 // the preview and into a PDF file, the favourites panel under "Administrera", and the window following a
 // language chosen while the program runs.
-#include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
+#include "app/total_analysis_office.h"
 
-#include "app/windows/option_form.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -33,10 +33,10 @@
 namespace kr7 {
 namespace {
 
-class TotalWindowMenus : public testing::WiredProgram {
+class TotalWindowMenus : public testing::LanguageChoosingProgram {
 protected:
     // The office's heat production takes its figures from the heat-plant library.
-    TotalWindowMenus() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    TotalWindowMenus() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
     TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
 
@@ -50,32 +50,21 @@ protected:
     TotalAnalys& openOffice()
     {
         choose("MNUFile_new1");
-        TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        const struct {
-            int typ, sub;
-            const char* v1;
-            const char* name;
-        } plain[] = {{2, 5, "100", "Tilläggsisolering"}, {4, 5, "200", "Takisolering"}};
-        for (int m = 1; m <= 2; ++m) {
-            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-            x.nr = static_cast<std::int16_t>(m);
-            x.typ = static_cast<std::int16_t>(plain[m - 1].typ);
-            x.UnderTyp = static_cast<std::int16_t>(plain[m - 1].sub);
-            x.Namn = QString::fromUtf8(plain[m - 1].name);
-            x.setData(1, QString::fromUtf8(plain[m - 1].v1));
-            x.setData(2, QStringLiteral("*"));
-            x.kostnad = 1;
-            x.KostnadSort = 1;
-        }
-        a.LägstaLönsamhetInd = -1e9f;
-        a.LägstaLönsamhet = -1e9f;
+        testing::PlainOfficeMeasures(analysis(), 2);
         choose("MNU_Total");
         TotalAnalys& w = app->totalAnalysisWindow();
         EXPECT_TRUE(w.isVisible());
         return w;
+    }
+
+    // Runs the stepwise analysis in the window and closes the result window it opens.
+    void analyse(TotalAnalys& w)
+    {
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0) << prompt.messages().join(u'|').toStdString();
+        if (app->totalAnalysisResult())
+            app->totalAnalysisResult()->close();
     }
 
     QAction* action(TotalAnalys& w, const QString& name)
@@ -116,23 +105,6 @@ protected:
             if (!a->isSeparator())
                 t << a->text();
         return t;
-    }
-
-    // Chooses the language in the options window and closes it, as a user does while the program runs.
-    void chooseLanguage(const QString& name)
-    {
-        choose("MNUFile_tools");
-        OptionForm* w = app->optionForm();
-        ASSERT_NE(w, nullptr);
-        w->showPage(4);
-        QRadioButton* choice = nullptr;
-        for (QRadioButton* option : w->LanSelection)
-            if (option->text().compare(name, Qt::CaseInsensitive) == 0)
-                choice = option;
-        ASSERT_NE(choice, nullptr) << name.toStdString();
-        choice->click();
-        w->Cancel->click();
-        ASSERT_EQ(app->settings().DefinedLanguage().toLower(), name.toLower());
     }
 };
 
@@ -191,11 +163,7 @@ TEST_F(TotalWindowMenus, TheMenusHoldTheirEntriesInOrderAndEachOneActs)
     EXPECT_FALSE(prices->isVisible());
 
     // After a run the copies are there; each puts one picture of the diagrams' size on the clipboard.
-    control<QPushButton>(w, "AutoAnalyse_0")->click();
-    w.waitForRun();
-    ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0) << prompt.messages().join(u'|').toStdString();
-    if (app->totalAnalysisResult())
-        app->totalAnalysisResult()->close();
+    analyse(w);
     emit edit->aboutToShow();
     for (QAction* a : edit->actions()) {
         ASSERT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -231,11 +199,7 @@ TEST_F(TotalWindowMenus, TheReportIsPrintedThroughThePreviewAndSavedAsPdf)
         useLanguage(language);
         const Texts& t = app->settings().Language();
         TotalAnalys& w = openOffice();
-        control<QPushButton>(w, "AutoAnalyse_0")->click();
-        w.waitForRun();
-        ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
-        if (app->totalAnalysisResult())
-            app->totalAnalysisResult()->close();
+        analyse(w);
         app->printEngine().prints().preview = false;
         action(w, "MNU_Print_Report")->trigger();
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
@@ -429,11 +393,7 @@ TEST_F(TotalWindowMenus, TheWindowFollowsALanguageChosenWhileTheProgramRuns)
 {
     chooseLanguage(QStringLiteral("Svenska"));
     TotalAnalys& w = openOffice();
-    control<QPushButton>(w, "AutoAnalyse_0")->click();
-    w.waitForRun();
-    ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
-    if (app->totalAnalysisResult())
-        app->totalAnalysisResult()->close();
+    analyse(w);
     action(w, "MNUAdminFavorits")->trigger();
     EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(QStringLiteral("Totalt antal åtgärder")));
     // The window is left as it is; the language changes while it is hidden.

@@ -37,14 +37,7 @@ TEST(MeasureRows, ALineTooWideIsCutFiveCharactersShorterAtATime)
 }
 
 struct MeasureRowsPrint : reports_test::PrintFixture {
-    TotalAnalysEnvironment environment()
-    {
-        TotalAnalysEnvironment e;
-        e.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-        e.clock = [] { return 42500.0; };
-        return e;
-    }
-    TotalAnalysClass analysis{environment()};
+    TotalAnalysClass analysis{reports_test::SwedishAnalysisEnvironment()};
     MeasureDescriptionContext context;
     SheetHeaderSource header;
     MeasureRowsPrint()

@@ -12,14 +12,7 @@ namespace kr7 {
 namespace {
 
 struct TotalReport : reports_test::PrintFixture {
-    static TotalAnalysEnvironment environment()
-    {
-        TotalAnalysEnvironment e;
-        e.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-        e.clock = [] { return 42500.0; };
-        return e;
-    }
-    TotalAnalysClass analysis{environment()};
+    TotalAnalysClass analysis{reports_test::SwedishAnalysisEnvironment()};
     MeasureDescriptionContext context;
     SheetHeaderSource header;
     PictureBox picture;
