@@ -406,6 +406,9 @@ TEST_F(TotalWindowMenus, TheWindowFollowsALanguageChosenWhileTheProgramRuns)
     EXPECT_EQ(action(w, "mnuLoad")->text(), QStringLiteral("Open measure package"));
     EXPECT_EQ(action(w, "mnuSubItem_6")->text(), QStringLiteral("5 rock-source heat pumps"));
     EXPECT_EQ(control<QComboBox>(w, "StdÅtgärdslist")->itemText(2), QStringLiteral("Standard analysis of new offices"));
+    EXPECT_EQ(control<QLineEdit>(w, "FavÅText")->text(), QStringLiteral("5 rock-source heat pumps"));
+    // The window fits the screen with the favourites panel over it.
+    EXPECT_LE(w.frameGeometry().height(), 768);
     EXPECT_TRUE(control<QLabel>(w, "CalcTid")->text().startsWith(QStringLiteral("Estimated time")));
     // The summary and the last line of the run, with the currency of the English program.
     const QString summary = control<QLabel>(w, "ResCoop")->text();

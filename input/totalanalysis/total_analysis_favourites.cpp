@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +26,14 @@ namespace kr7 {
 using measure_editor::Entry;
 using namespace total_window_texts;
 
-void TotalAnalys::buildFavouritesPanel(QVBoxLayout* layout)
+void TotalAnalys::buildFavouritesPanel()
 {
     const Texts& t = c_.texts;
-    adminFav_ = Named(new QWidget(this), QStringLiteral("AdminFavorits"));
+    // The panel is drawn over the window's top left corner while it is open, so the window keeps its size.
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    adminFav_ = Named(frame, QStringLiteral("AdminFavorits"));
     auto* g = new QGridLayout(adminFav_);
     auto label = [&t](const char* name, int text) { return Named(new QLabel(t.Strings(text)), QString::fromLatin1(name), text); };
     auto button = [this, &t](const QString& name, int text, auto handler) {
@@ -106,12 +111,15 @@ void TotalAnalys::buildFavouritesPanel(QVBoxLayout* layout)
     }, &favMark_);
 
     adminFav_->hide();
-    layout->insertWidget(0, adminFav_);
 }
 
 void TotalAnalys::MNUAdminFavorits_Click()
 {
     const auto mark = favMark_.set();
+    // Over the window's top left corner, below the menu bar, across the window.
+    const QWidget* bar = layout() ? layout()->menuBar() : nullptr;
+    const int top = bar ? bar->geometry().bottom() + 1 : 0;
+    adminFav_->setGeometry(0, top, width(), adminFav_->sizeHint().height());
     adminFav_->raise();
     favList_->clear();
     for (int i = 0; i < FavouriteCount(); ++i)

@@ -109,7 +109,7 @@ void TotalAnalys::buildMenus(QVBoxLayout* layout)
     refreshCopies();
 
     favMenu_ = Named(bar->addMenu(t.Strings(FavouritesText)), QStringLiteral("mnuFav"), FavouritesText);
-    buildFavouritesPanel(layout);
+    buildFavouritesPanel();
 }
 
 void TotalAnalys::buildFavouriteMenu()
@@ -223,6 +223,9 @@ void TotalAnalys::followLanguage()
         for (int i = 0; i < favList_->count() && i < FavouriteCount(); ++i)
             favList_->item(i)->setText(shownFavouriteName(i));
     }
+    // The favourite shown in the panel, under its name in the language chosen now.
+    if (!adminFav_->isHidden() && favList_->currentRow() >= 0)
+        FavoritLista_Click();
     if (!running())
         SetData();
     // The lines of a finished stepwise run, in the language chosen now.

@@ -188,7 +188,7 @@ private:
     // The menu bar: "Arkiv", "Redigera" and "Favoriter".
     void buildMenus(QVBoxLayout* layout);
     void buildFavouriteMenu();
-    void buildFavouritesPanel(QVBoxLayout* layout);
+    void buildFavouritesPanel();
     // The name of favourite i as the menu and the panel show it: a standard favourite under its standard
     // name in the window's language.
     QString shownFavouriteName(int i) const;
