@@ -386,7 +386,24 @@ TEST_F(TotalWindowMenus, TheFavouritesPanelEditsTheWindowsListAndOkStoresIt)
     list->setCurrentRow(6);
     EXPECT_EQ(name->text(), QStringLiteral("5 rock-source heat pumps"));
     kr7::testing::SaveScreenshot(w, QStringLiteral("total_favourites_En"));
+
+    // The window holds 51 favourites at the most; the last one can't be deleted.
+    auto* add = control<QPushButton>(w, "AddFav");
+    while (add->isEnabled() && w.FavouriteCount() < 60)
+        add->click();
+    EXPECT_EQ(w.FavouriteCount(), 51);
+    EXPECT_EQ(list->count(), 51);
+    add->click();
+    EXPECT_EQ(w.FavouriteCount(), 51);
+    auto* remove = control<QPushButton>(w, "DeleteFavorit");
+    while (remove->isVisible() && w.FavouriteCount() > 0) {
+        prompt.answer(Answer::Yes);
+        remove->click();
+    }
+    EXPECT_EQ(w.FavouriteCount(), 1);
+    EXPECT_EQ(prompt.unused(), 0u);
     control<QPushButton>(w, "Cancel")->click();
+    EXPECT_EQ(s.TotalAnalys_Fav_Ant, 8);
 }
 
 TEST_F(TotalWindowMenus, TheWindowFollowsALanguageChosenWhileTheProgramRuns)
