@@ -440,7 +440,16 @@ AirFlowProfileData Application::airFlowProfile() const
 
 PowerSche& Application::scheduleEditor()
 {
-    return scheduleWindows_->scheduleEditor();
+    PowerSche& editor = scheduleWindows_->scheduleEditor();
+    if (!editor.settings.authorityDir)
+        editor.settings.authorityDir = [this] { return templateFolder(); };
+    return editor;
+}
+
+QString Application::templateFolder() const
+{
+    const AdressSpecPtr authority = settings_->Adress().Authority();
+    return authority ? authority->Dir : QString();
 }
 
 MonthCutOffs& Application::monthCutOffs()

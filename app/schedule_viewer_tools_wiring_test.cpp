@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace kr7 {
 namespace schedule_viewer_tools_test {
@@ -86,6 +87,28 @@ TEST_F(ScheduleViewerTools, TemplatesStoredInTheViewerReachTheProgramOnlyThrough
         EXPECT_EQ(kept->Ntal, 1) << close;
     }
     EXPECT_EQ(set.GShema(set.G_Antal)->Namn, QStringLiteral("Visad"));
+}
+
+// The template-file dialogs of the viewer and of the editor open in the folder of the authority
+// descriptions, as the folder table holds it when the dialog opens.
+TEST_F(ScheduleViewerTools, TemplateFileDialogsOpenInTheAuthorityFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(app->scheduleSet().Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
+    choose("MnuSchema");
+    Viewed v = viewPersonsWinter(*app);
+    ASSERT_TRUE(v.viewer->isVisible());
+    for (PowerSche* window : {v.viewer, &app->scheduleEditor()}) {
+        app->settings().Adress().Authority()->Dir = folder.path();
+        for (const char* entry : {"MNU_Arch_Stoa_Mall_file", "MNU_Arch_Loa_Mall_file"}) {
+            prompt.file(std::nullopt);
+            child<QAction>(*window, entry)->trigger();
+            ASSERT_FALSE(prompt.shown().empty()) << entry;
+            EXPECT_EQ(prompt.shown().back().folder, folder.path()) << entry;
+        }
+    }
+    v.viewer->close();
+    child<QPushButton>(*v.list, "Avbryt")->click();
 }
 
 // A full schedule in the viewer refuses "+", an added change and a click in the list, each with its

@@ -43,6 +43,16 @@
 namespace kr7 {
 namespace {
 
+// How many colours a picture holds: a drawn diagram has more than its white ground.
+int coloursOf(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
 class TotalAnalysisWiring : public testing::WiredProgram {
 protected:
     // The office's heat production takes its figures from the heat-plant library.
@@ -104,7 +114,8 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     // The three diagrams stand on their tabs, the profitability diagram first.
     EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->count(), 3);
     EXPECT_NE(control<PictureBox>(*result, "GD"), nullptr);
-    // Print: the title, the diagram shown and the two tables on one page.
+    // Print: the print layout (the title, the diagram shown and the two tables) as one picture on one
+    // sheet on its side; the next job has an upright sheet again.
     app->printEngine().prints().preview = false;
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
@@ -112,15 +123,18 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     control<QPushButton>(*result, "Print")->click();
     ASSERT_TRUE(printer.lastDocument().has_value());
     ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    EXPECT_GT(printer.lastDocument()->pageSizeMillimetres().width(), printer.lastDocument()->pageSizeMillimetres().height());
+    EXPECT_FALSE(printer.landscape());
     int pictures = 0;
-    QStringList printed;
-    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
-        pictures += op.kind == PageOp::Kind::Image ? 1 : 0;
-        if (op.kind == PageOp::Kind::Text)
-            printed << op.text;
-    }
-    EXPECT_EQ(pictures, 3);  // the diagram and the two tables
-    EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Image) {
+            ++pictures;
+            EXPECT_GT(coloursOf(op.image), 3);
+            // The picture's proportions are the layout's.
+            EXPECT_NEAR(op.rect.width() / op.rect.height(),
+                        TotalAnalysResultatPrint::WidthTwips / TotalAnalysResultatPrint::HeightTwips, 0.01);
+        }
+    EXPECT_EQ(pictures, 1);
     if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
         renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
     if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())
@@ -377,16 +391,6 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
     EXPECT_FALSE(life->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
-}
-
-// How many colours a picture holds: a drawn diagram has more than its white ground.
-int coloursOf(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
 }
 
 TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)

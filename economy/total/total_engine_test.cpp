@@ -947,6 +947,13 @@ TEST(TotalReadings, UnitEnergiesInKWhAndTheSavedRun)
     RestoreRunSlot(a, 4);
     EXPECT_EQ(a.EnergiResult(2, 4), 7);
     EXPECT_EQ(a.IntRänta(4), 3);
+    // Every factor reads 1 after the reset.
+    TotalAnalysFactorTable factors;
+    factors.fill(0.5f);
+    factors[100] = 7;
+    ZeroTotalAnalysFaktorer(factors);
+    for (float f : factors)
+        EXPECT_EQ(f, 1.0f);
 }
 
 TEST(TotalCatalogue, TypeNames)

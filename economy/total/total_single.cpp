@@ -91,8 +91,10 @@ public:
         // Stage 1: every measure alone.
         {
             std::vector<OneRun> stageRuns;
-            for (int i = 1; i <= n_; ++i)
+            for (int i = 1; i <= n_; ++i) {
+                ZeroTotalAnalysFaktorer(factors_);
                 stageRuns.push_back(prepare(i, *stage, stageYear.get(), stageSchedules));
+            }
             if (!calculate(stageRuns))
                 return cancelled();
             for (OneRun& r : stageRuns) {
@@ -142,6 +144,7 @@ public:
             end = counter;
         }
         a_.AntalSimulations = static_cast<std::int16_t>(counter);
+        ZeroTotalAnalysFaktorer(factors_);
         out_.list.locale = in_.locale;
         out_.list.texts = &in_.shared.texts;
         for (int r = 1; r <= counter; ++r)
@@ -249,6 +252,11 @@ private:
     TotalRunOutcome& out_;
     const int n_;
     CasePool pool_;
+    TotalAnalysFactorTable factors_ = [] {
+        TotalAnalysFactorTable f;
+        ZeroTotalAnalysFaktorer(f);
+        return f;
+    }();
 };
 
 }  // namespace

@@ -654,12 +654,13 @@ void PowerSche::MNU_tools_scal_Click()
     scaleNewMax_ = M;
     scaleNewMin_ = m;
     scaleNewValue_ = M;
-    scalMaxAkt_[0]->setText(NumberFieldText(M));
-    scalMaxAkt_[1]->setText(NumberFieldText(M));
-    scalMinAkt_->setText(NumberFieldText(m));
+    scalMaxAkt_[0]->setText(ScaleText(M));
+    scalMaxAkt_[1]->setText(ScaleText(M));
+    scalMinAkt_->setText(ScaleText(m));
     scaleRangeFields_.showAll();
     scaleValueFields_.showAll();
-    scaleRange_ = M != m;
+    // Values that differ by less than the last decimal shown count as one value.
+    scaleRange_ = scalMaxAkt_[0]->text() != scalMinAkt_->text();
     Sh_Sh_[0]->setVisible(scaleRange_);
     Sh_Sh_[1]->setVisible(!scaleRange_);
     openPanel(scal_);

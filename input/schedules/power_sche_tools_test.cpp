@@ -195,6 +195,48 @@ TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
     EXPECT_EQ(again.Ntal, 1);
 }
 
+TEST_F(ScheduleTools, TheListScrollsFromSixteenChangesAndSortingNeverMovesTheStartPoint)
+{
+    struct Case {
+        int Ntal;
+        int times;
+        int values;
+        bool scrolls;
+    };
+    const Case cases[] = {{15, 17, 16, false}, {16, 16, 15, true}};
+    open("0");
+    for (const Case& c : cases) {
+        Shema& w = window.WorkShema();
+        w.Ntal = static_cast<std::int16_t>(c.Ntal);
+        for (int i = 0; i <= c.Ntal + 1; ++i) {
+            w.Mat(i, 0) = static_cast<float>(i == c.Ntal + 1 ? 1440 : i * 60);
+            w.Mat(i, 1) = 1;
+        }
+        trigger("MNU_Show_List");
+        child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(1);
+        child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(0);
+        EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->count(), c.times) << c.Ntal;
+        EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), c.values) << c.Ntal;
+        EXPECT_EQ(shown("ListaSett"), c.scrolls) << c.Ntal;
+        trigger("MNU_Show_graph");
+    }
+    // With two times listed, a hover over the last one leaves the readouts as they were.
+    setPoints(window.WorkShema(), {{0, 1}, {1440, 1}});
+    trigger("MNU_Show_List");
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    box("twv_0")->setText(QStringLiteral("kvar"));
+    const int rowHeight = times->height() / 18;
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, rowHeight + rowHeight / 2), QPointF(10, 10), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(times->viewport(), &move);
+    EXPECT_EQ(box("twv_0")->text(), QStringLiteral("kvar"));
+    // A later point at minute 0 stays after the start point.
+    setPoints(window.WorkShema(), {{0, 5}, {600, 2}, {0, 3}, {1440, 5}});
+    window.DraGrafFolder(4695, 7800);
+    click("Sort");
+    EXPECT_EQ(pointsOf(window.WorkShema()), (Points{{0, 5}, {0, 3}, {600, 2}, {1440, 5}}));
+}
+
 TEST_F(ScheduleTools, AFullScheduleRefusesEveryFurtherPointWithAMarker)
 {
     open("0");
@@ -420,6 +462,37 @@ TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsOnTheSideWithMoreRoom)
             EXPECT_EQ(inked(*preview, -45, -5, level), c.left) << c.start << " " << level;
             EXPECT_EQ(inked(*preview, 1445, 1485, level), !c.left) << c.start << " " << level;
         }
+    }
+}
+
+TEST_F(ScheduleTools, TheRescalePanelShowsThreeDecimalsAndTakesValuesEqualInThemAsOne)
+{
+    struct Case {
+        Points points;
+        const char* maximum;
+        const char* minimum;
+        bool range;
+    };
+    const QLocale l;
+    const Case cases[] = {
+        {{{0, 0}, {480, 10}, {1440, 0}}, "10.000", "0.000", true},
+        {{{0, 2}, {480, 2.0004f}, {1440, 2}}, "2.000", "2.000", false},
+        {{{0, 2.5f}, {480, 3.25f}, {1440, 2.5f}}, "3.250", "2.500", true},
+    };
+    open("0");
+    for (const Case& c : cases) {
+        setPoints(window.WorkShema(), c.points);
+        trigger("MNU_tools_scal");
+        const QString max = l.toString(QString::fromLatin1(c.maximum).toDouble(), 'f', 3);
+        const QString min = l.toString(QString::fromLatin1(c.minimum).toDouble(), 'f', 3);
+        EXPECT_EQ(box("scalMaxAkt_0")->text(), max) << c.maximum;
+        EXPECT_EQ(box("scalMaxNew_0")->text(), max) << c.maximum;
+        EXPECT_EQ(box("scalMaxAkt_1")->text(), max) << c.maximum;
+        EXPECT_EQ(box("scalMinAkt")->text(), min) << c.minimum;
+        EXPECT_EQ(box("scalMinNew")->text(), min) << c.minimum;
+        EXPECT_EQ(shown("Sh_Sh_0"), c.range) << c.maximum;
+        EXPECT_EQ(shown("Sh_Sh_1"), !c.range) << c.maximum;
+        click("scal_cancel");
     }
 }
 

@@ -82,7 +82,7 @@ struct TotalAnalysisWindowContext {
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header{};
     // True while a combined-run set-up window is open.
-    std::function<bool()> combinedRunWindowOpen{};
+    std::function<bool()> Kr_BatchOpen{};
     // The combined building of the program's zone list (the one the combined-run window shows), or
     // nothing when it can't be read (the message is shown).
     std::function<std::shared_ptr<const CombinedZones>()> combinedRunBuilding{};
