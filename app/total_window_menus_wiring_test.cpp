@@ -283,6 +283,11 @@ TEST_F(TotalWindowMenus, TheFavouritesPanelEditsTheWindowsListAndOkStoresIt)
     EXPECT_TRUE(control<QPushButton>(w, "DeleteFavorit")->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(w, s.Language()).isEmpty())
         << kr7::testing::UnboundTexts(w, s.Language()).join(u'|').toStdString();
+    // Over the window's top left corner, across the window, whatever its width.
+    EXPECT_EQ(panel->x(), 0);
+    EXPECT_EQ(panel->width(), w.width());
+    w.resize(w.width() - 100, w.height());
+    EXPECT_EQ(panel->width(), w.width());
     kr7::testing::SaveScreenshot(w, QStringLiteral("total_favourites_Sv"));
 
     // Another standard package for the first favourite: its reference changes at once, its name stays.

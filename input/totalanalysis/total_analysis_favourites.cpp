@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -130,6 +131,13 @@ void TotalAnalys::MNUAdminFavorits_Click()
     }
     addFav_->setEnabled(FavouriteCount() < MaxFavourites);
     adminFav_->show();
+}
+
+void TotalAnalys::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (adminFav_ && !adminFav_->isHidden())
+        adminFav_->resize(width(), adminFav_->height());
 }
 
 void TotalAnalys::FavoritLista_Click()

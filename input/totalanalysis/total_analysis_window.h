@@ -183,6 +183,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    // The favourites panel keeps the window's width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The menu bar: "Arkiv", "Redigera" and "Favoriter".
