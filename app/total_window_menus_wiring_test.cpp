@@ -449,6 +449,21 @@ TEST_F(TotalWindowMenus, TheWindowFollowsALanguageChosenWhileTheProgramRuns)
     EXPECT_EQ(control<QPushButton>(w, "Add")->text(), QStringLiteral("Lägg till"));
     EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(QStringLiteral("Totalt antal åtgärder")));
     control<QPushButton>(w, "Cancel")->click();
+    // The measure editor, made in Swedish, opens in English after the switch.
+    choose("MNU_Total");
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    ASSERT_NE(w.measureEditor(), nullptr);
+    w.measureEditor()->reject();
+    control<QPushButton>(w, "Cancel")->click();
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNU_Total");
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*w.measureEditor(), app->settings().Language()).isEmpty())
+        << kr7::testing::UnboundTexts(*w.measureEditor(), app->settings().Language()).join(u'\n').toStdString();
+    w.measureEditor()->reject();
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,12 +47,13 @@ void total_window_texts::putCaption(QObject* control, const Texts& texts, int te
         a->setText(caption);
     else if (auto* m = qobject_cast<QMenu*>(control))
         m->setTitle(caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(control))
+        g->setTitle(caption);
 }
 
 void TotalAnalys::keepCaption(QObject* control, int text, int entry)
 {
-    putCaption(control, c_.texts, text, entry);
-    recaption_.push_back([this, control, text, entry] { putCaption(control, c_.texts, text, entry); });
+    captions_.keep(control, c_.texts, text, entry);
 }
 
 void TotalAnalys::buildMenus(QVBoxLayout* layout)
@@ -207,8 +209,7 @@ void TotalAnalys::MNUExit_Click()
 
 void TotalAnalys::followLanguage()
 {
-    for (const auto& put : recaption_)
-        put();
+    captions_.putAll(c_.texts);
     setTitle(titleEntry_, titleArg_);
     for (int i = 0; i < 4; ++i)
         lowestRentAct_[std::size_t(i)]->setText(

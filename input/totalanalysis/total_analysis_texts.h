@@ -2,6 +2,8 @@
 // "|", of which each control takes its entry.
 #pragma once
 
+#include <vector>
+
 class QObject;
 
 namespace kr7 {
@@ -47,8 +49,35 @@ inline constexpr int ResetFavTitleText = 2556;
 // The window holds at most this many favourites.
 inline constexpr int MaxFavourites = 51;
 
-// Puts entry `entry` of text `text` into the control's caption (button, label, action or menu).
+// Puts entry `entry` of text `text` into the control's caption (button, label, group box, action or
+// menu). A text without "|" is its own entry 0.
 void putCaption(QObject* control, const Texts& texts, int text, int entry);
+
+// The captions of a window that are entries of language texts: put up when the control is made and
+// again, in the language loaded then, at every putAll (the window's opening, a change of language).
+class KeptCaptions {
+public:
+    template <typename Control>
+    Control* keep(Control* control, const Texts& texts, int text, int entry)
+    {
+        putCaption(control, texts, text, entry);
+        kept_.push_back({control, text, entry});
+        return control;
+    }
+    void putAll(const Texts& texts) const
+    {
+        for (const Kept& k : kept_)
+            putCaption(k.control, texts, k.text, k.entry);
+    }
+
+private:
+    struct Kept {
+        QObject* control;
+        int text;
+        int entry;
+    };
+    std::vector<Kept> kept_;
+};
 
 }  // namespace total_window_texts
 }  // namespace kr7

@@ -125,8 +125,7 @@ void TotalAnalys::Form_Load()
     TemplateLoaded = false;
     askName_ = false;
     setTitle(work_.SparaMall_filnamn.isEmpty() ? -1 : 0, work_.SparaMall_filnamn);
-    for (const auto& put : recaption_)
-        put();
+    captions_.putAll(c_.texts);
     loadFavourites();
     fillOptions();
     EditValues = false;

@@ -19,6 +19,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/totalanalysis/measure_editor.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <QDialog>
@@ -262,7 +263,7 @@ private:
     std::vector<QWidget*> editing_;
     std::vector<QWidget*> hiddenWhileSorting_;  // Add, Delete, Sort, Edit and GoTox
     QPushButton* sort_ = nullptr;
-    std::vector<std::function<void()>> recaption_;
+    total_window_texts::KeptCaptions captions_;
     QMenu* favMenu_ = nullptr;
     std::array<QAction*, 3> copies_{};
     QMenu* fileMenu_ = nullptr;
