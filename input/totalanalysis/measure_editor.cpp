@@ -5,6 +5,7 @@
 #include "core/files/path_helpers.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -208,7 +209,7 @@ void TotalAnalysÅtgärd::buildFrame()
     auto* groups = new QGridLayout;
     outer->addLayout(groups);
     for (int i = 0; i < 4; ++i) {
-        auto* frame = Named(new QGroupBox(Entry(t, GroupFramesText, i)), indexed("GruppFrame", i));
+        auto* frame = captions_.keep(Named(new QGroupBox, indexed("GruppFrame", i)), t, GroupFramesText, i);
         auto* row = new QHBoxLayout(frame);
         grupp_[i] = Named(new QComboBox, indexed("Grupp", i));
         grupp_[i]->setProperty("DataText", true);  // the analysis's group and measure names
@@ -366,13 +367,15 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     auto s = std::make_unique<Screen>();
     s->box = Named(new QGroupBox, indexed("Indatascreen", i));
     auto* g = new QGridLayout(s->box);
-    s->caption = Named(new QLabel(Entry(t, ScreenCaptionsText, i)), indexed("IndatascreenLabel", i));
+    s->caption = captions_.keep(Named(new QLabel, indexed("IndatascreenLabel", i)), t, ScreenCaptionsText, i);
     QFont bold = s->caption->font();
     bold.setBold(true);
     s->caption->setFont(bold);
     g->addWidget(s->caption, 0, 0, 1, 4);
-    const QString title = type >= 2 && type <= 6 ? Entry(t, SubTypeTitlesText, type - 2) : t.Strings(TypeOfMeasureText);
-    g->addWidget(Named(new QLabel(title), indexed("SubTypeLabel", i)), 1, 0);
+    const bool envelope = type >= 2 && type <= 6;
+    g->addWidget(captions_.keep(Named(new QLabel, indexed("SubTypeLabel", i)), t,
+                                envelope ? SubTypeTitlesText : TypeOfMeasureText, envelope ? type - 2 : 0),
+                 1, 0);
     s->subType = Named(new QComboBox, indexed("SubTypeCombo", i));
     g->addWidget(s->subType, 1, 1, 1, 3);
     s->descript = Named(new QLabel, indexed(type == 16 ? "DescriptionText" : "ÅtgDescript", i));
@@ -418,8 +421,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         g->addWidget(label(4), base + 5, 0);
         g->addWidget(label(6), base + 5, 1);
     } else if (type == 10) {
-        s->heads[0] = Named(new QLabel(Entry(t, IndoorText, 7)), indexed("VardagL", i));
-        s->heads[1] = Named(new QLabel(Entry(t, IndoorText, 8)), indexed("HelgL", i));
+        s->heads[0] = captions_.keep(Named(new QLabel, indexed("VardagL", i)), t, IndoorText, 7);
+        s->heads[1] = captions_.keep(Named(new QLabel, indexed("HelgL", i)), t, IndoorText, 8);
         g->addWidget(s->heads[0], base, 1);
         g->addWidget(s->heads[1], base, 2);
         for (int k = 1; k <= 3; ++k) {
@@ -432,8 +435,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             label(k), sort(k);
     } else {
         if (twoColumns) {
-            s->heads[0] = Named(new QLabel(Entry(t, OperationChecksText, 0)), indexed("Ava_1", i));
-            s->heads[1] = Named(new QLabel(Entry(t, OperationChecksText, 1)), indexed("Ava_2", i));
+            s->heads[0] = captions_.keep(Named(new QLabel, indexed("Ava_1", i)), t, OperationChecksText, 0);
+            s->heads[1] = captions_.keep(Named(new QLabel, indexed("Ava_2", i)), t, OperationChecksText, 1);
             g->addWidget(s->heads[0], base, 1);
             g->addWidget(s->heads[1], base, 2);
         }
@@ -502,8 +505,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     // Check boxes of the operation and solar-cell screens.
     int extra = base + 7;
     if (twoColumns || type == 10) {
-        s->check = Named(new QCheckBox(type == 10 ? Entry(t, IndoorText, 9) : Entry(t, OperationChecksText, 2)),
-                         indexed("DataCheck", i));
+        s->check = captions_.keep(Named(new QCheckBox, indexed("DataCheck", i)), t,
+                                  type == 10 ? IndoorText : OperationChecksText, type == 10 ? 9 : 2);
         g->addWidget(s->check, extra++, 0, 1, 3);
         onChange(s->check, [this, i, type](bool on) {
             if (!loaded_)
@@ -518,8 +521,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (twoColumns || type == 14) {
-        s->check2 = Named(new QCheckBox(twoColumns ? Entry(t, OperationChecksText, 3) : Entry(t, SolarText, 7)),
-                          indexed("DataCheck_2", i));
+        s->check2 = captions_.keep(Named(new QCheckBox, indexed("DataCheck_2", i)), t,
+                                   twoColumns ? OperationChecksText : SolarText, twoColumns ? 3 : 7);
         g->addWidget(s->check2, extra++, 0, 1, 3);
         onChange(s->check2, [this, i, twoColumns](bool on) {
             if (!loaded_)
@@ -534,7 +537,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (type == 14) {
-        s->check1 = Named(new QCheckBox(Entry(t, SolarText, 6)), indexed("DataCheck_1", i));
+        s->check1 = captions_.keep(Named(new QCheckBox, indexed("DataCheck_1", i)), t, SolarText, 6);
         g->addWidget(s->check1, extra++, 0, 1, 3);
         onChange(s->check1, [this](bool on) {
             if (loaded_)
@@ -772,6 +775,7 @@ void TotalAnalysÅtgärd::hidePanel() { pages_->setCurrentIndex(0); }
 void TotalAnalysÅtgärd::Form_Load()
 {
     const Texts& t = c_.texts;
+    captions_.putAll(t);
     loaded_ = false;
     hidePanel();
     TotalAnalysClass& a = analysis();
