@@ -104,6 +104,12 @@ Batch& CombinedRunHost::setupNew()
             cell.changeStamp = files.front()->project->bs.ChangeStamp;
             return cell;
         };
+        c.editResult = [this](ResultatClass& result, float& area, int t, int a) {
+            ChangeResults editor(result, area, *app_.prompt_, app_.settings_->Language(), setupNew_.get());
+            editor.ForceT = std::int16_t(t);
+            editor.ForceA = std::int16_t(a);
+            editor.exec();
+        };
         c.showCombined = [this](ResultatClass& combined, float& area) {
             combinedResults_ = std::make_unique<ChangeResults>(combined, area, *app_.prompt_, app_.settings_->Language());
             combinedResults_->show();

@@ -429,7 +429,8 @@ TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListBu
     prompt.file(list);
     b.findChild<QPushButton*>(QStringLiteral("Menuk_0"))->click();
     ASSERT_TRUE(QFileInfo::exists(list));
-    b.findChild<QLineEdit*>(QStringLiteral("TimeZones"))->setText(QStringLiteral("3"));
+    b.findChild<QRadioButton*>(QStringLiteral("tran_2"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 3);
     prompt.file(list);
     b.findChild<QPushButton*>(QStringLiteral("Menuk_1"))->click();
     EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
@@ -466,17 +467,22 @@ TEST_F(CombinedRunWiring, TheNewerSetupCalculatesEachChosenFileAndRunCombinesThe
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.objectName(), QStringLiteral("Batch_New"));
     // A chosen file is calculated at once; a file that cannot be read gets no result and says so.
+    auto choose = [&w](int k) {
+        w.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k))->click();
+        w.findChild<QPushButton*>(QStringLiteral("SelectFilename"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
+    };
     prompt.file(a);
-    w.findChild<QPushButton*>(QStringLiteral("Choose_1_1"))->click();
+    choose(0);
     ASSERT_NE(w.Result(1, 1), nullptr) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(w.Result(1, 1)->TotalHeat()->Ene(0), heatA);
     prompt.file(QDir(root.path()).filePath(QStringLiteral("borta.kr7")));
-    w.findChild<QPushButton*>(QStringLiteral("Choose_1_2"))->click();
+    choose(1);
     EXPECT_EQ(w.Result(1, 2), nullptr);
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("borta.kr7")));
     prompt.file(b);
-    w.findChild<QPushButton*>(QStringLiteral("Choose_1_2"))->click();
+    choose(1);
     ASSERT_NE(w.Result(1, 2), nullptr);
     ASSERT_TRUE(w.RUN_Click()) << prompt.messages().join(u'|').toStdString();
     const float combined = 0.6f * heatA + 0.4f * heatB;
@@ -574,9 +580,7 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     const zonelist::ZoneList stored = zones;
     auto edit = [](Batch& b) {
         // Three area zones grown from a file-area zone all use the files' areas.
-        QLineEdit* count = b.findChild<QLineEdit*>(QStringLiteral("AreaZones"));
-        count->setText(QStringLiteral("3"));
-        emit count->editingFinished();
+        b.findChild<QRadioButton*>(QStringLiteral("aran_2"))->click();
         EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
         // Zone 1 in percent: the other zones holding exactly 100 become 99.
         b.findChild<QPushButton*>(QStringLiteral("a2_0"))->click();
@@ -628,14 +632,14 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     b.findChild<QLineEdit*>(QStringLiteral("Ytas"))->setText(QStringLiteral("7"));
     b.findChild<QPushButton*>(QStringLiteral("Cancel_EditArea"))->click();
     EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 99);
-    b.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     EXPECT_EQ(zones, stored);
 
     // The same edits with OK reach the project's zone list.
     choose("MNUBatch");
     edit(b);
     EXPECT_EQ(zones, stored);
-    b.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    b.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
     EXPECT_FLOAT_EQ(zones.Kr_ZonAntalArea, 3);
     EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 1).Area, 50);
     EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 2).Area, 99);
