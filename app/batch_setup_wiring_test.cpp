@@ -4,6 +4,7 @@
 #include "app/wiring_fixture.h"
 
 #include "app/combined_run_host.h"
+#include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -392,7 +393,12 @@ TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsRes
     // A cell without a result opens the file panel whatever the button.
     press(0, Qt::RightButton);
     ASSERT_TRUE(w.findChild<QWidget*>(QStringLiteral("Select_File_Box"))->isVisible());
-    w.findChild<QLineEdit*>(QStringLiteral("Filename"))->setText(file);
+    app->settings().Adress().Project()->Dir = QDir(root.path()).filePath(QStringLiteral("elsewhere"));
+    prompt.file(file);
+    w.findChild<QPushButton*>(QStringLiteral("SelectFilename"))->click();
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Filename"))->text(), file);
+    // The project folder follows the file chosen.
+    EXPECT_EQ(QDir(app->settings().Adress().Project()->Dir), QDir(root.path()));
     w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
     ASSERT_NE(w.Result(1, 1), nullptr) << prompt.messages().join(u'|').toStdString();
     const float area = w.workingCopy().Kr_BatchFiler(1, 1).TotArea;

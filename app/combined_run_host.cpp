@@ -4,6 +4,7 @@
 #include "app/grunden.h"
 #include "app/project_file_run.h"
 #include "core/base/texts.h"
+#include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
@@ -79,7 +80,12 @@ Batch& CombinedRunHost::setup()
                                  day, app_.fileCtx_->tempFolder, app_.fileCtx_->tempFolder, {}};
             return ReadBatchInput(f, path);
         };
-        c.run = [this] { verställ_Click(); };
+        c.run = [this] {
+            // The results window takes the combined figures as a new result set.
+            app_.project_->file.Pl_NewResultPending = 1;
+            verställ_Click();
+        };
+        projectFolders(c);
         setup_ = std::make_unique<Batch>(std::move(c));
     }
     return *setup_;
@@ -115,15 +121,39 @@ Batch& CombinedRunHost::setupNew()
             combinedResults_->show();
             combinedResults_->raise();
         };
+        projectFolders(c);
         setupNew_ = std::make_unique<Batch>(std::move(c));
     }
     return *setupNew_;
+}
+
+void CombinedRunHost::projectFolders(BatchContext& c)
+{
+    c.projectFolder = [this] {
+        return app_.settings_->Adress().DirName(QStringLiteral("Project"), *app_.prompt_);
+    };
+    c.projectChosen = [this](const QString& path) {
+        // The project folder follows the user's choice where its entry says so.
+        const AdressSpecPtr entry = app_.settings_->Adress().Project();
+        if (entry && entry->Update != 0)
+            entry->Dir = QFileInfo(path).absolutePath();
+    };
+}
+
+void CombinedRunHost::centre(QWidget& window)
+{
+    // Over the middle of the main window.
+    if (!app_.mainWindow_ || !app_.mainWindow_->isVisible())
+        return;
+    const QRect main = app_.mainWindow_->frameGeometry();
+    window.move(main.left() + (main.width() - window.width()) / 2, main.top() + (main.height() - window.height()) / 2);
 }
 
 void CombinedRunHost::openSetupNew()
 {
     Batch& b = setupNew();
     b.Form_Load();
+    centre(b);
     b.show();
     b.raise();
     b.activateWindow();
@@ -226,6 +256,7 @@ void CombinedRunHost::openSetup()
 {
     Batch& b = setup();
     b.Form_Load();
+    centre(b);
     b.show();
     b.raise();
     b.activateWindow();

@@ -970,11 +970,16 @@ void Batch::a1_MouseDown(int k, Qt::MouseButton button)
     unsetCursor();
 }
 
+QString Batch::folder() const { return c_.projectFolder ? c_.projectFolder() : c_.projectsFolder; }
+
 void Batch::SelectFilename_Click()
 {
     if (const std::optional<QString> path = c_.prompt.openFile(
-            {c_.texts.Strings(BtChoose), c_.projectsFolder, QString(), c_.texts.Strings(BtFilter)}))
+            {c_.texts.Strings(BtChoose), folder(), QString(), c_.texts.Strings(BtFilter)})) {
+        if (c_.projectChosen)
+            c_.projectChosen(*path);
         Filename->setText(*path);
+    }
     unsetCursor();
 }
 
@@ -1047,11 +1052,11 @@ void Batch::Menuk_Click(int index)
 {
     const Texts& startup = c_.startupTexts ? *c_.startupTexts : c_.texts;
     if (index == 0) {
-        zonelist::SaveBatchList(copy_, c_.prompt, c_.texts, startup, c_.projectsFolder);
+        zonelist::SaveBatchList(copy_, c_.prompt, c_.texts, startup, folder());
         return;
     }
     zonelist::ZoneList read = copy_;
-    if (zonelist::OpenBatchList(read, c_.prompt, c_.texts, startup, c_.projectsFolder).isEmpty())
+    if (zonelist::OpenBatchList(read, c_.prompt, c_.texts, startup, folder()).isEmpty())
         return;
     // The list read shows in the window; like every edit here it is stored on OK only. The total area
     // is no part of the list: its box keeps what it shows.

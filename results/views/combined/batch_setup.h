@@ -58,6 +58,10 @@ struct BatchContext {
     // Batch_New: the result editor on the kept result of cell (t, a) and its floor area; the editor
     // writes both back on its own OK only.
     std::function<void(ResultatClass& result, float& area, int t, int a)> editResult = {};
+    // The project folder of the folder table, asked at each file choice (projectsFolder when empty),
+    // and what a chosen project file tells it.
+    std::function<QString()> projectFolder = {};
+    std::function<void(const QString& path)> projectChosen = {};
 };
 
 class Batch : public QDialog {
@@ -131,6 +135,7 @@ private:
     void showCounts();
     void showWarnings();
     bool missingFile() const;
+    QString folder() const;
     void computeTimeSum();
 
     BatchContext c_;
