@@ -246,6 +246,19 @@ TEST_F(BatchSetupWiring, TheWarningsShowMissingFilesFirstAndThenAWeekThatIsNotWh
     EXPECT_FALSE(in(all, QStringLiteral("NotAllFile"))->isVisible());
     EXPECT_TRUE(in(all, QStringLiteral("Timeno"))->isVisible());
     EXPECT_EQ(in<QLabel>(all, QStringLiteral("Valdtext_2"))->text(), text(285));
+    // The time check proposes 6.0 and 2.0 days; keeping the times as they are silences the warning
+    // and changes no time.
+    in<QPushButton>(all, QStringLiteral("CheckTid"))->click();
+    ASSERT_TRUE(in(all, QStringLiteral("Korrigera"))->isVisible());
+    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_1"))->text().contains(QStringLiteral("6.0")));
+    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_2"))->text().contains(QStringLiteral("2.0")));
+    EXPECT_FALSE(in(all, QStringLiteral("Korråtgärd_3"))->isVisible());
+    in<QPushButton>(all, QStringLiteral("Korråtgärd_4"))->click();
+    EXPECT_FALSE(in(all, QStringLiteral("Korrigera"))->isVisible());
+    EXPECT_FALSE(in(all, QStringLiteral("Timeno"))->isVisible());
+    EXPECT_FLOAT_EQ(all.workingCopy().Kr_BatchFiler(2, 0).Time, 1);
+    all.UpdateData();
+    EXPECT_TRUE(in(all, QStringLiteral("Timeno"))->isVisible());
     // Two days for the weekend make the week whole.
     all.a3_Click(2);
     in<QLineEdit>(all, QStringLiteral("Tids"))->setText(QStringLiteral("2"));
@@ -356,6 +369,41 @@ TEST_F(BatchSetupWiring, TheFilePanelNamesItsCellAndTheHelpButtonsTheirTexts)
     in<QPushButton>(time, QStringLiteral("a1_20"))->click();
     EXPECT_EQ(in<QLabel>(time, QStringLiteral("FilnamnBeskrivning"))->text(), text(292) + QStringLiteral("3"));
     time.reject();
+}
+
+TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGivesNone)
+{
+    choose("MNUFile_new1");
+    const QString good = QDir(root.path()).filePath(QStringLiteral("kontor.kr7"));
+    app->project().building.Kr_Totalyta = 1234;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), good));
+    app->project().building.Kr_Totalyta = 999;
+    const QString broken = QDir(root.path()).filePath(QStringLiteral("trasig.kr7"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kort");
+    }
+    Zones(*app, 1, 2);
+    Batch& b = open();
+    auto pick = [&](int k, const QString& path) {
+        b.a1_MouseDown(k, Qt::LeftButton);
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(path);
+        b.OK_SFN_Click();
+    };
+    pick(0, good);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 1).TotArea, 1234);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).TotArea, 1234);
+    // Neither a missing nor a damaged file lends the open project's area to its cell; each is named.
+    for (const QString& bad : {QDir(root.path()).filePath(QStringLiteral("borta.kr7")), broken}) {
+        const qsizetype before = prompt.messages().size();
+        pick(1, bad);
+        ASSERT_GT(prompt.messages().size(), before);
+        EXPECT_TRUE(prompt.messages().last().contains(QFileInfo(bad).fileName())) << prompt.messages().last().toStdString();
+        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).TotArea, 0);
+        EXPECT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Filname, bad);
+    }
+    b.reject();
 }
 
 TEST_F(BatchSetupWiring, TheFirstWindowsWarningShowsAtEveryOpeningUntilHidden)

@@ -48,6 +48,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -78,7 +81,12 @@ Batch& CombinedRunHost::setup()
             std::int16_t day = 1;
             ProjectFileContext f{scratch, *app_.settings_, GS, names, climate, *app_.prompt_, app_.settings_->Language(),
                                  day, app_.fileCtx_->tempFolder, app_.fileCtx_->tempFolder, {}};
-            return ReadBatchInput(f, path);
+            // A file that cannot be read leaves the area it is handed: no number marks that it gave none.
+            scratch.building.Kr_Totalyta = std::numeric_limits<float>::quiet_NaN();
+            const float area = ReadBatchInput(f, path);
+            if (std::isnan(area))
+                return std::nullopt;
+            return area;
         };
         c.run = [this] {
             // The results window takes the combined figures as a new result set.

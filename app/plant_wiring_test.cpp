@@ -414,8 +414,8 @@ TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListBu
     b.findChild<QPushButton*>(QStringLiteral("CheckTid"))->click();
     QWidget* panel = b.findChild<QWidget*>(QStringLiteral("Korrigera"));
     ASSERT_TRUE(panel && panel->isVisible());
-    QPushButton* first = b.findChild<QPushButton*>(QStringLiteral("Korratgard_1"));
-    QPushButton* keep = b.findChild<QPushButton*>(QStringLiteral("Korratgard_4"));
+    QPushButton* first = b.findChild<QPushButton*>(QStringLiteral("Korråtgärd_1"));
+    QPushButton* keep = b.findChild<QPushButton*>(QStringLiteral("Korråtgärd_4"));
     ASSERT_TRUE(first && keep);
     EXPECT_TRUE(first->text().contains(QStringLiteral("4"))) << first->text().toStdString();
     first->click();

@@ -503,9 +503,13 @@ void Batch::buildPanels()
     Korrigera = Panel(this, QStringLiteral("Korrigera"));
     auto* kl = new QVBoxLayout(Korrigera);
     kl->addWidget(Named(new QLabel(Korrigera), QStringLiteral("Korrtext"), BtNotWholeTime));
-    proposals_ = new QWidget(Korrigera);
-    new QVBoxLayout(proposals_);
-    kl->addWidget(proposals_);
+    // One button per proposal, shown by the time check: 1..N_T change a time zone, N_T + 2 keeps the times.
+    for (int i = 0; i < 13; ++i) {
+        auto* b = Named(new QPushButton(Korrigera), QStringLiteral("Korråtgärd_%1").arg(i));
+        Korråtgärd[std::size_t(i)] = b;
+        kl->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { Korratgard_Click(i); });
+    }
 }
 
 void Batch::buildFilePanel()
@@ -1022,19 +1026,15 @@ void Batch::CheckTid_Click()
     TimeShareSum = combined::TimeShareSum(copy_);
     if (p.proposals.isEmpty())
         return;
-    QLayout* list = proposals_->layout();
-    while (QLayoutItem* item = list->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    for (QPushButton* b : Korråtgärd)
+        b->hide();
+    const int T = int(p.proposals.size());
+    for (int t = 1; t <= T; ++t) {
+        Korråtgärd[std::size_t(t)]->setText(p.proposals[t - 1]);
+        Korråtgärd[std::size_t(t)]->show();
     }
-    for (qsizetype t = 0; t <= p.proposals.size(); ++t) {
-        const bool keep = t == p.proposals.size();
-        const int index = keep ? int(p.proposals.size()) + 2 : int(t) + 1;
-        auto* b = new QPushButton(keep ? p.keepAsIs : p.proposals[t], proposals_);
-        b->setObjectName(QStringLiteral("Korratgard_%1").arg(index));
-        list->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, keep, t] { Korratgard_Click(keep ? 0 : int(t) + 1); });
-    }
+    Korråtgärd[std::size_t(T + 2)]->setText(p.keepAsIs);
+    Korråtgärd[std::size_t(T + 2)]->show();
     showPanel(Korrigera, 0, 0);
 }
 

@@ -80,8 +80,9 @@ public:
     // The time check: a message when the files of an area zone differ in area, otherwise the
     // proposals that make the times fill the week, each a button of the correction panel.
     void CheckTid_Click();
-    // A proposal taken: time zone t (1..) absorbs what the week misses; 0 keeps the times.
-    void Korratgard_Click(int t);
+    // Proposal button i taken: time zone i (1..N_T) absorbs what the week misses; any other button
+    // keeps the times. Either way the week counts as whole until the times are edited again.
+    void Korratgard_Click(int i);
     // The zone list of the window saved to and read from a list file.
     void Menuk_Click(int index);
     // Batch_New: the file of cell (t, a) calculated and its result kept; false after a message.
@@ -173,7 +174,7 @@ private:
 
     // The correction panel of the time check.
     QWidget* Korrigera = nullptr;
-    QWidget* proposals_ = nullptr;
+    std::array<QPushButton*, 13> Korråtgärd{};
 
     // The area and time panels.
     QWidget* EditArea = nullptr;
