@@ -309,59 +309,46 @@ void Batch::buildDiagram(QWidget* diagram)
 void Batch::buildCounts(QLayout* layout)
 {
     auto* row = new QHBoxLayout;
-    // The number of area zones, or the button that divides an undivided area.
-    auto* areaCount = Named(new QGroupBox(this), QStringLiteral("NrOZ"), BtAreaFrame);
-    NrOZ = areaCount;
-    auto* al = new QVBoxLayout(areaCount);
-    al->addWidget(Named(new QLabel(areaCount), QStringLiteral("Label4"), BtAreaCountLabel));
-    auto* ar = new QHBoxLayout;
-    for (int i = 0; i < 10; ++i) {
-        aran[std::size_t(i)] = Named(new QRadioButton(QString::number(i + 1), areaCount), QStringLiteral("aran_%1").arg(i));
-        ar->addWidget(aran[std::size_t(i)]);
-        connect(aran[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                aran_Click(i);
-        });
-    }
-    ask[4] = HelpButton(areaCount, 4);
-    ar->addWidget(ask[4]);
-    al->addLayout(ar);
-    auto* addArea = Named(new QPushButton(this), QStringLiteral("AddAreaZones"), BtDivideArea);
-    AddAreaZones = addArea;
-    connect(addArea, &QPushButton::clicked, this, [this] { AddAreaZones_Click(); });
-    auto* areaSlot = new QVBoxLayout;
-    areaSlot->addWidget(areaCount);
-    areaSlot->addWidget(addArea);
-    areaSlot->addStretch(1);
-    row->addLayout(areaSlot);
-
-    auto* timeCount = Named(new QGroupBox(this), QStringLiteral("NrOT"), BtTimePanel);
-    NrOT = timeCount;
-    auto* tl = new QVBoxLayout(timeCount);
-    tl->addWidget(Named(new QLabel(timeCount), QStringLiteral("Label5"), BtTimeCountLabel));
-    auto* tr = new QHBoxLayout;
-    for (int i = 0; i < 7; ++i) {
-        tran[std::size_t(i)] = Named(new QRadioButton(QString::number(i + 1), timeCount), QStringLiteral("tran_%1").arg(i));
-        tr->addWidget(tran[std::size_t(i)]);
-        connect(tran[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                tran_Click(i);
-        });
-    }
-    ask[5] = HelpButton(timeCount, 5);
-    tr->addWidget(ask[5]);
-    tl->addLayout(tr);
-    auto* check = Named(new QPushButton(timeCount), QStringLiteral("CheckTid"), BtCheckTime);
+    // A zone count: a frame of numbered options with its help button, and the divide button shown in
+    // its place while there is one zone. Gives the frame's layout.
+    auto count = [this, row](const QString& frameName, int frameText, const QString& labelName, int labelText,
+                             auto& options, const QString& prefix, void (Batch::*chosen)(int), int help,
+                             QWidget*& frameOut, const QString& addName, int addText, void (Batch::*add)(),
+                             QWidget*& addOut) {
+        auto* frame = Named(new QGroupBox(this), frameName, frameText);
+        frameOut = frame;
+        auto* fl = new QVBoxLayout(frame);
+        fl->addWidget(Named(new QLabel(frame), labelName, labelText));
+        auto* optionRow = new QHBoxLayout;
+        for (int i = 0; i < int(options.size()); ++i) {
+            options[std::size_t(i)] = Named(new QRadioButton(QString::number(i + 1), frame), prefix + QString::number(i));
+            optionRow->addWidget(options[std::size_t(i)]);
+            connect(options[std::size_t(i)], &QRadioButton::toggled, this, [this, i, chosen](bool on) {
+                if (on)
+                    (this->*chosen)(i);
+            });
+        }
+        ask[std::size_t(help)] = HelpButton(frame, help);
+        optionRow->addWidget(ask[std::size_t(help)]);
+        fl->addLayout(optionRow);
+        auto* divide = Named(new QPushButton(this), addName, addText);
+        addOut = divide;
+        connect(divide, &QPushButton::clicked, this, [this, add] { (this->*add)(); });
+        auto* slot = new QVBoxLayout;
+        slot->addWidget(frame);
+        slot->addWidget(divide);
+        slot->addStretch(1);
+        row->addLayout(slot);
+        return fl;
+    };
+    count(QStringLiteral("NrOZ"), BtAreaFrame, QStringLiteral("Label4"), BtAreaCountLabel, aran, QStringLiteral("aran_"),
+          &Batch::aran_Click, 4, NrOZ, QStringLiteral("AddAreaZones"), BtDivideArea, &Batch::AddAreaZones_Click, AddAreaZones);
+    QVBoxLayout* tl = count(QStringLiteral("NrOT"), BtTimePanel, QStringLiteral("Label5"), BtTimeCountLabel, tran,
+                            QStringLiteral("tran_"), &Batch::tran_Click, 5, NrOT, QStringLiteral("AddTimeZones"),
+                            BtDivideTime, &Batch::AddTimeZones_Click, AddTimeZones);
+    auto* check = Named(new QPushButton(NrOT), QStringLiteral("CheckTid"), BtCheckTime);
     connect(check, &QPushButton::clicked, this, [this] { CheckTid_Click(); });
     tl->addWidget(check, 0, Qt::AlignLeft);
-    auto* addTime = Named(new QPushButton(this), QStringLiteral("AddTimeZones"), BtDivideTime);
-    AddTimeZones = addTime;
-    connect(addTime, &QPushButton::clicked, this, [this] { AddTimeZones_Click(); });
-    auto* timeSlot = new QVBoxLayout;
-    timeSlot->addWidget(timeCount);
-    timeSlot->addWidget(addTime);
-    timeSlot->addStretch(1);
-    row->addLayout(timeSlot);
 
     // The two warnings, and the window's buttons.
     auto* side = new QVBoxLayout;
