@@ -147,6 +147,7 @@ class ClimateClass;
 class Res;
 class ResultSetStore;
 class ShemaGrupp;
+class TotalAnalysClass;
 class StartupWindows;
 class StdLang_Class;
 class TestFunctionForm;
@@ -402,6 +403,12 @@ public:
     void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
+    // Opens a file named without the file dialog as one the user chose, after the question about
+    // unsaved changes; false when the user kept the open project.
+    bool openChosenProject(const QString& path);
+    // Makes the path the project's file and saves the project there; a file that cannot be written
+    // leaves the project with its old file and marked as changed (the writer has said why).
+    void saveProjectTo(const QString& path);
     // Reopens entry index of the recent-project list.
     void MNUFile_last_Click(std::int16_t index);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
@@ -543,8 +550,12 @@ private:
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installTotalAnalysisWindows();
-    // Writes a building of a total analysis as a project file of its own.
-    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Writes a building of a total analysis as a project file of its own, with its own schedules when
+    // it has them (the open project's otherwise).
+    bool writeTotalAnalysisCase(const ProjectModel& model, const ShemaGrupp* schedules, const QString& path);
+    // Applies measure m of the analysis to the open project; a climate-control system file's schedules
+    // go into the project's schedule set.
+    void applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m);
     // Puts a stored case into the open project, keeping the project's own name and file, applies the
     // measures and calculates once.
     bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
@@ -573,6 +584,8 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
+    // Opens a file the user named (project or template) and shows it.
+    void openUserFile(const QString& path);
     void saveCorrectedProjectAs();
 
     QString programFolder_;

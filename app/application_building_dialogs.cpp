@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -128,6 +129,7 @@ void Application::installBuildingDialogs()
         // The fans follow the climate-control system's day split, the loads the internal use's.
         s.fanHolidaySchedules = [this] { return int(project_->kr.HVACDAY); };
         s.loadHolidaySchedules = [this] { return int(project_->kr.USERDAY); };
+        s.flowControlType = [this](int D) { return int(project_->hvac.Kr_Systemval(std::clamp(D, 1, 2))); };
         s.view = [this](ScheduleEditorCaller& caller, const QString& code, std::int16_t nr) {
             PowerSche& editor = buildingDialogs_->viewerEditor();
             editor.setCaller(&caller);

@@ -157,6 +157,11 @@ void CombinedRunHost::centre(QWidget& window)
     window.move(main.left() + (main.width() - window.width()) / 2, main.top() + (main.height() - window.height()) / 2);
 }
 
+bool CombinedRunHost::setupOpen() const
+{
+    return (setup_ && setup_->isVisible()) || (setupNew_ && setupNew_->isVisible());
+}
+
 void CombinedRunHost::openSetupNew()
 {
     Batch& b = setupNew();

@@ -39,6 +39,8 @@ public:
     // RUN combines the kept results and shows them in a result editor of their own.
     Batch& setupNew();
     void openSetupNew();
+    // True while one of the set-up windows is open.
+    bool setupOpen() const;
     ChangeResults* combinedResultsWindow() { return combinedResults_.get(); }
     ResultCoOp& window();
     // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".

@@ -559,8 +559,6 @@ TEST_F(CombinedRunWiring, TheCombinedRunWindowsHeatProductionEntryShowsTheLastCa
     heat.close();
 }
 
-}  // namespace
-}  // namespace kr7
 
 TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
 {
@@ -665,3 +663,6 @@ TEST_F(CombinedRunWiring, TheZonePanelsInBothLanguages)
         b.reject();
     }
 }
+
+}  // namespace
+}  // namespace kr7

@@ -13,6 +13,8 @@
 #include "input/runs/multiruns.h"
 #include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
+#include "input/runs/type_building_grid.h"
+#include <QKeyEvent>
 #include "input/runs/parametric_windows.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/results/calc_results.h"
@@ -21,6 +23,9 @@
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
+#include "output/office/zip_archive.h"
+#include "core/testing/disk_full.h"
+#include <QRegularExpression>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,6 +151,63 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5673).arg(QStringLiteral("B"), QString()).left(8)))
         << prompt.messages().last().toStdString();
     EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+}
+
+// Create fits the label and value columns of the input sheet to what they hold, the user's own cells
+// included, and aligns them (labels right, values centred, both at the top); a run gives the output
+// sheet's label column its width.
+TEST_F(RunsWiring, CreateFitsAndAlignsTheInputColumnsAndRunWidensTheLabelColumn)
+{
+    auto part = [](const QString& file, const QString& name) {
+        office::ZipReader zip;
+        EXPECT_TRUE(zip.open(kr7::testing::fileBytes(file)));
+        return QString::fromUtf8(zip.read(name).value_or(QByteArray()));
+    };
+    Multiruns& w = open();
+    // A new workbook.
+    const QString fresh = book("ny.xlsx");
+    control<QLineEdit>(w, "Text1")->setText(fresh);
+    ASSERT_TRUE(w.Command1_Click());
+    const std::optional<office::Workbook> created = office::ReadXlsx(fresh);
+    ASSERT_TRUE(created.has_value());
+    const office::Sheet* in = created->sheet(multirun::InputSheet);
+    ASSERT_NE(in, nullptr);
+    EXPECT_GE(in->columnWidth(1), in->fittingColumnWidth(1));
+    EXPECT_GT(in->columnWidth(2), 3.0);
+    EXPECT_EQ(in->columnWidth(3), 0.0);  // column C keeps the default
+    const QString styles = part(fresh, QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"right\" vertical=\"top\"/>"))) << styles.toStdString();
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"center\" vertical=\"top\"/>")));
+
+    // The user's workbook: its default sheet becomes the input sheet and its long texts widen the columns.
+    const QString path = book("egen.xlsx");
+    office::Workbook mine;
+    office::Sheet& blad = mine.addSheet(QStringLiteral("Blad1"));
+    blad.setText(200, 1, QString(60, u'a'));
+    blad.setText(200, 2, QString(50, u'b'));
+    blad.setColumnWidth(4, 33);
+    ASSERT_TRUE(office::WriteXlsx(mine, path));
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    const std::optional<office::Workbook> after = office::ReadXlsx(path);
+    ASSERT_TRUE(after.has_value());
+    const office::Sheet* input = after->sheet(multirun::InputSheet);
+    ASSERT_NE(input, nullptr);
+    EXPECT_DOUBLE_EQ(input->columnWidth(1), 60.7109375);  // (60 x 7 + 5) / 7 in 1/256
+    EXPECT_DOUBLE_EQ(input->columnWidth(2), 50.7109375);
+    EXPECT_EQ(input->columnWidth(4), 33.0);
+    EXPECT_EQ(input->text(200, 1), QString(60, u'a'));
+    const QString sheets = part(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheets.contains(QRegularExpression(QStringLiteral("<col min=\"1\" max=\"1\" width=\"60.7109375\" customWidth=\"1\" style=\"\\d+\"/>"))))
+        << sheets.left(600).toStdString();
+    EXPECT_TRUE(part(path, QStringLiteral("xl/styles.xml")).contains(QStringLiteral("<alignment horizontal=\"center\" vertical=\"top\"/>")));
+
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    w.Command2_Click();
+    const std::optional<office::Workbook> run = office::ReadXlsx(path);
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->sheet(multirun::OutputTotalSheet)->columnWidth(1), 15.0);
+    EXPECT_GT(run->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(0), 0);
 }
 
 TEST_F(RunsWiring, TwentyColumnsGiveTheSameFiguresOnOneAndOnFourThreads)
@@ -358,6 +420,117 @@ TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)
     w.close();
 }
 
+// The building stock and the run's grid: each opened over the window from its button, filled or laid
+// out from the counts, edited through the box over the cell (digits and "." only) and closed again.
+TEST_F(RunsWiring, TheScenariosStockPanelAndGridFillEditAndClose)
+{
+    const Texts& texts = app->settings().Language();
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.resize(1000, 700);
+    w.setCount(0, QStringLiteral("3"));
+    w.setCount(1, QStringLiteral("2"));
+    const ProjectModel before = app->project();
+    QWidget* stock = control<QWidget>(w, "Stock");
+    QWidget* split = control<QWidget>(w, "TypicalBuilding_Split");
+    EXPECT_FALSE(stock->isVisible());
+    EXPECT_FALSE(split->isVisible());
+
+    control<QPushButton>(w, "SetSize")->click();
+    w.layout()->activate();
+    EXPECT_TRUE(stock->isVisible());
+    EXPECT_FALSE(control<QWidget>(w, "Paramv_0")->isVisible());
+    // 120 twips in from each edge of the window's inner area.
+    EXPECT_EQ(QRect(stock->mapTo(&w, QPoint(0, 0)), stock->size()), w.rect().adjusted(8, 8, -8, -8));
+    TypeBuildingGrid& grid = w.grid();
+    EXPECT_TRUE(grid.isVisible());
+    ASSERT_EQ(grid.columnCount(), 4);
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.item(0, 2)->text(), texts.Strings(4579).arg(2));
+    EXPECT_EQ(grid.item(2, 0)->text(), texts.Strings(4578).arg(2));
+    EXPECT_EQ(grid.item(2, 3)->text(), QStringLiteral("6"));
+    EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsSelectable);
+    control<QPushButton>(w, "Stock_Ok")->click();
+    EXPECT_FALSE(stock->isVisible());
+    EXPECT_TRUE(control<QWidget>(w, "Paramv_0")->isVisible());
+    control<QPushButton>(w, "SetSize")->click();
+    control<QPushButton>(w, "Stock_Cancel")->click();
+    EXPECT_FALSE(stock->isVisible());
+    EXPECT_EQ(w.counts()[0], 3.0);
+
+    // The run's grid covers the whole window.
+    control<QPushButton>(w, "EDITClim")->click();
+    w.layout()->activate();
+    EXPECT_TRUE(split->isVisible());
+    EXPECT_EQ(QRect(split->mapTo(&w, QPoint(0, 0)), split->size()), w.rect());
+    EXPECT_TRUE(split->isAncestorOf(&grid));
+    EXPECT_GE(grid.columnWidth(1), 133);
+    EXPECT_GE(grid.rowHeight(1), 67);
+    EXPECT_EQ(grid.item(2, 3)->text(), QStringLiteral("6"));
+
+    auto key = [](QWidget* to, Qt::Key k, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+    };
+    QLineEdit* editor = control<QLineEdit>(w, "txtEdit");
+    // 12.5 keeps its four characters; a minus, a comma and a letter are dropped; Enter stores it.
+    grid.setCurrentCell(1, 1);
+    key(&grid, Qt::Key_1, QStringLiteral("1"));
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), grid.visualRect(grid.currentIndex()));
+    for (const char* typed : {"2", ".", "5", "-", ",", "x"})
+        key(editor, Qt::Key_unknown, QString::fromLatin1(typed));
+    EXPECT_EQ(editor->text(), QStringLiteral("12.5"));
+    key(editor, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("12.5"));
+    // Esc drops the edit.
+    grid.setCurrentCell(2, 1);
+    key(&grid, Qt::Key_9, QStringLiteral("9"));
+    key(editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(grid.item(2, 1)->text(), QStringLiteral("2"));
+    // A blank edits the cell's own text, all of it chosen; Down stores it and moves one row down.
+    grid.setCurrentCell(1, 2);
+    key(&grid, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(editor->text(), QStringLiteral("2"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("2"));
+    key(editor, Qt::Key_8, QStringLiteral("8"));
+    key(editor, Qt::Key_Down);
+    EXPECT_EQ(grid.item(1, 2)->text(), QStringLiteral("8"));
+    EXPECT_EQ(grid.currentRow(), 2);
+    // Up from the first row stays there; any other key starts from 0.
+    grid.setCurrentCell(1, 3);
+    key(&grid, Qt::Key_K, QStringLiteral("k"));
+    EXPECT_EQ(editor->text(), QStringLiteral("0"));
+    key(editor, Qt::Key_Up);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.item(1, 3)->text(), QStringLiteral("0"));
+    // The heading cells are not edited.
+    grid.setCurrentCell(0, 2);
+    key(&grid, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_FALSE(editor->isVisible());
+
+    control<QPushButton>(w, "Hide_1")->click();
+    EXPECT_FALSE(split->isVisible());
+    EXPECT_TRUE(control<QWidget>(w, "Paramv_0")->isVisible());
+    // The grid is the window's own: the project and the counts are as they were.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+    EXPECT_EQ(w.counts()[1], 2.0);
+
+    // More climates than the grid shows are told, and the grid stops at its limit.
+    prompt.clear();
+    w.setCount(0, QStringLiteral("500"));
+    control<QPushButton>(w, "SetSize")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(4580).arg(110));
+    EXPECT_EQ(grid.columnCount(), 111);
+    control<QPushButton>(w, "Stock_Ok")->click();
+    w.setCount(0, QStringLiteral("5"));
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -384,6 +557,17 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         EXPECT_TRUE(shown.isEmpty()) << file << shown.join(u'\n').toStdString();
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_run_%1").arg(name.left(2)));
+        // The building stock and the run's grid over the window.
+        w.SetSize_Click();
+        const QStringList stock = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(stock.isEmpty()) << file << stock.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("scenario_stock_%1").arg(name.left(2)));
+        w.Stock_Ok_Click();
+        w.ReDraw_1_Click();
+        const QStringList split = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(split.isEmpty()) << file << split.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("scenario_grid_%1").arg(name.left(2)));
+        w.Hide_1_Click();
         w.setCount(0, QStringLiteral("5"));
         w.setCount(11, QStringLiteral("5"));
         w.close();

@@ -1,5 +1,6 @@
 // The total analysis from "Totalanalys": a run of the office with three measures in its window, its
 // stored cases, the result window, the service-life window and the building reset.
+#include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
 #include "core/base/texts.h"
@@ -53,30 +54,7 @@ protected:
     TotalAnalys& openOffice()
     {
         choose("MNUFile_new1");
-        TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        const struct {
-            int typ, sub;
-            const char* v1;
-            const char* v2;
-            const char* name;
-        } plain[] = {{2, 5, "100", "*", "Tilläggsisolering"}, {4, 5, "200", "*", "Takisolering"},
-                     {16, 4, "40", "", "Tätning"}};
-        for (int m = 1; m <= 3; ++m) {
-            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-            x.nr = static_cast<std::int16_t>(m);
-            x.typ = static_cast<std::int16_t>(plain[m - 1].typ);
-            x.UnderTyp = static_cast<std::int16_t>(plain[m - 1].sub);
-            x.Namn = QString::fromUtf8(plain[m - 1].name);
-            x.setData(1, QString::fromUtf8(plain[m - 1].v1));
-            x.setData(2, QString::fromUtf8(plain[m - 1].v2));
-            x.kostnad = 1;
-            x.KostnadSort = 1;
-        }
-        a.LägstaLönsamhetInd = -1e9f;
-        a.LägstaLönsamhet = -1e9f;
+        testing::PlainOfficeMeasures(analysis(), 3);
         app->mainWindow().findChild<QAction*>(QStringLiteral("MNU_Total"));
         choose("MNU_Total");
         TotalAnalys& w = app->totalAnalysisWindow();
@@ -221,6 +199,7 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
     ASSERT_TRUE(QFileInfo::exists(list));
 
     // Without a composition file there is nothing to analyse.
+    analysis().typ = 1;
     analysis().CombinedBuilding = true;
     analysis().BatchRunDescriptionFile = QDir(root.path()).filePath(QStringLiteral("saknas.krs"));
     w.Form_Load();

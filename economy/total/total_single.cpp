@@ -80,7 +80,9 @@ public:
         book(0, base[0]);
         std::shared_ptr<const ProjectModel> stage(std::move(base[0].model));
         std::shared_ptr<const CalcResultSets> stageYear = base[0].results;
+        CaseSchedules stageSchedules;
         out_.steps.push_back(stage);
+        out_.stepSchedules.push_back(nullptr);
 
         int counter = 0;
         std::vector<int> runMeasure(MaxRuns + 2, 0);
@@ -90,7 +92,7 @@ public:
         {
             std::vector<OneRun> stageRuns;
             for (int i = 1; i <= n_; ++i)
-                stageRuns.push_back(prepare(i, *stage, stageYear.get()));
+                stageRuns.push_back(prepare(i, *stage, stageYear.get(), stageSchedules));
             if (!calculate(stageRuns))
                 return cancelled();
             for (OneRun& r : stageRuns) {
@@ -114,7 +116,9 @@ public:
             OneRun& best = kept[std::size_t(chosen - start)];
             stage = std::shared_ptr<const ProjectModel>(std::move(best.model));
             stageYear = best.results;
+            stageSchedules = best.schedules;
             out_.steps.push_back(stage);
+            out_.stepSchedules.push_back(stageSchedules.set);
             prefix += QString::number(m);
             a_.NollStällning(counter + 1) = 1;
             a_.BasKostnad += a_.Åtgärder.at(m)->kostnad;
@@ -122,7 +126,7 @@ public:
             for (int j = 1; j <= n_; ++j) {
                 runMeasure[std::size_t(counter + 1 + int(stageRuns.size()))] = j;
                 if (!used[std::size_t(j)])
-                    stageRuns.push_back(prepare(j, *stage, stageYear.get()));
+                    stageRuns.push_back(prepare(j, *stage, stageYear.get(), stageSchedules));
             }
             if (!calculate(stageRuns))
                 return cancelled();
@@ -159,18 +163,20 @@ public:
     }
 
 private:
-    OneRun prepare(int measure, const ProjectModel& stage, const CalcResultSets* year)
+    OneRun prepare(int measure, const ProjectModel& stage, const CalcResultSets* year, const CaseSchedules& schedules)
     {
         OneRun r;
         r.measure = measure;
         r.model = std::make_unique<ProjectModel>(stage);
+        r.schedules = schedules;
         MeasureSurroundings around;
         around.SolarArea = a_.SolarArea;
         around.ElBehov = a_.ElBehov;
         around.startYear = year ? &year->CalcResult : nullptr;
         around.texts = &in_.shared.texts;
         around.locale = in_.locale;
-        const MeasureOutcome o = SetTotalAnalysFaktorer(a_, measure, *r.model, around);
+        const MeasureOutcome o = ApplyCaseMeasure(a_, measure, *r.model, around, r.schedules, in_.shared);
+        r.shared = r.schedules.shared.get();
         a_.ÅtgärdOK(measure) = o.ok ? 1 : 0;
         a_.Felbeskrivning(measure) = o.reason;
         if (!o.ok) {

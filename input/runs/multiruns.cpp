@@ -44,6 +44,27 @@ enum MultiText {
     CloseText = 5675,
 };
 
+// The output sheets' label column.
+constexpr double OutputLabelWidth = 15;
+
+// The input sheet's label column right-aligned and its value column centred, both at the top of their
+// rows (the spreadsheet's alignment codes 4, 3 and 1), and each as wide as the longest value it holds
+// once the cells are written: `whole` is the sheet as it will be.
+void FormatInputColumns(office::Sheet& cells, const office::Sheet& whole)
+{
+    const std::pair<int, office::HorizontalAlignment> columns[] = {{1, office::HorizontalAlignment::Right},
+                                                                  {2, office::HorizontalAlignment::Center}};
+    for (const auto& [column, horizontal] : columns) {
+        cells.setColumnWidth(column, whole.fittingColumnWidth(column));
+        office::CellStyle look;
+        look.horizontal = horizontal;
+        look.vertical = office::VerticalAlignment::Top;
+        cells.setColumnStyle(column, look);
+        for (const auto& [where, value] : cells.cells())
+            if (where.second == column)
+                cells.setAlignment(where.first, column, horizontal, look.vertical);
+    }
+}
 
 }  // namespace
 
@@ -107,8 +128,9 @@ bool Multiruns::Command1_Click()
     if (!QFileInfo::exists(path)) {
         // A new workbook: the input sheet and the three output sheets.
         office::Workbook book;
-        WriteCells(book.addSheet(multirun::InputSheet), input);
-        book.sheet(multirun::InputSheet)->setColumnWidth(1, 45);
+        office::Sheet& inputSheet = book.addSheet(multirun::InputSheet);
+        WriteCells(inputSheet, input);
+        FormatInputColumns(inputSheet, inputSheet);
         book.addSheet(multirun::OutputTotalSheet);
         book.addSheet(multirun::OutputDaySheet);
         WriteCells(book.addSheet(multirun::OutputNightSheet), header);
@@ -125,6 +147,15 @@ bool Multiruns::Command1_Click()
         changes.added = plan.added;
         office::Sheet inputSheet(multirun::InputSheet);
         WriteCells(inputSheet, input);
+        // The columns are fitted to what the sheet will hold: the user's cells with the new ones over them.
+        QString source = multirun::InputSheet;
+        for (const auto& [from, to] : plan.renames)
+            if (to == multirun::InputSheet)
+                source = from;
+        const std::optional<office::Workbook> book = office::ReadXlsx(path, &error);
+        office::Sheet whole = book && book->sheet(source) ? *book->sheet(source) : office::Sheet();
+        WriteCells(whole, input);
+        FormatInputColumns(inputSheet, whole);
         office::Sheet last(multirun::OutputNightSheet);
         WriteCells(last, header);
         changes.cells << inputSheet << last;
@@ -202,6 +233,8 @@ bool Multiruns::Command2_Click()
         }
         for (const auto& [kind, cells] : o.output) {
             auto [at, added] = sheets.try_emplace(kind, multirun::OutputSheetName(kind));
+            if (added)
+                at->second.setColumnWidth(1, OutputLabelWidth);
             WriteCells(at->second, cells);
         }
     }

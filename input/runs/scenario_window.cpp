@@ -1,5 +1,7 @@
 #include "input/runs/scenario_window.h"
 
+#include "input/runs/type_building_grid.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/background_run.h"
@@ -13,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,10 +26,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 
@@ -49,6 +54,12 @@ enum ScenarioText {
     ScenarioOne = 6045,
     ScenarioOk = 247,
     ScenarioCancel = 246,
+    ScenarioSetSize = 631,
+    ScenarioEdit = 4178,
+    ScenarioHide = 8366,
+    ScenarioStockHead = 4576,
+    ScenarioRedraw = 4577,
+    ScenarioGridLimit = 4580,
 };
 
 // The indicators' states: waiting has the window's own colour.
@@ -112,8 +123,12 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     setObjectName(QStringLiteral("Scenario"));
     setProperty("Tag", int(ScenarioCaption));
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
+    // The window's own page, and the two panels that cover it when they are opened.
+    pages_ = new QStackedLayout(this);
+    mainPage_ = new QWidget(this);
+    pages_->addWidget(mainPage_);
     // The counts and their panels on the left, the run's view beside them.
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(mainPage_);
     auto* body = new QHBoxLayout;
     auto* top = new QVBoxLayout;
     body->addLayout(top);
@@ -136,6 +151,9 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
         }
     }
     rows->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), ScenarioStock), 1, 2, 1, 2);
+    auto* editClimates = Named(new QPushButton(this), QStringLiteral("EDITClim"), ScenarioEdit);
+    rows->addWidget(editClimates, 0, 2);
+    connect(editClimates, &QPushButton::clicked, this, [this] { ReDraw_1_Click(); });
     for (int i = 1; i <= 2; ++i) {
         Restext[i] = Named(new QLabel(this), QStringLiteral("Restext_%1").arg(i));
         Restext[i]->setProperty("DataText", true);
@@ -238,12 +256,14 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
 
     auto* buttons = new QHBoxLayout;
     auto* one = Named(new QPushButton(this), QStringLiteral("one"), ScenarioOne);
+    auto* setSize = Named(new QPushButton(this), QStringLiteral("SetSize"), ScenarioSetSize);
     auto* eneg = Named(new QPushButton(this), QStringLiteral("eneg"), ScenarioEnergySupply);
     eneg->setEnabled(bool(c_.energySupply));
     auto* calc = Calc = Named(new QPushButton(this), QStringLiteral("Calc"), ScenarioCalc);
     auto* stop = Named(new QPushButton(this), QStringLiteral("CancelCalc"), ScenarioStop);
     auto* close = Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 5675);
     buttons->addWidget(one);
+    buttons->addWidget(setSize);
     buttons->addWidget(eneg);
     buttons->addStretch(1);
     buttons->addWidget(calc);
@@ -251,6 +271,53 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     buttons->addWidget(close);
     outer->addLayout(buttons);
     connect(one, &QPushButton::clicked, this, [this] { one_Click(); });
+    connect(setSize, &QPushButton::clicked, this, [this] { SetSize_Click(); });
+
+    // The building stock: 120 twips in from the window's edges.
+    grid_ = new TypeBuildingGrid(c_.texts, this);
+    stockPage_ = new QWidget(this);
+    auto* stockMargin = new QVBoxLayout(stockPage_);
+    stockMargin->setContentsMargins(8, 8, 8, 8);
+    auto* stock = Named(new QFrame(stockPage_), QStringLiteral("Stock"));
+    stock->setFrameShape(QFrame::StyledPanel);
+    stockMargin->addWidget(stock);
+    auto* sl = new QVBoxLayout(stock);
+    sl->addWidget(Named(new QLabel(stock), QStringLiteral("Label4"), ScenarioStockHead));
+    stockGridArea_ = new QVBoxLayout;
+    sl->addLayout(stockGridArea_, 1);
+    auto* sb = new QHBoxLayout;
+    auto* stockOk = Named(new QPushButton(stock), QStringLiteral("Stock_Ok"), ScenarioOk);
+    auto* stockCancel = Named(new QPushButton(stock), QStringLiteral("Stock_Cancel"), ScenarioCancel);
+    sb->addStretch(1);
+    sb->addWidget(stockOk);
+    sb->addWidget(stockCancel);
+    sl->addLayout(sb);
+    connect(stockOk, &QPushButton::clicked, this, [this] { Stock_Ok_Click(); });
+    connect(stockCancel, &QPushButton::clicked, this, [this] { Stock_Cancel_Click(); });
+    pages_->addWidget(stockPage_);
+
+    // The run's grid over the whole window.
+    TypicalBuilding_Split = Named(new QFrame(this), QStringLiteral("TypicalBuilding_Split"));
+    auto* tl = new QVBoxLayout(TypicalBuilding_Split);
+    auto* th = new QHBoxLayout;
+    th->addWidget(Named(new QLabel(TypicalBuilding_Split), QStringLiteral("Label5"), ScenarioRunHead));
+    th->addStretch(1);
+    auto* redraw = Named(new QPushButton(TypicalBuilding_Split), QStringLiteral("ReDraw_1"), ScenarioRedraw);
+    auto* hide = Named(new QPushButton(TypicalBuilding_Split), QStringLiteral("Hide_1"), ScenarioHide);
+    th->addWidget(redraw);
+    th->addWidget(hide);
+    tl->addLayout(th);
+    // The grid 360 twips in from the panel's sides and bottom.
+    splitGridArea_ = new QVBoxLayout;
+    splitGridArea_->setContentsMargins(24 - tl->contentsMargins().left(), 16, 24 - tl->contentsMargins().right(),
+                                       24 - tl->contentsMargins().bottom());
+    tl->addLayout(splitGridArea_, 1);
+    connect(redraw, &QPushButton::clicked, this, [this] { ReDraw_1_Click(); });
+    connect(hide, &QPushButton::clicked, this, [this] { Hide_1_Click(); });
+    pages_->addWidget(TypicalBuilding_Split);
+    splitGridArea_->addWidget(grid_);
+    gridArea_ = splitGridArea_;
+    pages_->setCurrentWidget(mainPage_);
     connect(eneg, &QPushButton::clicked, this, [this] {
         if (c_.energySupply)
             c_.energySupply();
@@ -390,6 +457,55 @@ void Scenario::one_Click()
 {
     for (int r = 2; r <= 10; ++r)
         setCount(r, QStringLiteral("1"));
+}
+
+void Scenario::showGridIn(QWidget* page, QVBoxLayout* area)
+{
+    if (gridArea_ != area) {
+        gridArea_->removeWidget(grid_);
+        area->addWidget(grid_);
+        gridArea_ = area;
+    }
+    pages_->setCurrentWidget(page);
+}
+
+bool Scenario::gridCounts(int& climates, int& buildings)
+{
+    const scenario::Counts n = counts();
+    // The grid holds as many climates and type buildings as the run's indicators show.
+    climates = int(std::clamp(std::floor(n[0]), 0.0, double(Indicators)));
+    buildings = int(std::clamp(std::floor(n[1]), 0.0, double(Indicators)));
+    if (n[0] > Indicators || n[1] > Indicators) {
+        c_.prompt.message(c_.texts.Strings(ScenarioGridLimit).arg(Indicators), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void Scenario::SetSize_Click()
+{
+    int climates = 0, buildings = 0;
+    gridCounts(climates, buildings);
+    showGridIn(stockPage_, stockGridArea_);
+    grid_->fill(climates, buildings);
+}
+
+void Scenario::Stock_Ok_Click() { pages_->setCurrentWidget(mainPage_); }
+
+void Scenario::Stock_Cancel_Click() { pages_->setCurrentWidget(mainPage_); }
+
+void Scenario::ReDraw_1_Click()
+{
+    int climates = 0, buildings = 0;
+    gridCounts(climates, buildings);
+    showGridIn(TypicalBuilding_Split, splitGridArea_);
+    grid_->layOut(climates, buildings);
+}
+
+void Scenario::Hide_1_Click()
+{
+    grid_->CommitCellEdit();
+    pages_->setCurrentWidget(mainPage_);
 }
 
 void Scenario::CancelCalc_Click()

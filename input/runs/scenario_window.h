@@ -23,6 +23,8 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QStackedLayout;
+class QVBoxLayout;
 
 namespace kr7 {
 
@@ -30,6 +32,7 @@ class BackgroundRun;
 class NumberFields;
 class Prompt;
 class Texts;
+class TypeBuildingGrid;
 
 // What one case of a run gave.
 struct ScenarioCaseValue {
@@ -100,6 +103,15 @@ public:
     bool Calc_Click();
     BackgroundRun& background() { return *run_; }
     void CancelCalc_Click();
+    // The building stock over the window, with the grid filled from the counts of climates and type
+    // buildings; Ok and Cancel only close it.
+    void SetSize_Click();
+    void Stock_Ok_Click();
+    void Stock_Cancel_Click();
+    // The run's grid over the whole window, laid out for the counts; Hide closes it.
+    void ReDraw_1_Click();
+    void Hide_1_Click();
+    TypeBuildingGrid& grid() { return *grid_; }
     int CurrentVariantRow = 0;
     double SecondsPerRun = 0.15;
 
@@ -113,7 +125,20 @@ private:
     void showCase(std::size_t i);
     void endRun();
     void paint(QWidget* indicator, const QColor& colour);
+    // The grid in one of the two panels, and that panel over the window.
+    void showGridIn(QWidget* page, QVBoxLayout* area);
+    // The counts of climates and type buildings for the grid; false after the message that they are
+    // more than it shows.
+    bool gridCounts(int& climates, int& buildings);
     ScenarioContext c_;
+    QStackedLayout* pages_ = nullptr;
+    QWidget* mainPage_ = nullptr;
+    QWidget* stockPage_ = nullptr;
+    QWidget* TypicalBuilding_Split = nullptr;
+    QVBoxLayout* stockGridArea_ = nullptr;
+    QVBoxLayout* splitGridArea_ = nullptr;
+    QVBoxLayout* gridArea_ = nullptr;
+    TypeBuildingGrid* grid_ = nullptr;
     NumberFields* fields_ = nullptr;
     std::vector<QLineEdit*> Paramv;
     std::vector<QPushButton*> PrimRoul;

@@ -163,6 +163,7 @@ void PowerSche::buildWindow()
     Beskrivning_->setWordWrap(true);
 
     buildGraphArea();
+    buildPartSelector();
     buildTable();
     buildPointDialogs();
     buildPatternPanel();
@@ -170,6 +171,7 @@ void PowerSche::buildWindow()
     buildPicker();
     buildTools();
     buildMenus();
+    buildPointTools();
 
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
@@ -332,12 +334,6 @@ void PowerSche::Show()
     show();
     raise();
     Form_Activate();
-}
-
-void PowerSche::setViewOnly(bool viewOnly)
-{
-    viewOnly_ = viewOnly;
-    Ok_->setVisible(!viewOnly);
 }
 
 void PowerSche::Form_Load()
@@ -585,6 +581,9 @@ void PowerSche::Cancel_Click()
 {
     ScheduleEditorCaller* c = activeCaller_;
     unloadWindow();
+    // A window that only shows a schedule closes; the list it was opened from stays as it is.
+    if (viewOnly_)
+        return;
     if (c) {
         c->setCallerEnabled(true);
         c->Form_Activate();
@@ -771,7 +770,8 @@ void PowerSche::orderCheck()
     for (int i = 1; i <= w.Ntal - 1; ++i)
         if (w.Mat(i, 0) > w.Mat(i + 1, 0) || w.Mat(i, 0) > 1440 || !(w.Mat(i, 0) >= 0))
             unsorted = true;
-    if (w.Mat(w.Ntal, 0) > 1440 || !(w.Mat(w.Ntal, 0) >= 0))
+    // The start point at midnight is no change point: a day without changes is always in order.
+    if (w.Ntal >= 1 && (w.Mat(w.Ntal, 0) > 1440 || !(w.Mat(w.Ntal, 0) >= 0)))
         unsorted = true;
     sorteraf_->setProperty("unsorted", unsorted);
     sorteraf_->setStyleSheet(unsorted ? QStringLiteral("QFrame#sorteraf { background-color: rgb(255,0,0); }")
@@ -780,14 +780,14 @@ void PowerSche::orderCheck()
 
 double PowerSche::valueBand(const QStringList& labels) const
 {
-    // The band left of the time axis holds the value labels and the ticks (27 minutes wide): as the
-    // scale spans the band, the day and a quarter of the band, the band in minutes follows from the
-    // widest label in pixels.
+    // The band left of the time axis holds the value labels and the ticks (27 minutes wide): 90
+    // minutes, or wider where the widest label needs it. As the scale spans the band, the day and a
+    // quarter of the band, the band in minutes follows from the widest label in pixels.
     int widest = 0;
     for (const QString& l : labels)
         widest = std::max(widest, GrafFolder_->fontMetrics().horizontalAdvance(l));
     const double q = std::min(0.4, (widest + 6.0) / std::max(1, GrafFolder_->width()));
-    return std::max(45.0, (27 + 1440 * q) / (1 - 1.25 * q));
+    return std::max(ValueBandMinutes, (27 + 1440 * q) / (1 - 1.25 * q));
 }
 
 void PowerSche::drawFanFrame(double M, double B)

@@ -683,7 +683,9 @@ TEST_F(PowerScheTest, ViewModeHasNoOkAndClosingFromTheTitleBarCancels)
     EXPECT_TRUE(child<QPushButton>(QStringLiteral("Ok"))->isHidden());
     editor.close();
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(host.unlocked, 1);
+    // The viewer only closes: the main menus and the list it was opened from stay as they are.
+    EXPECT_EQ(host.unlocked, 0);
+    EXPECT_EQ(caller.activated, 0);
     EXPECT_TRUE(host.mainEnabled);
     EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 3), 0);
 }

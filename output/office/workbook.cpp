@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace kr7::office {
 
@@ -54,6 +55,30 @@ QString shortestNumberText(double value)
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(value, 'f', 0);
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The names of a look's alignment in the styles part; empty for the defaults (general, bottom).
+QString horizontalName(const CellStyle& look)
+{
+    static const char* const names[] = {"", "left", "center", "right"};
+    return QLatin1String(names[int(look.horizontal)]);
+}
+
+QString verticalName(const CellStyle& look)
+{
+    static const char* const names[] = {"", "center", "top"};
+    return QLatin1String(names[int(look.vertical)]);
+}
+
+// The alignment element of a look; empty for the default alignment.
+QString alignmentXml(const CellStyle& look)
+{
+    QString attributes;
+    if (const QString h = horizontalName(look); !h.isEmpty())
+        attributes += QStringLiteral(" horizontal=\"%1\"").arg(h);
+    if (const QString v = verticalName(look); !v.isEmpty())
+        attributes += QStringLiteral(" vertical=\"%1\"").arg(v);
+    return attributes.isEmpty() ? QString() : QStringLiteral("<alignment") + attributes + QStringLiteral("/>");
 }
 
 // --- Cell references ("B7") ---
@@ -378,29 +403,41 @@ public:
             xml.writeEmptyElement(QLatin1String(side));
         xml.writeEndElement();
         xml.writeEndElement();
-        auto xf = [&](int numFmt, int font, bool inCellXfs) {
-            xml.writeEmptyElement(QStringLiteral("xf"));
+        auto xf = [&](int numFmt, int font, bool inCellXfs, const CellStyle& look) {
+            xml.writeStartElement(QStringLiteral("xf"));
             xml.writeAttribute(QStringLiteral("numFmtId"), QString::number(numFmt));
             xml.writeAttribute(QStringLiteral("fontId"), QString::number(font));
             xml.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
             xml.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+            const QString horizontal = horizontalName(look), vertical = verticalName(look);
+            const bool aligned = !horizontal.isEmpty() || !vertical.isEmpty();
             if (inCellXfs) {
                 xml.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
                 if (numFmt != 0)
                     xml.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
                 if (font != 0)
                     xml.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+                if (aligned)
+                    xml.writeAttribute(QStringLiteral("applyAlignment"), QStringLiteral("1"));
             }
+            if (aligned) {
+                xml.writeEmptyElement(QStringLiteral("alignment"));
+                if (!horizontal.isEmpty())
+                    xml.writeAttribute(QStringLiteral("horizontal"), horizontal);
+                if (!vertical.isEmpty())
+                    xml.writeAttribute(QStringLiteral("vertical"), vertical);
+            }
+            xml.writeEndElement();
         };
         xml.writeStartElement(QStringLiteral("cellStyleXfs"));
         xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
-        xf(0, 0, false);
+        xf(0, 0, false, {});
         xml.writeEndElement();
         xml.writeStartElement(QStringLiteral("cellXfs"));
         xml.writeAttribute(QStringLiteral("count"), QString::number(looks_.size() + 1));
-        xf(0, 0, true);
+        xf(0, 0, true, {});
         for (const CellStyle& look : looks_)
-            xf(look.numberFormat.isEmpty() ? 0 : 164 + int(formats.indexOf(look.numberFormat)), look.bold ? 1 : 0, true);
+            xf(look.numberFormat.isEmpty() ? 0 : 164 + int(formats.indexOf(look.numberFormat)), look.bold ? 1 : 0, true, look);
         xml.writeEndElement();
         xml.writeStartElement(QStringLiteral("cellStyles"));
         xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
@@ -480,15 +517,24 @@ QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings, CellLooks& 
     xml.writeAttribute(QStringLiteral("ref"), lastRow == 0 ? QStringLiteral("A1")
                                                            : QStringLiteral("A1:") + cellReference(lastRow, lastColumn));
 
-    const std::map<int, double>& widths = sheet.columnWidths();
-    if (!widths.empty()) {
+    // The columns with a width or a look of their own.
+    std::set<int> columns;
+    for (const auto& [column, width] : sheet.columnWidths())
+        columns.insert(column);
+    for (const auto& [column, look] : sheet.columnStyles())
+        columns.insert(column);
+    if (!columns.empty()) {
         xml.writeStartElement(QStringLiteral("cols"));
-        for (const auto& [column, width] : widths) {
+        for (int column : columns) {
             xml.writeEmptyElement(QStringLiteral("col"));
             xml.writeAttribute(QStringLiteral("min"), QString::number(column));
             xml.writeAttribute(QStringLiteral("max"), QString::number(column));
-            xml.writeAttribute(QStringLiteral("width"), shortestNumberText(width));
-            xml.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+            if (const double width = sheet.columnWidth(column); width > 0) {
+                xml.writeAttribute(QStringLiteral("width"), shortestNumberText(width));
+                xml.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+            }
+            if (const int look = looks.index(sheet.columnStyle(column)); look != 0)
+                xml.writeAttribute(QStringLiteral("style"), QString::number(look));
         }
         xml.writeEndElement();
     }
@@ -1027,11 +1073,14 @@ bool addLooks(QString& styles, const QList<CellStyle>& looks, QHash<int, QString
             }
             font = boldIndex;
         }
-        newXfs += QStringLiteral("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"0\" borderId=\"0\" xfId=\"0\"%3%4/>")
+        const QString alignment = alignmentXml(look);
+        newXfs += QStringLiteral("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"0\" borderId=\"0\" xfId=\"0\"%3%4")
                       .arg(format)
                       .arg(font)
                       .arg(format != 0 ? QStringLiteral(" applyNumberFormat=\"1\"") : QString())
-                      .arg(font != 0 ? QStringLiteral(" applyFont=\"1\"") : QString());
+                      .arg(font != 0 ? QStringLiteral(" applyFont=\"1\"") : QString())
+                  + (alignment.isEmpty() ? QStringLiteral("/>")
+                                         : QStringLiteral(" applyAlignment=\"1\">") + alignment + QStringLiteral("</xf>"));
         indexOfLook.insert(int(i), QString::number(xfs + newXfCount));
         ++newXfCount;
     }
@@ -1211,6 +1260,119 @@ bool spliceCells(QString& sheetXml, const Sheet& cells, const std::map<std::pair
     return true;
 }
 
+// The column settings of a sheet part with the widths and looks of `cells` (looks by their cell-format
+// index): a range of the user's that covers a changed column is split around it, and the column keeps
+// its other settings (hidden, grouping). Nothing changes when `cells` sets no column.
+bool spliceColumns(QString& sheetXml, const Sheet& cells, const std::map<int, QString>& lookOfColumn, QString* error)
+{
+    std::set<int> changed;
+    for (const auto& [column, width] : cells.columnWidths())
+        changed.insert(column);
+    for (const auto& [column, look] : lookOfColumn)
+        changed.insert(column);
+    if (changed.empty())
+        return true;
+    struct Range {
+        int min = 0;
+        int max = 0;
+        QList<std::pair<QString, QString>> attributes;  // all but min and max, in the file's order
+    };
+    std::vector<Range> ranges;
+    Span cols{-1, -1}, sheetData{-1, -1};
+    QXmlStreamReader xml(sheetXml);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const qsizetype tokenStart = xml.characterOffset();
+        xml.readNext();
+        const qsizetype tokenEnd = xml.characterOffset();
+        if (xml.isStartElement()) {
+            ++depth;
+            if (depth == 2 && xml.name() == u"cols") {
+                cols.begin = tokenStart;
+            } else if (depth == 2 && xml.name() == u"sheetData" && sheetData.begin < 0) {
+                sheetData.begin = tokenStart;
+            } else if (depth == 3 && cols.begin >= 0 && cols.end < 0 && xml.name() == u"col") {
+                Range r;
+                bool okMin = false, okMax = false;
+                for (const QXmlStreamAttribute& a : xml.attributes()) {
+                    if (a.qualifiedName() == u"min")
+                        r.min = a.value().toInt(&okMin);
+                    else if (a.qualifiedName() == u"max")
+                        r.max = a.value().toInt(&okMax);
+                    else
+                        r.attributes.append({a.qualifiedName().toString(), a.value().toString()});
+                }
+                if (!okMin || !okMax || r.min < 1 || r.max < r.min || r.max > MaxColumns) {
+                    setError(error, QStringLiteral("a sheet of the workbook is damaged (a column range)"));
+                    return false;
+                }
+                ranges.push_back(r);
+            }
+        } else if (xml.isEndElement()) {
+            if (depth == 2 && xml.name() == u"cols")
+                cols.end = tokenEnd;
+            --depth;
+        }
+    }
+    if (xml.hasError() || sheetData.begin < 0) {
+        setError(error, QStringLiteral("a sheet of the workbook is damaged (%1)").arg(xml.hasError() ? xml.errorString() : QStringLiteral("no cells")));
+        return false;
+    }
+    auto set = [](Range& r, const QString& name, const QString& value) {
+        for (auto& [n, v] : r.attributes)
+            if (n == name) {
+                v = value;
+                return;
+            }
+        r.attributes.append({name, value});
+    };
+    for (int column : changed) {
+        auto at = std::find_if(ranges.begin(), ranges.end(), [column](const Range& r) { return r.min <= column && column <= r.max; });
+        Range own;
+        if (at == ranges.end()) {
+            own.min = own.max = column;
+        } else {
+            // The user's range split into the part before, the column and the part after.
+            const Range whole = *at;
+            ranges.erase(at);
+            if (whole.min < column) {
+                Range before = whole;
+                before.max = column - 1;
+                ranges.push_back(before);
+            }
+            if (column < whole.max) {
+                Range after = whole;
+                after.min = column + 1;
+                ranges.push_back(after);
+            }
+            own = whole;
+            own.min = own.max = column;
+        }
+        if (const double width = cells.columnWidth(column); width > 0) {
+            set(own, QStringLiteral("width"), shortestNumberText(width));
+            set(own, QStringLiteral("customWidth"), QStringLiteral("1"));
+        }
+        if (const auto look = lookOfColumn.find(column); look != lookOfColumn.end())
+            set(own, QStringLiteral("style"), look->second);
+        ranges.push_back(own);
+    }
+    std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.min < b.min; });
+    QString text = QStringLiteral("<cols>");
+    for (const Range& r : ranges) {
+        text += QStringLiteral("<col min=\"%1\" max=\"%2\"").arg(r.min).arg(r.max);
+        for (const auto& [n, v] : r.attributes)
+            text += QStringLiteral(" %1=\"%2\"").arg(n, xmlEscaped(v));
+        text += QStringLiteral("/>");
+    }
+    text += QStringLiteral("</cols>");
+    // The column settings stand just before the cells.
+    if (cols.begin >= 0 && cols.end > cols.begin)
+        sheetXml.replace(cols.begin, cols.end - cols.begin, text);
+    else
+        sheetXml.insert(sheetData.begin, text);
+    return true;
+}
+
 // A part without the entries of the calculation chain (relationships and content types).
 QByteArray withoutCalcChain(const QByteArray& part, const char* element)
 {
@@ -1315,6 +1477,14 @@ void Sheet::setNumberFormat(int row, int column, const QString& format)
     setStyle(row, column, s);
 }
 
+void Sheet::setAlignment(int row, int column, HorizontalAlignment horizontal, VerticalAlignment vertical)
+{
+    CellStyle s = style(row, column);
+    s.horizontal = horizontal;
+    s.vertical = vertical;
+    setStyle(row, column, s);
+}
+
 CellStyle Sheet::style(int row, int column) const
 {
     const auto it = styles_.find({row, column});
@@ -1334,6 +1504,51 @@ double Sheet::columnWidth(int column) const
 {
     const auto it = widths_.find(column);
     return it == widths_.end() ? 0 : it->second;
+}
+
+double Sheet::fitColumnWidth(int column)
+{
+    if (const double width = fittingColumnWidth(column); width > 0)
+        setColumnWidth(column, width);
+    return columnWidth(column);
+}
+
+double Sheet::fittingColumnWidth(int column) const
+{
+    checkCell(1, column);
+    // A spreadsheet measures widths in digits of its default font (7 pixels in the 11-point default)
+    // and adds 5 pixels of margin, kept to 1/256 of a digit.
+    constexpr double DigitPixels = 7;
+    constexpr double MarginPixels = 5;
+    static const QRegularExpression fixed(QStringLiteral("^0(?:\\.(0+))?$"));
+    double widest = 0;
+    for (const auto& [where, value] : cells_) {
+        if (where.second != column)
+            continue;
+        const CellStyle look = style(where.first, column);
+        QString shown = text(where.first, column);
+        if (const QRegularExpressionMatch m = fixed.match(look.numberFormat); m.hasMatch() && value.typeId() == QMetaType::Double)
+            shown = QString::number(value.toDouble(), 'f', int(m.capturedLength(1)));
+        widest = std::max(widest, double(shown.size()) * (look.bold ? 1.1 : 1.0));
+    }
+    if (widest == 0)
+        return 0;
+    return std::min(MaxColumnWidth, std::trunc((widest * DigitPixels + MarginPixels) / DigitPixels * 256) / 256);
+}
+
+void Sheet::setColumnStyle(int column, const CellStyle& style)
+{
+    checkCell(1, column);
+    if (style.isPlain())
+        columnStyles_.erase(column);
+    else
+        columnStyles_[column] = style;
+}
+
+CellStyle Sheet::columnStyle(int column) const
+{
+    const auto it = columnStyles_.find(column);
+    return it == columnStyles_.end() ? CellStyle() : it->second;
 }
 
 // --- Workbook ---
@@ -1724,25 +1939,31 @@ bool UpdateXlsx(const QString& path, const WorkbookChanges& changes, QString* er
         targets.push_back(part);
     }
 
-    // The looks of the new cells, as cell formats of the workbook's own styles.
+    // The looks of the new cells and columns, as cell formats of the workbook's own styles.
     QList<CellStyle> looks;
+    auto lookNumber = [&looks](const CellStyle& look) {
+        qsizetype i = looks.indexOf(look);
+        if (i < 0) {
+            looks.append(look);
+            i = looks.size() - 1;
+        }
+        return int(i);
+    };
     std::vector<std::map<std::pair<int, int>, int>> lookIndex(std::size_t(changes.cells.size()));
+    std::vector<std::map<int, int>> columnLookIndex(std::size_t(changes.cells.size()));
     for (qsizetype k = 0; k < changes.cells.size(); ++k) {
         const Sheet& cells = changes.cells[k];
         for (const auto& [where, value] : cells.cells()) {
             const CellStyle look = cells.style(where.first, where.second);
-            if (look.isPlain())
-                continue;
-            qsizetype i = looks.indexOf(look);
-            if (i < 0) {
-                looks.append(look);
-                i = looks.size() - 1;
-            }
-            lookIndex[std::size_t(k)][where] = int(i);
+            if (!look.isPlain())
+                lookIndex[std::size_t(k)][where] = lookNumber(look);
         }
+        for (const auto& [column, look] : cells.columnStyles())
+            columnLookIndex[std::size_t(k)][column] = lookNumber(look);
     }
     QString styles;
     std::vector<std::map<std::pair<int, int>, QString>> lookOf(std::size_t(changes.cells.size()));
+    std::vector<std::map<int, QString>> columnLookOf(std::size_t(changes.cells.size()));
     if (!looks.isEmpty()) {
         if (stylesName.isEmpty()) {
             setError(error, QStringLiteral("the workbook has no styles"));
@@ -1755,9 +1976,12 @@ bool UpdateXlsx(const QString& path, const WorkbookChanges& changes, QString* er
         QHash<int, QString> indexOfLook;
         if (!addLooks(styles, looks, indexOfLook, error))
             return false;
-        for (std::size_t k = 0; k < lookIndex.size(); ++k)
+        for (std::size_t k = 0; k < lookIndex.size(); ++k) {
             for (const auto& [where, i] : lookIndex[k])
                 lookOf[k][where] = indexOfLook.value(i);
+            for (const auto& [column, i] : columnLookIndex[k])
+                columnLookOf[k][column] = indexOfLook.value(i);
+        }
     }
 
     // Every changed sheet part, with all the cells that go into it.
@@ -1775,7 +1999,8 @@ bool UpdateXlsx(const QString& path, const WorkbookChanges& changes, QString* er
                 text.remove(0, 1);
             sheetXmlOf[part] = text;
         }
-        if (!spliceCells(sheetXmlOf[part], changes.cells[qsizetype(k)], lookOf[k], error))
+        if (!spliceCells(sheetXmlOf[part], changes.cells[qsizetype(k)], lookOf[k], error)
+            || !spliceColumns(sheetXmlOf[part], changes.cells[qsizetype(k)], columnLookOf[k], error))
             return false;
     }
 

@@ -3,7 +3,7 @@
 // spreadsheet program and the program can read back sheets that a user edited.
 //
 // Only what the program's exports and imports use is kept: cell values (number or text), sheet names
-// and order, column widths, and of a cell's look whether it is bold and its number format. Formulas
+// and order, column widths, and of a cell's look whether it is bold, its number format and its alignment. Formulas
 // are read as their cached values, and a read does not take the looks of the cells; a workbook the user
 // edited keeps everything of its own when cells are written into it with UpdateXlsx.
 #pragma once
@@ -20,11 +20,22 @@
 
 namespace kr7::office {
 
-// The look of a cell: bold, and a number format ("0.00"); empty keeps the spreadsheet's general format.
+// Where a cell's content sits; General puts texts left and numbers right, Bottom is the default.
+enum class HorizontalAlignment { General, Left, Center, Right };
+enum class VerticalAlignment { Bottom, Center, Top };
+
+// The look of a cell: bold, a number format ("0.00"; empty keeps the spreadsheet's general format) and
+// the alignment.
 struct CellStyle {
     bool bold = false;
     QString numberFormat;
-    bool isPlain() const { return !bold && numberFormat.isEmpty(); }
+    HorizontalAlignment horizontal = HorizontalAlignment::General;
+    VerticalAlignment vertical = VerticalAlignment::Bottom;
+    bool isPlain() const
+    {
+        return !bold && numberFormat.isEmpty() && horizontal == HorizontalAlignment::General
+               && vertical == VerticalAlignment::Bottom;
+    }
     bool operator==(const CellStyle&) const = default;
 };
 
@@ -55,6 +66,7 @@ public:
     // The look of a cell; it shows once the cell holds a value.
     void setBold(int row, int column, bool bold = true);
     void setNumberFormat(int row, int column, const QString& format);
+    void setAlignment(int row, int column, HorizontalAlignment horizontal, VerticalAlignment vertical);
     CellStyle style(int row, int column) const;
     const std::map<std::pair<int, int>, CellStyle>& styles() const { return styles_; }
 
@@ -63,6 +75,15 @@ public:
     double columnWidth(int column) const;
     // The columns that have a width of their own, with it.
     const std::map<int, double>& columnWidths() const { return widths_; }
+    // The width the column's longest value needs, as a spreadsheet's fit to the contents measures it
+    // in its default font (a bold text is a little wider); 0 for a column without values.
+    double fittingColumnWidth(int column) const;
+    // Gives the column that width; a column without values keeps its width. Gives the width.
+    double fitColumnWidth(int column);
+    // The look of a whole column, which its empty cells take (its cells with a value have their own).
+    void setColumnStyle(int column, const CellStyle& style);
+    CellStyle columnStyle(int column) const;
+    const std::map<int, CellStyle>& columnStyles() const { return columnStyles_; }
 
     // Cells in row-major order (row, then column); for writers and tests.
     const std::map<std::pair<int, int>, QVariant>& cells() const { return cells_; }
@@ -72,6 +93,7 @@ private:
     std::map<std::pair<int, int>, QVariant> cells_;
     std::map<int, double> widths_;
     std::map<std::pair<int, int>, CellStyle> styles_;
+    std::map<int, CellStyle> columnStyles_;
     void setStyle(int row, int column, const CellStyle& style);
 };
 
@@ -106,7 +128,8 @@ std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
 // Writes the cells of `cells` (values and looks; its name is not used) into the first worksheet of the
 // workbook file at path, keeping everything else of the file as the user left it: other cells with their
 // formulas and formats, row settings, other sheets, charts and styles. A cell written over keeps its
-// format unless `cells` gives it a look of its own. Written safely: a file that cannot be read as a
+// format unless `cells` gives it a look of its own. The column widths and column looks of `cells` replace
+// those of their columns; the other settings of those columns (hidden, grouped) stay. Written safely: a file that cannot be read as a
 // workbook is left as it was. False with the reason in *error.
 bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error = nullptr);
 

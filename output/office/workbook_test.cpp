@@ -803,3 +803,143 @@ TEST_F(WorkbookTest, CellsWrittenIntoAWorkbookOfTheLayer)
 
 }  // namespace
 }  // namespace kr7::office
+
+namespace kr7::office {
+namespace {
+
+class WorkbookColumnsTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    static QString part(const QString& file, const QString& name)
+    {
+        ZipReader zip;
+        EXPECT_TRUE(zip.open(testing::fileBytes(file)));
+        return QString::fromUtf8(zip.read(name).value_or(QByteArray()));
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(WorkbookColumnsTest, FittedWidthsFollowTheLongestShownValue)
+{
+    Sheet sheet;
+    EXPECT_EQ(sheet.fitColumnWidth(1), 0.0);  // nothing to fit: the default stays
+    sheet.setColumnWidth(2, 30);
+    EXPECT_EQ(sheet.fitColumnWidth(2), 30.0);
+    const struct {
+        QString text;
+        bool bold;
+        double width;  // (characters x 7 px + 5 px) / 7 px, in 1/256
+    } cases[] = {
+        {QStringLiteral("1234567890"), false, 10.7109375},
+        {QStringLiteral("Golvarea [m²]"), false, 13.7109375},
+        {QStringLiteral("Golvarea [m²]"), true, 15.01171875},
+        {QString(300, u'x'), false, 255},
+    };
+    for (const auto& c : cases) {
+        Sheet s;
+        s.setText(1, 3, QStringLiteral("ab"));
+        s.setText(7, 3, c.text);
+        s.setBold(7, 3, c.bold);
+        s.setText(7, 4, QString(40, u'y'));  // another column does not count
+        EXPECT_DOUBLE_EQ(s.fitColumnWidth(3), c.width) << c.text.left(20).toStdString();
+    }
+    // A number shows as its format gives it: 2 in "0.00" is four characters wide.
+    Sheet n;
+    n.setNumber(1, 1, 2);
+    n.setNumberFormat(1, 1, QStringLiteral("0.00"));
+    EXPECT_DOUBLE_EQ(n.fitColumnWidth(1), 4.7109375);
+}
+
+TEST_F(WorkbookColumnsTest, AlignedCellsAndColumnLooksAreWrittenAsCellFormats)
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet(QStringLiteral("Blad"));
+    sheet.setText(1, 1, QStringLiteral("Höger"));
+    sheet.setAlignment(1, 1, HorizontalAlignment::Right, VerticalAlignment::Top);
+    sheet.setNumber(1, 2, 5);
+    sheet.setAlignment(1, 2, HorizontalAlignment::Center, VerticalAlignment::Top);
+    sheet.setColumnStyle(1, sheet.style(1, 1));
+    sheet.setColumnWidth(1, 12.5);
+    sheet.setColumnStyle(2, sheet.style(1, 2));
+    EXPECT_EQ(sheet.columnStyle(2).horizontal, HorizontalAlignment::Center);
+    EXPECT_TRUE(sheet.columnStyle(3).isPlain());
+    const QString file = path(QStringLiteral("justerad.xlsx"));
+    QString error;
+    ASSERT_TRUE(WriteXlsx(book, file, &error)) << error.toStdString();
+    const QString styles = part(file, QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<cellXfs count=\"3\">"))) << styles.toStdString();
+    EXPECT_TRUE(styles.contains(QStringLiteral("applyAlignment=\"1\"><alignment horizontal=\"right\" vertical=\"top\"/></xf>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"center\" vertical=\"top\"/>")));
+    const QString cells = part(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<cols><col min=\"1\" max=\"1\" width=\"12.5\" customWidth=\"1\" style=\"1\"/>"
+                                              "<col min=\"2\" max=\"2\" style=\"2\"/></cols>")))
+        << cells.toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A1\" s=\"1\" t=\"s\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"B1\" s=\"2\">")));
+    const std::optional<Workbook> back = ReadXlsx(file);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->sheets()[0].columnWidth(1), 12.5);
+    EXPECT_EQ(back->sheets()[0].text(1, 1), QStringLiteral("Höger"));
+}
+
+// A user's sheet with a column range of its own: the columns set are cut out of it and keep the rest
+// of its settings; the columns the program does not set stay as the user left them.
+TEST_F(WorkbookColumnsTest, WidthsAndColumnLooksGoIntoAUsersSheetSplittingItsRanges)
+{
+    const QByteArray sheetWithCols =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>"
+        "<cols><col min=\"1\" max=\"4\" width=\"20\" customWidth=\"1\" outlineLevel=\"1\"/><col min=\"7\" max=\"7\" width=\"3\" hidden=\"1\"/></cols>"
+        "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>";
+    const QByteArray sheetWithout =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData/></worksheet>";
+    Workbook base;
+    base.addSheet(QStringLiteral("Ett"));
+    base.addSheet(QStringLiteral("Två"));
+    const QString file = path(QStringLiteral("kolumner.xlsx"));
+    ASSERT_TRUE(WriteXlsx(base, file));
+    // The crafted sheet parts put in place of the layer's own.
+    ZipReader zip;
+    ASSERT_TRUE(zip.open(testing::fileBytes(file)));
+    std::vector<ZipPart> parts;
+    for (const QString& name : zip.names())
+        parts.push_back({name, name == u"xl/worksheets/sheet1.xml"   ? sheetWithCols
+                               : name == u"xl/worksheets/sheet2.xml" ? sheetWithout
+                                                                     : zip.read(name).value_or(QByteArray())});
+    ASSERT_TRUE(testing::putFileBytes(file, MakeZip(parts).value_or(QByteArray())));
+
+    WorkbookChanges changes;
+    Sheet first(QStringLiteral("Ett"));
+    first.setText(2, 2, QStringLiteral("Mitten"));
+    first.setAlignment(2, 2, HorizontalAlignment::Center, VerticalAlignment::Top);
+    first.setColumnWidth(2, 30);
+    first.setColumnStyle(2, first.style(2, 2));
+    Sheet second(QStringLiteral("Två"));
+    second.setColumnWidth(1, 15);
+    changes.cells << first << second;
+    QString error;
+    ASSERT_TRUE(UpdateXlsx(file, changes, &error)) << error.toStdString();
+    const QString one = part(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(one.contains(QStringLiteral("<cols><col min=\"1\" max=\"1\" width=\"20\" customWidth=\"1\" outlineLevel=\"1\"/>"
+                                            "<col min=\"2\" max=\"2\" width=\"30\" customWidth=\"1\" outlineLevel=\"1\" style=\"1\"/>"
+                                            "<col min=\"3\" max=\"4\" width=\"20\" customWidth=\"1\" outlineLevel=\"1\"/>"
+                                            "<col min=\"7\" max=\"7\" width=\"3\" hidden=\"1\"/></cols><sheetData>")))
+        << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("<c r=\"B2\" s=\"1\" t=\"inlineStr\">")));
+    const QString two = part(file, QStringLiteral("xl/worksheets/sheet2.xml"));
+    EXPECT_TRUE(two.contains(QStringLiteral("<sheetFormatPr defaultRowHeight=\"15\"/><cols><col min=\"1\" max=\"1\" width=\"15\" customWidth=\"1\"/></cols><sheetData")))
+        << two.toStdString();
+    const QString styles = part(file, QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(styles.contains(QStringLiteral("applyAlignment=\"1\"><alignment horizontal=\"center\" vertical=\"top\"/></xf>")))
+        << styles.toStdString();
+    const std::optional<Workbook> back = ReadXlsx(file, &error);
+    ASSERT_TRUE(back.has_value()) << error.toStdString();
+    EXPECT_EQ(back->sheet(QStringLiteral("Ett"))->columnWidth(2), 30.0);
+    EXPECT_EQ(back->sheet(QStringLiteral("Ett"))->columnWidth(4), 20.0);
+    EXPECT_EQ(back->sheet(QStringLiteral("Två"))->columnWidth(1), 15.0);
+    EXPECT_EQ(back->sheet(QStringLiteral("Ett"))->number(1, 1), 1.0);
+}
+
+}  // namespace
+}  // namespace kr7::office
