@@ -16,6 +16,7 @@
 #include "results/figures/change_results.h"
 #include "results/views/combined/batch_setup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,6 +405,40 @@ TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGiv
         EXPECT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Filname, bad);
     }
     b.reject();
+}
+
+TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagram)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 3);
+    z.Kr_BatchFiler(0, 0).TotArea = 800;
+    for (int a = 1; a <= 3; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 30;
+    }
+    z.Kr_BatchFiler(2, 3).Filname = QStringLiteral("butik.kr7");
+    const zonelist::ZoneList stored = z;
+    Batch& b = open();
+    const QString list = QDir(root.path()).filePath(QStringLiteral("zoner.krs"));
+    prompt.file(list);
+    b.findChild<QAction*>(QStringLiteral("MNU_Save"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(list));
+    in<QRadioButton>(b, QStringLiteral("aran_1"))->click();
+    in<QRadioButton>(b, QStringLiteral("tran_3"))->click();
+    in<QLineEdit>(b, QStringLiteral("SumArea"))->setText(QStringLiteral("900"));
+    EXPECT_FALSE(in(b, QStringLiteral("a1_12"))->isVisible());
+    prompt.file(list);
+    b.findChild<QAction*>(QStringLiteral("MNU_Load"))->trigger();
+    // The counts and files of the list at once; the total area is no part of the list.
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 3);
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("aran_2"))->isChecked());
+    EXPECT_TRUE(in(b, QStringLiteral("a1_12"))->isVisible());
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a1_12"))->text(), text(289));
+    EXPECT_FALSE(in(b, QStringLiteral("a1_30"))->isVisible());
+    EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("SumArea"))->text(), QStringLiteral("900"));
+    b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    EXPECT_EQ(z, stored);
 }
 
 TEST_F(BatchSetupWiring, TheFirstWindowsWarningShowsAtEveryOpeningUntilHidden)

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,9 +49,9 @@ enum BatchText {
     BtSquareMetres = 6617,
     BtCheckTime = 280,
     BtNotWholeTime = 253,
-    BtLoadList = 5225,
-    BtSaveList = 5226,
-    BtNewCaption = 9270,
+    BtLoadList = 4404,
+    BtSaveList = 4403,
+    BtListMenu = 4405,
     BtRun = 5693,
     BtNotChanged = 2470,
     BtOkLower = 247,
@@ -183,7 +185,7 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
 {
     newer_ = bool(c_.calculateCell);
     setObjectName(newer_ ? QStringLiteral("Batch_New") : QStringLiteral("Batch"));
-    setProperty("Tag", int(newer_ ? BtNewCaption : BtCaption));
+    setProperty("Tag", int(BtCaption));
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
     panelFields_ = new NumberFields(c_.prompt, c_.texts, this);
     auto* top = new QVBoxLayout(this);
@@ -197,12 +199,23 @@ Batch::Batch(BatchContext context, QWidget* parent) : QDialog(parent), c_(std::m
         connect(save, &QPushButton::clicked, this, [this] { Menuk_Click(0); });
         connect(load, &QPushButton::clicked, this, [this] { Menuk_Click(1); });
         top->addLayout(list);
+        // The same two commands in the window's menu.
+        auto* bar = new QMenuBar(this);
+        QMenu* menu = bar->addMenu(QString());
+        menu->setObjectName(QStringLiteral("MNU_List"));
+        menu->setProperty("Tag", int(BtListMenu));
+        QAction* saveEntry = Named(menu->addAction(QString()), QStringLiteral("MNU_Save"), BtSaveList);
+        QAction* loadEntry = Named(menu->addAction(QString()), QStringLiteral("MNU_Load"), BtLoadList);
+        connect(saveEntry, &QAction::triggered, this, [this] { Menuk_Click(0); });
+        connect(loadEntry, &QAction::triggered, this, [this] { Menuk_Click(1); });
+        top->setMenuBar(bar);
     }
     diagram_ = Named(new ZoneBands(this), QStringLiteral("Diagram"));
     buildDiagram(diagram_);
     top->addWidget(diagram_);
-    buildCounts(top);
+    // The counts and the window's buttons keep to the foot of the window, clear of the panels above.
     top->addStretch(1);
+    buildCounts(top);
     buildPanels();
     buildFilePanel();
     buildStatusPanel();
@@ -565,8 +578,10 @@ void Batch::showPanel(QWidget* panel, int x, int y)
     // A panel of wrapped text takes the height its width needs.
     if (panel->layout() && panel->layout()->hasHeightForWidth())
         panel->resize(panel->width(), panel->layout()->totalHeightForWidth(panel->width()));
+    // Below the window's menu, inside the window.
+    const int top = layout() && layout()->menuBar() ? layout()->menuBar()->height() : 0;
     x = std::clamp(x, 0, std::max(0, width() - panel->width()));
-    y = std::clamp(y, 0, std::max(0, height() - panel->height()));
+    y = std::clamp(y, top, std::max(top, height() - panel->height()));
     panel->move(x, y);
     panel->raise();
     panel->show();
