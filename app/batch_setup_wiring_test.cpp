@@ -270,6 +270,39 @@ TEST_F(BatchSetupWiring, TheWarningsShowMissingFilesFirstAndThenAWeekThatIsNotWh
     all.reject();
 }
 
+TEST_F(BatchSetupWiring, TheTimeBarDrawsTheOpenZoneRedBetweenTheOthers)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 3, 1);
+    const float percent[] = {50, 30, 20};
+    for (int t = 1; t <= 3; ++t) {
+        z.Kr_BatchFiler(t, 0).TimeSort = 1;
+        z.Kr_BatchFiler(t, 0).Time = percent[t - 1];
+    }
+    Batch& b = open();
+    auto* week = in<PictureBox>(b, QStringLiteral("TSg"));
+    const std::uint32_t red = 0x0000FF, white = 0xFFFFFF;
+    const struct {
+        int zone;
+        std::uint32_t at10, at60, at90;
+    } cases[] = {{1, red, white, white}, {2, white, red, white}, {3, white, white, red}};
+    for (const auto& c : cases) {
+        b.a3_Click(c.zone);
+        ASSERT_TRUE(in(b, QStringLiteral("EditTime"))->isVisible());
+        EXPECT_EQ(week->Point(10, 0.5), c.at10) << c.zone;
+        EXPECT_EQ(week->Point(60, 0.5), c.at60) << c.zone;
+        EXPECT_EQ(week->Point(90, 0.5), c.at90) << c.zone;
+        EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Tids"))->text(), QString::number(percent[c.zone - 1]));
+        EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("TidSort_1"))->isChecked());
+    }
+    // The bar shows the stored times, not what is typed.
+    in<QLineEdit>(b, QStringLiteral("Tids"))->setText(QStringLiteral("5"));
+    EXPECT_EQ(week->Point(90, 0.5), red);
+    in<QPushButton>(b, QStringLiteral("cancels"))->click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(3, 0).Time, 20);
+    b.reject();
+}
+
 TEST_F(BatchSetupWiring, TheStatusPanelListsTheZonesAndEveryCellsFile)
 {
     choose("MNUFile_new1");

@@ -8,6 +8,7 @@
 #include "app/combined_run_host.h"
 #include "core/settings/language.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "core/settings/program_settings.h"
 #include "model/results/calc_results.h"
@@ -600,11 +601,13 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
         QLineEdit* tids = b.findChild<QLineEdit*>(QStringLiteral("Tids"));
         EXPECT_EQ(tids->text(), QStringLiteral("1"));
         // The open zone 2 red after zone 1 in white.
-        QWidget* first = b.findChild<QWidget*>(QStringLiteral("TS_0"));
-        QWidget* open = b.findChild<QWidget*>(QStringLiteral("TS_1"));
-        EXPECT_EQ(first->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
-        EXPECT_EQ(open->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
-        EXPECT_FALSE(b.findChild<QWidget*>(QStringLiteral("TS_2"))->isVisible());
+        auto* week = b.findChild<PictureBox*>(QStringLiteral("TSg"));
+        ASSERT_NE(week, nullptr);
+        // 5 and 1 days: zone 1 white over the first 5/7 of the week, zone 2 red over the next 1/7, the
+        // rest of the week empty.
+        EXPECT_EQ(week->Point(40, 0.5), 0xFFFFFFu);
+        EXPECT_EQ(week->Point(78, 0.5), 0x0000FFu);
+        EXPECT_EQ(week->Point(95, 0.5), week->BackColor);
         tids->setText(QStringLiteral("2"));
         b.findChild<QPushButton*>(QStringLiteral("oks"))->click();
         EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 0).Time, 2);

@@ -480,19 +480,12 @@ void Batch::buildPanels()
     gl->addWidget(TidSort[1], 1, 3);
     gl->setColumnStretch(4, 1);
     // The week as a bar: the open zone red, the zones before and after it white.
-    TSg = Named(new QFrame(frame), QStringLiteral("TSg"));
-    static_cast<QFrame*>(TSg)->setFrameShape(QFrame::Box);
-    TSg->setFixedHeight(18);
-    TSg->setMinimumWidth(280);
-    auto* bar = new QHBoxLayout(TSg);
-    bar->setContentsMargins(1, 1, 1, 1);
-    bar->setSpacing(0);
-    for (std::size_t i = 0; i < 3; ++i) {
-        TS[i] = Named(new QWidget(TSg), QStringLiteral("TS_%1").arg(i));
-        TS[i]->setAutoFillBackground(true);
-        bar->addWidget(TS[i]);
-    }
-    bar->addStretch(1);
+    auto* week = Named(new ShareBar(frame), QStringLiteral("TSg"));
+    week->setFixedHeight(18);
+    week->setMinimumWidth(280);
+    week->BackColor = numberFromColor(palette().color(QPalette::Window));
+    week->redraw = [this] { DrawTimeBar(); };
+    TSg = week;
     gl->addWidget(TSg, 2, 0, 1, 5);
     auto timeName = [this](const Texts& t) { return t.Strings(BtTimeZone) + QStringLiteral(" %1").arg(EditTimeZone); };
     panelFields_->addHeld(Tids, timeName, -1e7, 1e7);
@@ -912,23 +905,17 @@ void Batch::a3_Click(int t)
 
 void Batch::DrawTimeBar()
 {
-    const std::vector<combined::TimeBarSegment> bar = combined::TimeBar(copy_, EditTimeZone);
-    auto* layout = static_cast<QBoxLayout*>(TSg->layout());
-    double total = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const bool shown = i < bar.size();
-        TS[i]->setVisible(shown);
-        const int width = shown ? int(std::lround(bar[i].percent * 10)) : 0;
-        layout->setStretch(int(i), width);
-        if (shown) {
-            total += bar[i].percent;
-            QPalette palette = TS[i]->palette();
-            palette.setColor(QPalette::Window, bar[i].red ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
-            TS[i]->setPalette(palette);
-        }
+    // The week from left to right in percent: the zones before the open one white, the open one red,
+    // the zones after it white; what they leave of the week stays empty.
+    TSg->Scale(0, 0, 100, 1);
+    TSg->Cls();
+    double x = 0;
+    for (const combined::TimeBarSegment& segment : combined::TimeBar(copy_, EditTimeZone)) {
+        TSg->FilledBox(x, 0, x + segment.percent, 1, segment.red ? 0x0000FF : 0xFFFFFF);
+        x += segment.percent;
     }
-    // What the zones leave of the week stays empty.
-    layout->setStretch(3, int(std::lround(std::max(0.0, 100 - total) * 10)));
+    TSg->Box(0, 0, 100, 1, 0);
+    TSg->update();
 }
 
 void Batch::oks_Click()

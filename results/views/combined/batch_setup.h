@@ -185,8 +185,7 @@ private:
     QLabel* Sort = nullptr;
     std::array<QRadioButton*, 3> Ytsort{};
     std::array<QRadioButton*, 2> TidSort{};
-    std::array<QWidget*, 3> TS{};
-    QWidget* TSg = nullptr;
+    PictureBox* TSg = nullptr;
     int EditAreaZone = 1;
     int EditTimeZone = 1;
 
