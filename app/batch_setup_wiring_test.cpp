@@ -472,6 +472,19 @@ TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagra
     EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("SumArea"))->text(), QStringLiteral("900"));
     b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     EXPECT_EQ(z, stored);
+
+    // The main window's load entry while the window is open: the window shows the list read into the
+    // project at once and keeps its total area.
+    Zones(*app, 2, 2);
+    Batch& again = open();
+    in<QLineEdit>(again, QStringLiteral("SumArea"))->setText(QStringLiteral("777"));
+    prompt.file(list);
+    choose("MNUBatchLoad");
+    EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 3);
+    EXPECT_FLOAT_EQ(again.workingCopy().Kr_ZonAntalArea, 3);
+    EXPECT_TRUE(in(again, QStringLiteral("a1_12"))->isVisible());
+    EXPECT_EQ(in<QLineEdit>(again, QStringLiteral("SumArea"))->text(), QStringLiteral("777"));
+    again.reject();
 }
 
 TEST_F(BatchSetupWiring, TheFirstWindowsWarningShowsAtEveryOpeningUntilHidden)

@@ -482,7 +482,7 @@ void CombinedRunHost::loadZoneList()
     // An open setup window shows the list read; otherwise it opens on it, after the question about
     // unsaved changes.
     if (setup_ && setup_->isVisible()) {
-        setup_->Form_Load();
+        setup_->UpdateFromProject();
         return;
     }
     if (a.module_->AskSaveChanges(0))

@@ -601,13 +601,24 @@ bool Batch::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Batch::Form_Load()
+void Batch::takeZones(const zonelist::ZoneList& zones)
 {
-    copy_ = c_.zones();
+    copy_ = zones;
     if (copy_.Kr_ZonAntalTime < 1)
         copy_.Kr_ZonAntalTime = 1;
     if (copy_.Kr_ZonAntalArea < 1)
         copy_.Kr_ZonAntalArea = 1;
+}
+
+void Batch::UpdateFromProject()
+{
+    takeZones(c_.zones());
+    UpdateData();
+}
+
+void Batch::Form_Load()
+{
+    takeZones(c_.zones());
     for (QWidget* panel : {EditArea, EditTime, Select_File_Box, Korrigera, StatusW})
         panel->hide();
     // The total area the zone list gives; both windows start from it.
@@ -1049,11 +1060,7 @@ void Batch::Menuk_Click(int index)
         return;
     // The list read shows in the window; like every edit here it is stored on OK only. The total area
     // is no part of the list: its box keeps what it shows.
-    copy_ = read;
-    if (copy_.Kr_ZonAntalTime < 1)
-        copy_.Kr_ZonAntalTime = 1;
-    if (copy_.Kr_ZonAntalArea < 1)
-        copy_.Kr_ZonAntalArea = 1;
+    takeZones(read);
     UpdateData();
 }
 

@@ -72,6 +72,9 @@ public:
     void Form_Load();
     // The time-sum state from the working copy, then the diagram drawn again.
     void UpdateData();
+    // The working copy taken again from the project's zone list (read from a list file while the
+    // window is open), then UpdateData; the total area box keeps what it shows.
+    void UpdateFromProject();
     // Draws the diagram from the working copy and derives its cell areas and total area.
     void DrawZones();
     // The summary panel's lists from the working copy.
@@ -122,6 +125,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void takeZones(const zonelist::ZoneList& zones);
     void buildDiagram(QWidget* diagram);
     void buildCounts(QLayout* layout);
     void buildPanels();
