@@ -307,6 +307,7 @@ Application::~Application()
     // The windows go first: they hold references into the objects below them.
     checkUpdate_.reset();
     startUpdateCheck_.reset();
+    installerFetch_.reset();
     sheetHeader_.reset();
     optionForm_.reset();
     notes_.reset();

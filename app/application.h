@@ -290,6 +290,8 @@ public:
     PowerSche& scheduleEditor();
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
+    // The folder the schedule windows' template-file dialogs open in: the authority descriptions'.
+    QString templateFolder() const;
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;
@@ -651,6 +653,8 @@ private:
     // The start-time update check, in the background.
     void checkForUpdate();
     std::unique_ptr<UpdateCheck> startUpdateCheck_;
+    // The fetch of a newer edition's installer while it runs.
+    std::unique_ptr<UpdateCheck> installerFetch_;
     std::unique_ptr<CheckUpdate> checkUpdate_;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;

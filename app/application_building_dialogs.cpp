@@ -121,7 +121,11 @@ void Application::installBuildingDialogs()
         });
         return w;
     };
-    d.makeViewerEditor = [this] { return std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost()); };
+    d.makeViewerEditor = [this] {
+        auto editor = std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost());
+        editor->settings.authorityDir = [this] { return templateFolder(); };
+        return editor;
+    };
     d.makeSchemaViewer = [this] {
         SchemaViewerSources s;
         s.roomTypes = [this] { return int(project_->lv.Ll_Max_rumstyper); };

@@ -169,7 +169,7 @@ TotalAnalys& Application::totalAnalysisWindow()
             return nullptr;
         return zonesOf(list);
     };
-    c.combinedRunWindowOpen = [this] { return combinedRun_->setupOpen(); };
+    c.Kr_BatchOpen = [this] { return combinedRun_->Kr_BatchOpen(); };
     c.combinedRunBuilding = [this, zonesOf]() -> std::shared_ptr<const CombinedZones> {
         // A list that names no zone file is no building to analyse.
         if (project_->zones.Kr_BatchFiler(1, 1).Filname.isEmpty()) {
@@ -184,7 +184,7 @@ TotalAnalys& Application::totalAnalysisWindow()
                                        settings.Adress().DirName(QStringLiteral("Project"), *prompt_), &read);
     };
     c.zoneList = [this]() -> const zonelist::ZoneList& { return project_->zones; };
-    c.storeZoneList = [this](const zonelist::ZoneList& list) { project_->zones = list; };
+    c.storeZoneList = [this](const zonelist::ZoneList& list) { combinedRun_->storeZoneList(list); };
     c.storeCases = [this](const std::vector<StoredCase>& cases) -> std::optional<QStringList> {
         // One folder per analysis: the previous analysis's cases go now.
         totalCases_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7_TotalAnalys_XXXXXX")));
@@ -205,8 +205,11 @@ TotalAnalys& Application::totalAnalysisWindow()
     };
     c.openResult = [this](const TotalAnalysClass& a) {
         // Built afresh for every showing after a run.
-        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get());
-        totalResult_->Form_Load(a);
+        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get(),
+                                                             prompt_);
+        // The measures left out are costed on the building as entered, which a run never changes.
+        activeToModel();
+        totalResult_->Form_Load(a, MeasureBuilding::of(project_->building, nullptr));
         totalResult_->show();
         totalResult_->raise();
     };

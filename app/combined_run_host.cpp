@@ -157,9 +157,17 @@ void CombinedRunHost::centre(QWidget& window)
     window.move(main.left() + (main.width() - window.width()) / 2, main.top() + (main.height() - window.height()) / 2);
 }
 
-bool CombinedRunHost::setupOpen() const
+bool CombinedRunHost::Kr_BatchOpen() const
 {
     return (setup_ && setup_->isVisible()) || (setupNew_ && setupNew_->isVisible());
+}
+
+void CombinedRunHost::storeZoneList(const zonelist::ZoneList& list)
+{
+    app_.project_->zones = list;
+    for (Batch* b : {setup_.get(), setupNew_.get()})
+        if (b && b->isVisible())
+            b->Form_Load();
 }
 
 void CombinedRunHost::openSetupNew()

@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/schedules/shema.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -116,6 +117,29 @@ TEST_F(ScheduleViewerWiring, WhatTheViewerChangesReachesNeitherTheSchedulesNorTh
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+TEST_F(ScheduleViewerWiring, ATemplateStoredInTheViewerReachesTheProgramWithTheListsOk)
+{
+    storeSchedules();
+    const int before = app->scheduleSet().G_Antal;
+    for (bool commit : {false, true}) {
+        PowerSche& viewer = view(1);
+        ASSERT_TRUE(viewer.isVisible());
+        control<QAction>(viewer, QStringLiteral("MNU_Arch_Sto_Mall_new"))->trigger();
+        control<QLineEdit>(viewer, QStringLiteral("EffekttypText"))->setText(QStringLiteral("Kontorsmall"));
+        control<QPushButton>(viewer, QStringLiteral("Arkiv_ok"))->click();
+        Schema_Viewer& list = app->buildingDialogs().schemaViewer();
+        EXPECT_EQ(list.EditShemaGrupp().G_Antal, before + 1);
+        EXPECT_EQ(app->scheduleSet().G_Antal, before);
+        control<QPushButton>(viewer, QStringLiteral("Cancel"))->click();
+        control<QPushButton>(list, commit ? QStringLiteral("Ok") : QStringLiteral("Avbryt"))->click();
+        EXPECT_EQ(app->scheduleSet().G_Antal, before + (commit ? 1 : 0)) << commit;
+    }
+    const ShemaRef stored = app->scheduleSet().GShema(before + 1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Namn, QStringLiteral("Kontorsmall"));
+    EXPECT_FLOAT_EQ(stored->Mat(1, 1), 10);
+}
+
 TEST_F(ScheduleViewerWiring, TheFansFullSpeedFollowsTheProjectsFlowControlType)
 {
     storeSchedules();
@@ -165,6 +189,17 @@ TEST_F(ScheduleViewerWiring, TheViewerInBothLanguages)
             EXPECT_LE(viewer.frameGeometry().width(), 1366) << file;
             EXPECT_LE(viewer.frameGeometry().height(), 768 - 60) << file;
             testing::SaveScreenshot(viewer, QStringLiteral("schedule_viewer_%1_%2").arg(QString::fromLatin1(file).left(2)).arg(typ));
+            if (typ == 1) {
+                // The removal panel over the window, with the schedule's change points.
+                control<QPushButton>(viewer, QStringLiteral("Rem_po"))->click();
+                QWidget* panel = control<QWidget>(viewer, QStringLiteral("RPo"));
+                ASSERT_TRUE(panel->isVisible()) << file;
+                EXPECT_TRUE(viewer.rect().contains(panel->geometry())) << file;
+                const QStringList panelTexts = testing::UnboundTexts(viewer, app->settings().Language());
+                EXPECT_TRUE(panelTexts.isEmpty()) << file << "\n" << panelTexts.join(u'\n').toStdString();
+                testing::SaveScreenshot(viewer, QStringLiteral("schedule_viewer_%1_remove").arg(QString::fromLatin1(file).left(2)));
+                control<QPushButton>(viewer, QStringLiteral("RPo_Cancel"))->click();
+            }
             control<QPushButton>(viewer, QStringLiteral("Cancel"))->click();
             control<QPushButton>(app->buildingDialogs().schemaViewer(), QStringLiteral("Avbryt"))->click();
         }

@@ -13,6 +13,7 @@
 #include "project/file/project_file.h"
 #include "project/services/project_sections.h"
 #include "project/zonelist/zone_list.h"
+#include "results/totalanalysis/reset_window.h"
 #include "results/views/combined/batch_setup.h"
 
 #include <QApplication>
@@ -233,6 +234,8 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     // Cancel leaves the program's zone list; OK gives it the list chosen.
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, programs.Kr_BatchFiler(1, 2).Filname);
+    // An open combined-run window shows the list taken, and so can't store its older copy over it.
+    app->combinedRun().openSetup();
     open();
     control<QRadioButton>(w, "Analysmetod_1")->click();
     prompt.file(list);
@@ -240,6 +243,8 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     control<QPushButton>(w, "Ok")->click();
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, zones_.b);
     EXPECT_EQ(app->project().zones.Kr_ZonAntalArea, 2);
+    EXPECT_EQ(app->combinedRun().setup().workingCopy().Kr_BatchFiler(1, 2).Filname, zones_.b);
+    app->combinedRun().setup().close();
 
     // A damaged file is told and named, and the program's list stays.
     const QString broken = QDir(root.path()).filePath(QStringLiteral("trasig.krs"));
@@ -315,7 +320,7 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingOfTwoZoneFilesGivesTheShareWeight
     // No file, but the combined-run window open on the same zones: the analysis runs once on them.
     app->project().zones = zones_.list;
     app->combinedRun().openSetup();
-    ASSERT_TRUE(app->combinedRun().setupOpen());
+    ASSERT_TRUE(app->combinedRun().Kr_BatchOpen());
     open();
     control<QRadioButton>(w, "Analysmetod_1")->click();
     control<QLineEdit>(w, "BatchRunDescriptionFile")->clear();
@@ -329,6 +334,53 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingOfTwoZoneFilesGivesTheShareWeight
     EXPECT_EQ(fromWindow.memory(-1, 1, 2), zones_.b);
     control<QPushButton>(w, "Cancel")->click();
     app->combinedRun().setup().close();
+}
+
+TEST_F(TotalAnalysisBuilding, PuttingOneMeasureIntoTheProjectChangesItsBuildingWithoutACalculation)
+{
+    office();
+    testing::PlainOfficeMeasures(analysis(), 3);
+    TotalAnalys& w = open();
+    // The third measure gives the roof a U-value of 0.1.
+    TotalAnalysÅtgärdClass& roof = *w.workingCopy().Åtgärder.at(3);
+    roof.typ = 4;
+    roof.UnderTyp = 3;
+    roof.setData(1, QStringLiteral("0.1"));
+    auto* potIn = control<QPushButton>(w, "PotIn");
+    auto* list = control<QListWidget>(w, "MeasureList");
+    list->setCurrentRow(-1);
+    EXPECT_FALSE(potIn->isVisible());
+    list->setCurrentRow(2);
+    ASSERT_TRUE(potIn->isVisible());
+    const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    ASSERT_GT(heat, 0);
+    const float facade = app->project().building.Kr_Wall(0, 2);
+    const double stamp = app->activeProject().ChangeStamp;
+    potIn->click();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
+    EXPECT_EQ(app->project().building.Kr_Wall(0, 2), facade);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(TotalAnalysisBuilding, AStoppedRunStillOffersTheBuildingChoiceOnOk)
+{
+    office();
+    TotalAnalys& w = open();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    control<QPushButton>(w, "CancelCalc")->click();
+    w.waitForRun();
+    EXPECT_EQ(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isVisible());
+    // There is no treated building to go on with.
+    EXPECT_FALSE(control<QWidget>(*reset, "ValAvByggnadDo_1")->isVisible());
+    EXPECT_TRUE(control<QWidget>(*reset, "ValAvByggnadDo_0")->isVisible());
+    reset->close();
 }
 
 TEST_F(TotalAnalysisBuilding, TheHiddenWayOfWorkingAndPriorityShowWhatTheAnalysisHolds)

@@ -177,6 +177,8 @@ void copyRunSlot(TotalAnalysClass& a, int k, bool save)
 
 }  // namespace
 
+void ZeroTotalAnalysFaktorer(TotalAnalysFactorTable& factors) { factors.fill(1.0f); }
+
 void SaveRunSlot(TotalAnalysClass& a, int k)
 {
     copyRunSlot(a, k, true);

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -179,6 +180,11 @@ bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEn
 // Copies the results of run k into the saved copies and back.
 void SaveRunSlot(TotalAnalysClass& a, int k);
 void RestoreRunSlot(TotalAnalysClass& a, int k);
+
+// The total-analysis factors 0..100 of a run: 1 at its start, set back to 1 around the runs of the
+// single-measure analysis. No calculation reads them.
+using TotalAnalysFactorTable = std::array<float, 101>;
+void ZeroTotalAnalysFaktorer(TotalAnalysFactorTable& factors);
 
 // The investment and the cost-weighted service life of case p when measure r (or its must or
 // combination group) is applied; the areas are those of `building`.

@@ -34,6 +34,9 @@ namespace {
 
 // The runs of the working tables end at 250.
 constexpr int MaxRuns = 250;
+// Why an analysis of every measure alone can't start: no measure, or more than 21.
+constexpr int NoMeasuresText = 3857;
+constexpr int TooManyMeasuresText = 3858;
 
 using OneRun = TotalCase;
 
@@ -50,8 +53,7 @@ public:
         const int runs = n_ * (n_ + 1) / 2;
         if (n_ < 1 || runs > MaxRuns) {
             out_.end = TotalRunOutcome::End::Refused;
-            out_.refusal = n_ < 1 ? QStringLiteral("Inga åtgärder att analysera")
-                                  : QStringLiteral("Högst 21 åtgärder kan analyseras en och en");
+            out_.refusal = in_.shared.texts.Strings(n_ < 1 ? NoMeasuresText : TooManyMeasuresText);
             return;
         }
         a_.MaxTal = 0;
@@ -91,8 +93,10 @@ public:
         // Stage 1: every measure alone.
         {
             std::vector<OneRun> stageRuns;
-            for (int i = 1; i <= n_; ++i)
+            for (int i = 1; i <= n_; ++i) {
+                ZeroTotalAnalysFaktorer(factors_);
                 stageRuns.push_back(prepare(i, *stage, stageYear.get(), stageSchedules));
+            }
             if (!calculate(stageRuns))
                 return cancelled();
             for (OneRun& r : stageRuns) {
@@ -142,6 +146,7 @@ public:
             end = counter;
         }
         a_.AntalSimulations = static_cast<std::int16_t>(counter);
+        ZeroTotalAnalysFaktorer(factors_);
         out_.list.locale = in_.locale;
         out_.list.texts = &in_.shared.texts;
         for (int r = 1; r <= counter; ++r)
@@ -249,6 +254,11 @@ private:
     TotalRunOutcome& out_;
     const int n_;
     CasePool pool_;
+    TotalAnalysFactorTable factors_ = [] {
+        TotalAnalysFactorTable f;
+        ZeroTotalAnalysFaktorer(f);
+        return f;
+    }();
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class QAction;
@@ -52,7 +53,9 @@ inline constexpr double ValueBandMinutes = 90;
 struct PowerScheSettings {
     std::int16_t USERDAY_I = 1;       // the current user day
     std::int16_t MenyLanguageNr = 1;  // 0: built-in English texts of some captions
-    QString authorityDir;             // first folder of the template-file dialogs
+    // The first folder of the template-file dialogs, asked for at each dialog (the folder table's
+    // authority-description folder, which the options window may change meanwhile).
+    std::function<QString()> authorityDir;
 };
 
 class PowerSche : public QWidget {
@@ -93,6 +96,8 @@ public:
     static QString Klockslag(double Minuts);
     // Number text of the value fields and value labels.
     static QString FormatScheduleNumber(double x, const QString& pattern);
+    // The values of the rescale panel: three decimals.
+    static QString ScaleText(double x);
 
     // Handlers (public so that the callers and tests can run them as the controls do).
     void Form_Activate();
@@ -136,7 +141,8 @@ private:
     // The width in minutes of the band left of the time axis that the value labels need.
     double valueBand(const QStringList& labels) const;
     void drawFanFrame(double M, double B);
-    void drawValueFrame(double M, double B);
+    // The value axis up to M, with levels at the step (1, 2 or 5: the first digit of M).
+    void drawValueFrame(double M, double B, float step);
     void drawTimeAxis(double B);
     void Graf_MouseDown(Qt::MouseButton button);
     void fanBox_MouseUp(int kind, int r);

@@ -534,7 +534,6 @@ void PowerSche::PatternPreview()
 
     g.setDrawWidth(2);
     const double mid = (e1 + e2) / 2;
-    const int typed = static_cast<int>(d);
     for (int k = 1;; ++k) {
         if (k > d)
             break;
@@ -546,7 +545,8 @@ void PowerSche::PatternPreview()
             g.Line(s1, e1, s2, e1, 0);
             g.Line(s2, e1, s2, e2, 0);
             g.Line(s2, e2, q, e2, 0);
-            g.Line(q, e2, q, k == typed ? mid : e1, 0);
+            // The last sequence closes at the middle level; a fractional count has no last one.
+            g.Line(q, e2, q, k == d ? mid : e1, 0);
         } else {
             if (s1 < 1440) {
                 g.Line(s1, e2, s1, e1, 0);
@@ -654,12 +654,13 @@ void PowerSche::MNU_tools_scal_Click()
     scaleNewMax_ = M;
     scaleNewMin_ = m;
     scaleNewValue_ = M;
-    scalMaxAkt_[0]->setText(NumberFieldText(M));
-    scalMaxAkt_[1]->setText(NumberFieldText(M));
-    scalMinAkt_->setText(NumberFieldText(m));
+    scalMaxAkt_[0]->setText(ScaleText(M));
+    scalMaxAkt_[1]->setText(ScaleText(M));
+    scalMinAkt_->setText(ScaleText(m));
     scaleRangeFields_.showAll();
     scaleValueFields_.showAll();
-    scaleRange_ = M != m;
+    // Values that differ by less than the last decimal shown count as one value.
+    scaleRange_ = scalMaxAkt_[0]->text() != scalMinAkt_->text();
     Sh_Sh_[0]->setVisible(scaleRange_);
     Sh_Sh_[1]->setVisible(!scaleRange_);
     openPanel(scal_);

@@ -474,7 +474,7 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     click(QStringLiteral("scal_ok"));
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("från 0 till 1000000"))) << prompt.messages()[0].toStdString();
-    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QStringLiteral("0"));  // the last accepted
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QLocale().toString(0.0, 'f', 3));  // the last accepted
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("10"));
     child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("2"));

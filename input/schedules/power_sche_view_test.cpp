@@ -191,6 +191,19 @@ TEST_F(ScheduleViewerTest, ActivationShowsTheStoredScheduleOfTheKeyAndDayType)
         EXPECT_FALSE(child<QAction>(QString::fromLatin1(entry))->isEnabled()) << entry;
 }
 
+TEST_F(ScheduleViewerTest, ARequestOfAnotherKindKeepsTheScheduleShown)
+{
+    library();
+    store(1, 1, 1, {{0, 1}, {480, 6}, {1440, 1}}, QStringLiteral("Ljus"));
+    open(QStringLiteral("0"));
+    const QString title = viewer.windowTitle();
+    open(QStringLiteral("8"));
+    EXPECT_EQ(viewer.WorkShema().Namn, QStringLiteral("Ljus"));
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(1, 1), 6);
+    EXPECT_EQ(viewer.windowTitle(), title);
+    EXPECT_EQ(viewer.GraphFull(), 1);
+}
+
 TEST_F(ScheduleViewerTest, FanFlowLevelsFollowTheFlowControlTypeOfTheDayType)
 {
     store(0, 1, 1, {{0, 0}, {360, 1}, {1320, 0}, {1440, 0}});
@@ -261,6 +274,25 @@ TEST_F(ScheduleViewerTest, RemovingAChangePointMovesTheLaterPointsDown)
     EXPECT_EQ(opener.set.LShema(prompt, texts, 1, 1, 1, 1)->Ntal, 2);
 }
 
+TEST_F(ScheduleViewerTest, RemovingFromAFullScheduleStaysInsideThePointTable)
+{
+    open(QStringLiteral("0"));
+    Shema& w = viewer.WorkShema();
+    w.Ntal = Shema::MaxChangePoints;
+    for (int i = 0; i <= w.Ntal + 1; ++i) {
+        w.Mat(i, 0) = i <= w.Ntal ? static_cast<float>(i * 14) : 1440;
+        w.Mat(i, 1) = static_cast<float>(i % 3);
+    }
+    child<QPushButton>(QStringLiteral("Rem_po"))->click();
+    QListWidget* list = child<QListWidget>(QStringLiteral("RPo_List"));
+    ASSERT_EQ(list->count(), w.Ntal + 1);
+    list->setCurrentRow(w.Ntal);
+    child<QPushButton>(QStringLiteral("RPo_Ok"))->click();
+    EXPECT_EQ(w.Ntal, Shema::MaxChangePoints - 1);
+    EXPECT_FLOAT_EQ(w.Mat(w.Ntal + 1, 0), 1440);
+    EXPECT_FLOAT_EQ(w.Mat(w.Ntal, 0), static_cast<float>(w.Ntal * 14));
+}
+
 TEST_F(ScheduleViewerTest, TheNameBoxRenamesTheShownScheduleOnly)
 {
     library();
@@ -321,6 +353,26 @@ TEST_F(ScheduleViewerTest, TheValueAxisScaleAndLabels)
         const QRect data = QRectF(g.toPixels(0, c.M), g.toPixels(1440, 0)).toRect();
         EXPECT_EQ(child<QWidget>(QStringLiteral("Graf"))->geometry(), data) << c.top;
     }
+}
+
+TEST_F(ScheduleViewerTest, AScheduleOfZerosIsShownItselfNotTheOneBefore)
+{
+    store(1, 1, 1, {{0, 2}, {480, 12}, {1080, 2}, {1440, 2}});
+    store(1, 2, 1, {{0, 0}, {1440, 0}}, QStringLiteral("Av"));
+    open(QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("eff_l_1"))->text(), QStringLiteral("12"));
+    viewer.Cancel_Click();
+    open(QStringLiteral("1"));
+    EXPECT_FLOAT_EQ(viewer.WorkShema().MaxEVärde, 0);
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("eff_l_0"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_1"))->text(), QStringLiteral("24:00"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("eff_l_1"))->isHidden());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("Rem_po"))->isEnabled());
+    const QStringList labels = folder().texts();
+    EXPECT_EQ(labels.first(), QStringLiteral("0"));
+    EXPECT_TRUE(labels.contains(QStringLiteral("1")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("5")));
+    EXPECT_NEAR(folder().ScaleTop(), 1 + 0.06 / 4, 1e-9);
 }
 
 TEST_F(ScheduleViewerTest, TheFanStatesOnTheValueAxis)

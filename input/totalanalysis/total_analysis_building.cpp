@@ -210,7 +210,7 @@ std::shared_ptr<const CombinedZones> TotalAnalys::compositeBuilding()
     if (!file.isEmpty() && QFileInfo::exists(file))
         return c_.combinedBuilding ? c_.combinedBuilding(file) : nullptr;
     // Without a file the combined building of an open combined-run window is analysed, once.
-    if (!c_.combinedRunWindowOpen || !c_.combinedRunWindowOpen() || !c_.combinedRunBuilding) {
+    if (!c_.Kr_BatchOpen || !c_.Kr_BatchOpen() || !c_.combinedRunBuilding) {
         c_.prompt.message(c_.texts.Strings(NoCompositionFileText));
         return nullptr;
     }

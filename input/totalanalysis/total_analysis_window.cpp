@@ -208,6 +208,8 @@ void TotalAnalys::AutoAnalyse_Click()
 {
     if (running())
         return;
+    // After any start, stopped or not, OK lets the user choose which building the program goes on with.
+    TemplateLoaded = true;
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
     if (const QString refusal = RunRefusal(work_, c_.texts); !refusal.isEmpty()) {

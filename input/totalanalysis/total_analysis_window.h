@@ -70,7 +70,7 @@ struct TotalAnalysisWindowContext {
     // Opens the profitability calculator on the analysis' chosen measures.
     std::function<void(const TotalAnalysClass&)> openCalcyl{};
     // True while a combined-run set-up window is open.
-    std::function<bool()> combinedRunWindowOpen{};
+    std::function<bool()> Kr_BatchOpen{};
     // The combined building of the program's zone list (the one the combined-run window shows), or
     // nothing when it can't be read (the message is shown).
     std::function<std::shared_ptr<const CombinedZones>()> combinedRunBuilding{};
