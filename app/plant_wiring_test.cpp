@@ -640,7 +640,10 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     choose("MNUBatch");
     edit(b);
     EXPECT_EQ(zones, stored);
+    app->project().file.Pl_NewResultPending = 0;
     b.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+    // The combined figures are to be taken as a new result set.
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_FLOAT_EQ(zones.Kr_ZonAntalArea, 3);
     EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 1).Area, 50);
     EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 2).Area, 99);
