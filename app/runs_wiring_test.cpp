@@ -842,11 +842,19 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
         bad.write("no project");
     }
     const ProjectModel before = app->project();
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_0")->isVisible());
     control<QPushButton>(w, "GoButton")->click();
     EXPECT_TRUE(w.running());
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_1")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunningMode_0")->isVisible());
     w.CheckForInfilesTimer_Timer();
     w.CheckForInfilesTimer_Timer();
     w.CheckForInfilesTimer_Timer();
+    // Between files the window waits.
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunningMode_1")->isVisible());
+    w.IndicateRunState(7);
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
     QListWidget* log = control<QListWidget>(w, "LoggList");
     ASSERT_EQ(log->count(), 2);
     QStringList lines;
@@ -959,6 +967,10 @@ TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
         AutoCalc& w = app->runs().autoCalc();
         w.show();
+        const QStringList main = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(main.isEmpty()) << file << main.join(u'\n').toStdString();
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("auto_calc_main_%1").arg(name.left(2)));
         control<QPushButton>(w, "Control")->click();
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
