@@ -307,6 +307,7 @@ Application::~Application()
     // The windows go first: they hold references into the objects below them.
     checkUpdate_.reset();
     startUpdateCheck_.reset();
+    installerFetch_.reset();
     sheetHeader_.reset();
     optionForm_.reset();
     notes_.reset();
@@ -1135,15 +1136,41 @@ void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveM
     const std::optional<QString> chosen = prompt_->openFile(choice);
     if (!chosen || chosen->isEmpty())
         return;
+    openUserFile(*chosen);
+}
+
+void Application::openUserFile(const QString& path)
+{
     // A file that holds no version (an empty one) or cannot be read goes to the reader all the same,
     // which tells the user why it is no project.
     mainWindow_->setCursor(Qt::WaitCursor);
     project_->file.Pl_NewResultPending = 1;
     module_->RefreshSystemView();
     activeToModel();
-    OpenProjectOrTemplate(*fileCtx_, *chosen, -1, 1);
+    OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
     modelToActive();
     mainWindow_->unsetCursor();
+}
+
+bool Application::openChosenProject(const QString& path)
+{
+    if (!module_->AskSaveChanges(0))
+        return false;
+    openUserFile(path);
+    return true;
+}
+
+void Application::saveProjectTo(const QString& path)
+{
+    const QString fileBefore = activeProject_.Ps_AktuelProjectFile;
+    const double savedBefore = activeProject_.SavedStamp;
+    activeProject_.Ps_AktuelProjectFile = path;
+    activeProject_.SavedStamp = activeProject_.ChangeStamp;
+    if (!saveProjectFile()) {
+        activeProject_.Ps_AktuelProjectFile = fileBefore;
+        activeProject_.SavedStamp = savedBefore;
+        activeToModel();
+    }
 }
 
 void Application::MNUFile_last_Click(std::int16_t index)

@@ -147,6 +147,7 @@ class ClimateClass;
 class Res;
 class ResultSetStore;
 class ShemaGrupp;
+class TotalAnalysClass;
 class StartupWindows;
 class StdLang_Class;
 class TestFunctionForm;
@@ -289,6 +290,8 @@ public:
     PowerSche& scheduleEditor();
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
+    // The folder the schedule windows' template-file dialogs open in: the authority descriptions'.
+    QString templateFolder() const;
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;
@@ -402,6 +405,12 @@ public:
     void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
+    // Opens a file named without the file dialog as one the user chose, after the question about
+    // unsaved changes; false when the user kept the open project.
+    bool openChosenProject(const QString& path);
+    // Makes the path the project's file and saves the project there; a file that cannot be written
+    // leaves the project with its old file and marked as changed (the writer has said why).
+    void saveProjectTo(const QString& path);
     // Reopens entry index of the recent-project list.
     void MNUFile_last_Click(std::int16_t index);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
@@ -543,8 +552,12 @@ private:
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installTotalAnalysisWindows();
-    // Writes a building of a total analysis as a project file of its own.
-    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Writes a building of a total analysis as a project file of its own, with its own schedules when
+    // it has them (the open project's otherwise).
+    bool writeTotalAnalysisCase(const ProjectModel& model, const ShemaGrupp* schedules, const QString& path);
+    // Applies measure m of the analysis to the open project; a climate-control system file's schedules
+    // go into the project's schedule set.
+    void applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m);
     // Puts a stored case into the open project, keeping the project's own name and file, applies the
     // measures and calculates once.
     bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
@@ -573,6 +586,8 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
+    // Opens a file the user named (project or template) and shows it.
+    void openUserFile(const QString& path);
     void saveCorrectedProjectAs();
 
     QString programFolder_;
@@ -638,6 +653,8 @@ private:
     // The start-time update check, in the background.
     void checkForUpdate();
     std::unique_ptr<UpdateCheck> startUpdateCheck_;
+    // The fetch of a newer edition's installer while it runs.
+    std::unique_ptr<UpdateCheck> installerFetch_;
     std::unique_ptr<CheckUpdate> checkUpdate_;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;

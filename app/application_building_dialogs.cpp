@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -120,7 +121,11 @@ void Application::installBuildingDialogs()
         });
         return w;
     };
-    d.makeViewerEditor = [this] { return std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost()); };
+    d.makeViewerEditor = [this] {
+        auto editor = std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost());
+        editor->settings.authorityDir = [this] { return templateFolder(); };
+        return editor;
+    };
     d.makeSchemaViewer = [this] {
         SchemaViewerSources s;
         s.roomTypes = [this] { return int(project_->lv.Ll_Max_rumstyper); };
@@ -128,6 +133,7 @@ void Application::installBuildingDialogs()
         // The fans follow the climate-control system's day split, the loads the internal use's.
         s.fanHolidaySchedules = [this] { return int(project_->kr.HVACDAY); };
         s.loadHolidaySchedules = [this] { return int(project_->kr.USERDAY); };
+        s.flowControlType = [this](int D) { return int(project_->hvac.Kr_Systemval(std::clamp(D, 1, 2))); };
         s.view = [this](ScheduleEditorCaller& caller, const QString& code, std::int16_t nr) {
             PowerSche& editor = buildingDialogs_->viewerEditor();
             editor.setCaller(&caller);

@@ -3,6 +3,7 @@
 // under the temporary folder, and the reset window puts a chosen case back into the open project.
 #include "app/application.h"
 
+#include "app/combined_run_host.h"
 #include "app/grunden.h"
 #include "core/base/prompt.h"
 #include "core/settings/program_settings.h"
@@ -34,10 +35,14 @@ namespace kr7 {
 
 QString Application::totalAnalysisCaseFolder() const { return totalCases_ ? totalCases_->path() : QString(); }
 
-bool Application::writeTotalAnalysisCase(const ProjectModel& model, const QString& path)
+bool Application::writeTotalAnalysisCase(const ProjectModel& model, const ShemaGrupp* schedules, const QString& path)
 {
     ProjectModel copy = model;
-    ProjectFileContext f{copy,          *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(),
+    // The writer takes the set it could also read into: the case's own schedules go through a copy.
+    std::optional<ShemaGrupp> own;
+    if (schedules)
+        own.emplace(*schedules);
+    ProjectFileContext f{copy,          *settings_, own ? *own : scheduleSet(), settings_->languageEnvironment().Benämningar(),
                          *climate_,     *prompt_,   settings_->Language(), state_.USERDAY_I, fileCtx_->dataFolder,
                          fileCtx_->tempFolder, fileCtx_->services};
     // The heat production of the case is the case's own.
@@ -72,20 +77,26 @@ bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<i
     activeProject_.SavedStamp = own.SavedStamp;
     activeProject_.ChangeStamp = own.ChangeStamp;
     activeToModel();
-    MeasureSurroundings around;
-    around.SolarArea = analysis.SolarArea;
-    around.ElBehov = analysis.ElBehov;
-    around.texts = &texts;
-    for (int m : measures) {
-        const MeasureOutcome o = SetTotalAnalysFaktorer(analysis, m, *project_, around);
-        for (const QString& text : o.messages)
-            prompt_->message(text);
-    }
+    for (int m : measures)
+        applyTotalAnalysisMeasure(analysis, m);
     calculateAfterInput(origin, 1);
     module_->RedrawResultDiagrams();
     mainWindow_->show();
     mainWindow_->raise();
     return true;
+}
+
+void Application::applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m)
+{
+    MeasureSurroundings around;
+    around.SolarArea = a.SolarArea;
+    around.ElBehov = a.ElBehov;
+    around.texts = &settings_->Language();
+    around.schedules = [this] { return &scheduleSet(); };
+    around.prompt = prompt_;
+    const MeasureOutcome o = SetTotalAnalysFaktorer(a, m, *project_, around);
+    for (const QString& text : o.messages)
+        prompt_->message(text);
 }
 
 TotalAnalys& Application::totalAnalysisWindow()
@@ -110,13 +121,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     c.fileVersion = static_cast<std::int32_t>(ProjectFileVersion);
     c.applyMeasure = [this](const TotalAnalysClass& a, int m, bool recalculate) {
         activeToModel();
-        MeasureSurroundings around;
-        around.SolarArea = a.SolarArea;
-        around.ElBehov = a.ElBehov;
-        around.texts = &settings_->Language();
-        const MeasureOutcome o = SetTotalAnalysFaktorer(a, m, *project_, around);
-        for (const QString& text : o.messages)
-            prompt_->message(text);
+        applyTotalAnalysisMeasure(a, m);
         modelToActive();
         if (recalculate) {
             // One change, one calculation, as every input window's OK.
@@ -131,11 +136,9 @@ TotalAnalys& Application::totalAnalysisWindow()
         return std::shared_ptr<const ProjectModel>(std::make_shared<ProjectModel>(*project_));
     };
     c.shared = [this] { return CaseShared{*climateTables_, *climate_, scheduleSet(), settings_->Language()}; };
-    c.combinedBuilding = [this](const QString& file) -> std::shared_ptr<const CombinedZones> {
+    // The combined building of a zone list: every zone's project file read, with its own climate.
+    auto zonesOf = [this](std::shared_ptr<zonelist::ZoneList> list) -> std::shared_ptr<const CombinedZones> {
         const Texts& texts = settings_->Language();
-        auto list = std::make_shared<zonelist::ZoneList>();
-        if (!zonelist::ReadBatchList(*list, file, *prompt_, texts, settings_->Language().startupTexts()))
-            return nullptr;
         auto out = std::make_shared<CombinedZones>();
         out->zones = list;
         const int T = zonelist::TimeZones(*list);
@@ -160,6 +163,28 @@ TotalAnalys& Application::totalAnalysisWindow()
             }
         return out;
     };
+    c.combinedBuilding = [this, zonesOf](const QString& file) -> std::shared_ptr<const CombinedZones> {
+        auto list = std::make_shared<zonelist::ZoneList>();
+        if (!zonelist::ReadBatchList(*list, file, *prompt_, settings_->Language(), settings_->Language().startupTexts()))
+            return nullptr;
+        return zonesOf(list);
+    };
+    c.Kr_BatchOpen = [this] { return combinedRun_->Kr_BatchOpen(); };
+    c.combinedRunBuilding = [this, zonesOf]() -> std::shared_ptr<const CombinedZones> {
+        // A list that names no zone file is no building to analyse.
+        if (project_->zones.Kr_BatchFiler(1, 1).Filname.isEmpty()) {
+            prompt_->message(settings_->Language().Strings(4753));
+            return nullptr;
+        }
+        return zonesOf(std::make_shared<zonelist::ZoneList>(project_->zones));
+    };
+    c.chooseZoneList = [this](zonelist::ZoneList& list, bool& read) {
+        ProgramSettings& settings = *settings_;
+        return zonelist::OpenBatchList(list, *prompt_, settings.Language(), settings.Language().startupTexts(),
+                                       settings.Adress().DirName(QStringLiteral("Project"), *prompt_), &read);
+    };
+    c.zoneList = [this]() -> const zonelist::ZoneList& { return project_->zones; };
+    c.storeZoneList = [this](const zonelist::ZoneList& list) { combinedRun_->storeZoneList(list); };
     c.storeCases = [this](const std::vector<StoredCase>& cases) -> std::optional<QStringList> {
         // One folder per analysis: the previous analysis's cases go now.
         totalCases_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7_TotalAnalys_XXXXXX")));
@@ -172,7 +197,7 @@ TotalAnalys& Application::totalAnalysisWindow()
         QStringList paths;
         for (const StoredCase& stored : cases) {
             const QString path = QDir(totalCases_->path()).filePath(TotalCaseFileName(stored));
-            if (!writeTotalAnalysisCase(*stored.building, path))
+            if (!writeTotalAnalysisCase(*stored.building, stored.schedules.get(), path))
                 return std::nullopt;
             paths << path;
         }
@@ -180,8 +205,11 @@ TotalAnalys& Application::totalAnalysisWindow()
     };
     c.openResult = [this](const TotalAnalysClass& a) {
         // Built afresh for every showing after a run.
-        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get());
-        totalResult_->Form_Load(a);
+        totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get(),
+                                                             prompt_);
+        // The measures left out are costed on the building as entered, which a run never changes.
+        activeToModel();
+        totalResult_->Form_Load(a, MeasureBuilding::of(project_->building, nullptr));
         totalResult_->show();
         totalResult_->raise();
     };

@@ -114,6 +114,19 @@ Batch& CombinedRunHost::setupNew()
     return *setupNew_;
 }
 
+bool CombinedRunHost::Kr_BatchOpen() const
+{
+    return (setup_ && setup_->isVisible()) || (setupNew_ && setupNew_->isVisible());
+}
+
+void CombinedRunHost::storeZoneList(const zonelist::ZoneList& list)
+{
+    app_.project_->zones = list;
+    for (Batch* b : {setup_.get(), setupNew_.get()})
+        if (b && b->isVisible())
+            b->Form_Load();
+}
+
 void CombinedRunHost::openSetupNew()
 {
     Batch& b = setupNew();

@@ -36,6 +36,11 @@ public:
     // RUN combines the kept results and shows them in a result editor of their own.
     Batch& setupNew();
     void openSetupNew();
+    // True while one of the set-up windows is open.
+    bool Kr_BatchOpen() const;
+    // The project's zone list becomes `list`; an open set-up window shows it at once, so that it never
+    // stores its older copy over it.
+    void storeZoneList(const zonelist::ZoneList& list);
     ChangeResults* combinedResultsWindow() { return combinedResults_.get(); }
     ResultCoOp& window();
     // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".

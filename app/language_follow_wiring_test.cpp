@@ -2,10 +2,12 @@
 // made so far, the ones open at the switch at once and the closed ones by their next showing.
 #include "app/wiring_fixture.h"
 #include "app/windows/option_form.h"
+#include "input/construction/bygg_kon.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +97,27 @@ TEST_F(LanguageFollowWired, EveryWindowMadeFollowsTheChosenLanguage)
     }
     for (QWidget* w : open)
         w->close();
+}
+
+TEST_F(LanguageFollowWired, TheConstructionWindowComposesItsFigureLinesInTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    auto* ua = construction.findChild<QLabel*>(QStringLiteral("ua_text_0"));
+    auto* heaviness = construction.findChild<QLabel*>(QStringLiteral("ua_text_1"));
+    ASSERT_TRUE(ua && heaviness);
+    const QString figures = ua->text().section(u' ', -2);
+    for (const char* language : {"English", "Svenska"}) {
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& texts = app->settings().Language();
+        EXPECT_TRUE(ua->text().startsWith(texts.Strings(395))) << language << ": " << ua->text().toStdString();
+        EXPECT_TRUE(ua->text().contains(figures.section(u' ', 0, 0))) << ua->text().toStdString();
+        EXPECT_TRUE(heaviness->text().startsWith(texts.Strings(397))) << heaviness->text().toStdString();
+    }
+    construction.close();
 }
 
 }  // namespace

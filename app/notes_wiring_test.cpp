@@ -202,6 +202,108 @@ TEST_F(NotesWiring, ThePanelFollowsTheClickAndAGreyBoxTurnsItsFormatOff)
     w.Cancel->click();
 }
 
+// The panel raises or lowers the selection by the twips typed and makes its paragraphs a bulleted
+// list; both show again when the panel opens on them, and OK keeps them in the notes' RTF file.
+TEST_F(NotesWiring, ThePanelRaisesLowersAndListsAndTheNotesKeepIt)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.resize(800, 600);
+    QTextDocument& d = *w.TextBox->document();
+    QTextCursor c(&d);
+    QTextCharFormat ten;
+    ten.setFontPointSize(10);
+    c.insertText(QStringLiteral("m2 och punkt"), ten);
+    c.insertBlock();
+    c.insertText(QStringLiteral("andra punkten"), ten);
+    c.insertBlock();
+    c.insertText(QStringLiteral("vanlig"), ten);
+    auto select = [&](int from, int to) {
+        QTextCursor s(&d);
+        s.setPosition(from);
+        s.setPosition(to, QTextCursor::KeepAnchor);
+        w.TextBox->setTextCursor(s);
+        w.TextBox_MouseDown(3, 3);
+    };
+    // "2" raised by 60 twips (3 points, 30 % of 10 points); the other text stays on its line.
+    select(1, 2);
+    EXPECT_EQ(w.CharOffset->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Bullet->checkState(), Qt::Unchecked);
+    w.CharOffset->setText(QStringLiteral("60"));
+    w.Ok_Form->click();
+    const QTextBlock first = d.begin();
+    EXPECT_NEAR(first.begin().fragment().charFormat().baselineOffset(), 0, 1e-9);
+    select(1, 2);
+    EXPECT_EQ(w.CharOffset->text(), QStringLiteral("60"));
+    // A selection with text raised and not: an empty field, which leaves each part as it is.
+    select(0, 3);
+    EXPECT_EQ(w.CharOffset->text(), QString());
+    w.Ok_Form->click();
+    select(1, 2);
+    EXPECT_EQ(w.CharOffset->text(), QStringLiteral("60"));
+    w.Ok_Form->click();
+    // Lowered.
+    select(3, 6);
+    w.CharOffset->setText(QStringLiteral("-40"));
+    w.Ok_Form->click();
+    // The first two paragraphs a list; the panel over them and the third shows grey.
+    select(0, first.next().position() + 3);
+    w.Bullet->setCheckState(Qt::Checked);
+    w.Ok_Form->click();
+    EXPECT_NE(first.textList(), nullptr);
+    EXPECT_EQ(first.textList(), first.next().textList());
+    EXPECT_EQ(first.next().next().textList(), nullptr);
+    select(0, d.characterCount() - 1);
+    EXPECT_EQ(w.Bullet->checkState(), Qt::PartiallyChecked);
+    w.Ok_Form->click();
+    EXPECT_EQ(first.textList(), nullptr);  // as the other boxes, grey turns it off
+    select(0, first.next().position() + 3);
+    w.Bullet->setCheckState(Qt::Checked);
+    w.Ok_Form->click();
+
+    w.Ok->click();
+    ASSERT_EQ(notes().Kr_NoteMode, 1);
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtfFile(notes().Ps_NotesFile, back));
+    const QTextBlock b = back.begin();
+    ASSERT_TRUE(b.isValid());
+    EXPECT_EQ(b.text(), QStringLiteral("m2 och punkt"));
+    EXPECT_NE(b.textList(), nullptr);
+    EXPECT_EQ(b.textList(), b.next().textList());
+    EXPECT_EQ(b.next().next().textList(), nullptr);
+    QTextCursor at(&back);
+    at.setPosition(b.position() + 2);  // after "m2": the format of "2"
+    EXPECT_NEAR(at.charFormat().baselineOffset(), 30, 1e-6);
+    at.setPosition(b.position() + 5);
+    EXPECT_NEAR(at.charFormat().baselineOffset(), -20, 1e-6);
+    at.setPosition(b.position() + 8);
+    EXPECT_NEAR(at.charFormat().baselineOffset(), 0, 1e-9);
+
+    // Unchecked, the list goes.
+    Notes& again = open();
+    QTextCursor all(again.TextBox->document());
+    all.select(QTextCursor::Document);
+    again.TextBox->setTextCursor(all);
+    again.TextBox_MouseDown(3, 3);
+    EXPECT_EQ(again.Bullet->checkState(), Qt::PartiallyChecked);
+    again.Ok_Form->click();
+    EXPECT_EQ(again.TextBox->document()->begin().textList(), nullptr);
+    // Checked again over a plain selection: a list; unchecked: none.
+    again.TextBox->setTextCursor(all);
+    again.TextBox_MouseDown(3, 3);
+    EXPECT_EQ(again.Bullet->checkState(), Qt::Unchecked);
+    again.Bullet->setCheckState(Qt::Checked);
+    again.Ok_Form->click();
+    EXPECT_NE(again.TextBox->document()->lastBlock().textList(), nullptr);
+    again.TextBox->setTextCursor(all);
+    again.TextBox_MouseDown(3, 3);
+    EXPECT_EQ(again.Bullet->checkState(), Qt::Checked);
+    again.Bullet->setCheckState(Qt::Unchecked);
+    again.Ok_Form->click();
+    EXPECT_EQ(again.TextBox->document()->lastBlock().textList(), nullptr);
+    again.Cancel->click();
+}
+
 TEST_F(NotesWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
 {
     for (const char* language : {"Svenska.cod", "English.cod"}) {

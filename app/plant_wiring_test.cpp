@@ -553,8 +553,6 @@ TEST_F(CombinedRunWiring, TheCombinedRunWindowsHeatProductionEntryShowsTheLastCa
     heat.close();
 }
 
-}  // namespace
-}  // namespace kr7
 
 TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
 {
@@ -661,3 +659,6 @@ TEST_F(CombinedRunWiring, TheZonePanelsInBothLanguages)
         b.reject();
     }
 }
+
+}  // namespace
+}  // namespace kr7

@@ -1,5 +1,6 @@
 // The total analysis from "Totalanalys": a run of the office with three measures in its window, its
 // stored cases, the result window, the service-life window and the building reset.
+#include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
 #include "core/base/texts.h"
@@ -10,6 +11,11 @@
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/typing_test_support.h"
+#include "core/files/binary_file.h"
+#include "economy/total/total_run.h"
+#include "model/hvac/climate_system_file.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
 #include "input/totalanalysis/calcyl_sheet.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
@@ -42,6 +48,16 @@
 namespace kr7 {
 namespace {
 
+// How many colours a picture holds: a drawn diagram has more than its white ground.
+int coloursOf(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
 class TotalAnalysisWiring : public testing::WiredProgram {
 protected:
     // The office's heat production takes its figures from the heat-plant library.
@@ -53,30 +69,7 @@ protected:
     TotalAnalys& openOffice()
     {
         choose("MNUFile_new1");
-        TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        const struct {
-            int typ, sub;
-            const char* v1;
-            const char* v2;
-            const char* name;
-        } plain[] = {{2, 5, "100", "*", "Tilläggsisolering"}, {4, 5, "200", "*", "Takisolering"},
-                     {16, 4, "40", "", "Tätning"}};
-        for (int m = 1; m <= 3; ++m) {
-            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-            x.nr = static_cast<std::int16_t>(m);
-            x.typ = static_cast<std::int16_t>(plain[m - 1].typ);
-            x.UnderTyp = static_cast<std::int16_t>(plain[m - 1].sub);
-            x.Namn = QString::fromUtf8(plain[m - 1].name);
-            x.setData(1, QString::fromUtf8(plain[m - 1].v1));
-            x.setData(2, QString::fromUtf8(plain[m - 1].v2));
-            x.kostnad = 1;
-            x.KostnadSort = 1;
-        }
-        a.LägstaLönsamhetInd = -1e9f;
-        a.LägstaLönsamhet = -1e9f;
+        testing::PlainOfficeMeasures(analysis(), 3);
         app->mainWindow().findChild<QAction*>(QStringLiteral("MNU_Total"));
         choose("MNU_Total");
         TotalAnalys& w = app->totalAnalysisWindow();
@@ -126,7 +119,8 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     // The three diagrams stand on their tabs, the profitability diagram first.
     EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->count(), 3);
     EXPECT_NE(control<PictureBox>(*result, "GD"), nullptr);
-    // Print: the title, the diagram shown and the two tables on one page.
+    // Print: the print layout (the title, the diagram shown and the two tables) as one picture on one
+    // sheet on its side; the next job has an upright sheet again.
     app->printEngine().prints().preview = false;
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
@@ -134,15 +128,18 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     control<QPushButton>(*result, "Print")->click();
     ASSERT_TRUE(printer.lastDocument().has_value());
     ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    EXPECT_GT(printer.lastDocument()->pageSizeMillimetres().width(), printer.lastDocument()->pageSizeMillimetres().height());
+    EXPECT_FALSE(printer.landscape());
     int pictures = 0;
-    QStringList printed;
-    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
-        pictures += op.kind == PageOp::Kind::Image ? 1 : 0;
-        if (op.kind == PageOp::Kind::Text)
-            printed << op.text;
-    }
-    EXPECT_EQ(pictures, 3);  // the diagram and the two tables
-    EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Image) {
+            ++pictures;
+            EXPECT_GT(coloursOf(op.image), 3);
+            // The picture's proportions are the layout's.
+            EXPECT_NEAR(op.rect.width() / op.rect.height(),
+                        TotalAnalysResultatPrint::WidthTwips / TotalAnalysResultatPrint::HeightTwips, 0.01);
+        }
+    EXPECT_EQ(pictures, 1);
     if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
         renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
     if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())
@@ -221,6 +218,7 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
     ASSERT_TRUE(QFileInfo::exists(list));
 
     // Without a composition file there is nothing to analyse.
+    analysis().typ = 1;
     analysis().CombinedBuilding = true;
     analysis().BatchRunDescriptionFile = QDir(root.path()).filePath(QStringLiteral("saknas.krs"));
     w.Form_Load();
@@ -251,6 +249,75 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
         }
     EXPECT_EQ(done.MemoryCounter(2, 1), done.AntalImplementeringar);
     w.reject();
+}
+
+TEST_F(TotalAnalysisWiring, AClimateSystemFileWithItsOwnSchedulesReachesTheTreatedBuildingOfTheReset)
+{
+    TotalAnalys& w = openOffice();
+    // A system file of the office's own system whose workday system schedule runs it at a fifth
+    // outside 8:00-18:00.
+    const ProjectModel& p = app->project();
+    ClimateSystemFile c;
+    c.workHoliSplit = p.kr.HVACDAY;
+    c.set.loadFrom(p);
+    for (int d = 1; d <= 2; ++d) {
+        c.projectSystemval(d) = p.hvac.Kr_Systemval(d);
+        c.projectUserFlowSel(d) = p.hvac.Bl_UserFlowSel(d);
+        c.projectSupplyAirFlowDim(d) = p.hvac.Kr_SupplyAirFlow_Dim(d);
+        c.projectHygienFlow(d, 1) = p.hvac.Kr_HygienFlow(d, 1);
+        c.projectHygienFlow(d, 2) = p.hvac.Kr_HygienFlow(d, 2);
+    }
+    auto own = std::make_shared<Shema>();
+    const float points[4][2] = {{0, 0.2f}, {480, 1.0f}, {1080, 0.2f}, {1440, 0.2f}};
+    for (int i = 0; i < 4; ++i) {
+        own->Mat(i, 0) = points[i][0];
+        own->Mat(i, 1) = points[i][1];
+    }
+    own->Ntal = 2;
+    own->CalcAver();
+    c.workdaySchedule = own;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("system.krs"));
+    {
+        BinaryFile f;
+        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
+        WriteClimateSystemFile(f, path, c);
+        ASSERT_TRUE(f.commit());
+    }
+    // The analysis holds the one measure that loads the file.
+    TotalAnalysClass& a = const_cast<TotalAnalysClass&>(w.My_TotalAnalysVärde());
+    for (int m = 2; m <= 3; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 1;
+    TotalAnalysÅtgärdClass& x = *a.Åtgärder.at(1);
+    x.typ = 6;
+    x.UnderTyp = 1;
+    x.Namn = QStringLiteral("Nytt system");
+    x.setData(1, path);
+    const std::int16_t slotBefore = app->scheduleSet().ExistShema(1, 0, 1, 1);
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_EQ(done.AntalImplementeringar, 1) << done.Felbeskrivning(1).toStdString();
+    // The run left the program's schedules as they were.
+    EXPECT_EQ(app->scheduleSet().ExistShema(1, 0, 1, 1), slotBefore);
+    const float heat = done.EnergiResult(2, 1), el = done.EnergiResult(1, 1);
+    EXPECT_NE(heat, done.EnergiResult(2, 0));
+
+    // OK and "Åtgärdad byggnad": the treated building comes with the file's schedule, and the
+    // program's own calculation of it gives the case's figures (ratio 1).
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    EXPECT_FALSE(reset->isVisible()) << prompt.messages().join(u'|').toStdString();
+    const std::int16_t slot = app->scheduleSet().ExistShema(1, 0, 1, 1);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(app->scheduleSet().slotShema(1, slot)->Mat(1, 0), 480.0f);
+    ASSERT_TRUE(app->heatModel());
+    const CaseEnergies program = EnergiesOfCase(app->project(), app->resultSets(), *app->heatModel());
+    EXPECT_NEAR(program.heat / heat, 1.0, 1e-4);
+    EXPECT_NEAR(program.el / el, 1.0, 1e-4);
 }
 
 TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
@@ -398,16 +465,18 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
     EXPECT_FALSE(life->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
-}
-
-// How many colours a picture holds: a drawn diagram has more than its white ground.
-int coloursOf(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
+    // With every class of the tables in use the window says so and adds nothing.
+    control<QPushButton>(w, "Brukstid")->click();
+    life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    a.AntalBrukstider = 255;
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("77"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(3856)});
+    EXPECT_EQ(a.AntalBrukstider, 255);
+    EXPECT_TRUE(life->isVisible());
+    life->reject();
 }
 
 TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)

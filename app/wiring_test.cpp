@@ -627,7 +627,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
     QStringList expected{QStringLiteral("33"), QStringLiteral("3541"), QStringLiteral("3545"), QStringLiteral("5103"), QStringLiteral("7101"),
                          QStringLiteral("Auto Calculation Mode"), QStringLiteral("Control batch"),
                          QStringLiteral("BEN (Under utveckling, internt)"), QStringLiteral("Benämningar"), QStringLiteral("bbrview"),
-                         QStringLiteral("Kommandotolk"),
+                         QStringLiteral("Kommandotolk"), QStringLiteral("Manuell Lagra / Spara"),
                          QStringLiteral("Egen klimatfil"), QStringLiteral("Feby Minienergihus"),
                          QStringLiteral("Feby Nollenergihus"), QStringLiteral("Feby Passivhus"), QStringLiteral("HVAC"), QStringLiteral("Inre tyngd"), QStringLiteral("ResSiff"), QStringLiteral("Senario mode"), QStringLiteral("ShowDatac"), QStringLiteral("SideBuilding"),
                          QStringLiteral("Skiktad konstruktion"), QStringLiteral("Sol och person värme"),
@@ -642,7 +642,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
     for (int i = 0; i < 38; ++i)
         if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
             enabled << i;
-    EXPECT_EQ(enabled, (QList<int>{0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
+    EXPECT_EQ(enabled, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
     // A window of a folder opens by its name as from its entry.
     EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
     EXPECT_TRUE(app->averageUValue().isVisible());

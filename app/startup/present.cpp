@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace kr7 {
 
 namespace {
@@ -243,7 +245,7 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     TimerShutdown->setObjectName(QStringLiteral("TimerShutdown"));
     TimerShutdown->setInterval(20000);
     TimerShutdown->setSingleShot(true);
-    connect(TimerShutdown, &QTimer::timeout, this, [this] { Go = 1; });
+    connect(TimerShutdown, &QTimer::timeout, this, &Present::endMessage);
 
     // A click on the splash picture takes the picture away; a click elsewhere puts the form away.
     MyFront->installEventFilter(this);
@@ -301,32 +303,31 @@ void Present::keepOnScreen()
     move(x, y);
 }
 
-void Present::showMessage(const QString& text)
+void Present::showMessage(const QString& text, std::function<void()> acknowledged)
 {
     Go = 0;
+    acknowledged_ = std::move(acknowledged);
     MessageText->setText(text);
     Message->setGeometry(rect());
     Message->setVisible(true);
     Message->raise();
     TimerShutdown->start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (Go != 0)
-            loop.quit();
-    });
-    poll.start();
-    if (Go == 0)
-        loop.exec();
-    TimerShutdown->stop();
-    Message->setVisible(false);
 }
 
 void Present::MessageOk_Click()
 {
-    Go = 1;
+    endMessage();
+}
+
+void Present::endMessage()
+{
+    TimerShutdown->stop();
     Message->setVisible(false);
+    if (Go != 0)
+        return;
+    Go = 1;
+    if (std::function<void()> done = std::exchange(acknowledged_, {}))
+        done();
 }
 
 void Present::dismiss()
@@ -383,18 +384,23 @@ void Present::runMenu()
 
 void Present::waitForChoice()
 {
+    if (SelType != 0)
+        return;
+    // As a modal window waits: the choice itself ends the wait.
     waiting_ = true;
     QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (SelType != 0)
-            loop.quit();
-    });
-    poll.start();
-    if (SelType == 0)
-        loop.exec();
+    choiceLoop_ = &loop;
+    loop.exec();
+    choiceLoop_ = nullptr;
     waiting_ = false;
+}
+
+void Present::makeChoice(int mode)
+{
+    SetMode = mode;
+    SelType = 2;
+    if (choiceLoop_)
+        choiceLoop_->quit();
 }
 
 void Present::visaAllDara(int index)
@@ -420,34 +426,28 @@ void Present::highlight(int index)
 
 void Present::TextIn_Click(int index)
 {
-    SetMode = index;
-    SelType = 2;
+    makeChoice(index);
 }
 
 void Present::ShutDown_Click()
 {
-    SetMode = EndChosen;
-    SelType = 2;
+    makeChoice(EndChosen);
     hide();
 }
 
 void Present::closeEvent(QCloseEvent* event)
 {
     // Closing the form while the start-up waits for a choice ends the program, as the end button does.
-    if (waiting_) {
-        SetMode = EndChosen;
-        SelType = 2;
-    }
+    if (waiting_)
+        makeChoice(EndChosen);
     QDialog::closeEvent(event);
 }
 
 void Present::reject()
 {
     // Escape: as closing the form.
-    if (waiting_) {
-        SetMode = EndChosen;
-        SelType = 2;
-    }
+    if (waiting_)
+        makeChoice(EndChosen);
     QDialog::reject();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QEventLoop;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -64,16 +65,16 @@ public:
     // What the update button does.
     std::function<void()> update;
 
-    // The message panel: Go is 0 while a notice waits, 1 once it is acknowledged (OK or the time-out
+    // The message panel: Go is 0 while a notice is up, 1 once it is acknowledged (OK or the time-out
     // of TimerShutdown, 20 seconds).
     int Go = 1;
     QWidget* Message;
     QLabel* MessageText;
     QPushButton* MessageOk;
     QTimer* TimerShutdown;
-    // Shows the notice over the whole form and waits, with the window system running, until it is
-    // acknowledged; then hides it.
-    void showMessage(const QString& text);
+    // Shows the notice over the whole form and returns; OK or the time-out hides it and then calls
+    // acknowledged, once. A new notice replaces one still up, which then is never acknowledged.
+    void showMessage(const QString& text, std::function<void()> acknowledged = {});
     void MessageOk_Click();
 
     // What putting the form away does once the start-up no longer needs it (the main window has taken
@@ -111,8 +112,14 @@ private:
     void dismiss();
     // Centres the form on its screen, kept inside the screen's work area.
     void keepOnScreen();
+    // OK or the time-out: the notice goes and its caller goes on.
+    void endMessage();
+    // The user's choice (an entry or EndChosen); it ends the wait for it.
+    void makeChoice(int mode);
+    QEventLoop* choiceLoop_ = nullptr;
     const Texts& texts_;
     bool waiting_ = false;
+    std::function<void()> acknowledged_;
 };
 
 }  // namespace kr7

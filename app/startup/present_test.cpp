@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QApplication>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -139,28 +142,53 @@ TEST(Present, AKeyOrAClickPutsTheSplashAway)
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST(Present, TheMessagePanelWaitsForOkOrItsTimeOut)
+TEST(Present, TheMessagePanelStaysUntilOkOrItsTimeOutWithoutHoldingTheProgram)
 {
     kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
     Present form(english.texts());
     form.show();
     EXPECT_EQ(form.TimerShutdown->interval(), 20000);
     EXPECT_EQ(form.MessageOk->text(), english.texts().Strings(16));
-    QTimer::singleShot(20, &form, [&form] {
-        EXPECT_EQ(form.Go, 0);
-        EXPECT_TRUE(form.Message->isVisible());
-        EXPECT_EQ(form.Message->geometry(), form.rect());
-        EXPECT_EQ(form.MessageText->text(), QStringLiteral("Läser projektet"));
-        form.MessageOk->click();
-    });
-    form.showMessage(QStringLiteral("Läser projektet"));
+    // The notice is up at once and nothing waits for it; OK takes it away and lets its caller go on.
+    int acknowledged = 0;
+    form.showMessage(QStringLiteral("Läser projektet"), [&] { ++acknowledged; });
+    EXPECT_EQ(form.Go, 0);
+    EXPECT_TRUE(form.Message->isVisible());
+    EXPECT_EQ(form.Message->geometry(), form.rect());
+    EXPECT_EQ(form.MessageText->text(), QStringLiteral("Läser projektet"));
+    EXPECT_TRUE(form.TimerShutdown->isActive());
+    EXPECT_EQ(acknowledged, 0);
+    form.MessageOk->click();
     EXPECT_EQ(form.Go, 1);
     EXPECT_FALSE(form.Message->isVisible());
-    // Without an answer the time-out releases the waiter.
+    EXPECT_FALSE(form.TimerShutdown->isActive());
+    EXPECT_EQ(acknowledged, 1);
+    form.MessageOk->click();
+    EXPECT_EQ(acknowledged, 1);  // once
+
+    // Without an answer the time-out takes the notice away; a late OK changes nothing.
     form.TimerShutdown->setInterval(30);
-    form.showMessage(QStringLiteral("Läser projektet"));
+    acknowledged = 0;
+    form.showMessage(QStringLiteral("Läser projektet"), [&] { ++acknowledged; });
+    QElapsedTimer clock;
+    clock.start();
+    while (acknowledged == 0 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(acknowledged, 1);
     EXPECT_EQ(form.Go, 1);
     EXPECT_FALSE(form.Message->isVisible());
+    form.MessageOk->click();
+    EXPECT_EQ(acknowledged, 1);
+
+    // A second notice waits for an answer of its own.
+    int second = 0;
+    form.TimerShutdown->setInterval(20000);
+    form.showMessage(QStringLiteral("Sparar"), [&] { ++second; });
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(form.Message->isVisible());
+    form.MessageOk->click();
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(acknowledged, 1);
 }
 
 TEST(Present, TheMenuStaysOnTheScreen)

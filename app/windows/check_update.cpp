@@ -32,15 +32,15 @@ constexpr int UpdOwnYear = 2016;
 
 }  // namespace
 
-// ---- The information file ----
+// ---- Files of the update server ----
 
-InfoFileFetch::InfoFileFetch(QUrl url, QString copyPath, int timeoutMs, QObject* parent)
-    : QObject(parent), url_(std::move(url)), copyPath_(std::move(copyPath)), timeoutMs_(timeoutMs),
+FileFetch::FileFetch(QUrl url, QString copyPath, int timeoutMs, qint64 maxSize, QObject* parent)
+    : QObject(parent), url_(std::move(url)), copyPath_(std::move(copyPath)), timeoutMs_(timeoutMs), maxSize_(maxSize),
       manager_(std::make_unique<QNetworkAccessManager>())
 {
 }
 
-InfoFileFetch::~InfoFileFetch()
+FileFetch::~FileFetch()
 {
     if (reply_) {
         reply_->disconnect(this);
@@ -49,7 +49,7 @@ InfoFileFetch::~InfoFileFetch()
     }
 }
 
-void InfoFileFetch::start(std::function<void(const Result&)> done)
+void FileFetch::start(std::function<void(const Result&)> done)
 {
     done_ = std::move(done);
     if (!copyPath_.isEmpty()) {
@@ -65,7 +65,7 @@ void InfoFileFetch::start(std::function<void(const Result&)> done)
     reply_ = manager_->get(request);
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
         body_ += reply_->readAll();
-        if (body_.size() > MaxSize) {
+        if (body_.size() > maxSize_) {
             tooLarge_ = true;
             reply_->abort();
         }
@@ -79,7 +79,7 @@ void InfoFileFetch::start(std::function<void(const Result&)> done)
         Result r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QNetworkReply::NetworkError error = reply->error();
-        if (tooLarge_ || body_.size() > MaxSize) {
+        if (tooLarge_ || body_.size() > maxSize_) {
             r.fetched = false;
         } else if (error != QNetworkReply::NoError) {
             r.unreachable = r.status == 0;
@@ -244,6 +244,14 @@ void HostLookup::finish(const QString& result)
         done_(result);
 }
 
+std::unique_ptr<HostLookup> ResolveHostAddresses(const QString& host, const QString& servers,
+                                                 std::function<void(const QString&)> done)
+{
+    auto lookup = std::make_unique<HostLookup>(host, servers);
+    lookup->start(std::move(done));
+    return lookup;
+}
+
 // ---- The window ----
 
 CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(parent), c_(std::move(context))
@@ -289,8 +297,8 @@ CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(
     for (int r = 0; r < 4; ++r)
         Label[std::size_t(r)][1]->setText(own[r]);
 
-    fetch_ = std::make_unique<InfoFileFetch>(c_.settings.url(kInfoFilePath), localCopy(), c_.settings.timeoutMs);
-    fetch_->start([this](const InfoFileFetch::Result& r) { handle(r); });
+    fetch_ = std::make_unique<FileFetch>(c_.settings.url(kInfoFilePath), localCopy(), c_.settings.timeoutMs);
+    fetch_->start([this](const FileFetch::Result& r) { handle(r); });
 }
 
 CheckUpdate::~CheckUpdate() = default;
@@ -300,7 +308,7 @@ QString CheckUpdate::localCopy() const
     return QDir(c_.settings.workFolder).filePath(QStringLiteral("Infofile.txt"));
 }
 
-void CheckUpdate::handle(const InfoFileFetch::Result& r)
+void CheckUpdate::handle(const FileFetch::Result& r)
 {
     answered_ = true;
     const Texts& t = c_.texts;

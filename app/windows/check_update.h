@@ -31,12 +31,13 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-// One small file fetched over HTTP in the background.
-class InfoFileFetch : public QObject {
+// One file fetched over HTTP in the background: no cache, a time limit, status 200 only and a size
+// limit; the copy is written only when the whole file has come.
+class FileFetch : public QObject {
     Q_OBJECT
 public:
     // A file larger than this is no information file.
-    static constexpr qint64 MaxSize = 64 * 1024;
+    static constexpr qint64 InfoFileMaxSize = 64 * 1024;
     struct Result {
         bool fetched = false;      // status 200, whole, within the size; the copy is written
         bool unreachable = false;  // the server could not be found or reached, or did not answer in time
@@ -44,14 +45,16 @@ public:
         QByteArray body;
     };
     // copyPath: where the fetched file is kept (an older copy is removed first); empty: nowhere.
-    InfoFileFetch(QUrl url, QString copyPath, int timeoutMs, QObject* parent = nullptr);
-    ~InfoFileFetch() override;
+    FileFetch(QUrl url, QString copyPath, int timeoutMs, qint64 maxSize = InfoFileMaxSize, QObject* parent = nullptr);
+    ~FileFetch() override;
+    // done comes later, never before start returns.
     void start(std::function<void(const Result&)> done);
 
 private:
     QUrl url_;
     QString copyPath_;
     int timeoutMs_;
+    qint64 maxSize_;
     std::unique_ptr<QNetworkAccessManager> manager_;
     QNetworkReply* reply_ = nullptr;
     QByteArray body_;
@@ -96,6 +99,11 @@ private:
     bool finished_ = false;
 };
 
+// The host's IPv4 addresses as HostLookup finds them, handed to done (never before the call returns);
+// the lookup runs while the returned object lives.
+std::unique_ptr<HostLookup> ResolveHostAddresses(const QString& host, const QString& servers,
+                                                 std::function<void(const QString& addresses)> done);
+
 // What the update check window reads of the program.
 struct CheckUpdateContext {
     UpdateSettings settings;
@@ -122,10 +130,10 @@ public:
     QString localCopy() const;
 
 private:
-    void handle(const InfoFileFetch::Result& result);
+    void handle(const FileFetch::Result& result);
 
     CheckUpdateContext c_;
-    std::unique_ptr<InfoFileFetch> fetch_;
+    std::unique_ptr<FileFetch> fetch_;
     bool answered_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/windows/info_windows.h"
 
+#include "app/windows/check_update.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
@@ -126,18 +128,25 @@ ShowUpdateLog::ShowUpdateLog(const UpdateSettings& settings, Prompt& prompt, con
     connect(ListOfUpdate, &QListWidget::currentRowChanged, this, &ShowUpdateLog::ListOfUpdate_Click);
     connect(Reset, &QPushButton::clicked, this, [this] { prompt_.message(texts_.Strings(8184)); });
 
-    if (!fetch)
+    if (!fetch) {
+        answered_ = true;
         return;
-    QDir().mkpath(settings.workFolder);
-    const QString local = QDir(settings.workFolder).filePath(QStringLiteral("ViewLogdata.php"));
-    QFile::remove(local);
-    // A log that cannot be fetched leaves the list empty, without a message.
-    if (!DownloadFile(settings.url(kUpdateLogPath), local, settings.timeoutMs))
-        return;
-    QFile file(local);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        load(QTextStream(&file).readLine());
+    }
+    // The log comes while the window is up; one that cannot be fetched leaves the list empty, without a
+    // message.
+    fetch_ = std::make_unique<FileFetch>(settings.url(kUpdateLogPath),
+                                         QDir(settings.workFolder).filePath(QStringLiteral("ViewLogdata.php")),
+                                         settings.timeoutMs, kUpdateLogMaxBytes);
+    fetch_->start([this](const FileFetch::Result& r) {
+        answered_ = true;
+        if (!r.fetched)
+            return;
+        QTextStream stream(r.body);
+        load(stream.readLine());
+    });
 }
+
+ShowUpdateLog::~ShowUpdateLog() = default;
 
 void ShowUpdateLog::load(const QString& line)
 {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QPushButton;
 
 namespace kr7 {
 
+class FileFetch;
 class ProgramSettings;
 class Prompt;
 class Texts;
@@ -70,14 +72,20 @@ public:
     QLabel* SelectedUnit;
     QPushButton* Reset;
 
+    ~ShowUpdateLog() override;
+
     // Lists the log's first line.
     void load(const QString& line);
     void ListOfUpdate_Click(int row);
+    // True once the server's answer was handled (at once when nothing is fetched).
+    bool answered() const { return answered_; }
 
 private:
     Prompt& prompt_;
     const Texts& texts_;
     std::vector<UpdateLogEntry> entries_;
+    std::unique_ptr<FileFetch> fetch_;
+    bool answered_ = false;
 };
 
 // The welcome window: four large buttons choose how results are presented; the choice and the option

@@ -29,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -44,6 +45,7 @@ constexpr int ChooseTextFileText = 6825, TextFileFilterText = 6826, ChoosePictur
               PictureFilterText = 6828, NoFileText = 6829, InsertPictureTitleText = 6830;
 constexpr int HelpTitleText = 6831, HelpText1 = 6832, HelpText2 = 6833, NotSavedText = 6834;
 constexpr int ColourTexts[4] = {6818, 6819, 6820, 6821};
+constexpr int CharOffsetText = 4969, BulletText = 4011;
 // The panel's colours: black, blue, red, green.
 const QColor PanelColours[4] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
 const char16_t SpecialSigns[5] = {u'°', u'²', u'³', u'±', u'½'};
@@ -71,6 +73,43 @@ std::optional<T> common(const QTextCursor& selection, Get get)
             value = v;
         }
     return value;
+}
+
+// The points a text is raised by (lowered when negative): Qt keeps the offset as a share of the font's
+// height.
+double raisedPoints(const QTextCharFormat& f, double defaultPoints)
+{
+    const double points = f.fontPointSize() > 0 ? f.fontPointSize() : defaultPoints;
+    return f.baselineOffset() / 100.0 * points;
+}
+
+// Whether every paragraph of the selection is an item of a list: one answer, or mixed (nothing).
+std::optional<bool> inList(const QTextCursor& selection)
+{
+    const QTextDocument* doc = selection.document();
+    std::optional<bool> value;
+    const QTextBlock last = doc->findBlock(selection.selectionEnd());
+    for (QTextBlock b = doc->findBlock(selection.selectionStart()); b.isValid(); b = b.next()) {
+        const bool listed = b.textList() != nullptr;
+        if (value && *value != listed)
+            return std::nullopt;
+        value = listed;
+        if (b == last)
+            break;
+    }
+    return value;
+}
+
+// The leading number of a panel field, twips; nothing when the field is empty.
+std::optional<double> twipsOf(const QLineEdit* box)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    int end = 0;
+    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && t[end] == u'-')))
+        ++end;
+    return t.left(end).toDouble();
 }
 
 void setTristate(QCheckBox* box, const std::optional<bool>& v)
@@ -157,13 +196,19 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
                         4 + k, 0, 1, 2);
         grid->addWidget(*indents[k], 4 + k, 2);
     }
+    CharOffset = Named(new QLineEdit(QStringLiteral("0"), FormPic), QStringLiteral("CharOffset"));
+    CharOffset->setMaximumWidth(60);
+    grid->addWidget(Named(new QLabel(FormPic), QStringLiteral("CharOffsetL"), CharOffsetText), 7, 0, 1, 2);
+    grid->addWidget(CharOffset, 7, 2);
+    Bullet = Named(new QCheckBox(FormPic), QStringLiteral("Bullet"), BulletText);
+    grid->addWidget(Bullet, 8, 0, 1, 3);
     for (int k = 0; k < 3; ++k) {
         Alignment[std::size_t(k)] = Named(new QCheckBox(FormPic), QStringLiteral("Alignment_%1").arg(k), 6815 + k);
-        grid->addWidget(Alignment[std::size_t(k)], 7 + k, 0, 1, 3);
+        grid->addWidget(Alignment[std::size_t(k)], 9 + k, 0, 1, 3);
         connect(Alignment[std::size_t(k)], &QCheckBox::clicked, this, [this, k] { Alignment_Click(k); });
     }
     Ok_Form = Named(new QPushButton(FormPic), QStringLiteral("Ok_Form"), 286);
-    grid->addWidget(Ok_Form, 10, 2);
+    grid->addWidget(Ok_Form, 12, 2);
     FormPic->hide();
 
     // The help panel.
@@ -420,6 +465,12 @@ void Notes::fillPanelFromSelection()
     RightIndent->setText(QString::number(qRound(block.rightMargin() * 15)));
     Indent->setText(QString::number(qRound(block.leftMargin() * 15)));
     HangingIndent->setText(QString::number(qRound(-block.textIndent() * 15)));
+    const double defaultPoints = TextBox->document()->defaultFont().pointSizeF();
+    const auto raised = common<int>(sel, [defaultPoints](const QTextCharFormat& f) {
+        return int(qRound(raisedPoints(f, defaultPoints) * 20));
+    });
+    CharOffset->setText(raised ? QString::number(*raised) : QString());
+    setTristate(Bullet, inList(sel));
     const Qt::Alignment a = block.alignment() & Qt::AlignHorizontal_Mask;
     const int chosen = a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0;
     for (int k = 0; k < 3; ++k) {
@@ -463,24 +514,35 @@ void Notes::Ok_Form_Click()
         f.setFontStrikeOut(Strikethrue->checkState() == Qt::Checked);
         if (cmbFontColor->currentIndex() >= 0)
             f.setForeground(PanelColours[cmbFontColor->currentIndex()]);
+        // The offset is twips; an empty field leaves it as it is. It is kept as a share of the font's
+        // height, the size chosen in the panel or else the document's.
+        if (const auto raised = twipsOf(CharOffset)) {
+            const double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
+                                                                             : TextBox->document()->defaultFont().pointSizeF();
+            if (points > 0)
+                f.setBaselineOffset(*raised / 20.0 / points * 100.0);
+        }
         sel.mergeCharFormat(f);
+        // As the other boxes, a grey one turns the list off.
+        if (Bullet->checkState() == Qt::Checked && inList(sel) != true) {
+            sel.createList(QTextListFormat::ListDisc);
+        } else if (Bullet->checkState() != Qt::Checked) {
+            const QTextBlock last = TextBox->document()->findBlock(sel.selectionEnd());
+            for (QTextBlock b = TextBox->document()->findBlock(sel.selectionStart()); b.isValid(); b = b.next()) {
+                if (QTextList* list = b.textList())
+                    list->remove(b);
+                if (b == last)
+                    break;
+            }
+        }
         QTextBlockFormat b;
-        // The indents are twips; an empty field leaves its indent as it is.
-        auto twips = [](const QLineEdit* box) -> std::optional<double> {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty())
-                return std::nullopt;
-            int end = 0;
-            while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && t[end] == u'-')))
-                ++end;
-            return t.left(end).toDouble() / 15.0;
-        };
-        if (const auto v = twips(RightIndent))
-            b.setRightMargin(*v);
-        if (const auto v = twips(Indent))
-            b.setLeftMargin(*v);
-        if (const auto v = twips(HangingIndent))
-            b.setTextIndent(-*v);
+        // The indents are twips (15 to a pixel); an empty field leaves its indent as it is.
+        if (const auto v = twipsOf(RightIndent))
+            b.setRightMargin(*v / 15.0);
+        if (const auto v = twipsOf(Indent))
+            b.setLeftMargin(*v / 15.0);
+        if (const auto v = twipsOf(HangingIndent))
+            b.setTextIndent(-*v / 15.0);
         const Qt::Alignment aligns[3] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
         for (int k = 0; k < 3; ++k)
             if (Alignment[std::size_t(k)]->checkState() == Qt::Checked)

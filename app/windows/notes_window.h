@@ -71,6 +71,10 @@ public:
     QLineEdit* RightIndent;
     QLineEdit* Indent;
     QLineEdit* HangingIndent;
+    // Raised (positive) or lowered text, twips.
+    QLineEdit* CharOffset;
+    // The selected paragraphs as a bulleted list.
+    QCheckBox* Bullet;
     std::array<QCheckBox*, 3> Alignment{};
     QPushButton* Ok_Form;
     // The help panel.

@@ -6,6 +6,7 @@
 #include "app/windows/command_console.h"
 #include "app/windows/debug_flags.h"
 #include "app/windows/energy_terms_window.h"
+#include "app/windows/manual_store.h"
 #include "app/windows/project_header.h"
 #include "app/windows/recent_files_memory.h"
 #include "core/settings/recent_projects.h"
@@ -15,6 +16,8 @@
 #include "model/project/project_model.h"
 
 #include <QAction>
+
+#include <memory>
 
 namespace kr7 {
 
@@ -91,6 +94,19 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
             app.diagramDrawer().switches.Pl_DebugFlag0 = app.uiState().DebugFlags(0);
             app.mainModule().RedrawResultDiagrams();
         }
+    });
+    // The manual store and load of the test launcher, modeless; what it remembers lasts for the run.
+    auto manualStoreMemory = std::make_shared<ManualStoreMemory>();
+    openers.add(QStringLiteral("Manuell Lagra / Spara"), [&app, manualStoreMemory] {
+        auto* window = new ManualSaveandStore(
+            ManualStoreContext{app.settings().Language(), app.prompt(), *manualStoreMemory,
+                               [&app](const QString& path) { return app.openChosenProject(path); },
+                               [&app](const QString& path) { app.saveProjectTo(path); },
+                               [&app] { return app.openRegistry(); }},
+            &app.mainWindow());
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
     });
     // The command console; closing it recalculates the project so that its switches show at once.
     openers.add(QStringLiteral("Kommandotolk"), [&app] {

@@ -9,7 +9,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -19,6 +18,11 @@
 #include <QTimer>
 
 namespace kr7 {
+
+namespace {
+// The installer could not be fetched (no answer, an error page, a file too large).
+constexpr int NoInstallerText = 4968;
+}  // namespace
 
 void UpdateSettings::readFrom(const Registry& registry)
 {
@@ -94,43 +98,6 @@ std::vector<UpdateLogEntry> ParseUpdateLog(const QString& line)
     return entries;
 }
 
-bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure, qint64 maxBytes)
-{
-    if (networkFailure)
-        *networkFailure = false;
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    // Always the server's current file, never a cached copy.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-        if (received > maxBytes || total > maxBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const QNetworkReply::NetworkError error = reply->error();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-    if (tooLarge)
-        return false;
-    if (error != QNetworkReply::NoError || (status != 0 && status != 200)) {
-        if (networkFailure)
-            *networkFailure = error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
-                              || error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError
-                              || error == QNetworkReply::UnknownNetworkError;
-        return false;
-    }
-    return WriteFileSafely(target, body);
-}
-
 UpdateCheck::UpdateCheck(UpdateSettings settings, Prompt& prompt, const Texts& texts)
     : settings_(std::move(settings)), prompt_(prompt), texts_(texts)
 {
@@ -146,15 +113,14 @@ void UpdateCheck::CheckAndUpdate(std::function<void(Outcome, const QString&)> do
         QTimer::singleShot(0, [done] { done(Outcome::Silent, QString()); });
         return;
     }
-    lookup_ = std::make_unique<HostLookup>(info.host(), QString());
-    lookup_->start([this, info, done](const QString& addresses) {
+    lookup_ = ResolveHostAddresses(info.host(), QString(), [this, info, done](const QString& addresses) {
         if (addresses.isEmpty()) {
             done(Outcome::Silent, QString());
             return;
         }
         const QString local = QDir(settings_.workFolder).filePath(QStringLiteral("Infofile.txt"));
-        fetch_ = std::make_unique<InfoFileFetch>(info, local, settings_.timeoutMs);
-        fetch_->start([this, done](const InfoFileFetch::Result& r) {
+        fetch_ = std::make_unique<FileFetch>(info, local, settings_.timeoutMs);
+        fetch_->start([this, done](const FileFetch::Result& r) {
             if (!r.fetched && r.unreachable) {
                 done(Outcome::Silent, QString());
                 return;
@@ -177,44 +143,51 @@ void UpdateCheck::CheckAndUpdate(std::function<void(Outcome, const QString&)> do
     });
 }
 
-std::optional<QString> UpdateCheck::fetchVerifiedInstaller()
+void UpdateCheck::fetchVerifiedInstaller(std::function<void(const std::optional<QString>&)> done)
 {
     QDir().mkpath(settings_.workFolder);
     const QString target = QDir(settings_.workFolder).filePath(QStringLiteral("Kr7_Update_2016.exe"));
+    auto fail = [this, done](const QString& text, Icon icon) {
+        prompt_.message(text + settings_.HomePageAddress, Buttons::Ok, icon);
+        done(std::nullopt);
+    };
     if (QFileInfo::exists(target))
         QFile::remove(target);
     if (QFileInfo::exists(target)) {
-        prompt_.message(texts_.Strings(8173) + settings_.HomePageAddress);
-        return std::nullopt;
+        fail(texts_.Strings(8173), Icon::None);
+        return;
     }
-    if (!DownloadFile(settings_.url(kInstallerPath), target, settings_.timeoutMs) || !QFileInfo::exists(target))
-        return std::nullopt;
-    // Nothing downloaded runs unless its digest is the one the server publishes for it.
-    const QString digestFile = QDir(settings_.workFolder).filePath(QStringLiteral("Kr7_Update_2016.sha256"));
-    QFile::remove(digestFile);
-    QByteArray expected;
-    if (DownloadFile(settings_.url(settings_.DigestPath), digestFile, settings_.timeoutMs)) {
-        QFile f(digestFile);
-        if (f.open(QIODevice::ReadOnly))
-            expected = f.readAll().trimmed().split(' ').value(0).toLower();
-        f.close();
-        QFile::remove(digestFile);
-    }
-    QByteArray actual;
-    {
-        QFile f(target);
-        if (f.open(QIODevice::ReadOnly)) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            hash.addData(&f);
-            actual = hash.result().toHex();
+    // The installer and its digest come one after the other while the program goes on; the installer is
+    // written to its place only when it has come whole.
+    installerFetch_ = std::make_unique<FileFetch>(settings_.url(kInstallerPath), target, settings_.timeoutMs,
+                                                  settings_.installerMaxBytes);
+    installerFetch_->start([this, target, done, fail](const FileFetch::Result& installer) {
+        if (!installer.fetched || !QFileInfo::exists(target)) {
+            QFile::remove(target);
+            fail(texts_.Strings(installer.unreachable ? 8170 : NoInstallerText), Icon::Exclamation);
+            return;
         }
-    }
-    if (expected.size() != 64 || actual != expected) {
-        QFile::remove(target);
-        prompt_.message(texts_.Strings(8174) + settings_.HomePageAddress, Buttons::Ok, Icon::Exclamation);
-        return std::nullopt;
-    }
-    return target;
+        digestFetch_ = std::make_unique<FileFetch>(settings_.url(settings_.DigestPath), QString(), settings_.timeoutMs);
+        digestFetch_->start([this, target, done, fail](const FileFetch::Result& digest) {
+            // Nothing downloaded runs unless its digest is the one the server publishes for it.
+            const QByteArray expected = digest.fetched ? digest.body.trimmed().split(' ').value(0).toLower() : QByteArray();
+            QByteArray actual;
+            {
+                QFile f(target);
+                if (f.open(QIODevice::ReadOnly)) {
+                    QCryptographicHash hash(QCryptographicHash::Sha256);
+                    hash.addData(&f);
+                    actual = hash.result().toHex();
+                }
+            }
+            if (expected.size() != 64 || actual != expected) {
+                QFile::remove(target);
+                fail(texts_.Strings(8174), Icon::Exclamation);
+                return;
+            }
+            done(target);
+        });
+    });
 }
 
 }  // namespace kr7

@@ -33,6 +33,8 @@ struct UpdateSettings {
     std::int16_t revision = 0;
     // How long one download may take.
     int timeoutMs = 15000;
+    // The largest installer taken; a larger file is no installer of the program.
+    qint64 installerMaxBytes = 256LL * 1024 * 1024;
 
     // The addresses stored under the program's key ("UpdateServerAddress", "HomePageAddress",
     // "UpdateDigestPath") replace the defaults.
@@ -44,6 +46,8 @@ struct UpdateSettings {
 inline const QString kInfoFilePath = QStringLiteral("/Program/2016/Infofile.txt");
 inline const QString kInstallerPath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe");
 inline const QString kUpdateLogPath = QStringLiteral("/Program/2016/ViewLogdata.php");
+// The largest update log taken.
+inline constexpr qint64 kUpdateLogMaxBytes = 1024 * 1024;
 
 // A version as one number: year x 1,000,000 + minor x 1,000 + revision.
 std::int32_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision);
@@ -67,14 +71,8 @@ struct UpdateLogEntry {
 // "label#value#" separated by "@". A malformed entry is left out. At most 201 entries.
 std::vector<UpdateLogEntry> ParseUpdateLog(const QString& line);
 
-// Downloads url into target (replacing it only when the download is complete). False on any failure,
-// also when the file grows beyond maxBytes; networkFailure then tells whether the server could not be
-// reached at all.
-bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure = nullptr,
-                  qint64 maxBytes = 256LL * 1024 * 1024);
-
 class HostLookup;
-class InfoFileFetch;
+class FileFetch;
 
 class UpdateCheck {
 public:
@@ -87,9 +85,10 @@ public:
     // or reached ends it silently; an error page or a file without its numbers is reported. Newer: the
     // availability line is the second argument.
     void CheckAndUpdate(std::function<void(Outcome, const QString& availability)> done);
-    // Fetches the installer and verifies its SHA-256 digest against the one the server publishes. The
-    // verified installer's path, or nothing (a failure is reported; a file that fails is deleted).
-    std::optional<QString> fetchVerifiedInstaller();
+    // Fetches the installer in the background and verifies its SHA-256 digest against the one the server
+    // publishes, then calls done once with the verified installer's path, or with nothing: a failure is
+    // reported, and a file that fails the check is deleted. The program goes on while the server answers.
+    void fetchVerifiedInstaller(std::function<void(const std::optional<QString>& installer)> done);
 
     const UpdateSettings& settings() const { return settings_; }
 
@@ -98,7 +97,9 @@ private:
     Prompt& prompt_;
     const Texts& texts_;
     std::unique_ptr<HostLookup> lookup_;
-    std::unique_ptr<InfoFileFetch> fetch_;
+    std::unique_ptr<FileFetch> fetch_;
+    std::unique_ptr<FileFetch> installerFetch_;
+    std::unique_ptr<FileFetch> digestFetch_;
 };
 
 }  // namespace kr7

@@ -1,6 +1,7 @@
 #include "app/windows/update_check.h"
 #include "app/windows/check_update.h"
 #include "app/windows/info_windows.h"
+#include "app/windows/test_update_server.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -25,49 +26,10 @@
 
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
+using kr7::testing::TestServer;
+using kr7::testing::waitUntil;
 
 namespace {
-
-// A small web server on 127.0.0.1: answers each GET with the body stored for its path, else 404.
-class TestServer : public QObject {
-public:
-    TestServer()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    *buffer += socket->readAll();
-                    if (!buffer->contains("\r\n\r\n"))
-                        return;
-                    const QByteArray path = buffer->split(' ').value(1);
-                    requests << QString::fromLatin1(path);
-                    // A path that never answers: the client's time limit ends the wait.
-                    if (silent.contains(QString::fromLatin1(path)))
-                        return;
-                    QByteArray reply;
-                    if (files.contains(QString::fromLatin1(path))) {
-                        const QByteArray body = files.value(QString::fromLatin1(path));
-                        reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                                + "\r\nConnection: close\r\n\r\n" + body;
-                    } else {
-                        reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-                    }
-                    socket->write(reply);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-
-    QTcpServer server;
-    QMap<QString, QByteArray> files;
-    QStringList silent;
-    QStringList requests;
-};
 
 // A DNS server on 127.0.0.1 that answers every query with the A records given (after a CNAME record,
 // which the lookup passes over); with no records it says that the name does not exist.
@@ -108,16 +70,6 @@ public:
     QList<QHostAddress> records;
     int queries = 0;
 };
-
-// Waits for a background step of the test's own (at most ten seconds).
-template <typename Done>
-void waitUntil(Done done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 struct Update : ::testing::Test {
     QTemporaryDir dir;
@@ -232,41 +184,83 @@ TEST_F(Update, AMissingInformationFileIsReported)
 }
 
 // Only an installer whose digest is the one the server publishes is handed on; any other is deleted.
+// The fetch runs in the background: the call returns before the server has answered.
 TEST_F(Update, TheInstallerIsVerifiedBeforeAnythingStartsIt)
 {
     const QByteArray installer = "#!/bin/sh\necho update\n";
     const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
-    server.files[kInstallerPath] = installer;
+    const QString digestPath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256");
     const QString target = QDir(settings(server.address()).workFolder).filePath(QStringLiteral("Kr7_Update_2016.exe"));
     struct Case {
         const char* what;
-        QByteArray published;  // empty: none published
+        std::function<void(TestServer&, UpdateSettings&)> serve;
         bool verified;
+        int text;  // the message of a failure
     };
     const Case cases[] = {
-        {"matching digest", digest + "  Kr7_Update_2016.exe\n", true},
-        {"other digest", QByteArray(64, 'a'), false},
-        {"no digest", QByteArray(), false},
+        {"matching digest", [&](TestServer& t, UpdateSettings&) { t.files[digestPath] = digest + "  Kr7_Update_2016.exe\n"; }, true, 0},
+        {"other digest", [&](TestServer& t, UpdateSettings&) { t.files[digestPath] = QByteArray(64, 'a'); }, false, 8174},
+        {"no digest", [&](TestServer&, UpdateSettings&) {}, false, 8174},
+        {"no installer", [&](TestServer& t, UpdateSettings&) {
+             t.files.remove(kInstallerPath);
+             t.files[digestPath] = digest;
+         }, false, 4968},
+        {"too large", [&](TestServer& t, UpdateSettings& s) {
+             t.files[digestPath] = digest;
+             s.installerMaxBytes = installer.size() - 1;
+         }, false, 4968},
+        {"no answer", [&](TestServer& t, UpdateSettings& s) {
+             t.silent << kInstallerPath;
+             s.timeoutMs = 300;
+         }, false, 8170},
     };
     for (const Case& c : cases) {
         prompt.clear();
-        if (c.published.isEmpty())
-            server.files.remove(QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256"));
-        else
-            server.files[QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256")] = c.published;
-        UpdateCheck check(settings(server.address()), prompt, english.texts());
-        const std::optional<QString> path = check.fetchVerifiedInstaller();
-        EXPECT_EQ(path.has_value(), c.verified) << c.what;
+        server.files.clear();
+        server.silent.clear();
+        server.files[kInstallerPath] = installer;
+        UpdateSettings s = settings(server.address());
+        c.serve(server, s);
+        UpdateCheck check(s, prompt, english.texts());
+        std::optional<std::optional<QString>> answer;
+        check.fetchVerifiedInstaller([&](const std::optional<QString>& path) { answer = path; });
+        EXPECT_FALSE(answer.has_value()) << c.what;
+        waitUntil([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer.has_value()) << c.what;
+        EXPECT_EQ(answer->has_value(), c.verified) << c.what;
         EXPECT_EQ(QFile::exists(target), c.verified) << c.what;
-        EXPECT_EQ(prompt.showed(english.texts().Strings(8174)), !c.verified) << c.what;
+        if (c.verified) {
+            EXPECT_EQ(**answer, target);
+            EXPECT_TRUE(prompt.shown().empty());
+        } else {
+            ASSERT_EQ(prompt.shown().size(), 1u) << c.what;
+            EXPECT_EQ(prompt.shown()[0].text, english.texts().Strings(c.text) + s.HomePageAddress) << c.what;
+        }
     }
+}
+
+TEST_F(Update, AnUpdateLogThatCannotBeFetchedLeavesTheListEmpty)
+{
+    for (const bool tooLarge : {false, true}) {
+        if (tooLarge)
+            server.files[kUpdateLogPath] = "V#1@D#d1@T#t1|" + QByteArray(kUpdateLogMaxBytes, 'x');
+        ShowUpdateLog w(settings(server.address()), prompt, english.texts());
+        waitUntil([&] { return w.answered(); });
+        EXPECT_TRUE(w.answered()) << tooLarge;
+        EXPECT_EQ(w.ListOfUpdate->count(), 0) << tooLarge;
+    }
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(Update, TheUpdateLogListsItsEntries)
 {
-    server.files[kUpdateLogPath] = "V#1@D#d1@T#t1|V#2@D#d2@T#" + QByteArray(60, 'x') + "|\r\n";
+    server.files[kUpdateLogPath] = "V#1@D#d1@T#t1|V#2@D#d2@T#" + QByteArray(60, 'x') + "|\r\nsecond line\r\n";
     ShowUpdateLog w(settings(server.address()), prompt, english.texts());
     w.show();
+    // The window is there at once; the log comes while the program goes on.
+    EXPECT_FALSE(w.answered());
+    EXPECT_EQ(w.ListOfUpdate->count(), 0);
+    waitUntil([&] { return w.answered(); });
     ASSERT_EQ(w.ListOfUpdate->count(), 2);
     EXPECT_EQ(w.ListOfUpdate->item(0)->text(), QStringLiteral("1 Date:d1 t1"));
     EXPECT_EQ(w.ListOfUpdate->item(1)->text(), QStringLiteral("2 Date:d2 ") + QString(50, QLatin1Char('x')));
@@ -279,6 +273,7 @@ TEST_F(Update, TheUpdateLogListsItsEntries)
         kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
         ShowUpdateLog log(settings(server.address()), prompt, language.texts());
         log.show();
+        waitUntil([&] { return log.answered(); });
         const QStringList unbound = kr7::testing::UnboundTexts(log, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
     }
@@ -351,7 +346,7 @@ TEST_F(UpdateWindow, ErrorPagesDamagedFilesAndSilenceEndWithAMessage)
         {"404", [](TestServer&) {}, 6805},
         {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
         {"too short", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=2016\r\n"; }, 6805},
-        {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(InfoFileFetch::MaxSize + 10, 'x'); }, 6805},
+        {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(FileFetch::InfoFileMaxSize + 10, 'x'); }, 6805},
         {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
     };
     for (const Case& c : cases) {
@@ -395,6 +390,16 @@ TEST(HostLookupTest, TheGivenServersAnswerWithTheHostsAddresses)
     };
     EXPECT_EQ(lookup(QStringLiteral("update.example"), dns.address()), QStringLiteral("192.0.2.10 198.51.100.7"));
     EXPECT_EQ(dns.queries, 1);
+    // The same through the routine the update check uses.
+    {
+        std::optional<QString> result;
+        const auto running = ResolveHostAddresses(QStringLiteral("update.example"), dns.address(),
+                                                  [&](const QString& r) { result = r; });
+        EXPECT_FALSE(result.has_value());
+        waitUntil([&] { return result.has_value(); });
+        EXPECT_EQ(result.value_or(QString()), QStringLiteral("192.0.2.10 198.51.100.7"));
+        dns.queries = 1;
+    }
     // Two servers, the first of which does not answer: only they are asked, and the one answer counts.
     QUdpSocket deaf;
     deaf.bind(QHostAddress::LocalHost, 0);

@@ -50,17 +50,23 @@ void Application::checkForUpdate()
 
 void Application::startVerifiedUpdate()
 {
-    UpdateCheck fetch(updateSettings(), *prompt_, settings_->Language());
-    const std::optional<QString> installer = fetch.fetchVerifiedInstaller();
-    if (!installer)
+    // One fetch at a time; the windows stay usable while it runs.
+    if (installerFetch_)
         return;
-    QFile::setPermissions(*installer, QFile::permissions(*installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    // The installer takes over: the program ends at once, without its closing steps.
-    if (QProcess::startDetached(*installer, {}, QDir::tempPath()))
-        QTimer::singleShot(300, [this] {
-            endProgram();
-            QCoreApplication::exit(0);
-        });
+    installerFetch_ = std::make_unique<UpdateCheck>(updateSettings(), *prompt_, settings_->Language());
+    installerFetch_->fetchVerifiedInstaller([this](const std::optional<QString>& installer) {
+        // The fetch is let go once its answer has been handled, not inside its own call.
+        QTimer::singleShot(0, mainWindow_.get(), [this] { installerFetch_.reset(); });
+        if (!installer)
+            return;
+        QFile::setPermissions(*installer, QFile::permissions(*installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        // The installer takes over: the program ends at once, without its closing steps.
+        if (QProcess::startDetached(*installer, {}, QDir::tempPath()))
+            QTimer::singleShot(300, [this] {
+                endProgram();
+                QCoreApplication::exit(0);
+            });
+    });
 }
 
 void Application::openCheckUpdate()

@@ -19,7 +19,7 @@ const R* ScriptedPrompt::next(const QString& what)
 
 Answer ScriptedPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
-    shown_.push_back({Kind::Message, text, title.isEmpty() ? programTitle() : title, buttons, icon, {}});
+    shown_.push_back({Kind::Message, text, title.isEmpty() ? programTitle() : title, buttons, icon, {}, {}});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     const Answer* reply = next<Answer>(text);
@@ -39,7 +39,7 @@ int ScriptedPrompt::chooseButton(const QString& text, const QStringList& buttonT
 
 std::optional<QString> ScriptedPrompt::askText(const QString& text, const QString& title, const QString&)
 {
-    shown_.push_back({Kind::Input, text, title.isEmpty() ? programTitle() : title, Buttons::Ok, Icon::None, {}});
+    shown_.push_back({Kind::Input, text, title.isEmpty() ? programTitle() : title, Buttons::Ok, Icon::None, {}, {}});
     const InputReply* reply = next<InputReply>(text);
     if (!reply)
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<QString> ScriptedPrompt::askText(const QString& text, const QStrin
 
 std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& choice)
 {
-    shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None, {}});
+    shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None, {}, choice.folder});
     const FileReply* reply = next<FileReply>(choice.title);
     if (!reply)
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& c
 
 void ScriptedPrompt::makeBeep()
 {
-    shown_.push_back({Kind::Beep, {}, {}, Buttons::Ok, Icon::None, {}});
+    shown_.push_back({Kind::Beep, {}, {}, Buttons::Ok, Icon::None, {}, {}});
 }
 
 QStringList ScriptedPrompt::messages() const

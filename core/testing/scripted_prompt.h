@@ -21,6 +21,7 @@ public:
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
         QStringList choices;  // the button texts of a question with the caller's own buttons
+        QString folder;       // the starting folder of a file dialog
     };
 
     // Queues the answer to the next question.

@@ -13,7 +13,11 @@
 
 #include "core/testing/shipped_language.h"
 
+#include "core/files/binary_file.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/hvac/climate_system_file.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
 
@@ -605,6 +609,40 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
     }
 }
 
+TEST_F(TotalRunTest, ZonesStandForTheirOwnAreaInElectricityAndHeatAlike)
+{
+    TotalAnalysClass single = analysis(1);
+    ASSERT_EQ(run(single, 1).end, TotalRunOutcome::End::Completed);
+    const float F = project.building.Kr_Totalyta;
+    ASSERT_GT(F, 0);
+    // Two area zones, each the office's own file, in a building of twice its area: every zone stands
+    // for a whole office, given as a share, as an area in m² or as 100 % (the file's own area).
+    const struct {
+        const char* what;
+        std::int16_t sort;
+        float area;
+    } cases[] = {{"50 % of 2F", 0, 50}, {"F m²", 1, F}, {"100 %", 0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CombinedOffice office = OfficeZones(project, 1, {7}, 0, 2);
+        office.zones->Kr_BatchFiler(0, 0).TotArea = 2 * F;
+        for (int a = 1; a <= 2; ++a) {
+            office.zones->Kr_BatchFiler(0, a).AreaSort = c.sort;
+            office.zones->Kr_BatchFiler(0, a).Area = c.area;
+        }
+        TotalAnalysClass two = analysis(1);
+        TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+        in.locale = Point;
+        in.threads = 1;
+        in.combined = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+        ASSERT_EQ(AutoAnalys(two, in).end, TotalRunOutcome::End::Completed);
+        // By hand: two whole offices use twice one office's electricity and heat (ratio 2).
+        for (int k = 0; k <= 3; ++k)
+            EXPECT_NEAR(two.EnergiResult(k, 0), 2 * single.EnergiResult(k, 0), std::fabs(single.EnergiResult(k, 0)) * 2e-4)
+                << "energy " << k;
+    }
+}
+
 TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
 {
     CombinedOffice office = OfficeZones(project, 2, {5, 2}, 0, 1);
@@ -666,7 +704,204 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_EQ(Analys(single, in).end, TotalRunOutcome::End::Completed);
     EXPECT_EQ(single.AntalSimulations, 1);
     TotalAnalysClass none = analysis(0);
-    EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
+    const TotalRunOutcome empty = Analys(none, in);
+    EXPECT_EQ(empty.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(empty.refusal, QStringLiteral("Inga åtgärder att analysera."));
+    // 22 measures would need 253 runs: the reason comes in the user's language.
+    TotalAnalysClass many = analysis(1);
+    for (int m = 2; m <= 22; ++m)
+        many.Åtgärd(m) = many.Åtgärd(1);
+    TotalRunInputs english(CaseShared{climate, site, GS, English()}, project);
+    const TotalRunOutcome tooMany = Analys(many, english);
+    EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
+}
+
+// A climate-control system file of the office's own system whose workday system schedule runs the
+// system at a fifth outside 8:00-18:00, and a measure of type 6 sub-type 1 that loads it.
+struct ClimateFileRun : TotalRunTest {
+    QTemporaryDir dir;
+    QString path;
+
+    void SetUp() override
+    {
+        TotalRunTest::SetUp();
+        ClimateSystemFile c;
+        c.workHoliSplit = project.kr.HVACDAY;
+        c.set.loadFrom(project);
+        for (int d = 1; d <= 2; ++d) {
+            c.projectSystemval(d) = project.hvac.Kr_Systemval(d);
+            c.projectUserFlowSel(d) = project.hvac.Bl_UserFlowSel(d);
+            c.projectSupplyAirFlowDim(d) = project.hvac.Kr_SupplyAirFlow_Dim(d);
+            c.projectHygienFlow(d, 1) = project.hvac.Kr_HygienFlow(d, 1);
+            c.projectHygienFlow(d, 2) = project.hvac.Kr_HygienFlow(d, 2);
+        }
+        auto own = std::make_shared<Shema>();
+        const float points[4][2] = {{0, 0.2f}, {480, 1.0f}, {1080, 0.2f}, {1440, 0.2f}};
+        for (int i = 0; i < 4; ++i) {
+            own->Mat(i, 0) = points[i][0];
+            own->Mat(i, 1) = points[i][1];
+        }
+        own->Ntal = 2;
+        own->CalcAver();
+        c.workdaySchedule = own;
+        path = dir.filePath(QStringLiteral("system.krs"));
+        BinaryFile f;
+        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
+        WriteClimateSystemFile(f, path, c);
+        ASSERT_TRUE(f.commit());
+    }
+
+    // The analysis with the file's measure last, after `plain` plain measures.
+    TotalAnalysClass withFile(int plain)
+    {
+        TotalAnalysClass a = analysis(plain);
+        TotalAnalysÅtgärdClass& x = a.Åtgärd(plain + 1);
+        x.nr = static_cast<std::int16_t>(plain + 1);
+        x.typ = 6;
+        x.UnderTyp = 1;
+        x.setData(1, path);
+        x.kostnad = 1;
+        x.KostnadSort = 1;
+        x.Brukstid = 2;
+        a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+        return a;
+    }
+
+    // A plain calculation of the office with the file loaded into it, its schedules into the
+    // project's set or left out; the energies by the rule.
+    CaseEnergies loaded(bool schedules, CaseEnergyRule rule)
+    {
+        ProjectModel p = project;
+        ShemaGrupp set = GS;
+        ClimateSystemLoadServices services;
+        if (schedules) {
+            services.schedules = &set;
+            services.prompt = &prompt;
+            services.texts = &Swedish();
+        }
+        EXPECT_TRUE(LoadClimateSystemFile(path, p, services));
+        CasePool pool(CaseShared{climate, site, set, Swedish()}, 1);
+        CaseEnergies e;
+        pool.collect = [&](std::size_t, const CalcContext&, CaseResult& r) {
+            if (r.outcome.complete)
+                e = rule(*r.project, *r.results, *r.heat);
+        };
+        PoolCase pc;
+        pc.project = std::make_unique<ProjectModel>(p);
+        std::vector<PoolCase> cases;
+        cases.push_back(std::move(pc));
+        EXPECT_TRUE(pool.run(std::move(cases)).complete());
+        return e;
+    }
+};
+
+TEST_F(ClimateFileRun, AClimateSystemFileBringsItsOwnSchedulesToItsCaseAlone)
+{
+    const std::int16_t slotBefore = GS.ExistShema(1, 0, 1, 1);
+    const ShemaRef scheduleBefore = slotBefore != 0 ? GS.slotShema(1, slotBefore) : nullptr;
+    const CaseEnergies plain = loaded(true, &SingleRunEnergies);
+    const CaseEnergies valuesOnly = loaded(false, &SingleRunEnergies);
+    // The file's schedule matters: without it the figures are others.
+    ASSERT_GT(std::fabs(plain.el - valuesOnly.el) + std::fabs(plain.heat - valuesOnly.heat), 1.0f);
+
+    // Every measure alone: run 3 is the file's; runs 1 and 2 the plain measures.
+    TotalAnalysClass one = withFile(2);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.locale = Point;
+    in.threads = 1;
+    const TotalRunOutcome a = Analys(one, in);
+    in.threads = 4;
+    const TotalRunOutcome b = Analys(four, in);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    EXPECT_EQ(one.ÅtgärdOK(3), 1) << one.Felbeskrivning(3).toStdString();
+    // The case equals the project with the file loaded: ratio 1.
+    EXPECT_NEAR(one.EnergiResult(1, 3) / plain.el, 1.0, 1e-6);
+    EXPECT_NEAR(one.EnergiResult(2, 3) / plain.heat, 1.0, 1e-6);
+    EXPECT_EQ(one.EnergiResult(3, 3), plain.cool);
+    // The other cases are those of an analysis without the file.
+    TotalAnalysClass without = analysis(2);
+    in.threads = 1;
+    ASSERT_EQ(Analys(without, in).end, TotalRunOutcome::End::Completed);
+    for (int r = 1; r <= 2; ++r)
+        for (int e = 0; e <= 3; ++e)
+            EXPECT_EQ(one.EnergiResult(e, r), without.EnergiResult(e, r)) << r << " " << e;
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // The shared set is as it was.
+    EXPECT_EQ(GS.ExistShema(1, 0, 1, 1), slotBefore);
+    if (slotBefore != 0) {
+        EXPECT_EQ(GS.slotShema(1, slotBefore), scheduleBefore);
+    }
+}
+
+TEST_F(ClimateFileRun, AStepWithTheFileIsTheBaseOfTheNextWithItsSchedulesAndIsStoredWithThem)
+{
+    TotalAnalysClass one = withFile(0);
+    TotalAnalysClass four = one;
+    const TotalRunOutcome a = run(one, 1);
+    const TotalRunOutcome b = run(four, 4);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    ASSERT_EQ(one.AntalImplementeringar, 1);
+    const CaseEnergies plain = loaded(true, &EnergiesOfCase);
+    EXPECT_NEAR(one.EnergiResult(1, 1) / plain.el, 1.0, 1e-6);
+    EXPECT_NEAR(one.EnergiResult(2, 1) / plain.heat, 1.0, 1e-6);
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // The reference keeps the project's set; the treated building is stored with its own.
+    ASSERT_EQ(a.stepSchedules.size(), 2u);
+    EXPECT_EQ(a.stepSchedules[0], nullptr);
+    ASSERT_NE(a.stepSchedules[1], nullptr);
+    const std::int16_t slot = a.stepSchedules[1]->ExistShema(1, 0, 1, 1);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(a.stepSchedules[1]->slotShema(1, slot)->Mat(1, 0), 480.0f);
+    const std::vector<StoredCase> cases = CasesToStore(std::make_shared<ProjectModel>(project), a, nullptr);
+    ASSERT_EQ(cases.size(), 3u);
+    EXPECT_EQ(cases[0].schedules, nullptr);
+    EXPECT_EQ(cases[1].schedules, nullptr);
+    EXPECT_EQ(cases[2].schedules, a.stepSchedules[1]);
+}
+
+TEST_F(ClimateFileRun, EveryZoneOfACombinedBuildingTakesTheFilesSchedulesIntoItsOwnSet)
+{
+    TotalAnalysClass single = withFile(0);
+    ASSERT_EQ(run(single, 1).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(single.AntalImplementeringar, 1);
+    // Two halves of the floor area in two time zones; each zone comes with its file's own set.
+    const CombinedOffice office = OfficeZones(project, 2, {60, 40}, 1, 2);
+    auto zones = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+    for (std::size_t z = 0; z < office.buildings.size(); ++z)
+        zones->shared.push_back(CaseShared{climate, site, GS, Swedish()});
+    TotalAnalysClass one = withFile(0);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.locale = Point;
+    in.combined = zones;
+    in.threads = 1;
+    const TotalRunOutcome a = AutoAnalys(one, in);
+    in.threads = 4;
+    ASSERT_EQ(AutoAnalys(four, in).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    ASSERT_EQ(one.AntalImplementeringar, 1);
+    // The zones that make up the building give the building's figures with the file (ratio 1).
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_NEAR(one.EnergiResult(k, 1), single.EnergiResult(k, 1), std::fabs(single.EnergiResult(k, 1)) * 1e-4) << k;
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // Stored: the reference's zones with their files' sets, the treated zones with their own.
+    const std::vector<StoredCase> cases = CasesToStore(nullptr, a, zones.get());
+    ASSERT_EQ(cases.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(cases[i].schedules.get(), &zones->shared[i].GS) << i;
+    for (std::size_t i = 4; i < 8; ++i) {
+        ASSERT_NE(cases[i].schedules, nullptr) << i;
+        EXPECT_NE(cases[i].schedules.get(), &GS);
+        EXPECT_NE(cases[i].schedules->ExistShema(1, 0, 1, 1), 0);
+    }
 }
 
 TEST(TotalDescriptions, MeasuresInWords)
@@ -761,6 +996,13 @@ TEST(TotalReadings, UnitEnergiesInKWhAndTheSavedRun)
     RestoreRunSlot(a, 4);
     EXPECT_EQ(a.EnergiResult(2, 4), 7);
     EXPECT_EQ(a.IntRänta(4), 3);
+    // Every factor reads 1 after the reset.
+    TotalAnalysFactorTable factors;
+    factors.fill(0.5f);
+    factors[100] = 7;
+    ZeroTotalAnalysFaktorer(factors);
+    for (float f : factors)
+        EXPECT_EQ(f, 1.0f);
 }
 
 TEST(TotalCatalogue, TypeNames)

@@ -1,5 +1,7 @@
 #include "economy/total/total_measures.h"
 
+#include "engine/driver/case_pool.h"
+
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -234,13 +236,22 @@ private:
                 out_.fail(QStringLiteral("Kan inte hitta filen '") + path + QStringLiteral("'"));
                 return;
             }
-            // The file's own system schedules belong to the schedule set, which every case shares; the
-            // system values go into the case's model.
+            // The system values go into the case's model, the file's own system schedules into the
+            // schedule set the caller gives the case, as loading the file into the project does.
+            ClimateSystemLoadServices services;
+            RecordingPrompt told;
+            if (around_.schedules && around_.texts) {
+                services.schedules = around_.schedules();
+                services.prompt = around_.prompt ? around_.prompt : &told;
+                services.texts = around_.texts;
+            }
             try {
-                LoadClimateSystemFile(path, p_, ClimateSystemLoadServices{});
+                LoadClimateSystemFile(path, p_, services);
             } catch (const std::exception& e) {
                 out_.fail(QString::fromUtf8(e.what()));
             }
+            for (const RecordingPrompt::Shown& s : told.shown())
+                out_.messages << s.text;
             return;
         }
         case 2: {

@@ -13,9 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kr7 {
 
 class Prompt;
+class ShemaGrupp;
 class ProjectModel;
 class ResultatClass;
 class Texts;
@@ -29,6 +32,12 @@ struct MeasureSurroundings {
     const ResultatClass* startYear = nullptr;  // the year result of the building the measure starts from
     const Texts* texts = nullptr;         // for the messages of the heat-supply file reader
     QLocale locale = QLocale::system();   // the "converted" values and the texts written back
+    // The schedule set that a climate-control system file's own system schedules go into: the case's
+    // own set (a copy the caller makes when first asked), or the open project's. Without it the file's
+    // schedules are left out and only its system values are taken.
+    std::function<ShemaGrupp*()> schedules;
+    // Where the schedule set's messages go; without it they come back in the outcome's messages.
+    Prompt* prompt = nullptr;
 };
 
 struct MeasureOutcome {

@@ -11,6 +11,7 @@
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
 #include "model/totalanalysis/total_analys.h"
 #include "project/zonelist/zone_shares.h"
 
@@ -125,12 +126,17 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
         const double w = zonelist::TimeFactor(zones, t);
         for (int z = 1; z <= A; ++z) {
             const std::size_t i = std::size_t((t - 1) * A + (z - 1));
-            const double s = zonelist::AreaFactor(zones, z, models[i]->building.Kr_Totalyta).factor;
+            const float fileArea = models[i]->building.Kr_Totalyta;
+            const zonelist::AreaShare share = zonelist::AreaFactor(zones, z, fileArea);
+            const double s = share.factor;
             timeZone.AddArea(timeZone, *years[i], s);
             a.BatchVärme(t, z) = 0;
             a.BatchVärmeEl(t, z) = 0;
-            heat += w * s * energies[i].heat;
-            el += w * s * energies[i].el;
+            // The units' energies are those of the zone file's whole floor area; the zone stands for
+            // its own area, as its results per square metre do once they are multiplied by the total.
+            const double units = share.counted && fileArea > 0 ? double(share.zoneArea) / fileArea : s;
+            heat += w * units * energies[i].heat;
+            el += w * units * energies[i].el;
         }
         // A time zone without a share takes no part, not even in the largest power.
         if (w != 0)
@@ -170,6 +176,8 @@ void copyRunSlot(TotalAnalysClass& a, int k, bool save)
 }
 
 }  // namespace
+
+void ZeroTotalAnalysFaktorer(TotalAnalysFactorTable& factors) { factors.fill(1.0f); }
 
 void SaveRunSlot(TotalAnalysClass& a, int k)
 {
@@ -211,6 +219,24 @@ void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, c
     }
     a.kostnad(p) = MeasureCosts(mr, b).TotalKostnad();
     a.Brukstid(p) = a.BrukstidsTid(mr.Brukstid);
+}
+
+MeasureOutcome ApplyCaseMeasure(const TotalAnalysClass& a, int n, ProjectModel& model, MeasureSurroundings around,
+                                CaseSchedules& schedules, const CaseShared& base)
+{
+    const CaseShared& from = schedules.of(base);
+    std::shared_ptr<ShemaGrupp> own;
+    around.schedules = [&own, &from]() -> ShemaGrupp* {
+        if (!own)
+            own = std::make_shared<ShemaGrupp>(from.GS);
+        return own.get();
+    };
+    MeasureOutcome o = SetTotalAnalysFaktorer(a, n, model, around);
+    if (own && o.ok) {
+        schedules.shared = std::make_shared<const CaseShared>(CaseShared{from.climate, from.site, *own, from.texts});
+        schedules.set = std::move(own);
+    }
+    return o;
 }
 
 bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEnergyRule rule,
@@ -275,12 +301,15 @@ struct Building {
     std::shared_ptr<const ProjectModel> model;
     std::shared_ptr<const CalcResultSets> results;
     std::vector<std::shared_ptr<const ProjectModel>> zones;  // a combined building's, by zone
+    CaseSchedules schedules;                                 // its own schedules, when a measure gave them
+    std::vector<CaseSchedules> zoneSchedules;                // a combined building's, by zone
 };
 
 // One case of a step with the measures applied to it.
 struct Case : TotalCase {
     std::vector<std::pair<int, MeasureOutcome>> applied;
     std::vector<std::unique_ptr<ProjectModel>> zones;  // a combined building's, by zone; model is the last
+    std::vector<CaseSchedules> zoneSchedules;          // a combined building's, by zone
 };
 
 // The zone list of a combined building can't be run with these zone buildings.
@@ -447,10 +476,17 @@ private:
     // A calculated case as the base of the next step.
     static Building building(Case& c)
     {
-        Building b{std::shared_ptr<const ProjectModel>(std::move(c.model)), c.results, {}};
+        Building b{std::shared_ptr<const ProjectModel>(std::move(c.model)), c.results, {}, c.schedules, c.zoneSchedules};
         for (auto& z : c.zones)
             b.zones.push_back(std::shared_ptr<const ProjectModel>(std::move(z)));
         return b;
+    }
+
+    // The set-up a zone of the combined building calculates with before any measure: its own file's.
+    const CaseShared& zoneBase(std::size_t z) const
+    {
+        const std::vector<CaseShared>& own = in_.combined->shared;
+        return z < own.size() ? own[z] : in_.shared;
     }
 
     // A case of measure m on top of `start`, the measure applied.
@@ -461,12 +497,16 @@ private:
         if (combined_) {
             for (const auto& z : start.zones)
                 c.zones.push_back(std::make_unique<ProjectModel>(*z));
+            c.zoneSchedules = start.zoneSchedules;
+            c.zoneSchedules.resize(c.zones.size());
             for (std::size_t z = 0; z < c.zones.size(); ++z)
-                apply(c, *c.zones[z], start, z == 0);
+                apply(c, *c.zones[z], c.zoneSchedules[z], zoneBase(z), start, z == 0);
             c.model = std::make_unique<ProjectModel>(*c.zones.back());
         } else {
             c.model = std::make_unique<ProjectModel>(*start.model);
-            apply(c, *c.model, start, true);
+            c.schedules = start.schedules;
+            apply(c, *c.model, c.schedules, in_.shared, start, true);
+            c.shared = c.schedules.shared.get();
         }
         return c;
     }
@@ -560,8 +600,9 @@ private:
     bool stopped() const { return in_.cancel && in_.cancel->load(); }
 
     // Applies measure r (or its combination group) to one model of the case (a combined building's
-    // zone); what the first model's application says is booked for the case.
-    void apply(Case& c, ProjectModel& target, const Building& start, bool book)
+    // zone) with its schedules; what the first model's application says is booked for the case.
+    void apply(Case& c, ProjectModel& target, CaseSchedules& schedules, const CaseShared& base, const Building& start,
+               bool book)
     {
         MeasureSurroundings around;
         around.SolarArea = a_.SolarArea;
@@ -580,7 +621,7 @@ private:
             members.push_back(c.measure);
         }
         for (int g : members) {
-            MeasureOutcome o = SetTotalAnalysFaktorer(a_, g, target, around);
+            MeasureOutcome o = ApplyCaseMeasure(a_, g, target, around, schedules, base);
             if (o.elBehovRead)
                 around.ElBehov = o.ElBehov;
             if (!o.ok && c.ok) {
@@ -623,7 +664,8 @@ private:
                     TotalCase zc;
                     zc.measure = c.measure;
                     zc.model = std::move(c.zones[z]);
-                    zc.shared = z < own.size() ? &own[z] : nullptr;
+                    const CaseSchedules* mine = z < c.zoneSchedules.size() ? &c.zoneSchedules[z] : nullptr;
+                    zc.shared = mine && mine->shared ? mine->shared.get() : z < own.size() ? &own[z] : nullptr;
                     zones.push_back(std::move(zc));
                 }
         std::vector<TotalCase*> all;
@@ -1099,8 +1141,14 @@ private:
             out_.finalLine += texts.Strings(ProgressZonesText).arg(a_.SimulationCounts(1)).arg(a_.SimulationCounts(2));
         for (const Building& b : steps_) {
             out_.steps.push_back(b.model);
-            if (combined_)
+            out_.stepSchedules.push_back(b.schedules.set);
+            if (combined_) {
                 out_.stepZones.push_back(b.zones);
+                std::vector<std::shared_ptr<const ShemaGrupp>> sets;
+                for (const CaseSchedules& z : b.zoneSchedules)
+                    sets.push_back(z.set);
+                out_.stepZoneSchedules.push_back(std::move(sets));
+            }
         }
         out_.end = TotalRunOutcome::End::Completed;
     }
@@ -1126,9 +1174,9 @@ std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& 
 {
     std::vector<StoredCase> out;
     if (!combined || !combined->zones) {
-        out.push_back({-1, 0, 0, entered});
+        out.push_back({-1, 0, 0, entered, nullptr});
         for (std::size_t w = 0; w < run.steps.size(); ++w)
-            out.push_back({int(w), 0, 0, run.steps[w]});
+            out.push_back({int(w), 0, 0, run.steps[w], w < run.stepSchedules.size() ? run.stepSchedules[w] : nullptr});
         return out;
     }
     const int T = zonelist::TimeZones(*combined->zones);
@@ -1137,8 +1185,16 @@ std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& 
         for (int t = 1; t <= T; ++t)
             for (int z = 1; z <= A; ++z) {
                 const std::size_t i = std::size_t((t - 1) * A + (z - 1));
-                if (i < run.stepZones[w].size())
-                    out.push_back({int(w), t, z, run.stepZones[w][i]});
+                if (i >= run.stepZones[w].size())
+                    continue;
+                // A zone keeps the schedules of its own file (which the combined building keeps alive)
+                // unless a measure gave it its own.
+                std::shared_ptr<const ShemaGrupp> schedules;
+                if (w < run.stepZoneSchedules.size() && i < run.stepZoneSchedules[w].size())
+                    schedules = run.stepZoneSchedules[w][i];
+                if (!schedules && i < combined->shared.size())
+                    schedules = std::shared_ptr<const ShemaGrupp>(std::shared_ptr<const void>(), &combined->shared[i].GS);
+                out.push_back({int(w), t, z, run.stepZones[w][i], schedules});
             }
     return out;
 }

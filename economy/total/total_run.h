@@ -9,6 +9,7 @@
 // analysis it is given and on copies of the building: the open project is never touched.
 #pragma once
 
+#include "economy/total/total_measures.h"
 #include "economy/total/total_result_list.h"
 
 #include "engine/driver/case_pool.h"
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,7 @@ namespace kr7 {
 
 class Primärenergi;
 class ProjectModel;
+class ShemaGrupp;
 class ResultatClass;
 class TotalAnalysClass;
 class Texts;
@@ -71,6 +74,10 @@ struct TotalRunOutcome {
     std::vector<std::shared_ptr<const ProjectModel>> steps;
     // A combined building: the zones of each step, zone (t, a) at (t - 1) × area zones + (a - 1).
     std::vector<std::vector<std::shared_ptr<const ProjectModel>>> stepZones;
+    // The schedule set of each step's building (and zone) when a measure gave it one of its own; null
+    // where it calculates with the set it was given.
+    std::vector<std::shared_ptr<const ShemaGrupp>> stepSchedules;
+    std::vector<std::vector<std::shared_ptr<const ShemaGrupp>>> stepZoneSchedules;
     std::vector<RecordingPrompt::Shown> shown;  // what the cases said, each text once
     int yearRuns = 0;                       // year calculations made
 };
@@ -80,6 +87,8 @@ struct TotalRunOutcome {
 struct StoredCase {
     int index = 0, t = 0, a = 0;
     std::shared_ptr<const ProjectModel> building;
+    // The schedules the case is written with: its own, a zone file's, or null for the open project's.
+    std::shared_ptr<const ShemaGrupp> schedules;
 };
 // The cases of a run to store: the building as entered, then every step's. A combined building's
 // cases are its zones, time zone by time zone and area zone by area zone within; its building as
@@ -116,8 +125,9 @@ CaseEnergies UnitEnergies(const ProjectModel& project, const CalcResultSets& res
 
 // The combined building's year result and heat: the zones' year results summed by their area shares
 // within each time zone and by the time shares over the time zones (a power the largest), and the
-// zones' unit energies by the same two shares into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone
-// (t, a) at (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
+// zones' unit energies, each scaled from its file's floor area to the area its zone stands for and
+// weighed by the time shares, into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone (t, a) at
+// (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
 void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones,
                   const std::vector<const ProjectModel*>& models, const std::vector<const ResultatClass*>& years,
                   const std::vector<CaseEnergies>& energies, ResultatClass& out);
@@ -132,6 +142,21 @@ void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt:
 // The cost of `energy` quantities of the unit's supply.
 float GetEneKost(const Primärenergi& heat, int u, float energy);
 
+// The schedule set of a case that a measure gave schedules of its own (a climate-control system file
+// with its system schedules): the case's own copy, so the set the run shares stays read-only, and the
+// set-up of the case's calculation that reads it.
+struct CaseSchedules {
+    std::shared_ptr<const ShemaGrupp> set;     // null: the case calculates with the set it started from
+    std::shared_ptr<const CaseShared> shared;  // refers to `set`
+    // The set-up the case calculates with: its own when it has one, else `base`.
+    const CaseShared& of(const CaseShared& base) const { return shared ? *shared : base; }
+};
+
+// Applies measure n to a case's model (SetTotalAnalysFaktorer); a measure that brings schedules of its
+// own writes them into the case's own copy of the schedules it starts from (`schedules` over `base`).
+MeasureOutcome ApplyCaseMeasure(const TotalAnalysClass& a, int n, ProjectModel& model, MeasureSurroundings around,
+                                CaseSchedules& schedules, const CaseShared& base);
+
 // One case of an analysis: the measure tried, the case's own building, and what its calculation gave.
 struct TotalCase {
     int measure = 0;
@@ -142,6 +167,7 @@ struct TotalCase {
     std::shared_ptr<CalcResultSets> results;
     bool calculated = false;
     const CaseShared* shared = nullptr;  // the case's own climate and schedules; the pool's when empty
+    CaseSchedules schedules;             // what `shared` refers to when a measure gave the case its own
 };
 using CaseEnergyRule = CaseEnergies (*)(const ProjectModel&, const CalcResultSets&, const Primärenergi&);
 
@@ -154,6 +180,11 @@ bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEn
 // Copies the results of run k into the saved copies and back.
 void SaveRunSlot(TotalAnalysClass& a, int k);
 void RestoreRunSlot(TotalAnalysClass& a, int k);
+
+// The total-analysis factors 0..100 of a run: 1 at its start, set back to 1 around the runs of the
+// single-measure analysis. No calculation reads them.
+using TotalAnalysFactorTable = std::array<float, 101>;
+void ZeroTotalAnalysFaktorer(TotalAnalysFactorTable& factors);
 
 // The investment and the cost-weighted service life of case p when measure r (or its must or
 // combination group) is applied; the areas are those of `building`.

@@ -34,6 +34,9 @@ namespace {
 
 // The runs of the working tables end at 250.
 constexpr int MaxRuns = 250;
+// Why an analysis of every measure alone can't start: no measure, or more than 21.
+constexpr int NoMeasuresText = 3857;
+constexpr int TooManyMeasuresText = 3858;
 
 using OneRun = TotalCase;
 
@@ -50,8 +53,7 @@ public:
         const int runs = n_ * (n_ + 1) / 2;
         if (n_ < 1 || runs > MaxRuns) {
             out_.end = TotalRunOutcome::End::Refused;
-            out_.refusal = n_ < 1 ? QStringLiteral("Inga åtgärder att analysera")
-                                  : QStringLiteral("Högst 21 åtgärder kan analyseras en och en");
+            out_.refusal = in_.shared.texts.Strings(n_ < 1 ? NoMeasuresText : TooManyMeasuresText);
             return;
         }
         a_.MaxTal = 0;
@@ -80,7 +82,9 @@ public:
         book(0, base[0]);
         std::shared_ptr<const ProjectModel> stage(std::move(base[0].model));
         std::shared_ptr<const CalcResultSets> stageYear = base[0].results;
+        CaseSchedules stageSchedules;
         out_.steps.push_back(stage);
+        out_.stepSchedules.push_back(nullptr);
 
         int counter = 0;
         std::vector<int> runMeasure(MaxRuns + 2, 0);
@@ -89,8 +93,10 @@ public:
         // Stage 1: every measure alone.
         {
             std::vector<OneRun> stageRuns;
-            for (int i = 1; i <= n_; ++i)
-                stageRuns.push_back(prepare(i, *stage, stageYear.get()));
+            for (int i = 1; i <= n_; ++i) {
+                ZeroTotalAnalysFaktorer(factors_);
+                stageRuns.push_back(prepare(i, *stage, stageYear.get(), stageSchedules));
+            }
             if (!calculate(stageRuns))
                 return cancelled();
             for (OneRun& r : stageRuns) {
@@ -114,7 +120,9 @@ public:
             OneRun& best = kept[std::size_t(chosen - start)];
             stage = std::shared_ptr<const ProjectModel>(std::move(best.model));
             stageYear = best.results;
+            stageSchedules = best.schedules;
             out_.steps.push_back(stage);
+            out_.stepSchedules.push_back(stageSchedules.set);
             prefix += QString::number(m);
             a_.NollStällning(counter + 1) = 1;
             a_.BasKostnad += a_.Åtgärder.at(m)->kostnad;
@@ -122,7 +130,7 @@ public:
             for (int j = 1; j <= n_; ++j) {
                 runMeasure[std::size_t(counter + 1 + int(stageRuns.size()))] = j;
                 if (!used[std::size_t(j)])
-                    stageRuns.push_back(prepare(j, *stage, stageYear.get()));
+                    stageRuns.push_back(prepare(j, *stage, stageYear.get(), stageSchedules));
             }
             if (!calculate(stageRuns))
                 return cancelled();
@@ -138,6 +146,7 @@ public:
             end = counter;
         }
         a_.AntalSimulations = static_cast<std::int16_t>(counter);
+        ZeroTotalAnalysFaktorer(factors_);
         out_.list.locale = in_.locale;
         out_.list.texts = &in_.shared.texts;
         for (int r = 1; r <= counter; ++r)
@@ -159,18 +168,20 @@ public:
     }
 
 private:
-    OneRun prepare(int measure, const ProjectModel& stage, const CalcResultSets* year)
+    OneRun prepare(int measure, const ProjectModel& stage, const CalcResultSets* year, const CaseSchedules& schedules)
     {
         OneRun r;
         r.measure = measure;
         r.model = std::make_unique<ProjectModel>(stage);
+        r.schedules = schedules;
         MeasureSurroundings around;
         around.SolarArea = a_.SolarArea;
         around.ElBehov = a_.ElBehov;
         around.startYear = year ? &year->CalcResult : nullptr;
         around.texts = &in_.shared.texts;
         around.locale = in_.locale;
-        const MeasureOutcome o = SetTotalAnalysFaktorer(a_, measure, *r.model, around);
+        const MeasureOutcome o = ApplyCaseMeasure(a_, measure, *r.model, around, r.schedules, in_.shared);
+        r.shared = r.schedules.shared.get();
         a_.ÅtgärdOK(measure) = o.ok ? 1 : 0;
         a_.Felbeskrivning(measure) = o.reason;
         if (!o.ok) {
@@ -243,6 +254,11 @@ private:
     TotalRunOutcome& out_;
     const int n_;
     CasePool pool_;
+    TotalAnalysFactorTable factors_ = [] {
+        TotalAnalysFactorTable f;
+        ZeroTotalAnalysFaktorer(f);
+        return f;
+    }();
 };
 
 }  // namespace

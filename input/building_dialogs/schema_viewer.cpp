@@ -132,6 +132,16 @@ std::int16_t Schema_Viewer::LI_Different_in_Year(int userDay, int kind, int room
     return std::int16_t(sources_.differentInYear ? sources_.differentInYear(userDay, kind, room) : 0);
 }
 
+std::int16_t Schema_Viewer::vbel(int i) const
+{
+    return LI_Different_in_Year(chosen_.D, i + 1, chosen_.Rum) != 0 ? 1 : 0;
+}
+
+std::int16_t Schema_Viewer::DaySystemType(int userDay) const
+{
+    return std::int16_t(sources_.flowControlType ? sources_.flowControlType(userDay) : 0);
+}
+
 void Schema_Viewer::viewOne()
 {
     const int row = SchemaLista_->currentRow();

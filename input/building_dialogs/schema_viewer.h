@@ -32,6 +32,9 @@ struct SchemaViewerSources {
     std::function<int(int D, int typ, int Rum)> differentInYear;  // LI_Different_in_Year
     std::function<int()> fanHolidaySchedules;              // FanHolidaySchedules
     std::function<int()> loadHolidaySchedules;            // LoadHolidaySchedules
+    // The air-handling unit's flow-control type of a day type (Kr_Systemval); 3 sets the fans' full
+    // speed to the hygiene flow by day.
+    std::function<int(int D)> flowControlType;
     // Shows a schedule of the viewer's copy in the schedule editor without an OK button: the editor's
     // request code (0..5 loads, 9 fans) and its schedule number.
     std::function<void(ScheduleEditorCaller& caller, const QString& code, std::int16_t ScheNr)> view;
@@ -65,6 +68,9 @@ private:
     std::int16_t TWOZONE() const override { return holidaySet_; }
     std::int16_t TimeZone() const override { return chosen_.D; }
     std::int16_t LI_Different_in_Year(int userDay, int kind, int room) const override;
+    // Whether the chosen schedule's load varies over the year (vbel 0 lighting, 1 persons, 2 machines):
+    // the editor's description then names the summer, as the list's row does.
+    std::int16_t vbel(int i) const override;
     QString MaxFlowExc() const override { return QStringLiteral("50"); }
     QString MinFlowExc() const override { return QStringLiteral("10"); }
     QString invalueMinFlow() const override { return QStringLiteral("20"); }
@@ -73,6 +79,7 @@ private:
     QString HygNightExc0() const override { return QStringLiteral("1"); }
     int SelSortMinFlowIndex() const override { return 1; }
     bool TwoFS() const override { return false; }
+    std::int16_t DaySystemType(int userDay) const override;
 
     ShemaGrupp& programSet_;
     ShemaGrupp edit_;

@@ -803,6 +803,14 @@ void Bygg_kon::angleLeft()
     vink_->setFocus();
 }
 
+void Bygg_kon::followLanguage()
+{
+    if (!copy_)
+        return;
+    showUALines();
+    showLeakageFlows();
+}
+
 void Bygg_kon::showUALines()
 {
     const envelope::EnvelopeUALines l = envelope::EnvelopeUAOf(copy_->edit);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "model/envelope/construction_rules.h"
@@ -80,7 +81,7 @@ struct ByggKonHooks {
     std::function<void()> regulationText;
 };
 
-class Bygg_kon : public QDialog {
+class Bygg_kon : public QDialog, public LanguageFollower {
 public:
     Bygg_kon(ProjectModel& project, Prompt& prompt, const Texts& texts, ByggKonHooks hooks, QWidget* parent = nullptr);
     ~Bygg_kon() override;
@@ -89,6 +90,10 @@ public:
     void Show();
     // The working copy the construction windows of the single parts edit while this window is open.
     ConstructionWorkingCopy& workingCopy() { return *copy_; }
+
+    // The U·A and heaviness lines and the leakage flows join texts with figures, so a change of
+    // language composes them again from the working copy.
+    void followLanguage() override;
 
     // OK: checks, stores and recalculates; the window stays open when something is refused.
     void ok();

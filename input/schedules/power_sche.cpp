@@ -114,12 +114,13 @@ void PowerSche::declarePanelFields()
         patternValueFields_.add(Mönster_Eff_[i], joined(2201, partText), 0, MaxScheduleValue, partGet, partSet);
     }
 
+    // The rescale panel shows its values with three decimals.
     auto [newMaxGet, newMaxSet] = holds(scaleNewMax_);
-    scaleRangeFields_.add(scalMaxNew_[0], joined(2215, 2213), 0, MaxScheduleValue, newMaxGet, newMaxSet);
+    scaleRangeFields_.add(scalMaxNew_[0], joined(2215, 2213), 0, MaxScheduleValue, newMaxGet, newMaxSet, ScaleText);
     auto [newMinGet, newMinSet] = holds(scaleNewMin_);
-    scaleRangeFields_.add(scalMinNew_, joined(2214, 2213), 0, MaxScheduleValue, newMinGet, newMinSet);
+    scaleRangeFields_.add(scalMinNew_, joined(2214, 2213), 0, MaxScheduleValue, newMinGet, newMinSet, ScaleText);
     auto [newValueGet, newValueSet] = holds(scaleNewValue_);
-    scaleValueFields_.add(scalMaxNew_[1], joined(2217, 2213), 0, MaxScheduleValue, newValueGet, newValueSet);
+    scaleValueFields_.add(scalMaxNew_[1], joined(2217, 2213), 0, MaxScheduleValue, newValueGet, newValueSet, ScaleText);
 
     auto [gridGet, gridSet] = holds(gridMinutes_);
     optionFields_.add(gridtid_, 9863, 0, 1440, gridGet, gridSet);
@@ -163,6 +164,7 @@ void PowerSche::buildWindow()
     Beskrivning_->setWordWrap(true);
 
     buildGraphArea();
+    buildPartSelector();
     buildTable();
     buildPointDialogs();
     buildPatternPanel();
@@ -170,6 +172,7 @@ void PowerSche::buildWindow()
     buildPicker();
     buildTools();
     buildMenus();
+    buildPointTools();
 
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
@@ -334,12 +337,6 @@ void PowerSche::Show()
     Form_Activate();
 }
 
-void PowerSche::setViewOnly(bool viewOnly)
-{
-    viewOnly_ = viewOnly;
-    Ok_->setVisible(!viewOnly);
-}
-
 void PowerSche::Form_Load()
 {
     FormLoaded_ = 0;
@@ -439,7 +436,7 @@ void PowerSche::Form_Activate()
             b->hide();
         input_o_[0]->hide();
         input_o_[1]->show();
-    } else {
+    } else if (id.size() == 1 && id[0] >= u'0' && id[0] <= u'7') {
         MNU_tools_scal_->setVisible(true);
         Picture2_->hide();
         if (c->TWOZONE() == 1)
@@ -499,7 +496,7 @@ void PowerSche::Form_Activate()
         input_o_[1]->hide();
     }
 
-    // Common part.
+    // Common part; a request of another kind keeps the schedule the window holds.
     GraphFull_ = 1;
     Graph_mode_->setText(caption(468, QStringLiteral("Normal")));
     Graph_mode_->hide();
@@ -585,6 +582,9 @@ void PowerSche::Cancel_Click()
 {
     ScheduleEditorCaller* c = activeCaller_;
     unloadWindow();
+    // A window that only shows a schedule closes; the list it was opened from stays as it is.
+    if (viewOnly_)
+        return;
     if (c) {
         c->setCallerEnabled(true);
         c->Form_Activate();
@@ -631,6 +631,11 @@ QString PowerSche::Klockslag(double Minuts)
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
+QString PowerSche::ScaleText(double x)
+{
+    return QLocale().toString(x, 'f', 3);
+}
+
 QString PowerSche::FormatScheduleNumber(double x, const QString& pattern)
 {
     const QLocale locale;
@@ -663,36 +668,37 @@ void PowerSche::DraGrafFolder(double Wid, double Hei)
     } reset{redrawing_};
     Shema& w = *WorkShema_;
     w.SetMax();
-    if (w.MaxEVärde > 0) {
-        Rem_po_->setEnabled(w.Ntal != 0);
-        if (FocusCode_ != 9701 && FocusCode_ != 9702) {
-            Namn_->setText(w.Namn);
-            Sub_l_->setVisible(w.Ntal != 0);
-            sorteraf_->setVisible(w.Ntal >= 2);
-            layoutRows();
-        }
-        orderCheck();
-        // The graph keeps the size its place in the window gives it.
-        (void)Hei;
-        (void)Wid;
-        GrafFolder_->Cls();
-        GrafFolder_->setDrawWidth(1);
-        // A left band for the value labels as wide as they need, a bottom band 0.06 M for the hours.
-        double M = w.MaxEVärde;
-        if (ScheTyp_ == 0)
-            M = 1.2;
-        const double B = M * 300 / 5000;
-        if (ScheTyp_ == 0)
-            drawFanFrame(M, B);
-        else
-            drawValueFrame(M, B);
-        drawTimeAxis(B);
-        // The curve picture covers the plotting area exactly.
-        const QPointF topLeft = GrafFolder_->toPixels(0, M);
-        const QPointF bottomRight = GrafFolder_->toPixels(1440, 0);
-        Graf_->setGeometry(QRectF(topLeft, bottomRight).toRect());
-        w.DrawShema(0, *Graf_, 0);
+    // A schedule whose values are all 0 has no top of its own. Its rows and graph are drawn all the
+    // same, on a value axis up to 1, so that the window never goes on showing the schedule before it.
+    const bool ownTop = w.MaxEVärde > 0;
+    Rem_po_->setEnabled(w.Ntal != 0);
+    if (FocusCode_ != 9701 && FocusCode_ != 9702) {
+        Namn_->setText(w.Namn);
+        Sub_l_->setVisible(w.Ntal != 0);
+        sorteraf_->setVisible(w.Ntal >= 2);
+        layoutRows();
     }
+    orderCheck();
+    // The graph keeps the size its place in the window gives it.
+    (void)Hei;
+    (void)Wid;
+    GrafFolder_->Cls();
+    GrafFolder_->setDrawWidth(1);
+    // A left band for the value labels as wide as they need, a bottom band 0.06 M for the hours.
+    double M = ownTop ? double(w.MaxEVärde) : 1.0;
+    if (ScheTyp_ == 0)
+        M = 1.2;
+    const double B = M * 300 / 5000;
+    if (ScheTyp_ == 0)
+        drawFanFrame(M, B);
+    else
+        drawValueFrame(M, B, ownTop ? w.ScaleVärde : 1.0f);
+    drawTimeAxis(B);
+    // The curve picture covers the plotting area exactly.
+    const QPointF topLeft = GrafFolder_->toPixels(0, M);
+    const QPointF bottomRight = GrafFolder_->toPixels(1440, 0);
+    Graf_->setGeometry(QRectF(topLeft, bottomRight).toRect());
+    w.DrawShema(0, *Graf_, 0);
     Graf_->setCursor(Qt::ArrowCursor);
 }
 
@@ -771,7 +777,8 @@ void PowerSche::orderCheck()
     for (int i = 1; i <= w.Ntal - 1; ++i)
         if (w.Mat(i, 0) > w.Mat(i + 1, 0) || w.Mat(i, 0) > 1440 || !(w.Mat(i, 0) >= 0))
             unsorted = true;
-    if (w.Mat(w.Ntal, 0) > 1440 || !(w.Mat(w.Ntal, 0) >= 0))
+    // The start point at midnight is no change point: a day without changes is always in order.
+    if (w.Ntal >= 1 && (w.Mat(w.Ntal, 0) > 1440 || !(w.Mat(w.Ntal, 0) >= 0)))
         unsorted = true;
     sorteraf_->setProperty("unsorted", unsorted);
     sorteraf_->setStyleSheet(unsorted ? QStringLiteral("QFrame#sorteraf { background-color: rgb(255,0,0); }")
@@ -780,14 +787,14 @@ void PowerSche::orderCheck()
 
 double PowerSche::valueBand(const QStringList& labels) const
 {
-    // The band left of the time axis holds the value labels and the ticks (27 minutes wide): as the
-    // scale spans the band, the day and a quarter of the band, the band in minutes follows from the
-    // widest label in pixels.
+    // The band left of the time axis holds the value labels and the ticks (27 minutes wide): 90
+    // minutes, or wider where the widest label needs it. As the scale spans the band, the day and a
+    // quarter of the band, the band in minutes follows from the widest label in pixels.
     int widest = 0;
     for (const QString& l : labels)
         widest = std::max(widest, GrafFolder_->fontMetrics().horizontalAdvance(l));
     const double q = std::min(0.4, (widest + 6.0) / std::max(1, GrafFolder_->width()));
-    return std::max(45.0, (27 + 1440 * q) / (1 - 1.25 * q));
+    return std::max(ValueBandMinutes, (27 + 1440 * q) / (1 - 1.25 * q));
 }
 
 void PowerSche::drawFanFrame(double M, double B)
@@ -814,18 +821,17 @@ void PowerSche::drawFanFrame(double M, double B)
     }
 }
 
-void PowerSche::drawValueFrame(double M, double B)
+void PowerSche::drawValueFrame(double M, double B, float step)
 {
-    const Shema& w = *WorkShema_;
     struct Tick { double y; bool labelled; };
     std::vector<Tick> ticks;
-    if (w.ScaleVärde == 1) {
+    if (step == 1) {
         for (int k = 0; k <= 10; ++k)
             ticks.push_back({std::trunc(100 * (k / 10.0) * M + 0.5) / 100, true});
-    } else if (w.ScaleVärde == 2) {
+    } else if (step == 2) {
         for (int k = 0; k <= 4; ++k)
             ticks.push_back({std::trunc(100 * (k / 4.0) * M + 0.5) / 100, true});
-    } else if (w.ScaleVärde == 5) {
+    } else if (step == 5) {
         for (int k = 0; k <= 10; ++k)
             ticks.push_back({std::trunc(10 * k * M + 0.5) / 100, k % 2 == 0});
     }

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class QAction;
@@ -46,11 +47,15 @@ inline constexpr int RowSpacing = 4;
 inline constexpr int SideWidth = 200;
 // The largest value a schedule point takes.
 inline constexpr double MaxScheduleValue = 1e6;
+// The graph's band left of midnight for the value axis and its labels, in minutes, when the labels fit.
+inline constexpr double ValueBandMinutes = 90;
 
 struct PowerScheSettings {
     std::int16_t USERDAY_I = 1;       // the current user day
     std::int16_t MenyLanguageNr = 1;  // 0: built-in English texts of some captions
-    QString authorityDir;             // first folder of the template-file dialogs
+    // The first folder of the template-file dialogs, asked for at each dialog (the folder table's
+    // authority-description folder, which the options window may change meanwhile).
+    std::function<QString()> authorityDir;
 };
 
 class PowerSche : public QWidget {
@@ -80,6 +85,7 @@ public:
     std::int16_t FocusCode() const { return FocusCode_; }
     std::int16_t GraphFull() const { return GraphFull_; }
     std::int16_t ArchiveMode() const { return ArchiveMode_; }
+    float OffValue() const { return offValue_; }
     bool isLoaded() const { return loaded_; }
 
     // The full redraw of graph, input rows and buttons (always called with 4695 and 7800).
@@ -90,6 +96,8 @@ public:
     static QString Klockslag(double Minuts);
     // Number text of the value fields and value labels.
     static QString FormatScheduleNumber(double x, const QString& pattern);
+    // The values of the rescale panel: three decimals.
+    static QString ScaleText(double x);
 
     // Handlers (public so that the callers and tests can run them as the controls do).
     void Form_Activate();
@@ -118,6 +126,7 @@ private:
     void buildPicker();
     void buildTools();
     void buildMenus();
+    void buildPartSelector();
     void Form_Load();
     void unloadWindow();
     QString caption(int number, const QString& fallback) const;
@@ -132,7 +141,8 @@ private:
     // The width in minutes of the band left of the time axis that the value labels need.
     double valueBand(const QStringList& labels) const;
     void drawFanFrame(double M, double B);
-    void drawValueFrame(double M, double B);
+    // The value axis up to M, with levels at the step (1, 2 or 5: the first digit of M).
+    void drawValueFrame(double M, double B, float step);
     void drawTimeAxis(double B);
     void Graf_MouseDown(Qt::MouseButton button);
     void fanBox_MouseUp(int kind, int r);
@@ -142,6 +152,7 @@ private:
     void MNU_Show_List_Click();
     void MNU_Show_graph_Click();
     void Mode_Click(int index);
+    void Part_select_Click();
     void Sort_Click();
     // Keeps change point i inside the day (0..1440 minutes) with a value not below zero.
     static void clampPoint(Shema& w, int i);
@@ -194,6 +205,16 @@ private:
     void fr_ok_Click();
     void fr_cancel_Click();
 
+    // A switch point inserted from the list, the off value of the options panel, and the error markers
+    // that say why an input was refused.
+    void buildPointTools();
+    void Lista_Click(int index);
+    void offeff_Change();
+    void onoff_Click();
+    // When refused is true, shows marker index beside its field for a second; returns refused.
+    bool ShowErrorMarker(bool refused, int index);
+    void ErrorViewShTimer_Timer();
+
     Prompt& prompt_;
     const Texts& texts_;
     ScheduleWindowsHost& host_;
@@ -234,6 +255,9 @@ private:
     QFrame* HelpRuta_ = nullptr;
     QLabel* HelpRutaC_ = nullptr;
     QTimer* HelpRutaTimer_ = nullptr;
+    QPushButton* Part_select_ = nullptr;
+    QLabel* Part_select_text_ = nullptr;
+    QFrame* hides_0_ = nullptr;
 
     // Graph and rows.
     SchedulePictureWidget* GrafFolder_ = nullptr;
@@ -330,6 +354,15 @@ private:
     QCheckBox* MaxVAuto_ = nullptr;
     QCheckBox* onoff_ = nullptr;
     QLineEdit* offeff_ = nullptr;
+
+    // Error markers: the one for a full schedule beside "+" (7), in the add-change panel (8) and
+    // beside the list (9), each with the field it stands beside.
+    struct ErrorMarker {
+        QFrame* frame = nullptr;
+        QWidget* beside = nullptr;
+    };
+    std::array<ErrorMarker, 10> ErrorViewSh_{};
+    QTimer* ErrorViewShTimer_ = nullptr;
 
     // The number and clock-time fields: the input rows, and each panel's (one set for each group of
     // fields that is shown together). A panel's fields hold the values last accepted in them.

@@ -122,6 +122,7 @@ void PowerSche::Arkiv_ok_Click()
         }
         break;
     }
+    case -1:
     case 4:
         break;
     case 5: {
@@ -158,7 +159,7 @@ FileChoice PowerSche::templateFileChoice(int titleText) const
 {
     FileChoice choice;
     choice.title = texts_.Strings(titleText);
-    choice.folder = settings.authorityDir;
+    choice.folder = settings.authorityDir ? settings.authorityDir() : QString();
     choice.fileName = QStringLiteral("*.bsm");
     choice.filter = texts_.Strings(2342);
     return choice;

@@ -43,7 +43,7 @@ void PowerSche::buildGraphArea()
     Graf_ = place(new SchedulePictureWidget(GrafFolder_), QStringLiteral("Graf"), 0, 0, 7000, 4000, 0);
     connect(Graf_, &SchedulePictureWidget::mousePressed, this,
             [this](Qt::MouseButton b, double, double) { Graf_MouseDown(b); });
-    Graph_mode_ = label(this, QStringLiteral("Graph_mode"), QString(), 2400, 60 + 300, 3000, 255, 468);
+    Graph_mode_ = label(this, QStringLiteral("Graph_mode"), QString(), 2400, 60 + 300, 3000, 255, 2235);
     Graph_mode_->setStyleSheet(QStringLiteral("color: red;"));
     Graph_mode_->hide();
     Förklaring_graf_ = label(this, QStringLiteral("Förklaring_graf"), QString(), 5400, 360, 2400, 255);
@@ -186,11 +186,6 @@ void PowerSche::buildTable()
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
         l->viewport()->setProperty("PressCode", 7800 + i);
-        connect(l, &QListWidget::itemClicked, this, [this, i] {
-            if (FocusCode_ != 7800 + i)
-                return;
-            // A click selects the row only; the schedule is changed through the rows and dialogs.
-        });
     }
     ListaSett_ = Named(new QScrollBar(Qt::Vertical, Picture1_), QStringLiteral("ListaSett"));
     ListaSett_->setFixedHeight(209);
@@ -265,10 +260,9 @@ void PowerSche::buildPointDialogs()
     RPo_Ok_->setEnabled(false);
     QPushButton* rcancel = button(RPo_, QStringLiteral("RPo_Cancel"), QStringLiteral("&Avbryt"), 287);
     rpo->addLayout(okCancelRow(RPo_Ok_, rcancel));
-    connect(RPo_List_, &QListWidget::itemClicked, this, [this] {
-        if (RPo_List_->currentRow() >= 1)
-            RPo_Ok_->setEnabled(true);
-    });
+    // The removal is offered while a change point is chosen in the list as it was filled last: not for
+    // the value at midnight (line 0), and not before a line is chosen.
+    connect(RPo_List_, &QListWidget::currentRowChanged, this, [this](int row) { RPo_Ok_->setEnabled(row >= 1); });
     connect(RPo_List_, &QListWidget::itemDoubleClicked, this, [this] {
         if (RPo_List_->currentRow() >= 1)
             RPo_Ok_Click();

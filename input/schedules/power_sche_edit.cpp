@@ -147,9 +147,12 @@ void PowerSche::Mode_Click(int index)
         for (int i = 0; i < 3; ++i)
             Mode_[static_cast<std::size_t>(i)]->setStyleSheet(i == index ? QStringLiteral("background-color: rgb(255,0,0);") : QString());
     };
+    // Menu languages other than 0 and 1 keep the captions that depend on the language.
+    const bool captions = settings.MenyLanguageNr == 0 || settings.MenyLanguageNr == 1;
     switch (index) {
     case 0:
-        Graph_mode_->setText(texts_.Strings(468));
+        if (captions)
+            Graph_mode_->setText(texts_.Strings(468));
         if (GraphFull_ == 1) {
             Förklaring_graf_->hide();
             Graph_mode_->hide();
@@ -158,7 +161,11 @@ void PowerSche::Mode_Click(int index)
         }
         break;
     case 1:
-        Graph_mode_->setText(settings.MenyLanguageNr == 0 ? QStringLiteral("Add an switch point") : texts_.Strings(2320));
+        if (captions) {
+            Graph_mode_->setText(settings.MenyLanguageNr == 0 ? QStringLiteral("Add an switch point") : texts_.Strings(2320));
+            Part_select_text_->setText(texts_.Strings(2362));
+            Part_select_->setText(texts_.Strings(287));
+        }
         if (GraphFull_ == 1) {
             Graph_mode_->setText(texts_.Strings(2320));
             Graph_mode_->show();
@@ -224,10 +231,8 @@ void PowerSche::Add_l_Click()
 {
     Shema& w = *WorkShema_;
     // The table ends at index 100: with 99 change points there is no room for another.
-    if (w.Ntal >= Shema::MaxChangePoints) {
-        prompt_.beep();
+    if (ShowErrorMarker(w.Ntal >= Shema::MaxChangePoints, 7))
         return;
-    }
     ++w.Ntal;
     const int n = w.Ntal;
     w.Mat(n + 1, 0) = 1440;
@@ -296,11 +301,9 @@ void PowerSche::AdFoOk_Click()
     if (w.Mat(k, 0) == static_cast<float>(t)) {
         w.Mat(k, 1) = v;
     } else {
-        if (w.Ntal >= Shema::MaxChangePoints) {
-            // No room for another change point: the schedule stays as it is.
-            prompt_.beep();
+        // No room for another change point: the schedule stays as it is and the panel open.
+        if (ShowErrorMarker(w.Ntal >= Shema::MaxChangePoints, 8))
             return;
-        }
         for (int i = w.Ntal + 1; i >= k; --i) {
             w.Mat(i + 1, 0) = w.Mat(i, 0);
             w.Mat(i + 1, 1) = w.Mat(i, 1);
@@ -315,6 +318,7 @@ void PowerSche::AdFoOk_Click()
 void PowerSche::AdFoCancel_Click()
 {
     AdFo_->hide();
+    ErrorViewShTimer_Timer();
     DraGrafFolder(4695, 7800);
 }
 
@@ -402,9 +406,17 @@ void PowerSche::twv_Change(int i)
         return;
     if (i == 2) {
         const float v = static_cast<float>(*accepted);
-        offValue_ = v;
-        offeff_->setText(QString::number(v));
-        w.Mat(0, 1) = v;
+        const int p = CurrentPointIndex_;
+        if (p >= 1 && p <= w.Ntal) {
+            w.Mat(p, 1) = v;
+        } else {
+            // The start point and the end point hold the off value: the value before the first change
+            // and after the last, which runs on past midnight.
+            offValue_ = v;
+            offeff_->setText(QString::number(v));
+            w.Mat(0, 1) = v;
+            w.Mat(w.Ntal + 1, 1) = v;
+        }
     } else if (i == 3) {
         // The selected point is the start point, whose time stays 0.
         if (CurrentPointIndex_ >= 1 && CurrentPointIndex_ <= w.Ntal)
@@ -500,7 +512,8 @@ void PowerSche::PatternPreview()
             text = texts_.Strings(e == 0 ? 2200 : e == 0.5 ? 2198 : 2199);
         (void)part;
         g.Line(0, e, 1440, e, 0x808080);
-        if (t0 > end - 1440)
+        // The labels go on the side of the day with more room beside the pattern.
+        if (t0 > 1440 - end)
             g.Print(-50, e + th / 2, text);
         else
             g.Print(1490 - g.TextWidth(text), e + th / 2, text);
@@ -514,14 +527,13 @@ void PowerSche::PatternPreview()
     g.Line(t0 + h, e1, t0 + h, e1 + up * 0.4 * r, 0x808080);
     g.Line(t0 - 50, e1 + up * 0.35 * r, t0 + h + 100, e1 + up * 0.35 * r, 0x808080);
     g.Print(t0 + h + 50, e1 + up * 0.35 * r, len1);
-    g.Line(t0 + h, e1, t0 + h, e2 - up * 0.4 * r, 0x808080);
-    g.Line(t0 + h + m, e1, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
+    g.Line(t0 + h, e2, t0 + h, e2 - up * 0.4 * r, 0x808080);
+    g.Line(t0 + h + m, e2, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
     g.Line(t0 + h - 50, e2 - up * 0.35 * r, t0 + h + m + 100, e2 - up * 0.35 * r, 0x808080);
     g.Print(t0 + h + m + 50, e2 - up * 0.35 * r, len2);
 
     g.setDrawWidth(2);
     const double mid = (e1 + e2) / 2;
-    const int typed = static_cast<int>(d);
     for (int k = 1;; ++k) {
         if (k > d)
             break;
@@ -533,7 +545,8 @@ void PowerSche::PatternPreview()
             g.Line(s1, e1, s2, e1, 0);
             g.Line(s2, e1, s2, e2, 0);
             g.Line(s2, e2, q, e2, 0);
-            g.Line(q, e2, q, k == typed ? mid : e1, 0);
+            // The last sequence closes at the middle level; a fractional count has no last one.
+            g.Line(q, e2, q, k == d ? mid : e1, 0);
         } else {
             if (s1 < 1440) {
                 g.Line(s1, e2, s1, e1, 0);
@@ -641,12 +654,13 @@ void PowerSche::MNU_tools_scal_Click()
     scaleNewMax_ = M;
     scaleNewMin_ = m;
     scaleNewValue_ = M;
-    scalMaxAkt_[0]->setText(NumberFieldText(M));
-    scalMaxAkt_[1]->setText(NumberFieldText(M));
-    scalMinAkt_->setText(NumberFieldText(m));
+    scalMaxAkt_[0]->setText(ScaleText(M));
+    scalMaxAkt_[1]->setText(ScaleText(M));
+    scalMinAkt_->setText(ScaleText(m));
     scaleRangeFields_.showAll();
     scaleValueFields_.showAll();
-    scaleRange_ = M != m;
+    // Values that differ by less than the last decimal shown count as one value.
+    scaleRange_ = scalMaxAkt_[0]->text() != scalMinAkt_->text();
     Sh_Sh_[0]->setVisible(scaleRange_);
     Sh_Sh_[1]->setVisible(!scaleRange_);
     openPanel(scal_);

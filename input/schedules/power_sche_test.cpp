@@ -474,7 +474,7 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     click(QStringLiteral("scal_ok"));
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("från 0 till 1000000"))) << prompt.messages()[0].toStdString();
-    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QStringLiteral("0"));  // the last accepted
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QLocale().toString(0.0, 'f', 3));  // the last accepted
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("10"));
     child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("2"));
@@ -683,7 +683,9 @@ TEST_F(PowerScheTest, ViewModeHasNoOkAndClosingFromTheTitleBarCancels)
     EXPECT_TRUE(child<QPushButton>(QStringLiteral("Ok"))->isHidden());
     editor.close();
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(host.unlocked, 1);
+    // The viewer only closes: the main menus and the list it was opened from stay as they are.
+    EXPECT_EQ(host.unlocked, 0);
+    EXPECT_EQ(caller.activated, 0);
     EXPECT_TRUE(host.mainEnabled);
     EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 3), 0);
 }

@@ -3,6 +3,7 @@
 // service-life classes.
 #include "input/totalanalysis/total_analysis_window.h"
 
+#include "core/base/conversions.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -389,6 +390,7 @@ void TotalAnalys::setEditingEnabled(bool enabled)
 void TotalAnalys::SetData()
 {
     const Texts& t = c_.texts;
+    showBuildingChoice();
     {
         const QSignalBlocker block(count_);
         count_->setText(QString::number(work_.AntalÅtgärder));
@@ -413,8 +415,7 @@ void TotalAnalys::SetData()
 
 void TotalAnalys::CheckAnalyseTime()
 {
-    // The analysis steps from the most profitable measure to the least.
-    const Estimate e = total_window::CheckAnalyseTime(c_.texts, Val(count_->text()), true, QLocale::system());
+    const Estimate e = total_window::CheckAnalyseTime(c_.texts, Val(count_->text()), stepping(), QLocale::system());
     calcTid_->setText(e.text);
     work_.AntalSimulations = static_cast<std::int16_t>(e.simulations);
 }
@@ -437,7 +438,13 @@ void TotalAnalys::openEditor(int nr, int newItem)
 {
     if (!editor_) {
         MeasureEditorContext m{c_.prompt, c_.texts, [this]() -> TotalAnalysClass& { return work_; },
-                               c_.measureBuilding ? c_.measureBuilding : [] { return MeasureEditorBuilding{}; },
+                               [this] {
+                                   MeasureEditorBuilding b = c_.measureBuilding ? c_.measureBuilding() : MeasureEditorBuilding{};
+                                   // The area zones' files of the combined building, as the zone choice names them.
+                                   if (const zonelist::ZoneList* zones = zonesShown())
+                                       b.areaZoneFile = [list = *zones](int k) { return list.Kr_BatchFiler(1, k).Filname; };
+                                   return b;
+                               },
                                [this] { return static_cast<int>(work_.AntalÅtgärder); },
                                [this] {
                                    EditValues = true;
@@ -463,8 +470,13 @@ void TotalAnalys::openEditor(int nr, int newItem)
     editor_->ÅtgärdsNr = nr;
     editor_->NewItem = newItem;
     editor_->BatchLoaded = work_.CombinedBuilding;
-    if (newItem == 0)
+    if (newItem == 0) {
         editor_->AnvändBrukstidsfärg = work_.AnvändBrukstidsfärg;
+        // The zones a measure can be limited to are those of the combined building.
+        const zonelist::ZoneList* zones = zonesShown();
+        editor_->MyKr_ZonAntalTime = zones ? zones->Kr_ZonAntalTime : 0;
+        editor_->MyKr_ZonAntalArea = zones ? static_cast<int>(detail::roundHalfEven(zones->Kr_ZonAntalArea)) : 0;
+    }
     editor_->Form_Load();
     editor_->show();
     editor_->raise();

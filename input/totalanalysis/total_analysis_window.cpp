@@ -99,6 +99,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buildEditing(layout);
+    buildBuildingChoice(*layout);
     addCalcylEntry(*layout);
     resize(1280, 700);
     SetFormLanguageTexts(*this, c_.texts);
@@ -194,8 +195,10 @@ void TotalAnalys::Form_Load()
     loadFavourites();
     fillOptions();
     EditValues = false;
+    chosenZones_.reset();
     setEditingEnabled(true);
     SetData();
+    selectValKod();
     // The first measure stands chosen, ready to be changed.
     if (measures_->count() > 0)
         measures_->setCurrentRow(0);
@@ -205,12 +208,15 @@ void TotalAnalys::AutoAnalyse_Click()
 {
     if (running())
         return;
+    // After any start, stopped or not, OK lets the user choose which building the program goes on with.
+    TemplateLoaded = true;
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
     if (const QString refusal = RunRefusal(work_, c_.texts); !refusal.isEmpty()) {
         c_.prompt.message(refusal);
         return;
     }
+    storeWayOfWorking();
     start(&AutoAnalys);
 }
 
@@ -229,12 +235,7 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     // A combined building is read from its files here, before the run: its zones are the cases' buildings.
     combined_.reset();
     if (stepwise_ && work_.CombinedBuilding) {
-        const QString& file = work_.BatchRunDescriptionFile;
-        if (file.isEmpty() || !QFileInfo::exists(file)) {
-            c_.prompt.message(c_.texts.Strings(4753));
-            return;
-        }
-        combined_ = c_.combinedBuilding ? c_.combinedBuilding(file) : nullptr;
+        combined_ = compositeBuilding();
         if (!combined_)
             return;
     }
@@ -396,6 +397,10 @@ void TotalAnalys::done(int result)
         return;
     // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
+    // A zone list chosen for the analysis is the program's combined building from now on.
+    if (chosenZones_ && c_.storeZoneList)
+        c_.storeZoneList(*chosenZones_);
+    chosenZones_.reset();
     storeFavourites();
     // After a run or an opened template the user chooses which building the program goes on with.
     if ((analysed_ || TemplateLoaded) && c_.openReset)

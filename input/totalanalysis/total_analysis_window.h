@@ -33,6 +33,7 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
+class QRadioButton;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -68,6 +69,17 @@ struct TotalAnalysisWindowContext {
     std::function<void(const TotalAnalysClass&, int m, bool recalculate)> applyMeasure{};
     // Opens the profitability calculator on the analysis' chosen measures.
     std::function<void(const TotalAnalysClass&)> openCalcyl{};
+    // True while a combined-run set-up window is open.
+    std::function<bool()> Kr_BatchOpen{};
+    // The combined building of the program's zone list (the one the combined-run window shows), or
+    // nothing when it can't be read (the message is shown).
+    std::function<std::shared_ptr<const CombinedZones>()> combinedRunBuilding{};
+    // Asks for a zone-list file and reads it into `list`: the path chosen (empty when the dialog was
+    // cancelled), and in `read` whether the file could be read (the message is shown when not).
+    std::function<QString(zonelist::ZoneList& list, bool& read)> chooseZoneList{};
+    // The program's zone list, and storing a zone list into it.
+    std::function<const zonelist::ZoneList&()> zoneList{};
+    std::function<void(const zonelist::ZoneList&)> storeZoneList{};
 };
 
 class TotalAnalys : public QDialog {
@@ -114,6 +126,15 @@ public:
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
     void CopyDiagram(int which);
     void PotIn_Click();
+    // The analysis method, the way of working, the priority and the composite-building file.
+    void Analysmetod_Click(int index);
+    void Combine_Click();
+    void ValKod_Click(int index);
+    void BatchFile_Click();
+    void BatchRunDescriptionFile_Change();
+    void BatchRunDescriptionFileCommand_Click();
+    // True while the analysis method "Analys på samansatt byggnad" is chosen.
+    bool BatchLoaded = false;
     // Locks the window (false) while the sort panel is open, so that only the panel can change the
     // list, and unlocks it (true) when the panel closes.
     void ZETA(bool enable);
@@ -145,6 +166,18 @@ private:
     void finish();
     void showList(const TotalResultList& list);
     void stopRun();
+    // The analysis method and the composite-building file.
+    void buildBuildingChoice(QVBoxLayout& layout);
+    void showBuildingChoice();
+    void selectValKod();
+    bool stepping() const;
+    // The way of working into the analysis, at a run's start.
+    void storeWayOfWorking();
+    // The combined building a run of the composite-building method works on; nothing (with the
+    // message shown) when there is none to analyse.
+    std::shared_ptr<const CombinedZones> compositeBuilding();
+    // The zone list shown to the measure editor: the one chosen in this window, or the program's.
+    const zonelist::ZoneList* zonesShown() const;
 
     TotalAnalysisWindowContext c_;
     TotalAnalysClass work_;
@@ -215,6 +248,17 @@ private:
     };
     std::vector<LifeRow> lifeRows_;
     std::array<std::int32_t, 26> lifeColours_{};
+    // The analysis method, the way of working, the priority and the composite-building file.
+    std::array<QRadioButton*, 3> analysmetod_{};
+    std::array<QRadioButton*, 2> combine_{};
+    std::array<QRadioButton*, 2> valKod_{};
+    QCheckBox* batchFile_ = nullptr;
+    QLabel* batchFileLabel_ = nullptr;
+    QLineEdit* batchFileName_ = nullptr;
+    QPushButton* batchFileCommand_ = nullptr;
+    QWidget* hideStart_ = nullptr;
+    // A zone list chosen with the file button: the program's on OK.
+    std::optional<zonelist::ZoneList> chosenZones_;
 };
 
 }  // namespace kr7

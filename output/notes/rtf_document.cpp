@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextFragment>
 #include <QUrl>
 
@@ -66,6 +67,9 @@ public:
         QByteArray body;
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
             paragraph(body, b.blockFormat());
+            // An item of a list: a bullet, with the text that readers without lists show.
+            if (b.textList())
+                body += "{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\bullet}}";
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 fragment(body, it.fragment());
             if (b.next().isValid())
@@ -156,6 +160,11 @@ private:
             out += "\\strike";
         if (f.hasProperty(QTextFormat::ForegroundBrush))
             out += "\\cf" + QByteArray::number(colourIndex(f.foreground().color()));
+        // Raised or lowered text in half points; Qt keeps the offset as a share of the font's height.
+        if (const int halfPoints = qRound(f.baselineOffset() / 100.0 * points * 2); halfPoints > 0)
+            out += "\\up" + QByteArray::number(halfPoints);
+        else if (halfPoints < 0)
+            out += "\\dn" + QByteArray::number(-halfPoints);
         out += ' ';
         putText(out, frag.text());
         out += '}';
@@ -251,6 +260,7 @@ public:
             }
         }
         flushText();
+        endParagraph();
         if (depth != 0) {
             doc_.clear();
             if (error)
@@ -368,6 +378,9 @@ private:
     {
         GroupState& s = state();
         const bool on = !hasNumber || n != 0;
+        // A bulleted paragraph says so in its list destination, which is otherwise passed over.
+        if (w == "pnlvlblt")
+            bulleted_ = true;
         if (s.destination == Destination::Skip)
             return;
         if (s.destination == Destination::ColourTable) {
@@ -396,7 +409,8 @@ private:
         } else if (w == "stylesheet" || w == "info" || w == "header" || w == "footer" || w == "headerl"
                    || w == "headerr" || w == "footerl" || w == "footerr" || w == "footnote" || w == "listtable"
                    || w == "listoverridetable" || w == "xmlnstbl" || w == "generator" || w == "nonshppict"
-                   || w == "themedata" || w == "colorschememapping" || w == "latentstyles" || w == "datastore") {
+                   || w == "themedata" || w == "colorschememapping" || w == "latentstyles" || w == "datastore"
+                   || w == "pntext") {
             s.destination = Destination::Skip;
         } else if (w == "f") {
             if (s.destination == Destination::FontTable) {
@@ -445,6 +459,14 @@ private:
             flushText();
             blockFormat_ = QTextBlockFormat();
             cursor_.setBlockFormat(blockFormat_);
+            bulleted_ = false;
+        } else if (w == "up" || w == "dn") {
+            flushText();
+            // Half points, as a share of the font's height.
+            const double points = s.chars.fontPointSize() > 0 ? s.chars.fontPointSize() : doc_.defaultFont().pointSizeF();
+            const double raised = (w == "up" ? 1 : -1) * (hasNumber ? n : 6) / 2.0;
+            if (points > 0)
+                s.chars.setBaselineOffset(raised / points * 100.0);
         } else if (w == "ql" || w == "qr" || w == "qc" || w == "qj") {
             flushText();
             blockFormat_.setAlignment(w == "qr" ? Qt::AlignRight : w == "qc" ? Qt::AlignHCenter
@@ -463,6 +485,7 @@ private:
             cursor_.setBlockFormat(blockFormat_);
         } else if (w == "par") {
             flushText();
+            endParagraph();
             cursor_.insertBlock(blockFormat_);
         } else if (w == "line") {
             text_ += QChar::LineSeparator;
@@ -480,6 +503,18 @@ private:
         } else if (w == "bullet") {
             text_ += QChar(0x2022);
         }
+    }
+
+    // A bulleted paragraph joins the list of the bulleted paragraph before it, or begins one.
+    void endParagraph()
+    {
+        if (bulleted_) {
+            if (list_ && previousBulleted_)
+                list_->add(cursor_.block());
+            else
+                list_ = cursor_.createList(QTextListFormat::ListDisc);
+        }
+        previousBulleted_ = bulleted_;
     }
 
     // The characters after a \u character that stand for it in older readers.
@@ -533,6 +568,8 @@ private:
     bool colourSeen_ = false;
     bool groupStart_ = false;
     int pictures_ = 0;
+    bool bulleted_ = false, previousBulleted_ = false;
+    QTextList* list_ = nullptr;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,74 @@ QTextDocument* roundTrip(const QTextDocument& d, QTextDocument& back)
     QString error;
     EXPECT_TRUE(ReadRtf(rtf, back, &error)) << error.toStdString() << "\n" << rtf.toStdString();
     return &back;
+}
+
+TEST(RtfDocument, RaisedLoweredTextAndBulletedParagraphsComeBack)
+{
+    QTextDocument d;
+    QTextCursor c(&d);
+    const struct {
+        const char* text;
+        double offset;  // percent of the font's height; 12 points
+    } pieces[] = {{"x", 0}, {"2", 25}, {" H", 0}, {"2", -25}, {"O", 0}};
+    for (const auto& p : pieces) {
+        QTextCharFormat f;
+        f.setFontPointSize(12);
+        f.setBaselineOffset(p.offset);
+        c.insertText(QString::fromLatin1(p.text), f);
+    }
+    const QByteArray rtf = WriteRtf(d);
+    EXPECT_TRUE(rtf.contains("\\up6 2")) << rtf.toStdString();  // 3 points up, in half points
+    EXPECT_TRUE(rtf.contains("\\dn6 2")) << rtf.toStdString();
+    // Three list items, a plain paragraph, and one more list of its own.
+    for (const char* text : {"ett", "två", "tre", "mellan", "fyra"}) {
+        c.insertBlock();
+        c.insertText(QString::fromUtf8(text));
+    }
+    QTextBlock b = d.begin().next();
+    QTextCursor list(b);
+    list.setPosition(b.next().next().position(), QTextCursor::KeepAnchor);
+    list.createList(QTextListFormat::ListDisc);
+    QTextCursor(d.lastBlock()).createList(QTextListFormat::ListDisc);
+
+    QTextDocument back;
+    roundTrip(d, back);
+    QTextCursor at(&back);
+    const double offsets[] = {0, 25, 0, 0, -25, 0};  // after each of the first six characters
+    for (int i = 0; i < 6; ++i) {
+        at.setPosition(i + 1);
+        EXPECT_NEAR(at.charFormat().baselineOffset(), offsets[i], 1e-6) << i;
+    }
+    std::vector<const QTextList*> lists;
+    for (QTextBlock k = back.begin(); k.isValid(); k = k.next())
+        lists.push_back(k.textList());
+    ASSERT_EQ(lists.size(), 6u);
+    EXPECT_EQ(lists[0], nullptr);
+    ASSERT_NE(lists[1], nullptr);
+    EXPECT_EQ(lists[1]->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(lists[2], lists[1]);
+    EXPECT_EQ(lists[3], lists[1]);
+    EXPECT_EQ(lists[4], nullptr);
+    ASSERT_NE(lists[5], nullptr);
+    EXPECT_NE(lists[5], lists[1]);
+    // The bullet a reader without lists shows is no text of the paragraph.
+    EXPECT_EQ(back.begin().next().text(), QStringLiteral("ett"));
+
+    // A word processor's bullets: the list destination after the paragraph's indents.
+    const QByteArray word = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\pard\\fi-360\\li720"
+                            "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\f0\\fs20 a\\par"
+                            "{\\pntext\\f1\\'B7\\tab}b\\par\\pard c\\up x\\par}";
+    QTextDocument fromWord;
+    ASSERT_TRUE(ReadRtf(word, fromWord));
+    const QTextBlock a = fromWord.begin();
+    EXPECT_EQ(a.text(), QStringLiteral("a"));
+    ASSERT_NE(a.textList(), nullptr);
+    EXPECT_EQ(a.next().text(), QStringLiteral("b"));
+    EXPECT_EQ(a.next().textList(), a.textList());
+    EXPECT_EQ(a.next().next().textList(), nullptr);
+    QTextCursor up(&fromWord);
+    up.setPosition(a.next().next().position() + 3);
+    EXPECT_NEAR(up.charFormat().baselineOffset(), 30, 1e-6);  // \up alone: 3 points of 10
 }
 
 TEST(RtfDocument, CharacterFormatsComeBack)

@@ -148,6 +148,8 @@ protected:
     PrintSurface(QSizeF deviceSize, double resolution);
     // Receives every drawing command.
     virtual void record(PageOp op) = 0;
+    // A new device size; the unit becomes the centimetre again, the top left corner staying.
+    void setDeviceSize(QSizeF deviceSize);
 
 private:
     QFont currentFont() const;
@@ -187,6 +189,11 @@ public:
     void NewPage();
     void EndDoc();
     void KillDoc();
+
+    // The sheet of the jobs that follow: A4 upright (the default) or on its side. The unit becomes the
+    // centimetre of the turned sheet. A job already begun keeps its sheet: false then, and nothing changes.
+    bool setLandscape(bool landscape);
+    bool landscape() const { return deviceSize().width() > deviceSize().height(); }
 
 protected:
     void record(PageOp op) override;

@@ -659,6 +659,36 @@ TEST_F(PrintFixture, ShortJobGivesATwoPageDocumentThatWritesAsPdf)
     EXPECT_NEAR(image.height(), 400 * 297 / 210, 1);
 }
 
+TEST_F(PrintFixture, ASheetOnItsSideGivesALandscapeJobThatWritesAsPdf)
+{
+    p().preview = false;
+    Printer& printer = engine.printer();
+    EXPECT_FALSE(printer.landscape());
+    ASSERT_TRUE(printer.setLandscape(true));
+    EXPECT_TRUE(printer.landscape());
+    // The unit is the centimetre of the turned sheet.
+    EXPECT_NEAR(printer.ScaleWidth(), 29.7, 1e-6);
+    EXPECT_NEAR(printer.ScaleHeight(), 21.0, 1e-6);
+    engine.InitPrint();
+    engine.PrintTextLine(QStringLiteral("Januari"), 2, 2, 8, 1, 10, true, false, 1, 1);
+    // A job begun keeps its sheet.
+    EXPECT_FALSE(printer.setLandscape(false));
+    EXPECT_TRUE(printer.landscape());
+    printer.EndDoc();
+    ASSERT_TRUE(printer.lastDocument());
+    const PrintDocument& doc = *printer.lastDocument();
+    EXPECT_NEAR(doc.pageSizeMillimetres().width(), 297.0, 0.01);
+    EXPECT_NEAR(doc.pageSizeMillimetres().height(), 210.0, 0.01);
+    const QString path = folder.filePath(QStringLiteral("landscape.pdf"));
+    ASSERT_TRUE(writePdf(doc, path));
+    EXPECT_EQ(pdfPageObjects(readAll(path)), 1);
+    const QImage image = renderPageImage(doc, 0, 594);
+    EXPECT_NEAR(image.height(), 420, 1);
+    // Upright again for the next job.
+    ASSERT_TRUE(printer.setLandscape(false));
+    EXPECT_NEAR(printer.ScaleWidth(), 21.0, 1e-6);
+}
+
 TEST_F(PrintFixture, APageIsDrawnInsideTheMarginsOfThePaper)
 {
     p().preview = false;

@@ -56,6 +56,12 @@ void PrintSurface::setScaleCentimetres(double left, double top)
     scaleHeight_ = deviceSize_.height() / resolution_ * kCmPerInch;
 }
 
+void PrintSurface::setDeviceSize(QSizeF deviceSize)
+{
+    deviceSize_ = deviceSize;
+    setScaleCentimetres(scaleLeft_, scaleTop_);
+}
+
 void PrintSurface::Scale(double x1, double y1, double x2, double y2)
 {
     // A coordinate system without extent cannot map anything: the old one stays.
@@ -261,6 +267,15 @@ void Printer::EndDoc()
         sink_(document);
     else
         last_ = std::move(document);
+}
+
+bool Printer::setLandscape(bool landscape)
+{
+    if (active_)
+        return false;
+    if (landscape != this->landscape())
+        setDeviceSize(deviceSize().transposed());
+    return true;
 }
 
 void Printer::KillDoc()

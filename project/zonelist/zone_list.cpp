@@ -106,13 +106,17 @@ bool ReadBatchList(ZoneList& list, const QString& path, Prompt& prompt, const Te
 }
 
 QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const Texts& startupTexts,
-                      const QString& projectsFolder)
+                      const QString& projectsFolder, bool* read)
 {
+    if (read)
+        *read = false;
     const std::optional<QString> chosen = prompt.openFile(dialog(texts, 7491, projectsFolder));
     if (!chosen || chosen->isEmpty())
         return QString();
     const QString path = *chosen;
-    ReadBatchList(list, path, prompt, texts, startupTexts);
+    const bool ok = ReadBatchList(list, path, prompt, texts, startupTexts);
+    if (read)
+        *read = ok;
     return path;
 }
 

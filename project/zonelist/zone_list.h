@@ -36,8 +36,9 @@ bool ReadBatchList(ZoneList& list, const QString& path, Prompt& prompt, const Te
 // the typed value file's end-of-file question. A cancelled dialog does nothing. A damaged file (it
 // ends early or its counts are beyond the list) is reported and leaves the list unchanged; a failed
 // write leaves an existing file unchanged. Both give the path chosen (empty when none).
+// `read`, when given, tells whether the chosen file was read.
 QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const Texts& startupTexts,
-                      const QString& projectsFolder);
+                      const QString& projectsFolder, bool* read = nullptr);
 QString SaveBatchList(const ZoneList& list, Prompt& prompt, const Texts& texts, const Texts& startupTexts,
                       const QString& projectsFolder);
 

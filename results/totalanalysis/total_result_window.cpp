@@ -4,14 +4,21 @@
 
 #include "model/totalanalysis/total_analys.h"
 
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
+#include "core/settings/printer_prop.h"
 #include "output/profitability/total_print.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QListWidget>
+#include <QPainter>
 #include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,7 +40,8 @@ QString measureText(const TotalAnalysClass& a, int m)
 
 }  // namespace
 
-TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, const QLocale& l)
+TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, const QLocale& l, bool forPrint,
+                                  const MeasureBuilding* building)
 {
     TotalResultCells out;
     const int N = a.AntalImplementeringar;
@@ -62,6 +70,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
     row0[11] = row0[12] = row0[13] = QStringLiteral("-");
     out.main.push_back(row0);
 
+    int groupRows = 0;  // GroupMarkCount
     for (int s = 1; s <= N; ++s) {
         const int k = a.ValdÅtgärd(s);
         const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(k);
@@ -73,22 +82,33 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
                     inPackage[std::size_t(o)] = 1;
         }
         QString text = t.Strings(4771) + QString::number(k) + QLatin1Char(' ') + measureText(a, k);
+        QString members;  // " 4 6 )" of a group row
         const auto group = [&](int kind, int g, const QString& head) {
-            text = head + QString::number(g) + QLatin1Char(' ') + a.Gruppnamn(kind, g) +
-                   t.Strings(4774);
+            text = head + QString::number(g) + QLatin1Char(' ') + a.Gruppnamn(kind, g);
+            members.clear();
             for (int o = 1; o <= M; ++o) {
                 const TotalAnalysÅtgärdClass* y = a.Åtgärder.at(o);
                 if (y && (kind == 1 ? y->SkallGrupp : y->KombinationsIndex) == g) {
-                    text += QStringLiteral(" ") + QString::number(o);
+                    members += QStringLiteral(" ") + QString::number(o);
                     covered[std::size_t(o)] = 1;
                 }
             }
-            text += QStringLiteral(" )");
+            members += QStringLiteral(" )");
         };
         if (x && x->SkallGrupp != 0)
             group(1, x->SkallGrupp, t.Strings(4772));
         if (x && x->KombinationsIndex != 0)
             group(2, x->KombinationsIndex, t.Strings(4773));
+        if (!members.isEmpty()) {
+            if (forPrint) {
+                ++groupRows;
+                const QString marker(groupRows + 1, QLatin1Char('*'));
+                text += QLatin1Char(' ') + marker;
+                out.notes << marker + t.Strings(4774) + members;
+            } else {
+                text += t.Strings(4774) + members;
+            }
+        }
         std::array<QString, 14> row;
         row[0] = text;
         row[1] = R(a.kostnad(s) / 1000);
@@ -123,9 +143,13 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
             text += t.Strings(4776);
         }
         // A stepwise run keeps no figures of the measures it left out: their cells stay empty rather
-        // than showing the step tables at the measure's number.
+        // than showing the step tables at the measure's number. The investment is the measure's own.
         std::array<QString, 8> row;
         row[0] = text;
+        if (x && building) {
+            TotalAnalysÅtgärdClass measure = *x;
+            row[1] = R(MeasureCosts(measure, *building).TotalKostnad() / 1000);
+        }
         out.second.push_back(row);
     }
 
@@ -167,7 +191,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
         row[10] = F2(a.DriftKostnad(0, N) / 1000.0);
         row[11] = F2((a.DriftKostnad(0, 0) - a.DriftKostnad(0, N)) / 1000.0);
         row[12] = QStringLiteral("-");
-        row[13] = F2(a.IntRäntaTot(N));
+        row[13] = forPrint ? QString() : F2(a.IntRäntaTot(N));
         out.main.push_back(row);
     }
     out.count = QString::number(a.AntalSimulations) + QStringLiteral(" - ") + QString::number(M);
@@ -176,9 +200,34 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
 
 namespace {
 
+// A header that breaks a caption before its unit ("Värme" over "[kWh]"), so the figures' columns stay
+// narrow; the caption itself stays the language text.
+class UnitBreakingHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    static QString broken(const QString& text) { return text.trimmed().replace(QStringLiteral(" ["), QStringLiteral("\n[")); }
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        const QFontMetrics metrics(font());
+        const QSize whole = metrics.boundingRect(QRect(), Qt::AlignCenter, text).size();
+        const QSize lines = metrics.boundingRect(QRect(), Qt::AlignCenter, broken(text)).size();
+        return {size.width() - whole.width() + lines.width(), size.height() - whole.height() + lines.height()};
+    }
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->text = broken(option->text);
+    }
+};
+
 QTableWidget* table(QWidget* parent, const QString& name, const std::vector<int>& captions, const Texts& texts)
 {
     auto* t = Named(new QTableWidget(parent), name);
+    t->setHorizontalHeader(new UnitBreakingHeader(Qt::Horizontal, t));
     t->setColumnCount(int(captions.size()));
     QStringList heads;
     for (int n : captions)
@@ -192,10 +241,24 @@ QTableWidget* table(QWidget* parent, const QString& name, const std::vector<int>
     return t;
 }
 
+// The captions of the two tables: name, cost, then use and saving of each energy, cost and rates; the
+// second table the savings alone.
+const std::vector<int> MainCaptions{4735, 4736, 4737, 4744, 4738, 4744, 4739, 4744, 4740, 4744, 4741, 4744, 4745, 4746};
+const std::vector<int> SecondCaptions{4747, 4736, 4737, 4738, 4739, 4740, 4741, 4742};
+
+template <std::size_t Columns>
+void fill(QTableWidget& t, const std::vector<std::array<QString, Columns>>& rows)
+{
+    t.setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < int(Columns); ++c)
+            t.setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)][std::size_t(c)]));
+}
+
 }  // namespace
 
-TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent)
-    : QDialog(parent), texts_(texts), engine_(engine)
+TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent, Prompt* prompt)
+    : QDialog(parent), texts_(texts), engine_(engine), prompt_(prompt)
 {
     setObjectName(QStringLiteral("TotalAnalysResultat"));
     setProperty("Tag", 4726);
@@ -215,9 +278,8 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     }
     layout->addWidget(tabs_, 3);
     // The captions of the two tables: name, cost, then use and saving of each energy, cost and rates.
-    main_ = table(this, QStringLiteral("CList_0"),
-                  {4735, 4736, 4737, 4744, 4738, 4744, 4739, 4744, 4740, 4744, 4741, 4744, 4745, 4746}, texts);
-    second_ = table(this, QStringLiteral("CList_14"), {4747, 4736, 4737, 4738, 4739, 4740, 4741, 4742}, texts);
+    main_ = table(this, QStringLiteral("CList_0"), MainCaptions, texts);
+    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions, texts);
     count_ = Named(new QLabel(this), QStringLiteral("Label1_0"));
     auto* note = Named(new QLabel(this), QStringLiteral("Label2"), 4749);
     auto* close = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
@@ -238,67 +300,75 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     SetFormLanguageTexts(*this, texts_);
 }
 
-namespace {
-
-// A table as the page shows it: every row and column at its own size, without scroll bars.
-QImage tableImage(QTableWidget& t)
+void TotalAnalysResultat::failed(const std::exception& e)
 {
-    int width = t.verticalHeader()->isVisible() ? t.verticalHeader()->width() : 0;
-    for (int c = 0; c < t.columnCount(); ++c)
-        width += t.columnWidth(c);
-    int height = t.horizontalHeader()->height();
-    for (int r = 0; r < t.rowCount(); ++r)
-        height += t.rowHeight(r);
-    const QSize shown = t.size();
-    const Qt::ScrollBarPolicy h = t.horizontalScrollBarPolicy(), v = t.verticalScrollBarPolicy();
-    t.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t.resize(width + 2 * t.frameWidth(), height + 2 * t.frameWidth());
-    const QImage image = t.grab().toImage();
-    t.resize(shown);
-    t.setHorizontalScrollBarPolicy(h);
-    t.setVerticalScrollBarPolicy(v);
-    return image;
+    if (!prompt_)
+        return;
+    const auto* error = dynamic_cast<const RuntimeError*>(&e);
+    prompt_->message(error ? error->description() : QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
 }
-
-}  // namespace
 
 void TotalAnalysResultat::Print_Click()
 {
-    if (!engine_)
+    if (!engine_ || !analysis_)
         return;
-    PrintEngine& e = *engine_;
-    e.InitPrint();
-    // The title, then the two tables across the page's width, each keeping its own proportions.
-    double x = 1.5, y = 1.5, w = 18, h = 1;
-    e.PrintTextLine(texts_.Strings(4726), x, y, w, h, 14, true, false, 0, 0);
-    y = 3;
-    std::int16_t slot = 1;
-    // The diagram of the tab shown, then the tables.
-    std::vector<QImage> images{pictures_[std::size_t(std::max(0, tabs_->currentIndex()))]->grab().toImage(),
-                               tableImage(*main_), tableImage(*second_)};
-    for (const QImage& image : images) {
-        if (image.isNull() || image.width() == 0)
-            continue;
-        double left = 1.5, top = y, width = 18, height = 18.0 * image.height() / image.width();
-        e.PrintPicture(image, width, height, left, top, slot, width, height);
-        y += height + 0.8;
-        ++slot;
+    // An analysis whose tables can't be read is told, and the sheet is upright again for the next job.
+    const bool wasLandscape = engine_->printer().landscape();
+    try {
+        print();
+    } catch (const std::exception& e) {
+        engine_->printer().KillDoc();
+        engine_->printer().setLandscape(wasLandscape);
+        failed(e);
     }
-    e.printer().EndDoc();
 }
 
-void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
+void TotalAnalysResultat::print()
 {
-    const TotalResultCells cells = TotalResultTable(analysis, texts_, QLocale::system());
-    main_->setRowCount(int(cells.main.size()));
-    for (int r = 0; r < int(cells.main.size()); ++r)
-        for (int c = 0; c < 14; ++c)
-            main_->setItem(r, c, new QTableWidgetItem(cells.main[std::size_t(r)][std::size_t(c)]));
-    second_->setRowCount(int(cells.second.size()));
-    for (int r = 0; r < int(cells.second.size()); ++r)
-        for (int c = 0; c < 8; ++c)
-            second_->setItem(r, c, new QTableWidgetItem(cells.second[std::size_t(r)][std::size_t(c)]));
+    PrintEngine& e = *engine_;
+    e.InitPrint();
+    Printer& printer = e.printer();
+    // The page is a sheet on its side, measured in centimetres; the next job has the sheet it had.
+    const bool wasLandscape = printer.landscape();
+    printer.setLandscape(true);
+    const PrinterProp& p = e.prints();
+    printer.setScaleCentimetres(-double(p.Xo), -double(p.Yo));
+    const float scale = float(printer.ScaleWidth() / TotalAnalysResultatPrint::ScaleWidthCm());
+    // The layout is filled from the analysis as it is now, used for this print and dropped.
+    TotalAnalysResultatPrint layout(texts_);
+    layout.Form_Load(*analysis_, building_ ? &*building_ : nullptr);
+    const int tab = tabs_->currentIndex();
+    layout.TypeOfDiagram = std::int16_t(tab == 0 ? 3 : tab == 1 ? 1 : 2);
+    layout.DrawDiagram(scale);
+    const QImage page = layout.pageImage(3.0);
+    // The layout as one picture over the sheet inside its margins, keeping its proportions.
+    const double roomW = printer.ScaleWidth() - 2 * PageMarginCm, roomH = printer.ScaleHeight() - 2 * PageMarginCm;
+    double width = roomW, height = roomW * TotalAnalysResultatPrint::HeightTwips / TotalAnalysResultatPrint::WidthTwips;
+    if (height > roomH) {
+        width *= roomH / height;
+        height = roomH;
+    }
+    double left = printer.ScaleLeft() + (printer.ScaleWidth() - width) / 2;
+    double top = printer.ScaleTop() + (printer.ScaleHeight() - height) / 2;
+    std::int16_t slot = 1;
+    e.PrintPicture(page, width, height, left, top, slot, width, height);
+    printer.EndDoc();
+    printer.setLandscape(wasLandscape);
+}
+
+void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building)
+{
+    building_ = std::move(building);
+    TotalResultCells cells;
+    try {
+        cells = TotalResultTable(analysis, texts_, QLocale::system(), false, building_ ? &*building_ : nullptr);
+    } catch (const std::exception& e) {
+        // The tables stay as they were; the message says what could not be read.
+        failed(e);
+        return;
+    }
+    fill(*main_, cells.main);
+    fill(*second_, cells.second);
     count_->setText(cells.count);
     analysis_ = &analysis;
     drawDiagrams();
@@ -322,6 +392,158 @@ bool TotalAnalysResultat::eventFilter(QObject* watched, QEvent* event)
                 break;
             }
     return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The print layout
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;  // at the screen's 96 dots to the inch
+int pixels(double twips) { return int(std::lround(twips / TwipsPerPixel)); }
+
+}  // namespace
+
+double TotalAnalysResultatPrint::ScaleWidthCm() { return WidthTwips / 1440.0 * 2.54; }
+
+TotalAnalysResultatPrint::TotalAnalysResultatPrint(const Texts& texts, QWidget* parent)
+    : QWidget(parent), texts_(texts)
+{
+    setObjectName(QStringLiteral("TotalAnalysResultatPrint"));
+    setProperty("Tag", 4726);
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setFixedSize(pixels(WidthTwips), pixels(HeightTwips));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(pixels(120), pixels(60), pixels(120), pixels(60));
+    layout->setSpacing(pixels(60));
+    auto* title = Named(new QLabel(this), QStringLiteral("Label6"), 4726);
+    QFont big = title->font();
+    big.setPointSizeF(12);
+    big.setBold(true);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(title);
+    picture_ = Named(new PictureBox(this), QStringLiteral("GL"));
+    picture_->setFixedSize(pixels(16455), pixels(6015));
+    layout->addWidget(picture_, 0, Qt::AlignHCenter);
+    main_ = table(this, QStringLiteral("CList_0"), MainCaptions, texts);
+    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions, texts);
+    for (QTableWidget* t : {main_, second_}) {
+        QFont small = t->font();
+        small.setPointSizeF(7);
+        t->setFont(small);
+        t->horizontalHeader()->setFont(small);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setWordWrap(false);
+        // The figures take the width they need, the names the rest of the page's width.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    layout->addWidget(main_, 3);
+    layout->addWidget(second_, 1);
+    auto* notes = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        comments_[std::size_t(i)] = Named(new QListWidget(this), QStringLiteral("Comments_%1").arg(i));
+        QFont small = comments_[std::size_t(i)]->font();
+        small.setPointSizeF(7);
+        comments_[std::size_t(i)]->setFont(small);
+        comments_[std::size_t(i)]->setFrameShape(QFrame::NoFrame);
+        comments_[std::size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        comments_[std::size_t(i)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        notes->addWidget(comments_[std::size_t(i)], i == 0 ? 8055 : 8175);
+    }
+    layout->addLayout(notes);
+    layout->addStretch(1);
+    SetFormLanguageTexts(*this, texts_);
+    ShowDiss(0);
+}
+
+void TotalAnalysResultatPrint::ShowDiss(int show)
+{
+    second_->setVisible(show != 0);
+    const int height = pixels(show != 0 ? 615 : 2370);
+    for (QListWidget* c : comments_)
+        c->setFixedHeight(height);
+    commentLineLimit_ = show != 0 ? 3 : 12;
+}
+
+void TotalAnalysResultatPrint::Form_Load(const TotalAnalysClass& analysis, const MeasureBuilding* building)
+{
+    analysis_ = &analysis;
+    for (QListWidget* c : comments_)
+        c->clear();
+    const TotalResultCells cells = TotalResultTable(analysis, texts_, QLocale::system(), true, building);
+    // The second table only when some measure is left to list in it.
+    ShowDiss(0);
+    if (!cells.second.empty())
+        ShowDiss(1);
+    for (const QString& note : cells.notes)
+        comments_[comments_[0]->count() < commentLineLimit_ ? 0 : 1]->addItem(note);
+    // The first note list takes the whole width while the second holds nothing; without notes the page
+    // shows no empty list.
+    comments_[0]->setVisible(comments_[0]->count() > 0);
+    comments_[1]->setVisible(comments_[1]->count() > 0);
+    fill(*main_, cells.main);
+    fill(*second_, cells.second);
+}
+
+void TotalAnalysResultatPrint::DrawDiagram(float MasterScale)
+{
+    // The picture is drawn for the size it has on the page.
+    layOut();
+    target_.DrawArea = picture_;
+    target_.Draw = 1;
+    if (!analysis_)
+        return;
+    switch (TypeOfDiagram) {
+    case 1: totalprint::DrawEnergyUseBars(target_, *analysis_, texts_, 1, MasterScale); break;
+    case 2: totalprint::DrawOperatingCostBars(target_, *analysis_, texts_, 1, MasterScale); break;
+    case 3: totalprint::DrawProfitability(target_, *analysis_, texts_, 1, MasterScale); break;
+    default: break;
+    }
+}
+
+void TotalAnalysResultatPrint::layOut()
+{
+    // Laid out off the screen, so that every table and picture has its size.
+    if (!isVisible())
+        show();
+    layout()->activate();
+    // Every row of a table is on the page: lower rows in a smaller font when there are many. Each
+    // table is then as high as its rows.
+    for (QTableWidget* t : {main_, second_}) {
+        if (t->isHidden() || t->rowCount() == 0)
+            continue;
+        const int room = t->viewport()->height();
+        const int row = std::clamp(room / t->rowCount(), 6, 16);
+        for (int r = 0; r < t->rowCount(); ++r)
+            t->setRowHeight(r, row);
+        if (row < 14) {
+            QFont f = t->font();
+            f.setPixelSize(std::max(5, row - 3));
+            t->setFont(f);
+        }
+        t->setFixedHeight(t->horizontalHeader()->height() + row * t->rowCount() + 2 * t->frameWidth());
+    }
+    layout()->activate();
+}
+
+QImage TotalAnalysResultatPrint::pageImage(double k)
+{
+    layOut();
+    QImage image(QSize(int(std::lround(width() * k)), int(std::lround(height() * k))), QImage::Format_RGB32);
+    image.setDevicePixelRatio(k);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 }  // namespace kr7

@@ -8,18 +8,25 @@
 //
 // Controls (objectName): SSTab with GD, GL and GLE, CList_0 (the main table), CList_14 (the second
 // table), Label1_0, Label2, Print.
+//
+// Print goes through the print layout TotalAnalysResultatPrint: a window laid out as a landscape page
+// (title Label6, the diagram GL, the two tables and the group notes Comments_0 and Comments_1), filled
+// afresh from the analysis for every print and printed as one picture on a sheet on its side.
 #pragma once
 
 #include <QDialog>
 #include <QLocale>
 #include <QStringList>
 
+#include "economy/measure_costs.h"
 #include "output/charts/draw_object.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
+class QListWidget;
 class QTabWidget;
 class QTableWidget;
 
@@ -27,6 +34,7 @@ namespace kr7 {
 
 class PictureBox;
 class PrintEngine;
+class Prompt;
 class Texts;
 class TotalAnalysClass;
 
@@ -36,24 +44,37 @@ struct TotalResultCells {
     std::vector<std::array<QString, 14>> main;
     std::vector<std::array<QString, 8>> second;
     QString count;  // "AntalSimulations - AntalÅtgärder"
+    // The print layout's notes: the members of each group row, under the row's marker of stars.
+    QStringList notes;
 };
-TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale);
+// The window names the members of a group in the group's row; the print layout (`forPrint`) marks the
+// row with stars instead (** the first group row, *** the second, ...) and lists the members in a note
+// under the same marker, and leaves the package's total rate empty.
+// The second table's cost of a measure is its investment on `building` (the building as entered);
+// without it the cell stays empty.
+TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale,
+                                  bool forPrint = false, const MeasureBuilding* building = nullptr);
 
 class TotalAnalysResultat : public QDialog {
     Q_OBJECT
 public:
-    // `engine` may be null: the window then does not print.
-    TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent = nullptr);
-    // Builds the tables of the analysis.
-    void Form_Load(const TotalAnalysClass& analysis);
+    // `engine` may be null: the window then does not print. `prompt` shows a failure of the load or the
+    // print (an analysis whose tables can't be read); without it the failure is only not shown.
+    TotalAnalysResultat(const Texts& texts, PrintEngine* engine, QWidget* parent = nullptr, Prompt* prompt = nullptr);
+    // Builds the tables of the analysis; the measures left out are costed on `building` when it is
+    // given (the building as entered).
+    void Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building = std::nullopt);
     void Print_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void print();
+    void failed(const std::exception& e);
     const Texts& texts_;
     PrintEngine* engine_ = nullptr;
+    Prompt* prompt_ = nullptr;
     QTableWidget* main_ = nullptr;
     QTableWidget* second_ = nullptr;
     QLabel* count_ = nullptr;
@@ -62,6 +83,44 @@ private:
     std::array<PictureBox*, 3> pictures_{};  // GD, GL, GLE
     std::array<DrawO, 3> targets_;
     const TotalAnalysClass* analysis_ = nullptr;
+    std::optional<MeasureBuilding> building_;
+};
+
+// The print layout of the result window: a landscape page of 17475 by 11790 twips. Never shown on the
+// screen: it is filled, drawn and taken as a picture for one print.
+class TotalAnalysResultatPrint : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double WidthTwips = 17475;
+    static constexpr double HeightTwips = 11790;
+    // The page's width in centimetres: the unit the printer's width is compared with.
+    static double ScaleWidthCm();
+
+    explicit TotalAnalysResultatPrint(const Texts& texts, QWidget* parent = nullptr);
+    // Fills the tables and the notes from the analysis; draws no diagram.
+    void Form_Load(const TotalAnalysClass& analysis, const MeasureBuilding* building = nullptr);
+    // 1 the energy-use bars, 2 the operating-cost bars, 3 the profitability diagram; others nothing.
+    std::int16_t TypeOfDiagram = 0;
+    // Shows the second table (show not 0) with notes of three lines, or hides it, giving the notes
+    // twelve lines.
+    void ShowDiss(int show);
+    int CommentLineLimit() const { return commentLineLimit_; }
+    // Draws the diagram of TypeOfDiagram on GL, enlarged by MasterScale; the page is laid out off the
+    // screen first.
+    void DrawDiagram(float MasterScale);
+    // The page as a picture, `k` pixels to a pixel of the layout.
+    QImage pageImage(double k);
+
+private:
+    void layOut();
+    const Texts& texts_;
+    const TotalAnalysClass* analysis_ = nullptr;
+    PictureBox* picture_ = nullptr;  // GL
+    QTableWidget* main_ = nullptr;
+    QTableWidget* second_ = nullptr;
+    std::array<QListWidget*, 2> comments_{};
+    int commentLineLimit_ = 12;
+    DrawO target_;
 };
 
 }  // namespace kr7

@@ -537,9 +537,9 @@ void Res::buildInformationWindow()
     inoomdiagram_ = Named(new QDialog(this), QStringLiteral("Inoomdiagram"), 8080);
     inoomdiagram_->setModal(false);
     auto* g = new QGridLayout(inoomdiagram_);
-    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("DayHead"), 8084), 0, 1);
-    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("NightHead"), 8085), 0, 2);
-    static constexpr int rowTexts[3] = {8081, 8082, 8083};
+    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("DayHead"), 481), 0, 1);
+    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("NightHead"), 480), 0, 2);
+    static constexpr int rowTexts[3] = {1831, 1830, 1829};
     for (int r = 0; r < 3; ++r) {
         g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("RowHead_%1").arg(r), rowTexts[r]), 1 + r, 0);
         for (int c = 0; c < 2; ++c) {
@@ -552,7 +552,7 @@ void Res::buildInformationWindow()
     auto* celsius = Named(new QLabel(QStringLiteral("°C"), inoomdiagram_), QStringLiteral("UnitTemp"));
     celsius->setProperty("DataText", true);  // a unit sign, the same in every language
     g->addWidget(celsius, 2, 3);
-    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("UnitHours"), 8086), 3, 3);
+    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("UnitHours"), 1056), 3, 3);
 }
 
 void Res::setMainModule(MainModule* module)

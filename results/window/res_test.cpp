@@ -903,6 +903,15 @@ TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuratio
     EXPECT_TRUE(w.res.informationWindow()->isVisible());
     EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QStringLiteral("Ftemp_4"))->text(), QStringLiteral("3650"));
     EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QStringLiteral("Ftemp_5"))->text(), QStringLiteral("5110"));
+    // Its headings are the day and night columns and the rows of fictive and outdoor temperature and time.
+    const struct {
+        const char* label;
+        int text;
+    } headings[] = {{"DayHead", 481}, {"NightHead", 480}, {"RowHead_0", 1831}, {"RowHead_1", 1830},
+                    {"RowHead_2", 1829}, {"UnitHours", 1056}};
+    for (const auto& h : headings)
+        EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QString::fromLatin1(h.label))->property("Tag").toInt(), h.text)
+            << h.label;
 }
 
 TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)

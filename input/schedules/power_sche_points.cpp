@@ -1,0 +1,152 @@
+// The schedule window's switch point inserted from the list, the off value of the options panel and
+// the error markers that say, beside the field concerned, why an input was refused.
+#include "input/schedules/power_sche.h"
+
+#include "input/schedules/power_sche_widgets.h"
+
+#include "core/ui/binding.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kr7 {
+
+using namespace schedule_widgets;
+
+namespace {
+// The markers of a schedule that holds all the switch points it can: beside "+", in the add-change
+// panel and beside the list.
+constexpr int FullBesidePlus = 7;
+constexpr int FullInAddPanel = 8;
+constexpr int FullBesideList = 9;
+constexpr int FullScheduleText = 5731;
+}  // namespace
+
+void PowerSche::buildPointTools()
+{
+    auto marker = [this](int index, QWidget* beside) {
+        QFrame* f = panel(this, arrayName(QStringLiteral("ErrorViewSh"), index));
+        f->setStyleSheet(QStringLiteral("QFrame { background-color: rgb(255,0,0); } QLabel { color: white; font-weight: bold; }"));
+        auto* row = new QHBoxLayout(f);
+        row->setContentsMargins(4, 2, 6, 2);
+        row->setSpacing(4);
+        row->addWidget(label(f, arrayName(QStringLiteral("ErrorViewShArrow"), index), QStringLiteral("◄")));
+        row->addWidget(label(f, arrayName(QStringLiteral("ErrorViewShText"), index), QString(), FullScheduleText));
+        f->hide();
+        ErrorViewSh_[static_cast<std::size_t>(index)] = {f, beside};
+    };
+    // The "-" button stands right of "+" whenever the schedule has changes to drop.
+    marker(FullBesidePlus, Sub_l_);
+    marker(FullInAddPanel, AdFoTime_);
+    marker(FullBesideList, ListaSett_);
+    ErrorViewShTimer_ = timer(this, QStringLiteral("ErrorViewShTimer"));
+    connect(ErrorViewShTimer_, &QTimer::timeout, this, [this] { ErrorViewShTimer_Timer(); });
+
+    // A press on a list column sets its focus code; the click acts only after such a press.
+    for (int i = 0; i < 2; ++i)
+        connect(Lista_[static_cast<std::size_t>(i)], &QListWidget::itemClicked, this, [this, i] { Lista_Click(i); });
+
+    // The off value takes what is typed only while its box has the focus.
+    offeff_->setProperty("FocusCode", 921);
+    offeff_->installEventFilter(this);
+    onChange(offeff_, [this] { offeff_Change(); });
+    onClick(onoff_, [this] { onoff_Click(); });
+}
+
+bool PowerSche::ShowErrorMarker(bool refused, int index)
+{
+    if (!refused)
+        return false;
+    const ErrorMarker& m = ErrorViewSh_[static_cast<std::size_t>(index)];
+    if (!m.frame)
+        return true;
+    // One refusal at a time: a marker still shown from an earlier one goes.
+    ErrorViewShTimer_Timer();
+    // The list's scroll bar shows only for a long list; the marker then stands beside the list itself.
+    QWidget* beside = m.beside == ListaSett_ && !ListaSett_->isVisible() ? Lista_[1] : m.beside;
+    m.frame->adjustSize();
+    // Right of its field, pointing at it; left of it when the window has no room on the right.
+    auto* arrow = m.frame->findChild<QLabel*>(arrayName(QStringLiteral("ErrorViewShArrow"), index));
+    QPoint at = beside->mapTo(this, QPoint(beside->width() + 4, 0));
+    bool right = at.x() + m.frame->width() <= width();
+    if (!right)
+        at.setX(std::max(0, beside->mapTo(this, QPoint(0, 0)).x() - m.frame->width() - 4));
+    arrow->setText(right ? QStringLiteral("◄") : QStringLiteral("►"));
+    at.setY(at.y() + (beside->height() - m.frame->height()) / 2);
+    m.frame->move(at);
+    m.frame->show();
+    m.frame->raise();
+    ErrorViewShTimer_->start();
+    return true;
+}
+
+void PowerSche::ErrorViewShTimer_Timer()
+{
+    ErrorViewShTimer_->stop();
+    for (const ErrorMarker& m : ErrorViewSh_)
+        if (m.frame)
+            m.frame->hide();
+}
+
+void PowerSche::Lista_Click(int index)
+{
+    // Only a click the user made: a row chosen by code does nothing. A click on a time does nothing.
+    if (FocusCode_ != 7800 + index || index != 1)
+        return;
+    Shema& w = *WorkShema_;
+    // The point array ends at index 100: a full schedule takes no further point.
+    if (ShowErrorMarker(w.Ntal >= Shema::MaxChangePoints, FullBesideList))
+        return;
+    // The point of the time row chosen (none chosen: the first change); nothing precedes 00:00.
+    const int k = Lista_[0]->currentRow() + ListaSett_->value();
+    const int j = std::clamp(k, 1, w.Ntal + 1);
+    for (int i = w.Ntal + 1; i >= j; --i) {
+        w.Mat(i + 1, 0) = w.Mat(i, 0);
+        w.Mat(i + 1, 1) = w.Mat(i, 1);
+    }
+    ++w.Ntal;
+    // Halfway between its neighbours, at half the value of the point it was put before.
+    w.Mat(j, 0) = w.Mat(j - 1, 0) + (w.Mat(j + 1, 0) - w.Mat(j - 1, 0)) / 2;
+    w.Mat(j, 1) = w.Mat(j + 1, 1) / 2;
+    Graf_->setCursor(Qt::ArrowCursor);
+    w.DrawShema(0, *Graf_, 0, 0);
+    // The list and the point table show the new point at once, so an edit in them edits the point
+    // it shows.
+    skriv_lista();
+    // The rows are refilled without a redraw of the graph, which the list covers.
+    redrawing_ = true;
+    layoutRows();
+    redrawing_ = false;
+    Rem_po_->setEnabled(true);
+    Sub_l_->setVisible(true);
+    sorteraf_->setVisible(w.Ntal >= 2);
+    orderCheck();
+}
+
+void PowerSche::offeff_Change()
+{
+    if (FocusCode_ != 921)
+        return;
+    // A text that is no number leaves the off value as it was.
+    bool ok = false;
+    const float v = QLocale().toFloat(offeff_->text(), &ok);
+    if (ok)
+        offValue_ = v;
+    WorkShema_->DrawShema(0, *Graf_, 0, 0);
+}
+
+void PowerSche::onoff_Click()
+{
+    WorkShema_->DrawShema(0, *Graf_, 0, 0);
+}
+
+}  // namespace kr7

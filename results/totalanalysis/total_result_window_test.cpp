@@ -1,0 +1,241 @@
+// The result window of a total analysis and its print layout: the step rows and the notes of the group
+// rows, the second table that only shows while a measure is left to list, the notes' split over two
+// lists, and the print of the layout as one picture on a sheet on its side.
+#include "results/totalanalysis/total_result_window.h"
+
+#include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/testing/shipped_language.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
+#include "model/totalanalysis/total_analys.h"
+#include "output/print/print_engine.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+const Texts& Swedish()
+{
+    static testing::ShippedLanguageTable table{QStringLiteral("Svenska.cod")};
+    return table.texts();
+}
+
+template <typename T>
+T* control(QWidget& w, const char* name)
+{
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Six measures; step 1 is measure 4 of must group 3 "G" (members 4 and 6), step 2 measure 2 of
+// combination group 1 (members 2 and 5). Measures 1 and 3 are left for the second table.
+TotalAnalysClass groupedAnalysis()
+{
+    TotalAnalysClass a;
+    for (int m = 1; m <= 255; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 0;
+    for (int m = 1; m <= 6; ++m) {
+        TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
+        x.nr = static_cast<std::int16_t>(m);
+        x.Namn = QStringLiteral("M%1").arg(m);
+        x.typ = 2;
+        x.UnderTyp = 1;
+    }
+    a.Combine = 0;
+    a.Gruppnamn(1, 3) = QStringLiteral("G");
+    a.Åtgärd(4).SkallGrupp = 3;
+    a.Åtgärd(6).SkallGrupp = 3;
+    a.Åtgärd(2).KombinationsIndex = 1;
+    a.Åtgärd(5).KombinationsIndex = 1;
+    a.AntalImplementeringar = 2;
+    a.AntalÅtgärderValda = 2;
+    a.ValdÅtgärd(1) = 4;
+    a.ValdÅtgärd(2) = 2;
+    for (int s = 0; s <= 2; ++s) {
+        a.EnergiResult(1, s) = 30000.0f - 2000.0f * float(s);
+        a.EnergiResult(2, s) = 50000.0f - 8000.0f * float(s);
+        a.EnergiResult(0, s) = a.EnergiResult(1, s) + a.EnergiResult(2, s);
+        a.DriftKostnad(0, s) = 70000.0f - 9000.0f * float(s);
+        a.kostnad(s) = 20000.0f;
+        a.IntRänta(s) = 12.5f;
+        a.IntRäntaTot(s) = 11.25f;
+    }
+    a.TotalInvestering = 40000;
+    return a;
+}
+
+TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
+{
+    const TotalAnalysClass a = groupedAnalysis();
+    const QLocale point = QLocale::c();
+    const TotalResultCells window = TotalResultTable(a, Swedish(), point);
+    ASSERT_EQ(window.main.size(), 5u);  // without measures, two steps, the stars, the package
+    EXPECT_EQ(window.main[1][0], QStringLiteral("SkallÅtgärd nr 3 G här ingår åtgärder ( 4 6 )"));
+    EXPECT_TRUE(window.main[2][0].startsWith(QStringLiteral("Kombinationsåtgärd nr 1 ")));
+    EXPECT_TRUE(window.main[2][0].endsWith(QStringLiteral(" här ingår åtgärder ( 2 5 )")));
+    EXPECT_TRUE(window.notes.isEmpty());
+    EXPECT_EQ(window.main[4][0], QStringLiteral("Med alla åtgärder (2,4,5 och 6)"));
+    EXPECT_EQ(window.main[4][13], QStringLiteral("11.25"));
+    // Measures 4, 6, 2 and 5 are covered: 1 and 3 are left.
+    ASSERT_EQ(window.second.size(), 2u);
+    EXPECT_EQ(window.second[0][0], QStringLiteral("Åtgärd nr 1 M1 ger för låg besparing!"));
+    // Without the building the measures left out have no cost to show; with it, their own investment.
+    EXPECT_TRUE(window.second[0][1].isEmpty());
+    TotalAnalysClass costed = a;
+    costed.Åtgärd(1).kostnad = 2.5f;
+    costed.Åtgärd(1).KostnadSort = 1;  // kkr for the whole measure
+    MeasureBuilding building;
+    building.floor = 1000;
+    const TotalResultCells withCost = TotalResultTable(costed, Swedish(), point, false, &building);
+    EXPECT_EQ(withCost.second[0][1], QStringLiteral("2.50"));
+
+    const TotalResultCells paper = TotalResultTable(a, Swedish(), point, true);
+    EXPECT_EQ(paper.main[1][0], QStringLiteral("SkallÅtgärd nr 3 G **"));
+    EXPECT_TRUE(paper.main[2][0].endsWith(QStringLiteral(" ***")));
+    EXPECT_EQ(paper.notes, (QStringList{QStringLiteral("** här ingår åtgärder ( 4 6 )"),
+                                        QStringLiteral("*** här ingår åtgärder ( 2 5 )")}));
+    // The package's total rate stays empty on paper; the other cells are the window's.
+    EXPECT_TRUE(paper.main[4][13].isEmpty());
+    for (int c = 1; c <= 12; ++c)
+        EXPECT_EQ(paper.main[4][std::size_t(c)], window.main[4][std::size_t(c)]) << c;
+    EXPECT_EQ(paper.second.size(), window.second.size());
+}
+
+TEST(TotalAnalysResultatPrint, TheSecondTableAndTheNoteLinesFollowWhatIsLeftToList)
+{
+    // Five must groups implemented: five group rows, five notes.
+    TotalAnalysClass a = groupedAnalysis();
+    a.Åtgärd(2).KombinationsIndex = 0;
+    a.Åtgärd(5).KombinationsIndex = 0;
+    a.AntalImplementeringar = 5;
+    for (int m = 1; m <= 6; ++m)
+        a.Åtgärd(m).SkallGrupp = 0;
+    for (int s = 1; s <= 5; ++s) {
+        a.ValdÅtgärd(s) = static_cast<std::int16_t>(s);
+        a.Åtgärd(s).SkallGrupp = static_cast<std::int16_t>(s);
+        a.Gruppnamn(1, s) = QStringLiteral("G%1").arg(s);
+    }
+    TotalAnalysResultatPrint layout(Swedish());
+    layout.Form_Load(a);
+    auto* second = control<QTableWidget>(layout, "CList_14");
+    auto* notes0 = control<QListWidget>(layout, "Comments_0");
+    auto* notes1 = control<QListWidget>(layout, "Comments_1");
+    // Measure 6 is left: the second table shows, and the notes take three lines before the second list.
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_EQ(second->rowCount(), 1);
+    EXPECT_EQ(layout.CommentLineLimit(), 3);
+    EXPECT_EQ(notes0->count(), 3);
+    EXPECT_EQ(notes1->count(), 2);
+    EXPECT_FALSE(notes1->isHidden());
+    EXPECT_EQ(notes0->item(0)->text(), QStringLiteral("** här ingår åtgärder ( 1 )"));
+    EXPECT_EQ(notes1->item(1)->text(), QStringLiteral("****** här ingår åtgärder ( 5 )"));
+
+    // Every measure covered: the second table is hidden and one list takes up to twelve notes.
+    a.Åtgärd(5).SkallGrupp = 5;
+    a.Åtgärd(6).SkallGrupp = 5;
+    layout.Form_Load(a);
+    EXPECT_TRUE(second->isHidden());
+    EXPECT_EQ(layout.CommentLineLimit(), 12);
+    EXPECT_EQ(notes0->count(), 5);
+    EXPECT_EQ(notes1->count(), 0);
+    EXPECT_TRUE(notes1->isHidden());
+    EXPECT_EQ(notes0->item(4)->text(), QStringLiteral("****** här ingår åtgärder ( 5 6 )"));
+    EXPECT_TRUE(testing::UnboundTexts(layout, Swedish()).isEmpty())
+        << testing::UnboundTexts(layout, Swedish()).join(u'|').toStdString();
+}
+
+struct ResultPrint : ::testing::Test {
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    testing::ScriptedPrompt prompt;
+    PrintEngine engine{settings, prompt};
+    TotalAnalysClass analysis = groupedAnalysis();
+};
+
+TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownOnASheetOnItsSide)
+{
+    settings.prints().preview = false;
+    TotalAnalysResultat window(Swedish(), &engine);
+    window.Form_Load(analysis);
+    window.resize(1280, 720);
+    window.show();
+    Printer& printer = engine.printer();
+    auto* tabs = control<QTabWidget>(window, "SSTab");
+    const struct {
+        int tab;
+        std::int16_t diagram;
+    } cases[] = {{0, 3}, {1, 1}, {2, 2}};
+    std::vector<QImage> printed;
+    for (const auto& c : cases) {
+        tabs->setCurrentIndex(c.tab);
+        printer.clearLastDocument();
+        control<QPushButton>(window, "Print")->click();
+        ASSERT_TRUE(printer.lastDocument().has_value()) << c.tab;
+        const PrintDocument& doc = *printer.lastDocument();
+        ASSERT_EQ(doc.pageCount(), 1);
+        EXPECT_NEAR(doc.pageSizeMillimetres().width(), 297.0, 0.01);
+        EXPECT_NEAR(doc.pageSizeMillimetres().height(), 210.0, 0.01);
+        ASSERT_EQ(doc.pages[0].ops.size(), 1u);
+        const PageOp& op = doc.pages[0].ops[0];
+        ASSERT_EQ(op.kind, PageOp::Kind::Image);
+        // Inside the sheet's margins.
+        const double margin = PageMarginCm / 2.54 * doc.resolution;
+        EXPECT_GE(op.rect.left(), margin - 1);
+        EXPECT_LE(op.rect.right(), doc.pageSize.width() - margin + 1);
+        EXPECT_LE(op.rect.bottom(), doc.pageSize.height() - margin + 1);
+        // The picture is the layout with the tab's diagram, drawn at the sheet's width to the layout's.
+        TotalAnalysResultatPrint layout(Swedish());
+        layout.Form_Load(analysis);
+        layout.TypeOfDiagram = c.diagram;
+        layout.DrawDiagram(float(29.7 / TotalAnalysResultatPrint::ScaleWidthCm()));
+        EXPECT_TRUE(layout.pageImage(3.0) == op.image) << c.tab;
+        printed.push_back(op.image);
+        // The next job has an upright sheet.
+        EXPECT_FALSE(printer.landscape());
+    }
+    EXPECT_FALSE(printed[0] == printed[1]);
+    EXPECT_FALSE(printed[1] == printed[2]);
+    if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty()) {
+        printed[0].save(QDir(qEnvironmentVariable("KR7_SCREENSHOTS")).filePath(QStringLiteral("total_result_print_Sv.png")));
+        testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+        TotalAnalysResultatPrint layout(english.texts());
+        layout.Form_Load(analysis);
+        layout.TypeOfDiagram = 1;
+        layout.DrawDiagram(1.0f);
+        layout.pageImage(2.0).save(
+            QDir(qEnvironmentVariable("KR7_SCREENSHOTS")).filePath(QStringLiteral("total_result_print_En.png")));
+        EXPECT_TRUE(testing::UnboundTexts(layout, english.texts()).isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(TotalAnalysResultat, AnAnalysisWhoseTablesCannotBeReadIsToldAndNothingIsShown)
+{
+    // A must group beyond the 25 the analysis names (a damaged file): the load stops with the reason.
+    TotalAnalysClass a = groupedAnalysis();
+    a.Åtgärd(4).SkallGrupp = 30;
+    testing::ScriptedPrompt prompt;
+    TotalAnalysResultat window(Swedish(), nullptr, nullptr, &prompt);
+    window.Form_Load(a);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(control<QTableWidget>(window, "CList_0")->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace kr7
