@@ -770,6 +770,15 @@ TEST_F(RunsWiring, TheUnitStudyShowsTheSolarCollectorsDisplays)
     // The collector's uses add up to its own heat.
     EXPECT_NEAR(plain.at(1, 3 * at - 2).toDouble() + plain.at(1, 3 * at - 1).toDouble() + plain.at(1, 3 * at).toDouble(), own,
                 1e-3 * own);
+    // The export of this display writes every unit's three columns, from column B on.
+    const QString path = book("solfangare.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 1 + 3 * count);
+    EXPECT_EQ(sheet->sheets()[0].lastRow(), 5);
+    EXPECT_NEAR(sheet->sheets()[0].number(4, 1 + 3 * at).value_or(-1), plain.at(1, 3 * at).toDouble(), 0.5);
 
     // A heat pump has no displays; it is studied by its parameters.
     heat.Unit(2)->Heater_TypeNr = 2;
