@@ -545,7 +545,10 @@ void Application::makeProgramObjects()
     res_ = std::make_unique<Res>();
     mainWindow_->setMainModule(module_.get());
     res_->setMainModule(module_.get());
-    mainWindow_->resultsActivated = [this] { res_->Form_Activate(); };
+    mainWindow_->resultsActivated = [this] {
+        HideFileInformation(*mainWindow_);
+        res_->Form_Activate();
+    };
     mainWindow_->addResultsWindow(res_.get());
     connectResultsWindow();
     diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(

@@ -237,6 +237,13 @@ TEST_F(ManualStoreWiring, TheFileBeingOpenedIsNamedInTheBanner)
     EXPECT_EQ(banner->y(), (main.height() - banner->height()) / 2 - 20);
     kr7::testing::waitUntil([banner] { return !banner->isVisible(); });
     EXPECT_FALSE(banner->isVisible());
+    // The results window coming to the front takes it away at once.
+    ASSERT_TRUE(app->openChosenProject(path));
+    EXPECT_TRUE(banner->isVisible());
+    ASSERT_TRUE(app->mainWindow().resultsActivated);
+    app->mainWindow().resultsActivated();
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(banner->Stopme->isActive());
 }
 
 TEST_F(ManualStoreWiring, TheHistoryCleanUpSaysWhatItFound)

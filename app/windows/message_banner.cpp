@@ -72,4 +72,12 @@ void ShowFileInformation(QWidget& mainWindow, const Texts& texts, const QString&
         banner->showText(text);
 }
 
+void HideFileInformation(QWidget& mainWindow)
+{
+    if (auto* banner = mainWindow.findChild<Message*>(QStringLiteral("Message"), Qt::FindDirectChildrenOnly)) {
+        banner->Stopme->stop();
+        banner->hide();
+    }
+}
+
 }  // namespace kr7

@@ -33,5 +33,7 @@ private:
 // What the project reader shows while it opens a file: a text shows the main window's banner (made on
 // first use), an empty text ends it shortly after.
 void ShowFileInformation(QWidget& mainWindow, const Texts& texts, const QString& text);
+// The results window coming to the front takes the banner away at once.
+void HideFileInformation(QWidget& mainWindow);
 
 }  // namespace kr7
