@@ -704,7 +704,17 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_EQ(Analys(single, in).end, TotalRunOutcome::End::Completed);
     EXPECT_EQ(single.AntalSimulations, 1);
     TotalAnalysClass none = analysis(0);
-    EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
+    const TotalRunOutcome empty = Analys(none, in);
+    EXPECT_EQ(empty.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(empty.refusal, QStringLiteral("Inga åtgärder att analysera."));
+    // 22 measures would need 253 runs: the reason comes in the user's language.
+    TotalAnalysClass many = analysis(1);
+    for (int m = 2; m <= 22; ++m)
+        many.Åtgärd(m) = many.Åtgärd(1);
+    TotalRunInputs english(CaseShared{climate, site, GS, English()}, project);
+    const TotalRunOutcome tooMany = Analys(many, english);
+    EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
 }
 
 // A climate-control system file of the office's own system whose workday system schedule runs the
@@ -853,6 +863,45 @@ TEST_F(ClimateFileRun, AStepWithTheFileIsTheBaseOfTheNextWithItsSchedulesAndIsSt
     EXPECT_EQ(cases[0].schedules, nullptr);
     EXPECT_EQ(cases[1].schedules, nullptr);
     EXPECT_EQ(cases[2].schedules, a.stepSchedules[1]);
+}
+
+TEST_F(ClimateFileRun, EveryZoneOfACombinedBuildingTakesTheFilesSchedulesIntoItsOwnSet)
+{
+    TotalAnalysClass single = withFile(0);
+    ASSERT_EQ(run(single, 1).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(single.AntalImplementeringar, 1);
+    // Two halves of the floor area in two time zones; each zone comes with its file's own set.
+    const CombinedOffice office = OfficeZones(project, 2, {60, 40}, 1, 2);
+    auto zones = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+    for (std::size_t z = 0; z < office.buildings.size(); ++z)
+        zones->shared.push_back(CaseShared{climate, site, GS, Swedish()});
+    TotalAnalysClass one = withFile(0);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.locale = Point;
+    in.combined = zones;
+    in.threads = 1;
+    const TotalRunOutcome a = AutoAnalys(one, in);
+    in.threads = 4;
+    ASSERT_EQ(AutoAnalys(four, in).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    ASSERT_EQ(one.AntalImplementeringar, 1);
+    // The zones that make up the building give the building's figures with the file (ratio 1).
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_NEAR(one.EnergiResult(k, 1), single.EnergiResult(k, 1), std::fabs(single.EnergiResult(k, 1)) * 1e-4) << k;
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // Stored: the reference's zones with their files' sets, the treated zones with their own.
+    const std::vector<StoredCase> cases = CasesToStore(nullptr, a, zones.get());
+    ASSERT_EQ(cases.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(cases[i].schedules.get(), &zones->shared[i].GS) << i;
+    for (std::size_t i = 4; i < 8; ++i) {
+        ASSERT_NE(cases[i].schedules, nullptr) << i;
+        EXPECT_NE(cases[i].schedules.get(), &GS);
+        EXPECT_NE(cases[i].schedules->ExistShema(1, 0, 1, 1), 0);
+    }
 }
 
 TEST(TotalDescriptions, MeasuresInWords)
