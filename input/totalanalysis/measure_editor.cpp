@@ -29,7 +29,8 @@ using namespace measure_editor;
 
 namespace {
 
-QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+// The name of element i of a control array (names may hold Swedish letters: the source is UTF-8).
+QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(i); }
 
 
 // The zones a measure keeps: area zones 1..10, time zones 1..7.
@@ -41,6 +42,9 @@ constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b
 // The marker colours of the four group boxes.
 constexpr std::array<std::int32_t, 4> GroupColours{Rgb(255, 0, 0), Rgb(255, 128, 0), Rgb(128, 255, 128),
                                                    Rgb(128, 128, 255)};
+
+// A colour button drawn by its style sheet alone, so that it shows the colour itself and not a shade of it.
+QString ButtonSwatch(std::int32_t rgb) { return SwatchStyle(rgb) + QStringLiteral(" border: 1px solid gray;"); }
 
 bool hasFacades(int t) { return t == 2 || t == 3 || t == 12 || t == 13 || t == 17; }
 bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17; }
@@ -305,16 +309,17 @@ void TotalAnalysÅtgärd::buildFrame()
     onClick(färg_, [this] {
         std::optional<std::int32_t> chosen;
         if (c_.chooseColor) {
-            chosen = c_.chooseColor(work_->Färg);
+            chosen = c_.chooseColor(swatchColour_);
         } else {
-            const std::int32_t rgb = work_->Färg;
+            const std::int32_t rgb = swatchColour_;
             const QColor colour = QColorDialog::getColor(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF), this);
             if (colour.isValid())
                 chosen = Rgb(colour.red(), colour.green(), colour.blue());
         }
         if (chosen) {
             work_->Färg = *chosen;
-            färg_->setStyleSheet(SwatchStyle(*chosen));
+            swatchColour_ = *chosen;
+            färg_->setStyleSheet(ButtonSwatch(*chosen));
         }
     });
     onChange(fix_, [this](int p) { if (p >= 0) work_->Prioritet = static_cast<float>(p); });
@@ -343,7 +348,7 @@ void TotalAnalysÅtgärd::buildFrame()
         if (p < 0)
             return;
         work_->UseHorisont = static_cast<std::int16_t>(p);
-        horisontFile_->setVisible(p == 2 && sheild_->isVisible());
+        horisontFile_->setVisible(p == 2 && !sheild_->isHidden());
     });
     onChange(horisontFile_, [this](const QString& text) { work_->UseHorisontFile = text; });
     onClick(sheildSet_, [this] { SheildSet_Click(); });
@@ -736,8 +741,13 @@ void TotalAnalysÅtgärd::buildPanels()
         buttons->addStretch();
         v->addLayout(buttons);
         v->addStretch();
-        onClick(all, [this] { for (QCheckBox* b : roomBoxes_) if (b->isVisible()) b->setChecked(true); });
-        onClick(none, [this] { for (QCheckBox* b : roomBoxes_) if (b->isVisible()) b->setChecked(false); });
+        // Only the room boxes in use; the zone grid keeps its boxes.
+        auto selectRooms = [this](bool on) {
+            for (size_t k = 0; k < roomBoxTypes_.size() && k < roomBoxes_.size(); ++k)
+                roomBoxes_[k]->setChecked(on);
+        };
+        onClick(all, [selectRooms] { selectRooms(true); });
+        onClick(none, [selectRooms] { selectRooms(false); });
         onClick(ok, [this] { PartOfBatchOk_Click(); });
         onClick(cancel, [this] { hidePanel(); });
         pages_->addWidget(selection_);
@@ -843,7 +853,9 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostnad_->setText(QStringLiteral("0"));
         kostnad_->setText(QStringLiteral("100"));
         select(brukstid_, 0);
-        färg_->setStyleSheet(SwatchStyle(Rgb(0, 0, 255)));
+        // A new measure shows blue; its own colour is written only when the user picks one.
+        swatchColour_ = Rgb(0, 0, 255);
+        färg_->setStyleSheet(ButtonSwatch(swatchColour_));
         andel_->setText(QStringLiteral("1"));
         namn_->setText(work_->Namn);
     } else {
@@ -860,7 +872,8 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostnad_->setText(PlainText(DynamicValue(work_->DriftKostnad), c_.locale));
         select(brukstid_, work_->Brukstid - 1);
         select(fix_, static_cast<int>(detail::roundHalfEven(work_->Prioritet)));
-        färg_->setStyleSheet(SwatchStyle(work_->Färg));
+        swatchColour_ = work_->Färg;
+        färg_->setStyleSheet(ButtonSwatch(swatchColour_));
         andel_->setText(PlainText(DynamicValue(work_->Andel), c_.locale));
     }
     fields_.showAll();
@@ -980,6 +993,8 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         if (*set.fileRow)
             s.file->setText(work_->Data(1));
     }
+    if (set.fetchShown && s.fetch)
+        s.fetch->setVisible(*set.fetchShown);
     if (set.unitLists)
         for (int k = 1; k <= 3; ++k) {
             loaded_ = false;
@@ -1097,7 +1112,14 @@ void TotalAnalysÅtgärd::effectTexts(int index)
         if (e.clearHelp2)
             s.help2->clear();
         break;
-    case EffectTexts::Target::Help: s.help->setText(e.text); break;
+    case EffectTexts::Target::Help: {
+        // The leakage text's two lines are parted by a carriage return, which a label shows as a line break only
+        // when it is a line feed.
+        QString shown = e.text;
+        shown.replace(QChar(13), QChar(10));
+        s.help->setText(shown);
+        break;
+    }
     case EffectTexts::Target::Doors:
         for (int k = 1; k <= 4; ++k)
             if (s.info[k])
