@@ -112,7 +112,10 @@ void TotalAnalysÅtgärd::buildFrame()
     pages_->addWidget(scroll);
     auto* outer = new QVBoxLayout(main_);
 
+    // Tight rows: the tallest type screen and the fields every measure has fit a 1366 x 768 screen together.
+    outer->setSpacing(4);
     auto* head = new QGridLayout;
+    head->setVerticalSpacing(3);
     outer->addLayout(head);
     head->addWidget(Named(new QLabel, QStringLiteral("NameLabel"), NameText), 0, 0);
     namn_ = Named(new QLineEdit, QStringLiteral("Namn"));
@@ -145,6 +148,7 @@ void TotalAnalysÅtgärd::buildFrame()
     head->addWidget(dKostLabel_, 3, 3, 1, 2);
     head->addWidget(Named(new QLabel, QStringLiteral("KostnadLabel_4"), LifeText), 4, 0);
     auto* lifeRow = new QHBoxLayout;
+    lifeRow->setSpacing(6);
     brukstid_ = Named(new QComboBox, QStringLiteral("Brukstid"));
     lifeRow->addWidget(brukstid_);
     lifeRow->addWidget(Named(new QLabel, QStringLiteral("KostnadLabel_5"), 7148));
@@ -172,6 +176,7 @@ void TotalAnalysÅtgärd::buildFrame()
     head->addWidget(fix_, 5, 4);
 
     auto* flags = new QGridLayout;
+    flags->setVerticalSpacing(2);
     outer->addLayout(flags);
     workDay_ = Named(new QCheckBox, QStringLiteral("WorkDayAction"), WorkDayText);
     weekEnd_ = Named(new QCheckBox, QStringLiteral("WeekEndAction"), WeekEndText);
@@ -181,14 +186,17 @@ void TotalAnalysÅtgärd::buildFrame()
     setZones_ = Named(new QPushButton, QStringLiteral("TotalAnalysÅtgärdSet"), ChooseZonesText);
     detajed_ = Named(new QCheckBox, QStringLiteral("Detajed_indata"), DetailedInputText);
     detalj_ = Named(new QPushButton, QStringLiteral("Detalj"), DetailsText);
+    // Two restrictions to a row, each with its button, so that the type screens below keep their room.
     flags->addWidget(workDay_, 0, 0);
-    flags->addWidget(weekEnd_, 0, 1);
+    flags->addWidget(weekEnd_, 0, 2);
     flags->addWidget(partOfRoom_, 1, 0);
     flags->addWidget(setRum_, 1, 1, Qt::AlignLeft);
-    flags->addWidget(partOfBatch_, 2, 0);
-    flags->addWidget(setZones_, 2, 1, Qt::AlignLeft);
-    flags->addWidget(detajed_, 3, 0);
-    flags->addWidget(detalj_, 3, 1, Qt::AlignLeft);
+    flags->addWidget(partOfBatch_, 1, 2);
+    flags->addWidget(setZones_, 1, 3, Qt::AlignLeft);
+    flags->addWidget(detajed_, 2, 0);
+    flags->addWidget(detalj_, 2, 1, Qt::AlignLeft);
+    flags->setColumnStretch(1, 1);
+    flags->setColumnStretch(3, 1);
     horisontLabel_ = Named(new QLabel, QStringLiteral("HorisontLabel"), HorizonText);
     sheild_ = Named(new QComboBox, QStringLiteral("Sheild"));
     sheildSet_ = Named(new QPushButton, QStringLiteral("SheildSet"), 5847);
@@ -198,7 +206,7 @@ void TotalAnalysÅtgärd::buildFrame()
     hor->addWidget(sheild_);
     hor->addWidget(sheildSet_);
     hor->addWidget(horisontFile_, 1);
-    flags->addLayout(hor, 4, 0, 1, 2);
+    flags->addLayout(hor, 2, 2, 1, 2);
 
     // The screens of the types, one shown at a time.
     auto* screens = new QVBoxLayout;
@@ -241,7 +249,7 @@ void TotalAnalysÅtgärd::buildFrame()
     help->addWidget(Named(new QLabel, QStringLiteral("Label2"), ReferenceTextText), 0, 1);
     for (int i : {2, 3}) {
         infoText_[i] = Named(new QPlainTextEdit, indexed("Info_Screen_Text", i));
-        infoText_[i]->setMaximumHeight(60);
+        infoText_[i]->setMaximumHeight(48);
         help->addWidget(infoText_[i], 1, i - 2);
         onChange(infoText_[i], [this, i] {
             if (loaded_)
@@ -419,9 +427,11 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         g->addWidget(text(6), base + 3, 2);
         g->addWidget(sort(5), base + 4, 1);
         g->addWidget(sort(6), base + 3, 3);
-        g->addWidget(label(3), base + 4, 0);
-        g->addWidget(label(4), base + 5, 0);
-        g->addWidget(label(6), base + 5, 1);
+        // The prompts of rows 3, 4 and 6 stay empty: they share the cells of the rows they stand beside, so that
+        // they take no room of their own.
+        g->addWidget(label(3), base + 1, 0);
+        g->addWidget(label(4), base + 2, 0);
+        g->addWidget(label(6), base + 3, 4);
     } else if (type == 10) {
         s->heads[0] = Named(new QLabel(Entry(t, IndoorText, 7)), indexed("VardagL", i));
         s->heads[1] = Named(new QLabel(Entry(t, IndoorText, 8)), indexed("HelgL", i));
@@ -1056,6 +1066,7 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         s.check2->setChecked(*set.noNegativeCheck);
     if (set.clearHelp)
         s.help->clear();
+    showEffectLabels(s);
     if (index != 5 && index != 11)
         DataText_1_Change(index);
     KostnadSortVal_Click();
@@ -1127,6 +1138,15 @@ void TotalAnalysÅtgärd::effectTexts(int index)
         break;
     case EffectTexts::Target::None: break;
     }
+    showEffectLabels(s);
+}
+
+void TotalAnalysÅtgärd::showEffectLabels(Screen& s)
+{
+    // An effect line without a text takes no room of the screen.
+    for (QLabel* l : {s.help, s.help1, s.help2})
+        if (l)
+            l->setVisible(!l->text().isEmpty());
 }
 
 void TotalAnalysÅtgärd::KostnadSortVal_Click()

@@ -115,6 +115,7 @@ private:
     void DataText_1_Change(int index);
     void DataText_n_Change(int n, int index);
     void effectTexts(int index);
+    void showEffectLabels(Screen& s);
     void KostnadSortVal_Click();
     void DKostList_Click();
     void Grupp_Click(int index);
