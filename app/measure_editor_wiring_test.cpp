@@ -336,5 +336,43 @@ TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
     }
 }
 
+TEST_F(MeasureEditorWiring, EveryPanelSpeaksOneLanguageAndFits)
+{
+    app->project().lv.Ll_Max_rumstyper = 3;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        TotalAnalysÅtgärd& w = open(work->AntalÅtgärder + 1, 1);
+        w.resize(1366, 740);
+        auto look = [&](const char* panel, const char* shot) {
+            QApplication::processEvents();
+            EXPECT_TRUE(at<QWidget>(QString::fromUtf8(panel))->isVisible()) << panel;
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " " << panel << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("measure_editor_%1_%2").arg(name.left(2), QString::fromUtf8(shot)));
+        };
+        at<QComboBox>(QStringLiteral("Grupp_0"))->setCurrentIndex(2);
+        at<QPushButton>(QStringLiteral("GruppChance_0"))->click();
+        look("GruppÄndring", "group");
+        at<QPushButton>(QStringLiteral("GruppÄndringCancel"))->click();
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(12);
+        at<QCheckBox>(QStringLiteral("Detajed_indata"))->setChecked(true);
+        at<QPushButton>(QStringLiteral("Detalj"))->click();
+        look("Detaljer", "details");
+        at<QPushButton>(QStringLiteral("DetaljCancel"))->click();
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+        at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+        look("TotalAnalysÅtgärdFrame", "rooms");
+        at<QPushButton>(QStringLiteral("PartOfBatchCancel"))->click();
+        at<QPushButton>(QStringLiteral("InfoText_0"))->click();
+        look("Info_Screen", "information");
+        at<QPushButton>(QStringLiteral("Cancel_Info_Screen"))->click();
+        at<QPushButton>(QStringLiteral("Imp"))->click();
+        look("TextViewer", "texts");
+        at<QPushButton>(QStringLiteral("OkApop"))->click();
+        at<QPushButton>(QStringLiteral("Cancel"))->click();
+    }
+}
+
 }  // namespace
 }  // namespace kr7

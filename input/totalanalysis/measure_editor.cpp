@@ -682,9 +682,14 @@ void TotalAnalysÅtgärd::buildPanels()
         auto* ok = Named(new QPushButton, QStringLiteral("DetaljOk"), 16);
         auto* cancel = Named(new QPushButton, QStringLiteral("DetaljCancel"), 15);
         auto* set = Named(new QPushButton, QStringLiteral("DetaljSet"), StandardValuesText);
-        g->addWidget(ok, 21, 0);
-        g->addWidget(cancel, 21, 1);
-        g->addWidget(set, 21, 2);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        buttons->addWidget(set);
+        buttons->addStretch();
+        g->addLayout(buttons, 21, 0, 1, 4);
+        // The rows in use stand together at the top, however few they are.
+        g->setRowStretch(22, 1);
         g->setColumnStretch(3, 1);
         onClick(ok, [this] { DetaljOk_Click(); });
         onClick(cancel, [this] { hidePanel(); });
