@@ -120,6 +120,7 @@ private:
     void DataText_1_Change(int index);
     void DataText_n_Change(int n, int index);
     void effectTexts(int index);
+    void showEffectLabels(Screen& s);
     void KostnadSortVal_Click();
     void DKostList_Click();
     void Grupp_Click(int index);
@@ -149,6 +150,8 @@ private:
     Array<float, 2> EditGruppKostnad{{1, 3}, {0, 25}};
     Array<std::int16_t, 2> EditGruppKostnadsSort{{1, 3}, {0, 25}};
     int GruppÄndringsIndex = 0;
+    // The colour the swatch shows; the colour dialog starts from it.
+    std::int32_t swatchColour_ = 0;
     QString selectionMode_;
     std::vector<int> roomBoxTypes_;
     NumberFields fields_;
