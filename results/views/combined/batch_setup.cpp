@@ -591,10 +591,14 @@ void Batch::resizeEvent(QResizeEvent* event)
 
 bool Batch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A file button acts on the press of any mouse button; the second press of a double click is
+    // a press like the first, and the release does nothing more.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
         for (std::size_t k = 0; k < a1.size(); ++k)
             if (watched == a1[k]) {
-                a1_MouseDown(int(k), static_cast<QMouseEvent*>(event)->button());
+                if (type != QEvent::MouseButtonRelease)
+                    a1_MouseDown(int(k), static_cast<QMouseEvent*>(event)->button());
                 return true;
             }
     }
