@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -50,6 +53,7 @@ protected:
                                {},
                                {}};
         c.locale = QLocale::c();
+        c.chooseColor = colour;
         editor = std::make_unique<TotalAnalysÅtgärd>(c);
         editor->ÅtgärdsNr = nr;
         editor->NewItem = newItem;
@@ -64,7 +68,47 @@ protected:
     std::unique_ptr<TotalAnalysClass> work;
     std::unique_ptr<TotalAnalysÅtgärd> editor;
     int refreshed = 0;
+    std::function<std::optional<std::int32_t>(std::int32_t)> colour;
 };
+
+TEST_F(MeasureEditorWiring, TheColourDialogStartsFromTheSwatchAndOnlyAChoiceIsStored)
+{
+    std::vector<std::int32_t> offered;
+    std::optional<std::int32_t> answer;
+    colour = [&](std::int32_t from) {
+        offered.push_back(from);
+        return answer;
+    };
+    open(work->AntalÅtgärder + 1, 1);
+    auto* swatch = at<QPushButton>(QStringLiteral("Färg"));
+    swatch->click();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], 255 * 65536) << "a new measure's swatch is blue";
+    EXPECT_EQ(editor->Åtgärd().Färg, 0) << "cancelling the dialog writes no colour";
+    answer = 255;  // red
+    swatch->click();
+    EXPECT_EQ(editor->Åtgärd().Färg, 255);
+    EXPECT_TRUE(swatch->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
+    swatch->click();
+    EXPECT_EQ(offered.back(), 255) << "the next choice starts from the colour shown";
+}
+
+TEST_F(MeasureEditorWiring, TheLeakageTextShowsItsTwoLinesAndTheSealingReadButtonStaysHidden)
+{
+    app->project().building.Kr_Leaking = 0.5f;
+    app->project().building.Kr_Leaking2 = 0.9f;
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(15);
+    at<QLineEdit>(QStringLiteral("DataText_1_15"))->setText(QStringLiteral("0,8"));
+    const QString text = at<QLabel>(QStringLiteral("Hjälptext_15"))->text();
+    EXPECT_EQ(text.count(u'\n'), 1) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Gammalt läckage är 0.50 [oms/tim] Nytt läckage blir 0.40 [oms/tim] \n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Nytt läckage blir här blir 0.72 [oms/tim] ")));
+    for (int sub = 0; sub < 4; ++sub) {
+        at<QComboBox>(QStringLiteral("SubTypeCombo_15"))->setCurrentIndex(sub);
+        EXPECT_FALSE(at<QPushButton>(QStringLiteral("doit_15"))->isVisible()) << sub;
+    }
+}
 
 TEST_F(MeasureEditorWiring, ANewMeasureStartsAsTheManualTypeAndOkAddsIt)
 {
@@ -233,6 +277,7 @@ TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
     open(work->AntalÅtgärder + 1, 1);
     at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(7);
     EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_1_7"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(at<QPushButton>(QStringLiteral("FilFetch_7"))->isVisible()) << "the file is chosen beside its box";
     prompt.file(QStringLiteral("/tmp/värme.hsu"));
     at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
     EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("/tmp/värme.hsu"));
@@ -287,6 +332,44 @@ TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
             EXPECT_TRUE(unbound.isEmpty()) << file << " type " << t + 1 << ": " << unbound.join(u'|').toStdString();
             testing::SaveScreenshot(w, QStringLiteral("measure_editor_%1_%2").arg(name.left(2)).arg(t + 1, 2, 10, QLatin1Char('0')));
         }
+        at<QPushButton>(QStringLiteral("Cancel"))->click();
+    }
+}
+
+TEST_F(MeasureEditorWiring, EveryPanelSpeaksOneLanguageAndFits)
+{
+    app->project().lv.Ll_Max_rumstyper = 3;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        TotalAnalysÅtgärd& w = open(work->AntalÅtgärder + 1, 1);
+        w.resize(1366, 740);
+        auto look = [&](const char* panel, const char* shot) {
+            QApplication::processEvents();
+            EXPECT_TRUE(at<QWidget>(QString::fromUtf8(panel))->isVisible()) << panel;
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " " << panel << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("measure_editor_%1_%2").arg(name.left(2), QString::fromUtf8(shot)));
+        };
+        at<QComboBox>(QStringLiteral("Grupp_0"))->setCurrentIndex(2);
+        at<QPushButton>(QStringLiteral("GruppChance_0"))->click();
+        look("GruppÄndring", "group");
+        at<QPushButton>(QStringLiteral("GruppÄndringCancel"))->click();
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(12);
+        at<QCheckBox>(QStringLiteral("Detajed_indata"))->setChecked(true);
+        at<QPushButton>(QStringLiteral("Detalj"))->click();
+        look("Detaljer", "details");
+        at<QPushButton>(QStringLiteral("DetaljCancel"))->click();
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+        at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+        look("TotalAnalysÅtgärdFrame", "rooms");
+        at<QPushButton>(QStringLiteral("PartOfBatchCancel"))->click();
+        at<QPushButton>(QStringLiteral("InfoText_0"))->click();
+        look("Info_Screen", "information");
+        at<QPushButton>(QStringLiteral("Cancel_Info_Screen"))->click();
+        at<QPushButton>(QStringLiteral("Imp"))->click();
+        look("TextViewer", "texts");
+        at<QPushButton>(QStringLiteral("OkApop"))->click();
         at<QPushButton>(QStringLiteral("Cancel"))->click();
     }
 }

@@ -188,6 +188,8 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     });
     HelpView->resize(530, 195);
     HelpView->hide();
+    // A click on the panel itself closes it too.
+    HelpView->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(pages_);
@@ -854,6 +856,10 @@ bool MultiCalcyl::eventFilter(QObject* watched, QEvent* event)
     if (watched == options_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         OptionCancel_Click();
+        return true;
+    }
+    if (watched == HelpView && event->type() == QEvent::MouseButtonPress) {
+        HelpView->hide();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -161,6 +161,8 @@ struct ScreenSetUp {
     // The file row of the climate-control screen.
     std::optional<bool> fileRow;
     QString fileCaption;
+    // The file button of the heating-system screen, beside its file box (row 1).
+    std::optional<bool> fetchShown;
     // The kind list of the SFP change of the climate-control screen.
     std::optional<bool> kindList;
     std::optional<int> kindPosition;
