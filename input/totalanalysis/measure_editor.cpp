@@ -1243,7 +1243,8 @@ void TotalAnalysÅtgärd::Grupp_Click(int index)
             const std::int16_t kept = own ? own->EjKombinationsIndex : 0;
             if (own)
                 own->EjKombinationsIndex = v;
-            const QString text = GruppText(*work_, 2, p, c_.texts.Strings(GroupMembersText));
+            const QString text = GruppText(*work_, 2, p, c_.texts.Strings(GroupMembersText),
+                                           c_.texts.Strings(GroupAloneText), c_.texts.Strings(GroupLastMemberText));
             if (own)
                 own->EjKombinationsIndex = kept;
             gruppBeskr_->setText(text);
