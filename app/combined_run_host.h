@@ -78,6 +78,8 @@ public:
 
 private:
     void modeMenus(bool combined);
+    // The title of a combined run started now: the run text, the installation's user number and the time.
+    QString runStamp() const;
 
     Application& app_;
     std::unique_ptr<Batch> setup_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/project/zone_list_data.h"
+#include "runs/combined/zone_table.h"
 
 #include <QDialog>
 
@@ -48,7 +49,8 @@ struct BatchContext {
     // The newer window (Batch_New): each file is calculated when it is chosen and its result kept by
     // cell; RUN combines the kept results and shows them. Empty for the first window.
     std::function<std::optional<CalculatedCell>(const QString& path, QString& error)> calculateCell = {};
-    std::function<void(ResultatClass& combined, float& area)> showCombined = {};
+    // Shows the combined result; `combination` holds the combined area and the area zones' areas.
+    std::function<void(ResultatClass& combined, float& area, const combined::Combination& combination)> showCombined = {};
 };
 
 // The message of the first wrong entry of a zone list, empty when it can be run. fileArea gives the
