@@ -55,6 +55,7 @@ bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17;
 struct TotalAnalysÅtgärd::Screen {
     QWidget* box = nullptr;
     QLabel* caption = nullptr;
+    QLabel* subTitle = nullptr;          // SubTypeLabel
     QComboBox* subType = nullptr;
     std::array<QLabel*, 9> label{};      // DataLabel_0..6 (0: the file row)
     std::array<QLineEdit*, 9> text{};    // DataText_1..8
@@ -92,6 +93,7 @@ TotalAnalysÅtgärd::TotalAnalysÅtgärd(MeasureEditorContext context, QWidget* 
     buildFrame();
     buildPanels();
     SetFormLanguageTexts(*this, c_.texts);
+    splitCaptions();
     resize(1180, 720);
 }
 
@@ -104,7 +106,6 @@ MeasureCosts TotalAnalysÅtgärd::costs(MeasureBuilding& b)
 
 void TotalAnalysÅtgärd::buildFrame()
 {
-    const Texts& t = c_.texts;
     auto* scroll = Named(new QScrollArea, QStringLiteral("MainScroll"));
     scroll->setWidgetResizable(true);
     main_ = Named(new QWidget, QStringLiteral("Main"));
@@ -220,7 +221,8 @@ void TotalAnalysÅtgärd::buildFrame()
     auto* groups = new QGridLayout;
     outer->addLayout(groups);
     for (int i = 0; i < 4; ++i) {
-        auto* frame = Named(new QGroupBox(Entry(t, GroupFramesText, i)), indexed("GruppFrame", i));
+        auto* frame = Named(new QGroupBox, indexed("GruppFrame", i));
+        gruppFrame_[i] = frame;
         auto* row = new QHBoxLayout(frame);
         grupp_[i] = Named(new QComboBox, indexed("Grupp", i));
         grupp_[i]->setProperty("DataText", true);  // the analysis's group and measure names
@@ -374,18 +376,17 @@ void TotalAnalysÅtgärd::buildFrame()
 
 void TotalAnalysÅtgärd::buildScreen(int i)
 {
-    const Texts& t = c_.texts;
     const int type = i + 1;
     auto s = std::make_unique<Screen>();
     s->box = Named(new QGroupBox, indexed("Indatascreen", i));
     auto* g = new QGridLayout(s->box);
-    s->caption = Named(new QLabel(Entry(t, ScreenCaptionsText, i)), indexed("IndatascreenLabel", i));
+    s->caption = Named(new QLabel, indexed("IndatascreenLabel", i));
     QFont bold = s->caption->font();
     bold.setBold(true);
     s->caption->setFont(bold);
     g->addWidget(s->caption, 0, 0, 1, 4);
-    const QString title = type >= 2 && type <= 6 ? Entry(t, SubTypeTitlesText, type - 2) : t.Strings(TypeOfMeasureText);
-    g->addWidget(Named(new QLabel(title), indexed("SubTypeLabel", i)), 1, 0);
+    s->subTitle = Named(new QLabel, indexed("SubTypeLabel", i));
+    g->addWidget(s->subTitle, 1, 0);
     s->subType = Named(new QComboBox, indexed("SubTypeCombo", i));
     g->addWidget(s->subType, 1, 1, 1, 3);
     s->descript = Named(new QLabel, indexed(type == 16 ? "DescriptionText" : "ÅtgDescript", i));
@@ -433,8 +434,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         g->addWidget(label(4), base + 2, 0);
         g->addWidget(label(6), base + 3, 4);
     } else if (type == 10) {
-        s->heads[0] = Named(new QLabel(Entry(t, IndoorText, 7)), indexed("VardagL", i));
-        s->heads[1] = Named(new QLabel(Entry(t, IndoorText, 8)), indexed("HelgL", i));
+        s->heads[0] = Named(new QLabel, indexed("VardagL", i));
+        s->heads[1] = Named(new QLabel, indexed("HelgL", i));
         g->addWidget(s->heads[0], base, 1);
         g->addWidget(s->heads[1], base, 2);
         for (int k = 1; k <= 3; ++k) {
@@ -447,8 +448,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             label(k), sort(k);
     } else {
         if (twoColumns) {
-            s->heads[0] = Named(new QLabel(Entry(t, OperationChecksText, 0)), indexed("Ava_1", i));
-            s->heads[1] = Named(new QLabel(Entry(t, OperationChecksText, 1)), indexed("Ava_2", i));
+            s->heads[0] = Named(new QLabel, indexed("Ava_1", i));
+            s->heads[1] = Named(new QLabel, indexed("Ava_2", i));
             g->addWidget(s->heads[0], base, 1);
             g->addWidget(s->heads[1], base, 2);
         }
@@ -486,7 +487,6 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             }
         if (type == 6) {
             s->kind = Named(new QComboBox, indexed("DataListSort_2", i));
-            s->kind->addItems(t.Strings(ClimateKindsText).split(u'|'));
             s->kind->hide();
             g->addWidget(s->kind, base + 2, 3);
             onChange(s->kind, [this, i](int p) {
@@ -517,8 +517,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     // Check boxes of the operation and solar-cell screens.
     int extra = base + 7;
     if (twoColumns || type == 10) {
-        s->check = Named(new QCheckBox(type == 10 ? Entry(t, IndoorText, 9) : Entry(t, OperationChecksText, 2)),
-                         indexed("DataCheck", i));
+        s->check = Named(new QCheckBox, indexed("DataCheck", i));
         g->addWidget(s->check, extra++, 0, 1, 3);
         onChange(s->check, [this, i, type](bool on) {
             if (!loaded_)
@@ -533,8 +532,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (twoColumns || type == 14) {
-        s->check2 = Named(new QCheckBox(twoColumns ? Entry(t, OperationChecksText, 3) : Entry(t, SolarText, 7)),
-                          indexed("DataCheck_2", i));
+        s->check2 = Named(new QCheckBox, indexed("DataCheck_2", i));
         g->addWidget(s->check2, extra++, 0, 1, 3);
         onChange(s->check2, [this, i, twoColumns](bool on) {
             if (!loaded_)
@@ -549,7 +547,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (type == 14) {
-        s->check1 = Named(new QCheckBox(Entry(t, SolarText, 6)), indexed("DataCheck_1", i));
+        s->check1 = Named(new QCheckBox, indexed("DataCheck_1", i));
         g->addWidget(s->check1, extra++, 0, 1, 3);
         onChange(s->check1, [this](bool on) {
             if (loaded_)
@@ -789,6 +787,41 @@ void TotalAnalysÅtgärd::buildPanels()
         pages_->addWidget(textViewer_);
     }
     (void)t;
+}
+
+void TotalAnalysÅtgärd::followLanguage() { splitCaptions(); }
+
+void TotalAnalysÅtgärd::splitCaptions()
+{
+    // The captions that are entries of one language text; the lists and the rows are filled at each opening.
+    const Texts& t = c_.texts;
+    for (int i = 0; i < 4; ++i)
+        gruppFrame_[i]->setTitle(Entry(t, GroupFramesText, i));
+    for (int i = 0; i < TypeCount; ++i) {
+        Screen& s = *screens_[i];
+        const int type = i + 1;
+        s.caption->setText(Entry(t, ScreenCaptionsText, i));
+        s.subTitle->setText(type >= 2 && type <= 6 ? Entry(t, SubTypeTitlesText, type - 2) : t.Strings(TypeOfMeasureText));
+        const bool indoor = type == 10;
+        for (int k = 0; k < 2; ++k)
+            if (s.heads[k])
+                s.heads[k]->setText(indoor ? Entry(t, IndoorText, 7 + k) : Entry(t, OperationChecksText, k));
+        if (s.check)
+            s.check->setText(indoor ? Entry(t, IndoorText, 9) : Entry(t, OperationChecksText, 2));
+        if (s.check2)
+            s.check2->setText(type == 14 ? Entry(t, SolarText, 7) : Entry(t, OperationChecksText, 3));
+        if (s.check1)
+            s.check1->setText(Entry(t, SolarText, 6));
+        if (s.kind) {
+            const bool was = loaded_;
+            loaded_ = false;
+            const int p = s.kind->currentIndex();
+            s.kind->clear();
+            s.kind->addItems(t.Strings(ClimateKindsText).split(u'|'));
+            s.kind->setCurrentIndex(p);
+            loaded_ = was;
+        }
+    }
 }
 
 void TotalAnalysÅtgärd::showPanel(QWidget* panel) { pages_->setCurrentWidget(panel); }

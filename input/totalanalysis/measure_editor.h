@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "economy/measure_costs.h"
 #include "economy/measure_descriptions.h"
@@ -63,7 +64,7 @@ struct MeasureEditorContext {
     QLocale locale = QLocale::system();
 };
 
-class TotalAnalysÅtgärd : public QDialog {
+class TotalAnalysÅtgärd : public QDialog, public LanguageFollower {
     // No Q_OBJECT: moc reads no letters beyond ASCII in a class name, and the editor has no signals of its own.
 public:
     explicit TotalAnalysÅtgärd(MeasureEditorContext context, QWidget* parent = nullptr);
@@ -96,6 +97,8 @@ public:
     // The service-life window added a class: the list shows it, chosen.
     void ServiceLifeAdded();
     static QString ShortName(const QString& path);
+    // After a change of language: the captions made of entries of a language text.
+    void followLanguage() override;
 
 protected:
     void done(int result) override;
@@ -106,6 +109,7 @@ private:
     void buildFrame();
     void buildScreen(int i);
     void buildPanels();
+    void splitCaptions();
 
     TotalAnalysClass& analysis() { return c_.analysis(); }
     MeasureCosts costs(MeasureBuilding& b);
@@ -184,6 +188,7 @@ private:
     QComboBox* sheild_ = nullptr;
     QPushButton* sheildSet_ = nullptr;
     QLineEdit* horisontFile_ = nullptr;
+    std::array<QGroupBox*, 4> gruppFrame_{};
     std::array<QComboBox*, 4> grupp_{};
     std::array<QPushButton*, 4> gruppChance_{};
     std::array<QLabel*, 4> gruppFärg_{};
