@@ -7,6 +7,7 @@
 #include "app/mainwindow/program_commands.h"
 #include "app/test_function_form.h"
 #include "app/windows/program_windows.h"
+#include "core/base/message_boxes.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/std_lang.h"
@@ -797,7 +798,7 @@ void Application::installClimateWindows()
     };
     hooks.RedrawResultDiagrams = [this] { module_->RedrawResultDiagrams(); };
     hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
-    hooks.showHelp = [this](const QString& text) { prompt_->message(text, Buttons::Ok, Icon::Information); };
+    hooks.showHelp = [this](const QString& text) { MessageBoxes::ShowInfobox(*prompt_, settings_->Language(), text); };
     hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     hooks.chooseFolder = [this](const QString& title, const QString& start) -> std::optional<QString> {
         const QString folder = QFileDialog::getExistingDirectory(mainWindow_.get(), title, start);

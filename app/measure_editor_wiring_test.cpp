@@ -512,6 +512,12 @@ TEST_F(MeasureEditorWiring, AnEditorMadeBeforeAChangeOfLanguageOpensInTheNewOne)
         EXPECT_TRUE(unbound.isEmpty()) << "type " << t + 1 << ": " << unbound.join(u'|').toStdString();
     }
     EXPECT_EQ(at<QLabel>(QStringLiteral("IndatascreenLabel_13"))->text(), QStringLiteral("Solar cells"));
+    // The kind list of an SFP change is filled at each set-up of the screen.
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(5);
+    at<QComboBox>(QStringLiteral("SubTypeCombo_5"))->setCurrentIndex(3);
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("DataListSort_2_5"))->itemText(3), QStringLiteral("reduction in %"));
+    const QStringList unbound = testing::UnboundTexts(*editor, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
 }
 
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)

@@ -10,6 +10,7 @@
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/auto_calc.h"
+#include "input/runs/folder_list.h"
 #include "input/runs/multiruns.h"
 #include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include "input/runs/parametric_windows.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/results/calc_results.h"
 
 #include <QTimer>
@@ -689,6 +691,114 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     EXPECT_EQ(app->project().heatProduction.Unit(1)->Efficiency, efficiency);
 }
 
+// A solar collector, the third kind of unit, offers its three displays: its own delivered heat, every
+// unit's three uses, and those added up from left to right. A heat pump offers none.
+TEST_F(RunsWiring, TheUnitStudyShowsTheSolarCollectorsDisplays)
+{
+    const Texts& texts = app->settings().Language();
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    EXPECT_TRUE(control<QWidget>(w, "NoDo")->isVisibleTo(&w));
+    EXPECT_EQ(control<QComboBox>(w, "Diagrphsel")->count(), 0);
+
+    Primärenergi& heat = app->project().heatProduction;
+    ASSERT_GE(heat.UnitNr, 1);
+    auto collector = std::make_shared<PrimärEnergiUnits>(*heat.Unit(1));
+    collector->Name = QStringLiteral("Solfångare");
+    collector->TypeNr = 3;
+    collector->Heater_TypeNr = 3;
+    collector->Heater_Nr = 10;
+    collector->COPMenyNr = 5;
+    collector->SolarArea = 10;
+    collector->SolarDirection = 0;
+    collector->SolarInClin = 45;
+    collector->SolarEfficiencyDiffuse = 0.7f;
+    collector->SolarEfficiencyDirect = 0.7f;
+    collector->OutdoorTempMin = -50;
+    collector->Right();
+    // The collector covers what it can first; the other units take the rest.
+    const int at = 1;
+    const int count = heat.UnitNr + 1;
+    for (int u = count; u >= 2; --u)
+        heat.setUnit(u, heat.Unit(u - 1));
+    heat.setUnit(at, collector);
+    heat.UnitNr = std::int16_t(count);
+    heat.NrOfUnits = std::int16_t(count);
+    app->calculate();
+    const float own = app->heatModel()->Energy(0, 0, 2, at);
+    ASSERT_GT(own, 0);
+
+    w.Form_Load();
+    EXPECT_FALSE(control<QWidget>(w, "NoDo")->isVisibleTo(&w));
+    QComboBox* units = control<QComboBox>(w, "SystemNr");
+    QComboBox* displays = control<QComboBox>(w, "Diagrphsel");
+    units->setCurrentIndex(at - 1);
+    ASSERT_EQ(displays->count(), 3);
+    EXPECT_EQ(displays->itemText(0), texts.Strings(4581));
+    EXPECT_EQ(displays->itemText(2), texts.Strings(6068));
+    control<QCheckBox>(w, "ShowOption_0")->setChecked(true);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+
+    // Its own heat, in each ticked output's column; the collector takes no parameter, so the steps are
+    // one building and "Ingen studie" says so.
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    EXPECT_TRUE(control<QWidget>(w, "NoStud")->isVisibleTo(&w));
+    ASSERT_EQ(w.table().columns(), 2);
+    ASSERT_EQ(w.table().rows(), 3);
+    EXPECT_FLOAT_EQ(float(w.table().at(1, 1).toDouble()), own);
+    EXPECT_EQ(w.table().at(1, 1), w.table().at(2, 1));
+
+    // Every unit's radiators, ventilation and hot water: as they are, and added up.
+    displays->setCurrentIndex(1);
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    const parametric::ResultTable& plain = w.second();
+    const parametric::ResultTable& added = w.table();
+    ASSERT_EQ(plain.columns(), 1 + 3 * count);
+    EXPECT_EQ(plain.at(0, 3 * at - 2).toString(), QStringLiteral("Solfångare ") + texts.Strings(4346));
+    EXPECT_EQ(plain.at(0, 3 * at).toString(), QStringLiteral("Solfångare ") + texts.Strings(4348));
+    double sum = 0;
+    for (int u = 1; u <= count; ++u)
+        for (int use = 1; use <= 3; ++use) {
+            const double e = app->heatModel()->Energy(0, use, 2, u);
+            EXPECT_FLOAT_EQ(float(plain.at(1, 3 * (u - 1) + use).toDouble()), float(e)) << u << " " << use;
+            sum += e;
+            EXPECT_NEAR(added.at(1, 3 * (u - 1) + use).toDouble(), sum, 1e-3 * std::max(1.0, sum));
+        }
+    // The collector's uses add up to its own heat.
+    EXPECT_NEAR(plain.at(1, 3 * at - 2).toDouble() + plain.at(1, 3 * at - 1).toDouble() + plain.at(1, 3 * at).toDouble(), own,
+                1e-3 * own);
+    // The export of this display writes every unit's three columns, from column B on.
+    const QString path = book("solfangare.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 1 + 3 * count);
+    EXPECT_EQ(sheet->sheets()[0].lastRow(), 5);
+    EXPECT_NEAR(sheet->sheets()[0].number(4, 1 + 3 * at).value_or(-1), plain.at(1, 3 * at).toDouble(), 0.5);
+
+    // A heat pump has no displays; it is studied by its parameters.
+    heat.Unit(2)->Heater_TypeNr = 2;
+    units->setCurrentIndex(1);
+    EXPECT_EQ(displays->count(), 0);
+    EXPECT_GT(control<QComboBox>(w, "Variablelista")->count(), 0);
+
+    // A range of more steps than a study takes is refused, and so is a step too small to move on.
+    prompt.clear();
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("40000"));
+    EXPECT_EQ(control<QLabel>(w, "Sortdescr")->text(), texts.Strings(4584).arg(32767));
+    EXPECT_FALSE(w.Draw_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(4584).arg(32767));
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("100000000"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("200000000"));
+    EXPECT_FALSE(w.Draw_Click());
+    EXPECT_EQ(prompt.messages().size(), 2);
+}
+
 TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -741,11 +851,19 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
         bad.write("no project");
     }
     const ProjectModel before = app->project();
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_0")->isVisible());
     control<QPushButton>(w, "GoButton")->click();
     EXPECT_TRUE(w.running());
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_1")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunningMode_0")->isVisible());
     w.CheckForInfilesTimer_Timer();
     w.CheckForInfilesTimer_Timer();
     w.CheckForInfilesTimer_Timer();
+    // Between files the window waits.
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunningMode_1")->isVisible());
+    w.IndicateRunState(7);
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
     QListWidget* log = control<QListWidget>(w, "LoggList");
     ASSERT_EQ(log->count(), 2);
     QStringList lines;
@@ -768,6 +886,89 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     EXPECT_TRUE(data->isVisible());
 }
 
+// The settings panel covers the window; its folders are typed, made, or taken from the folder lists,
+// which follow their drive lists and hand a drive or a folder from one side to the other.
+TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndFolderLists)
+{
+    app->testFunctionForm().actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    QWidget* panel = control<QWidget>(w, "ControlPanel");
+    EXPECT_FALSE(panel->isVisible());
+    control<QPushButton>(w, "Control")->click();
+    w.layout()->activate();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(control<QWidget>(w, "GoButton")->isVisible());
+    EXPECT_EQ(QRect(panel->mapTo(&w, QPoint(0, 0)), panel->size()), w.rect());
+    auto* inDrive = control<DriveList>(w, "InDrive");
+    auto* outDrive = control<DriveList>(w, "OutDrive");
+    auto* inDir = control<FolderList>(w, "InDir");
+    auto* outDir = control<FolderList>(w, "OutDir");
+    ASSERT_GE(inDrive->count(), 1);
+    // The lists start at the in-folder in use, the root of the system's drive.
+    EXPECT_EQ(inDir->folder(), QDir::cleanPath(QDir::rootPath()));
+
+    const QString in = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("in")));
+    const QString out = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("out")));
+    auto* inBox = control<QLineEdit>(w, "PlaceForInfilesIn");
+    auto* outBox = control<QLineEdit>(w, "PlaceForOutfilesIn");
+    inBox->setText(in);
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_TRUE(QDir(in).exists());
+    EXPECT_EQ(inDir->folder(), in);
+    EXPECT_EQ(inDrive->drive(), DriveOf(in, {inDrive->drive()}));
+    // A folder that is there already is taken as it is.
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // One that cannot be made is told, and the list stays.
+    const QString deep = QDir(root.path()).filePath(QStringLiteral("saknas/djup"));
+    outBox->setText(deep);
+    control<QPushButton>(w, "MakeOutDir")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(4585).arg(deep));
+    EXPECT_FALSE(QDir(deep).exists());
+    EXPECT_EQ(outDir->folder(), QDir::cleanPath(QDir::rootPath()));
+    outBox->setText(out);
+    control<QPushButton>(w, "MakeOutDir")->click();
+    EXPECT_EQ(outDir->folder(), out);
+
+    // The folders and drives cross from side to side, and the copy buttons fill the text boxes.
+    control<QPushButton>(w, "RightDirIs")->click();
+    EXPECT_EQ(outDir->folder(), in);
+    control<QPushButton>(w, "Settout")->click();
+    EXPECT_EQ(outBox->text(), QDir::toNativeSeparators(in));
+    outDir->setFolder(out);
+    control<QPushButton>(w, "LeftDirIs")->click();
+    EXPECT_EQ(inDir->folder(), out);
+    control<QPushButton>(w, "Settin")->click();
+    EXPECT_EQ(inBox->text(), QDir::toNativeSeparators(out));
+    control<QPushButton>(w, "RightDriveIs")->click();
+    EXPECT_EQ(outDrive->drive(), inDrive->drive());
+    control<QPushButton>(w, "LeftDriveIs")->click();
+    EXPECT_EQ(inDrive->drive(), outDrive->drive());
+    // A drive chosen moves its folder list to the drive's root.
+    emit inDrive->currentTextChanged(inDrive->drive());
+    EXPECT_EQ(inDir->folder(), QDir::cleanPath(inDrive->drive()));
+
+    // Cancel leaves the folders in use; Ok takes the boxes.
+    inBox->setText(in);
+    outBox->setText(out);
+    control<QPushButton>(w, "CancelButton")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+    control<QPushButton>(w, "Control")->click();
+    control<QPushButton>(w, "OkButton")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.inFolder(), in);
+    EXPECT_EQ(w.outFolder(), out);
+    // Opened again, the lists stand at the folders in use.
+    control<QPushButton>(w, "Control")->click();
+    EXPECT_EQ(inDir->folder(), in);
+    EXPECT_EQ(outDir->folder(), out);
+    control<QPushButton>(w, "CancelButton")->click();
+    w.close();
+}
+
 TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -775,6 +976,10 @@ TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
         AutoCalc& w = app->runs().autoCalc();
         w.show();
+        const QStringList main = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(main.isEmpty()) << file << main.join(u'\n').toStdString();
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("auto_calc_main_%1").arg(name.left(2)));
         control<QPushButton>(w, "Control")->click();
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace kr7 {
@@ -87,6 +88,44 @@ TEST_F(ScheduleViewerTools, TemplatesStoredInTheViewerReachTheProgramOnlyThrough
         EXPECT_EQ(kept->Ntal, 1) << close;
     }
     EXPECT_EQ(set.GShema(set.G_Antal)->Namn, QStringLiteral("Visad"));
+}
+
+// The viewer takes another schedule of the project into the schedule it shows; the project keeps both
+// as they were, whichever way the schedule list closes.
+TEST_F(ScheduleViewerTools, AProjectScheduleTakenIntoTheViewerChangesNothingStored)
+{
+    ShemaGrupp& set = app->scheduleSet();
+    const Texts& t = app->settings().Language();
+    Shema persons;
+    persons.Namn = QStringLiteral("Personer");
+    ASSERT_TRUE(set.Tilldela_PShema(prompt, t, 1, 3, 2, 1, persons));
+    Shema lighting;
+    lighting.Namn = QStringLiteral("Belysning");
+    lighting.Ntal = 1;
+    lighting.Mat(1, 0) = 420;
+    lighting.Mat(1, 1) = 8;
+    lighting.Mat(2, 0) = 1440;
+    ASSERT_TRUE(set.Tilldela_PShema(prompt, t, 1, 1, 1, 1, lighting));
+    choose("MnuSchema");
+    Viewed v = viewPersonsWinter(*app);
+    ASSERT_TRUE(v.viewer->isVisible());
+    child<QAction>(*v.viewer, "MNU_Arch_Loa_lok")->trigger();
+    // One room: no room choice.
+    EXPECT_FALSE(child<QWidget>(*v.viewer, "Framerum")->isVisible());
+    child<QRadioButton>(*v.viewer, "FrType_1")->click();
+    EXPECT_EQ(child<QLabel>(*v.viewer, "Fr_g_text")->text(), QStringLiteral("Belysning"));
+    child<QPushButton>(*v.viewer, "fr_ok")->click();
+    EXPECT_EQ(v.viewer->WorkShema().Namn, QStringLiteral("Belysning"));
+    EXPECT_FLOAT_EQ(v.viewer->WorkShema().Mat(1, 1), 8);
+    v.viewer->close();
+    child<QPushButton>(*v.list, "Ok")->click();
+    const ShemaRef keptPersons = set.LShema(prompt, t, 1, 3, 2, 1);
+    const ShemaRef keptLighting = set.LShema(prompt, t, 1, 1, 1, 1);
+    ASSERT_TRUE(keptPersons && keptLighting);
+    EXPECT_EQ(keptPersons->Namn, QStringLiteral("Personer"));
+    EXPECT_EQ(keptPersons->Ntal, 0);
+    EXPECT_EQ(keptLighting->Ntal, 1);
+    EXPECT_FLOAT_EQ(keptLighting->Mat(1, 1), 8);
 }
 
 // The template-file dialogs of the viewer and of the editor open in the folder of the authority

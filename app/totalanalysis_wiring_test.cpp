@@ -11,6 +11,11 @@
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/typing_test_support.h"
+#include "core/files/binary_file.h"
+#include "economy/total/total_run.h"
+#include "model/hvac/climate_system_file.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
 #include "input/totalanalysis/calcyl_sheet.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
@@ -246,6 +251,75 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
     w.reject();
 }
 
+TEST_F(TotalAnalysisWiring, AClimateSystemFileWithItsOwnSchedulesReachesTheTreatedBuildingOfTheReset)
+{
+    TotalAnalys& w = openOffice();
+    // A system file of the office's own system whose workday system schedule runs it at a fifth
+    // outside 8:00-18:00.
+    const ProjectModel& p = app->project();
+    ClimateSystemFile c;
+    c.workHoliSplit = p.kr.HVACDAY;
+    c.set.loadFrom(p);
+    for (int d = 1; d <= 2; ++d) {
+        c.projectSystemval(d) = p.hvac.Kr_Systemval(d);
+        c.projectUserFlowSel(d) = p.hvac.Bl_UserFlowSel(d);
+        c.projectSupplyAirFlowDim(d) = p.hvac.Kr_SupplyAirFlow_Dim(d);
+        c.projectHygienFlow(d, 1) = p.hvac.Kr_HygienFlow(d, 1);
+        c.projectHygienFlow(d, 2) = p.hvac.Kr_HygienFlow(d, 2);
+    }
+    auto own = std::make_shared<Shema>();
+    const float points[4][2] = {{0, 0.2f}, {480, 1.0f}, {1080, 0.2f}, {1440, 0.2f}};
+    for (int i = 0; i < 4; ++i) {
+        own->Mat(i, 0) = points[i][0];
+        own->Mat(i, 1) = points[i][1];
+    }
+    own->Ntal = 2;
+    own->CalcAver();
+    c.workdaySchedule = own;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("system.krs"));
+    {
+        BinaryFile f;
+        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
+        WriteClimateSystemFile(f, path, c);
+        ASSERT_TRUE(f.commit());
+    }
+    // The analysis holds the one measure that loads the file.
+    TotalAnalysClass& a = const_cast<TotalAnalysClass&>(w.My_TotalAnalysVärde());
+    for (int m = 2; m <= 3; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 1;
+    TotalAnalysÅtgärdClass& x = *a.Åtgärder.at(1);
+    x.typ = 6;
+    x.UnderTyp = 1;
+    x.Namn = QStringLiteral("Nytt system");
+    x.setData(1, path);
+    const std::int16_t slotBefore = app->scheduleSet().ExistShema(1, 0, 1, 1);
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_EQ(done.AntalImplementeringar, 1) << done.Felbeskrivning(1).toStdString();
+    // The run left the program's schedules as they were.
+    EXPECT_EQ(app->scheduleSet().ExistShema(1, 0, 1, 1), slotBefore);
+    const float heat = done.EnergiResult(2, 1), el = done.EnergiResult(1, 1);
+    EXPECT_NE(heat, done.EnergiResult(2, 0));
+
+    // OK and "Åtgärdad byggnad": the treated building comes with the file's schedule, and the
+    // program's own calculation of it gives the case's figures (ratio 1).
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    EXPECT_FALSE(reset->isVisible()) << prompt.messages().join(u'|').toStdString();
+    const std::int16_t slot = app->scheduleSet().ExistShema(1, 0, 1, 1);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(app->scheduleSet().slotShema(1, slot)->Mat(1, 0), 480.0f);
+    ASSERT_TRUE(app->heatModel());
+    const CaseEnergies program = EnergiesOfCase(app->project(), app->resultSets(), *app->heatModel());
+    EXPECT_NEAR(program.heat / heat, 1.0, 1e-4);
+    EXPECT_NEAR(program.el / el, 1.0, 1e-4);
+}
+
 TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
 {
     TotalAnalys& w = openOffice();
@@ -391,6 +465,18 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
     EXPECT_FALSE(life->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
+    // With every class of the tables in use the window says so and adds nothing.
+    control<QPushButton>(w, "Brukstid")->click();
+    life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    a.AntalBrukstider = 255;
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("77"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(3856)});
+    EXPECT_EQ(a.AntalBrukstider, 255);
+    EXPECT_TRUE(life->isVisible());
+    life->reject();
 }
 
 TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)

@@ -85,11 +85,12 @@ QString EnergyUnit(int index)
 // The schedule form of the lighting, appliance and personal-heat measures.
 QString ScheduleText(TotalAnalysÅtgärdClass& m)
 {
+    // Ten parameters whatever the sub-type: eight values and the two flags of the form.
+    for (int i = m.DataAntal() + 1; i <= 10; ++i)
+        m.setData(i, QString());
     const int sub = m.UnderTyp;
     if (sub < 1 || sub > 4)
         return Undefined(m);
-    for (int i = m.DataAntal() + 1; i <= 10; ++i)
-        m.setData(i, QString());
     const double d9 = Val(m.Data(9)), d10 = Val(m.Data(10));
     static const char* const kinds[4] = {"Faktor", "Värde", "Minskning", "Faktor"};
     const QString unit = sub == 1 ? QString() : sub == 4 ? QStringLiteral("%") : QStringLiteral("w/m²");

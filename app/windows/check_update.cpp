@@ -244,6 +244,14 @@ void HostLookup::finish(const QString& result)
         done_(result);
 }
 
+std::unique_ptr<HostLookup> ResolveHostAddresses(const QString& host, const QString& servers,
+                                                 std::function<void(const QString&)> done)
+{
+    auto lookup = std::make_unique<HostLookup>(host, servers);
+    lookup->start(std::move(done));
+    return lookup;
+}
+
 // ---- The window ----
 
 CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(parent), c_(std::move(context))

@@ -99,6 +99,11 @@ private:
     bool finished_ = false;
 };
 
+// The host's IPv4 addresses as HostLookup finds them, handed to done (never before the call returns);
+// the lookup runs while the returned object lives.
+std::unique_ptr<HostLookup> ResolveHostAddresses(const QString& host, const QString& servers,
+                                                 std::function<void(const QString& addresses)> done);
+
 // What the update check window reads of the program.
 struct CheckUpdateContext {
     UpdateSettings settings;

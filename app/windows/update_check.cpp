@@ -113,8 +113,7 @@ void UpdateCheck::CheckAndUpdate(std::function<void(Outcome, const QString&)> do
         QTimer::singleShot(0, [done] { done(Outcome::Silent, QString()); });
         return;
     }
-    lookup_ = std::make_unique<HostLookup>(info.host(), QString());
-    lookup_->start([this, info, done](const QString& addresses) {
+    lookup_ = ResolveHostAddresses(info.host(), QString(), [this, info, done](const QString& addresses) {
         if (addresses.isEmpty()) {
             done(Outcome::Silent, QString());
             return;

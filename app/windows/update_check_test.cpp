@@ -390,6 +390,16 @@ TEST(HostLookupTest, TheGivenServersAnswerWithTheHostsAddresses)
     };
     EXPECT_EQ(lookup(QStringLiteral("update.example"), dns.address()), QStringLiteral("192.0.2.10 198.51.100.7"));
     EXPECT_EQ(dns.queries, 1);
+    // The same through the routine the update check uses.
+    {
+        std::optional<QString> result;
+        const auto running = ResolveHostAddresses(QStringLiteral("update.example"), dns.address(),
+                                                  [&](const QString& r) { result = r; });
+        EXPECT_FALSE(result.has_value());
+        waitUntil([&] { return result.has_value(); });
+        EXPECT_EQ(result.value_or(QString()), QStringLiteral("192.0.2.10 198.51.100.7"));
+        dns.queries = 1;
+    }
     // Two servers, the first of which does not answer: only they are asked, and the one answer counts.
     QUdpSocket deaf;
     deaf.bind(QHostAddress::LocalHost, 0);

@@ -21,4 +21,9 @@ void MessageBoxes::MesForm(const QString& heading, const QString& warning)
     BoxAnswer = BoxAnswers::No;
 }
 
+void MessageBoxes::ShowInfobox(Prompt& prompt, const Texts& texts, const QString& help)
+{
+    prompt.inform(help, Icon::Information, texts.Strings(TextInformation));
+}
+
 }  // namespace kr7

@@ -27,6 +27,11 @@ public:
     std::int16_t OkForm(const QString& question, bool offerNoCheck = false);
     // The warning with a single cancel button under its heading; the answer is no.
     void MesForm(const QString& heading, const QString& warning);
+    // The help box of the input windows, over whatever window is open: the help text under the heading
+    // "Information"; the answer stays as it was.
+    void Infobox(const QString& help) { ShowInfobox(prompt_, texts_, help); }
+    static void ShowInfobox(Prompt& prompt, const Texts& texts, const QString& help);
+    static constexpr int TextInformation = 1816;
 
     // The answer of the last box.
     std::int16_t BoxAnswer = BoxAnswers::No;

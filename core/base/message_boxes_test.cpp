@@ -15,7 +15,8 @@ public:
     {
         static const QMap<int, QString> table{{2069, QStringLiteral("&JA ")},
                                               {2068, QStringLiteral("&NEJ (Återgå)")},
-                                              {2067, QStringLiteral("&Ingen mer kontroll !")}};
+                                              {2067, QStringLiteral("&Ingen mer kontroll !")},
+                                              {1816, QStringLiteral("Information")}};
         return table.value(n);
     }
 };
@@ -72,6 +73,20 @@ TEST(MessageBoxes, TheWarningShowsItsHeadingAndAnswersNo)
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Varning"));
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+}
+
+TEST(MessageBoxes, TheHelpBoxShowsItsTextUnderItsHeadingAndLeavesTheAnswer)
+{
+    testing::ScriptedPrompt prompt;
+    ButtonTexts texts;
+    MessageBoxes boxes(prompt, texts);
+    boxes.BoxAnswer = BoxAnswers::NoMoreChecks;
+    boxes.Infobox(QStringLiteral("Ingen förklaring finns för denna rad."));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Ingen förklaring finns för denna rad."));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Information"));
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::Ok);
+    EXPECT_EQ(boxes.BoxAnswer, BoxAnswers::NoMoreChecks);
 }
 
 }  // namespace

@@ -105,6 +105,33 @@ TEST(TotalTexts, TimesAndRoughFigures)
     EXPECT_EQ(a.EstimatedRemainingTime, 0);
 }
 
+TEST(TotalTexts, TheSummaryAndTheLastLineOfARunInEitherLanguage)
+{
+    TotalAnalysClass a;
+    a.AntalImplementeringar = 2;
+    a.EnergiBesparingTot(0, 2) = 4824.4f;
+    a.LönsamhetTot(2) = 2.2771f;
+    a.BesparingTot(0, 2) = 4380;
+    a.EnergiResult(0, 2) = 73321;
+    a.IntRäntaTot(2) = 227.694f;
+    a.BruksTidTot(2) = 15;
+    a.SimulationCounts(0) = 7;
+    EXPECT_EQ(RunSummary(a, Swedish(), Point),
+              QStringLiteral("Totalt antal åtgärder 2 Energibesparing = 4824 kWh Lönsamhet = 2.277 kr/kr  Besparing = 4 kkr "
+                             "Energi efter = 73321 kWh Internränta = 227.69 % Medelbrukstid = 15.00 År "));
+    // The English program names its own currency.
+    EXPECT_EQ(RunSummary(a, English(), Point),
+              QStringLiteral("Measures in all 2 Energy saving = 4824 kWh Profitability = 2.277 SEK/SEK  Saving = 4 kSEK "
+                             "Energy after = 73321 kWh Internal rate = 227.69 % Mean service life = 15.00 years "));
+    EXPECT_EQ(FinishedLine(a, 61, false, Swedish(), Point),
+              QStringLiteral("Genomförd analys: 100%.  Totalt tid = 1min 1sek Totalt 7st. årssimuleringar "));
+    a.SimulationCounts(1) = 7;
+    a.SimulationCounts(2) = 3;
+    EXPECT_EQ(FinishedLine(a, 61, true, English(), Point),
+              QStringLiteral("Analysis done: 100%.  Total time = 1 min 1 s In all 7 year simulations "
+                             "(7 building simulations and 3 zones)"));
+}
+
 TEST(TotalOrder, SortingAndGroupCosts)
 {
     TotalAnalysClass a;
@@ -704,7 +731,17 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_EQ(Analys(single, in).end, TotalRunOutcome::End::Completed);
     EXPECT_EQ(single.AntalSimulations, 1);
     TotalAnalysClass none = analysis(0);
-    EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
+    const TotalRunOutcome empty = Analys(none, in);
+    EXPECT_EQ(empty.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(empty.refusal, QStringLiteral("Inga åtgärder att analysera."));
+    // 22 measures would need 253 runs: the reason comes in the user's language.
+    TotalAnalysClass many = analysis(1);
+    for (int m = 2; m <= 22; ++m)
+        many.Åtgärd(m) = many.Åtgärd(1);
+    TotalRunInputs english(CaseShared{climate, site, GS, English()}, project);
+    const TotalRunOutcome tooMany = Analys(many, english);
+    EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
+    EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
 }
 
 // A climate-control system file of the office's own system whose workday system schedule runs the
@@ -853,6 +890,45 @@ TEST_F(ClimateFileRun, AStepWithTheFileIsTheBaseOfTheNextWithItsSchedulesAndIsSt
     EXPECT_EQ(cases[0].schedules, nullptr);
     EXPECT_EQ(cases[1].schedules, nullptr);
     EXPECT_EQ(cases[2].schedules, a.stepSchedules[1]);
+}
+
+TEST_F(ClimateFileRun, EveryZoneOfACombinedBuildingTakesTheFilesSchedulesIntoItsOwnSet)
+{
+    TotalAnalysClass single = withFile(0);
+    ASSERT_EQ(run(single, 1).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(single.AntalImplementeringar, 1);
+    // Two halves of the floor area in two time zones; each zone comes with its file's own set.
+    const CombinedOffice office = OfficeZones(project, 2, {60, 40}, 1, 2);
+    auto zones = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+    for (std::size_t z = 0; z < office.buildings.size(); ++z)
+        zones->shared.push_back(CaseShared{climate, site, GS, Swedish()});
+    TotalAnalysClass one = withFile(0);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.locale = Point;
+    in.combined = zones;
+    in.threads = 1;
+    const TotalRunOutcome a = AutoAnalys(one, in);
+    in.threads = 4;
+    ASSERT_EQ(AutoAnalys(four, in).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    ASSERT_EQ(one.AntalImplementeringar, 1);
+    // The zones that make up the building give the building's figures with the file (ratio 1).
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_NEAR(one.EnergiResult(k, 1), single.EnergiResult(k, 1), std::fabs(single.EnergiResult(k, 1)) * 1e-4) << k;
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // Stored: the reference's zones with their files' sets, the treated zones with their own.
+    const std::vector<StoredCase> cases = CasesToStore(nullptr, a, zones.get());
+    ASSERT_EQ(cases.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(cases[i].schedules.get(), &zones->shared[i].GS) << i;
+    for (std::size_t i = 4; i < 8; ++i) {
+        ASSERT_NE(cases[i].schedules, nullptr) << i;
+        EXPECT_NE(cases[i].schedules.get(), &GS);
+        EXPECT_NE(cases[i].schedules->ExistShema(1, 0, 1, 1), 0);
+    }
 }
 
 TEST(TotalDescriptions, MeasuresInWords)

@@ -34,6 +34,9 @@ namespace {
 
 // The runs of the working tables end at 250.
 constexpr int MaxRuns = 250;
+// Why an analysis of every measure alone can't start: no measure, or more than 21.
+constexpr int NoMeasuresText = 3857;
+constexpr int TooManyMeasuresText = 3858;
 
 using OneRun = TotalCase;
 
@@ -50,8 +53,7 @@ public:
         const int runs = n_ * (n_ + 1) / 2;
         if (n_ < 1 || runs > MaxRuns) {
             out_.end = TotalRunOutcome::End::Refused;
-            out_.refusal = n_ < 1 ? QStringLiteral("Inga åtgärder att analysera")
-                                  : QStringLiteral("Högst 21 åtgärder kan analyseras en och en");
+            out_.refusal = in_.shared.texts.Strings(n_ < 1 ? NoMeasuresText : TooManyMeasuresText);
             return;
         }
         a_.MaxTal = 0;

@@ -2,6 +2,7 @@
 
 #include "input/hotwater/hot_water_picture.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -168,7 +169,7 @@ void HotWaterInputWindow::showHelp(int index)
     const QString text = index == 0   ? tx(3500) + '\n' + tx(3501) + '\n' + tx(3502) + '\n' + tx(3503)
                          : index == 1 ? tx(3504) + '\n' + tx(3505) + '\n' + tx(3506)
                                       : tx(3507);
-    prompt_.message(text, Buttons::Ok, Icon::Information, QStringLiteral("Information"));
+    MessageBoxes::ShowInfobox(prompt_, texts_, text);
 }
 
 void HotWaterInputWindow::buildRightClickPanel(std::function<void()> save)

@@ -1,19 +1,26 @@
 #include "input/runs/auto_calc.h"
 
+#include "input/runs/folder_list.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kr7 {
 
@@ -32,7 +39,21 @@ enum AutoCalcText {
     WaitingText = 6079,
     AutoOkText = 247,
     AutoCancelText = 246,
+    NotMadeText = 4585,
+    DriveText = 4586,
+    FolderText = 4587,
+    TakeFolderText = 4588,
 };
+
+// A button with a picture that points where it hands something to, beside its caption.
+QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, int caption)
+{
+    auto* b = Named(new QPushButton(parent), name, caption);
+    b->setIcon(parent->style()->standardIcon(picture));
+    if (picture == QStyle::SP_ArrowRight)
+        b->setLayoutDirection(Qt::RightToLeft);
+    return b;
+}
 
 }  // namespace
 
@@ -40,8 +61,19 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
 {
     setObjectName(QStringLiteral("AutoCalc"));
     setProperty("Tag", int(AutoCaption));
-    auto* top = new QVBoxLayout(this);
+    // The window's own page, and the settings panel that covers it when it is shown.
+    pages_ = new QStackedLayout(this);
+    mainPage_ = new QWidget(this);
+    pages_->addWidget(mainPage_);
+    auto* top = new QVBoxLayout(mainPage_);
     auto* head = new QHBoxLayout;
+    // The state pictures at one place: stopped, processing, idle.
+    const QStyle::StandardPixmap pictures[3] = {QStyle::SP_MediaStop, QStyle::SP_MediaPlay, QStyle::SP_MediaPause};
+    for (int i = 0; i < 3; ++i) {
+        RunningMode[i] = Named(new QLabel(this), QStringLiteral("RunningMode_%1").arg(i));
+        RunningMode[i]->setPixmap(style()->standardIcon(pictures[i]).pixmap(32, 32));
+        head->addWidget(RunningMode[i]);
+    }
     for (int i = 0; i < 2; ++i) {
         Activity[i] = Named(new QLabel(this), QStringLiteral("Activity_%1").arg(i));
         head->addWidget(Activity[i]);
@@ -72,25 +104,83 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     LoggList->setProperty("DataText", true);
     top->addWidget(LoggList, 1);
 
-    // The settings panel: the two folders, each with a button that makes it.
+    // The settings panel: Ok and Cancel at the top, the in-folder on the left and the output folder on
+    // the right, each with its text box, Make this Dir., the copy from its folder list, its drive list and
+    // its folder list; between them the buttons that hand a drive or a folder from one side to the other.
     ControlPanel = Named(new QWidget(this), QStringLiteral("ControlPanel"));
-    auto* panel = new QGridLayout(ControlPanel);
-    panel->addWidget(Named(new QLabel(ControlPanel), QStringLiteral("PlaceForInfilesL_1"), InFolderText), 0, 0);
-    panel->addWidget(Named(new QLabel(ControlPanel), QStringLiteral("PlaceForOutfilesL_1"), OutFolderText), 0, 2);
+    auto* panelTop = new QVBoxLayout(ControlPanel);
+    auto* okRow = new QHBoxLayout;
+    auto* ok = Named(new QPushButton(ControlPanel), QStringLiteral("OkButton"), AutoOkText);
+    auto* cancel = Named(new QPushButton(ControlPanel), QStringLiteral("CancelButton"), AutoCancelText);
+    okRow->addWidget(ok);
+    okRow->addWidget(cancel);
+    okRow->addStretch(1);
+    panelTop->addLayout(okRow);
+    auto* panel = new QGridLayout;
+    panelTop->addLayout(panel, 1);
     PlaceForInfilesIn = Named(new QLineEdit(QStringLiteral("-"), ControlPanel), QStringLiteral("PlaceForInfilesIn"));
     PlaceForOutfilesIn = Named(new QLineEdit(QStringLiteral("-"), ControlPanel), QStringLiteral("PlaceForOutfilesIn"));
     auto* makeIn = Named(new QPushButton(ControlPanel), QStringLiteral("MakeInDir"), MakeDirText);
     auto* makeOut = Named(new QPushButton(ControlPanel), QStringLiteral("MakeOutDir"), MakeDirText);
-    panel->addWidget(PlaceForInfilesIn, 1, 0);
-    panel->addWidget(makeIn, 1, 1);
-    panel->addWidget(PlaceForOutfilesIn, 1, 2);
-    panel->addWidget(makeOut, 1, 3);
-    auto* ok = Named(new QPushButton(ControlPanel), QStringLiteral("OkButton"), AutoOkText);
-    auto* cancel = Named(new QPushButton(ControlPanel), QStringLiteral("CancelButton"), AutoCancelText);
-    panel->addWidget(ok, 2, 2);
-    panel->addWidget(cancel, 2, 3);
-    ControlPanel->hide();
-    top->addWidget(ControlPanel);
+    auto* settin = PictureButton(ControlPanel, QStringLiteral("Settin"), QStyle::SP_ArrowUp, TakeFolderText);
+    auto* settout = PictureButton(ControlPanel, QStringLiteral("Settout"), QStyle::SP_ArrowUp, TakeFolderText);
+    InDrive = new DriveList(ControlPanel);
+    InDrive->setObjectName(QStringLiteral("InDrive"));
+    OutDrive = new DriveList(ControlPanel);
+    OutDrive->setObjectName(QStringLiteral("OutDrive"));
+    InDir = new FolderList(ControlPanel);
+    InDir->setObjectName(QStringLiteral("InDir"));
+    OutDir = new FolderList(ControlPanel);
+    OutDir->setObjectName(QStringLiteral("OutDir"));
+    const struct {
+        int column;
+        const char* heading;
+        int text;
+        QLineEdit* box;
+        QPushButton* make;
+        QPushButton* copy;
+        DriveList* drive;
+        FolderList* dir;
+    } sides[] = {{0, "PlaceForInfilesL_1", InFolderText, PlaceForInfilesIn, makeIn, settin, InDrive, InDir},
+                 {2, "PlaceForOutfilesL_1", OutFolderText, PlaceForOutfilesIn, makeOut, settout, OutDrive, OutDir}};
+    for (const auto& side : sides) {
+        panel->addWidget(Named(new QLabel(ControlPanel), QString::fromLatin1(side.heading), side.text), 0, side.column);
+        auto* boxRow = new QHBoxLayout;
+        boxRow->addWidget(side.box, 1);
+        boxRow->addWidget(side.make);
+        boxRow->addWidget(side.copy);
+        panel->addLayout(boxRow, 1, side.column);
+        panel->addWidget(side.drive, 2, side.column);
+        panel->addWidget(side.dir, 3, side.column);
+        panel->setColumnStretch(side.column, 1);
+    }
+    auto* leftDrive = PictureButton(ControlPanel, QStringLiteral("LeftDriveIs"), QStyle::SP_ArrowLeft, DriveText);
+    auto* rightDrive = PictureButton(ControlPanel, QStringLiteral("RightDriveIs"), QStyle::SP_ArrowRight, DriveText);
+    auto* leftDir = PictureButton(ControlPanel, QStringLiteral("LeftDirIs"), QStyle::SP_ArrowLeft, FolderText);
+    auto* rightDir = PictureButton(ControlPanel, QStringLiteral("RightDirIs"), QStyle::SP_ArrowRight, FolderText);
+    auto* driveButtons = new QHBoxLayout;
+    driveButtons->addWidget(leftDrive);
+    driveButtons->addWidget(rightDrive);
+    panel->addLayout(driveButtons, 2, 1);
+    auto* dirButtons = new QVBoxLayout;
+    dirButtons->addStretch(1);
+    dirButtons->addWidget(leftDir);
+    dirButtons->addWidget(rightDir);
+    dirButtons->addStretch(1);
+    panel->addLayout(dirButtons, 3, 1);
+    panel->setRowStretch(3, 1);
+    pages_->addWidget(ControlPanel);
+    pages_->setCurrentWidget(mainPage_);
+
+    // A chosen drive moves its folder list to that drive's root.
+    connect(InDrive, &QComboBox::currentTextChanged, this, [this](const QString& drive) { InDir->setDrive(drive); });
+    connect(OutDrive, &QComboBox::currentTextChanged, this, [this](const QString& drive) { OutDir->setDrive(drive); });
+    connect(leftDrive, &QPushButton::clicked, this, [this] { InDrive->setCurrentText(OutDrive->drive()); });
+    connect(rightDrive, &QPushButton::clicked, this, [this] { OutDrive->setCurrentText(InDrive->drive()); });
+    connect(leftDir, &QPushButton::clicked, this, [this] { showFolder(InDrive, InDir, OutDir->folder()); });
+    connect(rightDir, &QPushButton::clicked, this, [this] { showFolder(OutDrive, OutDir, InDir->folder()); });
+    connect(settin, &QPushButton::clicked, this, [this] { PlaceForInfilesIn->setText(QDir::toNativeSeparators(InDir->folder())); });
+    connect(settout, &QPushButton::clicked, this, [this] { PlaceForOutfilesIn->setText(QDir::toNativeSeparators(OutDir->folder())); });
 
     CheckForInfilesTimer = new QTimer(this);
     CheckForInfilesTimer->setInterval(1000);
@@ -101,16 +191,11 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
         if (c_.exitProgram)
             c_.exitProgram();
     });
-    connect(control, &QPushButton::clicked, ControlPanel, &QWidget::show);
-    connect(cancel, &QPushButton::clicked, ControlPanel, &QWidget::hide);
+    connect(control, &QPushButton::clicked, this, [this] { Control_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { OkButton_Click(); });
-    auto make = [](QLineEdit* box) {
-        const QString path = box->text().trimmed();
-        if (!path.isEmpty() && path != QLatin1String("-"))
-            QDir().mkdir(path);
-    };
-    connect(makeIn, &QPushButton::clicked, this, [this, make] { make(PlaceForInfilesIn); });
-    connect(makeOut, &QPushButton::clicked, this, [this, make] { make(PlaceForOutfilesIn); });
+    connect(makeIn, &QPushButton::clicked, this, [this] { MakeInDir_Click(); });
+    connect(makeOut, &QPushButton::clicked, this, [this] { MakeOutDir_Click(); });
     SetFormLanguageTexts(*this, c_.texts);
     IndicateRunState(0);
 }
@@ -145,6 +230,8 @@ void AutoCalc::IndicateRunState(int state)
     if (state < 0 || state > 2)
         return;
     state_ = state;
+    for (int i = 0; i < 3; ++i)
+        RunningMode[i]->setVisible(i == state);
     Activity[0]->setText(c_.texts.Strings(state == 0 ? HaltText : AutoCaption));
     Activity[1]->setText(state == 0 ? QString() : c_.texts.Strings(state == 1 ? CalculatingText : WaitingText));
 }
@@ -165,9 +252,44 @@ void AutoCalc::OkButton_Click()
 {
     PlaceForInfiles->setText(PlaceForInfilesIn->text().trimmed());
     PlaceForOutfiles->setText(PlaceForOutfilesIn->text().trimmed());
-    ControlPanel->hide();
+    pages_->setCurrentWidget(mainPage_);
     listFolders();
 }
+
+void AutoCalc::Control_Click()
+{
+    // The lists start at the folders in use, or at the first drive.
+    for (auto [folder, drive, dir] : {std::tuple{inFolder(), InDrive, InDir}, std::tuple{outFolder(), OutDrive, OutDir}})
+        showFolder(drive, dir, QFileInfo(folder).isDir() && folder != QLatin1String("-") ? folder : drive->itemText(0));
+    pages_->setCurrentWidget(ControlPanel);
+}
+
+void AutoCalc::CancelButton_Click() { pages_->setCurrentWidget(mainPage_); }
+
+void AutoCalc::makeFolder(QLineEdit* box, DriveList* drive, FolderList* list)
+{
+    const QString path = box->text().trimmed();
+    if (path.isEmpty() || path == QLatin1String("-"))
+        return;
+    // A folder that is there already is simply taken.
+    if (!QFileInfo(path).isDir() && !QDir().mkdir(path)) {
+        c_.prompt.message(c_.texts.Strings(NotMadeText).arg(path), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    showFolder(drive, list, path);
+}
+
+void AutoCalc::showFolder(DriveList* drive, FolderList* list, const QString& folder)
+{
+    // The drive follows without moving the list to its root.
+    const QSignalBlocker block(drive);
+    drive->setDriveOf(folder);
+    list->setFolder(folder);
+}
+
+void AutoCalc::MakeInDir_Click() { makeFolder(PlaceForInfilesIn, InDrive, InDir); }
+
+void AutoCalc::MakeOutDir_Click() { makeFolder(PlaceForOutfilesIn, OutDrive, OutDir); }
 
 void AutoCalc::listFolders()
 {
@@ -175,7 +297,7 @@ void AutoCalc::listFolders()
         list->clear();
         if (folder.isEmpty() || folder == QLatin1String("-"))
             return;
-        list->addItems(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+        list->addItems(QDir(folder).entryList(QDir::Files, QDir::Name));
     };
     fill(InFiles, inFolder());
     fill(OutFiles, outFolder());

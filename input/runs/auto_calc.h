@@ -14,12 +14,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedLayout;
 class QTimer;
 
 namespace kr7 {
 
 class Prompt;
 class Texts;
+class DriveList;
+class FolderList;
 
 struct AutoCalcContext {
     Prompt& prompt;
@@ -41,6 +44,12 @@ public:
     void GoButton_Click();
     void HaltButton_Click();
     void OkButton_Click();
+    // The settings panel over the window, its drive and folder lists at the folders in use.
+    void Control_Click();
+    void CancelButton_Click();
+    // Make this Dir.: the folder the box names (one level), and the folder list moved to it.
+    void MakeInDir_Click();
+    void MakeOutDir_Click();
     // One tick; nothing while an earlier tick still works.
     void CheckForInfilesTimer_Timer();
     // 0 stopped, 1 processing, 2 idle; other codes change nothing.
@@ -55,9 +64,12 @@ protected:
 
 private:
     void listFolders();
+    void makeFolder(QLineEdit* box, DriveList* drive, FolderList* list);
+    void showFolder(DriveList* drive, FolderList* list, const QString& folder);
 
     AutoCalcContext c_;
     QLabel* Activity[2] = {};
+    QLabel* RunningMode[3] = {};
     QLabel* PlaceForInfiles = nullptr;
     QLabel* PlaceForOutfiles = nullptr;
     QListWidget* InFiles = nullptr;
@@ -66,6 +78,12 @@ private:
     QWidget* ControlPanel = nullptr;
     QLineEdit* PlaceForInfilesIn = nullptr;
     QLineEdit* PlaceForOutfilesIn = nullptr;
+    QStackedLayout* pages_ = nullptr;
+    QWidget* mainPage_ = nullptr;
+    DriveList* InDrive = nullptr;
+    DriveList* OutDrive = nullptr;
+    FolderList* InDir = nullptr;
+    FolderList* OutDir = nullptr;
     QTimer* CheckForInfilesTimer = nullptr;
     QSet<QString> skip_;
     bool busy_ = false;

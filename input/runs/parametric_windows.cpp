@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,13 @@ enum ParamText {
     WorkbookFilterText = 6078,
     ParamCloseText = 5675,
     StopText = 5131,
+    SolarProducedText = 4581,
+    NoCollectorText = 4582,  // and where to add one
+    TooManyStepsText = 4584,
 };
+
+// The uses of a unit's three columns in the solar collector's displays of every unit.
+constexpr int UseTexts[] = {4346, 4347, 4348};
 
 int OutputText(int output) { return output == 1 ? 4349 : 4346 + output - 2; }
 
@@ -176,6 +183,14 @@ void ParametricWindow::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
+bool ParametricWindow::stepsAccepted() const
+{
+    if (parametric::StepCount(value(ParamMin), value(ParamMax), value(ParamStep)) <= parametric::MaxSteps)
+        return true;
+    c_.prompt.message(c_.texts.Strings(TooManyStepsText).arg(parametric::MaxSteps), Buttons::Ok, Icon::Exclamation);
+    return false;
+}
+
 float ParametricWindow::value(QLineEdit* box) const { return float(fields_->value(box).value_or(0.0)); }
 
 std::vector<float> ParametricWindow::steps() const
@@ -187,13 +202,14 @@ void ParametricWindow::showTable()
 {
     charts::BarChartSpec spec;
     spec.stacked = false;
-    for (int i = 1; i < table_.rows(); ++i)
-        spec.categories << table_.at(i, 0).toString();
-    for (int k = 1; k < table_.columns(); ++k) {
+    const parametric::ResultTable& table = shownTable();
+    for (int i = 1; i < table.rows(); ++i)
+        spec.categories << table.at(i, 0).toString();
+    for (int k = 1; k < table.columns(); ++k) {
         charts::BarSeries s;
-        s.name = table_.at(0, k).toString();
-        for (int i = 1; i < table_.rows(); ++i)
-            s.values.push_back(table_.at(i, k).toDouble());
+        s.name = table.at(0, k).toString();
+        for (int i = 1; i < table.rows(); ++i)
+            s.values.push_back(table.at(i, k).toDouble());
         spec.series.push_back(s);
     }
     ParamChart->setSpec(spec);
@@ -205,8 +221,8 @@ bool ParametricWindow::EXCEL_Click()
         return false;
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(exportName().left(31));
-    WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep), table_,
-                                        exportColumns()));
+    WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep),
+                                              shownTable(), exportColumns()));
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},
@@ -288,7 +304,7 @@ QString ParametricstudiesGenerell::exportUnit() const { return Sortdescr->text()
 
 bool ParametricstudiesGenerell::Draw_Click()
 {
-    if (!fields_->checkAll() || !(value(ParamStep) > 0))
+    if (!fields_->checkAll() || !(value(ParamStep) > 0) || !stepsAccepted())
         return false;
     RitaRutor();
     const int parameter = Variablelista->currentIndex();
@@ -362,47 +378,89 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ParametricContext context, 
     }
     outputs->addStretch(1);
     grid->addLayout(outputs, 6, 0, 1, 6);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Diagrphsell"), DiagramText), 7, 0, 1, 2);
+    Diagrphsel = Named(new QComboBox(this), QStringLiteral("Diagrphsel"));
+    grid->addWidget(Diagrphsel, 7, 2, 1, 4);
     top->addLayout(grid);
+    Analys = analys;
     analys->addItem(QString());
     analys->setProperty("DataText", true);
     NoStud = Named(new QLabel(this), QStringLiteral("NoStud"), NoStudyText);
     NoStud->hide();
     top->addWidget(NoStud);
+    // Told while the system holds no solar collector, whose displays the diagram choice offers.
+    NoDo = Named(new QFrame(this), QStringLiteral("NoDo"));
+    auto* noDo = new QVBoxLayout(NoDo);
+    noDo->setContentsMargins(0, 0, 0, 0);
+    noDo->addWidget(Named(new QLabel(NoDo), QStringLiteral("NoDoText_0"), NoCollectorText));
+    noDo->addWidget(Named(new QLabel(NoDo), QStringLiteral("NoDoText_1"), NoCollectorText + 1));
+    top->addWidget(NoDo);
     addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
+    // Another unit brings its own parameters at once, so that a parameter is never varied under the
+    // name of another unit's.
     connect(SystemNr, &QComboBox::currentIndexChanged, this, [this](int i) {
         chosenUnit = i + 1;
         Selectedsys->setText(SystemNr->currentText());
-        // The parameters of the chosen unit.
-        const QSignalBlocker block(Variablelista);
-        Variablelista->clear();
-        const Primärenergi& heat = c_.project().heatProduction;
-        if (chosenUnit >= 1 && chosenUnit <= heat.UnitNr)
-            if (const auto unit = heat.Unit(chosenUnit))
-                for (int p = 1; p <= unit->PreTextNr; ++p)
-                    Variablelista->addItem(unit->PreText(p));
-        Variablelista->setCurrentIndex(Variablelista->count() > 0 ? 0 : -1);
-        Variablelista_Click();
+        Analys_Click();
     });
+    connect(analys, &QComboBox::currentIndexChanged, this, [this] { Analys_Click(); });
     connect(Variablelista, &QComboBox::currentIndexChanged, this, [this] { Variablelista_Click(); });
+    connect(Diagrphsel, &QComboBox::currentIndexChanged, this, [this] { RitaRutor(); });
+}
+
+void ParametricstudiesPrimHeat::Analys_Click()
+{
+    const Primärenergi& heat = c_.project().heatProduction;
+    const auto unit = chosenUnit >= 1 && chosenUnit <= heat.UnitNr ? heat.Unit(chosenUnit) : nullptr;
+    const QSignalBlocker block(Variablelista);
+    const QSignalBlocker blockDiagram(Diagrphsel);
+    Variablelista->clear();
+    Diagrphsel->clear();
+    if (unit && Analys->currentIndex() == 0) {
+        for (int p = 1; p <= unit->PreTextNr; ++p)
+            Variablelista->addItem(unit->PreTextOr(p, c_.texts));
+        // A solar collector shows its own energy, every unit's, or every unit's added up.
+        if (unit->Heater_TypeNr == 3) {
+            Diagrphsel->addItem(c_.texts.Strings(SolarProducedText));
+            Diagrphsel->addItem(c_.texts.Strings(ProducedText + 1));
+            Diagrphsel->addItem(c_.texts.Strings(ProducedText + 2));
+            Diagrphsel->setCurrentIndex(0);
+        }
+    }
+    Variablelista->setCurrentIndex(Variablelista->count() > 0 ? 0 : -1);
+    Variablelista_Click();
 }
 
 void ParametricstudiesPrimHeat::Form_Load()
 {
     outputs_ = 0;
     const Primärenergi& heat = c_.project().heatProduction;
-    if (QComboBox* analys = findChild<QComboBox*>(QStringLiteral("Analys")))
-        analys->setItemText(0, c_.texts.Strings(ChangeValuesText));
-    const QSignalBlocker block(SystemNr);
-    SystemNr->clear();
-    for (int u = 1; u <= heat.UnitNr; ++u) {
-        const auto unit = heat.Unit(u);
-        SystemNr->addItem(unit ? unit->Name : QString());
+    Analys->setItemText(0, c_.texts.Strings(ChangeValuesText));
+    {
+        const QSignalBlocker block(SystemNr);
+        SystemNr->clear();
+        for (int u = 1; u <= heat.UnitNr; ++u) {
+            const auto unit = heat.Unit(u);
+            SystemNr->addItem(unit ? unit->Name : QString());
+        }
+        SystemNr->setVisible(heat.UnitNr > 1);
+        if (QWidget* label = findChild<QWidget*>(QStringLiteral("AnalysLabel_1")))
+            label->setVisible(heat.UnitNr > 1);
+        SystemNr->setCurrentIndex(heat.UnitNr >= 1 ? 0 : -1);
     }
-    SystemNr->setVisible(heat.UnitNr > 1);
-    if (QWidget* label = findChild<QWidget*>(QStringLiteral("AnalysLabel_1")))
-        label->setVisible(heat.UnitNr > 1);
-    SystemNr->setCurrentIndex(heat.UnitNr >= 1 ? 0 : -1);
-    emit SystemNr->currentIndexChanged(SystemNr->currentIndex());
+    // Unit 1 is chosen, with its parameters.
+    chosenUnit = 1;
+    Selectedsys->setText(SystemNr->currentText());
+    {
+        const QSignalBlocker block(Analys);
+        Analys->setCurrentIndex(0);
+    }
+    Analys_Click();
+    bool collector = false;
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        if (const auto unit = heat.Unit(u))
+            collector = collector || unit->Heater_TypeNr == 3;
+    NoDo->setVisible(!collector);
     RitaRutor();
 }
 
@@ -417,7 +475,7 @@ void ParametricstudiesPrimHeat::Variablelista_Click()
         Actval[1]->clear();
         return;
     }
-    Actval[0]->setText(c_.texts.Strings(CurrentOfText) + unit->PreText(chosenParameter) + QStringLiteral(" = "));
+    Actval[0]->setText(c_.texts.Strings(CurrentOfText) + unit->PreTextOr(chosenParameter, c_.texts) + QStringLiteral(" = "));
     const DynamicValue v = unit->ValueOf(chosenParameter);
     ParamValue->setText(v.isEmpty() ? QStringLiteral("-") : NumberFieldText(v.toDouble()));
     Actval[1]->setText(unit->PostText(chosenParameter));
@@ -425,10 +483,13 @@ void ParametricstudiesPrimHeat::Variablelista_Click()
 
 void ParametricstudiesPrimHeat::RitaRutor()
 {
-    if (value(ParamStep) > 0)
-        Sortdescr->setText(c_.texts.Strings(NeedsText).arg(steps().size()));
-    else
+    const int n = parametric::StepCount(value(ParamMin), value(ParamMax), value(ParamStep));
+    if (!(value(ParamStep) > 0))
         Sortdescr->setText(c_.texts.Strings(NeedsNoneText));
+    else if (n > parametric::MaxSteps)
+        Sortdescr->setText(c_.texts.Strings(TooManyStepsText).arg(parametric::MaxSteps));
+    else
+        Sortdescr->setText(c_.texts.Strings(NeedsText).arg(n));
 }
 
 QString ParametricstudiesPrimHeat::exportName() const { return Variablelista->currentText(); }
@@ -444,7 +505,7 @@ bool ParametricstudiesPrimHeat::Draw_Click()
         c_.prompt.message(c_.texts.Strings(NoOutputText), Buttons::Ok, Icon::Exclamation);
         return false;
     }
-    if (!fields_->checkAll() || !(value(ParamStep) > 0))
+    if (!fields_->checkAll() || !(value(ParamStep) > 0) || !stepsAccepted())
         return false;
     const Primärenergi& heat = c_.project().heatProduction;
     const auto unit = chosenUnit >= 1 && chosenUnit <= heat.UnitNr ? heat.Unit(chosenUnit) : nullptr;
@@ -452,15 +513,34 @@ bool ParametricstudiesPrimHeat::Draw_Click()
     NoStud->setVisible(!unit || unit->Heater_TypeNr == 1);
     if (NoStud->isVisible())
         return false;
+    // A unit whose power mode has no such parameter calculates the same building at every step.
+    NoStud->setVisible(unit->ValueOf(chosenParameter).isEmpty());
+    // A solar collector's run shows the display chosen for it.
+    display_ = unit->Heater_TypeNr == 3 ? std::max(0, Diagrphsel->currentIndex()) : -1;
+    const int units = heat.UnitNr;
     const std::vector<float> xs = steps();
-    outputs_ = int(chosen.size());
-    table_ = parametric::MakeTable(int(xs.size()), outputs_);
-    for (int k = 1; k <= outputs_; ++k)
-        table_.at(0, k) = c_.texts.Strings(OutputText(chosen[std::size_t(k - 1)]));
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        table_.at(int(i) + 1, 0) = QLatin1Char(' ') + parametric::StepValueText(xs[i]) + QLatin1Char(' ');
+    // The column headings: the ticked outputs, or three uses of every unit.
+    QStringList headings;
+    if (display_ >= 1) {
+        for (int u = 1; u <= units; ++u) {
+            const auto each = heat.Unit(u);
+            for (int text : UseTexts)
+                headings << (each ? each->Name + QLatin1Char(' ') : QString()) + c_.texts.Strings(text);
+        }
+    } else {
+        for (int output : chosen)
+            headings << c_.texts.Strings(OutputText(output));
+    }
+    outputs_ = int(headings.size());
+    for (parametric::ResultTable* t : {&table_, &second_}) {
+        *t = parametric::MakeTable(int(xs.size()), outputs_);
         for (int k = 1; k <= outputs_; ++k)
-            table_.at(int(i) + 1, k) = 0.0;
+            t->at(0, k) = headings[k - 1];
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            t->at(int(i) + 1, 0) = QLatin1Char(' ') + parametric::StepValueText(xs[i]) + QLatin1Char(' ');
+            for (int k = 1; k <= outputs_; ++k)
+                t->at(int(i) + 1, k) = 0.0;
+        }
     }
     std::vector<ParametricCase> cases;
     for (float x : xs) {
@@ -472,14 +552,33 @@ bool ParametricstudiesPrimHeat::Draw_Click()
             own->setValueOf(chosenParameter, DynamicValue(double(x)));
         cases.push_back(std::move(c));
     }
-    startRun(std::move(cases), [this, chosen, n = xs.size()](const std::vector<ParametricStep>& done) {
+    startRun(std::move(cases), [this, chosen, units, n = xs.size()](const std::vector<ParametricStep>& done) {
+        // The energy bought for the ticked outputs; a solar collector buys nothing, so its displays show
+        // the heat delivered.
+        constexpr int Bought = 3, Delivered = 2;
         for (std::size_t i = 0; i < done.size() && i < n; ++i) {
             if (!done[i].heat || !done[i].results)
                 continue;
-            // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
-            for (int k = 1; k <= outputs_; ++k)
-                table_.at(int(i) + 1, k) =
-                    double(done[i].heat->Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]), 3, chosenUnit));
+            const Primärenergi& h = *done[i].heat;
+            const int row = int(i) + 1;
+            if (display_ <= 0) {
+                // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
+                for (int k = 1; k <= outputs_; ++k)
+                    table_.at(row, k) = double(h.Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]),
+                                                        display_ == 0 ? Delivered : Bought, chosenUnit));
+                continue;
+            }
+            // Radiators, ventilation and hot water of every unit: as they are in the second table, added
+            // up from left to right in the result table.
+            double sum = 0;
+            for (int u = 1; u <= units; ++u)
+                for (int use = 1; use <= 3; ++use) {
+                    const int k = 3 * (u - 1) + use;
+                    const double e = double(h.Energy(0, use, Delivered, u));
+                    second_.at(row, k) = e;
+                    sum += e;
+                    table_.at(row, k) = sum;
+                }
         }
     });
     return true;

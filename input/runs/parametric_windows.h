@@ -84,7 +84,11 @@ protected:
     // The chart and the buttons below it; the range boxes call rangeChanged.
     void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();
+    // The table the chart shows and the export writes.
+    virtual const parametric::ResultTable& shownTable() const { return table_; }
     float value(QLineEdit* box) const;
+    // False, after telling so, when the range has more steps than a study takes.
+    bool stepsAccepted() const;
     // Starts the steps' calculation; `fill` takes what they gave, on the window thread, before the chart
     // is drawn.
     void startRun(std::vector<ParametricCase> cases, std::function<void(const std::vector<ParametricStep>&)> fill);
@@ -134,14 +138,20 @@ public:
     void Form_Load();
     void RitaRutor();
     void Variablelista_Click();
+    // The chosen unit's parameters, and for a solar collector its three displays in Diagrphsel.
+    void Analys_Click();
     bool Draw_Click();
+    const parametric::ResultTable& second() const { return second_; }
     int chosenUnit = 1;
     int chosenParameter = 1;
 
 private:
     QString exportName() const override;
     QString exportUnit() const override;
-    int exportColumns() const override { return outputs_; }
+    int exportColumns() const override { return shownTable().columns() - 1; }
+    const parametric::ResultTable& shownTable() const override { return display_ == 1 ? second_ : table_; }
+    QComboBox* Analys = nullptr;
+    QWidget* NoDo = nullptr;
     QComboBox* SystemNr = nullptr;
     QComboBox* Variablelista = nullptr;
     QLabel* Selectedsys = nullptr;
@@ -151,6 +161,10 @@ private:
     QCheckBox* ShowOption[4] = {};
     QWidget* NoStud = nullptr;
     int outputs_ = 0;
+    // The solar collector's display of the last run (0 its own energy, 1 every unit's, 2 every unit's
+    // added up); -1 after a parameter run.
+    int display_ = -1;
+    parametric::ResultTable second_;
 };
 
 }  // namespace kr7

@@ -534,7 +534,6 @@ void PowerSche::PatternPreview()
 
     g.setDrawWidth(2);
     const double mid = (e1 + e2) / 2;
-    const int typed = static_cast<int>(d);
     for (int k = 1;; ++k) {
         if (k > d)
             break;
@@ -546,7 +545,8 @@ void PowerSche::PatternPreview()
             g.Line(s1, e1, s2, e1, 0);
             g.Line(s2, e1, s2, e2, 0);
             g.Line(s2, e2, q, e2, 0);
-            g.Line(q, e2, q, k == typed ? mid : e1, 0);
+            // The last sequence closes at the middle level; a fractional count has no last one.
+            g.Line(q, e2, q, k == d ? mid : e1, 0);
         } else {
             if (s1 < 1440) {
                 g.Line(s1, e2, s1, e1, 0);

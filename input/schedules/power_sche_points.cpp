@@ -122,7 +122,10 @@ void PowerSche::Lista_Click(int index)
     // The list and the point table show the new point at once, so an edit in them edits the point
     // it shows.
     skriv_lista();
+    // The rows are refilled without a redraw of the graph, which the list covers.
+    redrawing_ = true;
     layoutRows();
+    redrawing_ = false;
     Rem_po_->setEnabled(true);
     Sub_l_->setVisible(true);
     sorteraf_->setVisible(w.Ntal >= 2);

@@ -114,6 +114,16 @@ struct ScheduleTools : ::testing::Test {
             p.emplace_back(s.Mat(i, 0), s.Mat(i, 1));
         return p;
     }
+    // Ntal changes every step minutes from midnight, point i holding value(i), and the end point.
+    template <typename Value>
+    static void spread(Shema& s, int Ntal, int step, Value value)
+    {
+        s.Ntal = static_cast<std::int16_t>(Ntal);
+        for (int i = 0; i <= Ntal + 1; ++i) {
+            s.Mat(i, 0) = static_cast<float>(i == Ntal + 1 ? 1440 : i * step);
+            s.Mat(i, 1) = value(i);
+        }
+    }
     // 99 changes, ten minutes apart: the point array is full.
     static void fill(Shema& s)
     {
@@ -176,6 +186,27 @@ TEST_F(ScheduleTools, AValueClickInTheListInsertsAPointBeforeTheChosenTimeRow)
     }
 }
 
+TEST_F(ScheduleTools, AScrolledListInsertsBeforeThePointOfTheChosenRow)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
+    trigger("MNU_Show_List");
+    child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
+    // The fourth row listed is point 5 (05:00): the new point lies halfway from 04:00, at half its value.
+    child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(3);
+    EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->item(3)->text(), QStringLiteral("05:00"));
+    clickList(1, 3);
+    EXPECT_EQ(w.Ntal, 17);
+    EXPECT_FLOAT_EQ(w.Mat(5, 0), 270);
+    EXPECT_FLOAT_EQ(w.Mat(5, 1), 5);
+    EXPECT_FLOAT_EQ(w.Mat(6, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(18, 0), 1440);
+    EXPECT_EQ(child<QScrollBar>(QStringLiteral("ListaSett"))->maximum(), 3);
+    // The graph keeps the small place beside the list.
+    EXPECT_TRUE(shown("Picture1"));
+}
+
 TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
 {
     open("0");
@@ -207,11 +238,7 @@ TEST_F(ScheduleTools, TheListScrollsFromSixteenChangesAndSortingNeverMovesTheSta
     open("0");
     for (const Case& c : cases) {
         Shema& w = window.WorkShema();
-        w.Ntal = static_cast<std::int16_t>(c.Ntal);
-        for (int i = 0; i <= c.Ntal + 1; ++i) {
-            w.Mat(i, 0) = static_cast<float>(i == c.Ntal + 1 ? 1440 : i * 60);
-            w.Mat(i, 1) = 1;
-        }
+        spread(w, c.Ntal, 60, [](int) { return 1.0f; });
         trigger("MNU_Show_List");
         child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(1);
         child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(0);
@@ -496,15 +523,53 @@ TEST_F(ScheduleTools, TheRescalePanelShowsThreeDecimalsAndTakesValuesEqualInThem
     }
 }
 
+TEST_F(ScheduleTools, ThePatternPreviewClosesTheLastSequenceAtTheMiddleLevel)
+{
+    struct Case {
+        const char* count;
+        bool upToPart1;  // the edge at the end of the second sequence rises to part 1's level
+    };
+    // Two sequences from 8:00 end at 10:00 (minute 600); 2.5 makes two as well, with no last one.
+    const Case cases[] = {{"2", false}, {"2.5", true}, {"3", true}};
+    open("0");
+    trigger("MNU_tools_insert");
+    box("Mönster_Eff_0")->setText(QStringLiteral("10"));
+    box("Mönster_Eff_1")->setText(QStringLiteral("2"));
+    auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
+    for (const Case& c : cases) {
+        box("påsl")->setText(QString::fromLatin1(c.count));
+        // Between the middle level 6 and part 1's level 10.
+        EXPECT_EQ(inked(*preview, 599, 601, 8.5), c.upToPart1) << c.count;
+        EXPECT_TRUE(inked(*preview, 599, 601, 3)) << c.count;
+    }
+}
+
+TEST_F(ScheduleTools, TypingTheTopOfTheValueAxisEndsItsAutomaticSetting)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    trigger("MNU_Options_op");
+    QCheckBox* automatic = child<QCheckBox>(QStringLiteral("MaxVAuto"));
+    ASSERT_TRUE(automatic->isChecked());
+    ASSERT_EQ(w.MaxEVärdeAuto, 1);
+    type("MaxV", QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
+    EXPECT_FALSE(automatic->isChecked());
+    EXPECT_EQ(w.MaxEVärdeAuto, 0);
+    automatic->click();
+    EXPECT_EQ(w.MaxEVärdeAuto, 1);
+    // Text the window writes while another field has the focus changes nothing.
+    box("MaxV")->setText(QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_EQ(w.MaxEVärdeAuto, 1);
+}
+
 TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
 {
     open("9");
     Shema& w = window.WorkShema();
-    w.Ntal = 9;
-    for (int i = 0; i <= 10; ++i) {
-        w.Mat(i, 0) = static_cast<float>(i == 10 ? 1440 : i * 100);
-        w.Mat(i, 1) = 1;
-    }
+    spread(w, 9, 100, [](int) { return 1.0f; });
     w.UppEVärde = 0.5f;
     window.DraGrafFolder(4695, 7800);
     child<QScrollBar>(QStringLiteral("VScrol_l"))->setValue(3);

@@ -5,6 +5,7 @@
 #include "core/files/path_helpers.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +56,6 @@ bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17;
 struct TotalAnalysÅtgärd::Screen {
     QWidget* box = nullptr;
     QLabel* caption = nullptr;
-    QLabel* subTitle = nullptr;          // SubTypeLabel
     QComboBox* subType = nullptr;
     std::array<QLabel*, 9> label{};      // DataLabel_0..6 (0: the file row)
     std::array<QLineEdit*, 9> text{};    // DataText_1..8
@@ -93,7 +93,6 @@ TotalAnalysÅtgärd::TotalAnalysÅtgärd(MeasureEditorContext context, QWidget* 
     buildFrame();
     buildPanels();
     SetFormLanguageTexts(*this, c_.texts);
-    splitCaptions();
     resize(1180, 720);
 }
 
@@ -106,6 +105,7 @@ MeasureCosts TotalAnalysÅtgärd::costs(MeasureBuilding& b)
 
 void TotalAnalysÅtgärd::buildFrame()
 {
+    const Texts& t = c_.texts;
     auto* scroll = Named(new QScrollArea, QStringLiteral("MainScroll"));
     scroll->setWidgetResizable(true);
     main_ = Named(new QWidget, QStringLiteral("Main"));
@@ -221,8 +221,7 @@ void TotalAnalysÅtgärd::buildFrame()
     auto* groups = new QGridLayout;
     outer->addLayout(groups);
     for (int i = 0; i < 4; ++i) {
-        auto* frame = Named(new QGroupBox, indexed("GruppFrame", i));
-        gruppFrame_[i] = frame;
+        auto* frame = captions_.keep(Named(new QGroupBox, indexed("GruppFrame", i)), t, GroupFramesText, i);
         auto* row = new QHBoxLayout(frame);
         grupp_[i] = Named(new QComboBox, indexed("Grupp", i));
         grupp_[i]->setProperty("DataText", true);  // the analysis's group and measure names
@@ -376,17 +375,20 @@ void TotalAnalysÅtgärd::buildFrame()
 
 void TotalAnalysÅtgärd::buildScreen(int i)
 {
+    const Texts& t = c_.texts;
     const int type = i + 1;
     auto s = std::make_unique<Screen>();
     s->box = Named(new QGroupBox, indexed("Indatascreen", i));
     auto* g = new QGridLayout(s->box);
-    s->caption = Named(new QLabel, indexed("IndatascreenLabel", i));
+    s->caption = captions_.keep(Named(new QLabel, indexed("IndatascreenLabel", i)), t, ScreenCaptionsText, i);
     QFont bold = s->caption->font();
     bold.setBold(true);
     s->caption->setFont(bold);
     g->addWidget(s->caption, 0, 0, 1, 4);
-    s->subTitle = Named(new QLabel, indexed("SubTypeLabel", i));
-    g->addWidget(s->subTitle, 1, 0);
+    const bool envelope = type >= 2 && type <= 6;
+    g->addWidget(captions_.keep(Named(new QLabel, indexed("SubTypeLabel", i)), t,
+                                envelope ? SubTypeTitlesText : TypeOfMeasureText, envelope ? type - 2 : 0),
+                 1, 0);
     s->subType = Named(new QComboBox, indexed("SubTypeCombo", i));
     g->addWidget(s->subType, 1, 1, 1, 3);
     s->descript = Named(new QLabel, indexed(type == 16 ? "DescriptionText" : "ÅtgDescript", i));
@@ -434,8 +436,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         g->addWidget(label(4), base + 2, 0);
         g->addWidget(label(6), base + 3, 4);
     } else if (type == 10) {
-        s->heads[0] = Named(new QLabel, indexed("VardagL", i));
-        s->heads[1] = Named(new QLabel, indexed("HelgL", i));
+        s->heads[0] = captions_.keep(Named(new QLabel, indexed("VardagL", i)), t, IndoorText, 7);
+        s->heads[1] = captions_.keep(Named(new QLabel, indexed("HelgL", i)), t, IndoorText, 8);
         g->addWidget(s->heads[0], base, 1);
         g->addWidget(s->heads[1], base, 2);
         for (int k = 1; k <= 3; ++k) {
@@ -448,8 +450,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             label(k), sort(k);
     } else {
         if (twoColumns) {
-            s->heads[0] = Named(new QLabel, indexed("Ava_1", i));
-            s->heads[1] = Named(new QLabel, indexed("Ava_2", i));
+            s->heads[0] = captions_.keep(Named(new QLabel, indexed("Ava_1", i)), t, OperationChecksText, 0);
+            s->heads[1] = captions_.keep(Named(new QLabel, indexed("Ava_2", i)), t, OperationChecksText, 1);
             g->addWidget(s->heads[0], base, 1);
             g->addWidget(s->heads[1], base, 2);
         }
@@ -517,7 +519,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     // Check boxes of the operation and solar-cell screens.
     int extra = base + 7;
     if (twoColumns || type == 10) {
-        s->check = Named(new QCheckBox, indexed("DataCheck", i));
+        s->check = captions_.keep(Named(new QCheckBox, indexed("DataCheck", i)), t,
+                                  type == 10 ? IndoorText : OperationChecksText, type == 10 ? 9 : 2);
         g->addWidget(s->check, extra++, 0, 1, 3);
         onChange(s->check, [this, i, type](bool on) {
             if (!loaded_)
@@ -532,7 +535,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (twoColumns || type == 14) {
-        s->check2 = Named(new QCheckBox, indexed("DataCheck_2", i));
+        s->check2 = captions_.keep(Named(new QCheckBox, indexed("DataCheck_2", i)), t,
+                                   twoColumns ? OperationChecksText : SolarText, twoColumns ? 3 : 7);
         g->addWidget(s->check2, extra++, 0, 1, 3);
         onChange(s->check2, [this, i, twoColumns](bool on) {
             if (!loaded_)
@@ -547,7 +551,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (type == 14) {
-        s->check1 = Named(new QCheckBox, indexed("DataCheck_1", i));
+        s->check1 = captions_.keep(Named(new QCheckBox, indexed("DataCheck_1", i)), t, SolarText, 6);
         g->addWidget(s->check1, extra++, 0, 1, 3);
         onChange(s->check1, [this](bool on) {
             if (loaded_)
@@ -789,47 +793,13 @@ void TotalAnalysÅtgärd::buildPanels()
     (void)t;
 }
 
-void TotalAnalysÅtgärd::followLanguage() { splitCaptions(); }
-
-void TotalAnalysÅtgärd::splitCaptions()
-{
-    // The captions that are entries of one language text; the lists and the rows are filled at each opening.
-    const Texts& t = c_.texts;
-    for (int i = 0; i < 4; ++i)
-        gruppFrame_[i]->setTitle(Entry(t, GroupFramesText, i));
-    for (int i = 0; i < TypeCount; ++i) {
-        Screen& s = *screens_[i];
-        const int type = i + 1;
-        s.caption->setText(Entry(t, ScreenCaptionsText, i));
-        s.subTitle->setText(type >= 2 && type <= 6 ? Entry(t, SubTypeTitlesText, type - 2) : t.Strings(TypeOfMeasureText));
-        const bool indoor = type == 10;
-        for (int k = 0; k < 2; ++k)
-            if (s.heads[k])
-                s.heads[k]->setText(indoor ? Entry(t, IndoorText, 7 + k) : Entry(t, OperationChecksText, k));
-        if (s.check)
-            s.check->setText(indoor ? Entry(t, IndoorText, 9) : Entry(t, OperationChecksText, 2));
-        if (s.check2)
-            s.check2->setText(type == 14 ? Entry(t, SolarText, 7) : Entry(t, OperationChecksText, 3));
-        if (s.check1)
-            s.check1->setText(Entry(t, SolarText, 6));
-        if (s.kind) {
-            const bool was = loaded_;
-            loaded_ = false;
-            const int p = s.kind->currentIndex();
-            s.kind->clear();
-            s.kind->addItems(t.Strings(ClimateKindsText).split(u'|'));
-            s.kind->setCurrentIndex(p);
-            loaded_ = was;
-        }
-    }
-}
-
 void TotalAnalysÅtgärd::showPanel(QWidget* panel) { pages_->setCurrentWidget(panel); }
 void TotalAnalysÅtgärd::hidePanel() { pages_->setCurrentIndex(0); }
 
 void TotalAnalysÅtgärd::Form_Load()
 {
     const Texts& t = c_.texts;
+    captions_.putAll(t);
     loaded_ = false;
     hidePanel();
     TotalAnalysClass& a = analysis();
@@ -1086,6 +1056,11 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         if (s.sort[2] && *set.kindList)
             s.sort[2]->hide();
         if (*set.kindList) {
+            // The list is filled afresh at each set-up, in the language of the moment.
+            loaded_ = false;
+            s.kind->clear();
+            s.kind->addItems(c_.texts.Strings(ClimateKindsText).split(u'|'));
+            loaded_ = true;
             // A stored kind that is no entry of the list shows none and stays as stored.
             if (set.kindPosition) {
                 s.kind->setCurrentIndex(*set.kindPosition);

@@ -15,6 +15,7 @@
 #include "economy/measure_costs.h"
 #include "economy/measure_descriptions.h"
 #include "input/totalanalysis/measure_editor_rules.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 #include "model/envelope/building_values.h"
 #include "model/totalanalysis/total_analys.h"
 
@@ -97,8 +98,8 @@ public:
     // The service-life window added a class: the list shows it, chosen.
     void ServiceLifeAdded();
     static QString ShortName(const QString& path);
-    // After a change of language: the captions made of entries of a language text.
-    void followLanguage() override;
+    // After a change of language: the captions made of entries of language texts follow it.
+    void followLanguage() override { captions_.putAll(c_.texts); }
 
 protected:
     void done(int result) override;
@@ -107,9 +108,9 @@ protected:
 private:
     struct Screen;
     void buildFrame();
+    total_window_texts::KeptCaptions captions_;
     void buildScreen(int i);
     void buildPanels();
-    void splitCaptions();
 
     TotalAnalysClass& analysis() { return c_.analysis(); }
     MeasureCosts costs(MeasureBuilding& b);
@@ -188,7 +189,6 @@ private:
     QComboBox* sheild_ = nullptr;
     QPushButton* sheildSet_ = nullptr;
     QLineEdit* horisontFile_ = nullptr;
-    std::array<QGroupBox*, 4> gruppFrame_{};
     std::array<QComboBox*, 4> grupp_{};
     std::array<QPushButton*, 4> gruppChance_{};
     std::array<QLabel*, 4> gruppFärg_{};

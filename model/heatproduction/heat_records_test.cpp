@@ -249,8 +249,16 @@ TEST(ProductionUnit, ANewUnitHasItsDefaultsAndLabels)
     EXPECT_EQ(u.PostText(5), QStringLiteral("kWh/kWh"));
     EXPECT_EQ(u.PostText(6), QStringLiteral("kr/kWh"));
     EXPECT_EQ(u.PreText(1), texts.Strings(9000));
+    EXPECT_EQ(u.PreText(6), texts.Strings(9006));
     EXPECT_TRUE(u.PostText(0).isEmpty());
     EXPECT_TRUE(u.PostText(7).isEmpty());
+    // A unit whose file brought no labels is named by the language; its own labels stay first.
+    PrimärEnergiUnits bare;
+    EXPECT_TRUE(bare.PreText(4).isEmpty());
+    EXPECT_EQ(bare.PreTextOr(4, texts), texts.Strings(9004));
+    bare.PreText(4) = QStringLiteral("Egen");
+    EXPECT_EQ(bare.PreTextOr(4, texts), QStringLiteral("Egen"));
+    EXPECT_TRUE(bare.PreTextOr(7, texts).isEmpty());
 }
 
 TEST(ProductionUnit, IndexedFieldsKeepTheirBoundsAndRules)

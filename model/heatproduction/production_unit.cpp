@@ -77,19 +77,30 @@ void PrimärEnergiUnits::setPrice(std::shared_ptr<PriceAdvanced> price)
 void PrimärEnergiUnits::SetPreText(const Texts* texts, const QString& currency)
 {
     auto label = [texts](int n) { return texts ? texts->Strings(n) : QString(); };
-    PreText(1) = label(heat::TextLabelPowerLimit);
+    for (int i = 1; i <= 6; ++i)
+        PreText(i) = label(PreTextNumber(i));
     PreTextSort(1) = QStringLiteral("kWh");
-    PreText(2) = label(heat::TextLabelCapitalCost);
     PreTextSort(2) = currency;
-    PreText(3) = label(heat::TextLabelLifeTime);
     PreTextSort(3) = label(heat::TextLabelYears);
-    PreText(4) = label(heat::TextLabelEfficiency);
     PreTextSort(4) = QStringLiteral("-");
-    PreText(5) = label(heat::TextLabelEnergyContent);
     PreTextSort(5) = QStringLiteral("kWh/") + Sort;
-    PreText(6) = label(heat::TextLabelPrice);
     PreTextSort(6) = currency + QStringLiteral("/") + Sort;
     PreTextNr = 6;
+}
+
+int PrimärEnergiUnits::PreTextNumber(int Index)
+{
+    static constexpr int numbers[] = {heat::TextLabelPowerLimit,   heat::TextLabelCapitalCost, heat::TextLabelLifeTime,
+                                      heat::TextLabelEfficiency,   heat::TextLabelEnergyContent, heat::TextLabelPrice};
+    return Index >= 1 && Index <= 6 ? numbers[Index - 1] : 0;
+}
+
+QString PrimärEnergiUnits::PreTextOr(int Index, const Texts& texts) const
+{
+    const QString own = PreText(Index);
+    if (!own.isEmpty() || PreTextNumber(Index) == 0)
+        return own;
+    return texts.Strings(PreTextNumber(Index));
 }
 
 DynamicValue PrimärEnergiUnits::ValueOf(int Index) const

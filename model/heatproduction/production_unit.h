@@ -228,6 +228,10 @@ public:
     // ---- Parametric values ----
     // Labels of items 1..6 from the language texts and the currency name; PreTextNr 6.
     void SetPreText(const Texts* texts, const QString& currency);
+    // The language text that names item 1..6; 0 for any other item.
+    static int PreTextNumber(int Index);
+    // The name of item Index: its own label, or, where a file brought it without one, the language's.
+    QString PreTextOr(int Index, const Texts& texts) const;
     // Item 1 LimitedPower, 2 CapitalCost, 3 LifeTime, 4 Efficiency, 5 Energy, 6 the price's value, as a
     // Single while TypeNr is 0, 1 or 2; Empty otherwise.
     DynamicValue ValueOf(int Index) const;

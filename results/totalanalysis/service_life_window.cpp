@@ -16,6 +16,10 @@
 
 namespace kr7 {
 
+namespace {
+constexpr int ClassesFullText = 3856;
+}  // namespace
+
 std::int32_t ColourValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Prompt& prompt, const Texts& texts,
@@ -77,8 +81,11 @@ void TotalAnalysAddBrukstid::Ok_Click()
             prompt_.message(texts_.Strings(4767).arg(QLocale::system().toString(years)));
             return;
         }
-    if (analysis_.AntalBrukstider >= 255)
+    // The class tables end at 255: the user is told rather than left with a button that does nothing.
+    if (analysis_.AntalBrukstider >= 255) {
+        prompt_.message(texts_.Strings(ClassesFullText));
         return;
+    }
     ++analysis_.AntalBrukstider;
     analysis_.BrukstidsTid(analysis_.AntalBrukstider) = years;
     analysis_.BrukstidsFärg(analysis_.AntalBrukstider) = ColourValue(colour_);

@@ -200,9 +200,34 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
 
 namespace {
 
+// A header that breaks a caption before its unit ("Värme" over "[kWh]"), so the figures' columns stay
+// narrow; the caption itself stays the language text.
+class UnitBreakingHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    static QString broken(const QString& text) { return text.trimmed().replace(QStringLiteral(" ["), QStringLiteral("\n[")); }
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        const QFontMetrics metrics(font());
+        const QSize whole = metrics.boundingRect(QRect(), Qt::AlignCenter, text).size();
+        const QSize lines = metrics.boundingRect(QRect(), Qt::AlignCenter, broken(text)).size();
+        return {size.width() - whole.width() + lines.width(), size.height() - whole.height() + lines.height()};
+    }
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->text = broken(option->text);
+    }
+};
+
 QTableWidget* table(QWidget* parent, const QString& name, const std::vector<int>& captions, const Texts& texts)
 {
     auto* t = Named(new QTableWidget(parent), name);
+    t->setHorizontalHeader(new UnitBreakingHeader(Qt::Horizontal, t));
     t->setColumnCount(int(captions.size()));
     QStringList heads;
     for (int n : captions)
@@ -377,30 +402,6 @@ namespace {
 constexpr double TwipsPerPixel = 15;  // at the screen's 96 dots to the inch
 int pixels(double twips) { return int(std::lround(twips / TwipsPerPixel)); }
 
-// A header that breaks a caption before its unit ("Värme" over "[kWh]"), so the figures' columns of a
-// page stay narrow; the caption itself stays the language text.
-class PageHeader : public QHeaderView {
-public:
-    using QHeaderView::QHeaderView;
-
-protected:
-    static QString broken(const QString& text) { return text.trimmed().replace(QStringLiteral(" ["), QStringLiteral("\n[")); }
-    QSize sectionSizeFromContents(int logicalIndex) const override
-    {
-        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-        const QFontMetrics metrics(font());
-        const QSize whole = metrics.boundingRect(QRect(), Qt::AlignCenter, text).size();
-        const QSize lines = metrics.boundingRect(QRect(), Qt::AlignCenter, broken(text)).size();
-        return {size.width() - whole.width() + lines.width(), size.height() - whole.height() + lines.height()};
-    }
-    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
-    {
-        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-        option->text = broken(option->text);
-    }
-};
-
 }  // namespace
 
 double TotalAnalysResultatPrint::ScaleWidthCm() { return WidthTwips / 1440.0 * 2.54; }
@@ -432,7 +433,6 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(const Texts& texts, QWidget* 
     main_ = table(this, QStringLiteral("CList_0"), MainCaptions, texts);
     second_ = table(this, QStringLiteral("CList_14"), SecondCaptions, texts);
     for (QTableWidget* t : {main_, second_}) {
-        t->setHorizontalHeader(new PageHeader(Qt::Horizontal, t));
         QFont small = t->font();
         small.setPointSizeF(7);
         t->setFont(small);

@@ -4,6 +4,7 @@
 #include "model/project/project_model.h"
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -117,14 +118,39 @@ void ApplyStep(ProjectModel& copy, ParamCorrections& corrections, int parameter,
     }
 }
 
+namespace {
+
+// Calls `each` for the step values; false when the range has more than MaxSteps of them or stops moving.
+bool EnumerateSteps(float minimum, float maximum, float step, const std::function<void(float)>& each)
+{
+    if (!(step > 0))
+        return true;
+    int n = 0;
+    for (float x = minimum; x <= maximum; ++n) {
+        if (n == MaxSteps)
+            return false;
+        each(x);
+        const float next = x + step;
+        if (!(next > x))
+            return false;
+        x = next;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<float> StepValues(float minimum, float maximum, float step)
 {
     std::vector<float> v;
-    if (!(step > 0))
-        return v;
-    for (float x = minimum; x <= maximum; x = x + step)
-        v.push_back(x);
+    EnumerateSteps(minimum, maximum, step, [&v](float x) { v.push_back(x); });
     return v;
+}
+
+int StepCount(float minimum, float maximum, float step)
+{
+    int n = 0;
+    return EnumerateSteps(minimum, maximum, step, [&n](float) { ++n; }) ? n : MaxSteps + 1;
 }
 
 int TableRows(float minimum, float maximum, float step) { return std::max(1, int(StepValues(minimum, maximum, step).size())); }

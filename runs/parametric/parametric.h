@@ -53,9 +53,15 @@ Turn TurnOf(float angle);
 // and to the factors of that step.
 void ApplyStep(ProjectModel& copy, ParamCorrections& corrections, int parameter, float x, int dayType);
 
+// A study has at most 32767 steps, the range of its step counter.
+constexpr int MaxSteps = 32767;
 // The step values from the minimum while not above the maximum, by single-precision addition; none when
-// the step is not above 0.
+// the step is not above 0. At most MaxSteps values: the enumeration ends there, and where the step is
+// too small to move the value on in single precision.
 std::vector<float> StepValues(float minimum, float maximum, float step);
+// The number of steps of the range; MaxSteps + 1 for a range that a study does not take (more steps, or
+// a step that does not move the value on).
+int StepCount(float minimum, float maximum, float step);
 // The steps the tables hold: at least one row.
 int TableRows(float minimum, float maximum, float step);
 // A step value as a label: up to seven significant digits, "." as decimal sign, a blank before a value

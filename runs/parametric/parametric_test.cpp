@@ -115,6 +115,25 @@ TEST(Parametric, RangesTablesAndLabels)
         x = x + 0.1f;
     }
     EXPECT_EQ(int(StepValues(0, 1, 0.1f).size()), n);
+    EXPECT_EQ(StepCount(0, 1, 0.1f), n);
+    EXPECT_EQ(StepCount(0, 10, 0), 0);
+
+    // A range beyond the step counter, or a step too small to move the value on, ends the enumeration
+    // instead of running out of memory or on for ever.
+    const struct {
+        float minimum, maximum, step;
+        int count;
+        std::size_t values;
+    } limits[] = {
+        {1, 32767, 1, 32767, 32767},
+        {1, 32768, 1, 32768, 32767},
+        {0, 1e9f, 0.5f, 32768, 32767},
+        {1e8f, 2e8f, 1, 32768, 1},  // 1e8 + 1 is 1e8 in single precision
+    };
+    for (const auto& l : limits) {
+        EXPECT_EQ(StepCount(l.minimum, l.maximum, l.step), l.count) << l.maximum;
+        EXPECT_EQ(StepValues(l.minimum, l.maximum, l.step).size(), l.values) << l.maximum;
+    }
 
     EXPECT_EQ(StepValueText(0.5f), QStringLiteral(" .5"));
     EXPECT_EQ(StepValueText(-0.5f), QStringLiteral("-.5"));
