@@ -1,4 +1,5 @@
 #include "app/wiring_fixture.h"
+#include "app/windows/option_form.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 #include <memory>
@@ -482,6 +484,40 @@ TEST_F(MeasureEditorWiring, AWrongRowNumberIsNamedAndChangesNothing)
     EXPECT_TRUE(prompt.messages()[0].endsWith(u'7'));
     EXPECT_EQ(at<QLabel>(QStringLiteral("DataLabel_1_0"))->text(), before);
     EXPECT_TRUE(at<QLabel>(QStringLiteral("DataLabel_1_0"))->isVisible());
+}
+
+TEST_F(MeasureEditorWiring, AnEditorMadeBeforeAChangeOfLanguageOpensInTheNewOne)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    at<QPushButton>(QStringLiteral("Cancel"))->click();
+    // English chosen in the program's options while the editor is closed.
+    choose("MNUFile_tools");
+    OptionForm* options = app->optionForm();
+    ASSERT_NE(options, nullptr);
+    options->showPage(4);
+    QRadioButton* english = nullptr;
+    for (QRadioButton* option : options->LanSelection)
+        if (option->text().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0)
+            english = option;
+    ASSERT_NE(english, nullptr);
+    english->click();
+    options->Cancel->click();
+    editor->resize(1366, 740);
+    editor->Form_Load();
+    editor->show();
+    for (int t : {0, 5, 6, 9, 13}) {
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(t);
+        QApplication::processEvents();
+        const QStringList unbound = testing::UnboundTexts(*editor, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << "type " << t + 1 << ": " << unbound.join(u'|').toStdString();
+    }
+    EXPECT_EQ(at<QLabel>(QStringLiteral("IndatascreenLabel_13"))->text(), QStringLiteral("Solar cells"));
+    // The kind list of an SFP change is filled at each set-up of the screen.
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(5);
+    at<QComboBox>(QStringLiteral("SubTypeCombo_5"))->setCurrentIndex(3);
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("DataListSort_2_5"))->itemText(3), QStringLiteral("reduction in %"));
+    const QStringList unbound = testing::UnboundTexts(*editor, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
 }
 
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
