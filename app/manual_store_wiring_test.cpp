@@ -213,6 +213,30 @@ TEST_F(ManualStoreWiring, ABareFileNameIsTakenInTheCurrentFolderAndAFailedSaveCh
     EXPECT_NE(app->activeProject().ChangeStamp, app->activeProject().SavedStamp);
 }
 
+// A damaged file typed in is refused by the reader with its message; the open project stays.
+TEST_F(ManualStoreWiring, ADamagedFileLeavesTheOpenProject)
+{
+    QDir().mkpath(projectFolder());
+    const QString good = QDir(projectFolder()).filePath(QStringLiteral("good.kr7"));
+    app->saveProjectTo(good);
+    const QString broken = QDir(projectFolder()).filePath(QStringLiteral("broken.kr7"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x10\x27\x00\x00garbage", 12));
+    }
+    const float area = app->project().building.Kr_Totalyta;
+    QPointer<ManualSaveandStore> w = open();
+    ASSERT_TRUE(w);
+    w->Text1->setText(QDir::toNativeSeparators(broken));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w->Load->click();
+    EXPECT_GE(prompt.shown().size(), 2u);  // the question, then the reader's message
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, good);
+    EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+}
+
 // While a project file opens, the main window's banner names it with its version and date; it goes
 // 1.2 seconds after the read has ended.
 TEST_F(ManualStoreWiring, TheFileBeingOpenedIsNamedInTheBanner)

@@ -462,6 +462,7 @@ TEST_F(TotalWindowMenus, TheWindowFollowsALanguageChosenWhileTheProgramRuns)
     control<QPushButton>(w, QStringLiteral("Edit"))->click();
     EXPECT_TRUE(kr7::testing::UnboundTexts(*w.measureEditor(), app->settings().Language()).isEmpty())
         << kr7::testing::UnboundTexts(*w.measureEditor(), app->settings().Language()).join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w.measureEditor(), QStringLiteral("total_measure_editor_language_follow_En"));
     w.measureEditor()->reject();
     control<QPushButton>(w, "Cancel")->click();
 }

@@ -300,6 +300,22 @@ TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAC
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_P(MultiWindow, FiveAlternativesWithTheYearlyCostsFitTheScreen)
+{
+    global.NrCol = 5;
+    global.ShowGraph = 3;
+    for (int i = 0; i <= 4; ++i)
+        global.Descript(i) = QStringLiteral("Alternativ %1").arg(i + 1);
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    EXPECT_LE(w.frameGeometry().width(), 1366);
+    EXPECT_LE(w.frameGeometry().height(), 768);
+    const QStringList unbound = testing::UnboundTexts(w, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("multicalcyl_five_") + QString::fromLatin1(GetParam()).left(2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace

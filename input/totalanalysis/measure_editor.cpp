@@ -489,7 +489,6 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             }
         if (type == 6) {
             s->kind = Named(new QComboBox, indexed("DataListSort_2", i));
-            s->kind->addItems(t.Strings(ClimateKindsText).split(u'|'));
             s->kind->hide();
             g->addWidget(s->kind, base + 2, 3);
             onChange(s->kind, [this, i](int p) {
@@ -1057,6 +1056,11 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         if (s.sort[2] && *set.kindList)
             s.sort[2]->hide();
         if (*set.kindList) {
+            // The list is filled afresh at each set-up, in the language of the moment.
+            loaded_ = false;
+            s.kind->clear();
+            s.kind->addItems(c_.texts.Strings(ClimateKindsText).split(u'|'));
+            loaded_ = true;
             // A stored kind that is no entry of the list shows none and stays as stored.
             if (set.kindPosition) {
                 s.kind->setCurrentIndex(*set.kindPosition);
@@ -1243,7 +1247,8 @@ void TotalAnalysÅtgärd::Grupp_Click(int index)
             const std::int16_t kept = own ? own->EjKombinationsIndex : 0;
             if (own)
                 own->EjKombinationsIndex = v;
-            const QString text = GruppText(*work_, 2, p, c_.texts.Strings(GroupMembersText));
+            const QString text = GruppText(*work_, 2, p, c_.texts.Strings(GroupMembersText),
+                                           c_.texts.Strings(GroupAloneText), c_.texts.Strings(GroupLastMemberText));
             if (own)
                 own->EjKombinationsIndex = kept;
             gruppBeskr_->setText(text);

@@ -544,7 +544,7 @@ void Batch::buildStatusPanel()
     g->addWidget(Named(new QLabel(StatusW), QStringLiteral("Files"), BtSubCalculations), 11, 0, 1, 2);
     FilesList = Named(new QListWidget(StatusW), QStringLiteral("FilesList"));
     FilesList->setMinimumSize(380, 120);
-    FilesList->setMaximumHeight(200);
+    FilesList->setMaximumHeight(140);
     g->addWidget(FilesList, 12, 0, 1, 2);
     auto* hide = Named(new QPushButton(StatusW), QStringLiteral("Hide"), BtHide);
     connect(hide, &QPushButton::clicked, StatusW, &QWidget::hide);
@@ -591,10 +591,14 @@ void Batch::resizeEvent(QResizeEvent* event)
 
 bool Batch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A file button acts on the press of any mouse button; the second press of a double click is
+    // a press like the first, and the release does nothing more.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
         for (std::size_t k = 0; k < a1.size(); ++k)
             if (watched == a1[k]) {
-                a1_MouseDown(int(k), static_cast<QMouseEvent*>(event)->button());
+                if (type != QEvent::MouseButtonRelease)
+                    a1_MouseDown(int(k), static_cast<QMouseEvent*>(event)->button());
                 return true;
             }
     }
@@ -1115,7 +1119,7 @@ bool Batch::RUN_Click()
     combinedArea_ = comb.Kr_Totalyta;
     c_.zones() = copy_;
     if (c_.showCombined)
-        c_.showCombined(*combined_, combinedArea_);
+        c_.showCombined(*combined_, combinedArea_, comb);
     return true;
 }
 
