@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <vector>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -112,6 +114,64 @@ TEST_F(TotalWindowLifecycle, TheOpeningShowsTheCopyAndTheMainWindowStandsAsideUn
     EXPECT_TRUE(app->mainWindow().isVisible());
     EXPECT_TRUE(analysis() == before);
     EXPECT_EQ(app->totalAnalysisReset(), nullptr);
+}
+
+TEST_F(TotalWindowLifecycle, TheSortPanelBuildsTheNewOrderAndTheCloseBoxLeavesNoPanelForTheNextOpening)
+{
+    // Lines moved to the new list by ">" (and back by "<") before OK, and the order OK gives.
+    const struct {
+        std::vector<int> right;  // rows of the measure list moved together
+        int back;                // row of the new list moved back, or -1
+        QStringList order;
+    } cases[] = {{{2}, -1, {"C", "A", "B"}}, {{0, 2}, -1, {"A", "C", "B"}}, {{1}, 0, {"A", "C", "B"}}, {{}, -1, {"A", "B", "C"}}};
+    choose("MNUFile_new1");
+    for (const auto& c : cases) {
+        TotalAnalysClass& a = analysis();
+        for (int m = 1; m <= 255; ++m)
+            a.Åtgärder.release(m);
+        const char* names[] = {"A", "B", "C"};
+        for (int m = 1; m <= 3; ++m)
+            a.Åtgärd(m).Namn = QString::fromLatin1(names[m - 1]);
+        a.AntalÅtgärder = 3;
+        TotalAnalys& w = openWindow();
+        control<QPushButton>(w, QStringLiteral("Sort"))->click();
+        QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+        QListWidget* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
+        for (int row : c.right)
+            list->item(row)->setSelected(true);
+        control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
+        if (c.back >= 0) {
+            to->item(c.back)->setSelected(true);
+            control<QPushButton>(w, QStringLiteral("CommandMove_1"))->click();
+        }
+        control<QPushButton>(w, QStringLiteral("SortOk"))->click();
+        QStringList order;
+        for (int k = 1; k <= w.workingCopy().AntalÅtgärder; ++k) {
+            order << w.workingCopy().Åtgärder.at(k)->Namn;
+            EXPECT_EQ(w.workingCopy().Åtgärder.at(k)->nr, k);
+        }
+        EXPECT_EQ(order, c.order) << order.join(u',').toStdString();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+
+    // The close box while the sort panel is open: the next opening is not locked.
+    TotalAnalys& w = openWindow();
+    control<QPushButton>(w, QStringLiteral("Sort"))->click();
+    w.close();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    openWindow();
+    EXPECT_FALSE(w.SortMode);
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("SortFrame"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Add"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Cancel"))->isEnabled());
+    EXPECT_EQ(control<QListWidget>(w, QStringLiteral("MeasureList"))->count(), 3);
+    // Nor does a panel left open come back with it.
+    action(w, QStringLiteral("MNUPriser"))->trigger();
+    w.close();
+    openWindow();
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(TotalWindowLifecycle, TheServiceLifePanelShowsBothHeadsForThirteenClassesAndRefusesYearsThatAreNoNumber)

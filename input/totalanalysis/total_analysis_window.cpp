@@ -115,6 +115,11 @@ void TotalAnalys::Form_Load()
         c_.showMainWindow(false);
     work_ = c_.analysis();
     analysed_ = false;
+    // Every opening starts as a new window: no panel open, and the list out of a sort panel that the
+    // close box left open.
+    HideOptionPanels();
+    if (SortMode)
+        CommandCancel_Click();
     list_->setRowCount(0);
     failures_->clear();
     progress_->clear();
