@@ -89,6 +89,10 @@ TEST_F(TotalWindowLifecycle, TheOpeningShowsTheCopyAndTheMainWindowStandsAsideUn
     const TotalAnalysClass before = analysis();
     ASSERT_TRUE(app->mainWindow().isVisible());
 
+    // The program goes on after the window: its closing is no closing of the program's last window.
+    bool lastClosed = false;
+    QObject guard;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &guard, [&lastClosed] { lastClosed = true; });
     TotalAnalys& w = openWindow();
     EXPECT_FALSE(app->mainWindow().isVisible());
     // No run yet: neither the results nor a new assessment of runs are offered.
@@ -114,6 +118,11 @@ TEST_F(TotalWindowLifecycle, TheOpeningShowsTheCopyAndTheMainWindowStandsAsideUn
     EXPECT_TRUE(app->mainWindow().isVisible());
     EXPECT_TRUE(analysis() == before);
     EXPECT_EQ(app->totalAnalysisReset(), nullptr);
+    // Nor is its OK.
+    openWindow();
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_FALSE(lastClosed);
 }
 
 TEST_F(TotalWindowLifecycle, TheSortPanelBuildsTheNewOrderAndTheCloseBoxLeavesNoPanelForTheNextOpening)
