@@ -17,6 +17,7 @@
 
 class QButtonGroup;
 class QCloseEvent;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -93,11 +94,16 @@ public:
     void setCount(int row, const QString& text);
     // The count change of a row: the estimate texts and the row's variant button.
     void Paramv_Change(int row);
-    // A variant panel for row k + 2.
+    // The panel of row k + 2: the variant panel of the row's count (0 to 5), or for the primary heating
+    // systems (k = 8) the split of the energy generation.
     void PrimRoul_Click(int k);
-    void StandardValue_Click();
-    void PrimTrim_Ok_Click();
-    void PrimTrim_Cancel_Click();
+    // Standard values typed into panel n (6: the energy-generation panel, which has none yet).
+    void StandardValue_Click(int n);
+    // Panel n stored into the variant table's current row and closed; Cancel only closes it.
+    void PrimTrim_Ok_Click(int n);
+    void PrimTrim_Cancel_Click(int n);
+    void PrimTrimEG_Ok_Click();
+    void PrimTrimEG_Cancel_Click();
     void one_Click();
     // Starts the run, which goes on after Calc returns; false when the counts were refused.
     bool Calc_Click();
@@ -144,11 +150,15 @@ private:
     std::vector<QPushButton*> PrimRoul;
     QLabel* Restext[3] = {};
     QButtonGroup* quality_ = nullptr;
-    QGroupBox* panel_ = nullptr;
-    QLabel* PrimTrimHead = nullptr;
-    QLabel* PrimTrimId = nullptr;
-    std::vector<QLineEdit*> Part, Trim;
-    int panelCount_ = 0;
+    void panelTexts();
+    QVBoxLayout* outer_ = nullptr;
+    QGroupBox* PrimTrimPanel[6] = {};
+    QLabel* PrimTrimHead[6] = {};
+    QLabel* PrimTrimId[6] = {};
+    std::vector<QLineEdit*> Part = std::vector<QLineEdit*>(15), Trim = std::vector<QLineEdit*>(15);
+    QGroupBox* PrimTrimPanelEG = nullptr;
+    std::vector<QLineEdit*> EGPart, EGTrim1, EGTrim2;
+    std::vector<QComboBox*> EGType;
     QWidget* ResultView = nullptr;
     ScenarioBars* Staple = nullptr;
     QListWidget* ResList = nullptr;
