@@ -19,6 +19,7 @@
 #include "app/windows/version_date_window.h"
 #include "app/startup/present.h"
 #include "app/windows/info_windows.h"
+#include "app/windows/message_banner.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
 #include "core/ui/window_openers.h"
@@ -509,6 +510,12 @@ void Application::makeProgramObjects()
     fileCtx_->services.systemTypeMenus = [this](std::int16_t kind, bool oldFile) { systemTypeMenus(kind, oldFile); };
     fileCtx_->services.SignificantStr = [this](double v, int digits) { return significantText(v, digits); };
     fileCtx_->services.ReportMessage = [this](const QString& text) { reportMessage(text); };
+    // The banner of the file being read, over the main window.
+    fileCtx_->services.information = [this](const QString& text) {
+        // Only a read of the window thread shows it; the case pool's copies of these services read quietly.
+        if (mainWindow_ && QThread::currentThread() == mainWindow_->thread())
+            ShowFileInformation(*mainWindow_, settings_->Language(), text);
+    };
     fileCtx_->services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };
@@ -538,7 +545,10 @@ void Application::makeProgramObjects()
     res_ = std::make_unique<Res>();
     mainWindow_->setMainModule(module_.get());
     res_->setMainModule(module_.get());
-    mainWindow_->resultsActivated = [this] { res_->Form_Activate(); };
+    mainWindow_->resultsActivated = [this] {
+        HideFileInformation(*mainWindow_);
+        res_->Form_Activate();
+    };
     mainWindow_->addResultsWindow(res_.get());
     connectResultsWindow();
     diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(

@@ -16,6 +16,7 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
 #include "project/file/project_body.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
@@ -235,6 +236,8 @@ TotalAnalys& Application::totalAnalysisWindow()
                           totalAnalysis_.get());
         sheet.exec();
     };
+    c.printEngine = printEngine_.get();
+    c.header = [this] { return sheetHeaderSource(); };
     totalAnalysis_ = std::make_unique<TotalAnalys>(std::move(c), mainWindow_.get());
     return *totalAnalysis_;
 }

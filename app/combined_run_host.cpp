@@ -4,6 +4,7 @@
 #include "app/grunden.h"
 #include "app/project_file_run.h"
 #include "core/base/texts.h"
+#include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
@@ -47,6 +48,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -77,9 +81,19 @@ Batch& CombinedRunHost::setup()
             std::int16_t day = 1;
             ProjectFileContext f{scratch, *app_.settings_, GS, names, climate, *app_.prompt_, app_.settings_->Language(),
                                  day, app_.fileCtx_->tempFolder, app_.fileCtx_->tempFolder, {}};
-            return ReadBatchInput(f, path);
+            // A file that cannot be read leaves the area it is handed: no number marks that it gave none.
+            scratch.building.Kr_Totalyta = std::numeric_limits<float>::quiet_NaN();
+            const float area = ReadBatchInput(f, path);
+            if (std::isnan(area))
+                return std::nullopt;
+            return area;
         };
-        c.run = [this] { verställ_Click(); };
+        c.run = [this] {
+            // The results window takes the combined figures as a new result set.
+            app_.project_->file.Pl_NewResultPending = 1;
+            verställ_Click();
+        };
+        projectFolders(c);
         setup_ = std::make_unique<Batch>(std::move(c));
     }
     return *setup_;
@@ -104,6 +118,12 @@ Batch& CombinedRunHost::setupNew()
             cell.changeStamp = files.front()->project->bs.ChangeStamp;
             return cell;
         };
+        c.editResult = [this](ResultatClass& result, float& area, int t, int a) {
+            ChangeResults editor(result, area, *app_.prompt_, app_.settings_->Language(), setupNew_.get());
+            editor.ForceT = std::int16_t(t);
+            editor.ForceA = std::int16_t(a);
+            editor.exec();
+        };
         c.showCombined = [this](ResultatClass& combined, float& area, const combined::Combination& combination) {
             // The newer window's run names itself and its zone areas for the printed batch page, as the first one does.
             app_.settings_->Batch_minne = true;
@@ -114,9 +134,32 @@ Batch& CombinedRunHost::setupNew()
             combinedResults_->show();
             combinedResults_->raise();
         };
+        projectFolders(c);
         setupNew_ = std::make_unique<Batch>(std::move(c));
     }
     return *setupNew_;
+}
+
+void CombinedRunHost::projectFolders(BatchContext& c)
+{
+    c.projectFolder = [this] {
+        return app_.settings_->Adress().DirName(QStringLiteral("Project"), *app_.prompt_);
+    };
+    c.projectChosen = [this](const QString& path) {
+        // The project folder follows the user's choice where its entry says so.
+        const AdressSpecPtr entry = app_.settings_->Adress().Project();
+        if (entry && entry->Update != 0)
+            entry->Dir = QFileInfo(path).absolutePath();
+    };
+}
+
+void CombinedRunHost::centre(QWidget& window)
+{
+    // Over the middle of the main window.
+    if (!app_.mainWindow_ || !app_.mainWindow_->isVisible())
+        return;
+    const QRect main = app_.mainWindow_->frameGeometry();
+    window.move(main.left() + (main.width() - window.width()) / 2, main.top() + (main.height() - window.height()) / 2);
 }
 
 bool CombinedRunHost::Kr_BatchOpen() const
@@ -136,6 +179,7 @@ void CombinedRunHost::openSetupNew()
 {
     Batch& b = setupNew();
     b.Form_Load();
+    centre(b);
     b.show();
     b.raise();
     b.activateWindow();
@@ -238,6 +282,7 @@ void CombinedRunHost::openSetup()
 {
     Batch& b = setup();
     b.Form_Load();
+    centre(b);
     b.show();
     b.raise();
     b.activateWindow();
@@ -457,7 +502,7 @@ void CombinedRunHost::loadZoneList()
     // An open setup window shows the list read; otherwise it opens on it, after the question about
     // unsaved changes.
     if (setup_ && setup_->isVisible()) {
-        setup_->Form_Load();
+        setup_->UpdateFromProject();
         return;
     }
     if (a.module_->AskSaveChanges(0))

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@ namespace kr7 {
 struct SheetHeaderSource;
 class Application;
 class Batch;
+struct BatchContext;
 class ChangeResults;
 class CombinedRunHeader;
 class CombinedRunSheetHeader;
@@ -78,6 +81,9 @@ public:
 
 private:
     void modeMenus(bool combined);
+    // The setup windows' project folder and what a chosen file tells it.
+    void projectFolders(BatchContext& c);
+    void centre(QWidget& window);
     // The title of a combined run started now: the run text, the installation's user number and the time.
     QString runStamp() const;
 

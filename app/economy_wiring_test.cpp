@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 namespace kr7 {
@@ -104,7 +105,7 @@ TEST_F(EconomyWiring, TheComparisonFollowsTheNextCalculation)
     EXPECT_FLOAT_EQ(e.EconomiReference.HeatPrice, 1.0f);
 }
 
-TEST_F(EconomyWiring, AChangedPriceAndTheReferencesMaintenanceSurviveSaveAndReopen)
+TEST_F(EconomyWiring, AChangedPriceAndTheReferencesMaintenanceSurviveSaveAndReopenAndTheNextYearMovesTheComparison)
 {
     choose("MNUFile_new1");
     app->calculate();
@@ -130,6 +131,31 @@ TEST_F(EconomyWiring, AChangedPriceAndTheReferencesMaintenanceSurviveSaveAndReop
         EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_0")->text(), QLocale::system().toString(0.85, 'g', 7));
         // 2500 kr a year of maintenance less than the reference, and nothing else different.
         EXPECT_EQ(at(w, "Refkostnad_10")->text(), QStringLiteral("2500"));
+        testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("20000"));
+        at<QPushButton>(w, "Ok")->click();
+    });
+    // Better insulated facades: the next calculation's year result moves the difference and the payback.
+    const EconomyPair& e = app->economy();
+    const float referenceHeat = e.EconomiReference.HeatEnergy;
+    for (int facade = 0; facade <= 3; ++facade)
+        app->project().building.Kr_Wall(facade, 2) *= 0.5f;
+    app->calculate();
+    const float heatSaved = referenceHeat - e.EconomiCurrent.HeatEnergy;
+    EXPECT_GT(heatSaved, 1.0f);
+    // By hand: each side's heat cost is its MWh × 1000 × 0.85 rounded down; the rest of the difference is
+    // the maintenance and whatever else the year result moved.
+    const float heatCosts = std::floor(referenceHeat * 1000.0f * 0.85f) -
+                            std::floor(e.EconomiCurrent.HeatEnergy * 1000.0f * 0.85f);
+    const float others = (e.EconomiReference.ElectricalCost - e.EconomiCurrent.ElectricalCost) +
+                         (e.EconomiReference.CoolingCost - e.EconomiCurrent.CoolingCost);
+    const float saving = 2500 + heatCosts + others;
+    EXPECT_GT(saving, 2500.0f);
+    QLocale plain = QLocale::system();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    inEconomyWindow([&](Ekonomi& w) {
+        EXPECT_EQ(at(w, "Refkostnad_10")->text(), plain.toString(double(saving), 'g', 7));
+        const double payOff = std::floor(10.0 * 20000.0 / double(saving)) / 10.0;
+        EXPECT_EQ(at(w, "PayOff")->text(), plain.toString(payOff, 'g', 7));
     });
 }
 

@@ -1,7 +1,6 @@
 // Windows are made on first use and kept: a language chosen in the options window reaches every window
 // made so far, the ones open at the switch at once and the closed ones by their next showing.
-#include "app/wiring_fixture.h"
-#include "app/windows/option_form.h"
+#include "app/language_choice_fixture.h"
 #include "input/construction/bygg_kon.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -18,8 +17,8 @@
 namespace kr7 {
 namespace {
 
-struct LanguageFollowWired : kr7::testing::WiredProgram {
-    LanguageFollowWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+struct LanguageFollowWired : kr7::testing::LanguageChoosingProgram {
+    LanguageFollowWired() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
     // The program's visible named windows but the main window and the options window.
     QList<QWidget*> shownWindows() const
@@ -30,23 +29,6 @@ struct LanguageFollowWired : kr7::testing::WiredProgram {
                 && top->objectName() != QLatin1String("OptionForm") && !qobject_cast<QMenu*>(top))
                 shown << top;
         return shown;
-    }
-
-    // Chooses the language in the options window and closes it.
-    void chooseLanguage(const QString& name)
-    {
-        choose("MNUFile_tools");
-        OptionForm* w = app->optionForm();
-        ASSERT_NE(w, nullptr);
-        w->showPage(4);
-        QRadioButton* choice = nullptr;
-        for (QRadioButton* option : w->LanSelection)
-            if (option->text().compare(name, Qt::CaseInsensitive) == 0)
-                choice = option;
-        ASSERT_NE(choice, nullptr) << name.toStdString();
-        choice->click();
-        w->Cancel->click();
-        ASSERT_EQ(app->settings().DefinedLanguage().toLower(), name.toLower());
     }
 };
 

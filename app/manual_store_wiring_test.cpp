@@ -4,6 +4,8 @@
 #include "app/wiring_fixture.h"
 #include "app/test_function_form.h"
 #include "app/windows/manual_store.h"
+#include "app/windows/message_banner.h"
+#include "app/windows/test_update_server.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/registry.h"
@@ -11,6 +13,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -206,6 +211,63 @@ TEST_F(ManualStoreWiring, ABareFileNameIsTakenInTheCurrentFolderAndAFailedSaveCh
     EXPECT_GE(prompt.shown().size(), 2u);
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, saved);
     EXPECT_NE(app->activeProject().ChangeStamp, app->activeProject().SavedStamp);
+}
+
+// A damaged file typed in is refused by the reader with its message; the open project stays.
+TEST_F(ManualStoreWiring, ADamagedFileLeavesTheOpenProject)
+{
+    QDir().mkpath(projectFolder());
+    const QString good = QDir(projectFolder()).filePath(QStringLiteral("good.kr7"));
+    app->saveProjectTo(good);
+    const QString broken = QDir(projectFolder()).filePath(QStringLiteral("broken.kr7"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x10\x27\x00\x00garbage", 12));
+    }
+    const float area = app->project().building.Kr_Totalyta;
+    QPointer<ManualSaveandStore> w = open();
+    ASSERT_TRUE(w);
+    w->Text1->setText(QDir::toNativeSeparators(broken));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w->Load->click();
+    EXPECT_GE(prompt.shown().size(), 2u);  // the question, then the reader's message
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, good);
+    EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+}
+
+// While a project file opens, the main window's banner names it with its version and date; it goes
+// 1.2 seconds after the read has ended.
+TEST_F(ManualStoreWiring, TheFileBeingOpenedIsNamedInTheBanner)
+{
+    QDir().mkpath(projectFolder());
+    const QString path = QDir(projectFolder()).filePath(QStringLiteral("banner.kr7"));
+    app->saveProjectTo(path);
+    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(app->openChosenProject(path));
+    auto* banner = app->mainWindow().findChild<Message*>(QStringLiteral("Message"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->Text->text().startsWith(t().Strings(1448) + QLatin1Char('\n') + t().Strings(1449)))
+        << banner->Text->text().toStdString();
+    EXPECT_TRUE(banner->Text->text().contains(t().Strings(1450)
+                                              + QFileInfo(path).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))));
+    EXPECT_EQ(banner->Text->font().pointSize(), 12);
+    EXPECT_EQ(banner->Stopme->interval(), 1200);
+    EXPECT_TRUE(banner->Stopme->isActive());
+    EXPECT_TRUE(banner->isVisible());
+    const QRect main = app->mainWindow().rect();
+    EXPECT_EQ(banner->x(), (main.width() - banner->width()) / 2 - 3);
+    EXPECT_EQ(banner->y(), (main.height() - banner->height()) / 2 - 20);
+    kr7::testing::waitUntil([banner] { return !banner->isVisible(); });
+    EXPECT_FALSE(banner->isVisible());
+    // The results window coming to the front takes it away at once.
+    ASSERT_TRUE(app->openChosenProject(path));
+    EXPECT_TRUE(banner->isVisible());
+    ASSERT_TRUE(app->mainWindow().resultsActivated);
+    app->mainWindow().resultsActivated();
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(banner->Stopme->isActive());
 }
 
 TEST_F(ManualStoreWiring, TheHistoryCleanUpSaysWhatItFound)

@@ -1,4 +1,5 @@
 #include "app/wiring_fixture.h"
+#include "app/windows/option_form.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -14,8 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -50,6 +55,7 @@ protected:
                                {},
                                {}};
         c.locale = QLocale::c();
+        c.chooseColor = colour;
         editor = std::make_unique<TotalAnalysÅtgärd>(c);
         editor->ÅtgärdsNr = nr;
         editor->NewItem = newItem;
@@ -64,7 +70,47 @@ protected:
     std::unique_ptr<TotalAnalysClass> work;
     std::unique_ptr<TotalAnalysÅtgärd> editor;
     int refreshed = 0;
+    std::function<std::optional<std::int32_t>(std::int32_t)> colour;
 };
+
+TEST_F(MeasureEditorWiring, TheColourDialogStartsFromTheSwatchAndOnlyAChoiceIsStored)
+{
+    std::vector<std::int32_t> offered;
+    std::optional<std::int32_t> answer;
+    colour = [&](std::int32_t from) {
+        offered.push_back(from);
+        return answer;
+    };
+    open(work->AntalÅtgärder + 1, 1);
+    auto* swatch = at<QPushButton>(QStringLiteral("Färg"));
+    swatch->click();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], 255 * 65536) << "a new measure's swatch is blue";
+    EXPECT_EQ(editor->Åtgärd().Färg, 0) << "cancelling the dialog writes no colour";
+    answer = 255;  // red
+    swatch->click();
+    EXPECT_EQ(editor->Åtgärd().Färg, 255);
+    EXPECT_TRUE(swatch->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
+    swatch->click();
+    EXPECT_EQ(offered.back(), 255) << "the next choice starts from the colour shown";
+}
+
+TEST_F(MeasureEditorWiring, TheLeakageTextShowsItsTwoLinesAndTheSealingReadButtonStaysHidden)
+{
+    app->project().building.Kr_Leaking = 0.5f;
+    app->project().building.Kr_Leaking2 = 0.9f;
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(15);
+    at<QLineEdit>(QStringLiteral("DataText_1_15"))->setText(QStringLiteral("0,8"));
+    const QString text = at<QLabel>(QStringLiteral("Hjälptext_15"))->text();
+    EXPECT_EQ(text.count(u'\n'), 1) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Gammalt läckage är 0.50 [oms/tim] Nytt läckage blir 0.40 [oms/tim] \n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Nytt läckage blir här blir 0.72 [oms/tim] ")));
+    for (int sub = 0; sub < 4; ++sub) {
+        at<QComboBox>(QStringLiteral("SubTypeCombo_15"))->setCurrentIndex(sub);
+        EXPECT_FALSE(at<QPushButton>(QStringLiteral("doit_15"))->isVisible()) << sub;
+    }
+}
 
 TEST_F(MeasureEditorWiring, ANewMeasureStartsAsTheManualTypeAndOkAddsIt)
 {
@@ -233,6 +279,7 @@ TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
     open(work->AntalÅtgärder + 1, 1);
     at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(7);
     EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_1_7"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(at<QPushButton>(QStringLiteral("FilFetch_7"))->isVisible()) << "the file is chosen beside its box";
     prompt.file(QStringLiteral("/tmp/värme.hsu"));
     at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
     EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("/tmp/värme.hsu"));
@@ -273,6 +320,206 @@ TEST_F(MeasureEditorWiring, RoomTypesAreChosenOnOkOnly)
     EXPECT_EQ(editor->Åtgärd().PartOfRoom, 1);
 }
 
+TEST_F(MeasureEditorWiring, AStoredTypeAndSubTypeAreBroughtIntoTheirListsAndTheFlagsShowAsStored)
+{
+    struct Case { std::int16_t typ, sub; int shownType, shownSub; };
+    const Case cases[] = {{0, 0, 1, 1}, {13, 5, 13, 2}, {7, 0, 7, 1}};
+    for (const Case& c : cases) {
+        TotalAnalysÅtgärdClass m;
+        m.typ = c.typ;
+        m.UnderTyp = c.sub;
+        m.PartOfRoom = 1;
+        work->setÅtgärd(1, std::make_unique<TotalAnalysÅtgärdClass>(m));
+        open(1, 0);
+        EXPECT_EQ(editor->Åtgärd().typ, c.shownType) << c.typ;
+        EXPECT_EQ(editor->Åtgärd().UnderTyp, c.shownSub) << c.typ;
+        EXPECT_EQ(at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->currentIndex(), c.shownType - 1);
+        EXPECT_EQ(at<QComboBox>(QStringLiteral("SubTypeCombo_%1").arg(c.shownType - 1))->currentIndex(), c.shownSub - 1);
+        EXPECT_EQ(at<QLabel>(QStringLiteral("SubTypeCombo_nr"))->text(), QString::number(c.shownSub));
+        EXPECT_TRUE(at<QCheckBox>(QStringLiteral("ParthOfRoom"))->isChecked()) << "whatever the day flags";
+        at<QPushButton>(QStringLiteral("Cancel"))->click();
+    }
+    // A hot-water measure keeps the detailed input it was stored with.
+    TotalAnalysÅtgärdClass water;
+    water.typ = 11;
+    water.UnderTyp = 1;
+    water.Detajed_indata = 1;
+    water.Detajed_indata_enabled = 1;
+    work->setÅtgärd(1, std::make_unique<TotalAnalysÅtgärdClass>(water));
+    open(1, 0);
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("Detajed_indata"))->isEnabled());
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("Detajed_indata"))->isChecked());
+    EXPECT_EQ(editor->Åtgärd().Detajed_indata, 1);
+    // A heating system covers no share of the building and no day type.
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(7);
+    EXPECT_FALSE(at<QCheckBox>(QStringLiteral("WorkDayAction"))->isEnabled());
+    EXPECT_FALSE(at<QCheckBox>(QStringLiteral("WeekEndAction"))->isEnabled());
+    EXPECT_EQ(editor->Åtgärd().Detajed_indata, 0) << "a type without details drops the detailed input";
+}
+
+TEST_F(MeasureEditorWiring, TheCostLabelsShowTheBuildingsTotalOnlyForUnitsPerArea)
+{
+    app->project().building.Kr_Totalyta = 600.0f;
+    open(work->AntalÅtgärder + 1, 1);
+    auto* sort = at<QComboBox>(QStringLiteral("KostnadSortVal"));
+    auto* label = at<QLabel>(QStringLiteral("ÅKostnadLabel"));
+    sort->setCurrentIndex(1);
+    EXPECT_TRUE(label->text().isEmpty()) << "kkr is an amount";
+    // 100 kr/m² on 600 m² of floor: 60.0 kkr.
+    sort->setCurrentIndex(3);
+    EXPECT_EQ(label->text(), QStringLiteral("= 60.0 kkr (600m²)"));
+    EXPECT_EQ(editor->Åtgärd().KostnadSort, 3);
+    at<QLineEdit>(QStringLiteral("Andel"))->setText(QStringLiteral("0,5"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Andel, 0.5f);
+    auto* dSort = at<QComboBox>(QStringLiteral("DKostList"));
+    auto* dLabel = at<QLabel>(QStringLiteral("DKostLabel"));
+    at<QLineEdit>(QStringLiteral("DKostnad"))->setText(QStringLiteral("2"));
+    dSort->setCurrentIndex(4);
+    EXPECT_TRUE(dLabel->text().isEmpty()) << "Kkr/Månad is an amount";
+    // 2 kr a year for each m² of floor: 1.2 kkr a year.
+    dSort->setCurrentIndex(5);
+    EXPECT_EQ(dLabel->text(), QStringLiteral("= 1.2 kkr/år (600m²)"));
+    EXPECT_EQ(editor->Åtgärd().DriftKostnadSort, 5);
+}
+
+TEST_F(MeasureEditorWiring, DayTypesExcludeEachOtherAndAnAnalysisWithoutLivesGetsOne)
+{
+    work->AntalBrukstider = 0;
+    open(work->AntalÅtgärder + 1, 1);
+    EXPECT_EQ(work->AntalBrukstider, 1);
+    EXPECT_FLOAT_EQ(work->BrukstidsTid(1), 30.0f);
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("Brukstid"))->currentText(), QStringLiteral("30"));
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(5);
+    auto* workDay = at<QCheckBox>(QStringLiteral("WorkDayAction"));
+    auto* weekEnd = at<QCheckBox>(QStringLiteral("WeekEndAction"));
+    workDay->setChecked(true);
+    weekEnd->setChecked(true);  // by code: the boxes still exclude each other
+    EXPECT_FALSE(workDay->isChecked());
+    EXPECT_FALSE(workDay->isEnabled());
+    EXPECT_EQ(editor->Åtgärd().WeekEndAction, 1);
+    EXPECT_EQ(editor->Åtgärd().WorkDayAction, 0);
+    weekEnd->setChecked(false);
+    EXPECT_TRUE(workDay->isEnabled());
+}
+
+TEST_F(MeasureEditorWiring, TheGroupBoxesShowTheirButtonsMarkersAndMembersInTheWindowsLanguage)
+{
+    for (int k = 1; k <= work->AntalÅtgärder; ++k)
+        work->Åtgärd(k).EjKombinationsIndex = 0;
+    work->Åtgärd(2).EjKombinationsIndex = 20;
+    work->Åtgärd(3).EjKombinationsIndex = 20;
+    app->project().building.Kr_Totalyta = 600.0f;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        const bool sv = name.startsWith(u'S');
+        open(1, 0);
+        auto* box = at<QComboBox>(QStringLiteral("Grupp_2"));
+        auto* members = at<QLabel>(QStringLiteral("GruppBeskr_2"));
+        box->setCurrentIndex(20);
+        EXPECT_EQ(members->text(), sv ? QStringLiteral("I gruppen ingår åtgärderna 1,2 och 3")
+                                      : QStringLiteral("The group holds the measures 1,2 and 3"));
+        box->setCurrentIndex(21);
+        EXPECT_EQ(members->text(), sv ? QStringLiteral("Endast denna åtgärd ingår i gruppen")
+                                      : QStringLiteral("Only this measure belongs to the group"));
+        box->setCurrentIndex(0);
+        EXPECT_TRUE(members->text().isEmpty());
+        EXPECT_FALSE(at<QPushButton>(QStringLiteral("GruppChance_2"))->isVisible());
+        EXPECT_EQ(editor->Åtgärd().EjKombinationsIndex, 0);
+        at<QComboBox>(QStringLiteral("Grupp_3"))->setCurrentIndex(1);
+        EXPECT_FALSE(at<QPushButton>(QStringLiteral("GruppChance_3"))->isVisible()) << "no panel for a prerequisite";
+        EXPECT_EQ(editor->Åtgärd().EfterAnnanÅtgärd, 1);
+        // The set-up cost of a group: an amount shows its unit, a cost per area the building's total.
+        at<QComboBox>(QStringLiteral("Grupp_0"))->setCurrentIndex(1);
+        EXPECT_TRUE(at<QPushButton>(QStringLiteral("GruppChance_0"))->isVisible());
+        at<QPushButton>(QStringLiteral("GruppChance_0"))->click();
+        at<QLineEdit>(QStringLiteral("GruppÄndringKostnad"))->setText(QStringLiteral("100"));
+        at<QComboBox>(QStringLiteral("GruppÄndringKostnadSort"))->setCurrentIndex(1);
+        EXPECT_EQ(at<QLabel>(QStringLiteral("KostnadLabel_11"))->text(), sv ? QStringLiteral("kkr") : QStringLiteral("kSEK"));
+        at<QComboBox>(QStringLiteral("GruppÄndringKostnadSort"))->setCurrentIndex(3);
+        EXPECT_EQ(at<QLabel>(QStringLiteral("KostnadLabel_11"))->text(),
+                  sv ? QStringLiteral("Ställkostnaden för gruppen blir 60.0 kkr (area=600m²)")
+                     : QStringLiteral("The set-up cost of the group is 60.0 kSEK (area=600m²)"));
+        at<QPushButton>(QStringLiteral("GruppÄndringCancel"))->click();
+        at<QPushButton>(QStringLiteral("Cancel"))->click();
+        EXPECT_FLOAT_EQ(work->GruppKostnad(1, 1), 0.0f);
+    }
+}
+
+TEST_F(MeasureEditorWiring, TheZoneGridShowsTheCombinedBuildingsZonesAndKeepsTheChoice)
+{
+    open(1, 0);
+    editor->BatchLoaded = true;
+    editor->MyKr_ZonAntalTime = 2;
+    editor->MyKr_ZonAntalArea = 3;
+    editor->Form_Load();
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("PartOfBatch"))->isEnabled());
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSet"))->click();
+    for (int c = 1; c <= 12; ++c) {
+        EXPECT_EQ(at<QLabel>(QStringLiteral("Area_Label_%1").arg(c))->isVisible(), c <= 3) << c;
+        for (int r = 0; r < 12; ++r)
+            EXPECT_EQ(at<QCheckBox>(QStringLiteral("Check%1_%2").arg(c).arg(r))->isVisible(), c <= 3 && r < 2) << c << r;
+    }
+    at<QCheckBox>(QStringLiteral("Check3_1"))->setChecked(true);
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdFrame_SelectAll_1"))->click();
+    EXPECT_FALSE(at<QCheckBox>(QStringLiteral("Check1_0"))->isChecked()) << "select all is for the rooms";
+    at<QPushButton>(QStringLiteral("PartOfBatchCancel"))->click();
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSet"))->click();
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("Check3_1"))->isChecked()) << "a zone is kept when it is clicked";
+    at<QPushButton>(QStringLiteral("PartOfBatchOk"))->click();
+    at<QCheckBox>(QStringLiteral("PartOfBatch"))->setChecked(true);
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(work->Åtgärd(1).PartOfBatch, 1);
+    EXPECT_FLOAT_EQ(work->Åtgärd(1).ZonVal(3, 2), 1.0f) << "area zone 3 of time zone 2";
+}
+
+TEST_F(MeasureEditorWiring, AWrongRowNumberIsNamedAndChangesNothing)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    const QString before = at<QLabel>(QStringLiteral("DataLabel_1_0"))->text();
+    prompt.clear();
+    editor->showit(7, 0, QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("y"));
+    editor->Hideit(0, 0);
+    ASSERT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(prompt.messages()[0].endsWith(u'7'));
+    EXPECT_EQ(at<QLabel>(QStringLiteral("DataLabel_1_0"))->text(), before);
+    EXPECT_TRUE(at<QLabel>(QStringLiteral("DataLabel_1_0"))->isVisible());
+}
+
+TEST_F(MeasureEditorWiring, AnEditorMadeBeforeAChangeOfLanguageOpensInTheNewOne)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    at<QPushButton>(QStringLiteral("Cancel"))->click();
+    // English chosen in the program's options while the editor is closed.
+    choose("MNUFile_tools");
+    OptionForm* options = app->optionForm();
+    ASSERT_NE(options, nullptr);
+    options->showPage(4);
+    QRadioButton* english = nullptr;
+    for (QRadioButton* option : options->LanSelection)
+        if (option->text().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0)
+            english = option;
+    ASSERT_NE(english, nullptr);
+    english->click();
+    options->Cancel->click();
+    editor->resize(1366, 740);
+    editor->Form_Load();
+    editor->show();
+    for (int t : {0, 5, 6, 9, 13}) {
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(t);
+        QApplication::processEvents();
+        const QStringList unbound = testing::UnboundTexts(*editor, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << "type " << t + 1 << ": " << unbound.join(u'|').toStdString();
+    }
+    EXPECT_EQ(at<QLabel>(QStringLiteral("IndatascreenLabel_13"))->text(), QStringLiteral("Solar cells"));
+    // The kind list of an SFP change is filled at each set-up of the screen.
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(5);
+    at<QComboBox>(QStringLiteral("SubTypeCombo_5"))->setCurrentIndex(3);
+    EXPECT_EQ(at<QComboBox>(QStringLiteral("DataListSort_2_5"))->itemText(3), QStringLiteral("reduction in %"));
+    const QStringList unbound = testing::UnboundTexts(*editor, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
+}
+
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -287,6 +534,44 @@ TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
             EXPECT_TRUE(unbound.isEmpty()) << file << " type " << t + 1 << ": " << unbound.join(u'|').toStdString();
             testing::SaveScreenshot(w, QStringLiteral("measure_editor_%1_%2").arg(name.left(2)).arg(t + 1, 2, 10, QLatin1Char('0')));
         }
+        at<QPushButton>(QStringLiteral("Cancel"))->click();
+    }
+}
+
+TEST_F(MeasureEditorWiring, EveryPanelSpeaksOneLanguageAndFits)
+{
+    app->project().lv.Ll_Max_rumstyper = 3;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        TotalAnalysÅtgärd& w = open(work->AntalÅtgärder + 1, 1);
+        w.resize(1366, 740);
+        auto look = [&](const char* panel, const char* shot) {
+            QApplication::processEvents();
+            EXPECT_TRUE(at<QWidget>(QString::fromUtf8(panel))->isVisible()) << panel;
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " " << panel << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("measure_editor_%1_%2").arg(name.left(2), QString::fromUtf8(shot)));
+        };
+        at<QComboBox>(QStringLiteral("Grupp_0"))->setCurrentIndex(2);
+        at<QPushButton>(QStringLiteral("GruppChance_0"))->click();
+        look("GruppÄndring", "group");
+        at<QPushButton>(QStringLiteral("GruppÄndringCancel"))->click();
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(12);
+        at<QCheckBox>(QStringLiteral("Detajed_indata"))->setChecked(true);
+        at<QPushButton>(QStringLiteral("Detalj"))->click();
+        look("Detaljer", "details");
+        at<QPushButton>(QStringLiteral("DetaljCancel"))->click();
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+        at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+        look("TotalAnalysÅtgärdFrame", "rooms");
+        at<QPushButton>(QStringLiteral("PartOfBatchCancel"))->click();
+        at<QPushButton>(QStringLiteral("InfoText_0"))->click();
+        look("Info_Screen", "information");
+        at<QPushButton>(QStringLiteral("Cancel_Info_Screen"))->click();
+        at<QPushButton>(QStringLiteral("Imp"))->click();
+        look("TextViewer", "texts");
+        at<QPushButton>(QStringLiteral("OkApop"))->click();
         at<QPushButton>(QStringLiteral("Cancel"))->click();
     }
 }

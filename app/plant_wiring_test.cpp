@@ -8,6 +8,7 @@
 #include "app/combined_run_host.h"
 #include "core/settings/language.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "core/settings/program_settings.h"
 #include "model/results/calc_results.h"
@@ -414,8 +415,8 @@ TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListBu
     b.findChild<QPushButton*>(QStringLiteral("CheckTid"))->click();
     QWidget* panel = b.findChild<QWidget*>(QStringLiteral("Korrigera"));
     ASSERT_TRUE(panel && panel->isVisible());
-    QPushButton* first = b.findChild<QPushButton*>(QStringLiteral("Korratgard_1"));
-    QPushButton* keep = b.findChild<QPushButton*>(QStringLiteral("Korratgard_4"));
+    QPushButton* first = b.findChild<QPushButton*>(QStringLiteral("Korråtgärd_1"));
+    QPushButton* keep = b.findChild<QPushButton*>(QStringLiteral("Korråtgärd_4"));
     ASSERT_TRUE(first && keep);
     EXPECT_TRUE(first->text().contains(QStringLiteral("4"))) << first->text().toStdString();
     first->click();
@@ -429,7 +430,8 @@ TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListBu
     prompt.file(list);
     b.findChild<QPushButton*>(QStringLiteral("Menuk_0"))->click();
     ASSERT_TRUE(QFileInfo::exists(list));
-    b.findChild<QLineEdit*>(QStringLiteral("TimeZones"))->setText(QStringLiteral("3"));
+    b.findChild<QRadioButton*>(QStringLiteral("tran_2"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 3);
     prompt.file(list);
     b.findChild<QPushButton*>(QStringLiteral("Menuk_1"))->click();
     EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
@@ -466,17 +468,22 @@ TEST_F(CombinedRunWiring, TheNewerSetupCalculatesEachChosenFileAndRunCombinesThe
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.objectName(), QStringLiteral("Batch_New"));
     // A chosen file is calculated at once; a file that cannot be read gets no result and says so.
+    auto choose = [&w](int k) {
+        w.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k))->click();
+        w.findChild<QPushButton*>(QStringLiteral("SelectFilename"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
+    };
     prompt.file(a);
-    w.findChild<QPushButton*>(QStringLiteral("Choose_1_1"))->click();
+    choose(0);
     ASSERT_NE(w.Result(1, 1), nullptr) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(w.Result(1, 1)->TotalHeat()->Ene(0), heatA);
     prompt.file(QDir(root.path()).filePath(QStringLiteral("borta.kr7")));
-    w.findChild<QPushButton*>(QStringLiteral("Choose_1_2"))->click();
+    choose(1);
     EXPECT_EQ(w.Result(1, 2), nullptr);
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("borta.kr7")));
     prompt.file(b);
-    w.findChild<QPushButton*>(QStringLiteral("Choose_1_2"))->click();
+    choose(1);
     ASSERT_NE(w.Result(1, 2), nullptr);
     app->settings().Batch_minne = false;
     ASSERT_TRUE(w.RUN_Click()) << prompt.messages().join(u'|').toStdString();
@@ -578,9 +585,7 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     const zonelist::ZoneList stored = zones;
     auto edit = [](Batch& b) {
         // Three area zones grown from a file-area zone all use the files' areas.
-        QLineEdit* count = b.findChild<QLineEdit*>(QStringLiteral("AreaZones"));
-        count->setText(QStringLiteral("3"));
-        emit count->editingFinished();
+        b.findChild<QRadioButton*>(QStringLiteral("aran_2"))->click();
         EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
         // Zone 1 in percent: the other zones holding exactly 100 become 99.
         b.findChild<QPushButton*>(QStringLiteral("a2_0"))->click();
@@ -602,11 +607,13 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
         QLineEdit* tids = b.findChild<QLineEdit*>(QStringLiteral("Tids"));
         EXPECT_EQ(tids->text(), QStringLiteral("1"));
         // The open zone 2 red after zone 1 in white.
-        QWidget* first = b.findChild<QWidget*>(QStringLiteral("TS_0"));
-        QWidget* open = b.findChild<QWidget*>(QStringLiteral("TS_1"));
-        EXPECT_EQ(first->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
-        EXPECT_EQ(open->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
-        EXPECT_FALSE(b.findChild<QWidget*>(QStringLiteral("TS_2"))->isVisible());
+        auto* week = b.findChild<PictureBox*>(QStringLiteral("TSg"));
+        ASSERT_NE(week, nullptr);
+        // 5 and 1 days: zone 1 white over the first 5/7 of the week, zone 2 red over the next 1/7, the
+        // rest of the week empty.
+        EXPECT_EQ(week->Point(40, 0.5), 0xFFFFFFu);
+        EXPECT_EQ(week->Point(78, 0.5), 0x0000FFu);
+        EXPECT_EQ(week->Point(95, 0.5), week->BackColor);
         tids->setText(QStringLiteral("2"));
         b.findChild<QPushButton*>(QStringLiteral("oks"))->click();
         EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 0).Time, 2);
@@ -632,14 +639,17 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     b.findChild<QLineEdit*>(QStringLiteral("Ytas"))->setText(QStringLiteral("7"));
     b.findChild<QPushButton*>(QStringLiteral("Cancel_EditArea"))->click();
     EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 99);
-    b.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     EXPECT_EQ(zones, stored);
 
     // The same edits with OK reach the project's zone list.
     choose("MNUBatch");
     edit(b);
     EXPECT_EQ(zones, stored);
-    b.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    app->project().file.Pl_NewResultPending = 0;
+    b.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+    // The combined figures are to be taken as a new result set.
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_FLOAT_EQ(zones.Kr_ZonAntalArea, 3);
     EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 1).Area, 50);
     EXPECT_FLOAT_EQ(zones.Kr_BatchFiler(0, 2).Area, 99);

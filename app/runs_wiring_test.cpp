@@ -929,6 +929,15 @@ TEST_F(RunsWiring, TheUnitStudyShowsTheSolarCollectorsDisplays)
     // The collector's uses add up to its own heat.
     EXPECT_NEAR(plain.at(1, 3 * at - 2).toDouble() + plain.at(1, 3 * at - 1).toDouble() + plain.at(1, 3 * at).toDouble(), own,
                 1e-3 * own);
+    // The export of this display writes every unit's three columns, from column B on.
+    const QString path = book("solfangare.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 1 + 3 * count);
+    EXPECT_EQ(sheet->sheets()[0].lastRow(), 5);
+    EXPECT_NEAR(sheet->sheets()[0].number(4, 1 + 3 * at).value_or(-1), plain.at(1, 3 * at).toDouble(), 0.5);
 
     // A heat pump has no displays; it is studied by its parameters.
     heat.Unit(2)->Heater_TypeNr = 2;
@@ -1001,11 +1010,19 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
         bad.write("no project");
     }
     const ProjectModel before = app->project();
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_0")->isVisible());
     control<QPushButton>(w, "GoButton")->click();
     EXPECT_TRUE(w.running());
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_1")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunningMode_0")->isVisible());
     w.CheckForInfilesTimer_Timer();
     w.CheckForInfilesTimer_Timer();
     w.CheckForInfilesTimer_Timer();
+    // Between files the window waits.
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunningMode_1")->isVisible());
+    w.IndicateRunState(7);
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
     QListWidget* log = control<QListWidget>(w, "LoggList");
     ASSERT_EQ(log->count(), 2);
     QStringList lines;
@@ -1118,6 +1135,10 @@ TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
         AutoCalc& w = app->runs().autoCalc();
         w.show();
+        const QStringList main = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(main.isEmpty()) << file << main.join(u'\n').toStdString();
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("auto_calc_main_%1").arg(name.left(2)));
         control<QPushButton>(w, "Control")->click();
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();

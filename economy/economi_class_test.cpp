@@ -175,6 +175,11 @@ TEST(EkonomiCalc, PaybackIsTheExtraInvestmentOverTheYearlySaving)
     r.värmemängd = 100.00001f;
     f = EkonomiCalc(in, r);
     EXPECT_FALSE(f.payOff);
+    // A saving of 0.01 kr a year is none; 0.02 is one.
+    r.Mantinence = 0.01f;
+    EXPECT_FALSE(EkonomiCalc(in, r).payOff);
+    r.Mantinence = 0.02f;
+    EXPECT_TRUE(EkonomiCalc(in, r).payOff);
 }
 
 TEST(EkonomiCalc, BothSidesUseOnePresentValueRule)

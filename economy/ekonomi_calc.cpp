@@ -19,6 +19,11 @@ float Floor(double x)
 
 }  // namespace
 
+float EnergyShown(float mwh)
+{
+    return std::floor(mwh * 100.0f) / 100.0f;
+}
+
 EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& r)
 {
     EkonomiFigures out;
@@ -42,7 +47,7 @@ EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& r)
     const std::array<double, 3> energy{in.year.heat, in.year.electricity, in.year.cooling};
     for (std::size_t i = 0; i < 3; ++i) {
         const float mwh = float(energy[i]);
-        out.energy[i] = std::floor(mwh * 100.0f) / 100.0f;
+        out.energy[i] = EnergyShown(mwh);
         out.cost[i] = std::floor(in.PriceValue[i] * mwh * 1000.0f);
     }
     out.opCost = out.cost[0] + out.cost[1] + out.cost[2] + in.maintenance;

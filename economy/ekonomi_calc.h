@@ -56,6 +56,9 @@ struct EkonomiFigures {
     std::optional<float> payOff;
 };
 
+// A year energy as the window shows it: MWh cut (downwards) to two decimals.
+float EnergyShown(float mwh);
+
 EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& RefCopy);
 
 // "Använd som referensobjekt": the reference taken from the current object. `coolFactorIsOne` is the

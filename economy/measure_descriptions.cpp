@@ -85,11 +85,12 @@ QString EnergyUnit(int index)
 // The schedule form of the lighting, appliance and personal-heat measures.
 QString ScheduleText(TotalAnalysÅtgärdClass& m)
 {
+    // Ten parameters whatever the sub-type: eight values and the two flags of the form.
+    for (int i = m.DataAntal() + 1; i <= 10; ++i)
+        m.setData(i, QString());
     const int sub = m.UnderTyp;
     if (sub < 1 || sub > 4)
         return Undefined(m);
-    for (int i = m.DataAntal() + 1; i <= 10; ++i)
-        m.setData(i, QString());
     const double d9 = Val(m.Data(9)), d10 = Val(m.Data(10));
     static const char* const kinds[4] = {"Faktor", "Värde", "Minskning", "Faktor"};
     const QString unit = sub == 1 ? QString() : sub == 4 ? QStringLiteral("%") : QStringLiteral("w/m²");
@@ -302,25 +303,31 @@ QList<int> GroupMembers(const TotalAnalysÅtgärdClass& m)
     return members;
 }
 
-// "2,5 och 7".
-QString MemberList(const QList<int>& members)
+// "2,5 och 7" with the pattern "%1 och %2".
+QString MemberList(const QList<int>& members, const QString& lastJoin = QStringLiteral("%1 och %2"))
 {
     QStringList first;
     for (int k = 0; k + 1 < members.size(); ++k)
         first << QString::number(members[k]);
-    return first.join(u',') + QStringLiteral(" och ") + QString::number(members.back());
+    return lastJoin.arg(first.join(u','), QString::number(members.back()));
 }
 
 }  // namespace
 
-QString GruppText(const TotalAnalysÅtgärdClass& m, int /*kind*/, int group, const QString& leading)
+QString GruppText(const TotalAnalysÅtgärdClass& m, int kind, int group, const QString& leading)
+{
+    return GruppText(m, kind, group, leading, QStringLiteral("Endast denna åtgärd ingår i gruppen"), QStringLiteral("%1 och %2"));
+}
+
+QString GruppText(const TotalAnalysÅtgärdClass& m, int /*kind*/, int group, const QString& leading,
+                  const QString& alone, const QString& lastJoin)
 {
     if (group < 1 || !m.Parent)
         return QString();
     const QList<int> members = GroupMembers(m);
     if (members.size() < 2)
-        return QStringLiteral("Endast denna åtgärd ingår i gruppen");
-    return leading + MemberList(members);
+        return alone;
+    return leading + MemberList(members, lastJoin);
 }
 
 QString NicePrint(TotalAnalysÅtgärdClass& m, const MeasureDescriptionContext& c)

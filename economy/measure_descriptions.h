@@ -50,5 +50,9 @@ QString NicePrint(TotalAnalysÅtgärdClass& m, const MeasureDescriptionContext& 
 // The measures that share this measure's no-combination group, after `leading`: "2,5 och 7"; a group
 // below 1 gives an empty text, a measure alone in its group "Endast denna åtgärd ingår i gruppen".
 QString GruppText(const TotalAnalysÅtgärdClass& m, int kind, int group, const QString& leading);
+// The same in the words of a window's language: `alone` for a measure alone in its group, `lastJoin`
+// ("%1 och %2") joining the last number to the others.
+QString GruppText(const TotalAnalysÅtgärdClass& m, int kind, int group, const QString& leading, const QString& alone,
+                  const QString& lastJoin);
 
 }  // namespace kr7

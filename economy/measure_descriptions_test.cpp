@@ -113,6 +113,10 @@ TEST(MeasureParameters, TheScheduleFormFollowsItsFlags)
     // Any other flag gives no text.
     TotalAnalysÅtgärdClass n = Measure(9, 1, {"1", "1", "1", "1", "1", "1", "1", "1", "0", "2"});
     EXPECT_TRUE(ParameterString(n, kSwedish).isEmpty());
+    // A sub-type the form doesn't know still leaves the measure with its ten parameters.
+    TotalAnalysÅtgärdClass odd = Measure(15, 6, {"1"});
+    EXPECT_EQ(ParameterString(odd, kSwedish), QStringLiteral("Odefinierad index i TotalanalysÅtgärdClass:SetStrings 15:6"));
+    EXPECT_EQ(odd.DataAntal(), 10);
 }
 
 TEST(MeasureParameters, BadTypesAndTheSolarTypesOfTheCatalogue)

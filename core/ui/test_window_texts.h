@@ -170,7 +170,8 @@ inline void collectMenu(const QList<QAction*>& actions, const QString& where, QS
                         const LanguageTextSet& set)
 {
     for (QAction* a : actions) {
-        if (a->isSeparator() || !a->isVisible())
+        // Entries that show the user's own data (a property "DataText" set to true) hold no language text.
+        if (a->isSeparator() || !a->isVisible() || a->property("DataText").toBool())
             continue;
         const QString name = a->objectName().isEmpty() ? where + QLatin1Char('/') + a->text() : a->objectName();
         if (!a->text().isEmpty() && !set.isBound(a->text()))

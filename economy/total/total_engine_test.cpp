@@ -105,6 +105,33 @@ TEST(TotalTexts, TimesAndRoughFigures)
     EXPECT_EQ(a.EstimatedRemainingTime, 0);
 }
 
+TEST(TotalTexts, TheSummaryAndTheLastLineOfARunInEitherLanguage)
+{
+    TotalAnalysClass a;
+    a.AntalImplementeringar = 2;
+    a.EnergiBesparingTot(0, 2) = 4824.4f;
+    a.LönsamhetTot(2) = 2.2771f;
+    a.BesparingTot(0, 2) = 4380;
+    a.EnergiResult(0, 2) = 73321;
+    a.IntRäntaTot(2) = 227.694f;
+    a.BruksTidTot(2) = 15;
+    a.SimulationCounts(0) = 7;
+    EXPECT_EQ(RunSummary(a, Swedish(), Point),
+              QStringLiteral("Totalt antal åtgärder 2 Energibesparing = 4824 kWh Lönsamhet = 2.277 kr/kr  Besparing = 4 kkr "
+                             "Energi efter = 73321 kWh Internränta = 227.69 % Medelbrukstid = 15.00 År "));
+    // The English program names its own currency.
+    EXPECT_EQ(RunSummary(a, English(), Point),
+              QStringLiteral("Measures in all 2 Energy saving = 4824 kWh Profitability = 2.277 SEK/SEK  Saving = 4 kSEK "
+                             "Energy after = 73321 kWh Internal rate = 227.69 % Mean service life = 15.00 years "));
+    EXPECT_EQ(FinishedLine(a, 61, false, Swedish(), Point),
+              QStringLiteral("Genomförd analys: 100%.  Totalt tid = 1min 1sek Totalt 7st. årssimuleringar "));
+    a.SimulationCounts(1) = 7;
+    a.SimulationCounts(2) = 3;
+    EXPECT_EQ(FinishedLine(a, 61, true, English(), Point),
+              QStringLiteral("Analysis done: 100%.  Total time = 1 min 1 s In all 7 year simulations "
+                             "(7 building simulations and 3 zones)"));
+}
+
 TEST(TotalOrder, SortingAndGroupCosts)
 {
     TotalAnalysClass a;

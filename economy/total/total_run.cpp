@@ -1124,21 +1124,11 @@ private:
             a_.BesparingTot(k, V) = a_.Besparing(k, 0);
         const QLocale& l = in_.locale;
         const Texts& texts = in_.shared.texts;
-        out_.ResCoop = texts.Strings(SummaryText)
-                           .arg(QString::number(V), Format(a_.EnergiBesparingTot(0, V), QStringLiteral("0"), l),
-                                Format(a_.LönsamhetTot(V), QStringLiteral("0.000"), l),
-                                Format(a_.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l),
-                                Format(a_.EnergiResult(0, V), QStringLiteral("0"), l),
-                                Format(a_.IntRäntaTot(V), QStringLiteral("0.00"), l),
-                                Format(a_.BruksTidTot(V), QStringLiteral("0.00"), l));
+        out_.ResCoop = RunSummary(a_, texts, l);
         for (int c = 0; c < TotalResultList::Columns - 1; ++c)
             out_.list.lists[std::size_t(c)].append(c == 9 ? QStringLiteral(" ") : QString());
-        const float done = 1.0f;
-        out_.finalLine = texts.Strings(FinishedLineText)
-                             .arg(Format(done, QStringLiteral("0%. "), l), TidVisning(CLng(double(elapsed())), texts),
-                                  QString::number(a_.SimulationCounts(0)));
-        if (combined_)
-            out_.finalLine += texts.Strings(ProgressZonesText).arg(a_.SimulationCounts(1)).arg(a_.SimulationCounts(2));
+        out_.seconds = elapsed();
+        out_.finalLine = FinishedLine(a_, out_.seconds, combined_, texts, l);
         for (const Building& b : steps_) {
             out_.steps.push_back(b.model);
             out_.stepSchedules.push_back(b.schedules.set);

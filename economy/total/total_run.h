@@ -70,6 +70,7 @@ struct TotalRunOutcome {
     TotalResultList list;                   // the rows of the run
     QString ResCoop;                        // the summary of a completed run
     QString finalLine;                      // the last progress line
+    std::int64_t seconds = 0;               // how long a completed stepwise run took
     // The building after each implemented step: step 0 is the reference, step w the base of step w + 1.
     std::vector<std::shared_ptr<const ProjectModel>> steps;
     // A combined building: the zones of each step, zone (t, a) at (t - 1) × area zones + (a - 1).

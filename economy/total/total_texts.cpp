@@ -41,6 +41,26 @@ QString InfoOfAnalyticText(TotalAnalysData& a, float TotAnalys, int Combinatione
     return text;
 }
 
+QString RunSummary(const TotalAnalysData& a, const Texts& texts, const QLocale& l)
+{
+    const int V = a.AntalImplementeringar;
+    return texts.Strings(SummaryText)
+        .arg(QString::number(V), Format(a.EnergiBesparingTot(0, V), QStringLiteral("0"), l),
+             Format(a.LönsamhetTot(V), QStringLiteral("0.000"), l), Format(a.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l),
+             Format(a.EnergiResult(0, V), QStringLiteral("0"), l), Format(a.IntRäntaTot(V), QStringLiteral("0.00"), l),
+             Format(a.BruksTidTot(V), QStringLiteral("0.00"), l));
+}
+
+QString FinishedLine(const TotalAnalysData& a, std::int64_t seconds, bool combined, const Texts& texts, const QLocale& l)
+{
+    QString line = texts.Strings(FinishedLineText)
+                       .arg(Format(1.0f, QStringLiteral("0%. "), l), TidVisning(CLng(double(seconds)), texts),
+                            QString::number(a.SimulationCounts(0)));
+    if (combined)
+        line += texts.Strings(ProgressZonesText).arg(a.SimulationCounts(1)).arg(a.SimulationCounts(2));
+    return line;
+}
+
 QString GetRough(float x, const QLocale& locale)
 {
     const float a = std::fabs(x);

@@ -35,6 +35,14 @@ QString TidVisning(std::int32_t Sekunderi, const Texts& texts);
 QString InfoOfAnalyticText(TotalAnalysData& a, float TotAnalys, int Combinationer, std::int64_t elapsed,
                            const Texts& texts, const QLocale& locale = QLocale::system());
 
+// The summary of a finished stepwise run, from the results of its last step that the analysis holds.
+QString RunSummary(const TotalAnalysData& a, const Texts& texts, const QLocale& locale = QLocale::system());
+
+// The last line of a finished stepwise run that took `seconds`; a combined building's run also names its
+// building simulations and zones.
+QString FinishedLine(const TotalAnalysData& a, std::int64_t seconds, bool combined, const Texts& texts,
+                     const QLocale& locale = QLocale::system());
+
 // A figure rounded to the digits that mean something: 5.678 gives "5.67", 1234 gives "1230".
 QString GetRough(float x, const QLocale& locale = QLocale::system());
 

@@ -5,12 +5,15 @@
 #include "core/ui/form_translation.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kr7 {
 
@@ -28,6 +31,7 @@ enum CostTexts {
     TextHeating = 7016,
     TextElectricity = 7017,
     TextCooling = 7018,
+    TextUse = 5847,
     TextOk = 596,
     TextCancel = 287,
 };
@@ -54,11 +58,19 @@ CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const 
         l->setFont(bold);
         l->setAlignment(Qt::AlignCenter);
     }
+    QFont larger = bold;
+    larger.setPointSizeF(9.75);
+    energyHead->setFont(larger);
+    powerHead->setWordWrap(true);
     grid->addWidget(energyHead, 0, 1, 1, 2);
     grid->addWidget(powerHead, 0, 3, 1, 2);
     grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Carrier"), TextCarrier), 1, 0);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_UseCost"), TextUseCost), 1, 1, 1, 2);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_InstallationCost"), TextInstallationCost), 1, 3, 1, 2);
+    for (auto [name, text, column] : {std::tuple{"Label_UseCost", int(TextUseCost), 1},
+                                      std::tuple{"Label_InstallationCost", int(TextInstallationCost), 3}}) {
+        auto* heading = Named(new QLabel(this), QString::fromLatin1(name), text);
+        heading->setStyleSheet(QStringLiteral("QLabel { background: rgb(224, 224, 224); }"));
+        grid->addWidget(heading, 1, column, 1, 2);
+    }
     static const char* energyNames[3] = {"HeatCE", "ElectricCe", "CoolCE"};
     static const char* powerNames[3] = {"HeatCP", "ElectricCP", "CoolCP"};
     static const char* rowNames[3] = {"Heat", "Electr", "Cool"};
@@ -72,6 +84,7 @@ CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const 
             const std::size_t i = std::size_t(column * 3 + r);
             auto* box = Named(new QLineEdit(this), QString::fromLatin1(column == 0 ? energyNames[r] : powerNames[r]));
             box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(tints[r])));
+            (column == 0 ? energyBoxes_ : powerBoxes_)[std::size_t(r)] = box;
             grid->addWidget(box, 2 + r, 1 + 2 * column);
             auto* unit = Named(new QLabel(this), QStringLiteral("%1_%2").arg(QLatin1String(column == 0 ? "ESort" : "PSort")).arg(r));
             unit->setProperty("DataText", true);
@@ -98,6 +111,30 @@ CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const 
     powerSort_->setProperty("DataText", true);
     grid->addWidget(energySort_, 5, 1, 1, 2);
     grid->addWidget(powerSort_, 5, 3, 1, 2);
+    // The backgrounds beneath the texts: the two price columns in grey, each carrier's row in its tint.
+    static const char* rowBands[3] = {"rgb(255, 224, 224)", "rgb(224, 255, 224)", "rgb(224, 224, 255)"};
+    const auto band = [this, grid](const QString& name, const char* colour, int row, int column, int rows, int columns) {
+        auto* f = Named(new QFrame(this), name);
+        f->setStyleSheet(QStringLiteral("QFrame { background: %1; }").arg(QLatin1String(colour)));
+        grid->addWidget(f, row, column, rows, columns);
+        f->lower();
+    };
+    for (int r = 0; r < 3; ++r)
+        band(QStringLiteral("Band_%1").arg(QLatin1String(rowNames[r])), rowBands[r], 2 + r, 0, 1, 5);
+    band(QStringLiteral("Back_Energy"), "rgb(224, 224, 224)", 1, 1, 5, 2);
+    band(QStringLiteral("Back_Power"), "rgb(224, 224, 224)", 1, 3, 5, 2);
+    // The choice of showing each price group; both stay hidden and ticked, so both groups show.
+    for (auto [name, column] : {std::pair{"UseEnergyCost", 0}, std::pair{"UsePowerCost", 1}}) {
+        auto* use = Named(new QCheckBox(this), QString::fromLatin1(name), TextUse);
+        use->setChecked(true);
+        use->hide();
+        connect(use, &QCheckBox::toggled, this, [this, column](bool on) {
+            if (column == 0)
+                setViewibEnergy(on);
+            else
+                setViewibPower(on);
+        });
+    }
     costSame_ = Named(new QCheckBox(this), QStringLiteral("CostSame"), TextCostSame);
     costSame_->setChecked(settings.CostSame != 0);
     grid->addWidget(costSame_, 6, 0, 1, 5);
@@ -137,6 +174,24 @@ void CostsKonstants::OK_Click()
         resultPending_();
     s.Wait2 = 1;
     accept();
+}
+
+void CostsKonstants::setViewibEnergy(bool show)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        energyBoxes_[i]->setVisible(show);
+        eSort_[i]->setVisible(show);
+    }
+    energySort_->setVisible(show);
+}
+
+void CostsKonstants::setViewibPower(bool show)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        powerBoxes_[i]->setVisible(show);
+        pSort_[i]->setVisible(show);
+    }
+    powerSort_->setVisible(show);
 }
 
 void CostsKonstants::Cancel_Click()

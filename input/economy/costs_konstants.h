@@ -31,6 +31,9 @@ public:
 
     void OK_Click();
     void Cancel_Click();
+    // Show or hide the energy prices (their boxes, units and currency) and the installation prices.
+    void setViewibEnergy(bool show);
+    void setViewibPower(bool show);
 
 protected:
     // OK, Cancel and the close box all end the wait of the window that opened this one.
@@ -43,6 +46,8 @@ private:
     QLineEdit* powerSort_ = nullptr;
     std::array<QLabel*, 3> eSort_{};
     std::array<QLabel*, 3> pSort_{};
+    std::array<QLineEdit*, 3> energyBoxes_{};
+    std::array<QLineEdit*, 3> powerBoxes_{};
     QCheckBox* costSame_ = nullptr;
     std::function<void()> resultPending_;
     // Energy prices, then installation prices: heating, electricity, cooling.

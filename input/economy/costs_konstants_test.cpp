@@ -6,6 +6,7 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -104,6 +105,39 @@ TEST_P(PriceWindow, TheCurrencyFollowsAtOnceAndOkStoresTheSharedPricesSwitch)
     // Opened again, it shows what OK stored.
     CostsKonstants again(settings, prompt, lang.texts());
     EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("CostSame"))->isChecked());
+}
+
+TEST_P(PriceWindow, BothPriceGroupsShowUnlessTheirChoiceIsCleared)
+{
+    CostsKonstants w(settings, prompt, lang.texts());
+    w.show();
+    auto* useEnergy = w.findChild<QCheckBox*>(QStringLiteral("UseEnergyCost"));
+    auto* usePower = w.findChild<QCheckBox*>(QStringLiteral("UsePowerCost"));
+    ASSERT_NE(useEnergy, nullptr);
+    ASSERT_NE(usePower, nullptr);
+    // Hidden and ticked: both groups always show.
+    EXPECT_FALSE(useEnergy->isVisible());
+    EXPECT_TRUE(useEnergy->isChecked());
+    EXPECT_TRUE(usePower->isChecked());
+    for (const char* name : {"HeatCE", "CoolCE", "ECostSort", "HeatCP", "ElectricCP", "PCostSort"})
+        EXPECT_TRUE(box(w, name)->isVisible()) << name;
+    usePower->setChecked(false);
+    for (const char* name : {"HeatCP", "ElectricCP", "CoolCP", "PCostSort"})
+        EXPECT_FALSE(box(w, name)->isVisible()) << name;
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("PSort_1"))->isVisible());
+    EXPECT_TRUE(box(w, "HeatCE")->isVisible());
+    w.setViewibEnergy(false);
+    EXPECT_FALSE(box(w, "ElectricCe")->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("ESort_0"))->isVisible());
+    w.setViewibEnergy(true);
+    w.setViewibPower(true);
+    EXPECT_TRUE(box(w, "CoolCP")->isVisible());
+    // The carriers' rows lie on their tints: the heat row's band shows beside its name.
+    const QImage picture = w.grab().toImage();
+    const QWidget* heat = w.findChild<QWidget*>(QStringLiteral("Band_Heat"));
+    ASSERT_NE(heat, nullptr);
+    const QPoint inside = heat->geometry().topLeft() + QPoint(2, 2);
+    EXPECT_EQ(picture.pixelColor(inside * picture.devicePixelRatio()), QColor(255, 224, 224));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PriceWindow, ::testing::Values("Svenska.cod", "English.cod"));

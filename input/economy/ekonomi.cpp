@@ -556,6 +556,12 @@ void Ekonomi::ShowAll_Apply()
     adjustSize();
 }
 
+void Ekonomi::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    adjustSize();
+}
+
 EkonomiInputs Ekonomi::inputs() const
 {
     EkonomiInputs in;
@@ -588,7 +594,9 @@ void Ekonomi::Calc()
     const std::array<float, 3> refEnergy{RefCopy.värmemängd, RefCopy.elmängd, RefCopy.kylmängd};
     for (int i = 0; i < 3; ++i) {
         const std::size_t k = std::size_t(i);
-        set(QStringLiteral("energiv_%1").arg(3 + i), text(refEnergy[k]));
+        // The reference's energies as the current side shows its own: MWh cut to two decimals, so that
+        // a capture shows the very texts of the current object.
+        set(QStringLiteral("energiv_%1").arg(3 + i), text(EnergyShown(refEnergy[k])));
         set(QStringLiteral("energiv_%1").arg(6 + i), prisfix->isChecked() ? text(f.refPrice[k])
                                                                           : Format(f.refPrice[k], QStringLiteral("0.00")));
     }

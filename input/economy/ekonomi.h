@@ -77,6 +77,10 @@ public:
     const RefKalkylRecord& refCopy() const { return RefCopy; }
     const EkonomiFigures& figures() const { return figures_; }
 
+protected:
+    // The window takes the size of its compare mode once it is shown with its final fonts.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* label(const QString& name, int text = 0);
     QLabel* value(const QString& name);

@@ -223,6 +223,85 @@ TEST_P(EconomyWindow, ThePrintedPageTakesTheShownTextsTheReferenceCopyAndTheirDi
     EXPECT_TRUE(warm.reference.cooling);
 }
 
+TEST_P(EconomyWindow, HelpFollowsTheMenuLanguage)
+{
+    settings.EkonomiMode = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    QLabel* help = at(w, "Helptext");
+    const Texts& t = lang.texts();
+    struct Case {
+        std::int16_t language;
+        int button;
+        int text;  // 0: the text shown before stays
+    };
+    const Case cases[] = {{0, 0, 597}, {0, 7, 598}, {1, 0, 745}, {1, 5, 750},
+                          {1, 12, 757}, {1, 20, 758}, {1, 13, 302}, {2, 8, 0}};
+    for (const Case& c : cases) {
+        settings.MenyLanguageNr = c.language;
+        help->setText(QStringLiteral("before"));
+        w.help_Click(c.button);
+        EXPECT_EQ(help->text(), c.text ? t.Strings(c.text) : QStringLiteral("before")) << c.language << ' ' << c.button;
+        EXPECT_TRUE(help->isVisible());
+    }
+    click(w, "helpcancel");
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST_P(EconomyWindow, ThePriceLockShowsTheReferencesOwnPriceAndTheCompareModeComesBack)
+{
+    const QString sign = QLocale::system().decimalPoint();
+    model.RefKalkyl.prisfix = 1;
+    model.RefKalkyl.pris(0) = 0.5f;
+    model.KalkylInst.EnergyCost(0) = 0.75f;
+    settings.EkonomiMode = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    // Locked: the reference's own price in its plain form; unlocked: the current price with two decimals.
+    EXPECT_EQ(at(w, "energiv_6")->text(), QStringLiteral("0") + sign + QStringLiteral("5"));
+    at<QCheckBox>(w, "prisfix")->setChecked(false);
+    EXPECT_EQ(at(w, "energiv_6")->text(), QStringLiteral("0") + sign + QStringLiteral("75"));
+    testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0,7"));
+    EXPECT_EQ(at(w, "energiv_6")->text(), QStringLiteral("0") + sign + QStringLiteral("70"));
+    EXPECT_EQ(w.refCopy().prisfix, 0);
+    // The compare mode off and on again gives the window its size back.
+    const QSize comparing = w.size();
+    at<QCheckBox>(w, "ShowAll")->setChecked(false);
+    EXPECT_FALSE(at<QPushButton>(w, "Lockit")->isVisible());
+    EXPECT_FALSE(at<QWidget>(w, "Picture3")->isVisible());
+    at<QCheckBox>(w, "ShowAll")->setChecked(true);
+    EXPECT_TRUE(at<QPushButton>(w, "Lockit")->isVisible());
+    EXPECT_EQ(w.size(), comparing);
+}
+
+TEST_P(EconomyWindow, ACaptureShowsTheCurrentTextsAndKeepsItsCoolingHidden)
+{
+    year = {100.456, 20, 4};
+    model.hvac.Kr_CoolFactor(1) = 3.0f;
+    settings.EkonomiMode = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    click(w, "Lockit");
+    // The reference's energy reads as the current object's, cut to two decimals.
+    EXPECT_EQ(at(w, "energiv_3")->text(), at(w, "energiv_0")->text());
+    EXPECT_EQ(at(w, "energiv_0")->text(), QLocale::system().toString(100.45, 'f', 2));
+    EXPECT_EQ(w.refCopy().Cool, 0);
+    EXPECT_EQ(at(w, "energiv_5")->text(), QStringLiteral("0"));
+    click(w, "Ok");
+    // Captured without a cooling factor of 1, the reference keeps its cooling rows hidden afterwards.
+    model.hvac.Kr_CoolFactor(1) = 1.0f;
+    w.Form_Activate();
+    w.show();
+    EXPECT_TRUE(at<QLineEdit>(w, "EnergyCost_2")->isVisible());
+    click(w, "showref");
+    EXPECT_FALSE(at(w, "energiv_5")->isVisible());
+    EXPECT_FALSE(at(w, "Refkostnad_2")->isVisible());
+    EXPECT_TRUE(at(w, "energiv_3")->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EconomyWindow, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace

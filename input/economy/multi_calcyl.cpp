@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,39 @@ const QString EditedCell = QStringLiteral("background: #C0FFC0");
 QString Letter(int column)
 {
     return QString(QChar(65 + column));
+}
+
+}  // namespace
+
+namespace {
+
+// The chart beside the table is narrow: the bars' names are drawn whole (turned when there are many), and
+// the legend stands under the chart in two columns, so that no series name is cut short.
+QImage ChartBesideTable(charts::BarChartSpec spec, const QFont& font)
+{
+    constexpr int Width = 380, ChartHeight = 400, Row = 20;
+    spec.legend = false;
+    spec.categoryLabelsLaidOut = false;
+    if (spec.categories.size() > 3)
+        spec.categoryLabelAngle = -90;
+    const int rows = int(spec.series.size() + 1) / 2;
+    QImage image(Width, ChartHeight + rows * Row + 8, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(0, 0, charts::ChartImage(spec, QSize(Width, ChartHeight)));
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    for (std::size_t k = 0; k < spec.series.size(); ++k) {
+        const charts::BarSeries& series = spec.series[k];
+        const int x = 20 + int(k % 2) * (Width - 20) / 2;
+        const int y = ChartHeight + int(k / 2) * Row;
+        p.setPen(Qt::black);
+        p.setBrush(charts::FillBrush(series.fill));
+        p.drawRect(x, y + (Row - 10) / 2, 10, 10);
+        p.drawText(QRect(x + 16, y, (Width - 20) / 2 - 20, Row), int(Qt::AlignLeft | Qt::AlignVCenter),
+                   metrics.elidedText(series.name, Qt::ElideRight, (Width - 20) / 2 - 20));
+    }
+    return image;
 }
 
 }  // namespace
@@ -188,6 +222,8 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     });
     HelpView->resize(530, 195);
     HelpView->hide();
+    // A click on the panel itself closes it too.
+    HelpView->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(pages_);
@@ -636,8 +672,8 @@ void MultiCalcyl::SetForm()
     if (m.ShowGraph < 1 || m.ShowGraph > 3) {
         chart_->hide();
     } else {
-        const charts::BarChartSpec spec = MultiChartSpec(MultiChart(m, c_.texts, c_.texts.Strings(McInvestment)));
-        chart_->setPixmap(QPixmap::fromImage(charts::ChartImage(spec, QSize(360, 420))));
+        charts::BarChartSpec spec = MultiChartSpec(MultiChart(m, c_.texts, c_.texts.Strings(McInvestment)));
+        chart_->setPixmap(QPixmap::fromImage(ChartBesideTable(spec, font())));
         chart_->show();
     }
     filling_ = false;
@@ -854,6 +890,10 @@ bool MultiCalcyl::eventFilter(QObject* watched, QEvent* event)
     if (watched == options_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         OptionCancel_Click();
+        return true;
+    }
+    if (watched == HelpView && event->type() == QEvent::MouseButtonPress) {
+        HelpView->hide();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -264,6 +264,58 @@ TEST_P(MultiWindow, ThePrintedPageTakesTheShownTextsOfTheColumnsInUse)
     EXPECT_TRUE(page.hasChart);
 }
 
+TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAClick)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    auto* panel = at<QWidget>(w, "HelpView");
+    auto* text = at<QPlainTextEdit>(w, "HelpViewText");
+    // Every button of the table opens the panel near itself, shifted up or left where it would run past
+    // the window's lower or right edge.
+    for (int index : {0, 1, 3, 4, 5, 6, 7, 8}) {
+        at<QPushButton>(w, QStringLiteral("Help_%1").arg(index).toUtf8().constData())->click();
+        EXPECT_TRUE(panel->isVisible()) << index;
+        EXPECT_TRUE(w.rect().contains(panel->geometry())) << index;
+    }
+    // The texts that end in a unit take the unit the window shows at the moment.
+    const Texts& t = lang.texts();
+    at<QLabel>(w, "costsortl_0")->setText(QStringLiteral("EUR/kWh"));
+    at<QLabel>(w, "kostnadssortl_0")->setText(QStringLiteral("EUR/år"));
+    at<QPushButton>(w, "Help_6")->click();
+    EXPECT_EQ(text->toPlainText(), t.Strings(7119) + QStringLiteral(" EUR/kWh"));
+    at<QPushButton>(w, "Help_8")->click();
+    EXPECT_EQ(text->toPlainText(), t.Strings(7120) + QStringLiteral(" EUR/år") + t.Strings(7121));
+    at<QPushButton>(w, "Help_3")->click();
+    EXPECT_EQ(text->toPlainText(), t.Strings(749));
+    // A click on the panel closes it and keeps its text for the strip's button.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), panel->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_FALSE(panel->isVisible());
+    at<QPushButton>(w, "Help_1")->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(text->toPlainText(), t.Strings(749));
+    at<QPushButton>(w, "HelpViewCancel")->click();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_P(MultiWindow, FiveAlternativesWithTheYearlyCostsFitTheScreen)
+{
+    global.NrCol = 5;
+    global.ShowGraph = 3;
+    for (int i = 0; i <= 4; ++i)
+        global.Descript(i) = QStringLiteral("Alternativ %1").arg(i + 1);
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    EXPECT_LE(w.frameGeometry().width(), 1366);
+    EXPECT_LE(w.frameGeometry().height(), 768);
+    const QStringList unbound = testing::UnboundTexts(w, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("multicalcyl_five_") + QString::fromLatin1(GetParam()).left(2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace

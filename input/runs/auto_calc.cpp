@@ -67,6 +67,13 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     pages_->addWidget(mainPage_);
     auto* top = new QVBoxLayout(mainPage_);
     auto* head = new QHBoxLayout;
+    // The state pictures at one place: stopped, processing, idle.
+    const QStyle::StandardPixmap pictures[3] = {QStyle::SP_MediaStop, QStyle::SP_MediaPlay, QStyle::SP_MediaPause};
+    for (int i = 0; i < 3; ++i) {
+        RunningMode[i] = Named(new QLabel(this), QStringLiteral("RunningMode_%1").arg(i));
+        RunningMode[i]->setPixmap(style()->standardIcon(pictures[i]).pixmap(32, 32));
+        head->addWidget(RunningMode[i]);
+    }
     for (int i = 0; i < 2; ++i) {
         Activity[i] = Named(new QLabel(this), QStringLiteral("Activity_%1").arg(i));
         head->addWidget(Activity[i]);
@@ -223,6 +230,8 @@ void AutoCalc::IndicateRunState(int state)
     if (state < 0 || state > 2)
         return;
     state_ = state;
+    for (int i = 0; i < 3; ++i)
+        RunningMode[i]->setVisible(i == state);
     Activity[0]->setText(c_.texts.Strings(state == 0 ? HaltText : AutoCaption));
     Activity[1]->setText(state == 0 ? QString() : c_.texts.Strings(state == 1 ? CalculatingText : WaitingText));
 }

@@ -69,6 +69,7 @@ private:
 
     AutoCalcContext c_;
     QLabel* Activity[2] = {};
+    QLabel* RunningMode[3] = {};
     QLabel* PlaceForInfiles = nullptr;
     QLabel* PlaceForOutfiles = nullptr;
     QListWidget* InFiles = nullptr;

@@ -5,6 +5,7 @@
 #include "core/files/path_helpers.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,8 @@ using namespace measure_editor;
 
 namespace {
 
-QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+// The name of element i of a control array (names may hold Swedish letters: the source is UTF-8).
+QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(i); }
 
 
 // The zones a measure keeps: area zones 1..10, time zones 1..7.
@@ -41,6 +43,9 @@ constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b
 // The marker colours of the four group boxes.
 constexpr std::array<std::int32_t, 4> GroupColours{Rgb(255, 0, 0), Rgb(255, 128, 0), Rgb(128, 255, 128),
                                                    Rgb(128, 128, 255)};
+
+// A colour button drawn by its style sheet alone, so that it shows the colour itself and not a shade of it.
+QString ButtonSwatch(std::int32_t rgb) { return SwatchStyle(rgb) + QStringLiteral(" border: 1px solid gray;"); }
 
 bool hasFacades(int t) { return t == 2 || t == 3 || t == 12 || t == 13 || t == 17; }
 bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17; }
@@ -108,7 +113,10 @@ void TotalAnalysÅtgärd::buildFrame()
     pages_->addWidget(scroll);
     auto* outer = new QVBoxLayout(main_);
 
+    // Tight rows: the tallest type screen and the fields every measure has fit a 1366 x 768 screen together.
+    outer->setSpacing(4);
     auto* head = new QGridLayout;
+    head->setVerticalSpacing(3);
     outer->addLayout(head);
     head->addWidget(Named(new QLabel, QStringLiteral("NameLabel"), NameText), 0, 0);
     namn_ = Named(new QLineEdit, QStringLiteral("Namn"));
@@ -141,6 +149,7 @@ void TotalAnalysÅtgärd::buildFrame()
     head->addWidget(dKostLabel_, 3, 3, 1, 2);
     head->addWidget(Named(new QLabel, QStringLiteral("KostnadLabel_4"), LifeText), 4, 0);
     auto* lifeRow = new QHBoxLayout;
+    lifeRow->setSpacing(6);
     brukstid_ = Named(new QComboBox, QStringLiteral("Brukstid"));
     lifeRow->addWidget(brukstid_);
     lifeRow->addWidget(Named(new QLabel, QStringLiteral("KostnadLabel_5"), 7148));
@@ -168,6 +177,7 @@ void TotalAnalysÅtgärd::buildFrame()
     head->addWidget(fix_, 5, 4);
 
     auto* flags = new QGridLayout;
+    flags->setVerticalSpacing(2);
     outer->addLayout(flags);
     workDay_ = Named(new QCheckBox, QStringLiteral("WorkDayAction"), WorkDayText);
     weekEnd_ = Named(new QCheckBox, QStringLiteral("WeekEndAction"), WeekEndText);
@@ -177,14 +187,17 @@ void TotalAnalysÅtgärd::buildFrame()
     setZones_ = Named(new QPushButton, QStringLiteral("TotalAnalysÅtgärdSet"), ChooseZonesText);
     detajed_ = Named(new QCheckBox, QStringLiteral("Detajed_indata"), DetailedInputText);
     detalj_ = Named(new QPushButton, QStringLiteral("Detalj"), DetailsText);
+    // Two restrictions to a row, each with its button, so that the type screens below keep their room.
     flags->addWidget(workDay_, 0, 0);
-    flags->addWidget(weekEnd_, 0, 1);
+    flags->addWidget(weekEnd_, 0, 2);
     flags->addWidget(partOfRoom_, 1, 0);
     flags->addWidget(setRum_, 1, 1, Qt::AlignLeft);
-    flags->addWidget(partOfBatch_, 2, 0);
-    flags->addWidget(setZones_, 2, 1, Qt::AlignLeft);
-    flags->addWidget(detajed_, 3, 0);
-    flags->addWidget(detalj_, 3, 1, Qt::AlignLeft);
+    flags->addWidget(partOfBatch_, 1, 2);
+    flags->addWidget(setZones_, 1, 3, Qt::AlignLeft);
+    flags->addWidget(detajed_, 2, 0);
+    flags->addWidget(detalj_, 2, 1, Qt::AlignLeft);
+    flags->setColumnStretch(1, 1);
+    flags->setColumnStretch(3, 1);
     horisontLabel_ = Named(new QLabel, QStringLiteral("HorisontLabel"), HorizonText);
     sheild_ = Named(new QComboBox, QStringLiteral("Sheild"));
     sheildSet_ = Named(new QPushButton, QStringLiteral("SheildSet"), 5847);
@@ -194,7 +207,7 @@ void TotalAnalysÅtgärd::buildFrame()
     hor->addWidget(sheild_);
     hor->addWidget(sheildSet_);
     hor->addWidget(horisontFile_, 1);
-    flags->addLayout(hor, 4, 0, 1, 2);
+    flags->addLayout(hor, 2, 2, 1, 2);
 
     // The screens of the types, one shown at a time.
     auto* screens = new QVBoxLayout;
@@ -208,7 +221,7 @@ void TotalAnalysÅtgärd::buildFrame()
     auto* groups = new QGridLayout;
     outer->addLayout(groups);
     for (int i = 0; i < 4; ++i) {
-        auto* frame = Named(new QGroupBox(Entry(t, GroupFramesText, i)), indexed("GruppFrame", i));
+        auto* frame = captions_.keep(Named(new QGroupBox, indexed("GruppFrame", i)), t, GroupFramesText, i);
         auto* row = new QHBoxLayout(frame);
         grupp_[i] = Named(new QComboBox, indexed("Grupp", i));
         grupp_[i]->setProperty("DataText", true);  // the analysis's group and measure names
@@ -237,7 +250,7 @@ void TotalAnalysÅtgärd::buildFrame()
     help->addWidget(Named(new QLabel, QStringLiteral("Label2"), ReferenceTextText), 0, 1);
     for (int i : {2, 3}) {
         infoText_[i] = Named(new QPlainTextEdit, indexed("Info_Screen_Text", i));
-        infoText_[i]->setMaximumHeight(60);
+        infoText_[i]->setMaximumHeight(48);
         help->addWidget(infoText_[i], 1, i - 2);
         onChange(infoText_[i], [this, i] {
             if (loaded_)
@@ -305,16 +318,17 @@ void TotalAnalysÅtgärd::buildFrame()
     onClick(färg_, [this] {
         std::optional<std::int32_t> chosen;
         if (c_.chooseColor) {
-            chosen = c_.chooseColor(work_->Färg);
+            chosen = c_.chooseColor(swatchColour_);
         } else {
-            const std::int32_t rgb = work_->Färg;
+            const std::int32_t rgb = swatchColour_;
             const QColor colour = QColorDialog::getColor(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF), this);
             if (colour.isValid())
                 chosen = Rgb(colour.red(), colour.green(), colour.blue());
         }
         if (chosen) {
             work_->Färg = *chosen;
-            färg_->setStyleSheet(SwatchStyle(*chosen));
+            swatchColour_ = *chosen;
+            färg_->setStyleSheet(ButtonSwatch(*chosen));
         }
     });
     onChange(fix_, [this](int p) { if (p >= 0) work_->Prioritet = static_cast<float>(p); });
@@ -343,7 +357,7 @@ void TotalAnalysÅtgärd::buildFrame()
         if (p < 0)
             return;
         work_->UseHorisont = static_cast<std::int16_t>(p);
-        horisontFile_->setVisible(p == 2 && sheild_->isVisible());
+        horisontFile_->setVisible(p == 2 && !sheild_->isHidden());
     });
     onChange(horisontFile_, [this](const QString& text) { work_->UseHorisontFile = text; });
     onClick(sheildSet_, [this] { SheildSet_Click(); });
@@ -366,13 +380,15 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     auto s = std::make_unique<Screen>();
     s->box = Named(new QGroupBox, indexed("Indatascreen", i));
     auto* g = new QGridLayout(s->box);
-    s->caption = Named(new QLabel(Entry(t, ScreenCaptionsText, i)), indexed("IndatascreenLabel", i));
+    s->caption = captions_.keep(Named(new QLabel, indexed("IndatascreenLabel", i)), t, ScreenCaptionsText, i);
     QFont bold = s->caption->font();
     bold.setBold(true);
     s->caption->setFont(bold);
     g->addWidget(s->caption, 0, 0, 1, 4);
-    const QString title = type >= 2 && type <= 6 ? Entry(t, SubTypeTitlesText, type - 2) : t.Strings(TypeOfMeasureText);
-    g->addWidget(Named(new QLabel(title), indexed("SubTypeLabel", i)), 1, 0);
+    const bool envelope = type >= 2 && type <= 6;
+    g->addWidget(captions_.keep(Named(new QLabel, indexed("SubTypeLabel", i)), t,
+                                envelope ? SubTypeTitlesText : TypeOfMeasureText, envelope ? type - 2 : 0),
+                 1, 0);
     s->subType = Named(new QComboBox, indexed("SubTypeCombo", i));
     g->addWidget(s->subType, 1, 1, 1, 3);
     s->descript = Named(new QLabel, indexed(type == 16 ? "DescriptionText" : "ÅtgDescript", i));
@@ -414,12 +430,14 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         g->addWidget(text(6), base + 3, 2);
         g->addWidget(sort(5), base + 4, 1);
         g->addWidget(sort(6), base + 3, 3);
-        g->addWidget(label(3), base + 4, 0);
-        g->addWidget(label(4), base + 5, 0);
-        g->addWidget(label(6), base + 5, 1);
+        // The prompts of rows 3, 4 and 6 stay empty: they share the cells of the rows they stand beside, so that
+        // they take no room of their own.
+        g->addWidget(label(3), base + 1, 0);
+        g->addWidget(label(4), base + 2, 0);
+        g->addWidget(label(6), base + 3, 4);
     } else if (type == 10) {
-        s->heads[0] = Named(new QLabel(Entry(t, IndoorText, 7)), indexed("VardagL", i));
-        s->heads[1] = Named(new QLabel(Entry(t, IndoorText, 8)), indexed("HelgL", i));
+        s->heads[0] = captions_.keep(Named(new QLabel, indexed("VardagL", i)), t, IndoorText, 7);
+        s->heads[1] = captions_.keep(Named(new QLabel, indexed("HelgL", i)), t, IndoorText, 8);
         g->addWidget(s->heads[0], base, 1);
         g->addWidget(s->heads[1], base, 2);
         for (int k = 1; k <= 3; ++k) {
@@ -432,8 +450,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             label(k), sort(k);
     } else {
         if (twoColumns) {
-            s->heads[0] = Named(new QLabel(Entry(t, OperationChecksText, 0)), indexed("Ava_1", i));
-            s->heads[1] = Named(new QLabel(Entry(t, OperationChecksText, 1)), indexed("Ava_2", i));
+            s->heads[0] = captions_.keep(Named(new QLabel, indexed("Ava_1", i)), t, OperationChecksText, 0);
+            s->heads[1] = captions_.keep(Named(new QLabel, indexed("Ava_2", i)), t, OperationChecksText, 1);
             g->addWidget(s->heads[0], base, 1);
             g->addWidget(s->heads[1], base, 2);
         }
@@ -471,7 +489,6 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             }
         if (type == 6) {
             s->kind = Named(new QComboBox, indexed("DataListSort_2", i));
-            s->kind->addItems(t.Strings(ClimateKindsText).split(u'|'));
             s->kind->hide();
             g->addWidget(s->kind, base + 2, 3);
             onChange(s->kind, [this, i](int p) {
@@ -502,8 +519,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     // Check boxes of the operation and solar-cell screens.
     int extra = base + 7;
     if (twoColumns || type == 10) {
-        s->check = Named(new QCheckBox(type == 10 ? Entry(t, IndoorText, 9) : Entry(t, OperationChecksText, 2)),
-                         indexed("DataCheck", i));
+        s->check = captions_.keep(Named(new QCheckBox, indexed("DataCheck", i)), t,
+                                  type == 10 ? IndoorText : OperationChecksText, type == 10 ? 9 : 2);
         g->addWidget(s->check, extra++, 0, 1, 3);
         onChange(s->check, [this, i, type](bool on) {
             if (!loaded_)
@@ -518,8 +535,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (twoColumns || type == 14) {
-        s->check2 = Named(new QCheckBox(twoColumns ? Entry(t, OperationChecksText, 3) : Entry(t, SolarText, 7)),
-                          indexed("DataCheck_2", i));
+        s->check2 = captions_.keep(Named(new QCheckBox, indexed("DataCheck_2", i)), t,
+                                   twoColumns ? OperationChecksText : SolarText, twoColumns ? 3 : 7);
         g->addWidget(s->check2, extra++, 0, 1, 3);
         onChange(s->check2, [this, i, twoColumns](bool on) {
             if (!loaded_)
@@ -534,7 +551,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         });
     }
     if (type == 14) {
-        s->check1 = Named(new QCheckBox(Entry(t, SolarText, 6)), indexed("DataCheck_1", i));
+        s->check1 = captions_.keep(Named(new QCheckBox, indexed("DataCheck_1", i)), t, SolarText, 6);
         g->addWidget(s->check1, extra++, 0, 1, 3);
         onChange(s->check1, [this](bool on) {
             if (loaded_)
@@ -667,9 +684,14 @@ void TotalAnalysÅtgärd::buildPanels()
         auto* ok = Named(new QPushButton, QStringLiteral("DetaljOk"), 16);
         auto* cancel = Named(new QPushButton, QStringLiteral("DetaljCancel"), 15);
         auto* set = Named(new QPushButton, QStringLiteral("DetaljSet"), StandardValuesText);
-        g->addWidget(ok, 21, 0);
-        g->addWidget(cancel, 21, 1);
-        g->addWidget(set, 21, 2);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        buttons->addWidget(set);
+        buttons->addStretch();
+        g->addLayout(buttons, 21, 0, 1, 4);
+        // The rows in use stand together at the top, however few they are.
+        g->setRowStretch(22, 1);
         g->setColumnStretch(3, 1);
         onClick(ok, [this] { DetaljOk_Click(); });
         onClick(cancel, [this] { hidePanel(); });
@@ -736,8 +758,13 @@ void TotalAnalysÅtgärd::buildPanels()
         buttons->addStretch();
         v->addLayout(buttons);
         v->addStretch();
-        onClick(all, [this] { for (QCheckBox* b : roomBoxes_) if (b->isVisible()) b->setChecked(true); });
-        onClick(none, [this] { for (QCheckBox* b : roomBoxes_) if (b->isVisible()) b->setChecked(false); });
+        // Only the room boxes in use; the zone grid keeps its boxes.
+        auto selectRooms = [this](bool on) {
+            for (size_t k = 0; k < roomBoxTypes_.size() && k < roomBoxes_.size(); ++k)
+                roomBoxes_[k]->setChecked(on);
+        };
+        onClick(all, [selectRooms] { selectRooms(true); });
+        onClick(none, [selectRooms] { selectRooms(false); });
         onClick(ok, [this] { PartOfBatchOk_Click(); });
         onClick(cancel, [this] { hidePanel(); });
         pages_->addWidget(selection_);
@@ -772,6 +799,7 @@ void TotalAnalysÅtgärd::hidePanel() { pages_->setCurrentIndex(0); }
 void TotalAnalysÅtgärd::Form_Load()
 {
     const Texts& t = c_.texts;
+    captions_.putAll(t);
     loaded_ = false;
     hidePanel();
     TotalAnalysClass& a = analysis();
@@ -843,7 +871,9 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostnad_->setText(QStringLiteral("0"));
         kostnad_->setText(QStringLiteral("100"));
         select(brukstid_, 0);
-        färg_->setStyleSheet(SwatchStyle(Rgb(0, 0, 255)));
+        // A new measure shows blue; its own colour is written only when the user picks one.
+        swatchColour_ = Rgb(0, 0, 255);
+        färg_->setStyleSheet(ButtonSwatch(swatchColour_));
         andel_->setText(QStringLiteral("1"));
         namn_->setText(work_->Namn);
     } else {
@@ -860,7 +890,8 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostnad_->setText(PlainText(DynamicValue(work_->DriftKostnad), c_.locale));
         select(brukstid_, work_->Brukstid - 1);
         select(fix_, static_cast<int>(detail::roundHalfEven(work_->Prioritet)));
-        färg_->setStyleSheet(SwatchStyle(work_->Färg));
+        swatchColour_ = work_->Färg;
+        färg_->setStyleSheet(ButtonSwatch(swatchColour_));
         andel_->setText(PlainText(DynamicValue(work_->Andel), c_.locale));
     }
     fields_.showAll();
@@ -980,6 +1011,8 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         if (*set.fileRow)
             s.file->setText(work_->Data(1));
     }
+    if (set.fetchShown && s.fetch)
+        s.fetch->setVisible(*set.fetchShown);
     if (set.unitLists)
         for (int k = 1; k <= 3; ++k) {
             loaded_ = false;
@@ -1023,6 +1056,11 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         if (s.sort[2] && *set.kindList)
             s.sort[2]->hide();
         if (*set.kindList) {
+            // The list is filled afresh at each set-up, in the language of the moment.
+            loaded_ = false;
+            s.kind->clear();
+            s.kind->addItems(c_.texts.Strings(ClimateKindsText).split(u'|'));
+            loaded_ = true;
             // A stored kind that is no entry of the list shows none and stays as stored.
             if (set.kindPosition) {
                 s.kind->setCurrentIndex(*set.kindPosition);
@@ -1041,6 +1079,7 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         s.check2->setChecked(*set.noNegativeCheck);
     if (set.clearHelp)
         s.help->clear();
+    showEffectLabels(s);
     if (index != 5 && index != 11)
         DataText_1_Change(index);
     KostnadSortVal_Click();
@@ -1097,7 +1136,14 @@ void TotalAnalysÅtgärd::effectTexts(int index)
         if (e.clearHelp2)
             s.help2->clear();
         break;
-    case EffectTexts::Target::Help: s.help->setText(e.text); break;
+    case EffectTexts::Target::Help: {
+        // The leakage text's two lines are parted by a carriage return, which a label shows as a line break only
+        // when it is a line feed.
+        QString shown = e.text;
+        shown.replace(QChar(13), QChar(10));
+        s.help->setText(shown);
+        break;
+    }
     case EffectTexts::Target::Doors:
         for (int k = 1; k <= 4; ++k)
             if (s.info[k])
@@ -1105,6 +1151,15 @@ void TotalAnalysÅtgärd::effectTexts(int index)
         break;
     case EffectTexts::Target::None: break;
     }
+    showEffectLabels(s);
+}
+
+void TotalAnalysÅtgärd::showEffectLabels(Screen& s)
+{
+    // An effect line without a text takes no room of the screen.
+    for (QLabel* l : {s.help, s.help1, s.help2})
+        if (l)
+            l->setVisible(!l->text().isEmpty());
 }
 
 void TotalAnalysÅtgärd::KostnadSortVal_Click()
@@ -1192,7 +1247,8 @@ void TotalAnalysÅtgärd::Grupp_Click(int index)
             const std::int16_t kept = own ? own->EjKombinationsIndex : 0;
             if (own)
                 own->EjKombinationsIndex = v;
-            const QString text = GruppText(*work_, 2, p, c_.texts.Strings(GroupMembersText));
+            const QString text = GruppText(*work_, 2, p, c_.texts.Strings(GroupMembersText),
+                                           c_.texts.Strings(GroupAloneText), c_.texts.Strings(GroupLastMemberText));
             if (own)
                 own->EjKombinationsIndex = kept;
             gruppBeskr_->setText(text);

@@ -10,10 +10,12 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "economy/measure_costs.h"
 #include "economy/measure_descriptions.h"
 #include "input/totalanalysis/measure_editor_rules.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 #include "model/envelope/building_values.h"
 #include "model/totalanalysis/total_analys.h"
 
@@ -63,7 +65,7 @@ struct MeasureEditorContext {
     QLocale locale = QLocale::system();
 };
 
-class TotalAnalysÅtgärd : public QDialog {
+class TotalAnalysÅtgärd : public QDialog, public LanguageFollower {
     // No Q_OBJECT: moc reads no letters beyond ASCII in a class name, and the editor has no signals of its own.
 public:
     explicit TotalAnalysÅtgärd(MeasureEditorContext context, QWidget* parent = nullptr);
@@ -96,6 +98,8 @@ public:
     // The service-life window added a class: the list shows it, chosen.
     void ServiceLifeAdded();
     static QString ShortName(const QString& path);
+    // After a change of language: the captions made of entries of language texts follow it.
+    void followLanguage() override { captions_.putAll(c_.texts); }
 
 protected:
     void done(int result) override;
@@ -104,6 +108,7 @@ protected:
 private:
     struct Screen;
     void buildFrame();
+    total_window_texts::KeptCaptions captions_;
     void buildScreen(int i);
     void buildPanels();
 
@@ -115,6 +120,7 @@ private:
     void DataText_1_Change(int index);
     void DataText_n_Change(int n, int index);
     void effectTexts(int index);
+    void showEffectLabels(Screen& s);
     void KostnadSortVal_Click();
     void DKostList_Click();
     void Grupp_Click(int index);
@@ -144,6 +150,8 @@ private:
     Array<float, 2> EditGruppKostnad{{1, 3}, {0, 25}};
     Array<std::int16_t, 2> EditGruppKostnadsSort{{1, 3}, {0, 25}};
     int GruppÄndringsIndex = 0;
+    // The colour the swatch shows; the colour dialog starts from it.
+    std::int32_t swatchColour_ = 0;
     QString selectionMode_;
     std::vector<int> roomBoxTypes_;
     NumberFields fields_;

@@ -164,6 +164,7 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
             ScreenRow r4 = row(4, e(HeatingText, 2), 4, QString());
             r4.hasUnit = false;
             s.rows = {r1, r3, r4};
+            s.fetchShown = true;
         }
         return s;
     case 10: {

@@ -104,6 +104,8 @@ inline constexpr int DetailNamesText = 5183;      // 9 entries
 inline constexpr int CollectorUnitsText = 5184;   // 9 entries
 inline constexpr int CellUnitsText = 5185;        // 9 entries
 inline constexpr int GroupMembersText = 5186;
+inline constexpr int GroupAloneText = 6160;
+inline constexpr int GroupLastMemberText = 6161;  // %1 the first numbers, %2 the last
 inline constexpr int TypeNamesText = 5187;        // 17 entries
 inline constexpr int SubTypeNamesText = 5188;     // the sub-types of types 1..17 in turn
 inline constexpr int GroupNamesText = 5203;       // none, kinds 1..3 (%1 number), group 1 of kind 2
@@ -161,6 +163,8 @@ struct ScreenSetUp {
     // The file row of the climate-control screen.
     std::optional<bool> fileRow;
     QString fileCaption;
+    // The file button of the heating-system screen, beside its file box (row 1).
+    std::optional<bool> fetchShown;
     // The kind list of the SFP change of the climate-control screen.
     std::optional<bool> kindList;
     std::optional<int> kindPosition;

@@ -100,6 +100,9 @@ TEST(MeasureEditorRules, EachTypeShowsItsParametersInItsRows)
     const ScreenSetUp heating = SetUpOf(8, 1, m, Swedish());
     EXPECT_TRUE(heating.rows[0].asTyped);
     EXPECT_FALSE(heating.rows[1].asTyped);
+    // Its file is chosen with the button beside the box; no other screen touches a button of its own.
+    EXPECT_TRUE(heating.fetchShown.value_or(false));
+    EXPECT_FALSE(SetUpOf(6, 1, m, Swedish()).fetchShown.has_value()) << "the climate file row has its own rule";
 }
 
 TEST(MeasureEditorRules, TheOperationScreensFollowTheirCheckBoxes)

@@ -18,6 +18,7 @@
 #include "economy/total/total_template.h"
 #include "input/totalanalysis/measure_editor_rules.h"
 #include "input/totalanalysis/total_analysis_rules.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 #include "results/totalanalysis/service_life_window.h"
 
 #include <QApplication>
@@ -40,83 +41,24 @@ namespace kr7 {
 
 using measure_editor::Entry;
 using namespace total_window;
+using namespace total_window_texts;
 
 namespace {
 
-constexpr int ButtonsText = 5189;
-constexpr int QuestionsText = 5190;
-constexpr int MenusText = 5191;
-constexpr int TemplateText = 5192;
-constexpr int CaptionsText = 5193;
-constexpr int LivesText = 5194;
-constexpr int TemplateErrorText = 5195;
-constexpr int StandardFavouritesText = 5196;
-constexpr int PricesText = 5197;
-constexpr int OptionsText = 5199;
-constexpr int RentCaptionsText = 5200;
-constexpr int ApplyText = 5201;
-constexpr int CopiesText = 5202;
-constexpr int SortAfterText = 1576;
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
-
-void putCaption(QObject* control, const Texts& t, int text, int entry)
-{
-    const QString caption = Entry(t, text, entry);
-    if (auto* b = qobject_cast<QAbstractButton*>(control))
-        b->setText(caption);
-    else if (auto* l = qobject_cast<QLabel*>(control))
-        l->setText(caption);
-    else if (auto* a = qobject_cast<QAction*>(control))
-        a->setText(caption);
-    else if (auto* m = qobject_cast<QMenu*>(control))
-        m->setTitle(caption);
-}
 
 
 }  // namespace
 
 void TotalAnalys::buildEditing(QVBoxLayout* layout)
 {
-    const Texts& t = c_.texts;
-    // A caption of a language text, put up again whenever the window opens in the language chosen then.
-    auto cap = [this, &t](auto* control, int text, int entry) {
-        putCaption(control, t, text, entry);
-        recaption_.push_back([this, control, text, entry] { putCaption(control, c_.texts, text, entry); });
+    // A caption of a language text, put up again whenever the window opens or the language changes.
+    auto cap = [this](auto* control, int text, int entry) {
+        keepCaption(control, text, entry);
         return control;
     };
-    // The menu bar.
-    auto* bar = Named(new QMenuBar(this), QStringLiteral("MenuBar"));
-    layout->setMenuBar(bar);
-    QMenu* file = cap(bar->addMenu(QString()), MenusText, 0);
-    file->setObjectName(QStringLiteral("MNU_File"));
-    auto action = [this, &cap](QMenu* menu, const QString& name, int entry, auto handler) {
-        QAction* a = cap(menu->addAction(QString()), MenusText, entry);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    action(file, QStringLiteral("mnuLoad"), 3, [this] { mnuLoad_Click(); });
-    action(file, QStringLiteral("MnusaveAs"), 4, [this] { MnusaveAs_Click(); });
-    action(file, QStringLiteral("Mnusave"), 5, [this] { Mnusave_Click(); });
-    file->addSeparator();
-    action(file, QStringLiteral("MNU_Exit"), 7, [this] { reject(); });
-    QMenu* edit = cap(bar->addMenu(QString()), MenusText, 1);
-    edit->setObjectName(QStringLiteral("MNUEdit"));
-    action(edit, QStringLiteral("MNUBrukstioder"), 6, [this] { MNUBrukstioder_Click(); });
-    cap(edit->addAction(QString()), PricesText, 6)->setObjectName(QStringLiteral("MNUPriser"));
-    connect(findChild<QAction*>(QStringLiteral("MNUPriser")), &QAction::triggered, this, [this] { MNUPriser_Click(); });
-    static const char* copyNames[] = {"MNU_Copy_Total", "MNU_Copy_BA_Energy", "MNU_Copy_BA_Costs"};
-    for (int k = 0; k < 3; ++k) {
-        copies_[k] = cap(edit->addAction(QString()), CopiesText, k);
-        copies_[k]->setObjectName(QString::fromLatin1(copyNames[k]));
-        connect(copies_[k], &QAction::triggered, this, [this, k] { CopyDiagram(k); });
-    }
-    edit->addSeparator();
-    cap(edit->addAction(QString()), OptionsText, 9)->setObjectName(QStringLiteral("MNUOptions"));
-    connect(findChild<QAction*>(QStringLiteral("MNUOptions")), &QAction::triggered, this, [this] { MNUOptions_Click(); });
-    favMenu_ = cap(bar->addMenu(QString()), MenusText, 2);
-    favMenu_->setObjectName(QStringLiteral("mnuFav"));
+    buildMenus(layout);
 
     // The measure list with its commands.
     auto* row = new QHBoxLayout;
@@ -374,7 +316,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) - 1)); });
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
-    editing_ = {add, change, del, sort, clone, count_, measures_, file, edit, favMenu_, goTox, potIn};
+    editing_ = {add, change, del, sort, clone, count_, measures_, fileMenu_, editMenu_, favMenu_, goTox, potIn};
     hiddenWhileSorting_ = {add, del, sort, change, goTox};
     sort_ = sort;
 }
@@ -597,19 +539,22 @@ void TotalAnalys::CommandCancel_Click()
     SetData();
 }
 
-void TotalAnalys::mnuLoad_Click()
+FileChoice TotalAnalys::templateChoice(int titleEntry) const
 {
-    lifeFrame_->hide();
-    options_->hide();
-    priceFrame_->hide();
-    TemplateLoaded = true;
     FileChoice choice;
-    choice.title = Entry(c_.texts, TemplateText, 0);
+    choice.title = Entry(c_.texts, TemplateText, titleEntry);
     choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
     choice.fileName = QStringLiteral("*.tot");
     choice.filter = Entry(c_.texts, TemplateText, 2) + QStringLiteral(" (*.tot);;") + Entry(c_.texts, TemplateText, 3) +
                     QStringLiteral(" (*.*)");
-    const std::optional<QString> path = c_.prompt.openFile(choice);
+    return choice;
+}
+
+void TotalAnalys::mnuLoad_Click()
+{
+    HideOptionPanels();
+    TemplateLoaded = true;
+    const std::optional<QString> path = c_.prompt.openFile(templateChoice(0));
     if (!path || path->isEmpty())
         return;
     QString error;
@@ -625,15 +570,9 @@ void TotalAnalys::mnuLoad_Click()
 
 void TotalAnalys::MnusaveAs_Click()
 {
-    lifeFrame_->hide();
-    options_->hide();
-    priceFrame_->hide();
-    FileChoice choice;
-    choice.title = Entry(c_.texts, TemplateText, 1);
-    choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
+    HideOptionPanels();
+    FileChoice choice = templateChoice(1);
     choice.fileName = work_.SparaMall_filnamn;
-    choice.filter = Entry(c_.texts, TemplateText, 2) + QStringLiteral(" (*.tot);;") + Entry(c_.texts, TemplateText, 3) +
-                    QStringLiteral(" (*.*)");
     const std::optional<QString> path = c_.prompt.saveFile(choice);
     if (!path || path->isEmpty())
         return;
@@ -644,14 +583,12 @@ void TotalAnalys::MnusaveAs_Click()
     }
     work_.SparaMall_filnamn = *path;
     askName_ = false;
-    setWindowTitle(Entry(c_.texts, CaptionsText, 0).arg(*path));
+    setTitle(0, *path);
 }
 
 void TotalAnalys::Mnusave_Click()
 {
-    lifeFrame_->hide();
-    options_->hide();
-    priceFrame_->hide();
+    HideOptionPanels();
     // After a favourite of the user's own the package is no longer the file last saved: ask for a name.
     if (work_.SparaMall_filnamn.isEmpty() || askName_) {
         MnusaveAs_Click();
@@ -667,22 +604,15 @@ void TotalAnalys::loadFavourites()
 {
     FavouriteNames.clear();
     FavouriteFiles.clear();
-    favMenu_->clear();
-    if (!c_.settings)
-        return;
-    const int n = std::clamp<int>(c_.settings->TotalAnalys_Fav_Ant, 0, 51);
-    for (int i = 0; i < n; ++i) {
-        FavouriteNames << c_.settings->TotalAnalys_Fav_Name(i);
-        FavouriteFiles << c_.settings->TotalAnalys_Fav_File(i);
-        // A standard favourite under its standard name is named in the window's language.
-        QString shown = FavouriteNames.last();
-        for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant(); ++k)
-            if (shown == c_.settings->TotalAnalys_StdFav_Name(k))
-                shown = Entry(c_.texts, StandardFavouritesText, k);
-        QAction* a = favMenu_->addAction(shown);
-        a->setObjectName(QStringLiteral("mnuSubItem_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { mnuSubItem_Click(i); });
+    if (c_.settings) {
+        const int n = std::clamp<int>(c_.settings->TotalAnalys_Fav_Ant, 0, MaxFavourites);
+        for (int i = 0; i < n; ++i) {
+            FavouriteNames << c_.settings->TotalAnalys_Fav_Name(i);
+            FavouriteFiles << c_.settings->TotalAnalys_Fav_File(i);
+        }
     }
+    adminFav_->hide();
+    buildFavouriteMenu();
 }
 
 void TotalAnalys::storeFavourites()
@@ -698,9 +628,7 @@ void TotalAnalys::storeFavourites()
 
 void TotalAnalys::mnuSubItem_Click(int index)
 {
-    lifeFrame_->hide();
-    options_->hide();
-    priceFrame_->hide();
+    HideOptionPanels();
     if (index < 0 || index >= FavouriteFiles.size())
         return;
     const QString ref = FavouriteFiles[index];
@@ -715,7 +643,7 @@ void TotalAnalys::mnuSubItem_Click(int index)
         }
         // The package is no longer the one of the template last opened or saved.
         askName_ = true;
-        setWindowTitle(Entry(c_.texts, CaptionsText, 1).arg(FavouriteNames[index]));
+        setTitle(1, FavouriteNames[index]);
         break;
     }
     case FavouriteKind::Preset:
@@ -732,8 +660,7 @@ void TotalAnalys::mnuSubItem_Click(int index)
 
 void TotalAnalys::MNUPriser_Click()
 {
-    lifeFrame_->hide();
-    options_->hide();
+    HideOptionPanels();
     const float stored[] = {work_.PrisVärme, work_.PrisEl, work_.PrisKyla};
     const std::int16_t modes[] = {work_.PrisVärmeVal, work_.PrisElVal, work_.PrisKylaVal};
     for (int i = 0; i < 3; ++i) {
@@ -813,26 +740,6 @@ void TotalAnalys::SplitHeat_Click()
     }
 }
 
-void TotalAnalys::CopyDiagram(int which)
-{
-    if (work_.AntalImplementeringar <= 0)
-        return;
-    PictureBox picture;
-    picture.resize(1000, 700);
-    DrawO target;
-    target.DrawArea = &picture;
-    target.Draw = 1;
-    if (which == 0)
-        totalprint::DrawProfitability(target, work_, c_.texts, 1, 1.0f);
-    else if (which == 1)
-        totalprint::DrawEnergyUseBars(target, work_, c_.texts, 1, 1.0f);
-    else
-        totalprint::DrawOperatingCostBars(target, work_, c_.texts, 1, 1.0f);
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setImage(picture.picture());
-}
-
 void TotalAnalys::GoTox_Click()
 {
     const int row = measures_->currentRow();
@@ -851,15 +758,13 @@ void TotalAnalys::PotIn_Click()
 
 void TotalAnalys::MNUOptions_Click()
 {
-    lifeFrame_->hide();
-    priceFrame_->hide();
+    HideOptionPanels();
     options_->show();
 }
 
 void TotalAnalys::MNUBrukstioder_Click()
 {
-    options_->hide();
-    priceFrame_->hide();
+    HideOptionPanels();
     const ServiceLives l = ServiceLivesOf(work_);
     for (int i = 0; i <= 25; ++i)
         lifeColours_[i] = l.colours[i];

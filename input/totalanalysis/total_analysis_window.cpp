@@ -100,72 +100,8 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buildEditing(layout);
     buildBuildingChoice(*layout);
-    addCalcylEntry(*layout);
     resize(1280, 700);
     SetFormLanguageTexts(*this, c_.texts);
-}
-
-QMenu* TotalAnalys::menuOf(QVBoxLayout& layout, const QString& name, int caption)
-{
-    auto* bar = findChild<QMenuBar*>();
-    if (!bar) {
-        bar = new QMenuBar(this);
-        layout.setMenuBar(bar);
-    }
-    QMenu* menu = bar->findChild<QMenu*>(name);
-    if (!menu)
-        menu = Named(bar->addMenu(c_.texts.Strings(caption)), name, caption);
-    return menu;
-}
-
-void TotalAnalys::addCalcylEntry(QVBoxLayout& layout)
-{
-    // The profitability calculator on the measures the working copy has chosen, under "Arkiv".
-    QMenu* file = menuOf(layout, QStringLiteral("MNU_File"), 30);
-    QAction* calcyl = Named(new QAction(c_.texts.Strings(8663), file), QStringLiteral("MNUCalcyl"), 8663);
-    // Before the closing entry, when the menu has one.
-    QAction* exit = nullptr;
-    for (QAction* a : file->actions())
-        if (a->objectName() == QLatin1String("MNU_Exit"))
-            exit = a;
-    file->insertAction(exit, calcyl);
-    connect(calcyl, &QAction::triggered, this, [this] {
-        if (c_.openCalcyl)
-            c_.openCalcyl(work_);
-    });
-
-    // The three diagrams of the analysis onto the clipboard, under "Redigera", while there are results.
-    QMenu* edit = menuOf(layout, QStringLiteral("MNUEdit"), 6037);
-    const struct {
-        const char* name;
-        int caption;
-        void (*draw)(DrawO&, const TotalAnalysClass&, const Texts&, std::int16_t, float, const QLocale&);
-    } copies[] = {{"MNU_Copy_Total", 6435, &totalprint::DrawProfitability},
-                  {"MNU_Copy_BA_Energy", 6436, &totalprint::DrawEnergyUseBars},
-                  {"MNU_Copy_BA_Costs", 6437, &totalprint::DrawOperatingCostBars}};
-    for (const auto& c : copies) {
-        QAction* a = Named(edit->addAction(c_.texts.Strings(c.caption)), QString::fromLatin1(c.name), c.caption);
-        connect(a, &QAction::triggered, this, [this, draw = c.draw] {
-            if (work_.AntalImplementeringar <= 0)
-                return;
-            PictureBox picture;
-            picture.resize(1000, 560);
-            DrawO target;
-            target.DrawArea = &picture;
-            target.Draw = 1;
-            draw(target, work_, c_.texts, 1, 1, QLocale::system());
-            QClipboard* clipboard = QApplication::clipboard();
-            clipboard->clear();
-            clipboard->setImage(picture.picture());
-        });
-    }
-    const auto follow = [this, edit] {
-        for (QAction* a : edit->actions())
-            if (a->objectName().startsWith(QLatin1String("MNU_Copy_")))
-                a->setEnabled(work_.AntalImplementeringar > 0);
-    };
-    connect(edit, &QMenu::aboutToShow, this, follow);
-    follow();
 }
 
 TotalAnalys::~TotalAnalys() { stopRun(); }
@@ -188,10 +124,8 @@ void TotalAnalys::Form_Load()
     reassess_->setEnabled(true);
     TemplateLoaded = false;
     askName_ = false;
-    setWindowTitle(work_.SparaMall_filnamn.isEmpty() ? c_.texts.Strings(9348)
-                                                     : c_.texts.Strings(5193).split(u'|').value(0).arg(work_.SparaMall_filnamn));
-    for (const auto& put : recaption_)
-        put();
+    setTitle(work_.SparaMall_filnamn.isEmpty() ? -1 : 0, work_.SparaMall_filnamn);
+    captions_.putAll(c_.texts);
     loadFavourites();
     fillOptions();
     EditValues = false;
@@ -331,6 +265,7 @@ void TotalAnalys::finish()
     running_.reset();
     analysed_ = true;
     Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
+    finishedSeconds_ = out.seconds;
     summary_->setText(out.ResCoop);
     progress_->setText(out.finalLine);
     bar_->setValue(1000);
@@ -342,6 +277,7 @@ void TotalAnalys::finish()
     // in the list.
     show_->setEnabled(work_.AntalImplementeringar > 0);
     reassess_->setVisible(work_.AntalImplementeringar > 0);
+    refreshCopies();
     if (stepwise_ && c_.openResult)
         c_.openResult(work_);
 }

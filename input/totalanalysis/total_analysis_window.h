@@ -6,14 +6,20 @@
 // the run reads changes under it.
 //
 // Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
-// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel; the menu entry MNUCalcyl under MNU_File,
-// MNU_Copy_Total, MNU_Copy_BA_Energy and MNU_Copy_BA_Costs under MNUEdit.
+// ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel. The menu bar: MNU_File (the
+// templates, MNUImportText, MNU_Print_Report, MNUOptions, MNUPriser, MNUBrukstioder, MNUCalcyl, MNUExit),
+// MNUEdit (MNU_Copy_Total, MNU_Copy_BA_Energy, MNU_Copy_BA_Costs) and mnuFav (mnuSubItem_0.., MNUAdminFavorits,
+// which opens the favourites panel AdminFavorits).
 #pragma once
 
 #include "economy/total/total_run.h"
 
+#include "core/base/prompt.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/totalanalysis/measure_editor.h"
+#include "input/totalanalysis/total_analysis_texts.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <QDialog>
@@ -31,6 +37,7 @@ class QProgressBar;
 class QPushButton;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
@@ -39,9 +46,12 @@ class QVBoxLayout;
 
 namespace kr7 {
 
+class PictureBox;
+class PrintEngine;
 class ProgramSettings;
 class Prompt;
 class Texts;
+struct SheetHeaderSource;
 
 struct TotalAnalysisWindowContext {
     Prompt& prompt;
@@ -69,6 +79,9 @@ struct TotalAnalysisWindowContext {
     std::function<void(const TotalAnalysClass&, int m, bool recalculate)> applyMeasure{};
     // Opens the profitability calculator on the analysis' chosen measures.
     std::function<void(const TotalAnalysClass&)> openCalcyl{};
+    // The printed report: the program's print engine and the sheet header's source.
+    PrintEngine* printEngine = nullptr;
+    std::function<SheetHeaderSource()> header{};
     // True while a combined-run set-up window is open.
     std::function<bool()> Kr_BatchOpen{};
     // The combined building of the program's zone list (the one the combined-run window shows), or
@@ -82,7 +95,7 @@ struct TotalAnalysisWindowContext {
     std::function<void(const zonelist::ZoneList&)> storeZoneList{};
 };
 
-class TotalAnalys : public QDialog {
+class TotalAnalys : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent = nullptr);
@@ -125,6 +138,27 @@ public:
     void GoTox_Click();
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
     void CopyDiagram(int which);
+    // Prints the measures' descriptions and the three diagrams of the working copy.
+    void MNU_Print_Report_Click();
+    void MNUExit_Click();
+    // Hides the price, option and service-life panels.
+    void HideOptionPanels();
+    // The favourites panel.
+    void MNUAdminFavorits_Click();
+    void FavoritLista_Click();
+    void FavAdmOption_Click();
+    void SelFile_Click();
+    void AddFav_Click();
+    void DeleteFavorit_Click();
+    void Reset_Click();
+    void AdminFavoritsClose_Click();
+    int FavouriteCount() const { return int(FavouriteNames.size()); }
+    // The window's favourites, as the panel has left them (stored in the settings on OK).
+    const QStringList& favouriteNames() const { return FavouriteNames; }
+    const QStringList& favouriteFiles() const { return FavouriteFiles; }
+    // After a change of language: the captions made of pieces of one text, the composed lines and the
+    // favourites follow it.
+    void followLanguage() override;
     void PotIn_Click();
     // The analysis method, the way of working, the priority and the composite-building file.
     void Analysmetod_Click(int index);
@@ -150,11 +184,24 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    // The favourites panel keeps the window's width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The calculator's entry under "Arkiv" and the diagram copies under "Redigera".
-    void addCalcylEntry(QVBoxLayout& layout);
-    QMenu* menuOf(QVBoxLayout& layout, const QString& name, int caption);
+    // The menu bar: "Arkiv", "Redigera" and "Favoriter".
+    void buildMenus(QVBoxLayout* layout);
+    void buildFavouriteMenu();
+    void buildFavouritesPanel();
+    // The name of favourite i as the menu and the panel show it: a standard favourite under its standard
+    // name in the window's language.
+    QString shownFavouriteName(int i) const;
+    void refreshCopies();
+    // Puts entry `entry` of text `text` into the control's caption, now and after every change of language.
+    void keepCaption(QObject* control, int text, int entry);
+    // The window's caption: entry of the captions text (-1 the plain title) with its file or name.
+    void setTitle(int entry, const QString& arg);
+    // The file choice of the package templates, with entry `titleEntry` of the template texts as its title.
+    FileChoice templateChoice(int titleEntry) const;
     void start(TotalRunOutcome (*method)(TotalAnalysClass&, const TotalRunInputs&));
     void buildEditing(QVBoxLayout* layout);
     void setEditingEnabled(bool enabled);
@@ -182,6 +229,7 @@ private:
     TotalAnalysisWindowContext c_;
     TotalAnalysClass work_;
     bool analysed_ = false;
+    std::int64_t finishedSeconds_ = 0;  // how long the last completed run took
     bool stepwise_ = true;
     // The run under way.
     std::unique_ptr<TotalAnalysClass> running_;
@@ -215,9 +263,28 @@ private:
     std::vector<QWidget*> editing_;
     std::vector<QWidget*> hiddenWhileSorting_;  // Add, Delete, Sort, Edit and GoTox
     QPushButton* sort_ = nullptr;
-    std::vector<std::function<void()>> recaption_;
+    total_window_texts::KeptCaptions captions_;
     QMenu* favMenu_ = nullptr;
     std::array<QAction*, 3> copies_{};
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    int titleEntry_ = -1;
+    QString titleArg_;
+    // The hidden picture the diagrams are drawn on for the clipboard and the report.
+    std::unique_ptr<PictureBox> PictureX;
+    // The favourites panel.
+    QWidget* adminFav_ = nullptr;
+    QListWidget* favList_ = nullptr;
+    QLineEdit* favName_ = nullptr;
+    std::array<QRadioButton*, 2> favOption_{};
+    QComboBox* stdList_ = nullptr;
+    QLineEdit* favFile_ = nullptr;
+    QPushButton* selFile_ = nullptr;
+    QPushButton* addFav_ = nullptr;
+    QPushButton* deleteFav_ = nullptr;
+    int SelectedFavourite = 0;
+    // Set while the window itself fills the panel's boxes: only what the user types or picks is stored.
+    EditMark favMark_;
     int MeasureCountShown = 0;
     bool TemplateLoaded = false;
     // A measure was changed in the measure editor since the window opened.

@@ -66,11 +66,7 @@ int NicePrintRows(PrintEngine& engine, const SheetHeaderSource& header, TotalAna
         s.FontBold = false;
         ++r;
         if (r > rowsPerPage) {
-            if (engine.KeepAllPages)
-                engine.printer().NewPage();
-            else
-                engine.printer().EndDoc();
-            PrintBlanketHeader(engine, header, QStringLiteral("Duvoduzariru"), std::int16_t{0});
+            NewMeasurePage(engine, header);
             r = 1;
         }
     }
@@ -83,16 +79,29 @@ double MeasureRowsWidth()
     return 21.0 - PageMarginCm - 2.0;
 }
 
-void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
-                              const MeasureDescriptionContext& context)
+void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header)
 {
-    engine.InitPrint();
+    if (engine.KeepAllPages)
+        engine.printer().NewPage();
+    else
+        engine.printer().EndDoc();
+    MeasurePageHeader(engine, header);
+}
+
+void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header)
+{
     PrintBlanketHeader(engine, header, QStringLiteral("Duvoduzariru"), std::int16_t{0});
+}
+
+int PrintMeasureDescriptions(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
+                             const MeasureDescriptionContext& context)
+{
+    MeasurePageHeader(engine, header);
     int row = 1;
     for (int m = 1; m <= analysis.AntalÅtgärder && m < TotalAnalysMeasureSlots::Count; ++m)
         if (TotalAnalysÅtgärdClass* measure = analysis.Åtgärder.at(m))
             row = NicePrintRows(engine, header, *measure, context, MeasureRowsWidth(), row, MeasureRowsPerPage);
-    engine.printer().EndDoc();
+    return row;
 }
 
 }  // namespace kr7

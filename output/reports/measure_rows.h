@@ -33,9 +33,14 @@ double MeasureRowsWidth();
 // The rows a page of measures holds below the short sheet header.
 inline constexpr int MeasureRowsPerPage = 64;
 
-// The print command of the total analysis: starts the job, prints the short sheet header and the
-// descriptions of measures 1 to AntalÅtgärder one after the other, and ends the document.
-void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
-                              const MeasureDescriptionContext& context);
+// Ends the page (or the document, when the print keeps no pages together) and prints the short sheet
+// header "Duvoduzariru" at the top of the next one.
+void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header);
+void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header);
+
+// Prints the short sheet header and the descriptions of measures 1 to AntalÅtgärder one after the other
+// on the print job under way; returns the row after the last printed one.
+int PrintMeasureDescriptions(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
+                             const MeasureDescriptionContext& context);
 
 }  // namespace kr7

@@ -5,6 +5,8 @@
 #include "model/totalanalysis/total_analys.h"
 #include "output/reports/report_test_support.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/total_analysis_report.h"
+#include "core/ui/picture_box.h"
 
 #include <QDir>
 
@@ -35,14 +37,7 @@ TEST(MeasureRows, ALineTooWideIsCutFiveCharactersShorterAtATime)
 }
 
 struct MeasureRowsPrint : reports_test::PrintFixture {
-    TotalAnalysEnvironment environment()
-    {
-        TotalAnalysEnvironment e;
-        e.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-        e.clock = [] { return 42500.0; };
-        return e;
-    }
-    TotalAnalysClass analysis{environment()};
+    TotalAnalysClass analysis{reports_test::SwedishAnalysisEnvironment()};
     MeasureDescriptionContext context;
     SheetHeaderSource header;
     MeasureRowsPrint()
@@ -98,7 +93,8 @@ TEST_F(MeasureRowsPrint, WithoutKeepingPagesTogetherEachFullPageIsADocument)
 TEST_F(MeasureRowsPrint, TheAnalysisPrintsItsMeasuresInsideThePaper)
 {
     engine.printer().clearLastDocument();
-    PrintTotalAnalysMeasures(engine, header, analysis, context);
+    PictureBox picture;
+    PrintTotalAnalysMeasures(engine, header, analysis, context, settings.Language(), picture);
     ASSERT_TRUE(engine.printer().lastDocument());
     const PrintDocument& d = *engine.printer().lastDocument();
     ASSERT_GE(d.pageCount(), 1);

@@ -12,6 +12,7 @@
 #include "core/testing/paths.h"
 #include "core/testing/settings_environment.h"
 #include "model/project/project_model.h"
+#include "model/totalanalysis/total_analys.h"
 
 #include <QTemporaryDir>
 
@@ -36,6 +37,15 @@ inline void copyShippedTexts(Language& target, const QString& file, int first, i
     for (int n = first; n <= last; ++n)
         if (!shipped.tableText(n).isEmpty())
             target.setStrings(n, shipped.tableText(n));
+}
+
+// A total analysis that writes its figures the Swedish way, at a fixed time.
+inline TotalAnalysEnvironment SwedishAnalysisEnvironment()
+{
+    TotalAnalysEnvironment e;
+    e.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    e.clock = [] { return 42500.0; };
+    return e;
 }
 
 struct PrintFixture : ::testing::Test {

@@ -111,6 +111,47 @@ TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
     EXPECT_EQ(paper.second.size(), window.second.size());
 }
 
+TEST(TotalResultTable, StepsWithoutGroupsAndThePackageText)
+{
+    const struct {
+        std::vector<int> steps;
+        std::size_t mainRows;
+        const char* package;  // the last row's text when there is a package
+    } cases[] = {
+        {{}, 1, nullptr},                                  // only the building without measures
+        {{5}, 2, nullptr},                                 // one step, no package
+        {{2, 5}, 5, "Med alla åtgärder (2 och 5)"},
+        {{2, 5, 7}, 6, "Med alla åtgärder (2,5 och 7)"},
+    };
+    for (const auto& c : cases) {
+        TotalAnalysClass a;
+        for (int m = 1; m <= 255; ++m)
+            a.Åtgärder.release(m);
+        a.AntalÅtgärder = 0;
+        for (int m = 1; m <= 7; ++m) {
+            a.Åtgärd(m).nr = static_cast<std::int16_t>(m);
+            a.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
+        }
+        a.AntalImplementeringar = static_cast<std::int16_t>(c.steps.size());
+        for (std::size_t s = 0; s < c.steps.size(); ++s) {
+            a.ValdÅtgärd(int(s) + 1) = static_cast<std::int16_t>(c.steps[s]);
+            a.TotalAnalysOrdning(c.steps[s]) = static_cast<std::int16_t>(s + 1);
+        }
+        const TotalResultCells cells = TotalResultTable(a, Swedish(), QLocale::c());
+        ASSERT_EQ(cells.main.size(), c.mainRows) << c.steps.size();
+        EXPECT_EQ(cells.main[0][0], QStringLiteral("Utan åtgärder"));
+        for (std::size_t s = 0; s < c.steps.size(); ++s)
+            EXPECT_EQ(cells.main[s + 1][0], QStringLiteral("Åtgärd nr %1 M%1").arg(c.steps[s]));
+        if (c.package) {
+            EXPECT_EQ(cells.main.back()[0], QString::fromUtf8(c.package));
+        }
+        // Every measure not implemented is listed as saving too little.
+        EXPECT_EQ(cells.second.size(), 7 - c.steps.size());
+        for (const auto& row : cells.second)
+            EXPECT_TRUE(row[0].endsWith(QStringLiteral(" ger för låg besparing!"))) << row[0].toStdString();
+    }
+}
+
 TEST(TotalAnalysResultatPrint, TheSecondTableAndTheNoteLinesFollowWhatIsLeftToList)
 {
     // Five must groups implemented: five group rows, five notes.

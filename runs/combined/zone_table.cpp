@@ -22,9 +22,24 @@ enum ZoneText {
     MissingText1 = 308,
     MissingText2 = 309,
     MissingText3 = 310,
+    DaysText = 255,
+    TimeZoneText = 6610,
+    AreaZoneText = 6609,
+    SquareMetresText = 6617,
+    TimeZonesCountText = 3881,
+    AreaZonesCountText = 3882,
+    TimeIsText = 3883,
+    AreaIsText = 3884,
+    CellTimeText = 3885,
+    CellAreaText = 3886,
+    CellFileText = 3887,
+    NoFileText = 3888,
+    NoAreaInPositionText = 3892,
+    AreasDifferText = 4399,
+    TotalTooSmallText = 4400,
+    TimeAreasDifferText = 4401,
+    OthersAboveHundredText = 4402,
 };
-
-const QString NoFile = QStringLiteral(" *  Ingen fil vald !  *");
 
 bool OwnArea(const zonelist::BatchFileEntry& zone) { return zone.AreaSort == 0 && zone.Area == 100; }
 
@@ -129,7 +144,7 @@ QString MissingFileMessage(const zonelist::ZoneList& zones, const Texts& texts)
     return {};
 }
 
-QString AreaCheckMessage(const zonelist::ZoneList& zones)
+QString AreaCheckMessage(const zonelist::ZoneList& zones, const Texts& texts)
 {
     const int A = AreaZoneCount(zones);
     if (A == 1)
@@ -141,11 +156,11 @@ QString AreaCheckMessage(const zonelist::ZoneList& zones)
             continue;
         for (int t = 1; t <= T; ++t)
             if (zones.Kr_BatchFiler(t, a).TotArea != zone.TotArea)
-                return QStringLiteral("Det är olika stora areor i filerna för olika tidzoner i areazon ") + QString::number(a);
+                return texts.Strings(AreasDifferText) + QString::number(a);
     }
     const float G = zones.Kr_BatchFiler(0, 0).TotArea;
     if (G < 0.5f)
-        return QStringLiteral("För liten totalarea (") + Plain(G) + QLatin1Char(')');
+        return texts.Strings(TotalTooSmallText) + Plain(G) + QLatin1Char(')');
     return {};
 }
 
@@ -159,7 +174,7 @@ TimeProposals CheckTimes(const zonelist::ZoneList& zones, const Texts& texts)
         for (int t1 = 1; t1 <= T; ++t1)
             for (int t2 = t1; t2 <= T; ++t2)
                 if (zones.Kr_BatchFiler(t1, a).TotArea != zones.Kr_BatchFiler(t2, a).TotArea) {
-                    p.message = QStringLiteral("Olika areror ger fel värde!");
+                    p.message = texts.Strings(TimeAreasDifferText);
                     return p;
                 }
     const double sum = TimeShareSum(zones);
@@ -193,14 +208,15 @@ QString ApplyTimeCorrection(zonelist::ZoneList& zones, int t, double shareSum, c
     return Format(zone.Time, QStringLiteral("0.0")) + texts.Strings(255);
 }
 
-std::optional<float> CompleteToHundred(const zonelist::ZoneList& zones, float shown, QString& message)
+std::optional<float> CompleteToHundred(const zonelist::ZoneList& zones, float shown, const Texts& texts,
+                                       QString& message)
 {
     float others = 0;
     for (int a = 1; a <= AreaZoneCount(zones); ++a)
         others += zones.Kr_BatchFiler(0, a).Area;
     others -= shown;
     if (others > 100) {
-        message = QStringLiteral("Summan av de övriga är större än 100%");
+        message = texts.Strings(OthersAboveHundredText);
         return std::nullopt;
     }
     return 100 - others;
@@ -255,7 +271,7 @@ void ConfirmTimeZone(zonelist::ZoneList& zones, int t, bool percent, float value
     zone.TimeSort = percent ? 1 : 0;
 }
 
-DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T)
+DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T, const Texts& texts)
 {
     DiagramAreas d;
     if (T < 0.001) {
@@ -282,7 +298,8 @@ DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T)
             if (S == 0)
                 S = 1;
             T = S;
-            d.totalText = missing > 0 ? QStringLiteral("ingen area i pos ") + QString::number(missing) : Plain(S);
+            // Written as the total-area box reads it back: no group separators.
+            d.totalText = missing > 0 ? texts.Strings(NoAreaInPositionText) + QString::number(missing) : QString::number(double(S), 'g', 7);
             for (int a = 1; a <= N; ++a)
                 d.share[std::size_t(a)] = zones.Kr_BatchFiler(1, a).Area / S;
             d.totalEditable = false;
@@ -303,7 +320,7 @@ DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T)
                 d.share[std::size_t(a)] = zones.Kr_BatchFiler(1, a).Area / S;
             }
             T = S;
-            d.totalText = Plain(S);
+            d.totalText = QString::number(double(S), 'g', 7);
             d.totalEditable = false;
         } else {
             d.notImplemented = true;
@@ -313,41 +330,44 @@ DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T)
     return d;
 }
 
-SummaryLines Summary(const zonelist::ZoneList& zones)
+SummaryLines Summary(const zonelist::ZoneList& zones, const Texts& texts)
 {
     SummaryLines s;
     const int T = TimeZoneCount(zones);
     const int A = AreaZoneCount(zones);
     if (zones.Kr_ZonAntalTime >= 2) {
-        s.timeHeading = QStringLiteral("Tidszoner, Antal = ") + QString::number(zones.Kr_ZonAntalTime);
+        s.timeHeading = texts.Strings(TimeZonesCountText) + QString::number(zones.Kr_ZonAntalTime);
         for (int t = 1; t <= T; ++t) {
             const zonelist::BatchFileEntry& zone = zones.Kr_BatchFiler(t, 0);
-            QString line = QStringLiteral("Tidszon ") + QString::number(t) + QStringLiteral(" Tid = ") + Plain(zone.Time);
+            QString line = texts.Strings(TimeZoneText) + QLatin1Char(' ') + QString::number(t) + texts.Strings(TimeIsText) +
+                           Plain(zone.Time);
             if (zone.TimeSort == 0)
-                line += QStringLiteral(" dagar/vecka");
+                line += QLatin1Char(' ') + texts.Strings(DaysText);
             else if (zone.TimeSort == 1)
                 line += QStringLiteral(" %");
             s.timeLines << line;
         }
     }
     if (zones.Kr_ZonAntalArea > 1) {
-        s.areaHeading = QStringLiteral("Areazoner, Antal = ") + Plain(zones.Kr_ZonAntalArea);
+        s.areaHeading = texts.Strings(AreaZonesCountText) + Plain(zones.Kr_ZonAntalArea);
         for (int a = 1; a <= A; ++a) {
             const zonelist::BatchFileEntry& zone = zones.Kr_BatchFiler(0, a);
-            QString line = QStringLiteral("Areazon ") + QString::number(a) + QStringLiteral(" Area = ") + Plain(zone.Area);
+            QString line = texts.Strings(AreaZoneText) + QLatin1Char(' ') + QString::number(a) + texts.Strings(AreaIsText) +
+                           Plain(zone.Area);
             if (zone.AreaSort == 1)
-                line += QStringLiteral(" m²");
+                line += QLatin1Char(' ') + texts.Strings(SquareMetresText);
             else if (zone.AreaSort == 0)
                 line += QStringLiteral(" %");
             s.areaLines << line;
         }
     }
+    const QString NoFile = texts.Strings(NoFileText);
     for (int a = 1; a <= A; ++a)
         for (int t = 1; t <= T; ++t) {
-            QString line = (T == 1 ? QString() : QStringLiteral(" Tid=") + QString::number(t)) +
-                           (A == 1 ? QString() : QStringLiteral(" Area=") + QString::number(a));
+            QString line = (T == 1 ? QString() : texts.Strings(CellTimeText) + QString::number(t)) +
+                           (A == 1 ? QString() : texts.Strings(CellAreaText) + QString::number(a));
             const QString& file = zones.Kr_BatchFiler(t, a).Filname;
-            line += file.isEmpty() ? NoFile : QStringLiteral(" Fil: ") + file;
+            line += file.isEmpty() ? NoFile : texts.Strings(CellFileText) + file;
             s.files << line;
         }
     // The list has one text colour; its last line decides it.

@@ -55,7 +55,7 @@ bool TimeSumOff(const zonelist::ZoneList& zones);
 QString MissingFileMessage(const zonelist::ZoneList& zones, const Texts& texts);
 // The area check of OK: files of one own-area zone differ in floor area, or the total area is below
 // 0.5 m²; empty when it passes (always with one area zone).
-QString AreaCheckMessage(const zonelist::ZoneList& zones);
+QString AreaCheckMessage(const zonelist::ZoneList& zones, const Texts& texts);
 
 // The time check: "Olika areror ger fel värde!" when the files of one area zone differ in floor area;
 // otherwise, when the shares miss a whole week, one proposal per time zone.
@@ -70,7 +70,8 @@ QString ApplyTimeCorrection(zonelist::ZoneList& zones, int t, double shareSum, c
 
 // The area value that completes the percentages to 100 with `shown` in the edited zone; nothing (with
 // the message) when the others already exceed 100.
-std::optional<float> CompleteToHundred(const zonelist::ZoneList& zones, float shown, QString& message);
+std::optional<float> CompleteToHundred(const zonelist::ZoneList& zones, float shown, const Texts& texts,
+                                       QString& message);
 
 // Zone counts and shares as the editors store them.
 void SetAreaZoneCount(zonelist::ZoneList& zones, int n);
@@ -86,7 +87,7 @@ struct DiagramAreas {
     bool notImplemented = false;  // an area kind the diagram does not know
 };
 // T is the number in the total-area box; writes the cell areas and (0, 0).TotArea.
-DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T);
+DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T, const Texts& texts);
 
 // The summary panel's list: one line per used cell, area zone by area zone, and whether the list shows
 // red (its last line lacks a file).
@@ -98,7 +99,7 @@ struct SummaryLines {
     QStringList files;
     bool red = false;
 };
-SummaryLines Summary(const zonelist::ZoneList& zones);
+SummaryLines Summary(const zonelist::ZoneList& zones, const Texts& texts);
 
 // The time bar of the time panel for the open zone c: up to three segments side by side from the
 // left, each a share of the week in percent; the open zone's segment is red, the others white. A

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <map>
 
 namespace kr7::combined {
@@ -156,7 +158,7 @@ TEST(ZoneTable, TheTimeCheckProposesTheDaysThatFillTheWeek)
     zonelist::ZoneList areas = Table(2, 1);
     areas.Kr_BatchFiler(1, 1).TotArea = 100;
     areas.Kr_BatchFiler(2, 1).TotArea = 200;
-    EXPECT_EQ(CheckTimes(areas, texts).message, QStringLiteral("Olika areror ger fel värde!"));
+    EXPECT_EQ(CheckTimes(areas, texts).message, QStringLiteral("<4401>"));
 
     // A proposal taken: zone 1 absorbs the difference.
     zonelist::ZoneList z = Table(2, 1);
@@ -212,13 +214,13 @@ TEST(ZoneTable, TheChecksBeforeARunNameWhatIsWrong)
     z.Kr_BatchFiler(0, 0).TotArea = 0.4f;
     z.Kr_BatchFiler(0, 1).Area = 50;
     z.Kr_BatchFiler(0, 2).Area = 50;
-    EXPECT_TRUE(AreaCheckMessage(z).startsWith(QStringLiteral("För liten totalarea (")));
-    EXPECT_TRUE(AreaCheckMessage(Table(1, 1)).isEmpty());
+    EXPECT_EQ(AreaCheckMessage(z, texts), QStringLiteral("<4400>%1)").arg(QLocale::system().toString(0.4f, 'g', 7)));
+    EXPECT_TRUE(AreaCheckMessage(Table(1, 1), texts).isEmpty());
     z.Kr_BatchFiler(0, 2).Area = 100;
     z.Kr_BatchFiler(0, 2).TotArea = 300;
     z.Kr_BatchFiler(1, 2).TotArea = 300;
     z.Kr_BatchFiler(2, 2).TotArea = 310;
-    EXPECT_EQ(AreaCheckMessage(z), QStringLiteral("Det är olika stora areor i filerna för olika tidzoner i areazon 2"));
+    EXPECT_EQ(AreaCheckMessage(z, texts), QStringLiteral("<4399>2"));
 
     // Completing to 100 %: zones of 30, 20 and 10 % with the third shown as 10 give 50.
     zonelist::ZoneList p = Table(1, 3);
@@ -226,10 +228,10 @@ TEST(ZoneTable, TheChecksBeforeARunNameWhatIsWrong)
     p.Kr_BatchFiler(0, 2).Area = 20;
     p.Kr_BatchFiler(0, 3).Area = 10;
     QString message;
-    EXPECT_FLOAT_EQ(*CompleteToHundred(p, 10, message), 50);
+    EXPECT_FLOAT_EQ(*CompleteToHundred(p, 10, texts, message), 50);
     p.Kr_BatchFiler(0, 1).Area = 95;
-    EXPECT_FALSE(CompleteToHundred(p, 10, message));
-    EXPECT_EQ(message, QStringLiteral("Summan av de övriga är större än 100%"));
+    EXPECT_FALSE(CompleteToHundred(p, 10, texts, message));
+    EXPECT_EQ(message, QStringLiteral("<4402>"));
 }
 
 TEST(ZoneTable, EditingCountsAndSharesKeepsOneKindForAllAreaZones)
@@ -262,33 +264,34 @@ TEST(ZoneTable, EditingCountsAndSharesKeepsOneKindForAllAreaZones)
 
 TEST(ZoneTable, TheDiagramDerivesTheCellAreasAndTheSummaryListsTheCells)
 {
+    ZoneTexts texts;
     zonelist::ZoneList z = Table(2, 2);
     z.Kr_BatchFiler(0, 1).Area = 60;
     z.Kr_BatchFiler(0, 2).Area = 40;
-    const DiagramAreas d = DrawCellAreas(z, 500);
+    const DiagramAreas d = DrawCellAreas(z, 500, texts);
     EXPECT_FLOAT_EQ(z.Kr_BatchFiler(2, 1).Area, 300);
     EXPECT_FLOAT_EQ(d.share[2], 0.4f);
     EXPECT_TRUE(d.totalEditable);
     EXPECT_FLOAT_EQ(z.Kr_BatchFiler(0, 0).TotArea, 500);
     // A total that is no number becomes 1.
-    EXPECT_EQ(DrawCellAreas(z, 0).totalText, QStringLiteral("1"));
+    EXPECT_EQ(DrawCellAreas(z, 0, texts).totalText, QStringLiteral("1"));
     // Square metres: the total is their sum.
     ConfirmAreaZone(z, 1, 1, 250);
     z.Kr_BatchFiler(0, 2).Area = 750;
-    const DiagramAreas m2 = DrawCellAreas(z, 1);
+    const DiagramAreas m2 = DrawCellAreas(z, 1, texts);
     EXPECT_FLOAT_EQ(z.Kr_BatchFiler(0, 0).TotArea, 1000);
     EXPECT_FALSE(m2.totalEditable);
 
     z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("a.kr7");
-    const SummaryLines s = Summary(z);
+    const SummaryLines s = Summary(z, texts);
     ASSERT_EQ(s.files.size(), 4);
-    EXPECT_EQ(s.files[0], QStringLiteral(" Tid=1 Area=1 Fil: a.kr7"));
-    EXPECT_EQ(s.files[1], QStringLiteral(" Tid=2 Area=1 *  Ingen fil vald !  *"));
+    EXPECT_EQ(s.files[0], QStringLiteral("<3885>1<3886>1<3887>a.kr7"));
+    EXPECT_EQ(s.files[1], QStringLiteral("<3885>2<3886>1<3888>"));
     EXPECT_TRUE(s.red);
     zonelist::ZoneList one = Table(1, 1);
     one.Kr_BatchFiler(1, 1).Filname = QStringLiteral("x.kr7");
-    const SummaryLines o = Summary(one);
-    EXPECT_EQ(o.files, QStringList{QStringLiteral(" Fil: x.kr7")});
+    const SummaryLines o = Summary(one, texts);
+    EXPECT_EQ(o.files, QStringList{QStringLiteral("<3887>x.kr7")});
     EXPECT_TRUE(o.timeHeading.isEmpty());
     EXPECT_FALSE(o.red);
 

@@ -1,8 +1,10 @@
 // The combined-run setup: the zone table of the project (time zones by area zones, one project file
-// each), the zones' shares of time and floor area and the total floor area. The window edits a working
-// copy; OK checks it (every zone has a file, several area zones have a total area of at least 0.5 m², an
-// area zone of 100 % has files of one floor area, the time shares make a whole week), stores it into the
-// project and starts the combined run. Cancel and the title bar change nothing.
+// each) drawn as a diagram: one row per area zone in its colour, one column per time zone, a file button
+// in every cell, the zones' shares on the row and column buttons, and a bar of the area shares. The
+// window edits a working copy; the zone counts, the area and time panels, the file panel and the time
+// check all change that copy only. OK checks it (every zone has a file; with several area zones the
+// files of one own-area zone have one floor area and the total area is at least 0.5 m²), stores it into
+// the project and starts the combined run. Cancel and the title bar change nothing.
 #pragma once
 
 #include "model/project/zone_list_data.h"
@@ -16,14 +18,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 namespace kr7 {
 
 class NumberFields;
+class PictureBox;
 class Prompt;
 class ResultatClass;
 class Texts;
@@ -51,12 +57,14 @@ struct BatchContext {
     std::function<std::optional<CalculatedCell>(const QString& path, QString& error)> calculateCell = {};
     // Shows the combined result; `combination` holds the combined area and the area zones' areas.
     std::function<void(ResultatClass& combined, float& area, const combined::Combination& combination)> showCombined = {};
+    // Batch_New: the result editor on the kept result of cell (t, a) and its floor area; the editor
+    // writes both back on its own OK only.
+    std::function<void(ResultatClass& result, float& area, int t, int a)> editResult = {};
+    // The project folder of the folder table, asked at each file choice (projectsFolder when empty),
+    // and what a chosen project file tells it.
+    std::function<QString()> projectFolder = {};
+    std::function<void(const QString& path)> projectChosen = {};
 };
-
-// The message of the first wrong entry of a zone list, empty when it can be run. fileArea gives the
-// floor area of a file (for area zones of 100 %); it sets TotArea of those zones.
-QString CheckZoneList(zonelist::ZoneList& list, const Texts& texts,
-                      const std::function<std::optional<float>(const QString&)>& fileArea);
 
 class Batch : public QDialog {
 public:
@@ -64,12 +72,22 @@ public:
 
     // Fills the window from the project's zone list.
     void Form_Load();
+    // The time-sum state from the working copy, then the diagram drawn again.
+    void UpdateData();
+    // The working copy taken again from the project's zone list (read from a list file while the
+    // window is open), then UpdateData; the total area box keeps what it shows.
+    void UpdateFromProject();
+    // Draws the diagram from the working copy and derives its cell areas and total area.
+    void DrawZones();
+    // The summary panel's lists from the working copy.
+    void SetData();
     void OK_Click();
     // The time check: a message when the files of an area zone differ in area, otherwise the
     // proposals that make the times fill the week, each a button of the correction panel.
     void CheckTid_Click();
-    // A proposal taken: time zone t (1..) absorbs what the week misses; 0 keeps the times.
-    void Korratgard_Click(int t);
+    // Proposal button i taken: time zone i (1..N_T) absorbs what the week misses; any other button
+    // keeps the times. Either way the week counts as whole until the times are edited again.
+    void Korratgard_Click(int i);
     // The zone list of the window saved to and read from a list file.
     void Menuk_Click(int index);
     // Batch_New: the file of cell (t, a) calculated and its result kept; false after a message.
@@ -80,46 +98,120 @@ public:
     const ResultatClass* Result(int t, int a) const;
     const ResultatClass* combined() const { return combined_.get(); }
     const zonelist::ZoneList& workingCopy() const { return copy_; }
+    // The zone counts: option aran(i) gives i + 1 area zones, tran(i) i + 1 time zones; the two
+    // buttons divide an undivided area or week in two.
+    void aran_Click(int i);
+    void tran_Click(int i);
+    void AddAreaZones_Click();
+    void AddTimeZones_Click();
     // The area panel of area zone a (1..) and the time panel of time zone t (1..): each edits the
     // working copy on its own ok, which the window stores on its OK.
     void a2_Click(int a);
     void OK_EditArea_Click();
     void a3_Click(int t);
     void oks_Click();
+    // The file button k = 10 (t - 1) + (a - 1) pressed with a mouse button: the file panel of its
+    // cell, or in Batch_New the result editor when another button than the left one is pressed on a
+    // cell that holds a result.
+    void a1_MouseDown(int k, Qt::MouseButton button);
+    void SelectFilename_Click();
+    void OK_SFN_Click();
+    // The help text of help button i (0..6).
+    void ask_Click(int i);
+
+    int TimeSumOff = 0;
+    double TimeShareSum = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void build();
-    void readCells();
+    void takeZones(const zonelist::ZoneList& zones);
+    void buildDiagram(QWidget* diagram);
+    void buildCounts(QLayout* layout);
     void buildPanels();
+    void buildFilePanel();
+    void buildStatusPanel();
+    void buildWarning();
+    void showPanel(QWidget* panel, int x, int y);
     void Ytsort_Click(int kind);
     void DrawTimeBar();
+    void DrawShareBar(const std::vector<float>& share, int N);
+    void RowLabels(const std::vector<float>& share, int N, int T);
+    void showCounts();
+    void showWarnings();
+    bool missingFile() const;
+    QString folder() const;
+    void computeTimeSum();
 
     BatchContext c_;
+    bool newer_ = false;
     zonelist::ZoneList copy_;
-    QGridLayout* table_ = nullptr;
-    QWidget* tableBox_ = nullptr;
-    QLineEdit* timeZones_ = nullptr;
-    QLineEdit* areaZones_ = nullptr;
-    QLineEdit* totArea_ = nullptr;
-    QWidget* Korrigera = nullptr;
     Array<std::shared_ptr<ResultatClass>, 2> results_{{0, 10}, {0, 10}};
     Array<QString, 2> calculatedFile_{{0, 10}, {0, 10}};
     std::unique_ptr<ResultatClass> combined_;
     float combinedArea_ = 0;
-    QWidget* proposals_ = nullptr;
+    float editedArea_ = 0;
     NumberFields* fields_ = nullptr;
     NumberFields* panelFields_ = nullptr;
+
+    // The diagram.
+    QWidget* diagram_ = nullptr;
+    std::array<QPushButton*, 70> a1{};
+    std::array<QPushButton*, 10> a2{};
+    std::array<QPushButton*, 7> a3{};
+    std::array<QLabel*, 10> AreaLabel{};
+    PictureBox* Yta = nullptr;
+    QWidget* TidsFordFrame = nullptr;
+    QWidget* AreaFordFrame = nullptr;
+    std::array<QWidget*, 2> totytaV{};
+    QLineEdit* SumArea = nullptr;
+    std::array<QPushButton*, 7> ask{};
+    std::array<QRadioButton*, 10> aran{};
+    std::array<QRadioButton*, 7> tran{};
+    QWidget* NrOZ = nullptr;
+    QWidget* NrOT = nullptr;
+    QWidget* AddAreaZones = nullptr;
+    QWidget* AddTimeZones = nullptr;
+    QWidget* NotAllFile = nullptr;
+    QWidget* Timeno = nullptr;
+    std::vector<float> shares_;
+
+    // The correction panel of the time check.
+    QWidget* Korrigera = nullptr;
+    std::array<QPushButton*, 13> Korråtgärd{};
+
+    // The area and time panels.
     QWidget* EditArea = nullptr;
     QWidget* EditTime = nullptr;
     QLineEdit* Ytas = nullptr;
     QLineEdit* Tids = nullptr;
     QWidget* Simplef = nullptr;
+    QLabel* Sort = nullptr;
     std::array<QRadioButton*, 3> Ytsort{};
     std::array<QRadioButton*, 2> TidSort{};
-    std::array<QWidget*, 3> TS{};
-    QWidget* TSg = nullptr;
+    PictureBox* TSg = nullptr;
     int EditAreaZone = 1;
     int EditTimeZone = 1;
+
+    // The file panel.
+    QWidget* Select_File_Box = nullptr;
+    QLabel* FilnamnBeskrivning = nullptr;
+    QLineEdit* Filename = nullptr;
+    int FileCellTime = 1;
+    int FileCellArea = 1;
+
+    // The summary panel.
+    QWidget* StatusW = nullptr;
+    QLabel* Tidszoner = nullptr;
+    std::array<QLabel*, 7> TidszonDef{};
+    QLabel* Areazoner = nullptr;
+    std::array<QLabel*, 10> AreaZonDef{};
+    QListWidget* FilesList = nullptr;
+
+    // The first window's note on the heat production of merged files.
+    QWidget* Warning = nullptr;
 };
 
 }  // namespace kr7

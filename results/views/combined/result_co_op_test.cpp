@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,32 +203,68 @@ TEST(CombinedRunWindow, TheSwedishWindowShowsSwedishTexts)
     testing::SaveScreenshot(r, QStringLiteral("ResultCoOp_sv"));
 }
 
-TEST(CombinedRunSetup, TheZoneListIsCheckedBeforeItRuns)
+// The file of cell k chosen through the file panel, as a user types it.
+void ChooseFile(Batch& b, int k, const QString& path)
+{
+    b.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k))->click();
+    ASSERT_TRUE(b.findChild<QWidget*>(QStringLiteral("Select_File_Box"))->isVisible());
+    b.findChild<QLineEdit*>(QStringLiteral("Filename"))->setText(path);
+    b.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
+}
+
+TEST(CombinedRunSetup, OkChecksTheFilesTheAreasAndTheTotalBeforeItRuns)
 {
     ShippedLanguage english(QStringLiteral("English.cod"));
     const Texts& t = english.texts();
-    zonelist::ZoneList list;
-    list.Kr_ZonAntalTime = 2;
-    list.Kr_ZonAntalArea = 2;
+    ScriptedPrompt prompt;
+    zonelist::ZoneList project;
+    project.Kr_ZonAntalTime = 2;
+    project.Kr_ZonAntalArea = 2;
+    project.Kr_BatchFiler(0, 0).TotArea = 0.4f;
+    project.Kr_BatchFiler(0, 1).Area = 50;
+    project.Kr_BatchFiler(0, 2).Area = 50;
+    project.Kr_BatchFiler(1, 0).Time = 5;
+    project.Kr_BatchFiler(2, 0).Time = 3;
+    int runs = 0;
+    // Files named b... hold 700 m², the others 300 m².
     auto area = [](const QString& f) -> std::optional<float> { return f.startsWith(u'b') ? 700.0f : 300.0f; };
-    EXPECT_TRUE(CheckZoneList(list, t, area).startsWith(t.Strings(308) + QStringLiteral(" 1 ")));
-    list.Kr_BatchFiler(1, 1).Filname = QStringLiteral("a1");
-    list.Kr_BatchFiler(1, 2).Filname = QStringLiteral("b1");
-    list.Kr_BatchFiler(2, 1).Filname = QStringLiteral("a2");
-    list.Kr_BatchFiler(2, 2).Filname = QStringLiteral("b2");
-    EXPECT_EQ(CheckZoneList(list, t, area), t.Strings(6601));
-    list.Kr_BatchFiler(0, 0).TotArea = 1000;
-    list.Kr_BatchFiler(0, 1).Area = 100;
-    list.Kr_BatchFiler(0, 2).Area = 100;
-    list.Kr_BatchFiler(1, 0).Time = 5;
-    list.Kr_BatchFiler(2, 0).Time = 3;
-    EXPECT_EQ(CheckZoneList(list, t, area), t.Strings(6614));
-    list.Kr_BatchFiler(2, 0).Time = 2;
-    EXPECT_TRUE(CheckZoneList(list, t, area).isEmpty());
-    // The area zones of 100 % take their files' floor area.
-    EXPECT_FLOAT_EQ(list.Kr_BatchFiler(0, 2).TotArea, 700);
-    list.Kr_BatchFiler(2, 2).Filname = QStringLiteral("a2");
-    EXPECT_EQ(CheckZoneList(list, t, area), t.Strings(6613));
+    Batch b{BatchContext{prompt, t, [&project]() -> zonelist::ZoneList& { return project; }, area, [&runs] { ++runs; }, QString()}};
+    b.Form_Load();
+    b.show();
+    b.OK_Click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].startsWith(t.Strings(308) + QStringLiteral(" 1 ") + t.Strings(309) + QStringLiteral(" 1")))
+        << prompt.messages()[0].toStdString();
+    ChooseFile(b, 0, QStringLiteral("a1"));
+    ChooseFile(b, 1, QStringLiteral("b1"));
+    ChooseFile(b, 10, QStringLiteral("a2"));
+    b.OK_Click();
+    EXPECT_TRUE(prompt.messages().last().startsWith(t.Strings(308) + QStringLiteral(" 2 ") + t.Strings(309) + QStringLiteral(" 2")));
+    ChooseFile(b, 11, QStringLiteral("b2"));
+    // The file areas were read as the files were chosen.
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 2).TotArea, 700);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).TotArea, 300);
+    // A total below 0.5 m² with several area zones.
+    b.OK_Click();
+    EXPECT_EQ(prompt.messages().last(), t.Strings(4400) + QLocale::system().toString(0.4f, 'g', 7) + QLatin1Char(')'));
+    EXPECT_EQ(runs, 0);
+    // Files of one own-area zone that differ in floor area.
+    b.a2_Click(1);
+    b.findChild<QRadioButton*>(QStringLiteral("Ytsort_2"))->click();
+    b.OK_EditArea_Click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 100);
+    ChooseFile(b, 11, QStringLiteral("a2"));
+    b.OK_Click();
+    EXPECT_EQ(prompt.messages().last(), t.Strings(4399) + QStringLiteral("2"));
+    EXPECT_EQ(runs, 0);
+    EXPECT_FLOAT_EQ(project.Kr_BatchFiler(0, 0).TotArea, 0.4f);
+    // One floor area per zone: the run starts, though 5 + 3 days miss the week (the time check only
+    // reports that).
+    ChooseFile(b, 11, QStringLiteral("b2"));
+    b.OK_Click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FLOAT_EQ(project.Kr_BatchFiler(0, 0).TotArea, 1000);
+    EXPECT_EQ(project.Kr_BatchFiler(2, 2).Filname, QStringLiteral("b2"));
 }
 
 TEST(CombinedRunSetup, OkStoresTheWorkingCopyAndRunsCancelAndBadNumbersStoreNothing)
@@ -236,28 +273,32 @@ TEST(CombinedRunSetup, OkStoresTheWorkingCopyAndRunsCancelAndBadNumbersStoreNoth
     ScriptedPrompt prompt;
     zonelist::ZoneList project;
     project.Kr_ZonAntalTime = 1;
-    project.Kr_ZonAntalArea = 1;
+    project.Kr_ZonAntalArea = 2;
+    project.Kr_BatchFiler(0, 1).Area = 60;
+    project.Kr_BatchFiler(0, 2).Area = 40;
     int runs = 0;
     Batch b{BatchContext{prompt, english.texts(), [&project]() -> zonelist::ZoneList& { return project; },
                          [](const QString&) { return std::optional<float>(500); }, [&runs] { ++runs; }, QString()}};
     b.Form_Load();
     b.show();
-    b.findChild<QLineEdit*>(QStringLiteral("Filname_1_1"))->setText(QStringLiteral("one.kr7"));
-    b.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    ChooseFile(b, 0, QStringLiteral("one.kr7"));
+    ChooseFile(b, 1, QStringLiteral("two.kr7"));
+    b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     EXPECT_TRUE(project.Kr_BatchFiler(1, 1).Filname.isEmpty());
     EXPECT_EQ(runs, 0);
 
     b.Form_Load();
     b.show();
-    b.findChild<QLineEdit*>(QStringLiteral("Filname_1_1"))->setText(QStringLiteral("one.kr7"));
-    b.findChild<QLineEdit*>(QStringLiteral("TotArea"))->setText(QStringLiteral("1e40"));
+    ChooseFile(b, 0, QStringLiteral("one.kr7"));
+    ChooseFile(b, 1, QStringLiteral("two.kr7"));
+    b.findChild<QLineEdit*>(QStringLiteral("SumArea"))->setText(QStringLiteral("1e40"));
     b.OK_Click();
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages()[0].contains(english.texts().Strings(376)));
+    EXPECT_TRUE(prompt.messages()[0].contains(english.texts().Strings(4397)));
     EXPECT_TRUE(project.Kr_BatchFiler(1, 1).Filname.isEmpty());
     EXPECT_EQ(runs, 0);
 
-    b.findChild<QLineEdit*>(QStringLiteral("TotArea"))->setText(QStringLiteral("800"));
+    b.findChild<QLineEdit*>(QStringLiteral("SumArea"))->setText(QStringLiteral("800"));
     b.OK_Click();
     EXPECT_EQ(project.Kr_BatchFiler(1, 1).Filname, QStringLiteral("one.kr7"));
     EXPECT_FLOAT_EQ(project.Kr_BatchFiler(0, 0).TotArea, 800);

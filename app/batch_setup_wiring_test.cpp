@@ -1,0 +1,605 @@
+// The combined-run setup opened from the main window: the zone diagram as it draws the zone table, the
+// zone counts, the warnings, the summary panel, the file panel, the help texts and the newer window's
+// result editor.
+#include "app/wiring_fixture.h"
+
+#include "app/combined_run_host.h"
+#include "core/settings/adress.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
+#include "model/results/resultat.h"
+#include "project/file/project_file.h"
+#include "results/figures/change_results.h"
+#include "results/views/combined/batch_setup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+class BatchSetupWiring : public testing::WiredProgram {
+protected:
+    BatchSetupWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The first window opened from its menu entry on the project's zone list.
+    Batch& open()
+    {
+        choose("MNUBatch");
+        Batch& b = app->combinedRun().setup();
+        EXPECT_TRUE(b.isVisible());
+        QApplication::processEvents();
+        return b;
+    }
+    template <typename T = QWidget>
+    T* in(Batch& b, const QString& name)
+    {
+        T* c = b.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    QString text(int n) const { return app->settings().Language().Strings(n); }
+    // The colour the diagram shows at a point of a control's row.
+    static QColor shownAt(QWidget& diagram, QPoint p) { return diagram.grab().toImage().pixelColor(p); }
+};
+
+zonelist::ZoneList& Zones(Application& app, int T, int A)
+{
+    zonelist::ZoneList& z = app.project().zones;
+    z.Kr_ZonAntalTime = std::int16_t(T);
+    z.Kr_ZonAntalArea = float(A);
+    return z;
+}
+
+TEST_F(BatchSetupWiring, TheDiagramDrawsOneRowAndOneBarPartPerAreaZoneByItsShare)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 1, 3);
+    z.Kr_BatchFiler(0, 0).TotArea = 1000;
+    const float share[] = {50, 30, 20};
+    for (int a = 1; a <= 3; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = share[a - 1];
+    }
+    const zonelist::ZoneList stored = z;
+    Batch& b = open();
+    // One row button and one file button per area zone, one column for the one time zone.
+    for (int a = 0; a < 10; ++a) {
+        EXPECT_EQ(in(b, QStringLiteral("a2_%1").arg(a))->isVisible(), a < 3) << a;
+        EXPECT_EQ(in(b, QStringLiteral("a1_%1").arg(a))->isVisible(), a < 3) << a;
+        EXPECT_FALSE(in(b, QStringLiteral("a1_%1").arg(10 + a))->isVisible()) << a;
+    }
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a2_0"))->text(), QStringLiteral("50%"));
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a2_2"))->text(), QStringLiteral("20%"));
+    EXPECT_FALSE(in(b, QStringLiteral("a3_0"))->isVisible());
+    // The zones' areas of the given total: 500, 300 and 200 m².
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 1).Area, 500);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Area, 300);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 3).Area, 200);
+    // The share bar: red over the first half, blue over the next 30 %, green over the last 20 %.
+    auto* bar = in<PictureBox>(b, QStringLiteral("Yta"));
+    ASSERT_TRUE(bar->isVisible());
+    const std::uint32_t red = 0x0000FF, blue = 0xFF0000, green = 0x00FF00;
+    const struct {
+        double y;
+        std::uint32_t colour;
+    } bars[] = {{0.02, red}, {0.48, red}, {0.52, blue}, {0.78, blue}, {0.82, green}, {0.98, green}};
+    for (const auto& p : bars)
+        EXPECT_EQ(bar->Point(0.5, p.y), p.colour) << p.y;
+    // The rows' bands in the rows' colours, left of the row buttons; none below the third row.
+    QWidget* diagram = in(b, QStringLiteral("Diagram"));
+    auto rowPoint = [&](int a) {
+        QWidget* row = in(b, QStringLiteral("a1_%1").arg(a));
+        return QPoint(3, row->geometry().center().y());
+    };
+    EXPECT_EQ(shownAt(*diagram, rowPoint(0)), QColor(0xFF, 0, 0));
+    EXPECT_EQ(shownAt(*diagram, rowPoint(1)), QColor(0, 0, 0xFF));
+    EXPECT_EQ(shownAt(*diagram, rowPoint(2)), QColor(0, 0xFF, 0));
+    const QPoint below = rowPoint(2) + QPoint(0, in(b, QStringLiteral("a1_2"))->height() + 4);
+    EXPECT_EQ(shownAt(*diagram, below), diagram->palette().color(QPalette::Window));
+    // With one time zone each row is labelled with its share and file.
+    auto* label = in<QLabel>(b, QStringLiteral("AreaLabel_0"));
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), text(6997) + QStringLiteral(" = 50% ") + text(6996));
+    EXPECT_GT(label->x(), bar->x() + bar->width());
+
+    // Two time zones: a second column, its column button and no row labels; the bands reach the
+    // second column's right edge and the bar stands beside it.
+    in<QRadioButton>(b, QStringLiteral("tran_1"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    QApplication::processEvents();
+    QWidget* second = in(b, QStringLiteral("a1_10"));
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(in(b, QStringLiteral("a3_1"))->isVisible());
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a3_0"))->text(), QStringLiteral("5") + text(290));
+    EXPECT_FALSE(label->isVisible());
+    const QPoint right(second->geometry().right() + 5, second->geometry().center().y());
+    EXPECT_EQ(shownAt(*diagram, right), QColor(0xFF, 0, 0));
+    EXPECT_GE(bar->x(), second->geometry().right());
+    // Nothing is stored before OK.
+    b.reject();
+    EXPECT_EQ(z, stored);
+}
+
+TEST_F(BatchSetupWiring, TheTotalAreaFollowsTheFilesAreasOrTheSquareMetresGiven)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 1, 2);
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 100;
+    }
+    z.Kr_BatchFiler(0, 1).TotArea = 300;
+    z.Kr_BatchFiler(0, 2).TotArea = 700;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("a.kr7");
+    z.Kr_BatchFiler(1, 2).Filname = QStringLiteral("b.kr7");
+    Batch& b = open();
+    auto* total = in<QLineEdit>(b, QStringLiteral("SumArea"));
+    EXPECT_EQ(total->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(total->isEnabled());
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a2_1"))->text(), text(3893));
+    auto* bar = in<PictureBox>(b, QStringLiteral("Yta"));
+    EXPECT_EQ(bar->Point(0.5, 0.28), 0x0000FFu);
+    EXPECT_EQ(bar->Point(0.5, 0.32), 0xFF0000u);
+    b.reject();
+
+    // A zone of the files' own area that has neither area nor file.
+    z.Kr_BatchFiler(0, 2).TotArea = 0;
+    z.Kr_BatchFiler(1, 2).Filname.clear();
+    z.Kr_BatchFiler(0, 2).Filname.clear();
+    Batch& again = open();
+    EXPECT_EQ(in<QLineEdit>(again, QStringLiteral("SumArea"))->text(), text(3892) + QStringLiteral("2"));
+    EXPECT_TRUE(in(again, QStringLiteral("NotAllFile"))->isVisible());
+    again.reject();
+
+    // Square metres: the total is their sum.
+    for (int a = 1; a <= 2; ++a)
+        z.Kr_BatchFiler(0, a).AreaSort = 1;
+    z.Kr_BatchFiler(0, 1).Area = 250;
+    z.Kr_BatchFiler(0, 2).Area = 750;
+    Batch& m2 = open();
+    EXPECT_EQ(in<QLineEdit>(m2, QStringLiteral("SumArea"))->text(), QStringLiteral("1000"));
+    EXPECT_EQ(in<QPushButton>(m2, QStringLiteral("a2_0"))->text(), QStringLiteral("250") + text(6617));
+    EXPECT_EQ(in<PictureBox>(m2, QStringLiteral("Yta"))->Point(0.5, 0.24), 0x0000FFu);
+    EXPECT_EQ(in<PictureBox>(m2, QStringLiteral("Yta"))->Point(0.5, 0.26), 0xFF0000u);
+    m2.reject();
+}
+
+TEST_F(BatchSetupWiring, TheCountOptionsAndTheDivideButtonsSetTheZoneCounts)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 1, 1);
+    z.Kr_BatchFiler(0, 1).AreaSort = 0;
+    z.Kr_BatchFiler(0, 1).Area = 100;
+    z.Kr_BatchFiler(0, 2).Area = 40;
+    z.Kr_BatchFiler(0, 3).Area = 30;
+    Batch& b = open();
+    // Neither divided (a list file can hold that): both divide buttons, no count frames, one file
+    // button, no bar, no row or column buttons.
+    EXPECT_TRUE(in(b, QStringLiteral("AddAreaZones"))->isVisible());
+    EXPECT_TRUE(in(b, QStringLiteral("AddTimeZones"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("NrOZ"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("NrOT"))->isVisible());
+    EXPECT_TRUE(in(b, QStringLiteral("a1_0"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("Yta"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("a2_0"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("a3_0"))->isVisible());
+
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 2);
+    EXPECT_TRUE(in(b, QStringLiteral("NrOZ"))->isVisible());
+    EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("aran_1"))->isChecked());
+    // One area zone cannot be chosen while the week is not divided.
+    EXPECT_FALSE(in(b, QStringLiteral("aran_0"))->isEnabled());
+    // Zone 1 takes its file's area: the new zones do so too.
+    in<QRadioButton>(b, QStringLiteral("aran_2"))->click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 3);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 100);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
+    EXPECT_TRUE(in(b, QStringLiteral("a1_2"))->isVisible());
+
+    in<QPushButton>(b, QStringLiteral("AddTimeZones"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_TRUE(in(b, QStringLiteral("NrOT"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("AddTimeZones"))->isVisible());
+    EXPECT_TRUE(in(b, QStringLiteral("aran_0"))->isEnabled());
+    in<QRadioButton>(b, QStringLiteral("tran_6"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 7);
+    EXPECT_TRUE(in(b, QStringLiteral("a1_62"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("a1_63"))->isVisible());
+    // Fewer zones keep the headers of the dropped ones.
+    in<QRadioButton>(b, QStringLiteral("aran_1"))->click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 2);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
+    EXPECT_FALSE(in(b, QStringLiteral("a1_2"))->isVisible());
+    b.reject();
+    EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 1);
+}
+
+TEST_F(BatchSetupWiring, TheWarningsShowMissingFilesFirstAndThenAWeekThatIsNotWhole)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 1);
+    z.Kr_BatchFiler(1, 0).TimeSort = 0;
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).TimeSort = 0;
+    z.Kr_BatchFiler(2, 0).Time = 1;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("a.kr7");
+    Batch& b = open();
+    EXPECT_TRUE(in(b, QStringLiteral("NotAllFile"))->isVisible());
+    EXPECT_FALSE(in(b, QStringLiteral("Timeno"))->isVisible());
+    EXPECT_EQ(b.TimeSumOff, 1);
+    EXPECT_NEAR(b.TimeShareSum, 6.0 / 7.0, 1e-6);
+    b.reject();
+    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("b.kr7");
+    Batch& all = open();
+    EXPECT_FALSE(in(all, QStringLiteral("NotAllFile"))->isVisible());
+    EXPECT_TRUE(in(all, QStringLiteral("Timeno"))->isVisible());
+    EXPECT_EQ(in<QLabel>(all, QStringLiteral("Valdtext_2"))->text(), text(285));
+    // The time check proposes 6.0 and 2.0 days; keeping the times as they are silences the warning
+    // and changes no time.
+    in<QPushButton>(all, QStringLiteral("CheckTid"))->click();
+    ASSERT_TRUE(in(all, QStringLiteral("Korrigera"))->isVisible());
+    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_1"))->text().contains(QStringLiteral("6.0")));
+    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_2"))->text().contains(QStringLiteral("2.0")));
+    EXPECT_FALSE(in(all, QStringLiteral("Korråtgärd_3"))->isVisible());
+    in<QPushButton>(all, QStringLiteral("Korråtgärd_4"))->click();
+    EXPECT_FALSE(in(all, QStringLiteral("Korrigera"))->isVisible());
+    EXPECT_FALSE(in(all, QStringLiteral("Timeno"))->isVisible());
+    EXPECT_FLOAT_EQ(all.workingCopy().Kr_BatchFiler(2, 0).Time, 1);
+    all.UpdateData();
+    EXPECT_TRUE(in(all, QStringLiteral("Timeno"))->isVisible());
+    // Two days for the weekend make the week whole.
+    all.a3_Click(2);
+    in<QLineEdit>(all, QStringLiteral("Tids"))->setText(QStringLiteral("2"));
+    in<QPushButton>(all, QStringLiteral("oks"))->click();
+    EXPECT_EQ(all.TimeSumOff, 0);
+    EXPECT_FALSE(in(all, QStringLiteral("Timeno"))->isVisible());
+    EXPECT_EQ(in<QPushButton>(all, QStringLiteral("a3_1"))->text(), QStringLiteral("2") + text(290));
+    all.reject();
+}
+
+TEST_F(BatchSetupWiring, TheTimeBarDrawsTheOpenZoneRedBetweenTheOthers)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 3, 1);
+    const float percent[] = {50, 30, 20};
+    for (int t = 1; t <= 3; ++t) {
+        z.Kr_BatchFiler(t, 0).TimeSort = 1;
+        z.Kr_BatchFiler(t, 0).Time = percent[t - 1];
+    }
+    Batch& b = open();
+    auto* week = in<PictureBox>(b, QStringLiteral("TSg"));
+    const std::uint32_t red = 0x0000FF, white = 0xFFFFFF;
+    const struct {
+        int zone;
+        std::uint32_t at10, at60, at90;
+    } cases[] = {{1, red, white, white}, {2, white, red, white}, {3, white, white, red}};
+    for (const auto& c : cases) {
+        b.a3_Click(c.zone);
+        ASSERT_TRUE(in(b, QStringLiteral("EditTime"))->isVisible());
+        EXPECT_EQ(week->Point(10, 0.5), c.at10) << c.zone;
+        EXPECT_EQ(week->Point(60, 0.5), c.at60) << c.zone;
+        EXPECT_EQ(week->Point(90, 0.5), c.at90) << c.zone;
+        EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Tids"))->text(), QString::number(percent[c.zone - 1]));
+        EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("TidSort_1"))->isChecked());
+    }
+    // The bar shows the stored times, not what is typed.
+    in<QLineEdit>(b, QStringLiteral("Tids"))->setText(QStringLiteral("5"));
+    EXPECT_EQ(week->Point(90, 0.5), red);
+    in<QPushButton>(b, QStringLiteral("cancels"))->click();
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(3, 0).Time, 20);
+    b.reject();
+}
+
+TEST_F(BatchSetupWiring, TheStatusPanelListsTheZonesAndEveryCellsFile)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 3);
+    z.Kr_BatchFiler(0, 0).TotArea = 1000;
+    for (int a = 1; a <= 3; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = float(10 * a);
+    }
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("kontor.kr7");
+    z.Kr_BatchFiler(2, 3).Filname = QStringLiteral("butik_helg.kr7");
+    Batch& b = open();
+    QWidget* panel = in(b, QStringLiteral("StatusW"));
+    EXPECT_FALSE(panel->isVisible());
+    in<QPushButton>(b, QStringLiteral("Status"))->click();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(in<QLabel>(b, QStringLiteral("Tidszoner"))->text(), text(3881) + QStringLiteral("2"));
+    EXPECT_EQ(in<QLabel>(b, QStringLiteral("TidszonDef_0"))->text(),
+              text(6610) + QStringLiteral(" 1") + text(3883) + QStringLiteral("5 ") + text(255));
+    EXPECT_FALSE(in(b, QStringLiteral("TidszonDef_2"))->isVisible());
+    EXPECT_EQ(in<QLabel>(b, QStringLiteral("AreaZonDef_2"))->text(),
+              text(6609) + QStringLiteral(" 3") + text(3884) + QStringLiteral("30 %"));
+    // Area zone by area zone, time zone by time zone within it.
+    auto* list = in<QListWidget>(b, QStringLiteral("FilesList"));
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(0)->text(), text(3885) + QStringLiteral("1") + text(3886) + QStringLiteral("1") + text(3887) +
+                                         QStringLiteral("kontor.kr7"));
+    EXPECT_EQ(list->item(1)->text(), text(3885) + QStringLiteral("2") + text(3886) + QStringLiteral("1") + text(3888));
+    // The last line has its file: the whole list is black.
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::black));
+    // A file chosen: the panel follows at once.
+    b.a1_MouseDown(1, Qt::LeftButton);
+    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor_b.kr7"));
+    b.OK_SFN_Click();
+    EXPECT_TRUE(list->item(2)->text().endsWith(QStringLiteral("kontor_b.kr7")));
+    in<QPushButton>(b, QStringLiteral("Hide"))->click();
+    EXPECT_FALSE(panel->isVisible());
+    b.reject();
+
+    // One time zone: no time zones listed, the area zones at the left; the last line lacks its file
+    // and the list shows red.
+    z.Kr_ZonAntalTime = 1;
+    z.Kr_BatchFiler(1, 3).Filname.clear();
+    Batch& one = open();
+    in<QPushButton>(one, QStringLiteral("Status"))->click();
+    EXPECT_FALSE(in(one, QStringLiteral("Tidszoner"))->isVisible());
+    EXPECT_EQ(in(one, QStringLiteral("AreaZonDef_0"))->x(), in(one, QStringLiteral("Files"))->x());
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::red));
+    one.reject();
+}
+
+TEST_F(BatchSetupWiring, TheFilePanelNamesItsCellAndTheHelpButtonsTheirTexts)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 7, 10);
+    z.Kr_BatchFiler(7, 10).Filname = QStringLiteral("sista.kr7");
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("a1_69"))->click();
+    ASSERT_TRUE(in(b, QStringLiteral("Select_File_Box"))->isVisible());
+    EXPECT_EQ(in<QLabel>(b, QStringLiteral("FilnamnBeskrivning"))->text(),
+              text(294) + QStringLiteral("10") + text(295) + QStringLiteral("7"));
+    EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Filename"))->text(), QStringLiteral("sista.kr7"));
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a1_69"))->text(), text(289));
+    // An empty path clears the cell: its button loses its caption and the files are incomplete.
+    in<QLineEdit>(b, QStringLiteral("Filename"))->clear();
+    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    EXPECT_TRUE(b.workingCopy().Kr_BatchFiler(7, 10).Filname.isEmpty());
+    EXPECT_TRUE(in<QPushButton>(b, QStringLiteral("a1_69"))->text().isEmpty());
+    EXPECT_TRUE(in(b, QStringLiteral("NotAllFile"))->isVisible());
+    // The cancel of the panel keeps the cell.
+    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
+    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("x.kr7"));
+    in<QPushButton>(b, QStringLiteral("Cancel_SFN"))->click();
+    EXPECT_TRUE(b.workingCopy().Kr_BatchFiler(1, 1).Filname.isEmpty());
+
+    const int expected[] = {296, 297, 298, 299, 300, 301, 302};
+    for (int i = 0; i <= 6; ++i) {
+        b.ask_Click(i);
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().last(), text(expected[i])) << i;
+    }
+    // The buttons in the window do the same.
+    in<QPushButton>(b, QStringLiteral("ask_4"))->click();
+    EXPECT_EQ(prompt.messages().last(), text(300));
+    b.reject();
+
+    // One zone of each: the panel speaks of the building; one area zone: of the time zone.
+    Zones(*app, 1, 1);
+    Batch& one = open();
+    in<QPushButton>(one, QStringLiteral("a1_0"))->click();
+    EXPECT_EQ(in<QLabel>(one, QStringLiteral("FilnamnBeskrivning"))->text(), text(291));
+    one.reject();
+    Zones(*app, 3, 1);
+    Batch& time = open();
+    in<QPushButton>(time, QStringLiteral("a1_20"))->click();
+    EXPECT_EQ(in<QLabel>(time, QStringLiteral("FilnamnBeskrivning"))->text(), text(292) + QStringLiteral("3"));
+    time.reject();
+}
+
+TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGivesNone)
+{
+    choose("MNUFile_new1");
+    const QString good = QDir(root.path()).filePath(QStringLiteral("kontor.kr7"));
+    app->project().building.Kr_Totalyta = 1234;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), good));
+    app->project().building.Kr_Totalyta = 999;
+    const QString broken = QDir(root.path()).filePath(QStringLiteral("trasig.kr7"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kort");
+    }
+    Zones(*app, 1, 2);
+    Batch& b = open();
+    auto pick = [&](int k, const QString& path) {
+        b.a1_MouseDown(k, Qt::LeftButton);
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(path);
+        b.OK_SFN_Click();
+    };
+    pick(0, good);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 1).TotArea, 1234);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).TotArea, 1234);
+    // Neither a missing nor a damaged file lends the open project's area to its cell; each is named.
+    for (const QString& bad : {QDir(root.path()).filePath(QStringLiteral("borta.kr7")), broken}) {
+        const qsizetype before = prompt.messages().size();
+        pick(1, bad);
+        ASSERT_GT(prompt.messages().size(), before);
+        EXPECT_TRUE(prompt.messages().last().contains(QFileInfo(bad).fileName())) << prompt.messages().last().toStdString();
+        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).TotArea, 0);
+        EXPECT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Filname, bad);
+    }
+    b.reject();
+}
+
+TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagram)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 3);
+    z.Kr_BatchFiler(0, 0).TotArea = 800;
+    for (int a = 1; a <= 3; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 30;
+    }
+    z.Kr_BatchFiler(2, 3).Filname = QStringLiteral("butik.kr7");
+    const zonelist::ZoneList stored = z;
+    Batch& b = open();
+    const QString list = QDir(root.path()).filePath(QStringLiteral("zoner.krs"));
+    prompt.file(list);
+    b.findChild<QAction*>(QStringLiteral("MNU_Save"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(list));
+    in<QRadioButton>(b, QStringLiteral("aran_1"))->click();
+    in<QRadioButton>(b, QStringLiteral("tran_3"))->click();
+    in<QLineEdit>(b, QStringLiteral("SumArea"))->setText(QStringLiteral("900"));
+    EXPECT_FALSE(in(b, QStringLiteral("a1_12"))->isVisible());
+    prompt.file(list);
+    b.findChild<QAction*>(QStringLiteral("MNU_Load"))->trigger();
+    // The counts and files of the list at once; the total area is no part of the list.
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 3);
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("aran_2"))->isChecked());
+    EXPECT_TRUE(in(b, QStringLiteral("a1_12"))->isVisible());
+    EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a1_12"))->text(), text(289));
+    EXPECT_FALSE(in(b, QStringLiteral("a1_30"))->isVisible());
+    EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("SumArea"))->text(), QStringLiteral("900"));
+    b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    EXPECT_EQ(z, stored);
+
+    // The main window's load entry while the window is open: the window shows the list read into the
+    // project at once and keeps its total area.
+    Zones(*app, 2, 2);
+    Batch& again = open();
+    in<QLineEdit>(again, QStringLiteral("SumArea"))->setText(QStringLiteral("777"));
+    prompt.file(list);
+    choose("MNUBatchLoad");
+    EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 3);
+    EXPECT_FLOAT_EQ(again.workingCopy().Kr_ZonAntalArea, 3);
+    EXPECT_TRUE(in(again, QStringLiteral("a1_12"))->isVisible());
+    EXPECT_EQ(in<QLineEdit>(again, QStringLiteral("SumArea"))->text(), QStringLiteral("777"));
+    again.reject();
+}
+
+TEST_F(BatchSetupWiring, TheFirstWindowsWarningShowsAtEveryOpeningUntilHidden)
+{
+    choose("MNUFile_new1");
+    Batch& b = open();
+    QWidget* warning = in(b, QStringLiteral("Warning"));
+    ASSERT_TRUE(warning->isVisible());
+    EXPECT_EQ(in<QLabel>(b, QStringLiteral("Label1"))->text(), text(7474));
+    in<QPushButton>(b, QStringLiteral("WarningHide"))->click();
+    EXPECT_FALSE(warning->isVisible());
+    b.reject();
+    EXPECT_TRUE(open().findChild<QWidget*>(QStringLiteral("Warning"))->isVisible());
+    app->combinedRun().setup().reject();
+    app->combinedRun().openSetupNew();
+    EXPECT_EQ(app->combinedRun().setupNew().findChild<QWidget*>(QStringLiteral("Warning")), nullptr);
+    app->combinedRun().setupNew().reject();
+}
+
+TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsResult)
+{
+    choose("MNUFile_new1");
+    const QString file = QDir(root.path()).filePath(QStringLiteral("zon.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    Zones(*app, 1, 2);
+    app->combinedRun().openSetupNew();
+    Batch& w = app->combinedRun().setupNew();
+    ASSERT_TRUE(w.isVisible());
+    auto press = [&w](int k, Qt::MouseButton button) {
+        QPushButton* b = w.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k));
+        const QPointF at(b->rect().center());
+        QMouseEvent e(QEvent::MouseButtonPress, at, b->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    };
+    // A cell without a result opens the file panel whatever the button.
+    press(0, Qt::RightButton);
+    ASSERT_TRUE(w.findChild<QWidget*>(QStringLiteral("Select_File_Box"))->isVisible());
+    app->settings().Adress().Project()->Dir = QDir(root.path()).filePath(QStringLiteral("elsewhere"));
+    prompt.file(file);
+    w.findChild<QPushButton*>(QStringLiteral("SelectFilename"))->click();
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Filename"))->text(), file);
+    // The project folder follows the file chosen.
+    EXPECT_EQ(QDir(app->settings().Adress().Project()->Dir), QDir(root.path()));
+    w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
+    ASSERT_NE(w.Result(1, 1), nullptr) << prompt.messages().join(u'|').toStdString();
+    const float area = w.workingCopy().Kr_BatchFiler(1, 1).TotArea;
+    ASSERT_GT(area, 0.0f);
+
+    // The right button on a calculated cell: the result editor on its figures and area; its cancel
+    // changes nothing, its OK writes the area back into the cell.
+    int shown = 0;
+    auto answer = [&](const char* button, const QString& newArea) {
+        QTimer::singleShot(0, [&, button, newArea] {
+            auto* editor = dynamic_cast<ChangeResults*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ++shown;
+            EXPECT_EQ(editor->ForceT, 1);
+            EXPECT_EQ(editor->ForceA, 1);
+            editor->findChild<QLineEdit*>(QStringLiteral("totyta"))->setText(newArea);
+            editor->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+    };
+    answer("Cancel", QStringLiteral("123"));
+    press(0, Qt::RightButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(w.workingCopy().Kr_BatchFiler(1, 1).TotArea, area);
+    answer("OK", QStringLiteral("123"));
+    press(0, Qt::RightButton);
+    EXPECT_EQ(shown, 2);
+    EXPECT_FLOAT_EQ(w.workingCopy().Kr_BatchFiler(1, 1).TotArea, 123);
+    // The left button opens the file panel again.
+    w.findChild<QWidget*>(QStringLiteral("Select_File_Box"))->hide();
+    press(0, Qt::LeftButton);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("Select_File_Box"))->isVisible());
+    w.reject();
+}
+
+TEST_F(BatchSetupWiring, TheFullWindowInBothLanguagesFitsTheScreen)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        zonelist::ZoneList& z = Zones(*app, 7, 10);
+        for (int a = 1; a <= 10; ++a) {
+            z.Kr_BatchFiler(0, a).AreaSort = 0;
+            z.Kr_BatchFiler(0, a).Area = 10;
+        }
+        z.Kr_BatchFiler(0, 0).TotArea = 1000;
+        z.Kr_BatchFiler(3, 4).Filname = QStringLiteral("kontor.kr7");
+        Batch& b = open();
+        SetFormLanguageTexts(b, app->settings().Language());
+        b.UpdateData();
+        in<QPushButton>(b, QStringLiteral("Status"))->click();
+        QApplication::processEvents();
+        const QStringList unbound = testing::UnboundTexts(b, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(b.width(), 1366);
+        EXPECT_LE(b.height(), 768);
+        testing::SaveScreenshot(b, QStringLiteral("batch_full_%1").arg(name.left(2)));
+        in<QPushButton>(b, QStringLiteral("Hide"))->click();
+        in<QPushButton>(b, QStringLiteral("WarningHide"))->click();
+        b.a1_MouseDown(23, Qt::LeftButton);
+        testing::SaveScreenshot(b, QStringLiteral("batch_file_%1").arg(name.left(2)));
+        b.reject();
+        Zones(*app, 1, 3);
+        app->combinedRun().openSetupNew();
+        Batch& w = app->combinedRun().setupNew();
+        SetFormLanguageTexts(w, app->settings().Language());
+        w.UpdateData();
+        const QStringList unboundNew = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unboundNew.isEmpty()) << file << unboundNew.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("batch_new_rows_%1").arg(name.left(2)));
+        w.reject();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

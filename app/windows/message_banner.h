@@ -1,0 +1,39 @@
+// The information banner of the main window: one centred line of news (the project file being read,
+// its version and date) over the main window, which stays until its caller takes it away or its timer
+// ends it 1.2 seconds after being switched on.
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QTimer;
+
+namespace kr7 {
+
+class Texts;
+
+class Message : public QFrame {
+    Q_OBJECT
+public:
+    Message(const Texts& texts, QWidget& mainWindow);
+
+    QLabel* Text;
+    QTimer* Stopme;
+
+    // Shows the text in the middle of the main window, a little above its centre; a pending end is
+    // called off.
+    void showText(const QString& text);
+    // Ends the banner 1.2 seconds from now.
+    void stopSoon();
+
+private:
+    QWidget& main_;
+};
+
+// What the project reader shows while it opens a file: a text shows the main window's banner (made on
+// first use), an empty text ends it shortly after.
+void ShowFileInformation(QWidget& mainWindow, const Texts& texts, const QString& text);
+// The results window coming to the front takes the banner away at once.
+void HideFileInformation(QWidget& mainWindow);
+
+}  // namespace kr7

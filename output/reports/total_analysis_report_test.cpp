@@ -1,0 +1,116 @@
+#include "output/reports/total_analysis_report.h"
+
+#include "core/ui/picture_box.h"
+#include "economy/measure_descriptions.h"
+#include "model/totalanalysis/total_analys.h"
+#include "output/reports/report_test_support.h"
+#include "output/reports/sheet_header.h"
+
+#include <QDir>
+
+namespace kr7 {
+namespace {
+
+struct TotalReport : reports_test::PrintFixture {
+    TotalAnalysClass analysis{reports_test::SwedishAnalysisEnvironment()};
+    MeasureDescriptionContext context;
+    SheetHeaderSource header;
+    PictureBox picture;
+    TotalReport()
+    {
+        context.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+        context.shownMeasures = analysis.AntalÅtgärder;
+        header.project = &project;
+        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 2557, 2559);
+        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 6867, 6877);
+    }
+    PrintDocument print()
+    {
+        engine.printer().clearLastDocument();
+        PrintTotalAnalysMeasures(engine, header, analysis, context, settings.Language(), picture);
+        EXPECT_TRUE(engine.printer().lastDocument());
+        return engine.printer().lastDocument().value_or(PrintDocument{});
+    }
+    // Page units of a recorded box: pictures and texts stand in one coordinate system.
+    QRectF onPage(const PageOp& op) { return pageRect(op.rect); }
+    static std::vector<const PageOp*> of(const PrintPage& page, PageOp::Kind kind)
+    {
+        std::vector<const PageOp*> out;
+        for (const PageOp& op : page.ops)
+            if (op.kind == kind)
+                out.push_back(&op);
+        return out;
+    }
+    static bool has(const PrintPage& page, const QString& part)
+    {
+        for (const PageOp& op : page.ops)
+            if (op.kind == PageOp::Kind::Text && op.text.contains(part))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(TotalReport, AnAnalysisWithoutMeasuresPrintsTheHeaderPageThenTheThreeDiagramsOnOnePage)
+{
+    analysis.AntalÅtgärder = 0;
+    const PrintDocument d = print();
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_TRUE(has(d.pages[0], QStringLiteral("Duvoduzariru")));
+    EXPECT_TRUE(of(d.pages[0], PageOp::Kind::Image).empty());
+    EXPECT_TRUE(has(d.pages[1], QStringLiteral("Duvoduzariru")));
+    const std::vector<const PageOp*> images = of(d.pages[1], PageOp::Kind::Image);
+    ASSERT_EQ(images.size(), 3u);
+    // Rows 1, 22 and 43, 18 cm wide at the picture's proportions; the captions at rows 20, 41 and 62.
+    const double tops[] = {1.4, 9.8, 18.2};
+    const double captions[] = {9.0, 17.4, 25.8};
+    const char* texts[] = {"Figur: Totalanalys", "Figur: Före & Efter diagram Energiförbrukning",
+                           "Figur: Före & Efter diagram Driftkostnader"};
+    for (int k = 0; k < 3; ++k) {
+        const QRectF r = onPage(*images[std::size_t(k)]);
+        EXPECT_NEAR(r.top(), tops[k], 0.05) << k;
+        EXPECT_NEAR(r.left(), 1.6, 0.05) << k;
+        EXPECT_NEAR(r.width(), 18, 0.05) << k;
+        EXPECT_NEAR(r.height(), 18.0 * 7155 / 17115, 0.05) << k;
+        const PageOp* caption = nullptr;
+        for (const PageOp& op : d.pages[1].ops)
+            if (op.kind == PageOp::Kind::Text && op.text == QString::fromUtf8(texts[k]))
+                caption = &op;
+        ASSERT_NE(caption, nullptr) << texts[k];
+        EXPECT_NEAR(onPage(*caption).top(), captions[k], 0.05) << k;
+        EXPECT_NEAR(onPage(*caption).left(), 2, 0.05) << k;
+        // The caption stands below its picture, on the paper.
+        EXPECT_GT(onPage(*caption).top(), r.bottom());
+        EXPECT_LE(caption->rect.bottom(), d.pageSize.height());
+    }
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(d, 1, 1000).save(QDir(dir).filePath(QStringLiteral("total_report_diagrams.png")));
+}
+
+TEST_F(TotalReport, TheDiagramsBeginAPageOfTheirOwnAfterTheMeasures)
+{
+    ASSERT_EQ(analysis.AntalÅtgärder, 5);
+    const PrintDocument d = print();
+    ASSERT_GE(d.pageCount(), 2);
+    const PrintPage& last = d.pages.back();
+    EXPECT_EQ(of(last, PageOp::Kind::Image).size(), 3u);
+    EXPECT_FALSE(has(last, QStringLiteral("Åtgärd nr ")));
+    EXPECT_TRUE(has(d.pages[std::size_t(d.pageCount() - 2)], QStringLiteral("Åtgärd nr 5 : ")));
+    for (int p = 0; p + 1 < d.pageCount(); ++p)
+        EXPECT_TRUE(of(d.pages[std::size_t(p)], PageOp::Kind::Image).empty()) << p;
+    // The picture holds the last diagram, at the size of the window's diagrams.
+    EXPECT_EQ(picture.width(), TotalDiagramWidth);
+    EXPECT_EQ(picture.height(), TotalDiagramHeight);
+}
+
+TEST_F(TotalReport, WithoutKeepingPagesTogetherTheDiagramsAreADocumentOfTheirOwn)
+{
+    engine.KeepAllPages = 0;
+    analysis.AntalÅtgärder = 0;
+    std::vector<int> pages;
+    engine.printer().setSink([&pages](const PrintDocument& d) { pages.push_back(d.pageCount()); });
+    PrintTotalAnalysMeasures(engine, header, analysis, context, settings.Language(), picture);
+    EXPECT_EQ(pages, (std::vector<int>{1, 1}));
+}
+
+}  // namespace
+}  // namespace kr7
