@@ -367,6 +367,14 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     }
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
+    // A blue line before each climate's cases, a light grey one before its second type building's.
+    const ScenarioBars* bars = w.findChild<ScenarioBars*>(QStringLiteral("Staple"));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->lines().size(), 10u);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(bars->lines()[std::size_t(2 * c)], std::make_pair(10 * c, QColor(0, 0, 255))) << c;
+        EXPECT_EQ(bars->lines()[std::size_t(2 * c + 1)], std::make_pair(10 * c + 5, QColor(224, 224, 224))) << c;
+    }
 
     // Avbryt beräkning stops the run: the cases not reached are left out, without the closing text.
     app->runs().threads = 1;

@@ -109,7 +109,13 @@ void ScenarioBars::add(double value)
 
 void ScenarioBars::climateLine()
 {
-    lines_.push_back(int(values_.size()));
+    lines_.push_back({int(values_.size()), QColor(0, 0, 255)});
+    update();
+}
+
+void ScenarioBars::buildingLine()
+{
+    lines_.push_back({int(values_.size()), QColor(224, 224, 224)});
     update();
 }
 
@@ -123,9 +129,10 @@ void ScenarioBars::paintEvent(QPaintEvent*)
         top = std::max(top, v);
     const double w = double(width()) / total_;
     auto y = [&](double v) { return height() - v / top * height(); };
-    p.setPen(QColor(0, 0, 255));
-    for (int j : lines_)
+    for (const auto& [j, colour] : lines_) {
+        p.setPen(colour);
         p.drawLine(QPointF(j * w, 0), QPointF(j * w, height()));
+    }
     for (std::size_t j = 0; j < values_.size(); ++j)
         p.fillRect(QRectF(double(j) * w, y(values_[j]), std::max(1.0, w), height() - y(values_[j])), QColor(255, 0, 0));
 }
@@ -712,6 +719,8 @@ void Scenario::showCase(std::size_t i)
             paint(BuildingTypeShow[std::size_t(lastBuilding_ - 1)], BuildingDone);
         if (j_ > 0)
             SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
+        if (c.building > 1)
+            Staple->buildingLine();
         if (c.building >= 1 && c.building <= Indicators)
             paint(BuildingTypeShow[std::size_t(c.building - 1)], InWork);
         k_ = 0;

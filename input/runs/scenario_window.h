@@ -7,6 +7,7 @@
 
 #include "runs/scenario/scenario.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QWidget>
 
@@ -66,14 +67,18 @@ struct ScenarioContext {
     QString tempFolder;
 };
 
-// The bar chart of the cases: one red bar per case, a blue line before each climate.
+// The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
+// one before each type building after the first.
 class ScenarioBars : public QWidget {
 public:
     explicit ScenarioBars(QWidget* parent = nullptr);
     void clear(int total);
     void add(double value);
     void climateLine();
+    void buildingLine();
     const std::vector<double>& values() const { return values_; }
+    // The lines: where (the number of bars before each) and in which colour.
+    const std::vector<std::pair<int, QColor>>& lines() const { return lines_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -81,7 +86,7 @@ protected:
 private:
     int total_ = 1;
     std::vector<double> values_;
-    std::vector<int> lines_;
+    std::vector<std::pair<int, QColor>> lines_;
 };
 
 class Scenario : public QWidget {
