@@ -972,7 +972,11 @@ TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
         QString name = QString::fromLatin1(file);
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
         ParametricstudiesGenerell& b = app->runs().buildingStudy();
+        // With two systems, so that the choice of a system shows.
+        const std::int16_t systems = app->project().heatProduction.NrOfUnits;
+        app->project().heatProduction.NrOfUnits = 2;
         b.Form_Load();
+        app->project().heatProduction.NrOfUnits = systems;
         b.show();
         ParametricstudiesPrimHeat& u = app->runs().unitStudy();
         u.Form_Load();
