@@ -82,6 +82,25 @@ constexpr int Indicators = 110;
 
 const char* const DesignCounts[scenario::CountRows] = {"5", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"};
 
+// A panel's row of Standard värde, Ok and Cancel.
+QHBoxLayout* PanelButtons(QWidget* panel, const QString& standardName, const QString& okName, const QString& cancelName,
+                          const std::function<void()>& standard, const std::function<void()>& ok,
+                          const std::function<void()>& cancel)
+{
+    auto* row = new QHBoxLayout;
+    auto* s = Named(new QPushButton(panel), standardName, ScenarioStandard);
+    auto* o = Named(new QPushButton(panel), okName, ScenarioOk);
+    auto* c = Named(new QPushButton(panel), cancelName, ScenarioCancel);
+    row->addWidget(s);
+    row->addStretch(1);
+    row->addWidget(o);
+    row->addWidget(c);
+    QObject::connect(s, &QPushButton::clicked, panel, standard);
+    QObject::connect(o, &QPushButton::clicked, panel, ok);
+    QObject::connect(c, &QPushButton::clicked, panel, cancel);
+    return row;
+}
+
 // The first field index of the panel with n variants.
 int FirstIndex(int n) { return n == 2 ? 1 : n == 3 ? 3 : n == 4 ? 6 : 10; }
 
@@ -223,18 +242,10 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
             fields_->addHeld(part, ScenarioShare, -1e6, 1e6);
             fields_->addHeld(trim, ScenarioFactor, -1e6, 1e6);
         }
-        auto* pb = new QHBoxLayout;
-        auto* standard = Named(new QPushButton(panel), QStringLiteral("StandardValue_%1").arg(n), ScenarioStandard);
-        auto* ok = Named(new QPushButton(panel), QStringLiteral("PrimTrim_Ok_%1").arg(n), ScenarioOk);
-        auto* cancel = Named(new QPushButton(panel), QStringLiteral("PrimTrim_Cancel_%1").arg(n), ScenarioCancel);
-        pb->addWidget(standard);
-        pb->addStretch(1);
-        pb->addWidget(ok);
-        pb->addWidget(cancel);
-        pl->addLayout(pb, 3, 0, 1, 6);
-        connect(standard, &QPushButton::clicked, this, [this, n] { StandardValue_Click(n); });
-        connect(ok, &QPushButton::clicked, this, [this, n] { PrimTrim_Ok_Click(n); });
-        connect(cancel, &QPushButton::clicked, this, [this, n] { PrimTrim_Cancel_Click(n); });
+        pl->addLayout(PanelButtons(panel, QStringLiteral("StandardValue_%1").arg(n), QStringLiteral("PrimTrim_Ok_%1").arg(n),
+                                   QStringLiteral("PrimTrim_Cancel_%1").arg(n), [this, n] { StandardValue_Click(n); },
+                                   [this, n] { PrimTrim_Ok_Click(n); }, [this, n] { PrimTrim_Cancel_Click(n); }),
+                      3, 0, 1, 6);
         panel->hide();
         top->addWidget(panel);
         PrimTrimPanel[n] = panel;
@@ -270,18 +281,10 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
             EGTrim1.push_back(static_cast<QLineEdit*>(column(new QLineEdit(QStringLiteral("EGTrim"), PrimTrimPanelEG), QStringLiteral("EGTrim1_%1"), 3)));
             EGTrim2.push_back(static_cast<QLineEdit*>(column(new QLineEdit(QStringLiteral("EGTrimP"), PrimTrimPanelEG), QStringLiteral("EGTrim2_%1"), 4)));
         }
-        auto* pb = new QHBoxLayout;
-        auto* standard = Named(new QPushButton(PrimTrimPanelEG), QStringLiteral("StandardValue_6"), ScenarioStandard);
-        auto* ok = Named(new QPushButton(PrimTrimPanelEG), QStringLiteral("PrimTrimEG_Ok"), ScenarioOk);
-        auto* cancel = Named(new QPushButton(PrimTrimPanelEG), QStringLiteral("PrimTrimEG_Cancel"), ScenarioCancel);
-        pb->addWidget(standard);
-        pb->addStretch(1);
-        pb->addWidget(ok);
-        pb->addWidget(cancel);
-        eg->addLayout(pb, 5, 0, 1, GenerationColumns + 1);
-        connect(standard, &QPushButton::clicked, this, [this] { StandardValue_Click(GenerationPanel); });
-        connect(ok, &QPushButton::clicked, this, [this] { PrimTrimEG_Ok_Click(); });
-        connect(cancel, &QPushButton::clicked, this, [this] { PrimTrimEG_Cancel_Click(); });
+        eg->addLayout(PanelButtons(PrimTrimPanelEG, QStringLiteral("StandardValue_6"), QStringLiteral("PrimTrimEG_Ok"),
+                                   QStringLiteral("PrimTrimEG_Cancel"), [this] { StandardValue_Click(GenerationPanel); },
+                                   [this] { PrimTrimEG_Ok_Click(); }, [this] { PrimTrimEG_Cancel_Click(); }),
+                      5, 0, 1, GenerationColumns + 1);
         PrimTrimPanelEG->hide();
     }
 
