@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -571,6 +572,15 @@ TEST_F(MeasureEditorWiring, EveryPanelSpeaksOneLanguageAndFits)
         at<QPushButton>(QStringLiteral("Cancel_Info_Screen"))->click();
         at<QPushButton>(QStringLiteral("Imp"))->click();
         look("TextViewer", "texts");
+        at<QPushButton>(QStringLiteral("OkApop"))->click();
+        // The summary shows while the pointer rests on its label.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(at<QLabel>(QStringLiteral("Print_Test")), &enter);
+        look("Info_Screen_TextR", "summary");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(at<QLabel>(QStringLiteral("Print_Test")), &leave);
+        EXPECT_FALSE(at<QLabel>(QStringLiteral("Info_Screen_TextR"))->isVisible());
+        at<QPushButton>(QStringLiteral("Imp"))->click();
         at<QPushButton>(QStringLiteral("OkApop"))->click();
         at<QPushButton>(QStringLiteral("Cancel"))->click();
     }

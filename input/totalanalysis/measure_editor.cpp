@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kr7 {
 
 using namespace measure_editor;
@@ -1536,7 +1538,11 @@ bool TotalAnalysÅtgärd::eventFilter(QObject* watched, QEvent* event)
             context.shownMeasures = c_.shownMeasures ? c_.shownMeasures() : analysis().AntalÅtgärder;
             context.locale = c_.locale;
             summary_->setText(NicePrint(*work_, context));
-            summary_->setGeometry(10, 10, main_->width() - 20, main_->height() / 2);
+            // As tall as the summary needs, at least half the window and at most all of it.
+            const int width = main_->width() - 20;
+            const int height = std::clamp(summary_->heightForWidth(width) + 10, main_->height() / 2,
+                                          std::max(main_->height() / 2, main_->height() - 20));
+            summary_->setGeometry(10, 10, width, height);
             summary_->raise();
             summary_->show();
         } else if (event->type() == QEvent::Leave) {
