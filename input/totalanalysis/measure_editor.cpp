@@ -205,10 +205,13 @@ void TotalAnalysÅtgärd::buildFrame()
     sheildSet_ = Named(new QPushButton, QStringLiteral("SheildSet"), 5847);
     horisontFile_ = Named(new QLineEdit, QStringLiteral("UseHorisontFile"));
     auto* hor = new QHBoxLayout;
+    hor->setSpacing(6);
     hor->addWidget(horisontLabel_);
     hor->addWidget(sheild_);
     hor->addWidget(sheildSet_);
     hor->addWidget(horisontFile_, 1);
+    // Without its file box the row keeps its button at its own width.
+    hor->addStretch();
     flags->addLayout(hor, 2, 2, 1, 2);
 
     // The screens of the types, one shown at a time.
