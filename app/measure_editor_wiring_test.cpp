@@ -521,6 +521,39 @@ TEST_F(MeasureEditorWiring, AnEditorMadeBeforeAChangeOfLanguageOpensInTheNewOne)
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
 }
 
+TEST_F(MeasureEditorWiring, AServiceLifeAddedShowsChosenAndTheBuildingPartsReachTheMeasure)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    // The service-life window adds a class of 25 years in green and hands the editor back.
+    work->AntalBrukstider = static_cast<std::int16_t>(work->AntalBrukstider + 1);
+    work->BrukstidsTid(work->AntalBrukstider) = 25;
+    work->BrukstidsFärg(work->AntalBrukstider) = 255 * 256;
+    editor->ServiceLifeAdded();
+    auto* life = at<QComboBox>(QStringLiteral("Brukstid"));
+    EXPECT_EQ(life->count(), work->AntalBrukstider);
+    EXPECT_EQ(life->currentText(), QStringLiteral("25"));
+    EXPECT_EQ(editor->Åtgärd().Brukstid, work->AntalBrukstider);
+    EXPECT_TRUE(at<QLabel>(QStringLiteral("BrukstidShape"))->styleSheet().contains(QStringLiteral("rgb(0,255,0)")));
+    at<QLineEdit>(QStringLiteral("ÅKostnad"))->setText(QStringLiteral("1,5"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().kostnad, 1.5f);
+
+    // A facade share follows into the door text at once; the roof share is stored without it.
+    for (int k = 0; k < 4; ++k)
+        app->project().building.Kr_PortUVal(k) = 2.0f;
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(16);
+    at<QLineEdit>(QStringLiteral("DataText_1_16"))->setText(QStringLiteral("1"));
+    at<QLineEdit>(QStringLiteral("FacadePart1_16"))->setText(QStringLiteral("0,5"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().fasad(1), 0.5f);
+    EXPECT_EQ(at<QLabel>(QStringLiteral("Label_Info_1_16"))->text(), QStringLiteral("Uvärde=1.50"));
+    at<QLineEdit>(QStringLiteral("RoofPart_16"))->setText(QStringLiteral("0,25"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().ROOF, 0.25f);
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    const TotalAnalysÅtgärdClass& m = work->Åtgärd(work->AntalÅtgärder);
+    EXPECT_FLOAT_EQ(m.fasad(1), 0.5f);
+    EXPECT_FLOAT_EQ(m.ROOF, 0.25f);
+    EXPECT_EQ(m.Brukstid, work->AntalBrukstider);
+}
+
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
