@@ -554,6 +554,44 @@ TEST_F(MeasureEditorWiring, AServiceLifeAddedShowsChosenAndTheBuildingPartsReach
     EXPECT_EQ(m.Brukstid, work->AntalBrukstider);
 }
 
+TEST_F(MeasureEditorWiring, ABadBuildingPartShareOrDetailValueIsRefusedWithAMessageNamingIt)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    const int n = work->AntalÅtgärder;
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(16);
+    at<QLineEdit>(QStringLiteral("FacadePart1_16"))->setText(QStringLiteral("abc"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("Söder"))) << prompt.messages()[0].toStdString();
+    EXPECT_EQ(work->AntalÅtgärder, n) << "nothing stored";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_NE(at<QLineEdit>(QStringLiteral("FacadePart1_16"))->text(), QStringLiteral("abc")) << "the box shows a share again";
+    at<QLineEdit>(QStringLiteral("RoofPart_16"))->setText(QStringLiteral("2"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1) << "a share lies within 0 to 1";
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("Tak")));
+
+    // A detail value that is no number keeps the panel open and stores nothing.
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(12);
+    at<QCheckBox>(QStringLiteral("Detajed_indata"))->setChecked(true);
+    at<QPushButton>(QStringLiteral("Detalj"))->click();
+    at<QPushButton>(QStringLiteral("DetaljSet"))->click();
+    at<QLineEdit>(QStringLiteral("DetaljData_1"))->setText(QStringLiteral("30"));
+    at<QLineEdit>(QStringLiteral("DetaljData_2"))->setText(QStringLiteral("kall"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("DetaljOk"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("Lägsta utetemperatur för drift")));
+    EXPECT_TRUE(at<QWidget>(QStringLiteral("Detaljer"))->isVisible());
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(2), 45.0f) << "no value is stored while one is refused";
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(3), -20.0f);
+    at<QPushButton>(QStringLiteral("DetaljOk"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(2), 30.0f);
+    EXPECT_FALSE(at<QWidget>(QStringLiteral("Detaljer"))->isVisible());
+}
+
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
