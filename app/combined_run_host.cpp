@@ -124,7 +124,12 @@ Batch& CombinedRunHost::setupNew()
             editor.ForceA = std::int16_t(a);
             editor.exec();
         };
-        c.showCombined = [this](ResultatClass& combined, float& area) {
+        c.showCombined = [this](ResultatClass& combined, float& area, const combined::Combination& combination) {
+            // The newer window's run names itself and its zone areas for the printed batch page, as the first one does.
+            app_.settings_->Batch_minne = true;
+            CombinedRunStamp = runStamp();
+            if (combination.zoneAreasWritten)
+                ZoneAreas = combination.Kr_ZonArea;
             combinedResults_ = std::make_unique<ChangeResults>(combined, area, *app_.prompt_, app_.settings_->Language());
             combinedResults_->show();
             combinedResults_->raise();
@@ -386,6 +391,14 @@ void CombinedRunHost::modeMenus(bool combined)
             a->setVisible(!combined);
 }
 
+QString CombinedRunHost::runStamp() const
+{
+    const Application& a = app_;
+    const int user = a.module_->hooks.installationIdentity ? a.module_->hooks.installationIdentity().Pl_ChangeUserNr : 0;
+    return combined::RunStamp(a.settings_->Language(), user < 0 ? 0 : user,
+                              a.module_->now ? a.module_->now() : QDateTime::currentDateTime());
+}
+
 bool CombinedRunHost::verställ_Click()
 {
     Application& a = app_;
@@ -400,8 +413,7 @@ bool CombinedRunHost::verställ_Click()
             return false;
         }
     }
-    const int user = a.module_->hooks.installationIdentity ? a.module_->hooks.installationIdentity().Pl_ChangeUserNr : 0;
-    const QString stamp = combined::RunStamp(texts, user < 0 ? 0 : user, a.module_->now ? a.module_->now() : QDateTime::currentDateTime());
+    const QString stamp = runStamp();
     a.mainWindow_->setCursor(Qt::WaitCursor);
     combined::CombinedOutcome out = combined::RunCombined(a.project_->zones, zoneFilesCalculator(), texts, stamp);
     a.mainWindow_->unsetCursor();

@@ -84,6 +84,8 @@ private:
     // The setup windows' project folder and what a chosen file tells it.
     void projectFolders(BatchContext& c);
     void centre(QWidget& window);
+    // The title of a combined run started now: the run text, the installation's user number and the time.
+    QString runStamp() const;
 
     Application& app_;
     std::unique_ptr<Batch> setup_;

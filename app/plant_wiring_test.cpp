@@ -485,9 +485,15 @@ TEST_F(CombinedRunWiring, TheNewerSetupCalculatesEachChosenFileAndRunCombinesThe
     prompt.file(b);
     choose(1);
     ASSERT_NE(w.Result(1, 2), nullptr);
+    app->settings().Batch_minne = false;
     ASSERT_TRUE(w.RUN_Click()) << prompt.messages().join(u'|').toStdString();
     const float combined = 0.6f * heatA + 0.4f * heatB;
     EXPECT_NEAR(w.combined()->TotalHeat()->Ene(0), combined, 1e-4f * combined);
+    // The run names itself and its zone areas for the printed batch page.
+    EXPECT_TRUE(app->settings().Batch_minne);
+    EXPECT_TRUE(app->combinedRun().CombinedRunStamp.startsWith(app->settings().Language().Strings(3236)));
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(1), 600);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(2), 400);
     ASSERT_NE(app->combinedRun().combinedResultsWindow(), nullptr);
     EXPECT_TRUE(app->combinedRun().combinedResultsWindow()->isVisible());
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, b);

@@ -20,6 +20,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/results/calc_results.h"
+#include "output/charts/bar_chart.h"
 
 #include <QTimer>
 #include "app/test_function_form.h"
@@ -659,6 +660,57 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
     EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
+}
+
+TEST_F(RunsWiring, TheBuildingStudyOffersTheSystemsAndShowsTheSumsInTheSecondTable)
+{
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.show();
+    // With one heat-production unit there is no system to choose.
+    app->project().heatProduction.NrOfUnits = 1;
+    w.Form_Load();
+    EXPECT_FALSE(control<QComboBox>(w, "SystemNr")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "AnalysLabel_1")->isVisible());
+    // With two the first kind of analysis names them, none chosen; the second kind hides them.
+    app->project().heatProduction.NrOfUnits = 2;
+    w.Form_Load();
+    QComboBox* systems = control<QComboBox>(w, "SystemNr");
+    EXPECT_TRUE(systems->isVisible());
+    EXPECT_EQ(systems->count(), 2);
+    EXPECT_EQ(systems->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(w, "Analys")->itemText(0), app->settings().Language().Strings(6059));
+    w.SystemNr_Change_ValueChange(1);
+    EXPECT_EQ(w.chosenSystem, 1);
+    control<QComboBox>(w, "Analys")->setCurrentIndex(1);
+    EXPECT_FALSE(systems->isVisible());
+    app->project().heatProduction.NrOfUnits = 1;
+    w.Form_Load();
+
+    // "All producerad energi" charts the second table: step labels and zeros; the others the results.
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    const charts::BarChartSpec& second = control<charts::BarChartView>(w, "ParamChart")->spec();
+    ASSERT_EQ(second.series.size(), 5u);
+    ASSERT_EQ(second.categories.size(), 3);
+    EXPECT_EQ(second.categories[0], QStringLiteral("  0 "));
+    EXPECT_TRUE(second.series[0].name.isEmpty());
+    EXPECT_EQ(second.series[0].values, std::vector<double>(3, 0.0));
+    EXPECT_EQ(w.second().at(3, 5), QVariant(0.0));
+    EXPECT_GT(w.table().at(2, 1).toDouble(), 0.0);
+    // The sheet writes the result table whatever the chart shows.
+    const QString path = book("summor.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_NEAR(sheet->sheets()[0].number(5, 2).value_or(0), w.table().at(2, 1).toDouble(), 0.5);
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(2);
+    const charts::BarChartSpec& added = control<charts::BarChartView>(w, "ParamChart")->spec();
+    ASSERT_EQ(added.series.size(), 5u);
+    EXPECT_EQ(added.series[0].name, QStringLiteral("TotalHeat.Ene(0)"));
+    w.reject();
 }
 
 TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)

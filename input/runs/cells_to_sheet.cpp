@@ -13,8 +13,7 @@ void WriteCells(office::Sheet& sheet, const multirun::Cells& cells)
         else if (v.typeId() == QMetaType::QString)
             sheet.setText(c.row, c.column, v.toString());
         else if (v.typeId() == QMetaType::Bool)
-            // A logical value as the spreadsheet's TRUE/FALSE would read back: 1 or 0.
-            sheet.setNumber(c.row, c.column, v.toBool() ? 1 : 0);
+            sheet.setLogical(c.row, c.column, v.toBool());
         else
             sheet.setNumber(c.row, c.column, v.toDouble());
         if (c.bold)

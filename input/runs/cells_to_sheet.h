@@ -9,7 +9,7 @@ class Sheet;
 
 namespace kr7 {
 
-// Numbers as numbers, texts as texts, a logical value as 1 or 0 and an empty value as a cleared cell,
+// Numbers as numbers, texts as texts, a logical value as TRUE or FALSE and an empty value as a cleared cell,
 // with their bold and number format.
 void WriteCells(office::Sheet& sheet, const multirun::Cells& cells);
 

@@ -222,7 +222,7 @@ bool ParametricWindow::EXCEL_Click()
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(exportName().left(31));
     WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep),
-                                              shownTable(), exportColumns()));
+                                              exportTable(), exportColumns()));
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},
@@ -247,20 +247,27 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ParametricContext context, 
     grid->addWidget(Named(new QLabel(this), QStringLiteral("AnalysLabel_0"), SystemChoiceText), 0, 0, 1, 2);
     Analys = Named(new QComboBox(this), QStringLiteral("Analys"));
     grid->addWidget(Analys, 0, 2, 1, 4);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label14"), ParameterChoiceText), 1, 0, 1, 2);
+    AnalysLabel_1 = Named(new QLabel(this), QStringLiteral("AnalysLabel_1"), ChooseSystemText);
+    grid->addWidget(AnalysLabel_1, 1, 0, 1, 2);
+    SystemNr = Named(new QComboBox(this), QStringLiteral("SystemNr"));
+    SystemNr->setProperty("DataText", true);
+    grid->addWidget(SystemNr, 1, 2, 1, 4);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label14"), ParameterChoiceText), 2, 0, 1, 2);
     Variablelista = Named(new QComboBox(this), QStringLiteral("Variablelista"));
-    grid->addWidget(Variablelista, 1, 2, 1, 2);
+    grid->addWidget(Variablelista, 2, 2, 1, 2);
     Sortdescr = Named(new QLabel(QStringLiteral("-"), this), QStringLiteral("Sortdescr"));
     Actval = Named(new QLabel(this), QStringLiteral("Actval"));
-    grid->addWidget(Sortdescr, 1, 4);
-    grid->addWidget(Actval, 1, 5);
-    addRange(grid, 2);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Diagrphsell"), DiagramText), 3, 0, 1, 2);
+    grid->addWidget(Sortdescr, 2, 4);
+    grid->addWidget(Actval, 2, 5);
+    addRange(grid, 3);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Diagrphsell"), DiagramText), 4, 0, 1, 2);
     Diagrphsel = Named(new QComboBox(this), QStringLiteral("Diagrphsel"));
-    grid->addWidget(Diagrphsel, 3, 2, 1, 4);
+    grid->addWidget(Diagrphsel, 4, 2, 1, 4);
     top->addLayout(grid);
     addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
     connect(Diagrphsel, &QComboBox::currentIndexChanged, this, [this] { RitaRutor(); });
+    connect(Analys, &QComboBox::currentIndexChanged, this, [this] { Analys_Click(); });
+    connect(SystemNr, &QComboBox::activated, this, [this](int i) { SystemNr_Change_ValueChange(i); });
     connect(Variablelista, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i == 0) {
             Sortdescr->setText(QStringLiteral("[-]"));
@@ -272,20 +279,53 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ParametricContext context, 
 void ParametricstudiesGenerell::Form_Load()
 {
     const QSignalBlocker block(Diagrphsel);
-    Analys->clear();
-    Analys->addItem(c_.texts.Strings(c_.project().heatProduction.NrOfUnits < 2 ? AnalysisOneText : AnalysisOneOfText));
-    Analys->addItem(c_.texts.Strings(AnalysisUText));
+    {
+        const QSignalBlocker blockAnalys(Analys);
+        Analys->clear();
+        Analys->addItem(c_.texts.Strings(c_.project().heatProduction.NrOfUnits < 2 ? AnalysisOneText : AnalysisOneOfText));
+        Analys->addItem(c_.texts.Strings(AnalysisUText));
+    }
     Variablelista->clear();
     for (int k = 0; k < 5; ++k)
         Variablelista->addItem(c_.texts.Strings(FirstParameterText + k));
     Variablelista->setCurrentIndex(0);
     Sortdescr->setText(QStringLiteral("[-]"));
     Actval->setText(c_.texts.Strings(CurrentOneText));
+    {
+        const QSignalBlocker blockAnalys(Analys);
+        Analys->setCurrentIndex(0);
+    }
+    Analys_Click();
     Diagrphsel->clear();
     for (int k = 0; k < 3; ++k)
         Diagrphsel->addItem(c_.texts.Strings(ProducedText + k));
     Diagrphsel->setCurrentIndex(0);
     RitaRutor();
+}
+
+void ParametricstudiesGenerell::Analys_Click()
+{
+    const Primärenergi& heat = c_.project().heatProduction;
+    const bool choice = Analys->currentIndex() == 0 && heat.NrOfUnits > 1;
+    if (choice) {
+        const QSignalBlocker block(SystemNr);
+        SystemNr->clear();
+        for (int u = 1; u <= heat.NrOfUnits; ++u) {
+            const auto unit = u <= heat.UnitNr ? heat.Unit(u) : nullptr;
+            SystemNr->addItem(unit ? unit->Name : QString());
+        }
+        SystemNr->setCurrentIndex(-1);
+        chosenSystem = -1;
+    }
+    AnalysLabel_1->setVisible(choice);
+    SystemNr->setVisible(choice);
+}
+
+void ParametricstudiesGenerell::SystemNr_Change_ValueChange(int index) { chosenSystem = index; }
+
+const parametric::ResultTable& ParametricstudiesGenerell::shownTable() const
+{
+    return Diagrphsel->currentIndex() == 1 ? second_ : table_;
 }
 
 void ParametricstudiesGenerell::RitaRutor()
@@ -307,6 +347,11 @@ bool ParametricstudiesGenerell::Draw_Click()
     if (!fields_->checkAll() || !(value(ParamStep) > 0) || !stepsAccepted())
         return false;
     RitaRutor();
+    // Every step's row reads 0 until that step has run, also the rows a stop leaves out.
+    for (parametric::ResultTable* t : {&table_, &second_})
+        for (int i = 1; i < t->rows(); ++i)
+            for (int k = 1; k < t->columns(); ++k)
+                t->at(i, k) = 0.0;
     const int parameter = Variablelista->currentIndex();
     const int diagram = std::max(0, Diagrphsel->currentIndex());
     std::vector<ParametricCase> cases;

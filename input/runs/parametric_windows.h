@@ -84,8 +84,9 @@ protected:
     // The chart and the buttons below it; the range boxes call rangeChanged.
     void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();
-    // The table the chart shows and the export writes.
+    // The table the chart shows, and the one the export writes.
     virtual const parametric::ResultTable& shownTable() const { return table_; }
+    virtual const parametric::ResultTable& exportTable() const { return shownTable(); }
     float value(QLineEdit* box) const;
     // False, after telling so, when the range has more steps than a study takes.
     bool stepsAccepted() const;
@@ -120,12 +121,23 @@ public:
     void RitaRutor();
     // Rita: every step calculated; false when the range has no positive step.
     bool Draw_Click();
+    // The kind of analysis: the first offers the choice of a system when there are several.
+    void Analys_Click();
+    void SystemNr_Change_ValueChange(int index);
+    const parametric::ResultTable& second() const { return second_; }
+    // The system chosen in SystemNr (its list index), -1 while none is chosen.
+    int chosenSystem = -1;
 
 private:
     QString exportName() const override;
     QString exportUnit() const override;
     int exportColumns() const override { return 1; }
+    // The sum displays show the second table; the export always writes the result table.
+    const parametric::ResultTable& shownTable() const override;
+    const parametric::ResultTable& exportTable() const override { return table_; }
     QComboBox* Analys = nullptr;
+    QLabel* AnalysLabel_1 = nullptr;
+    QComboBox* SystemNr = nullptr;
     QComboBox* Variablelista = nullptr;
     QLabel* Sortdescr = nullptr;
     QLabel* Actval = nullptr;

@@ -554,7 +554,10 @@ QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings, CellLooks& 
         xml.writeAttribute(QStringLiteral("r"), cellReference(row, column));
         if (const int look = looks.index(sheet.style(row, column)); look != 0)
             xml.writeAttribute(QStringLiteral("s"), QString::number(look));
-        if (value.typeId() == QMetaType::Double) {
+        if (value.typeId() == QMetaType::Bool) {
+            xml.writeAttribute(QStringLiteral("t"), QStringLiteral("b"));
+            xml.writeTextElement(QStringLiteral("v"), value.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+        } else if (value.typeId() == QMetaType::Double) {
             const double number = value.toDouble();
             if (std::isfinite(number)) {
                 xml.writeTextElement(QStringLiteral("v"), shortestNumberText(number));
@@ -939,6 +942,8 @@ QString cellXml(int row, int column, const QVariant& value, const QString& style
     QString out = QStringLiteral("<c r=\"") + cellReference(row, column) + u'"';
     if (!style.isEmpty())
         out += QStringLiteral(" s=\"") + style + u'"';
+    if (value.typeId() == QMetaType::Bool)
+        return out + QStringLiteral(" t=\"b\"><v>") + (value.toBool() ? u'1' : u'0') + QStringLiteral("</v></c>");
     if (value.typeId() == QMetaType::Double) {
         const double number = value.toDouble();
         if (std::isfinite(number))
@@ -1395,6 +1400,12 @@ void Sheet::setNumber(int row, int column, double value)
     cells_[{row, column}] = QVariant(value);
 }
 
+void Sheet::setLogical(int row, int column, bool value)
+{
+    checkCell(row, column);
+    cells_[{row, column}] = QVariant(value);
+}
+
 // An empty text leaves the cell empty: a spreadsheet shows no difference.
 void Sheet::setText(int row, int column, const QString& text)
 {
@@ -1423,6 +1434,8 @@ std::optional<double> Sheet::number(int row, int column) const
         return std::nullopt;
     if (it->second.typeId() == QMetaType::Double)
         return it->second.toDouble();
+    if (it->second.typeId() == QMetaType::Bool)
+        return it->second.toBool() ? 1.0 : 0.0;
     QString text = it->second.toString();
     text.replace(u',', u'.');
     double out = 0;
@@ -1438,6 +1451,8 @@ QString Sheet::text(int row, int column) const
         return {};
     if (it->second.typeId() == QMetaType::Double)
         return shortestNumberText(it->second.toDouble());
+    if (it->second.typeId() == QMetaType::Bool)
+        return it->second.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     return it->second.toString();
 }
 

@@ -49,14 +49,17 @@ public:
 
     void setNumber(int row, int column, double value);
     void setText(int row, int column, const QString& text);
+    // A logical value, which a spreadsheet shows as TRUE or FALSE.
+    void setLogical(int row, int column, bool value);
     void clear(int row, int column);
 
-    // Empty QVariant for an empty cell, a double for a number, a QString for a text.
+    // Empty QVariant for an empty cell, a double for a number, a QString for a text, a bool for a logical value.
     QVariant value(int row, int column) const;
-    // The number of a cell: a number cell as it is, a text that reads as a number (point or comma)
-    // as that number, otherwise nothing.
+    // The number of a cell: a number cell as it is, a logical value as 1 or 0, a text that reads as a
+    // number (point or comma) as that number, otherwise nothing.
     std::optional<double> number(int row, int column) const;
-    // The text of a cell: a text as it is, a number in its shortest exact form, empty for an empty cell.
+    // The text of a cell: a text as it is, a number in its shortest exact form, a logical value as TRUE
+    // or FALSE, empty for an empty cell.
     QString text(int row, int column) const;
 
     // The highest row and column that hold a value (0 for an empty sheet).

@@ -801,6 +801,39 @@ TEST_F(WorkbookTest, CellsWrittenIntoAWorkbookOfTheLayer)
     EXPECT_EQ(back->sheets()[0].text(5, 1), QStringLiteral("E"));
 }
 
+TEST_F(WorkbookTest, LogicalValuesAreWrittenAsLogicalCellsNewAndIntoAUsersWorkbook)
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet(QStringLiteral("Blad"));
+    sheet.setLogical(1, 1, true);
+    sheet.setLogical(2, 1, false);
+    EXPECT_EQ(sheet.value(1, 1), QVariant(true));
+    EXPECT_EQ(sheet.text(1, 1), QStringLiteral("TRUE"));
+    EXPECT_EQ(sheet.text(2, 1), QStringLiteral("FALSE"));
+    EXPECT_EQ(sheet.number(1, 1), 1.0);
+    EXPECT_EQ(sheet.number(2, 1), 0.0);
+    ASSERT_TRUE(WriteXlsx(book, path()));
+    auto sheetXml = [this] {
+        ZipReader zip;
+        EXPECT_TRUE(zip.open(fileBytes(path())));
+        return QString::fromUtf8(zip.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    };
+    QString xml = sheetXml();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<c r=\"A1\" t=\"b\"><v>1</v></c>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<c r=\"A2\" t=\"b\"><v>0</v></c>"))) << xml.toStdString();
+    Sheet cells;
+    cells.setLogical(3, 2, true);
+    QString error;
+    ASSERT_TRUE(UpdateXlsx(path(), cells, &error)) << error.toStdString();
+    xml = sheetXml();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<c r=\"B3\" t=\"b\"><v>1</v></c>"))) << xml.toStdString();
+    // Read back, a logical value is its number.
+    const std::optional<Workbook> back = ReadXlsx(path());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->sheets()[0].number(1, 1), 1.0);
+    EXPECT_EQ(back->sheets()[0].number(3, 2), 1.0);
+}
+
 }  // namespace
 }  // namespace kr7::office
 

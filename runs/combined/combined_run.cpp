@@ -29,7 +29,7 @@ using zonelist::TimeZones;
 
 QString RunStamp(const Texts& texts, int userId, const QDateTime& now)
 {
-    return texts.Strings(RunStampText) + QStringLiteral(" %1").arg(userId, 5, 10, QLatin1Char('0')) + QLatin1Char(':') +
+    return texts.Strings(RunStampText) + QStringLiteral("%1").arg(userId, 5, 10, QLatin1Char('0')) + QLatin1Char(':') +
            now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 

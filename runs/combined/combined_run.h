@@ -59,7 +59,7 @@ inline constexpr int RunStampText = 3236;
 inline constexpr int ZoneFileFailedText = 6600;
 
 
-// "<text 3236> <user id 00000>:yyyymmdd-hhnnss".
+// "<text 3236><user id 00000>:yyyymmdd-hhnnss", the text and the number run together.
 QString RunStamp(const Texts& texts, int userId, const QDateTime& now);
 
 struct CombinedOutcome {

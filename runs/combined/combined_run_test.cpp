@@ -177,7 +177,9 @@ TEST(CombinedRun, TheStampNamesTheUserAndTheTime)
 {
     NumberTexts texts;
     EXPECT_EQ(RunStamp(texts, 42, QDateTime(QDate(2026, 5, 4), QTime(9, 8, 7))),
-              QStringLiteral("<3236> 00042:20260504-090807"));
+              QStringLiteral("<3236>00042:20260504-090807"));
+    EXPECT_EQ(RunStamp(texts, 17, QDateTime(QDate(2016, 3, 14), QTime(9, 30, 5))),
+              QStringLiteral("<3236>00017:20160314-093005"));
 }
 
 }  // namespace

@@ -1119,7 +1119,7 @@ bool Batch::RUN_Click()
     combinedArea_ = comb.Kr_Totalyta;
     c_.zones() = copy_;
     if (c_.showCombined)
-        c_.showCombined(*combined_, combinedArea_);
+        c_.showCombined(*combined_, combinedArea_, comb);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/project/zone_list_data.h"
+#include "runs/combined/zone_table.h"
 
 #include <QDialog>
 
@@ -54,7 +55,8 @@ struct BatchContext {
     // The newer window (Batch_New): each file is calculated when it is chosen and its result kept by
     // cell; RUN combines the kept results and shows them. Empty for the first window.
     std::function<std::optional<CalculatedCell>(const QString& path, QString& error)> calculateCell = {};
-    std::function<void(ResultatClass& combined, float& area)> showCombined = {};
+    // Shows the combined result; `combination` holds the combined area and the area zones' areas.
+    std::function<void(ResultatClass& combined, float& area, const combined::Combination& combination)> showCombined = {};
     // Batch_New: the result editor on the kept result of cell (t, a) and its floor area; the editor
     // writes both back on its own OK only.
     std::function<void(ResultatClass& result, float& area, int t, int a)> editResult = {};
