@@ -66,6 +66,13 @@ protected:
         return c;
     }
     QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
+    void launchScenario()
+    {
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.actions.count(QStringLiteral("Senario mode")));
+        launcher.actions[QStringLiteral("Senario mode")]();
+        ASSERT_TRUE(app->runs().scenario().isVisible());
+    }
     // Copies column B of the input sheet into the columns from..to, each with its own floor area.
     void fillColumns(const QString& path, int from, int to)
     {
@@ -360,6 +367,14 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     }
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
+    // A blue line before each climate's cases, a light grey one before its second type building's.
+    const ScenarioBars* bars = w.findChild<ScenarioBars*>(QStringLiteral("Staple"));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->lines().size(), 10u);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(bars->lines()[std::size_t(2 * c)], std::make_pair(10 * c, QColor(0, 0, 255))) << c;
+        EXPECT_EQ(bars->lines()[std::size_t(2 * c + 1)], std::make_pair(10 * c + 5, QColor(224, 224, 224))) << c;
+    }
 
     // Avbryt beräkning stops the run: the cases not reached are left out, without the closing text.
     app->runs().threads = 1;
@@ -534,6 +549,113 @@ TEST_F(RunsWiring, TheScenariosStockPanelAndGridFillEditAndClose)
     w.close();
 }
 
+TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton)
+{
+    launchScenario();
+    Scenario& w = app->runs().scenario();
+    scenario::VariantTable& table = app->runs().variants;
+    const Texts& texts = app->settings().Language();
+    auto field = [&](const char* kind, int i) { return w.findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i)); };
+    auto panel = [&](int n) { return w.findChild<QWidget*>(QStringLiteral("PrimTrimPanel_%1").arg(n)); };
+    w.resize(1366, 740);
+
+    // Never stored: every field of the panel shows 0.
+    w.setCount(5, QStringLiteral("3"));
+    EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
+    table.VariantPart(5, 4) = 0.7f;
+    table.VariantTrim(5, 5) = 1.7f;
+    w.PrimRoul_Click(3);
+    ASSERT_TRUE(panel(3)->isVisible());
+    EXPECT_EQ(control<QLabel>(w, "PrimTrimId_3")->text(), texts.Strings(5676 + 5));
+    for (int i = 3; i <= 5; ++i) {
+        EXPECT_EQ(field("Part", i)->text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(field("Trim", i)->text(), QStringLiteral("0")) << i;
+    }
+    // Standard values and OK: variants 1 to 3 of row 5, 4 and 5 keep theirs.
+    control<QPushButton>(w, "StandardValue_3")->click();
+    field("Part", 4)->setText(QStringLiteral("0,4"));
+    control<QPushButton>(w, "PrimTrim_Ok_3")->click();
+    EXPECT_FALSE(panel(3)->isVisible());
+    const float shares[] = {0.3f, 0.4f, 0.3f};
+    const float factors[] = {0.9f, 1.0f, 1.1f};
+    for (int v = 1; v <= 3; ++v) {
+        EXPECT_FLOAT_EQ(table.VariantPart(5, v), shares[v - 1]) << v;
+        EXPECT_FLOAT_EQ(table.VariantTrim(5, v), factors[v - 1]) << v;
+    }
+    EXPECT_FLOAT_EQ(table.VariantPart(5, 4), 0.7f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(5, 5), 1.7f);
+
+    // Row 3 with two variants, then row 4 with three: the two-variant panel's OK stores into row 4.
+    w.setCount(3, QStringLiteral("2"));
+    w.setCount(4, QStringLiteral("3"));
+    w.PrimRoul_Click(1);
+    w.PrimRoul_Click(2);
+    EXPECT_TRUE(panel(2)->isVisible());
+    EXPECT_TRUE(panel(3)->isVisible());
+    field("Part", 1)->setText(QStringLiteral("0.25"));
+    field("Trim", 2)->setText(QStringLiteral("1.5"));
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_FLOAT_EQ(table.VariantPart(4, 1), 0.25f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(4, 2), 1.5f);
+    EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 0.0f);
+    control<QPushButton>(w, "PrimTrim_Cancel_3")->click();
+    EXPECT_FALSE(panel(3)->isVisible());
+
+    // A count of 6 gives only the message; 2.5 the panel of 2 and the message, and its OK stores it.
+    prompt.clear();
+    w.setCount(6, QStringLiteral("6"));
+    w.PrimRoul_Click(4);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(6390));
+    for (int n = 0; n <= 5; ++n)
+        EXPECT_FALSE(panel(n)->isVisible()) << n;
+    w.setCount(6, QStringLiteral("2.5"));
+    w.PrimRoul_Click(4);
+    EXPECT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(panel(2)->isVisible());
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_FLOAT_EQ(table.VariantPart(6, 1), 0.25f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(6, 2), 1.5f);
+    // A count of 1 opens the panel of one choice, which stores nothing.
+    w.setCount(7, QStringLiteral("1"));
+    w.PrimRoul_Click(5);
+    EXPECT_TRUE(panel(1)->isVisible());
+    EXPECT_EQ(prompt.messages().size(), 2);
+    control<QPushButton>(w, "PrimTrim_Ok_1")->click();
+    EXPECT_FALSE(panel(1)->isVisible());
+
+    // A count is its text's leading number: a comma ends it.
+    w.setCount(3, QStringLiteral("2,5"));
+    EXPECT_EQ(w.counts()[3], 2.0);
+    w.setCount(3, QStringLiteral("1.5"));
+    EXPECT_EQ(w.counts()[3], 1.5);
+    w.setCount(3, QStringLiteral("1"));
+
+    // The primary heating systems: 8 columns across the window; its standard values wait for later.
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_8")->isVisible());
+    w.setCount(10, QStringLiteral("8"));
+    EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_8")->isVisible());
+    w.PrimRoul_Click(8);
+    QWidget* eg = control<QWidget>(w, "PrimTrimPanelEG");
+    ASSERT_TRUE(eg->isVisible());
+    for (int i = 0; i <= 20; ++i)
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("EGPart_%1").arg(i))->isVisible(), i < 8) << i;
+    EXPECT_GT(eg->width(), w.width() * 9 / 10);
+    testing::SaveScreenshot(w, QStringLiteral("scenario_generation"));
+    control<QPushButton>(w, "StandardValue_6")->click();
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(6390));
+    w.setCount(10, QStringLiteral("3"));
+    w.PrimRoul_Click(8);
+    QApplication::processEvents();
+    EXPECT_EQ(eg->width(), 689);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("EGTrim2_2"))->isVisible());
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("EGTrim2_3"))->isVisible());
+    control<QPushButton>(w, "PrimTrimEG_Ok")->click();
+    EXPECT_FALSE(eg->isVisible());
+    w.one_Click();
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -548,7 +670,7 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
-        w.PrimTrim_Cancel_Click();
+        w.PrimTrim_Cancel_Click(3);
         w.setCount(5, QStringLiteral("1"));
         // A small run: its view, list, bars and indicators in the window's language.
         w.setCount(0, QStringLiteral("2"));
@@ -857,7 +979,11 @@ TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
         QString name = QString::fromLatin1(file);
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
         ParametricstudiesGenerell& b = app->runs().buildingStudy();
+        // With two systems, so that the choice of a system shows.
+        const std::int16_t systems = app->project().heatProduction.NrOfUnits;
+        app->project().heatProduction.NrOfUnits = 2;
         b.Form_Load();
+        app->project().heatProduction.NrOfUnits = systems;
         b.show();
         ParametricstudiesPrimHeat& u = app->runs().unitStudy();
         u.Form_Load();
