@@ -387,6 +387,12 @@ TEST_F(TotalWindowLifecycle, ThirtyMeasuresAreAnalysedKeptThroughOkAndTheProject
     const QByteArray secondBytes = bytes(second);
     ASSERT_FALSE(firstBytes.isEmpty());
     ASSERT_FALSE(secondBytes.isEmpty());
+    // The name typed without its extension again: the template it would replace is asked about first.
+    prompt.file(dir.filePath(QStringLiteral("tva"))).answer(Answer::No);
+    action(again, QStringLiteral("MnusaveAs"))->trigger();
+    EXPECT_EQ(bytes(second), secondBytes);
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(2359)));
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Totalanalys : ") + second);
     // Open, then Save: the opened file is written again without a dialog, and the caption stays.
     action(again, QStringLiteral("MNUOptions"))->trigger();
     prompt.file(first);

@@ -2,6 +2,7 @@
 // stored cases, the result window, the service-life window and the building reset.
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
+#include "economy/total/system_file_test_rig.h"
 
 #include "core/base/texts.h"
 #include "core/settings/language.h"
@@ -256,34 +257,9 @@ TEST_F(TotalAnalysisWiring, AClimateSystemFileWithItsOwnSchedulesReachesTheTreat
     TotalAnalys& w = openOffice();
     // A system file of the office's own system whose workday system schedule runs it at a fifth
     // outside 8:00-18:00.
-    const ProjectModel& p = app->project();
-    ClimateSystemFile c;
-    c.workHoliSplit = p.kr.HVACDAY;
-    c.set.loadFrom(p);
-    for (int d = 1; d <= 2; ++d) {
-        c.projectSystemval(d) = p.hvac.Kr_Systemval(d);
-        c.projectUserFlowSel(d) = p.hvac.Bl_UserFlowSel(d);
-        c.projectSupplyAirFlowDim(d) = p.hvac.Kr_SupplyAirFlow_Dim(d);
-        c.projectHygienFlow(d, 1) = p.hvac.Kr_HygienFlow(d, 1);
-        c.projectHygienFlow(d, 2) = p.hvac.Kr_HygienFlow(d, 2);
-    }
-    auto own = std::make_shared<Shema>();
-    const float points[4][2] = {{0, 0.2f}, {480, 1.0f}, {1080, 0.2f}, {1440, 0.2f}};
-    for (int i = 0; i < 4; ++i) {
-        own->Mat(i, 0) = points[i][0];
-        own->Mat(i, 1) = points[i][1];
-    }
-    own->Ntal = 2;
-    own->CalcAver();
-    c.workdaySchedule = own;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system.krs"));
-    {
-        BinaryFile f;
-        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
-        WriteClimateSystemFile(f, path, c);
-        ASSERT_TRUE(f.commit());
-    }
+    ASSERT_TRUE(kr7::testing::WriteOwnScheduleSystemFile(app->project(), path));
     // The analysis holds the one measure that loads the file.
     TotalAnalysClass& a = const_cast<TotalAnalysClass&>(w.My_TotalAnalysVärde());
     for (int m = 2; m <= 3; ++m)

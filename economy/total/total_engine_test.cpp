@@ -6,6 +6,7 @@
 #include "economy/total/total_profitability.h"
 #include "economy/total/total_run.h"
 #include "economy/total/total_single.h"
+#include "economy/total/system_file_test_rig.h"
 #include "economy/total/total_template.h"
 #include "economy/total/total_texts.h"
 
@@ -753,30 +754,8 @@ struct ClimateFileRun : TotalRunTest {
     void SetUp() override
     {
         TotalRunTest::SetUp();
-        ClimateSystemFile c;
-        c.workHoliSplit = project.kr.HVACDAY;
-        c.set.loadFrom(project);
-        for (int d = 1; d <= 2; ++d) {
-            c.projectSystemval(d) = project.hvac.Kr_Systemval(d);
-            c.projectUserFlowSel(d) = project.hvac.Bl_UserFlowSel(d);
-            c.projectSupplyAirFlowDim(d) = project.hvac.Kr_SupplyAirFlow_Dim(d);
-            c.projectHygienFlow(d, 1) = project.hvac.Kr_HygienFlow(d, 1);
-            c.projectHygienFlow(d, 2) = project.hvac.Kr_HygienFlow(d, 2);
-        }
-        auto own = std::make_shared<Shema>();
-        const float points[4][2] = {{0, 0.2f}, {480, 1.0f}, {1080, 0.2f}, {1440, 0.2f}};
-        for (int i = 0; i < 4; ++i) {
-            own->Mat(i, 0) = points[i][0];
-            own->Mat(i, 1) = points[i][1];
-        }
-        own->Ntal = 2;
-        own->CalcAver();
-        c.workdaySchedule = own;
         path = dir.filePath(QStringLiteral("system.krs"));
-        BinaryFile f;
-        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
-        WriteClimateSystemFile(f, path, c);
-        ASSERT_TRUE(f.commit());
+        ASSERT_TRUE(testing::WriteOwnScheduleSystemFile(project, path));
     }
 
     // The analysis with the file's measure last, after `plain` plain measures.

@@ -627,8 +627,13 @@ void TotalAnalys::MnusaveAs_Click()
         return;
     // A name typed without an extension is a template all the same.
     QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
+    if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".tot");
+        // The dialog asked about the name as typed; the template it becomes may exist already.
+        if (QFileInfo::exists(path)
+            && c_.prompt.message(c_.texts.Strings(FileExistsText), Buttons::YesNo, Icon::Question) != Answer::Yes)
+            return;
+    }
     QString error;
     if (!SaveTotalTemplate(work_, path, c_.fileVersion, error)) {
         c_.prompt.message(Entry(c_.texts, TemplateErrorText, 1).arg(path, error), Buttons::Ok, Icon::Exclamation);

@@ -19,6 +19,8 @@ inline constexpr int TemplateText = 5192;
 inline constexpr int CaptionsText = 5193;
 inline constexpr int LivesText = 5194;
 inline constexpr int TemplateErrorText = 5195;
+// "Filen finns redan. Vill du ersätta den?"
+inline constexpr int FileExistsText = 2359;
 inline constexpr int StandardFavouritesText = 5196;
 inline constexpr int PricesText = 5197;
 inline constexpr int OptionsText = 5199;
