@@ -823,12 +823,11 @@ void Application::saveCorrectedProjectAs()
     choice.title = settings_->Language().Strings(216);
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
     choice.filter = settings_->Language().Strings(215);
-    const std::optional<QString> chosen = prompt_->saveFile(choice);
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), settings_->Language().Strings(2359));
     if (!chosen || chosen->isEmpty())
         return;
-    QString target = *chosen;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".kr7");
+    const QString target = *chosen;
     mainWindow_->setCursor(Qt::WaitCursor);
     activeToModel();
     WriteProjectFile(*fileCtx_, target);

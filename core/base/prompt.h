@@ -3,6 +3,7 @@
 // text that was shown. Headless code never opens a dialog itself.
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,21 @@ protected:
         }
     }
 };
+
+// Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one. The
+// dialog asked about replacing only the name as typed, so when the name with its extension is a file
+// that exists the user is asked first (replaceQuestion, yes or no); no gives nothing, as a cancel does.
+inline std::optional<QString> SaveFileWithExtension(Prompt& prompt, const FileChoice& choice, const QString& extension,
+                                                    const QString& replaceQuestion)
+{
+    const std::optional<QString> chosen = prompt.saveFile(choice);
+    if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
+        return chosen;
+    const QString path = *chosen + QLatin1Char('.') + extension;
+    if (QFileInfo::exists(path) && prompt.message(replaceQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return std::nullopt;
+    return path;
+}
 
 // The title shown when a message has none of its own.
 inline QString programTitle() { return QStringLiteral("KR7"); }

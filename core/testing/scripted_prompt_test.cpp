@@ -3,6 +3,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using kr7::Answer;
 using kr7::Buttons;
 using kr7::Icon;
@@ -39,4 +42,38 @@ TEST(ScriptedPrompt, UnexpectedQuestionFailsTheTest)
             p.inputBox(QStringLiteral("Name"), {}, {});
         },
         "another kind");
+}
+
+TEST(SaveFileWithExtension, ANameTypedWithoutItsExtensionIsAskedAboutBeforeItReplacesAFile)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("old.kr7"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString question = QStringLiteral("Filen finns redan. Vill du ersätta den?");
+    struct Case {
+        const char* typed;          // relative to the folder; empty for a cancelled dialog
+        std::optional<Answer> reply;  // the answer to the question, when one is asked
+        const char* result;         // empty for no file
+    };
+    const Case cases[] = {
+        {"new", std::nullopt, "new.kr7"},          // nothing in the way: no question
+        {"old.kr7", std::nullopt, "old.kr7"},      // typed whole: the dialog itself asked
+        {"old", Answer::Yes, "old.kr7"},
+        {"old", Answer::No, ""},
+        {"", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedPrompt p;
+        const QString typed = QString::fromLatin1(c.typed);
+        p.file(typed.isEmpty() ? std::nullopt : std::optional<QString>(dir.filePath(typed)));
+        if (c.reply)
+            p.answer(*c.reply);
+        const std::optional<QString> got = kr7::SaveFileWithExtension(p, {}, QStringLiteral("kr7"), question);
+        const QString want = QString::fromLatin1(c.result);
+        EXPECT_EQ(got, want.isEmpty() ? std::nullopt : std::optional<QString>(dir.filePath(want))) << c.typed;
+        EXPECT_EQ(p.showed(question), c.reply.has_value()) << c.typed;
+        EXPECT_EQ(p.unused(), 0u) << c.typed;
+    }
 }

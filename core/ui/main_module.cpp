@@ -345,15 +345,14 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
     choice.filter = QtFileFilter(texts.Strings(215));
     choice.title = texts.Strings(216);
     choice.fileName = fileName;
-    std::optional<QString> chosen = prompt.saveFile(choice);
+    // "Filen finns redan. Vill du ersätta den?" when the added extension names a file that exists.
+    std::optional<QString> chosen = SaveFileWithExtension(prompt, choice, QStringLiteral("kr7"), texts.Strings(2359));
     if (!chosen)
         return false;
     setPointer(true);
     bool result = false;
     if (!chosen->isEmpty()) {
-        QString full = *chosen;
-        if (QFileInfo(full).suffix().isEmpty())
-            full += QStringLiteral(".kr7");
+        const QString full = *chosen;
         const ActiveProject before = project;
         project.ProjectFileTitle = QFileInfo(full).fileName();
         project.LastSaveAsFile = full;

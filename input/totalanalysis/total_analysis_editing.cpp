@@ -622,18 +622,12 @@ void TotalAnalys::MnusaveAs_Click()
     HideOptionPanels();
     FileChoice choice = templateChoice(1);
     choice.fileName = work_.SparaMall_filnamn;
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    // A name typed without an extension is a template all the same.
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("tot"), c_.texts.Strings(FileExistsText));
     if (!chosen || chosen->isEmpty())
         return;
-    // A name typed without an extension is a template all the same.
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".tot");
-        // The dialog asked about the name as typed; the template it becomes may exist already.
-        if (QFileInfo::exists(path)
-            && c_.prompt.message(c_.texts.Strings(FileExistsText), Buttons::YesNo, Icon::Question) != Answer::Yes)
-            return;
-    }
+    const QString path = *chosen;
     QString error;
     if (!SaveTotalTemplate(work_, path, c_.fileVersion, error)) {
         c_.prompt.message(Entry(c_.texts, TemplateErrorText, 1).arg(path, error), Buttons::Ok, Icon::Exclamation);
