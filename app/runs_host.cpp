@@ -74,6 +74,7 @@ Scenario& RunsHost::scenario()
         c.prepare = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
             return prepareScenario(cases, level, problems);
         };
+        c.unlockMenus = [&a] { a.mainModule().UnlockMainMenus(); };
         c.inMemory = [&a] {
             ScenarioCaseValue v;
             v.calculated = a.isCalculated();

@@ -335,7 +335,13 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
 
     // The run from the window goes off the window thread and lists every case, in case order, with the
     // figures of the one-at-a-time run.
+    QAction* file = menuItem(app->mainWindow(), QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    app->mainModule().LockMainMenus();
+    EXPECT_FALSE(file->isEnabled());
     EXPECT_TRUE(w.Calc_Click());
+    // The run gives the main window its menus back.
+    EXPECT_TRUE(file->isEnabled());
     EXPECT_TRUE(w.background().running());
     EXPECT_FALSE(control<QPushButton>(w, "Calc")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
@@ -360,6 +366,12 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     }
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
+    // A blue line before each climate, a light grey one before its second type building.
+    const auto* bars = dynamic_cast<const ScenarioBars*>(w.findChild<QWidget*>(QStringLiteral("Staple")));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->values().size(), 50u);
+    EXPECT_EQ(bars->climateLines(), (std::vector<int>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(bars->buildingLines(), (std::vector<int>{5, 15, 25, 35, 45}));
 
     // Avbryt beräkning stops the run: the cases not reached are left out, without the closing text.
     app->runs().threads = 1;
@@ -389,6 +401,73 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(scenario::NoFactorText));
     w.setCount(11, QStringLiteral("5"));
+}
+
+// A variant panel opens for a row of 2 to 5 variants only, keeps the table until OK, and names the row
+// it refuses; closed, the window opens again as freshly loaded while the variant table stays.
+TEST_F(RunsWiring, TheScenariosVariantPanelsStoreOnOkAndTheWindowOpensAfreshAfterClosing)
+{
+    Scenario& w = app->runs().scenario();
+    const Texts& texts = app->settings().Language();
+    w.show();
+    auto* panel = w.findChild<QWidget*>(QStringLiteral("PrimTrimPanel"));
+    ASSERT_NE(panel, nullptr);
+    w.setCount(5, QStringLiteral("3"));
+    EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
+    control<QPushButton>(w, "PrimRoul_3")->click();
+    ASSERT_TRUE(panel->isVisible());
+    // Never stored: 0 in every field.
+    for (int i = 3; i <= 5; ++i) {
+        EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("Part_%1").arg(i).toLatin1().constData())->text(), QStringLiteral("0"));
+        EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("Trim_%1").arg(i).toLatin1().constData())->text(), QStringLiteral("0"));
+    }
+    control<QPushButton>(w, "StandardValue")->click();
+    control<QLineEdit>(w, "Part_3")->setText(QStringLiteral("0,25"));
+    // Cancel keeps the table as it was.
+    control<QPushButton>(w, "PrimTrim_Cancel")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(app->runs().variants.VariantPart(5, 1), 0.0f);
+    control<QPushButton>(w, "PrimRoul_3")->click();
+    control<QPushButton>(w, "StandardValue")->click();
+    control<QLineEdit>(w, "Part_3")->setText(QStringLiteral("0,25"));
+    control<QPushButton>(w, "PrimTrim_Ok")->click();
+    EXPECT_FALSE(panel->isVisible());
+    const float parts[] = {0.25f, 0.4f, 0.3f}, trims[] = {0.9f, 1.0f, 1.1f};
+    for (int v = 1; v <= 3; ++v) {
+        EXPECT_FLOAT_EQ(app->runs().variants.VariantPart(5, v), parts[v - 1]) << v;
+        EXPECT_FLOAT_EQ(app->runs().variants.VariantTrim(5, v), trims[v - 1]) << v;
+    }
+    EXPECT_EQ(app->runs().variants.VariantPart(5, 4), 0.0f);
+    // A bad share is refused by name and nothing is stored.
+    control<QPushButton>(w, "PrimRoul_3")->click();
+    control<QLineEdit>(w, "Part_4")->setText(QStringLiteral("mycket"));
+    prompt.clear();
+    control<QPushButton>(w, "PrimTrim_Ok")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().last().contains(texts.Strings(5698)));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FLOAT_EQ(app->runs().variants.VariantPart(5, 2), 0.4f);
+    control<QPushButton>(w, "PrimTrim_Cancel")->click();
+    // A count of 2.5 or of 6 opens no panel; the message names the row.
+    for (const char* count : {"2.5", "6"}) {
+        w.setCount(3, QString::fromLatin1(count));
+        prompt.clear();
+        control<QPushButton>(w, "PrimRoul_1")->click();
+        EXPECT_FALSE(panel->isVisible()) << count;
+        ASSERT_EQ(prompt.messages().size(), 1) << count;
+        EXPECT_EQ(prompt.messages().last(), texts.Strings(6511).arg(texts.Strings(5679))) << count;
+    }
+    // Closed and opened again: the design counts, and the variant table as stored.
+    w.setCount(0, QStringLiteral("3"));
+    w.close();
+    w.show();
+    EXPECT_EQ(control<QLineEdit>(w, "Paramv_0")->text(), QStringLiteral("5"));
+    EXPECT_EQ(control<QLineEdit>(w, "Paramv_3")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_1")->isVisible());
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("ResultView"))->isVisible());
+    EXPECT_DOUBLE_EQ(w.SecondsPerRun, 0.15);
+    EXPECT_FLOAT_EQ(app->runs().variants.VariantTrim(5, 3), 1.1f);
+    w.close();
 }
 
 TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)

@@ -60,6 +60,7 @@ enum ScenarioText {
     ScenarioStockHead = 4576,
     ScenarioRedraw = 4577,
     ScenarioGridLimit = 4580,
+    ScenarioVariantCount = 6511,
 };
 
 // The indicators' states: waiting has the window's own colour.
@@ -86,6 +87,7 @@ void ScenarioBars::clear(int total)
     total_ = std::max(1, total);
     values_.clear();
     lines_.clear();
+    buildingLines_.clear();
     update();
 }
 
@@ -101,6 +103,12 @@ void ScenarioBars::climateLine()
     update();
 }
 
+void ScenarioBars::buildingLine()
+{
+    buildingLines_.push_back(int(values_.size()));
+    update();
+}
+
 void ScenarioBars::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -111,6 +119,9 @@ void ScenarioBars::paintEvent(QPaintEvent*)
         top = std::max(top, v);
     const double w = double(width()) / total_;
     auto y = [&](double v) { return height() - v / top * height(); };
+    p.setPen(QColor(224, 224, 224));
+    for (int j : buildingLines_)
+        p.drawLine(QPointF(j * w, 0), QPointF(j * w, height()));
     p.setPen(QColor(0, 0, 255));
     for (int j : lines_)
         p.drawLine(QPointF(j * w, 0), QPointF(j * w, height()));
@@ -346,10 +357,27 @@ Scenario::~Scenario()
 
 void Scenario::closeEvent(QCloseEvent* event)
 {
-    if (run_->running())
+    if (run_->running()) {
         event->ignore();
-    else
-        QWidget::closeEvent(event);
+        return;
+    }
+    unload();
+    QWidget::closeEvent(event);
+}
+
+void Scenario::unload()
+{
+    for (int r = 0; r < scenario::CountRows; ++r)
+        setCount(r, QString::fromLatin1(DesignCounts[r]));
+    quality_->button(1)->setChecked(true);
+    SecondsPerRun = 0.15;
+    measured_ = false;
+    StopFlag = true;
+    panel_->hide();
+    ResultView->hide();
+    MYl[0]->setValue(0);
+    MYl[1]->setValue(0);
+    pages_->setCurrentWidget(mainPage_);
 }
 
 void Scenario::paint(QWidget* indicator, const QColor& colour)
@@ -367,6 +395,11 @@ void Scenario::showEvent(QShowEvent* event)
     if (!measured_ && c_.measure) {
         measured_ = true;
         QTimer::singleShot(100, this, [this] {
+            // Closed again before its tick: the next opening measures.
+            if (!isVisible()) {
+                measured_ = false;
+                return;
+            }
             SecondsPerRun = c_.measure();
             Paramv_Change(0);
         });
@@ -401,7 +434,8 @@ void Scenario::PrimRoul_Click(int k)
     const double n = counts()[std::size_t(CurrentVariantRow)];
     // The variant table holds two to five variants a row.
     if (n != 2 && n != 3 && n != 4 && n != 5) {
-        c_.prompt.message(c_.texts.Strings(scenario::TooManyFacadesText), Buttons::Ok, Icon::Exclamation);
+        c_.prompt.message(c_.texts.Strings(ScenarioVariantCount).arg(c_.texts.Strings(ScenarioFirstRow + CurrentVariantRow)), Buttons::Ok,
+                          Icon::Exclamation);
         return;
     }
     panelCount_ = int(n);
@@ -532,6 +566,8 @@ bool Scenario::Calc_Click()
     running_ = cases;
     ResultView->show();
     Staple->clear(counted_.total);
+    if (c_.unlockMenus)
+        c_.unlockMenus();
     ResList->clear();
     Paramv_Change(11);
     SecondsPerRun = 0.15;
@@ -587,7 +623,7 @@ void Scenario::showCase(std::size_t i)
 {
     const scenario::Case& c = running_.cases[i];
     const ScenarioCaseValue& v = (*values_)[i];
-    const double elapsed = double(start_.secsTo(QDateTime::currentDateTime()));
+    const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
     if (c.climate != lastClimate_) {
         if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
             paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
@@ -604,6 +640,8 @@ void Scenario::showCase(std::size_t i)
             paint(BuildingTypeShow[std::size_t(lastBuilding_ - 1)], BuildingDone);
         if (j_ > 0)
             SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
+        if (lastBuilding_ != 0)
+            Staple->buildingLine();
         if (c.building >= 1 && c.building <= Indicators)
             paint(BuildingTypeShow[std::size_t(c.building - 1)], InWork);
         k_ = 0;
@@ -625,7 +663,7 @@ void Scenario::endRun()
     for (; shown_ < in_.size(); ++shown_)
         if (in_[shown_])
             showCase(shown_);
-    const double elapsed = double(start_.secsTo(QDateTime::currentDateTime()));
+    const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
     unsetCursor();
     Calc->setEnabled(true);
     Cancel->setEnabled(true);

@@ -63,16 +63,23 @@ struct ScenarioContext {
     std::function<void()> energySupply;
     // Where the run's output file SENARIO_KR7.txt goes.
     QString tempFolder;
+    // Gives the main window its menus and the results window back when a run starts (may be empty).
+    std::function<void()> unlockMenus = {};
 };
 
-// The bar chart of the cases: one red bar per case, a blue line before each climate.
+// The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
+// one before each further type building of a climate.
 class ScenarioBars : public QWidget {
 public:
     explicit ScenarioBars(QWidget* parent = nullptr);
     void clear(int total);
     void add(double value);
     void climateLine();
+    void buildingLine();
     const std::vector<double>& values() const { return values_; }
+    // The case positions of the blue and of the light grey lines.
+    const std::vector<int>& climateLines() const { return lines_; }
+    const std::vector<int>& buildingLines() const { return buildingLines_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -81,6 +88,7 @@ private:
     int total_ = 1;
     std::vector<double> values_;
     std::vector<int> lines_;
+    std::vector<int> buildingLines_;
 };
 
 class Scenario : public QWidget {
@@ -117,13 +125,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // While a run goes on the window stays open; Avbryt beräkning stops it.
+    // While a run goes on the window stays open; Avbryt beräkning stops it. Closed, the window is as
+    // freshly opened the next time: the design counts, no run shown, and a new time measurement.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Case i of the run in the bars, the list, the progress bars and the indicators, in case order.
     void showCase(std::size_t i);
     void endRun();
+    // The window's fields as the design gives them.
+    void unload();
     void paint(QWidget* indicator, const QColor& colour);
     // The grid in one of the two panels, and that panel over the window.
     void showGridIn(QWidget* page, QVBoxLayout* area);
