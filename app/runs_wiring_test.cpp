@@ -438,6 +438,27 @@ TEST_F(RunsWiring, TheScenariosVariantPanelsStoreOnOkAndTheWindowOpensAfreshAfte
         EXPECT_FLOAT_EQ(app->runs().variants.VariantTrim(5, v), trims[v - 1]) << v;
     }
     EXPECT_EQ(app->runs().variants.VariantPart(5, 4), 0.0f);
+    // The facade factor and the step factor meet in one factor on the UA: 0.9 × 1.0 (variant 1, step 1)
+    // and 1.0 × 0.9 (variant 2, step 2) calculate alike, and variant 2's step 1 is the plain case.
+    {
+        scenario::Counts n = w.counts();
+        n[0] = 1;
+        n[1] = 1;
+        n[11] = 2;
+        const scenario::Cases cases = scenario::MakeCases(n, app->runs().variants);
+        ASSERT_EQ(cases.cases.size(), 6u);
+        scenario::Counts plain = n;
+        plain[5] = 1;
+        QStringList problems;
+        const auto v = app->runs().runScenario(cases.cases, 2, problems);
+        const auto p = app->runs().runScenario(scenario::MakeCases(plain, app->runs().variants).cases, 2, problems);
+        ASSERT_TRUE(problems.isEmpty());
+        EXPECT_EQ(v[0].value, v[3].value);
+        EXPECT_EQ(v[2].value, p[0].value);
+        EXPECT_GT(v[0].value, v[1].value);
+        EXPECT_GT(v[4].value, v[2].value);
+        EXPECT_TRUE(cases.cases[0].facadeText.startsWith(QStringLiteral("\tFasadarea(")));
+    }
     // A bad share is refused by name and nothing is stored.
     control<QPushButton>(w, "PrimRoul_3")->click();
     control<QLineEdit>(w, "Part_4")->setText(QStringLiteral("mycket"));
