@@ -491,6 +491,42 @@ TEST_F(RunsWiring, TheScenariosVariantPanelsStoreOnOkAndTheWindowOpensAfreshAfte
     w.close();
 }
 
+// Kvalitet 0 reads nothing and calculates nothing: every case shows the open project's result. Two
+// primary heating systems double the cases and leave one line in the output file; one leaves it empty.
+TEST_F(RunsWiring, QualityZeroShowsTheResultInMemoryAndTheOutputFileTellsTheHeatingSystems)
+{
+    app->calculate();
+    ASSERT_TRUE(app->isCalculated());
+    const double inMemory = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    // No type building is read, so a missing one is no matter.
+    QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad1.kr7")));
+    Scenario& w = app->runs().scenario();
+    w.show();
+    control<QRadioButton>(w, "RealSimulation_0")->setChecked(true);
+    w.setCount(10, QStringLiteral("2"));
+    prompt.clear();
+    const QString out = QDir(app->projectFile().tempFolder).filePath(QStringLiteral("SENARIO_KR7.txt"));
+    for (const int heatingSystems : {2, 1}) {
+        w.setCount(10, QString::number(heatingSystems));
+        ASSERT_TRUE(w.Calc_Click());
+        w.background().wait();
+        auto* list = control<QListWidget>(w, "ResList");
+        ASSERT_EQ(list->count(), 50 * heatingSystems);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_TRUE(list->item(i)->text().endsWith(scenario::CaseLine(QString(), 1, QString(), inMemory, app->settings().Language())
+                                                           .section(QLatin1Char('\t'), 2)))
+                << i;
+        // Within one second no measurement counts, which gives 10 seconds a calculation; a run across a
+        // second boundary counts that one second.
+        EXPECT_TRUE(w.SecondsPerRun == 10.0 || w.SecondsPerRun == 1.0 / list->count()) << w.SecondsPerRun;
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), heatingSystems == 2 ? QByteArray("Senariostep \r\n") : QByteArray());
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    w.close();
+}
+
 TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
 {
     QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7")));
