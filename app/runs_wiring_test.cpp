@@ -529,17 +529,30 @@ TEST_F(RunsWiring, QualityZeroShowsTheResultInMemoryAndTheOutputFileTellsTheHeat
 
 TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
 {
-    QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7")));
-    Scenario& w = app->runs().scenario();
-    w.show();
-    w.setCount(0, QStringLiteral("1"));
-    w.setCount(11, QStringLiteral("1"));
-    EXPECT_TRUE(w.Calc_Click());
-    w.background().wait();
-    ASSERT_FALSE(prompt.messages().isEmpty());
-    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7")));
-    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1);
-    w.close();
+    // Type building 2 missing, then of a version outside 199500..300000: told, its case left out.
+    const QString path = QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7"));
+    const float badVersion = 100000.0f;
+    for (const bool present : {false, true}) {
+        QFile::remove(path);
+        if (present) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char*>(&badVersion), sizeof badVersion);
+            f.write(QByteArray(64, '\0'));
+        }
+        Scenario& w = app->runs().scenario();
+        w.show();
+        w.setCount(0, QStringLiteral("1"));
+        w.setCount(11, QStringLiteral("1"));
+        prompt.clear();
+        EXPECT_TRUE(w.Calc_Click());
+        w.background().wait();
+        ASSERT_FALSE(prompt.messages().isEmpty()) << present;
+        EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7"))) << present;
+        EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1) << present;
+        EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("1.kr7"))) << present;
+        w.close();
+    }
 }
 
 TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)
