@@ -377,7 +377,10 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     app->runs().threads = 1;
     EXPECT_TRUE(w.Calc_Click());
     control<QPushButton>(w, "CancelCalc")->click();
+    // Until the cases under way are done the window says it waits for them.
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("besked"))->isVisible(), w.background().running());
     w.background().wait();
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("besked"))->isVisible());
     EXPECT_LT(control<QListWidget>(w, "ResList")->count(), 50);
     EXPECT_FALSE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations")));
     EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());

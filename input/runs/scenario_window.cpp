@@ -61,6 +61,7 @@ enum ScenarioText {
     ScenarioRedraw = 4577,
     ScenarioGridLimit = 4580,
     ScenarioVariantCount = 6511,
+    ScenarioWaiting = 6512,
 };
 
 // The indicators' states: waiting has the window's own colour.
@@ -264,6 +265,14 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     ResultView->hide();
     top->addStretch(1);
     body->addWidget(ResultView, 1);
+
+    besked = Named(new QFrame(this), QStringLiteral("besked"));
+    auto* bl = new QHBoxLayout(besked);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(Named(new QLabel(besked), QStringLiteral("Label3"), ScenarioWaiting));
+    bl->addStretch(1);
+    besked->hide();
+    outer->addWidget(besked);
 
     auto* buttons = new QHBoxLayout;
     auto* one = Named(new QPushButton(this), QStringLiteral("one"), ScenarioOne);
@@ -547,6 +556,8 @@ void Scenario::CancelCalc_Click()
     StopFlag = true;
     run_->stop();
     ResultView->hide();
+    // The cases under way finish before the run ends.
+    besked->setVisible(run_->running());
 }
 
 bool Scenario::Calc_Click()
@@ -665,6 +676,7 @@ void Scenario::endRun()
             showCase(shown_);
     const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
     unsetCursor();
+    besked->hide();
     Calc->setEnabled(true);
     Cancel->setEnabled(true);
     // A stop (StopFlag set by Avbryt beräkning) ends the run without its closing text and beep.

@@ -165,6 +165,8 @@ private:
     QListWidget* ResList = nullptr;
     QProgressBar* MYl[2] = {};
     std::vector<QWidget*> ClimateTypeShow, BuildingTypeShow;
+    // "Waiting for the calculations to end", from a stop until the cases under way are done.
+    QWidget* besked = nullptr;
     QPushButton* Calc = nullptr;
     QPushButton* Cancel = nullptr;
     BackgroundRun* run_ = nullptr;
