@@ -20,7 +20,9 @@
 #include "model/schedules/shema_grupp.h"
 #include "model/totalanalysis/total_analys.h"
 #include "project/defaults/project_defaults.h"
+#include "engine/driver/envelope_loss.h"
 #include "runs/multirun/multirun_run.h"
+#include "runs/scenario/scenario.h"
 #include "tools/tool_support.h"
 
 #include <QCoreApplication>
@@ -336,5 +338,47 @@ void BM_MultiRunColumns(benchmark::State& state)
     state.counters["columns_per_s"] = seconds > 0 ? 20.0 * double(state.iterations()) / seconds : 0.0;
 }
 BENCHMARK(BM_MultiRunColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scenario's 50 cases of the window's design counts (five climates, two type buildings, five steps
+// of the envelope UA) on the office: cases a second on one core (argument 1) and on all (argument 0).
+void BM_ScenarioCases(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    const scenario::Cases cases = scenario::MakeCases({5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5}, scenario::VariantTable());
+    const std::size_t count = cases.cases.size();
+    std::vector<float> heat(count, 0.0f);
+    double seconds = 0;
+    for (auto _ : state) {
+        CasePool pool(shared, threads);
+        pool.prepare = [&cases](std::size_t i, CalcContext& ctx) {
+            ctx.keep.Pl_ScenarioItem(ScenarioItemEnvelopeUA) = 1;
+            ctx.keep.Pv_ScenarioFactor(ScenarioItemEnvelopeUA) = cases.cases[i].uaFactor;
+        };
+        pool.collect = [&heat](std::size_t i, const CalcContext&, CaseResult& r) {
+            heat[i] = r.results->CalcResult.TotalHeat()->Ene(0);
+            r.project.reset();
+            r.results.reset();
+            r.heat.reset();
+        };
+        const auto start = std::chrono::steady_clock::now();
+        pool.run(count, [&building](std::size_t) {
+            PoolCase c;
+            c.project = std::make_unique<ProjectModel>(building.project);
+            c.project->file.Pl_ScenarioQuality = 2;
+            return c;
+        });
+        benchmark::DoNotOptimize(heat.data());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["threads"] = threads;
+    state.counters["cases_per_s"] = seconds > 0 ? double(count) * double(state.iterations()) / seconds : 0.0;
+}
+BENCHMARK(BM_ScenarioCases)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
