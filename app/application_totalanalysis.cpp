@@ -238,6 +238,11 @@ TotalAnalys& Application::totalAnalysisWindow()
     };
     c.printEngine = printEngine_.get();
     c.header = [this] { return sheetHeaderSource(); };
+    c.showMainWindow = [this](bool shown) { mainWindow_->setVisible(shown); };
+    c.closeResult = [this] {
+        if (totalResult_)
+            totalResult_->close();
+    };
     totalAnalysis_ = std::make_unique<TotalAnalys>(std::move(c), mainWindow_.get());
     return *totalAnalysis_;
 }

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -520,6 +521,77 @@ TEST_F(MeasureEditorWiring, AnEditorMadeBeforeAChangeOfLanguageOpensInTheNewOne)
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
 }
 
+TEST_F(MeasureEditorWiring, AServiceLifeAddedShowsChosenAndTheBuildingPartsReachTheMeasure)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    // The service-life window adds a class of 25 years in green and hands the editor back.
+    work->AntalBrukstider = static_cast<std::int16_t>(work->AntalBrukstider + 1);
+    work->BrukstidsTid(work->AntalBrukstider) = 25;
+    work->BrukstidsFärg(work->AntalBrukstider) = 255 * 256;
+    editor->ServiceLifeAdded();
+    auto* life = at<QComboBox>(QStringLiteral("Brukstid"));
+    EXPECT_EQ(life->count(), work->AntalBrukstider);
+    EXPECT_EQ(life->currentText(), QStringLiteral("25"));
+    EXPECT_EQ(editor->Åtgärd().Brukstid, work->AntalBrukstider);
+    EXPECT_TRUE(at<QLabel>(QStringLiteral("BrukstidShape"))->styleSheet().contains(QStringLiteral("rgb(0,255,0)")));
+    at<QLineEdit>(QStringLiteral("ÅKostnad"))->setText(QStringLiteral("1,5"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().kostnad, 1.5f);
+
+    // A facade share follows into the door text at once; the roof share is stored without it.
+    for (int k = 0; k < 4; ++k)
+        app->project().building.Kr_PortUVal(k) = 2.0f;
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(16);
+    at<QLineEdit>(QStringLiteral("DataText_1_16"))->setText(QStringLiteral("1"));
+    at<QLineEdit>(QStringLiteral("FacadePart1_16"))->setText(QStringLiteral("0,5"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().fasad(1), 0.5f);
+    EXPECT_EQ(at<QLabel>(QStringLiteral("Label_Info_1_16"))->text(), QStringLiteral("Uvärde=1.50"));
+    at<QLineEdit>(QStringLiteral("RoofPart_16"))->setText(QStringLiteral("0,25"));
+    EXPECT_FLOAT_EQ(editor->Åtgärd().ROOF, 0.25f);
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    const TotalAnalysÅtgärdClass& m = work->Åtgärd(work->AntalÅtgärder);
+    EXPECT_FLOAT_EQ(m.fasad(1), 0.5f);
+    EXPECT_FLOAT_EQ(m.ROOF, 0.25f);
+    EXPECT_EQ(m.Brukstid, work->AntalBrukstider);
+}
+
+TEST_F(MeasureEditorWiring, ABadBuildingPartShareOrDetailValueIsRefusedWithAMessageNamingIt)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    const int n = work->AntalÅtgärder;
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(16);
+    at<QLineEdit>(QStringLiteral("FacadePart1_16"))->setText(QStringLiteral("abc"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("Söder"))) << prompt.messages()[0].toStdString();
+    EXPECT_EQ(work->AntalÅtgärder, n) << "nothing stored";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_NE(at<QLineEdit>(QStringLiteral("FacadePart1_16"))->text(), QStringLiteral("abc")) << "the box shows a share again";
+    at<QLineEdit>(QStringLiteral("RoofPart_16"))->setText(QStringLiteral("2"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1) << "a share lies within 0 to 1";
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("Tak")));
+
+    // A detail value that is no number keeps the panel open and stores nothing.
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(12);
+    at<QCheckBox>(QStringLiteral("Detajed_indata"))->setChecked(true);
+    at<QPushButton>(QStringLiteral("Detalj"))->click();
+    at<QPushButton>(QStringLiteral("DetaljSet"))->click();
+    at<QLineEdit>(QStringLiteral("DetaljData_1"))->setText(QStringLiteral("30"));
+    at<QLineEdit>(QStringLiteral("DetaljData_2"))->setText(QStringLiteral("kall"));
+    prompt.clear();
+    at<QPushButton>(QStringLiteral("DetaljOk"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("Lägsta utetemperatur för drift")));
+    EXPECT_TRUE(at<QWidget>(QStringLiteral("Detaljer"))->isVisible());
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(2), 45.0f) << "no value is stored while one is refused";
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(3), -20.0f);
+    at<QPushButton>(QStringLiteral("DetaljOk"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(2), 30.0f);
+    EXPECT_FALSE(at<QWidget>(QStringLiteral("Detaljer"))->isVisible());
+}
+
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -571,6 +643,15 @@ TEST_F(MeasureEditorWiring, EveryPanelSpeaksOneLanguageAndFits)
         at<QPushButton>(QStringLiteral("Cancel_Info_Screen"))->click();
         at<QPushButton>(QStringLiteral("Imp"))->click();
         look("TextViewer", "texts");
+        at<QPushButton>(QStringLiteral("OkApop"))->click();
+        // The summary shows while the pointer rests on its label.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(at<QLabel>(QStringLiteral("Print_Test")), &enter);
+        look("Info_Screen_TextR", "summary");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(at<QLabel>(QStringLiteral("Print_Test")), &leave);
+        EXPECT_FALSE(at<QLabel>(QStringLiteral("Info_Screen_TextR"))->isVisible());
+        at<QPushButton>(QStringLiteral("Imp"))->click();
         at<QPushButton>(QStringLiteral("OkApop"))->click();
         at<QPushButton>(QStringLiteral("Cancel"))->click();
     }

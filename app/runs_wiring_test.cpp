@@ -66,6 +66,13 @@ protected:
         return c;
     }
     QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
+    void launchScenario()
+    {
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.actions.count(QStringLiteral("Senario mode")));
+        launcher.actions[QStringLiteral("Senario mode")]();
+        ASSERT_TRUE(app->runs().scenario().isVisible());
+    }
     // Copies column B of the input sheet into the columns from..to, each with its own floor area.
     void fillColumns(const QString& path, int from, int to)
     {
@@ -366,12 +373,14 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     }
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
-    // A blue line before each climate, a light grey one before its second type building.
-    const auto* bars = dynamic_cast<const ScenarioBars*>(w.findChild<QWidget*>(QStringLiteral("Staple")));
+    // A blue line before each climate's cases, a light grey one before its second type building's.
+    const ScenarioBars* bars = w.findChild<ScenarioBars*>(QStringLiteral("Staple"));
     ASSERT_NE(bars, nullptr);
-    EXPECT_EQ(bars->values().size(), 50u);
-    EXPECT_EQ(bars->climateLines(), (std::vector<int>{0, 10, 20, 30, 40}));
-    EXPECT_EQ(bars->buildingLines(), (std::vector<int>{5, 15, 25, 35, 45}));
+    ASSERT_EQ(bars->lines().size(), 10u);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(bars->lines()[std::size_t(2 * c)], std::make_pair(10 * c, QColor(0, 0, 255))) << c;
+        EXPECT_EQ(bars->lines()[std::size_t(2 * c + 1)], std::make_pair(10 * c + 5, QColor(224, 224, 224))) << c;
+    }
 
     // Avbryt beräkning stops the run: the cases not reached are left out, without the closing text.
     app->runs().threads = 1;
@@ -406,43 +415,20 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     w.setCount(11, QStringLiteral("5"));
 }
 
-// A variant panel opens for a row of 2 to 5 variants only, keeps the table until OK, and names the row
-// it refuses; closed, the window opens again as freshly loaded while the variant table stays.
-TEST_F(RunsWiring, TheScenariosVariantPanelsStoreOnOkAndTheWindowOpensAfreshAfterClosing)
+// The facade variants' factors meet the steps' factors in one factor on the UA; closed, the window opens
+// again as freshly loaded while the program's variant table stays.
+TEST_F(RunsWiring, TheScenariosFacadeFactorsMeetTheStepsAndTheWindowOpensAfreshAfterClosing)
 {
     Scenario& w = app->runs().scenario();
-    const Texts& texts = app->settings().Language();
     w.show();
-    auto* panel = w.findChild<QWidget*>(QStringLiteral("PrimTrimPanel"));
-    ASSERT_NE(panel, nullptr);
-    w.setCount(5, QStringLiteral("3"));
-    EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
-    control<QPushButton>(w, "PrimRoul_3")->click();
-    ASSERT_TRUE(panel->isVisible());
-    // Never stored: 0 in every field.
-    for (int i = 3; i <= 5; ++i) {
-        EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("Part_%1").arg(i).toLatin1().constData())->text(), QStringLiteral("0"));
-        EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("Trim_%1").arg(i).toLatin1().constData())->text(), QStringLiteral("0"));
-    }
-    control<QPushButton>(w, "StandardValue")->click();
-    control<QLineEdit>(w, "Part_3")->setText(QStringLiteral("0,25"));
-    // Cancel keeps the table as it was.
-    control<QPushButton>(w, "PrimTrim_Cancel")->click();
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(app->runs().variants.VariantPart(5, 1), 0.0f);
-    control<QPushButton>(w, "PrimRoul_3")->click();
-    control<QPushButton>(w, "StandardValue")->click();
-    control<QLineEdit>(w, "Part_3")->setText(QStringLiteral("0,25"));
-    control<QPushButton>(w, "PrimTrim_Ok")->click();
-    EXPECT_FALSE(panel->isVisible());
-    const float parts[] = {0.25f, 0.4f, 0.3f}, trims[] = {0.9f, 1.0f, 1.1f};
+    const auto standard = scenario::StandardValues(3);
     for (int v = 1; v <= 3; ++v) {
-        EXPECT_FLOAT_EQ(app->runs().variants.VariantPart(5, v), parts[v - 1]) << v;
-        EXPECT_FLOAT_EQ(app->runs().variants.VariantTrim(5, v), trims[v - 1]) << v;
+        app->runs().variants.VariantPart(5, v) = standard[std::size_t(v - 1)].first.toFloat();
+        app->runs().variants.VariantTrim(5, v) = standard[std::size_t(v - 1)].second.toFloat();
     }
-    EXPECT_EQ(app->runs().variants.VariantPart(5, 4), 0.0f);
-    // The facade factor and the step factor meet in one factor on the UA: 0.9 × 1.0 (variant 1, step 1)
-    // and 1.0 × 0.9 (variant 2, step 2) calculate alike, and variant 2's step 1 is the plain case.
+    w.setCount(5, QStringLiteral("3"));
+    // 0.9 × 1.0 (variant 1, step 1) and 1.0 × 0.9 (variant 2, step 2) calculate alike, and variant 2's
+    // step 1 is the plain case.
     {
         scenario::Counts n = w.counts();
         n[0] = 1;
@@ -462,32 +448,15 @@ TEST_F(RunsWiring, TheScenariosVariantPanelsStoreOnOkAndTheWindowOpensAfreshAfte
         EXPECT_GT(v[4].value, v[2].value);
         EXPECT_TRUE(cases.cases[0].facadeText.startsWith(QStringLiteral("\tFasadarea(")));
     }
-    // A bad share is refused by name and nothing is stored.
-    control<QPushButton>(w, "PrimRoul_3")->click();
-    control<QLineEdit>(w, "Part_4")->setText(QStringLiteral("mycket"));
-    prompt.clear();
-    control<QPushButton>(w, "PrimTrim_Ok")->click();
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().last().contains(texts.Strings(5698)));
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_FLOAT_EQ(app->runs().variants.VariantPart(5, 2), 0.4f);
-    control<QPushButton>(w, "PrimTrim_Cancel")->click();
-    // A count of 2.5 or of 6 opens no panel; the message names the row.
-    for (const char* count : {"2.5", "6"}) {
-        w.setCount(3, QString::fromLatin1(count));
-        prompt.clear();
-        control<QPushButton>(w, "PrimRoul_1")->click();
-        EXPECT_FALSE(panel->isVisible()) << count;
-        ASSERT_EQ(prompt.messages().size(), 1) << count;
-        EXPECT_EQ(prompt.messages().last(), texts.Strings(6511).arg(texts.Strings(5679))) << count;
-    }
     // Closed and opened again: the design counts, and the variant table as stored.
     w.setCount(0, QStringLiteral("3"));
+    w.findChild<QWidget*>(QStringLiteral("ResultView"))->show();
+    w.SecondsPerRun = 2;
     w.close();
     w.show();
     EXPECT_EQ(control<QLineEdit>(w, "Paramv_0")->text(), QStringLiteral("5"));
-    EXPECT_EQ(control<QLineEdit>(w, "Paramv_3")->text(), QStringLiteral("1"));
-    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_1")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(w, "Paramv_5")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
     EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("ResultView"))->isVisible());
     EXPECT_DOUBLE_EQ(w.SecondsPerRun, 0.15);
     EXPECT_FLOAT_EQ(app->runs().variants.VariantTrim(5, 3), 1.1f);
@@ -686,6 +655,106 @@ TEST_F(RunsWiring, TheScenariosStockPanelAndGridFillEditAndClose)
     w.close();
 }
 
+TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton)
+{
+    launchScenario();
+    Scenario& w = app->runs().scenario();
+    scenario::VariantTable& table = app->runs().variants;
+    const Texts& texts = app->settings().Language();
+    auto field = [&](const char* kind, int i) { return w.findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i)); };
+    auto panel = [&](int n) { return w.findChild<QWidget*>(QStringLiteral("PrimTrimPanel_%1").arg(n)); };
+    w.resize(1366, 740);
+
+    // Never stored: every field of the panel shows 0.
+    w.setCount(5, QStringLiteral("3"));
+    EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
+    table.VariantPart(5, 4) = 0.7f;
+    table.VariantTrim(5, 5) = 1.7f;
+    w.PrimRoul_Click(3);
+    ASSERT_TRUE(panel(3)->isVisible());
+    EXPECT_EQ(control<QLabel>(w, "PrimTrimId_3")->text(), texts.Strings(5676 + 5));
+    for (int i = 3; i <= 5; ++i) {
+        EXPECT_EQ(field("Part", i)->text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(field("Trim", i)->text(), QStringLiteral("0")) << i;
+    }
+    // Standard values and OK: variants 1 to 3 of row 5, 4 and 5 keep theirs.
+    control<QPushButton>(w, "StandardValue_3")->click();
+    field("Part", 4)->setText(QStringLiteral("0,4"));
+    control<QPushButton>(w, "PrimTrim_Ok_3")->click();
+    EXPECT_FALSE(panel(3)->isVisible());
+    const float shares[] = {0.3f, 0.4f, 0.3f};
+    const float factors[] = {0.9f, 1.0f, 1.1f};
+    for (int v = 1; v <= 3; ++v) {
+        EXPECT_FLOAT_EQ(table.VariantPart(5, v), shares[v - 1]) << v;
+        EXPECT_FLOAT_EQ(table.VariantTrim(5, v), factors[v - 1]) << v;
+    }
+    EXPECT_FLOAT_EQ(table.VariantPart(5, 4), 0.7f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(5, 5), 1.7f);
+
+    // Row 3 with two variants, then row 4 with three: the two-variant panel's OK stores into row 4.
+    w.setCount(3, QStringLiteral("2"));
+    w.setCount(4, QStringLiteral("3"));
+    w.PrimRoul_Click(1);
+    w.PrimRoul_Click(2);
+    EXPECT_TRUE(panel(2)->isVisible());
+    EXPECT_TRUE(panel(3)->isVisible());
+    field("Part", 1)->setText(QStringLiteral("0.25"));
+    field("Trim", 2)->setText(QStringLiteral("1.5"));
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_FLOAT_EQ(table.VariantPart(4, 1), 0.25f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(4, 2), 1.5f);
+    EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 0.0f);
+    control<QPushButton>(w, "PrimTrim_Cancel_3")->click();
+    EXPECT_FALSE(panel(3)->isVisible());
+
+    // A count of 6 gives only the message; 2.5 the panel of 2 and the message, and its OK stores it.
+    prompt.clear();
+    w.setCount(6, QStringLiteral("6"));
+    w.PrimRoul_Click(4);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(6390));
+    for (int n = 0; n <= 5; ++n)
+        EXPECT_FALSE(panel(n)->isVisible()) << n;
+    w.setCount(6, QStringLiteral("2.5"));
+    w.PrimRoul_Click(4);
+    EXPECT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(panel(2)->isVisible());
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_FLOAT_EQ(table.VariantPart(6, 1), 0.25f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(6, 2), 1.5f);
+    // A count of 1 opens the panel of one choice, which stores nothing.
+    w.setCount(7, QStringLiteral("1"));
+    w.PrimRoul_Click(5);
+    EXPECT_TRUE(panel(1)->isVisible());
+    EXPECT_EQ(prompt.messages().size(), 2);
+    control<QPushButton>(w, "PrimTrim_Ok_1")->click();
+    EXPECT_FALSE(panel(1)->isVisible());
+
+    // The primary heating systems: 8 columns across the window; its standard values wait for later.
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_8")->isVisible());
+    w.setCount(10, QStringLiteral("8"));
+    EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_8")->isVisible());
+    w.PrimRoul_Click(8);
+    QWidget* eg = control<QWidget>(w, "PrimTrimPanelEG");
+    ASSERT_TRUE(eg->isVisible());
+    for (int i = 0; i <= 20; ++i)
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("EGPart_%1").arg(i))->isVisible(), i < 8) << i;
+    EXPECT_GT(eg->width(), w.width() * 9 / 10);
+    testing::SaveScreenshot(w, QStringLiteral("scenario_generation"));
+    control<QPushButton>(w, "StandardValue_6")->click();
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(6390));
+    w.setCount(10, QStringLiteral("3"));
+    w.PrimRoul_Click(8);
+    QApplication::processEvents();
+    EXPECT_EQ(eg->width(), 689);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("EGTrim2_2"))->isVisible());
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("EGTrim2_3"))->isVisible());
+    control<QPushButton>(w, "PrimTrimEG_Ok")->click();
+    EXPECT_FALSE(eg->isVisible());
+    w.one_Click();
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -700,7 +769,7 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
-        w.PrimTrim_Cancel_Click();
+        w.PrimTrim_Cancel_Click(3);
         w.setCount(5, QStringLiteral("1"));
         // A small run: its view, list, bars and indicators in the window's language.
         w.setCount(0, QStringLiteral("2"));
@@ -1009,7 +1078,11 @@ TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
         QString name = QString::fromLatin1(file);
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
         ParametricstudiesGenerell& b = app->runs().buildingStudy();
+        // With two systems, so that the choice of a system shows.
+        const std::int16_t systems = app->project().heatProduction.NrOfUnits;
+        app->project().heatProduction.NrOfUnits = 2;
         b.Form_Load();
+        app->project().heatProduction.NrOfUnits = systems;
         b.show();
         ParametricstudiesPrimHeat& u = app->runs().unitStudy();
         u.Form_Load();

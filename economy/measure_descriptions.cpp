@@ -161,12 +161,20 @@ QString UValueLine(TotalAnalysÅtgärdClass& m, const QString& scope, const char
     case 4:
         return o + QStringLiteral(" u-värdet ") + scope + QStringLiteral(" ändras med en procentsiffra på ") + d1 +
                QStringLiteral("%");
+    case 5:
+        return AddedWoolText(p, scope, d1);
     default:
         return Undefined(m);
     }
 }
 
 }  // namespace
+
+QString AddedWoolText(const QString& part, const QString& scope, const QString& millimetres)
+{
+    return part + QLatin1Char(' ') + scope + QStringLiteral(" kompletteras med ") + millimetres +
+           QStringLiteral(" mm mineralull (0.037)");
+}
 
 QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
 {
@@ -203,6 +211,9 @@ QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
         case 4:
             text = QStringLiteral("Fasadernas u-värdet ") + scope + QStringLiteral(" ändras med en procentsiffra på ") +
                    d(1) + QStringLiteral("%");
+            break;
+        case 5:
+            text = AddedWoolText(QStringLiteral("Fasaderna"), scope, d(1));
             break;
         default:
             text = Undefined(m);

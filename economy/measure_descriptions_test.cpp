@@ -81,11 +81,26 @@ TEST(MeasureParameters, TheFacadeMeasureAlwaysTellsItsTightness)
                              "Fasaderna på hela byggnaden har samma täthet som tidigare "));
     // Reading D2 lengthened the list to it.
     EXPECT_EQ(m.DataAntal(), 2);
-    m.UnderTyp = 5;
+    m.UnderTyp = 6;
     m.setData(2, QStringLiteral("30"));
     EXPECT_EQ(ParameterString(m, kSwedish),
-              QStringLiteral("Odefinierad index i TotalanalysÅtgärdClass:SetStrings 2:5\n"
+              QStringLiteral("Odefinierad index i TotalanalysÅtgärdClass:SetStrings 2:6\n"
                              "Fasaderna på hela byggnaden tätas så läckaget blir 30 % mindre "));
+}
+
+TEST(MeasureParameters, AddedMineralWoolIsDescribedOnFacadesRoofAndSlab)
+{
+    // The standard set's first two measures add wool; their description names the thickness.
+    TotalAnalysÅtgärdClass facade = Measure(2, 5, {"100"});
+    EXPECT_EQ(ParameterString(facade, kSwedish),
+              QStringLiteral("Fasaderna på hela byggnaden kompletteras med 100 mm mineralull (0.037)\n"
+                             "Fasaderna på hela byggnaden har samma täthet som tidigare "));
+    TotalAnalysÅtgärdClass roof = Measure(4, 5, {"150"});
+    EXPECT_EQ(ParameterString(roof, kSwedish), QStringLiteral("Taket på hela byggnaden kompletteras med 150 mm mineralull (0.037)"));
+    TotalAnalysÅtgärdClass slab = Measure(5, 5, {"50"});
+    EXPECT_TRUE(ParameterString(slab, kSwedish).startsWith(QStringLiteral("Bottenplattan ")));
+    TotalAnalysÅtgärdClass other = Measure(4, 6, {"50"});
+    EXPECT_TRUE(ParameterString(other, kSwedish).startsWith(QStringLiteral("Odefinierad index")));
 }
 
 TEST(MeasureParameters, TheScheduleFormFollowsItsFlags)

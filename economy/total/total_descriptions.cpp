@@ -1,5 +1,6 @@
 #include "economy/total/total_descriptions.h"
 
+#include "economy/measure_descriptions.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include "core/base/conversions.h"
@@ -45,6 +46,7 @@ void SetStrings(TotalAnalysClass& a, const TotalAnalysÅtgärdClass& m, const QL
         case 2: return part + S + QStringLiteral(" komletteras med ett skikt som har uvärde ") + D(1) + W;
         case 3: return part + S + QStringLiteral(" ändras så de får ett uvärde på ") + D(1) + W;
         case 4: return own + S + QStringLiteral(" ändras med en procentsiffra på ") + D(1) + QStringLiteral("%");
+        case 5: return AddedWoolText(part.trimmed(), S, D(1));
         default: return undefined;
         }
     };

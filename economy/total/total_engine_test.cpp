@@ -965,7 +965,13 @@ TEST(TotalDescriptions, MeasuresInWords)
     m.typ = 17;
     SetStrings(a, m, Point);
     EXPECT_TRUE(a.UTempString(1).startsWith(QStringLiteral("Odefinierad index")));
-    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("17:1")));
+    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("17:1")));    // Added mineral wool is described, not reported as an unknown sub-type.
+    m.typ = 4;
+    m.UnderTyp = 5;
+    m.Andel = 1;
+    m.setData(1, QStringLiteral("100"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Taket på hela byggnaden kompletteras med 100 mm mineralull (0.037)"));
 }
 
 TEST(TotalTemplate, ATemplateReadsBackItsMeasuresAndADamagedOneChangesNothing)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -60,9 +61,19 @@ enum ScenarioText {
     ScenarioStockHead = 4576,
     ScenarioRedraw = 4577,
     ScenarioGridLimit = 4580,
-    ScenarioVariantCount = 6511,
     ScenarioWaiting = 6512,
+    ScenarioPanelHeadOne = 6385,
+    ScenarioGenerationHead = 6386,
+    ScenarioSystemKind = 6387,
+    ScenarioPowerShare = 6388,
+    ScenarioEfficiency = 6389,
+    ScenarioLaterText = 6390,
 };
+
+// The energy-generation panel: its columns, its design width and its number among the panels.
+constexpr int GenerationColumns = 21;
+constexpr int GenerationPanelWidth = 689;
+constexpr int GenerationPanel = 6;
 
 // The indicators' states: waiting has the window's own colour.
 const QColor InWork(192, 192, 192);
@@ -71,6 +82,25 @@ const QColor BuildingDone(0, 128, 0);
 constexpr int Indicators = 110;
 
 const char* const DesignCounts[scenario::CountRows] = {"5", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"};
+
+// A panel's row of Standard värde, Ok and Cancel.
+QHBoxLayout* PanelButtons(QWidget* panel, const QString& standardName, const QString& okName, const QString& cancelName,
+                          const std::function<void()>& standard, const std::function<void()>& ok,
+                          const std::function<void()>& cancel)
+{
+    auto* row = new QHBoxLayout;
+    auto* s = Named(new QPushButton(panel), standardName, ScenarioStandard);
+    auto* o = Named(new QPushButton(panel), okName, ScenarioOk);
+    auto* c = Named(new QPushButton(panel), cancelName, ScenarioCancel);
+    row->addWidget(s);
+    row->addStretch(1);
+    row->addWidget(o);
+    row->addWidget(c);
+    QObject::connect(s, &QPushButton::clicked, panel, standard);
+    QObject::connect(o, &QPushButton::clicked, panel, ok);
+    QObject::connect(c, &QPushButton::clicked, panel, cancel);
+    return row;
+}
 
 // The first field index of the panel with n variants.
 int FirstIndex(int n) { return n == 2 ? 1 : n == 3 ? 3 : n == 4 ? 6 : 10; }
@@ -88,7 +118,6 @@ void ScenarioBars::clear(int total)
     total_ = std::max(1, total);
     values_.clear();
     lines_.clear();
-    buildingLines_.clear();
     update();
 }
 
@@ -100,13 +129,13 @@ void ScenarioBars::add(double value)
 
 void ScenarioBars::climateLine()
 {
-    lines_.push_back(int(values_.size()));
+    lines_.push_back({int(values_.size()), QColor(0, 0, 255)});
     update();
 }
 
 void ScenarioBars::buildingLine()
 {
-    buildingLines_.push_back(int(values_.size()));
+    lines_.push_back({int(values_.size()), QColor(224, 224, 224)});
     update();
 }
 
@@ -120,12 +149,10 @@ void ScenarioBars::paintEvent(QPaintEvent*)
         top = std::max(top, v);
     const double w = double(width()) / total_;
     auto y = [&](double v) { return height() - v / top * height(); };
-    p.setPen(QColor(224, 224, 224));
-    for (int j : buildingLines_)
+    for (const auto& [j, colour] : lines_) {
+        p.setPen(colour);
         p.drawLine(QPointF(j * w, 0), QPointF(j * w, height()));
-    p.setPen(QColor(0, 0, 255));
-    for (int j : lines_)
-        p.drawLine(QPointF(j * w, 0), QPointF(j * w, height()));
+    }
     for (std::size_t j = 0; j < values_.size(); ++j)
         p.fillRect(QRectF(double(j) * w, y(values_[j]), std::max(1.0, w), height() - y(values_[j])), QColor(255, 0, 0));
 }
@@ -154,8 +181,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
         Paramv.push_back(box);
         fields_->addHeld(box, ScenarioFirstRow + r, 0, 1e6);
         connect(box, &QLineEdit::textChanged, this, [this, r] { Paramv_Change(r); });
-        // The variant buttons of the building's parameters; the primary heating systems have no panel.
-        if (r >= 2 && r <= 9) {
+        // The variant buttons of the building's parameters and of the primary heating systems.
+        if (r >= 2 && r <= 10) {
             auto* b = Named(new QPushButton(this), QStringLiteral("PrimRoul_%1").arg(r - 2), ScenarioVariantButton);
             rows->addWidget(b, r, 2);
             PrimRoul.push_back(b);
@@ -187,39 +214,80 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     qualities->addStretch(1);
     top->addLayout(qualities);
 
-    // The variant panel of a row: shares and factors, one column per variant.
-    panel_ = Named(new QGroupBox(this), QStringLiteral("PrimTrimPanel"));
-    auto* pl = new QGridLayout(panel_);
-    PrimTrimHead = Named(new QLabel(panel_), QStringLiteral("PrimTrimHead"));
-    PrimTrimHead->setProperty("DataText", true);
-    PrimTrimId = Named(new QLabel(panel_), QStringLiteral("PrimTrimId"));
-    PrimTrimId->setProperty("DataText", true);
-    pl->addWidget(PrimTrimHead, 0, 0, 1, 3);
-    pl->addWidget(PrimTrimId, 0, 3, 1, 3);
-    pl->addWidget(Named(new QLabel(panel_), QStringLiteral("PartOfStockL"), ScenarioShare), 1, 0);
-    pl->addWidget(Named(new QLabel(panel_), QStringLiteral("TrimL"), ScenarioFactor), 2, 0);
-    for (int i = 0; i <= 14; ++i) {
-        auto* part = Named(new QLineEdit(panel_), QStringLiteral("Part_%1").arg(i));
-        auto* trim = Named(new QLineEdit(panel_), QStringLiteral("Trim_%1").arg(i));
-        Part.push_back(part);
-        Trim.push_back(trim);
-        fields_->addHeld(part, ScenarioShare, -1e6, 1e6);
-        fields_->addHeld(trim, ScenarioFactor, -1e6, 1e6);
+    // The variant panels, one per number of variants (0 to 5): shares and factors, one column per
+    // variant, each panel with its own block of the fields.
+    for (int n = 0; n <= 5; ++n) {
+        auto* panel = Named(new QGroupBox(this), QStringLiteral("PrimTrimPanel_%1").arg(n));
+        auto* pl = new QGridLayout(panel);
+        QLabel* head = n == 1 ? Named(new QLabel(panel), QStringLiteral("PrimTrimHead_1"), ScenarioPanelHeadOne)
+                              : Named(new QLabel(panel), QStringLiteral("PrimTrimHead_%1").arg(n));
+        if (n != 1)
+            head->setProperty("DataText", true);
+        auto* id = Named(new QLabel(panel), QStringLiteral("PrimTrimId_%1").arg(n));
+        id->setProperty("DataText", true);
+        pl->addWidget(head, 0, 0, 1, 3);
+        pl->addWidget(id, 0, 3, 1, 3);
+        if (n >= 2) {
+            pl->addWidget(Named(new QLabel(panel), QStringLiteral("PartOfStockL_%1").arg(n - 2), ScenarioShare), 1, 0);
+            pl->addWidget(Named(new QLabel(panel), QStringLiteral("TrimL_%1").arg(n - 2), ScenarioFactor), 2, 0);
+        }
+        const int first = n == 1 ? 0 : FirstIndex(n);
+        for (int v = 1; v <= (n == 1 ? 1 : n >= 2 ? n : 0); ++v) {
+            const int i = first + v - 1;
+            auto* part = Named(new QLineEdit(panel), QStringLiteral("Part_%1").arg(i));
+            auto* trim = Named(new QLineEdit(panel), QStringLiteral("Trim_%1").arg(i));
+            pl->addWidget(part, 1, v);
+            pl->addWidget(trim, 2, v);
+            Part[std::size_t(i)] = part;
+            Trim[std::size_t(i)] = trim;
+            fields_->addHeld(part, ScenarioShare, -1e6, 1e6);
+            fields_->addHeld(trim, ScenarioFactor, -1e6, 1e6);
+        }
+        pl->addLayout(PanelButtons(panel, QStringLiteral("StandardValue_%1").arg(n), QStringLiteral("PrimTrim_Ok_%1").arg(n),
+                                   QStringLiteral("PrimTrim_Cancel_%1").arg(n), [this, n] { StandardValue_Click(n); },
+                                   [this, n] { PrimTrim_Ok_Click(n); }, [this, n] { PrimTrim_Cancel_Click(n); }),
+                      3, 0, 1, 6);
+        panel->hide();
+        top->addWidget(panel);
+        PrimTrimPanel[n] = panel;
+        PrimTrimHead[n] = head;
+        PrimTrimId[n] = id;
     }
-    auto* pb = new QHBoxLayout;
-    auto* standard = Named(new QPushButton(panel_), QStringLiteral("StandardValue"), ScenarioStandard);
-    auto* ok = Named(new QPushButton(panel_), QStringLiteral("PrimTrim_Ok"), ScenarioOk);
-    auto* cancel = Named(new QPushButton(panel_), QStringLiteral("PrimTrim_Cancel"), ScenarioCancel);
-    pb->addWidget(standard);
-    pb->addStretch(1);
-    pb->addWidget(ok);
-    pb->addWidget(cancel);
-    pl->addLayout(pb, 3, 0, 1, 6);
-    connect(standard, &QPushButton::clicked, this, [this] { StandardValue_Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { PrimTrim_Ok_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { PrimTrim_Cancel_Click(); });
-    panel_->hide();
-    top->addWidget(panel_);
+
+    // The split of the energy generation of the primary heating systems: 21 columns of a share, a
+    // kind of system and the part's share of power and efficiency. Laid out when it opens; it stores
+    // nothing.
+    PrimTrimPanelEG = Named(new QGroupBox(this), QStringLiteral("PrimTrimPanelEG"));
+    {
+        auto* eg = new QGridLayout(PrimTrimPanelEG);
+        eg->addWidget(Named(new QLabel(PrimTrimPanelEG), QStringLiteral("PrimTrimHead_6"), ScenarioGenerationHead), 0, 0, 1, 6);
+        const struct {
+            const char* name;
+            int text;
+        } labels[] = {{"PartOfStockL_4", ScenarioShare}, {"TrimL_5", ScenarioSystemKind}, {"TrimL_6", ScenarioPowerShare},
+                      {"TrimL_4", ScenarioEfficiency}};
+        for (int r = 0; r < 4; ++r)
+            eg->addWidget(Named(new QLabel(PrimTrimPanelEG), QString::fromLatin1(labels[r].name), labels[r].text), r + 1, 0);
+        for (int i = 0; i < GenerationColumns; ++i) {
+            auto column = [&](QWidget* w, const QString& name, int row) {
+                w->setObjectName(name.arg(i));
+                w->setMinimumWidth(12);
+                w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+                w->setProperty("DataText", true);
+                eg->addWidget(w, row, i + 1);
+                return w;
+            };
+            EGPart.push_back(static_cast<QLineEdit*>(column(new QLineEdit(QStringLiteral("EGPart"), PrimTrimPanelEG), QStringLiteral("EGPart_%1"), 1)));
+            EGType.push_back(static_cast<QComboBox*>(column(new QComboBox(PrimTrimPanelEG), QStringLiteral("EGType_%1"), 2)));
+            EGTrim1.push_back(static_cast<QLineEdit*>(column(new QLineEdit(QStringLiteral("EGTrim"), PrimTrimPanelEG), QStringLiteral("EGTrim1_%1"), 3)));
+            EGTrim2.push_back(static_cast<QLineEdit*>(column(new QLineEdit(QStringLiteral("EGTrimP"), PrimTrimPanelEG), QStringLiteral("EGTrim2_%1"), 4)));
+        }
+        eg->addLayout(PanelButtons(PrimTrimPanelEG, QStringLiteral("StandardValue_6"), QStringLiteral("PrimTrimEG_Ok"),
+                                   QStringLiteral("PrimTrimEG_Cancel"), [this] { StandardValue_Click(GenerationPanel); },
+                                   [this] { PrimTrimEG_Ok_Click(); }, [this] { PrimTrimEG_Cancel_Click(); }),
+                      5, 0, 1, GenerationColumns + 1);
+        PrimTrimPanelEG->hide();
+    }
 
     // The run's view: the bars, the list, the two progress bars and the progress text.
     ResultView = Named(new QWidget(this), QStringLiteral("ResultView"));
@@ -274,6 +342,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     besked->hide();
     outer->addWidget(besked);
 
+    outer->addWidget(PrimTrimPanelEG);
+    outer_ = outer;
     auto* buttons = new QHBoxLayout;
     auto* one = Named(new QPushButton(this), QStringLiteral("one"), ScenarioOne);
     auto* setSize = Named(new QPushButton(this), QStringLiteral("SetSize"), ScenarioSetSize);
@@ -353,9 +423,16 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
             showCase(shown_++);
     });
     SetFormLanguageTexts(*this, c_.texts);
-    for (int r = 2; r <= 9; ++r)
+    panelTexts();
+    for (int r = 2; r <= 10; ++r)
         Paramv_Change(r);
     Paramv_Change(0);
+}
+
+void Scenario::panelTexts()
+{
+    for (int n = 2; n <= 5; ++n)
+        PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }
 
 Scenario::~Scenario()
@@ -382,7 +459,9 @@ void Scenario::unload()
     SecondsPerRun = 0.15;
     measured_ = false;
     StopFlag = true;
-    panel_->hide();
+    for (QGroupBox* panel : PrimTrimPanel)
+        panel->hide();
+    PrimTrimPanelEG->hide();
     ResultView->hide();
     MYl[0]->setValue(0);
     MYl[1]->setValue(0);
@@ -399,6 +478,7 @@ void Scenario::paint(QWidget* indicator, const QColor& colour)
 void Scenario::showEvent(QShowEvent* event)
 {
     SetFormLanguageTexts(*this, c_.texts);
+    panelTexts();
     Paramv_Change(0);
     // Once after it opens, the window times the calculation of the open project.
     if (!measured_ && c_.measure) {
@@ -433,7 +513,7 @@ void Scenario::Paramv_Change(int row)
         Restext[1]->setText(texts[0]);
         Restext[2]->setText(texts[1]);
     }
-    if (row >= 2 && row <= 9 && std::size_t(row - 2) < PrimRoul.size())
+    if (row >= 2 && row <= 10 && std::size_t(row - 2) < PrimRoul.size())
         PrimRoul[std::size_t(row - 2)]->setVisible(counts()[std::size_t(row)] > 1);
 }
 
@@ -441,60 +521,88 @@ void Scenario::PrimRoul_Click(int k)
 {
     CurrentVariantRow = k + 2;
     const double n = counts()[std::size_t(CurrentVariantRow)];
-    // The variant table holds two to five variants a row.
-    if (n != 2 && n != 3 && n != 4 && n != 5) {
-        c_.prompt.message(c_.texts.Strings(ScenarioVariantCount).arg(c_.texts.Strings(ScenarioFirstRow + CurrentVariantRow)), Buttons::Ok,
-                          Icon::Exclamation);
+    if (k == 8) {
+        // Across the whole window for more than five columns, else at its own width in the middle.
+        if (n > 5) {
+            PrimTrimPanelEG->setMinimumWidth(0);
+            PrimTrimPanelEG->setMaximumWidth(QWIDGETSIZE_MAX);
+            outer_->setAlignment(PrimTrimPanelEG, Qt::Alignment());
+        } else {
+            PrimTrimPanelEG->setFixedWidth(GenerationPanelWidth);
+            outer_->setAlignment(PrimTrimPanelEG, Qt::AlignHCenter);
+        }
+        auto* eg = static_cast<QGridLayout*>(PrimTrimPanelEG->layout());
+        for (int i = 0; i < GenerationColumns; ++i) {
+            const bool shown = i < n;
+            for (QWidget* w : std::initializer_list<QWidget*>{EGPart[std::size_t(i)], EGType[std::size_t(i)],
+                                                              EGTrim1[std::size_t(i)], EGTrim2[std::size_t(i)]})
+                w->setVisible(shown);
+            // The shown columns share the width evenly; the fields keep what they hold.
+            eg->setColumnStretch(i + 1, shown ? 1 : 0);
+        }
+        PrimTrimPanelEG->show();
         return;
     }
-    panelCount_ = int(n);
-    PrimTrimHead->setText(c_.texts.Strings(ScenarioPanelHead).arg(panelCount_));
-    PrimTrimId->setText(c_.texts.Strings(ScenarioFirstRow + CurrentVariantRow));
-    auto* grid = static_cast<QGridLayout*>(panel_->layout());
-    for (int i = 0; i <= 14; ++i) {
-        Part[std::size_t(i)]->hide();
-        Trim[std::size_t(i)]->hide();
+    if (n >= 0 && n <= 5) {
+        const int p = int(std::nearbyint(n));  // halves to the even number
+        PrimTrimId[p]->setText(c_.texts.Strings(ScenarioFirstRow + CurrentVariantRow));
+        PrimTrimPanel[p]->show();
     }
-    const int first = FirstIndex(panelCount_);
-    for (int v = 1; v <= panelCount_; ++v) {
-        QLineEdit* part = Part[std::size_t(first + v - 1)];
-        QLineEdit* trim = Trim[std::size_t(first + v - 1)];
-        grid->addWidget(part, 1, v);
-        grid->addWidget(trim, 2, v);
-        part->setText(NumberFieldText(c_.variants.VariantPart(CurrentVariantRow, v)));
-        trim->setText(NumberFieldText(c_.variants.VariantTrim(CurrentVariantRow, v)));
-        part->show();
-        trim->show();
+    if (n == 0 || n == 1)
+        return;
+    if (n != 2 && n != 3 && n != 4 && n != 5) {
+        c_.prompt.message(c_.texts.Strings(ScenarioLaterText), Buttons::Ok, Icon::Information);
+        return;
     }
-    panel_->show();
+    const int count = int(n);
+    const int first = FirstIndex(count);
+    for (int v = 1; v <= count; ++v) {
+        Part[std::size_t(first + v - 1)]->setText(NumberFieldText(c_.variants.VariantPart(CurrentVariantRow, v)));
+        Trim[std::size_t(first + v - 1)]->setText(NumberFieldText(c_.variants.VariantTrim(CurrentVariantRow, v)));
+    }
 }
 
-void Scenario::StandardValue_Click()
+void Scenario::StandardValue_Click(int n)
 {
-    const auto values = scenario::StandardValues(panelCount_);
-    const int first = FirstIndex(panelCount_);
+    if (n == GenerationPanel) {
+        c_.prompt.message(c_.texts.Strings(ScenarioLaterText), Buttons::Ok, Icon::Information);
+        return;
+    }
+    const auto values = scenario::StandardValues(n);
+    const int first = FirstIndex(n);
     for (std::size_t v = 0; v < values.size(); ++v) {
         Part[std::size_t(first) + v]->setText(values[v].first);
         Trim[std::size_t(first) + v]->setText(values[v].second);
     }
 }
 
-void Scenario::PrimTrim_Ok_Click()
+void Scenario::PrimTrim_Ok_Click(int n)
 {
-    const int first = FirstIndex(panelCount_);
-    // All or nothing: a field that is no number is refused by name and nothing is stored.
-    for (int v = 1; v <= panelCount_; ++v)
-        for (QLineEdit* box : {Part[std::size_t(first + v - 1)], Trim[std::size_t(first + v - 1)]})
-            if (!fields_->check(box))
-                return;
-    for (int v = 1; v <= panelCount_; ++v) {
-        c_.variants.VariantPart(CurrentVariantRow, v) = float(*fields_->value(Part[std::size_t(first + v - 1)]));
-        c_.variants.VariantTrim(CurrentVariantRow, v) = float(*fields_->value(Trim[std::size_t(first + v - 1)]));
+    // The panel stores into the row whose variant button was clicked last.
+    if (n >= 2 && n <= 5) {
+        const int first = FirstIndex(n);
+        // All or nothing: a field that is no number is refused by name and nothing is stored.
+        for (int v = 1; v <= n; ++v)
+            for (QLineEdit* box : {Part[std::size_t(first + v - 1)], Trim[std::size_t(first + v - 1)]})
+                if (!fields_->check(box))
+                    return;
+        for (int v = 1; v <= n; ++v) {
+            c_.variants.VariantPart(CurrentVariantRow, v) = float(*fields_->value(Part[std::size_t(first + v - 1)]));
+            c_.variants.VariantTrim(CurrentVariantRow, v) = float(*fields_->value(Trim[std::size_t(first + v - 1)]));
+        }
     }
-    panel_->hide();
+    if (n >= 0 && n <= 5)
+        PrimTrimPanel[n]->hide();
 }
 
-void Scenario::PrimTrim_Cancel_Click() { panel_->hide(); }
+void Scenario::PrimTrim_Cancel_Click(int n)
+{
+    if (n >= 0 && n <= 5)
+        PrimTrimPanel[n]->hide();
+}
+
+void Scenario::PrimTrimEG_Ok_Click() { PrimTrimPanelEG->hide(); }
+void Scenario::PrimTrimEG_Cancel_Click() { PrimTrimPanelEG->hide(); }
 
 void Scenario::one_Click()
 {
@@ -651,7 +759,7 @@ void Scenario::showCase(std::size_t i)
             paint(BuildingTypeShow[std::size_t(lastBuilding_ - 1)], BuildingDone);
         if (j_ > 0)
             SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
-        if (lastBuilding_ != 0)
+        if (c.building > 1)
             Staple->buildingLine();
         if (c.building >= 1 && c.building <= Indicators)
             paint(BuildingTypeShow[std::size_t(c.building - 1)], InWork);

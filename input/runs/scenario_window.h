@@ -7,6 +7,7 @@
 
 #include "runs/scenario/scenario.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 
 class QButtonGroup;
 class QCloseEvent;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -68,7 +70,7 @@ struct ScenarioContext {
 };
 
 // The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
-// one before each further type building of a climate.
+// one before each type building after the first.
 class ScenarioBars : public QWidget {
 public:
     explicit ScenarioBars(QWidget* parent = nullptr);
@@ -77,9 +79,8 @@ public:
     void climateLine();
     void buildingLine();
     const std::vector<double>& values() const { return values_; }
-    // The case positions of the blue and of the light grey lines.
-    const std::vector<int>& climateLines() const { return lines_; }
-    const std::vector<int>& buildingLines() const { return buildingLines_; }
+    // The lines: where (the number of bars before each) and in which colour.
+    const std::vector<std::pair<int, QColor>>& lines() const { return lines_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -87,8 +88,7 @@ protected:
 private:
     int total_ = 1;
     std::vector<double> values_;
-    std::vector<int> lines_;
-    std::vector<int> buildingLines_;
+    std::vector<std::pair<int, QColor>> lines_;
 };
 
 class Scenario : public QWidget {
@@ -101,11 +101,16 @@ public:
     void setCount(int row, const QString& text);
     // The count change of a row: the estimate texts and the row's variant button.
     void Paramv_Change(int row);
-    // A variant panel for row k + 2.
+    // The panel of row k + 2: the variant panel of the row's count (0 to 5), or for the primary heating
+    // systems (k = 8) the split of the energy generation.
     void PrimRoul_Click(int k);
-    void StandardValue_Click();
-    void PrimTrim_Ok_Click();
-    void PrimTrim_Cancel_Click();
+    // Standard values typed into panel n (6: the energy-generation panel, which has none yet).
+    void StandardValue_Click(int n);
+    // Panel n stored into the variant table's current row and closed; Cancel only closes it.
+    void PrimTrim_Ok_Click(int n);
+    void PrimTrim_Cancel_Click(int n);
+    void PrimTrimEG_Ok_Click();
+    void PrimTrimEG_Cancel_Click();
     void one_Click();
     // Starts the run, which goes on after Calc returns; false when the counts were refused.
     bool Calc_Click();
@@ -155,11 +160,15 @@ private:
     std::vector<QPushButton*> PrimRoul;
     QLabel* Restext[3] = {};
     QButtonGroup* quality_ = nullptr;
-    QGroupBox* panel_ = nullptr;
-    QLabel* PrimTrimHead = nullptr;
-    QLabel* PrimTrimId = nullptr;
-    std::vector<QLineEdit*> Part, Trim;
-    int panelCount_ = 0;
+    void panelTexts();
+    QVBoxLayout* outer_ = nullptr;
+    QGroupBox* PrimTrimPanel[6] = {};
+    QLabel* PrimTrimHead[6] = {};
+    QLabel* PrimTrimId[6] = {};
+    std::vector<QLineEdit*> Part = std::vector<QLineEdit*>(15), Trim = std::vector<QLineEdit*>(15);
+    QGroupBox* PrimTrimPanelEG = nullptr;
+    std::vector<QLineEdit*> EGPart, EGTrim1, EGTrim2;
+    std::vector<QComboBox*> EGType;
     QWidget* ResultView = nullptr;
     ScenarioBars* Staple = nullptr;
     QListWidget* ResList = nullptr;

@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kr7 {
 
 using namespace measure_editor;
@@ -82,7 +84,7 @@ struct TotalAnalysÅtgärd::Screen {
 TotalAnalysÅtgärd::TotalAnalysÅtgärd(MeasureEditorContext context, QWidget* parent)
     : QDialog(parent), c_(std::move(context)), work_(std::make_unique<TotalAnalysÅtgärdClass>()),
       standard_(std::make_unique<TotalAnalysClass>()),
-      fields_(c_.prompt, c_.texts, this)
+      fields_(c_.prompt, c_.texts, this), partFields_(c_.prompt, c_.texts, this), detailFields_(c_.prompt, c_.texts, this)
 {
     setObjectName(QStringLiteral("TotalAnalysÅtgärd"));
     setProperty("Tag", 8163);
@@ -203,10 +205,13 @@ void TotalAnalysÅtgärd::buildFrame()
     sheildSet_ = Named(new QPushButton, QStringLiteral("SheildSet"), 5847);
     horisontFile_ = Named(new QLineEdit, QStringLiteral("UseHorisontFile"));
     auto* hor = new QHBoxLayout;
+    hor->setSpacing(6);
     hor->addWidget(horisontLabel_);
     hor->addWidget(sheild_);
     hor->addWidget(sheildSet_);
     hor->addWidget(horisontFile_, 1);
+    // Without its file box the row keeps its button at its own width.
+    hor->addStretch();
     flags->addLayout(hor, 2, 2, 1, 2);
 
     // The screens of the types, one shown at a time.
@@ -564,6 +569,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         auto* parts = new QGridLayout;
         parts->addWidget(Named(new QLabel, indexed("WallIndexLabel", i), WallIndexText), 0, 0, 1, 6);
         static constexpr int facadeTexts[] = {620, 618, 619, 617};
+        // A refused share shows the measure's share again, written as the screen writes it.
+        auto shareText = [this](double v) { return PlainText(DynamicValue(static_cast<float>(v)), c_.locale); };
         int col = 0;
         if (hasFacades(type))
             for (int k = 1; k <= 4; ++k, ++col) {
@@ -574,6 +581,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
                                      indexed(("FacadePart" + std::to_string(k)).c_str(), i));
                 s->facade[k]->setMaximumWidth(80);
                 parts->addWidget(s->facade[k], 2, col);
+                partFields_.add(s->facade[k], facadeTexts[k - 1], 0, 1, [this, k] { return work_->fasad(k); },
+                                [this, k](double v) { work_->fasad(k) = static_cast<float>(v); }, shareText);
                 onChange(s->facade[k], [this, k, i](const QString& text) {
                     if (!loaded_)
                         return;
@@ -590,6 +599,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             s->roof = Named(new QLineEdit(QStringLiteral("1")), indexed("RoofPart", i));
             s->roof->setMaximumWidth(80);
             parts->addWidget(s->roof, 2, col++);
+            partFields_.add(s->roof, 442, 0, 1, [this] { return work_->ROOF; },
+                            [this](double v) { work_->ROOF = static_cast<float>(v); }, shareText);
             onChange(s->roof, [this](const QString& text) {
                 if (loaded_)
                     work_->ROOF = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
@@ -600,6 +611,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             s->ground = Named(new QLineEdit(QStringLiteral("1")), indexed("GroundPart", i));
             s->ground->setMaximumWidth(80);
             parts->addWidget(s->ground, 2, col++);
+            partFields_.add(s->ground, 3532, 0, 1, [this] { return work_->Ground; },
+                            [this](double v) { work_->Ground = static_cast<float>(v); }, shareText);
             onChange(s->ground, [this](const QString& text) {
                 if (loaded_)
                     work_->Ground = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
@@ -677,6 +690,11 @@ void TotalAnalysÅtgärd::buildPanels()
             detaljLabel_[r] = Named(new QLabel, indexed("DetaljLabel", r));
             detaljData_[r] = Named(new QLineEdit, indexed("DetaljData", r));
             detaljSort_[r] = Named(new QLabel, indexed("DetaljSort", r));
+            // A detail is named by its row's caption; a refused value shows the stored one again.
+            detailFields_.add(
+                detaljData_[r], [this, r](const Texts&) { return detaljLabel_[r]->text(); }, -1e9, 1e9,
+                [this, r] { return work_->Detalj(r + 1); }, [](double) {},
+                [this](double v) { return PlainText(DynamicValue(static_cast<float>(v)), c_.locale); });
             g->addWidget(detaljLabel_[r], r, 0);
             g->addWidget(detaljData_[r], r, 1);
             g->addWidget(detaljSort_[r], r, 2);
@@ -1326,6 +1344,10 @@ void TotalAnalysÅtgärd::Detalj_Click()
 void TotalAnalysÅtgärd::DetaljOk_Click()
 {
     const int n = std::min(work_->AntalDetaljer(), 21);
+    // Every value of the rows in use must be a number before any is stored.
+    for (int i = 1; i <= n; ++i)
+        if (detailRows_[i] == 1 && !detailFields_.check(detaljData_[i - 1]))
+            return;
     for (int i = 1; i <= n; ++i)
         if (detailRows_[i] == 1)
             work_->Detalj(i) = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(detaljData_[i - 1]->text()));
@@ -1490,6 +1512,13 @@ void TotalAnalysÅtgärd::Ok_Click()
 {
     if (!fields_.checkAll())
         return;
+    // The building parts of the screen shown; the other screens' boxes are filled anew when they show.
+    if (selType_ >= 1 && selType_ <= TypeCount) {
+        const Screen& shown = *screens_[selType_ - 1];
+        for (QLineEdit* box : {shown.facade[1], shown.facade[2], shown.facade[3], shown.facade[4], shown.roof, shown.ground})
+            if (box && !partFields_.check(box))
+                return;
+    }
     TotalAnalysClass& a = analysis();
     const int nr = loadedNr_;
     if (a.AntalÅtgärder < nr)
@@ -1536,7 +1565,11 @@ bool TotalAnalysÅtgärd::eventFilter(QObject* watched, QEvent* event)
             context.shownMeasures = c_.shownMeasures ? c_.shownMeasures() : analysis().AntalÅtgärder;
             context.locale = c_.locale;
             summary_->setText(NicePrint(*work_, context));
-            summary_->setGeometry(10, 10, main_->width() - 20, main_->height() / 2);
+            // As tall as the summary needs, at least half the window and at most all of it.
+            const int width = main_->width() - 20;
+            const int height = std::clamp(summary_->heightForWidth(width) + 10, main_->height() / 2,
+                                          std::max(main_->height() / 2, main_->height() - 20));
+            summary_->setGeometry(10, 10, width, height);
             summary_->raise();
             summary_->show();
         } else if (event->type() == QEvent::Leave) {

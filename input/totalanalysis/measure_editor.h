@@ -155,6 +155,10 @@ private:
     QString selectionMode_;
     std::vector<int> roomBoxTypes_;
     NumberFields fields_;
+    // The shares of the building parts on the type screens (checked on Ok for the screen shown) and the
+    // values of the details panel (checked on its own Ok).
+    NumberFields partFields_;
+    NumberFields detailFields_;
 
     QStackedWidget* pages_ = nullptr;
     QWidget* main_ = nullptr;

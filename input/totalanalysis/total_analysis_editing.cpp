@@ -114,6 +114,9 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     calcTid_ = Named(new QLabel(this), QStringLiteral("CalcTid"));
     layout->insertWidget(1, calcTid_);
 
+    // The number boxes of the panels: years, prices, rates and the solar area.
+    priceFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts);
+
     // The service-life panel.
     lifeFrame_ = Named(new QWidget(this), QStringLiteral("BrukstiderFrame"));
     auto* lg = new QGridLayout(lifeFrame_);
@@ -136,6 +139,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
                   Named(new QLineEdit, QStringLiteral("BrukstiderÅrText_%1").arg(r)),
                   Named(new QPushButton, QStringLiteral("BrukstiderFärgText_%1").arg(r))};
         x.years->setMaximumWidth(60);
+        priceFields_->addHeld(x.years, [r](const Texts& t) { return Entry(t, LivesText, 3) + QString::number(r + 1); },
+                              0, 1000);
         x.colour->setFixedWidth(40);
         lg->addWidget(x.label, line, 3 * half);
         lg->addWidget(x.years, line, 1 + 3 * half);
@@ -165,7 +170,6 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     // The price panel.
     priceFrame_ = Named(new QWidget(this), QStringLiteral("FrameForPrices"));
     auto* pg = new QGridLayout(priceFrame_);
-    priceFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts);
     for (int i = 0; i < 3; ++i) {
         pg->addWidget(cap(Named(new QLabel, QStringLiteral("ManuellIndataLabel_%1").arg(i)), PricesText, i), i, 0);
         prices_[i] = Named(new QLineEdit(priceFrame_), QStringLiteral("ManuellIndata_%1").arg(i));
@@ -227,8 +231,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             const float v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
             float* fields[] = {&work_.LägstaLönsamhetInd, &work_.LägstaLönsamhet, &work_.LägstaLönsamhetIndVärme,
                                &work_.LägstaLönsamhetVärme};
-            if (!fillingOptions_)
-                *fields[i] = v;
+            *fields[i] = v;
         });
         onChange(lowestRentAct_[i], [this, i] { LowestRentAct_Click(i); });
     }
@@ -254,15 +257,9 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     layout->insertWidget(4, options_);
     onChange(splitHeat_, [this] { SplitHeat_Click(); });
     onChange(solarArea_, [this](const QString& text) {
-        if (!fillingOptions_)
-            work_.SolarArea = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+        work_.SolarArea = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
     });
-    onChange(solarRoof_, [this](bool on) {
-        work_.SolarAreaRoof = on ? 1 : 0;
-        solarArea_->setEnabled(!on);
-        if (on)
-            solarArea_->setText(PlainText(DynamicValue(c_.roofArea ? c_.roofArea() : 0.0f)));
-    });
+    onChange(solarRoof_, [this] { SolfångarAreaRoof_Click(); });
     connect(optionCancel, &QPushButton::clicked, this, [this] {
         // A rate or an area that is no number is refused and shows what the analysis holds.
         for (QLineEdit* box : {lowestRent_[0], lowestRent_[1], lowestRent_[2], lowestRent_[3], solarArea_})
@@ -307,7 +304,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             }
         }
         for (int half = 0; half < 2; ++half) {
-            const bool heads = half == 0 || n > 13;
+            const bool heads = half == 0 || n > 12;
             lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel1_%1").arg(half))->setVisible(heads);
             lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel2_%1").arg(half))->setVisible(heads);
         }
@@ -348,8 +345,7 @@ void TotalAnalys::SetData()
         measures_->addItem(MeasureRow(work_, n, t, group));
     if (current >= 0 && current < measures_->count())
         measures_->setCurrentRow(current);
-    show_->setEnabled(work_.AntalImplementeringar > 0 && !running());
-    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    showRunButtons();
     for (QAction* copy : copies_)
         copy->setEnabled(work_.AntalImplementeringar > 0);
     CheckAnalyseTime();
@@ -493,7 +489,7 @@ void TotalAnalys::ZETA(bool enable)
     analyse_->setEnabled(enable && !running());
     single_->setEnabled(enable && !running());
     reassess_->setEnabled(enable && !running());
-    show_->setEnabled(enable && work_.AntalImplementeringar > 0);
+    show_->setEnabled(enable && !running());
     findChild<QPushButton*>(QStringLiteral("Ok"))->setEnabled(enable);
     findChild<QPushButton*>(QStringLiteral("Cancel"))->setEnabled(enable);
     SortMode = !enable;
@@ -573,17 +569,21 @@ void TotalAnalys::MnusaveAs_Click()
     HideOptionPanels();
     FileChoice choice = templateChoice(1);
     choice.fileName = work_.SparaMall_filnamn;
-    const std::optional<QString> path = c_.prompt.saveFile(choice);
-    if (!path || path->isEmpty())
+    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    if (!chosen || chosen->isEmpty())
         return;
+    // A name typed without an extension is a template all the same.
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".tot");
     QString error;
-    if (!SaveTotalTemplate(work_, *path, c_.fileVersion, error)) {
-        c_.prompt.message(Entry(c_.texts, TemplateErrorText, 1).arg(*path, error), Buttons::Ok, Icon::Exclamation);
+    if (!SaveTotalTemplate(work_, path, c_.fileVersion, error)) {
+        c_.prompt.message(Entry(c_.texts, TemplateErrorText, 1).arg(path, error), Buttons::Ok, Icon::Exclamation);
         return;
     }
-    work_.SparaMall_filnamn = *path;
+    work_.SparaMall_filnamn = path;
     askName_ = false;
-    setTitle(0, *path);
+    setTitle(0, path);
 }
 
 void TotalAnalys::Mnusave_Click()
@@ -649,6 +649,8 @@ void TotalAnalys::mnuSubItem_Click(int index)
     case FavouriteKind::Preset:
     case FavouriteKind::HeatPumps:
         ApplyStandardPackage(work_, ref, c_.roofArea ? c_.roofArea() : 0.0f, QLocale::system());
+        // A standard package is no template of the user's either: Save asks for a name.
+        askName_ = true;
         break;
     case FavouriteKind::Unknown:
         c_.prompt.message(Entry(c_.texts, QuestionsText, 4).arg(ref));
@@ -712,7 +714,17 @@ void TotalAnalys::fillOptions()
         const QSignalBlocker block(solarRoof_);
         solarRoof_->setChecked(work_.SolarAreaRoof == 1);
     }
-    solarArea_->setEnabled(work_.SolarAreaRoof != 1);
+    // The roof of the building as it is now, when only the roof is used.
+    SolfångarAreaRoof_Click();
+}
+
+void TotalAnalys::SolfångarAreaRoof_Click()
+{
+    const bool on = solarRoof_->isChecked();
+    work_.SolarAreaRoof = on ? 1 : 0;
+    solarArea_->setEnabled(!on);
+    if (on)
+        solarArea_->setText(PlainText(DynamicValue(c_.roofArea ? c_.roofArea() : 0.0f)));
 }
 
 void TotalAnalys::LowestRentAct_Click(int index)
@@ -779,6 +791,10 @@ void TotalAnalys::MNUBrukstioder_Click()
 
 void TotalAnalys::BrukstidsOk_Click()
 {
+    // Years that are no number are named and nothing is stored.
+    for (int r = 0; r < 25; ++r)
+        if (lifeRows_[r].years->isVisible() && !priceFields_->check(lifeRows_[r].years))
+            return;
     ServiceLives l;
     l.count = std::clamp(MeasureCount(lifeCount_->text()), 1, 25);
     for (int r = 0; r < 25; ++r) {

@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -42,7 +43,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     analyse_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_0"), 4727);
     stop_ = Named(new QPushButton(this), QStringLiteral("CancelCalc"), 15);
-    show_ = Named(new QPushButton(this), QStringLiteral("VisaResultat"), 4728);
+    show_ = Named(new QPushButton(this), QStringLiteral("ShowResult"), 4728);
     single_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_2"), 4780);
     reassess_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_1"), 1577);
     auto* life = Named(new QPushButton(this), QStringLiteral("Brukstid"), 4729);
@@ -109,19 +110,27 @@ TotalAnalys::~TotalAnalys() { stopRun(); }
 void TotalAnalys::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    // The main window stands aside while the analysis is edited.
+    if (c_.showMainWindow)
+        c_.showMainWindow(false);
     work_ = c_.analysis();
     analysed_ = false;
+    // Every opening starts as a new window: no panel open, and the list out of a sort panel that the
+    // close box left open.
+    HideOptionPanels();
+    if (SortMode)
+        CommandCancel_Click();
     list_->setRowCount(0);
     failures_->clear();
     progress_->clear();
     summary_->clear();
     bar_->setValue(0);
     stop_->setEnabled(false);
-    show_->setEnabled(work_.AntalImplementeringar > 0);
+    show_->setEnabled(true);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
-    reassess_->setVisible(work_.AntalImplementeringar > 0);
     reassess_->setEnabled(true);
+    showRunButtons();
     TemplateLoaded = false;
     askName_ = false;
     setTitle(work_.SparaMall_filnamn.isEmpty() ? -1 : 0, work_.SparaMall_filnamn);
@@ -136,6 +145,34 @@ void TotalAnalys::Form_Load()
     // The first measure stands chosen, ready to be changed.
     if (measures_->count() > 0)
         measures_->setCurrentRow(0);
+}
+
+void TotalAnalys::showRunButtons()
+{
+    show_->setVisible(work_.AntalImplementeringar > 0);
+    reassess_->setVisible(work_.AntalImplementeringar > 0);
+}
+
+void TotalAnalys::Form_Activate()
+{
+    CheckAnalyseTime();
+    showRunButtons();
+    // Coming back to the window closes the result window.
+    if (c_.closeResult)
+        c_.closeResult();
+    // The first measure stands chosen, unless the user has chosen one (a click that brings the window
+    // forward chooses its row, which the timer must not take back).
+    QTimer::singleShot(500, this, [this] {
+        if (measures_->currentRow() < 0 && measures_->count() > 0)
+            measures_->setCurrentRow(0);
+    });
+}
+
+void TotalAnalys::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
+        Form_Activate();
 }
 
 void TotalAnalys::AutoAnalyse_Click()
@@ -250,6 +287,7 @@ void TotalAnalys::finish()
     single_->setEnabled(true);
     setEditingEnabled(true);
     reassess_->setEnabled(true);
+    show_->setEnabled(true);
     showList(out.list);
     // What the cases said comes once, now that the run is over.
     for (const RecordingPrompt::Shown& s : out.shown)
@@ -275,8 +313,7 @@ void TotalAnalys::finish()
             NoteStoredCases(work_, cases, *paths, combined_.get());
     // The result window shows the steps of a stepwise run; the runs of the single-measure analysis are
     // in the list.
-    show_->setEnabled(work_.AntalImplementeringar > 0);
-    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    showRunButtons();
     refreshCopies();
     if (stepwise_ && c_.openResult)
         c_.openResult(work_);
@@ -290,8 +327,7 @@ void TotalAnalys::Reassess_Click()
     analysed_ = true;
     total_window::ReassessSteps(work_);
     Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
-    show_->setEnabled(work_.AntalImplementeringar > 0);
-    reassess_->setVisible(work_.AntalImplementeringar > 0);
+    showRunButtons();
     if (c_.openResult)
         c_.openResult(work_);
 }
@@ -329,6 +365,8 @@ void TotalAnalys::done(int result)
     if (editor_)
         editor_->reject();
     QDialog::done(result);
+    if (c_.showMainWindow)
+        c_.showMainWindow(true);
     if (!keep)
         return;
     // Every measure of the copy goes back, however many there are.

@@ -5,7 +5,7 @@
 // close box leave the program's analysis as it was. The window is modal while it is open, so nothing
 // the run reads changes under it.
 //
-// Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, VisaResultat, Brukstid, Runindic, RunindicSiffX,
+// Controls (objectName): AutoAnalyse_0, AutoAnalyse_2 (each measure alone), CancelCalc, ShowResult, Brukstid, Runindic, RunindicSiffX,
 // ResCoop, Resultatlista (columns 0..14), Resultatlista_15, Ok, Cancel. The menu bar: MNU_File (the
 // templates, MNUImportText, MNU_Print_Report, MNUOptions, MNUPriser, MNUBrukstioder, MNUCalcyl, MNUExit),
 // MNUEdit (MNU_Copy_Total, MNU_Copy_BA_Energy, MNU_Copy_BA_Costs) and mnuFav (mnuSubItem_0.., MNUAdminFavorits,
@@ -93,6 +93,10 @@ struct TotalAnalysisWindowContext {
     // The program's zone list, and storing a zone list into it.
     std::function<const zonelist::ZoneList&()> zoneList{};
     std::function<void(const zonelist::ZoneList&)> storeZoneList{};
+    // Hides the main window while this one is open and shows it again when it closes.
+    std::function<void(bool shown)> showMainWindow{};
+    // Closes the result window, when it is open.
+    std::function<void()> closeResult{};
 };
 
 class TotalAnalys : public QDialog, public LanguageFollower {
@@ -134,6 +138,8 @@ public:
     void MNUOptions_Click();
     void LowestRentAct_Click(int index);
     void SplitHeat_Click();
+    // Only the roof for the solar measures: the area is the building's roof area.
+    void SolfångarAreaRoof_Click();
     void fillOptions();
     void GoTox_Click();
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
@@ -181,7 +187,12 @@ public:
     // when the run ends).
     void waitForRun();
 
+    // Every time the window becomes active: the estimate, the run buttons, the result window closed,
+    // and the first measure chosen when none is.
+    void Form_Activate();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
     // The favourites panel keeps the window's width.
@@ -196,6 +207,8 @@ private:
     // name in the window's language.
     QString shownFavouriteName(int i) const;
     void refreshCopies();
+    // "Visa resultat" and "Bedöm körningar igen" stand while the copy holds steps of a run.
+    void showRunButtons();
     // Puts entry `entry` of text `text` into the control's caption, now and after every change of language.
     void keepCaption(QObject* control, int text, int entry);
     // The window's caption: entry of the captions text (-1 the plain title) with its file or name.
@@ -304,7 +317,6 @@ private:
     QCheckBox* sortAfter_ = nullptr;  // the steps of a run are shown by falling profitability
     QLineEdit* solarArea_ = nullptr;
     QCheckBox* solarRoof_ = nullptr;
-    bool fillingOptions_ = false;
     // Set after a favourite of the user's own: the next save asks for a name.
     bool askName_ = false;
     QStringList FavouriteNames, FavouriteFiles;

@@ -1,0 +1,361 @@
+// The total-analysis window from "Totalanalys" over its whole life: what it shows on opening, the main
+// window standing aside while it is open, coming back to it from the result window, and thirty measures
+// added, analysed, kept through OK and through the project file, with the templates the user saved
+// left as they were.
+#include "app/total_analysis_office.h"
+#include "app/wiring_fixture.h"
+
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "model/project/project_model.h"
+#include "project/services/project_sections.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/total_result_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <vector>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace kr7 {
+namespace {
+
+// Lets the program's events run until the condition holds or the time is up; gives the condition.
+template <typename Condition>
+bool within(int milliseconds, Condition condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return condition();
+}
+
+class TotalWindowLifecycle : public testing::WiredProgram {
+protected:
+    TotalWindowLifecycle() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
+
+    TotalAnalys& openWindow()
+    {
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        EXPECT_TRUE(w.isVisible());
+        return w;
+    }
+
+    QAction* action(TotalAnalys& w, const QString& name)
+    {
+        QAction* a = w.findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name.toStdString();
+        return a;
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(TotalWindowLifecycle, TheOpeningShowsTheCopyAndTheMainWindowStandsAsideUntilTheWindowCloses)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    testing::PlainOfficeMeasures(analysis(), 2);
+    analysis().LägstaLönsamhetInd = 0;
+    analysis().LägstaLönsamhet = 0;
+    analysis().LägstaLönsamhetIndVärme = 3;
+    analysis().TaVärmeSist = 1;
+    analysis().SolarAreaRoof = 1;
+    analysis().SolarArea = 10;
+    app->project().building.Kr_Roof(0) = 250;
+    const TotalAnalysClass before = analysis();
+    ASSERT_TRUE(app->mainWindow().isVisible());
+
+    // The program goes on after the window: its closing is no closing of the program's last window.
+    bool lastClosed = false;
+    QObject guard;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &guard, [&lastClosed] { lastClosed = true; });
+    TotalAnalys& w = openWindow();
+    EXPECT_FALSE(app->mainWindow().isVisible());
+    // No run yet: neither the results nor a new assessment of runs are offered.
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("ShowResult"))->isVisible());
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("AutoAnalyse_1"))->isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Totalanalys"));
+    // The heat measures' own rate is ticked and shown; the ordinary ones stay cleared.
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("LowestRentAct_2"))->isChecked());
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("LowestRent_2"))->text(), QStringLiteral("3"));
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("LowestRentAct_1"))->isChecked());
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("LowestRent_1"))->isVisible());
+    // Only the roof: the area is the building's roof as it is now, not the area last stored.
+    EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("SolfångarArea"))->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("SolfångarArea"))->text(), QStringLiteral("250"));
+    EXPECT_FLOAT_EQ(w.workingCopy().SolarArea, 250);
+
+    // The close box without an edit asks nothing, drops the copy and brings the main window back.
+    prompt.clear();
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_TRUE(analysis() == before);
+    EXPECT_EQ(app->totalAnalysisReset(), nullptr);
+    // Nor is its OK.
+    openWindow();
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_FALSE(lastClosed);
+}
+
+TEST_F(TotalWindowLifecycle, TheSortPanelBuildsTheNewOrderAndTheCloseBoxLeavesNoPanelForTheNextOpening)
+{
+    // Lines moved to the new list by ">" (and back by "<") before OK, and the order OK gives.
+    const struct {
+        std::vector<int> right;  // rows of the measure list moved together
+        int back;                // row of the new list moved back, or -1
+        QStringList order;
+    } cases[] = {{{2}, -1, {"C", "A", "B"}}, {{0, 2}, -1, {"A", "C", "B"}}, {{1}, 0, {"A", "C", "B"}}, {{}, -1, {"A", "B", "C"}}};
+    choose("MNUFile_new1");
+    for (const auto& c : cases) {
+        TotalAnalysClass& a = analysis();
+        for (int m = 1; m <= 255; ++m)
+            a.Åtgärder.release(m);
+        const char* names[] = {"A", "B", "C"};
+        for (int m = 1; m <= 3; ++m)
+            a.Åtgärd(m).Namn = QString::fromLatin1(names[m - 1]);
+        a.AntalÅtgärder = 3;
+        TotalAnalys& w = openWindow();
+        control<QPushButton>(w, QStringLiteral("Sort"))->click();
+        QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+        QListWidget* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
+        for (int row : c.right)
+            list->item(row)->setSelected(true);
+        control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
+        if (c.back >= 0) {
+            to->item(c.back)->setSelected(true);
+            control<QPushButton>(w, QStringLiteral("CommandMove_1"))->click();
+        }
+        control<QPushButton>(w, QStringLiteral("SortOk"))->click();
+        QStringList order;
+        for (int k = 1; k <= w.workingCopy().AntalÅtgärder; ++k) {
+            order << w.workingCopy().Åtgärder.at(k)->Namn;
+            EXPECT_EQ(w.workingCopy().Åtgärder.at(k)->nr, k);
+        }
+        EXPECT_EQ(order, c.order) << order.join(u',').toStdString();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+
+    // The close box while the sort panel is open: the next opening is not locked.
+    TotalAnalys& w = openWindow();
+    control<QPushButton>(w, QStringLiteral("Sort"))->click();
+    w.close();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    openWindow();
+    EXPECT_FALSE(w.SortMode);
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("SortFrame"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Add"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Ok"))->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("Cancel"))->isEnabled());
+    EXPECT_EQ(control<QListWidget>(w, QStringLiteral("MeasureList"))->count(), 3);
+    // Nor does a panel left open come back with it.
+    action(w, QStringLiteral("MNUPriser"))->trigger();
+    w.close();
+    openWindow();
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowLifecycle, TheServiceLifePanelShowsBothHeadsForThirteenClassesAndRefusesYearsThatAreNoNumber)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    TotalAnalys& w = openWindow();
+    action(w, QStringLiteral("MNUBrukstioder"))->trigger();
+    QLineEdit* count = control<QLineEdit>(w, QStringLiteral("AntalBrukstiderLabelText"));
+    EXPECT_FALSE(control<QLabel>(w, QStringLiteral("DescLabel1_1"))->isVisible());
+    count->setText(QStringLiteral("13"));
+    EXPECT_TRUE(control<QLabel>(w, QStringLiteral("DescLabel1_1"))->isVisible());
+    EXPECT_TRUE(control<QLabel>(w, QStringLiteral("DescLabel2_1"))->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_12"))->isVisible());
+    count->setText(QStringLiteral("12"));
+    EXPECT_FALSE(control<QLabel>(w, QStringLiteral("DescLabel1_1"))->isVisible());
+    count->setText(QStringLiteral("0"));
+    EXPECT_EQ(count->text(), QStringLiteral("1"));
+    count->setText(QStringLiteral("3"));
+    control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_1"))->setText(QStringLiteral("tjugo"));
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("BrukstidsOk"))->click();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Livslängd2"))) << prompt.messages().last().toStdString();
+    EXPECT_FLOAT_EQ(w.workingCopy().BrukstidsTid(2), 30);
+    EXPECT_EQ(w.workingCopy().AntalBrukstider, 3);
+    control<QPushButton>(w, QStringLiteral("BrukstidsCancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowLifecycle, ComingBackToTheWindowClosesTheResultWindowAndChoosesTheFirstMeasure)
+{
+    choose("MNUFile_new1");
+    testing::PlainOfficeMeasures(analysis(), 2);
+    TotalAnalys& w = openWindow();
+    control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
+    w.waitForRun();
+    TotalAnalysResultat* result = app->totalAnalysisResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("ShowResult"))->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("AutoAnalyse_1"))->isVisible());
+    QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+    list->setCurrentRow(-1);
+    w.activateWindow();
+    ASSERT_TRUE(within(2000, [&] { return w.isActiveWindow(); }));
+    EXPECT_FALSE(result->isVisible());
+    EXPECT_TRUE(within(2000, [&] { return list->currentRow() == 0; }));
+    // A row the user chose stays chosen when the window comes back.
+    list->setCurrentRow(1);
+    control<QPushButton>(w, QStringLiteral("ShowResult"))->click();
+    ASSERT_TRUE(app->totalAnalysisResult()->isVisible());
+    app->totalAnalysisResult()->activateWindow();
+    ASSERT_TRUE(within(2000, [&] { return app->totalAnalysisResult()->isActiveWindow(); }));
+    w.activateWindow();
+    ASSERT_TRUE(within(2000, [&] { return w.isActiveWindow(); }));
+    EXPECT_FALSE(app->totalAnalysisResult()->isVisible());
+    within(700, [] { return false; });
+    EXPECT_EQ(list->currentRow(), 1);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowLifecycle, ThirtyMeasuresAreAnalysedKeptThroughOkAndTheProjectFileAndTheTemplatesStayAsSaved)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    TotalAnalysClass& a = analysis();
+    for (int m = 1; m <= 255; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 0;
+    TotalAnalys& w = openWindow();
+    for (int k = 1; k <= 30; ++k) {
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        TotalAnalysÅtgärd* e = w.measureEditor();
+        ASSERT_NE(e, nullptr);
+        control<QLineEdit>(*e, QStringLiteral("Namn"))->setText(QStringLiteral("M%1").arg(k));
+        control<QPushButton>(*e, QStringLiteral("Ok"))->click();
+    }
+    ASSERT_EQ(w.workingCopy().AntalÅtgärder, 30);
+    // The first three do something to the office; the others, as the editor made them, don't.
+    {
+        TotalAnalysClass plain;
+        testing::PlainOfficeMeasures(plain, 3);
+        for (int k = 1; k <= 3; ++k) {
+            const TotalAnalysÅtgärdClass& from = *plain.Åtgärder.at(k);
+            TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(k);
+            m.typ = from.typ;
+            m.UnderTyp = from.UnderTyp;
+            m.setData(1, from.DataText(1));
+            m.setData(2, from.DataText(2));
+            m.kostnad = from.kostnad;
+            m.KostnadSort = from.KostnadSort;
+        }
+    }
+    w.SetData();
+
+    // The run goes on its own thread: the window answers meanwhile, and Avbryt stops the run.
+    control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
+    EXPECT_TRUE(w.running());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("CancelCalc"))->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(w, QStringLiteral("Add"))->isEnabled());
+    control<QPushButton>(w, QStringLiteral("CancelCalc"))->click();
+    w.waitForRun();
+    EXPECT_FALSE(w.running());
+    EXPECT_EQ(w.workingCopy().AntalImplementeringar, 0);
+    EXPECT_EQ(app->totalAnalysisResult(), nullptr) << "a stopped run shows no result";
+    EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->isEnabled());
+    EXPECT_EQ(w.workingCopy().AntalÅtgärder, 30);
+
+    // Run to its end: the result window shows the steps.
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
+    w.waitForRun();
+    ASSERT_NE(app->totalAnalysisResult(), nullptr);
+    EXPECT_TRUE(app->totalAnalysisResult()->isVisible());
+    EXPECT_GT(w.workingCopy().AntalImplementeringar, 0);
+    EXPECT_EQ(w.workingCopy().AntalÅtgärder, 30);
+
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    ASSERT_NE(app->totalAnalysisReset(), nullptr);
+    app->totalAnalysisReset()->close();
+    ASSERT_EQ(analysis().AntalÅtgärder, 30);
+
+    // Saved with the project and read back: all thirty measures.
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("Trettio.kr7"));
+    app->mainModule().StampProjectChange();
+    prompt.file(project);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFileInfo::exists(project)) << prompt.messages().join(u'|').toStdString();
+    // The program's analysis emptied, so what comes back comes from the file.
+    choose("MNUFile_new1");
+    for (int m = 1; m <= 255; ++m)
+        analysis().Åtgärder.release(m);
+    analysis().AntalÅtgärder = 0;
+    prompt.file(project);
+    choose("MNUFile_load");
+    ASSERT_EQ(analysis().AntalÅtgärder, 30);
+    for (int k = 1; k <= 30; ++k) {
+        ASSERT_NE(analysis().Åtgärder.at(k), nullptr) << k;
+        EXPECT_EQ(analysis().Åtgärder.at(k)->Namn, QStringLiteral("M%1").arg(k));
+    }
+    TotalAnalys& again = openWindow();
+    EXPECT_EQ(control<QListWidget>(again, QStringLiteral("MeasureList"))->count(), 30);
+
+    // Two templates saved; a favourite package then saved under a new name leaves both as they were.
+    const QString first = dir.filePath(QStringLiteral("trettio.tot"));
+    prompt.file(dir.filePath(QStringLiteral("trettio")));
+    action(again, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(first)) << "the extension comes with a name typed without it";
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Totalanalys : ") + first);
+    control<QLineEdit>(again, QStringLiteral("AntalÅtgärder"))->setText(QStringLiteral("2"));
+    const QString second = dir.filePath(QStringLiteral("tva.tot"));
+    prompt.file(second);
+    action(again, QStringLiteral("MnusaveAs"))->trigger();
+    const QByteArray firstBytes = bytes(first);
+    const QByteArray secondBytes = bytes(second);
+    ASSERT_FALSE(firstBytes.isEmpty());
+    ASSERT_FALSE(secondBytes.isEmpty());
+    action(again, QStringLiteral("mnuSubItem_2"))->trigger();  // the new offices' package
+    const QString third = dir.filePath(QStringLiteral("kontor.tot"));
+    prompt.file(third);
+    action(again, QStringLiteral("Mnusave"))->trigger();
+    EXPECT_EQ(prompt.unused(), 0u) << "Save after a favourite asks for a name";
+    EXPECT_TRUE(QFileInfo::exists(third));
+    EXPECT_EQ(bytes(first), firstBytes);
+    EXPECT_EQ(bytes(second), secondBytes);
+    prompt.answer(Answer::No);
+    control<QPushButton>(again, QStringLiteral("Cancel"))->click();
+}
+
+}  // namespace
+}  // namespace kr7
