@@ -730,6 +730,13 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     control<QPushButton>(w, "PrimTrim_Ok_1")->click();
     EXPECT_FALSE(panel(1)->isVisible());
 
+    // A count is its text's leading number: a comma ends it.
+    w.setCount(3, QStringLiteral("2,5"));
+    EXPECT_EQ(w.counts()[3], 2.0);
+    w.setCount(3, QStringLiteral("1.5"));
+    EXPECT_EQ(w.counts()[3], 1.5);
+    w.setCount(3, QStringLiteral("1"));
+
     // The primary heating systems: 8 columns across the window; its standard values wait for later.
     EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_8")->isVisible());
     w.setCount(10, QStringLiteral("8"));

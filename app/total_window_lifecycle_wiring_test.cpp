@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <string>
 #include <vector>
 #include <QElapsedTimer>
 #include <QThread>
@@ -181,6 +182,39 @@ TEST_F(TotalWindowLifecycle, TheSortPanelBuildsTheNewOrderAndTheCloseBoxLeavesNo
     openWindow();
     EXPECT_FALSE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(TotalWindowLifecycle, ThePanelsAreDrawnOverTheWindowWhichKeepsItsSizeInBothLanguages)
+{
+    choose("MNUFile_new1");
+    testing::PlainOfficeMeasures(analysis(), 3);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        TotalAnalys& w = openWindow();
+        const QSize size = w.size();
+        EXPECT_LE(size.height(), 768);
+        EXPECT_LE(size.width(), 1366);
+        for (const char* entry : {"MNUOptions", "MNUPriser", "MNUBrukstioder"}) {
+            action(w, QString::fromLatin1(entry))->trigger();
+            const char* panel = entry == std::string("MNUOptions") ? "Options"
+                                : entry == std::string("MNUPriser") ? "FrameForPrices"
+                                                                     : "BrukstiderFrame";
+            QWidget* p = control<QWidget>(w, QString::fromLatin1(panel));
+            EXPECT_TRUE(p->isVisible()) << panel;
+            EXPECT_EQ(w.size(), size) << panel;
+            EXPECT_LE(p->geometry().bottom(), w.height()) << panel;
+            EXPECT_GE(p->height(), p->minimumSizeHint().height()) << panel;
+            EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
+                << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("total_panel_%1_%2").arg(QString::fromLatin1(panel), name.left(2)));
+        }
+        // Only one panel at a time.
+        EXPECT_FALSE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+        EXPECT_FALSE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
+        control<QPushButton>(w, QStringLiteral("BrukstidsCancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
 }
 
 TEST_F(TotalWindowLifecycle, TheServiceLifePanelShowsBothHeadsForThirteenClassesAndRefusesYearsThatAreNoNumber)

@@ -500,7 +500,9 @@ scenario::Counts Scenario::counts() const
 {
     scenario::Counts n{};
     for (int r = 0; r < scenario::CountRows; ++r)
-        n[std::size_t(r)] = fields_->value(Paramv[std::size_t(r)]).value_or(0.0);
+        // A plain leading number: "2,5" counts 2 and "1.5" counts 1.5, as the run's loops and case
+        // counts take them.
+        n[std::size_t(r)] = scenario::ReadCount(Paramv[std::size_t(r)]->text());
     return n;
 }
 

@@ -96,7 +96,8 @@ public:
     explicit Scenario(ScenarioContext context, QWidget* parent = nullptr);
     ~Scenario() override;
 
-    // The counts as the boxes hold them (a box that is no number counts 0).
+    // The counts as the boxes hold them, each its text's leading number (a comma ends it; a box
+    // without one counts 0).
     scenario::Counts counts() const;
     void setCount(int row, const QString& text);
     // The count change of a row: the estimate texts and the row's variant button.

@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileInfo>
@@ -47,6 +49,33 @@ namespace {
 
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
+
+// A panel drawn over the window, not in its layout, so the window keeps its size.
+QFrame* panelFrame(QWidget* window)
+{
+    auto* frame = new QFrame(window);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+// Keeps the panels over the window fitted to it when the window's size changes.
+class PanelFitter : public QObject {
+public:
+    PanelFitter(QWidget* window, std::function<void()> fit) : QObject(window), fit_(std::move(fit))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            fit_();
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
 
 
 }  // namespace
@@ -118,7 +147,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     priceFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts);
 
     // The service-life panel.
-    lifeFrame_ = Named(new QWidget(this), QStringLiteral("BrukstiderFrame"));
+    lifeFrame_ = Named(panelFrame(this), QStringLiteral("BrukstiderFrame"));
     auto* lg = new QGridLayout(lifeFrame_);
     lg->addWidget(cap(Named(new QLabel, QStringLiteral("AntalBrukstiderLabel")), LivesText, 0), 0, 0);
     lifeCount_ = Named(new QLineEdit(lifeFrame_), QStringLiteral("AntalBrukstiderLabelText"));
@@ -164,11 +193,12 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     auto* lifeCancel = cap(Named(new QPushButton, QStringLiteral("BrukstidsCancel")), LivesText, 7);
     lg->addWidget(lifeOk, 17, 0);
     lg->addWidget(lifeCancel, 17, 1);
+    lg->setRowStretch(18, 1);
+    lg->setColumnStretch(6, 1);
     lifeFrame_->hide();
-    layout->insertWidget(2, lifeFrame_);
 
     // The price panel.
-    priceFrame_ = Named(new QWidget(this), QStringLiteral("FrameForPrices"));
+    priceFrame_ = Named(panelFrame(this), QStringLiteral("FrameForPrices"));
     auto* pg = new QGridLayout(priceFrame_);
     for (int i = 0; i < 3; ++i) {
         pg->addWidget(cap(Named(new QLabel, QStringLiteral("ManuellIndataLabel_%1").arg(i)), PricesText, i), i, 0);
@@ -208,13 +238,14 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     priceCancel->setProperty("CancelsInput", true);
     pg->addWidget(priceOk, 3, 0);
     pg->addWidget(priceCancel, 3, 1);
+    pg->setRowStretch(4, 1);
+    pg->setColumnStretch(5, 1);
     priceFrame_->hide();
-    layout->insertWidget(3, priceFrame_);
     connect(priceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
     connect(priceCancel, &QPushButton::clicked, this, [this] { priceFrame_->hide(); });
 
     // The option panel.
-    options_ = Named(new QWidget(this), QStringLiteral("Options"));
+    options_ = Named(panelFrame(this), QStringLiteral("Options"));
     auto* og = new QGridLayout(options_);
     for (int i = 0; i < 4; ++i) {
         lowestRentAct_[i] = Named(new QCheckBox(options_), QStringLiteral("LowestRentAct_%1").arg(i));
@@ -254,7 +285,6 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     og->setColumnStretch(3, 1);
     priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0, 1e9);
     options_->hide();
-    layout->insertWidget(4, options_);
     onChange(splitHeat_, [this] { SplitHeat_Click(); });
     onChange(solarArea_, [this](const QString& text) {
         work_.SolarArea = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
@@ -314,8 +344,31 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
     editing_ = {add, change, del, sort, clone, count_, measures_, fileMenu_, editMenu_, favMenu_, goTox, potIn};
+    new PanelFitter(this, [this] {
+        for (QWidget* panel : {priceFrame_, options_, lifeFrame_})
+            if (!panel->isHidden())
+                placePanel(panel);
+    });
     hiddenWhileSorting_ = {add, del, sort, change, goTox};
     sort_ = sort;
+}
+
+void TotalAnalys::placePanel(QWidget* panel)
+{
+    // Below the menu bar, across the window: the price and service-life panels cover the window, the
+    // option panel takes the height it needs.
+    const QWidget* bar = layout() ? layout()->menuBar() : nullptr;
+    const int top = bar ? bar->geometry().bottom() + 1 : 0;
+    const int room = std::max(0, height() - top);
+    const int tall = panel == options_ ? std::min(panel->sizeHint().height(), room) : room;
+    panel->setGeometry(0, top, width(), tall);
+}
+
+void TotalAnalys::showPanel(QWidget* panel)
+{
+    placePanel(panel);
+    panel->raise();
+    panel->show();
 }
 
 void TotalAnalys::setEditingEnabled(bool enabled)
@@ -674,7 +727,7 @@ void TotalAnalys::MNUPriser_Click()
         else if (modes[i] == 2)
             usePrice2_[i]->setChecked(true);
     }
-    priceFrame_->show();
+    showPanel(priceFrame_);
 }
 
 void TotalAnalys::PriceOk_Click()
@@ -771,7 +824,7 @@ void TotalAnalys::PotIn_Click()
 void TotalAnalys::MNUOptions_Click()
 {
     HideOptionPanels();
-    options_->show();
+    showPanel(options_);
 }
 
 void TotalAnalys::MNUBrukstioder_Click()
@@ -786,7 +839,7 @@ void TotalAnalys::MNUBrukstioder_Click()
     lifeCount_->setText(QString::number(l.count));
     lifeFrame_->findChild<QCheckBox*>(QStringLiteral("AnvändBrukstidsfärg"))->setChecked(work_.AnvändBrukstidsfärg == 1);
     lifeFrame_->findChild<QCheckBox*>(QStringLiteral("DrawBruksLines"))->setChecked(work_.DrawBruksLines == 1);
-    lifeFrame_->show();
+    showPanel(lifeFrame_);
 }
 
 void TotalAnalys::BrukstidsOk_Click()

@@ -112,10 +112,23 @@ bool Clone(TotalAnalysClass& a, int nr)
 
 void Reorder(TotalAnalysClass& a, const std::vector<int>& order)
 {
+    // Every measure once: a position named twice (a line copied by a drag) or outside the list counts
+    // once, and those not named follow in their order, so no measure is lost or doubled.
+    const int n = a.AntalÅtgärder;
+    std::vector<bool> named(std::size_t(std::max(n, 0)), false);
+    std::vector<int> from;
+    for (int p : order)
+        if (p >= 0 && p < n && !named[std::size_t(p)]) {
+            named[std::size_t(p)] = true;
+            from.push_back(p);
+        }
+    for (int p = 0; p < n; ++p)
+        if (!named[std::size_t(p)])
+            from.push_back(p);
     std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>> moved;
-    for (size_t k = 0; k < order.size(); ++k)
-        moved.push_back(copyAt(a, order[k] + 1, static_cast<int>(k) + 1));
-    for (size_t k = 0; k < moved.size(); ++k)
+    for (std::size_t k = 0; k < from.size(); ++k)
+        moved.push_back(copyAt(a, from[k] + 1, static_cast<int>(k) + 1));
+    for (std::size_t k = 0; k < moved.size(); ++k)
         a.Åtgärder.put(static_cast<int>(k) + 1, std::move(moved[k]));
 }
 

@@ -50,7 +50,7 @@ void Deldata(TotalAnalysClass& a, int nr);
 // outside 1..AntalÅtgärder or when the table is full.
 bool Clone(TotalAnalysClass& a, int nr);
 // The measures in a new order: order[k] is the old position (0 for measure 1) of new measure k + 1.
-// Positions not named keep their measures.
+// A position named again or outside the list is skipped; the measures not named follow in their order.
 void Reorder(TotalAnalysClass& a, const std::vector<int>& order);
 
 // Applies the stop rates again to the steps of the last run, with no new simulation: the ordinary

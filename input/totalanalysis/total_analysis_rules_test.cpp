@@ -83,6 +83,18 @@ TEST(TotalAnalysisRules, MeasuresAreDeletedCopiedAndReordered)
     a = Named({"A", "B", "C"});
     Reorder(a, {0, 2, 1});
     EXPECT_EQ(NamesOf(a), (QStringList{"A1", "C2", "B3"}));
+    // A line doubled by a drag, one left out or one outside the list loses and doubles no measure.
+    const struct {
+        std::vector<int> order;
+        QStringList names;
+    } odd[] = {{{2, 2, 0, 1}, {"C1", "A2", "B3"}}, {{1}, {"B1", "A2", "C3"}}, {{2, 7, -1, 0}, {"C1", "A2", "B3"}}, {{}, {"A1", "B2", "C3"}}};
+    for (const auto& c : odd) {
+        a = Named({"A", "B", "C"});
+        Reorder(a, c.order);
+        EXPECT_EQ(NamesOf(a), c.names);
+        EXPECT_EQ(a.AntalÅtgärder, 3);
+        EXPECT_EQ(a.Åtgärder.at(4), nullptr);
+    }
 
     a = Named({"A", "B", "C", "D"});
     EXPECT_TRUE(Clone(a, 2));

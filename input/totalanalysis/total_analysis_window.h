@@ -207,6 +207,9 @@ private:
     // name in the window's language.
     QString shownFavouriteName(int i) const;
     void refreshCopies();
+    // The price, option and service-life panels are drawn over the window's top left corner.
+    void placePanel(QWidget* panel);
+    void showPanel(QWidget* panel);
     // "Visa resultat" and "Bedöm körningar igen" stand while the copy holds steps of a run.
     void showRunButtons();
     // Puts entry `entry` of text `text` into the control's caption, now and after every change of language.
