@@ -302,17 +302,32 @@ void BM_VariantsSpeedUp(benchmark::State& state)
 }
 BENCHMARK(BM_VariantsSpeedUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The office of the batch benchmarks; nothing once the benchmark was told that it could not be made.
+std::unique_ptr<TypeBuilding> BatchOffice(benchmark::State& state)
+{
+    auto building = std::make_unique<TypeBuilding>(defaults::Office);
+    if (building->ok)
+        return building;
+    state.SkipWithError("the office could not be made");
+    return nullptr;
+}
+
+// The threads of a batch benchmark: its argument, or all cores for 0.
+int PoolThreads(const benchmark::State& state, const CaseShared& shared)
+{
+    return state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+}
+
 // A multi-run of 20 columns of the office's input sheet, each with its own floor area: columns a second
 // on one core (argument 1) and on all (argument 0), reading the columns and writing the output cells.
 void BM_MultiRunColumns(benchmark::State& state)
 {
-    TypeBuilding building(defaults::Office);
-    if (!building.ok) {
-        state.SkipWithError("the office could not be made");
+    const std::unique_ptr<TypeBuilding> office = BatchOffice(state);
+    if (!office)
         return;
-    }
+    const TypeBuilding& building = *office;
     const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    const int threads = PoolThreads(state, shared);
     std::map<int, QVariant> columnB;
     for (const multirun::Cell& c : multirun::InputSheetCells(building.project, 1, building.texts))
         if (c.column == 2)
@@ -343,13 +358,12 @@ BENCHMARK(BM_MultiRunColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Us
 // of the envelope UA) on the office: cases a second on one core (argument 1) and on all (argument 0).
 void BM_ScenarioCases(benchmark::State& state)
 {
-    TypeBuilding building(defaults::Office);
-    if (!building.ok) {
-        state.SkipWithError("the office could not be made");
+    const std::unique_ptr<TypeBuilding> office = BatchOffice(state);
+    if (!office)
         return;
-    }
+    const TypeBuilding& building = *office;
     const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    const int threads = PoolThreads(state, shared);
     const scenario::Cases cases = scenario::MakeCases({5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5}, scenario::VariantTable());
     const std::size_t count = cases.cases.size();
     std::vector<float> heat(count, 0.0f);
