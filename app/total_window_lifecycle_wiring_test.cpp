@@ -234,6 +234,12 @@ TEST_F(TotalWindowLifecycle, TheServiceLifePanelShowsBothHeadsForThirteenClasses
     EXPECT_FALSE(control<QLabel>(w, QStringLiteral("DescLabel1_1"))->isVisible());
     count->setText(QStringLiteral("0"));
     EXPECT_EQ(count->text(), QStringLiteral("1"));
+    control<QPushButton>(w, QStringLiteral("AntalBrukstiderSub"))->click();
+    EXPECT_EQ(count->text(), QStringLiteral("1"));
+    count->setText(QStringLiteral("25"));
+    control<QPushButton>(w, QStringLiteral("AntalBrukstiderAdd"))->click();
+    EXPECT_EQ(count->text(), QStringLiteral("25"));
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_24"))->isVisible());
     count->setText(QStringLiteral("3"));
     control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_1"))->setText(QStringLiteral("tjugo"));
     prompt.clear();
@@ -292,6 +298,8 @@ TEST_F(TotalWindowLifecycle, ThirtyMeasuresAreAnalysedKeptThroughOkAndTheProject
         control<QPushButton>(w, QStringLiteral("Add"))->click();
         TotalAnalysÅtgärd* e = w.measureEditor();
         ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ÅtgärdsNr, k);
+        EXPECT_EQ(e->NewItem, 1);
         control<QLineEdit>(*e, QStringLiteral("Namn"))->setText(QStringLiteral("M%1").arg(k));
         control<QPushButton>(*e, QStringLiteral("Ok"))->click();
     }
@@ -375,10 +383,34 @@ TEST_F(TotalWindowLifecycle, ThirtyMeasuresAreAnalysedKeptThroughOkAndTheProject
     const QString second = dir.filePath(QStringLiteral("tva.tot"));
     prompt.file(second);
     action(again, QStringLiteral("MnusaveAs"))->trigger();
-    const QByteArray firstBytes = bytes(first);
+    QByteArray firstBytes = bytes(first);
     const QByteArray secondBytes = bytes(second);
     ASSERT_FALSE(firstBytes.isEmpty());
     ASSERT_FALSE(secondBytes.isEmpty());
+    // Open, then Save: the opened file is written again without a dialog, and the caption stays.
+    action(again, QStringLiteral("MNUOptions"))->trigger();
+    prompt.file(first);
+    action(again, QStringLiteral("mnuLoad"))->trigger();
+    EXPECT_FALSE(control<QWidget>(again, QStringLiteral("Options"))->isVisible());
+    EXPECT_EQ(control<QListWidget>(again, QStringLiteral("MeasureList"))->count(), 30);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Totalanalys : ") + second);
+    QFile::remove(first);
+    action(again, QStringLiteral("Mnusave"))->trigger();
+    EXPECT_EQ(prompt.unused(), 0u);
+    ASSERT_TRUE(QFileInfo::exists(first));
+    // (The opening dropped the results of the earlier run, which the first save carried.)
+    firstBytes = bytes(first);
+    EXPECT_FALSE(firstBytes.isEmpty());
+    // With several lines chosen, a deletion asks about the line that has the focus.
+    QListWidget* list = control<QListWidget>(again, QStringLiteral("MeasureList"));
+    list->setCurrentRow(4);
+    list->item(0)->setSelected(true);
+    list->item(9)->setSelected(true);
+    prompt.clear();
+    prompt.answer(Answer::No);
+    control<QPushButton>(again, QStringLiteral("Delete"))->click();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du ta bort åtgärd nr 5 (M5)"));
     action(again, QStringLiteral("mnuSubItem_2"))->trigger();  // the new offices' package
     const QString third = dir.filePath(QStringLiteral("kontor.tot"));
     prompt.file(third);
