@@ -5,6 +5,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/case_pool.h"
+#include "engine/driver/envelope_loss.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
@@ -74,6 +75,7 @@ Scenario& RunsHost::scenario()
         c.prepare = [this](const std::vector<scenario::Case>& cases, int level, QStringList& problems) {
             return prepareScenario(cases, level, problems);
         };
+        c.unlockMenus = [&a] { a.mainModule().UnlockMainMenus(); };
         c.inMemory = [&a] {
             ScenarioCaseValue v;
             v.calculated = a.isCalculated();
@@ -161,8 +163,8 @@ ScenarioJob RunsHost::prepareScenario(const std::vector<scenario::Case>& cases, 
         pool.cancel = cancel;
         pool.prepare = [&p](std::size_t k, CalcContext& ctx) {
             // The case's UA factor and quality stay in the case's own context.
-            ctx.keep.Pl_ScenarioItem(0) = 1;
-            ctx.keep.Pv_ScenarioFactor(0) = p->cases[p->index[k]].uaFactor;
+            ctx.keep.Pl_ScenarioItem(ScenarioItemEnvelopeUA) = 1;
+            ctx.keep.Pv_ScenarioFactor(ScenarioItemEnvelopeUA) = p->cases[p->index[k]].uaFactor;
         };
         pool.collect = [&](std::size_t k, const CalcContext&, CaseResult& r) {
             const std::size_t i = p->index[k];

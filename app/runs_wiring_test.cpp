@@ -342,7 +342,13 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
 
     // The run from the window goes off the window thread and lists every case, in case order, with the
     // figures of the one-at-a-time run.
+    QAction* file = menuItem(app->mainWindow(), QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    app->mainModule().LockMainMenus();
+    EXPECT_FALSE(file->isEnabled());
     EXPECT_TRUE(w.Calc_Click());
+    // The run gives the main window its menus back.
+    EXPECT_TRUE(file->isEnabled());
     EXPECT_TRUE(w.background().running());
     EXPECT_FALSE(control<QPushButton>(w, "Calc")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
@@ -380,7 +386,10 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     app->runs().threads = 1;
     EXPECT_TRUE(w.Calc_Click());
     control<QPushButton>(w, "CancelCalc")->click();
+    // Until the cases under way are done the window says it waits for them.
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("besked"))->isVisible(), w.background().running());
     w.background().wait();
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("besked"))->isVisible());
     EXPECT_LT(control<QListWidget>(w, "ResList")->count(), 50);
     EXPECT_FALSE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations")));
     EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
@@ -406,19 +415,116 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     w.setCount(11, QStringLiteral("5"));
 }
 
-TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
+// The facade variants' factors meet the steps' factors in one factor on the UA; closed, the window opens
+// again as freshly loaded while the program's variant table stays.
+TEST_F(RunsWiring, TheScenariosFacadeFactorsMeetTheStepsAndTheWindowOpensAfreshAfterClosing)
 {
-    QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7")));
     Scenario& w = app->runs().scenario();
     w.show();
-    w.setCount(0, QStringLiteral("1"));
-    w.setCount(11, QStringLiteral("1"));
-    EXPECT_TRUE(w.Calc_Click());
-    w.background().wait();
-    ASSERT_FALSE(prompt.messages().isEmpty());
-    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7")));
-    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1);
+    const auto standard = scenario::StandardValues(3);
+    for (int v = 1; v <= 3; ++v) {
+        app->runs().variants.VariantPart(5, v) = standard[std::size_t(v - 1)].first.toFloat();
+        app->runs().variants.VariantTrim(5, v) = standard[std::size_t(v - 1)].second.toFloat();
+    }
+    w.setCount(5, QStringLiteral("3"));
+    // 0.9 × 1.0 (variant 1, step 1) and 1.0 × 0.9 (variant 2, step 2) calculate alike, and variant 2's
+    // step 1 is the plain case.
+    {
+        scenario::Counts n = w.counts();
+        n[0] = 1;
+        n[1] = 1;
+        n[11] = 2;
+        const scenario::Cases cases = scenario::MakeCases(n, app->runs().variants);
+        ASSERT_EQ(cases.cases.size(), 6u);
+        scenario::Counts plain = n;
+        plain[5] = 1;
+        QStringList problems;
+        const auto v = app->runs().runScenario(cases.cases, 2, problems);
+        const auto p = app->runs().runScenario(scenario::MakeCases(plain, app->runs().variants).cases, 2, problems);
+        ASSERT_TRUE(problems.isEmpty());
+        EXPECT_EQ(v[0].value, v[3].value);
+        EXPECT_EQ(v[2].value, p[0].value);
+        EXPECT_GT(v[0].value, v[1].value);
+        EXPECT_GT(v[4].value, v[2].value);
+        EXPECT_TRUE(cases.cases[0].facadeText.startsWith(QStringLiteral("\tFasadarea(")));
+    }
+    // Closed and opened again: the design counts, and the variant table as stored.
+    w.setCount(0, QStringLiteral("3"));
+    w.findChild<QWidget*>(QStringLiteral("ResultView"))->show();
+    w.SecondsPerRun = 2;
     w.close();
+    w.show();
+    EXPECT_EQ(control<QLineEdit>(w, "Paramv_0")->text(), QStringLiteral("5"));
+    EXPECT_EQ(control<QLineEdit>(w, "Paramv_5")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("ResultView"))->isVisible());
+    EXPECT_DOUBLE_EQ(w.SecondsPerRun, 0.15);
+    EXPECT_FLOAT_EQ(app->runs().variants.VariantTrim(5, 3), 1.1f);
+    w.close();
+}
+
+// Kvalitet 0 reads nothing and calculates nothing: every case shows the open project's result. Two
+// primary heating systems double the cases and leave one line in the output file; one leaves it empty.
+TEST_F(RunsWiring, QualityZeroShowsTheResultInMemoryAndTheOutputFileTellsTheHeatingSystems)
+{
+    app->calculate();
+    ASSERT_TRUE(app->isCalculated());
+    const double inMemory = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    // No type building is read, so a missing one is no matter.
+    QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad1.kr7")));
+    Scenario& w = app->runs().scenario();
+    w.show();
+    control<QRadioButton>(w, "RealSimulation_0")->setChecked(true);
+    w.setCount(10, QStringLiteral("2"));
+    prompt.clear();
+    const QString out = QDir(app->projectFile().tempFolder).filePath(QStringLiteral("SENARIO_KR7.txt"));
+    for (const int heatingSystems : {2, 1}) {
+        w.setCount(10, QString::number(heatingSystems));
+        ASSERT_TRUE(w.Calc_Click());
+        w.background().wait();
+        auto* list = control<QListWidget>(w, "ResList");
+        ASSERT_EQ(list->count(), 50 * heatingSystems);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_TRUE(list->item(i)->text().endsWith(scenario::CaseLine(QString(), 1, QString(), inMemory, app->settings().Language())
+                                                           .section(QLatin1Char('\t'), 2)))
+                << i;
+        // Within one second no measurement counts, which gives 10 seconds a calculation; a run across a
+        // second boundary counts that one second.
+        EXPECT_TRUE(w.SecondsPerRun == 10.0 || w.SecondsPerRun == 1.0 / list->count()) << w.SecondsPerRun;
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), heatingSystems == 2 ? QByteArray("Senariostep \r\n") : QByteArray());
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    w.close();
+}
+
+TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
+{
+    // Type building 2 missing, then of a version outside 199500..300000: told, its case left out.
+    const QString path = QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7"));
+    const float badVersion = 100000.0f;
+    for (const bool present : {false, true}) {
+        QFile::remove(path);
+        if (present) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char*>(&badVersion), sizeof badVersion);
+            f.write(QByteArray(64, '\0'));
+        }
+        Scenario& w = app->runs().scenario();
+        w.show();
+        w.setCount(0, QStringLiteral("1"));
+        w.setCount(11, QStringLiteral("1"));
+        prompt.clear();
+        EXPECT_TRUE(w.Calc_Click());
+        w.background().wait();
+        ASSERT_FALSE(prompt.messages().isEmpty()) << present;
+        EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7"))) << present;
+        EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1) << present;
+        EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("1.kr7"))) << present;
+        w.close();
+    }
 }
 
 TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)

@@ -20,7 +20,9 @@
 #include "model/schedules/shema_grupp.h"
 #include "model/totalanalysis/total_analys.h"
 #include "project/defaults/project_defaults.h"
+#include "engine/driver/envelope_loss.h"
 #include "runs/multirun/multirun_run.h"
+#include "runs/scenario/scenario.h"
 #include "tools/tool_support.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -195,12 +198,11 @@ PoolCase makeVariant(const ProjectModel& base, int i)
     return c;
 }
 
-// `variants` variants of the office in the case pool on `threads` threads; the time of the whole batch.
-// Only the figures the batch reads are kept, so a thousand cases do not hold a thousand models.
-double variantBatch(const TypeBuilding& building, int threads, int variants)
+// Runs `count` cases made by `make` in `pool`, keeping only the heat of each, so a thousand cases do not
+// hold a thousand models; the seconds of the whole batch.
+double timedBatch(CasePool& pool, std::size_t count, const std::function<PoolCase(std::size_t)>& make)
 {
-    CasePool pool(CaseShared{building.climate, building.climateInfo, building.GS, building.texts}, threads);
-    std::vector<float> heat(std::size_t(variants), 0.0f);
+    std::vector<float> heat(count, 0.0f);
     pool.collect = [&heat](std::size_t i, const CalcContext&, CaseResult& r) {
         heat[i] = r.results->CalcResult.TotalHeat()->Ene(0);
         r.project.reset();
@@ -208,9 +210,16 @@ double variantBatch(const TypeBuilding& building, int threads, int variants)
         r.heat.reset();
     };
     const auto start = std::chrono::steady_clock::now();
-    pool.run(std::size_t(variants), [&building](std::size_t i) { return makeVariant(building.project, int(i)); });
+    pool.run(count, make);
     benchmark::DoNotOptimize(heat.data());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// `variants` variants of the office in the case pool on `threads` threads; the time of the whole batch.
+double variantBatch(const TypeBuilding& building, int threads, int variants)
+{
+    CasePool pool(CaseShared{building.climate, building.climateInfo, building.GS, building.texts}, threads);
+    return timedBatch(pool, std::size_t(variants), [&building](std::size_t i) { return makeVariant(building.project, int(i)); });
 }
 
 // Cases a second in the case pool, on one core (argument 1) and on all (argument 0).
@@ -300,17 +309,36 @@ void BM_VariantsSpeedUp(benchmark::State& state)
 }
 BENCHMARK(BM_VariantsSpeedUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// What a batch benchmark calculates on: the office, what its cases share, and the threads (the
+// benchmark's argument, or all cores for 0). No office once the benchmark was told it could not be made.
+struct BatchSetUp {
+    std::unique_ptr<TypeBuilding> building;
+    std::unique_ptr<CaseShared> shared;
+    int threads = 0;
+};
+BatchSetUp SetUpBatch(benchmark::State& state)
+{
+    BatchSetUp set;
+    set.building = std::make_unique<TypeBuilding>(defaults::Office);
+    if (!set.building->ok) {
+        state.SkipWithError("the office could not be made");
+        set.building.reset();
+        return set;
+    }
+    const TypeBuilding& b = *set.building;
+    set.shared = std::make_unique<CaseShared>(CaseShared{b.climate, b.climateInfo, b.GS, b.texts});
+    set.threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(*set.shared).threads();
+    return set;
+}
+
 // A multi-run of 20 columns of the office's input sheet, each with its own floor area: columns a second
 // on one core (argument 1) and on all (argument 0), reading the columns and writing the output cells.
 void BM_MultiRunColumns(benchmark::State& state)
 {
-    TypeBuilding building(defaults::Office);
-    if (!building.ok) {
-        state.SkipWithError("the office could not be made");
+    const BatchSetUp set = SetUpBatch(state);
+    if (!set.building)
         return;
-    }
-    const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    const TypeBuilding& building = *set.building;
     std::map<int, QVariant> columnB;
     for (const multirun::Cell& c : multirun::InputSheetCells(building.project, 1, building.texts))
         if (c.column == 2)
@@ -328,13 +356,42 @@ void BM_MultiRunColumns(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto out = multirun::RunColumns(building.project, shared, request, cell, building.texts, threads);
+        const auto out = multirun::RunColumns(building.project, *set.shared, request, cell, building.texts, set.threads);
         benchmark::DoNotOptimize(out.data());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["threads"] = threads;
+    state.counters["threads"] = set.threads;
     state.counters["columns_per_s"] = seconds > 0 ? 20.0 * double(state.iterations()) / seconds : 0.0;
 }
 BENCHMARK(BM_MultiRunColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scenario's 50 cases of the window's design counts (five climates, two type buildings, five steps
+// of the envelope UA) on the office: cases a second on one core (argument 1) and on all (argument 0).
+void BM_ScenarioCases(benchmark::State& state)
+{
+    const BatchSetUp set = SetUpBatch(state);
+    if (!set.building)
+        return;
+    const TypeBuilding& building = *set.building;
+    const scenario::Cases cases = scenario::MakeCases({5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5}, scenario::VariantTable());
+    const std::size_t count = cases.cases.size();
+    double seconds = 0;
+    for (auto _ : state) {
+        CasePool pool(*set.shared, set.threads);
+        pool.prepare = [&cases](std::size_t i, CalcContext& ctx) {
+            ctx.keep.Pl_ScenarioItem(ScenarioItemEnvelopeUA) = 1;
+            ctx.keep.Pv_ScenarioFactor(ScenarioItemEnvelopeUA) = cases.cases[i].uaFactor;
+        };
+        seconds += timedBatch(pool, count, [&building](std::size_t) {
+            PoolCase c;
+            c.project = std::make_unique<ProjectModel>(building.project);
+            c.project->file.Pl_ScenarioQuality = 2;
+            return c;
+        });
+    }
+    state.counters["threads"] = set.threads;
+    state.counters["cases_per_s"] = seconds > 0 ? double(count) * double(state.iterations()) / seconds : 0.0;
+}
+BENCHMARK(BM_ScenarioCases)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -61,6 +61,7 @@ enum ScenarioText {
     ScenarioStockHead = 4576,
     ScenarioRedraw = 4577,
     ScenarioGridLimit = 4580,
+    ScenarioWaiting = 6512,
     ScenarioPanelHeadOne = 6385,
     ScenarioGenerationHead = 6386,
     ScenarioSystemKind = 6387,
@@ -333,6 +334,14 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     top->addStretch(1);
     body->addWidget(ResultView, 1);
 
+    besked = Named(new QFrame(this), QStringLiteral("besked"));
+    auto* bl = new QHBoxLayout(besked);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(Named(new QLabel(besked), QStringLiteral("Label3"), ScenarioWaiting));
+    bl->addStretch(1);
+    besked->hide();
+    outer->addWidget(besked);
+
     outer->addWidget(PrimTrimPanelEG);
     outer_ = outer;
     auto* buttons = new QHBoxLayout;
@@ -434,10 +443,29 @@ Scenario::~Scenario()
 
 void Scenario::closeEvent(QCloseEvent* event)
 {
-    if (run_->running())
+    if (run_->running()) {
         event->ignore();
-    else
-        QWidget::closeEvent(event);
+        return;
+    }
+    unload();
+    QWidget::closeEvent(event);
+}
+
+void Scenario::unload()
+{
+    for (int r = 0; r < scenario::CountRows; ++r)
+        setCount(r, QString::fromLatin1(DesignCounts[r]));
+    quality_->button(1)->setChecked(true);
+    SecondsPerRun = 0.15;
+    measured_ = false;
+    StopFlag = true;
+    for (QGroupBox* panel : PrimTrimPanel)
+        panel->hide();
+    PrimTrimPanelEG->hide();
+    ResultView->hide();
+    MYl[0]->setValue(0);
+    MYl[1]->setValue(0);
+    pages_->setCurrentWidget(mainPage_);
 }
 
 void Scenario::paint(QWidget* indicator, const QColor& colour)
@@ -456,6 +484,11 @@ void Scenario::showEvent(QShowEvent* event)
     if (!measured_ && c_.measure) {
         measured_ = true;
         QTimer::singleShot(100, this, [this] {
+            // Closed again before its tick: the next opening measures.
+            if (!isVisible()) {
+                measured_ = false;
+                return;
+            }
             SecondsPerRun = c_.measure();
             Paramv_Change(0);
         });
@@ -633,6 +666,8 @@ void Scenario::CancelCalc_Click()
     StopFlag = true;
     run_->stop();
     ResultView->hide();
+    // The cases under way finish before the run ends.
+    besked->setVisible(run_->running());
 }
 
 bool Scenario::Calc_Click()
@@ -652,6 +687,8 @@ bool Scenario::Calc_Click()
     running_ = cases;
     ResultView->show();
     Staple->clear(counted_.total);
+    if (c_.unlockMenus)
+        c_.unlockMenus();
     ResList->clear();
     Paramv_Change(11);
     SecondsPerRun = 0.15;
@@ -707,7 +744,7 @@ void Scenario::showCase(std::size_t i)
 {
     const scenario::Case& c = running_.cases[i];
     const ScenarioCaseValue& v = (*values_)[i];
-    const double elapsed = double(start_.secsTo(QDateTime::currentDateTime()));
+    const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
     if (c.climate != lastClimate_) {
         if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
             paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
@@ -747,8 +784,9 @@ void Scenario::endRun()
     for (; shown_ < in_.size(); ++shown_)
         if (in_[shown_])
             showCase(shown_);
-    const double elapsed = double(start_.secsTo(QDateTime::currentDateTime()));
+    const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
     unsetCursor();
+    besked->hide();
     Calc->setEnabled(true);
     Cancel->setEnabled(true);
     // A stop (StopFlag set by Avbryt beräkning) ends the run without its closing text and beep.

@@ -65,6 +65,8 @@ struct ScenarioContext {
     std::function<void()> energySupply;
     // Where the run's output file SENARIO_KR7.txt goes.
     QString tempFolder;
+    // Gives the main window its menus and the results window back when a run starts (may be empty).
+    std::function<void()> unlockMenus = {};
 };
 
 // The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
@@ -129,13 +131,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // While a run goes on the window stays open; Avbryt beräkning stops it.
+    // While a run goes on the window stays open; Avbryt beräkning stops it. Closed, the window is as
+    // freshly opened the next time: the design counts, no run shown, and a new time measurement.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Case i of the run in the bars, the list, the progress bars and the indicators, in case order.
     void showCase(std::size_t i);
     void endRun();
+    // The window's fields as the design gives them.
+    void unload();
     void paint(QWidget* indicator, const QColor& colour);
     // The grid in one of the two panels, and that panel over the window.
     void showGridIn(QWidget* page, QVBoxLayout* area);
@@ -170,6 +175,8 @@ private:
     QListWidget* ResList = nullptr;
     QProgressBar* MYl[2] = {};
     std::vector<QWidget*> ClimateTypeShow, BuildingTypeShow;
+    // "Waiting for the calculations to end", from a stop until the cases under way are done.
+    QWidget* besked = nullptr;
     QPushButton* Calc = nullptr;
     QPushButton* Cancel = nullptr;
     BackgroundRun* run_ = nullptr;

@@ -183,10 +183,12 @@ double MeasureSecondsPerRun(const std::function<void()>& calculate, const std::f
     while (elapsed <= 2) {
         ++runs;
         calculate();
-        elapsed = start.secsTo(now());
+        elapsed = SecondsBetween(start, now());
     }
     return SecondsPerRun(double(elapsed), runs, 0.15);
 }
+
+qint64 SecondsBetween(const QDateTime& from, const QDateTime& to) { return to.toSecsSinceEpoch() - from.toSecsSinceEpoch(); }
 
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback)
 {

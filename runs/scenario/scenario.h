@@ -99,6 +99,9 @@ QString EndText(std::int32_t done, double elapsed, const Texts& texts);
 // (second boundaries of `now`) have passed, at least once; the seconds per calculation, 0.15 when that
 // is below 0.001.
 double MeasureSecondsPerRun(const std::function<void()>& calculate, const std::function<QDateTime()>& now);
+// The whole seconds from one time to a later one, counted as the second boundaries passed: 12:00:00.9
+// to 12:00:01.1 is one second.
+qint64 SecondsBetween(const QDateTime& from, const QDateTime& to);
 // Seconds per calculation from a measurement; a figure below 0.001 gives `fallback`.
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback);
 

@@ -132,22 +132,26 @@ TEST(Scenario, TheCalculationTimeIsMeasuredOverMoreThanTwoWholeSeconds)
 {
     const QDateTime t0(QDate(2016, 5, 1), QTime(12, 0, 0));
     const struct {
+        int startMs;  // where in its second the measurement starts
         double msPerCalculation;
         int runs;
         double seconds;
     } cases[] = {
-        {3500, 1, 3},      // one long calculation: the whole seconds passed, at least 3
-        {1000, 3, 1},      // three seconds after three: 3 / 3
-        {0.75, 4000, 0.15},  // 4000 within 3 whole seconds: below 0.001, so 0.15
+        {0, 3500, 1, 3},       // one long calculation: the whole seconds passed, at least 3
+        {0, 1000, 3, 1},       // three seconds after three: 3 / 3
+        {0, 0.75, 4000, 0.15}, // 4000 within 3 whole seconds: below 0.001, so 0.15
+        {900, 700, 3, 1},      // 12:00:00.9 to 12:00:03.0 passes three second boundaries in 2.1 s
     };
     for (const auto& c : cases) {
-        double ms = 0;
+        double ms = c.startMs;
         int runs = 0;
         const double s = MeasureSecondsPerRun([&] { ++runs, ms += c.msPerCalculation; },
                                               [&] { return t0.addMSecs(qint64(std::llround(ms))); });
         EXPECT_EQ(runs, c.runs) << c.msPerCalculation;
         EXPECT_DOUBLE_EQ(s, c.seconds) << c.msPerCalculation;
     }
+    EXPECT_EQ(SecondsBetween(t0.addMSecs(900), t0.addMSecs(1100)), 1);
+    EXPECT_EQ(SecondsBetween(t0.addMSecs(100), t0.addMSecs(999)), 0);
 }
 
 }  // namespace
