@@ -1,4 +1,5 @@
 #include "input/schedules/power_sche.h"
+#include "input/schedules/schedule_editor_fakes_test.h"
 
 #include "model/schedules/schedule_template_file.h"
 
@@ -29,37 +30,8 @@
 namespace kr7 {
 namespace {
 
-class FakeHost : public ScheduleWindowsHost {
-public:
-    bool mainEnabled = true;
-    int pending = 0;
-    int recheck = 0;
-    int unlocked = 0;
-    void setMainWindowEnabled(bool e) override { mainEnabled = e; }
-    void setPendingChange() override { ++pending; }
-    void setRecheckPending() override { ++recheck; }
-    void UnlockMainMenus() override { ++unlocked; }
-};
-
-class FakeCaller : public ScheduleEditorCaller {
-public:
-    ShemaGrupp set;
-    QString room = QStringLiteral("3");
-    int activated = 0;
-    bool twoSpeed = false;
-    QString loads[4][4];
-    std::int16_t seasonal = 0;
-    ShemaGrupp& WorkingShemaGrupp() override { return set; }
-    void Form_Activate() override { ++activated; }
-    QString Rumstypsnr() const override { return room; }
-    QString loadText(int kind, int index) const override { return loads[kind][index]; }
-    QString MaxFlowExc() const override { return QStringLiteral("2,5"); }
-    QString MinFlowExc() const override { return QStringLiteral("1"); }
-    QString HygDayExc0() const override { return QStringLiteral("0.3"); }
-    QString HygNightExc0() const override { return QStringLiteral("0.2"); }
-    bool TwoFS() const override { return twoSpeed; }
-    std::int16_t LI_Different_in_Year(int, int, int) const override { return seasonal; }
-};
+using FakeHost = testing::FakeScheduleHost;
+using FakeCaller = testing::FakeScheduleCaller;
 
 struct PowerScheTest : ::testing::Test {
     testing::ScriptedPrompt prompt;

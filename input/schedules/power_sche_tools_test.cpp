@@ -2,6 +2,7 @@
 // and its markers, the off value, the regular pattern, the add-change panel, the fan-state rows, the
 // project-schedule panel and the template library and files.
 #include "input/schedules/power_sche.h"
+#include "input/schedules/schedule_editor_fakes_test.h"
 
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
@@ -34,30 +35,11 @@ namespace schedule_tools_test {
 
 using Points = std::vector<std::pair<float, float>>;
 
-class Host : public ScheduleWindowsHost {
-public:
-    void setMainWindowEnabled(bool) override {}
-    void setPendingChange() override {}
-    void setRecheckPending() override {}
-    void UnlockMainMenus() override {}
-};
+using Host = testing::FakeScheduleHost;
 
-class Caller : public ScheduleEditorCaller {
-public:
-    ShemaGrupp set;
-    QString room = QStringLiteral("3");
-    bool twoSpeed = false;
-    std::int16_t seasonal = 0;
-    ShemaGrupp& WorkingShemaGrupp() override { return set; }
-    void Form_Activate() override {}
-    QString Rumstypsnr() const override { return room; }
-    QString loadText(int, int) const override { return {}; }
-    QString MaxFlowExc() const override { return QStringLiteral("2"); }
-    QString MinFlowExc() const override { return QStringLiteral("1"); }
-    QString HygDayExc0() const override { return QStringLiteral("0.3"); }
-    QString HygNightExc0() const override { return QStringLiteral("0.2"); }
-    bool TwoFS() const override { return twoSpeed; }
-    std::int16_t LI_Different_in_Year(int, int, int) const override { return seasonal; }
+// The tools' flows: full speed 2.
+struct Caller : testing::FakeScheduleCaller {
+    Caller() { maxFlow = QStringLiteral("2"); }
 };
 
 struct ScheduleTools : ::testing::Test {
