@@ -611,8 +611,12 @@ void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t f
 
 void MainModule::AutoScaleDiagrams()
 {
-    if (settings && settings->ManuelScale == -1)
+    // A scale chosen by hand is the stored one, from the program's start on: the value of the power axis
+    // lives for the run only, and 0 stands for 40 as in the diagram frames.
+    if (settings && settings->ManuelScale == -1) {
+        state.Pv_PowerScale = settings->SKALA > 0 ? settings->SKALA : std::int16_t(40);
         return;
+    }
     if (!diagrams.P || !diagrams.Q || !diagrams.lo || !diagrams.hi)
         return;
     const int u = state.USERDAY_I;

@@ -474,6 +474,11 @@ TEST_F(Diagrams, ManualScaleKeepsTheValue)
     settings.ManuelScale = 0;
     mm.AutoScaleDiagrams();
     EXPECT_EQ(state.Pv_PowerScale, 10000);
+    // A manual scale stored in the settings is in force at the first drawing after the start.
+    settings.ManuelScale = -1;
+    settings.SKALA = 25000;
+    mm.AutoScaleDiagrams();
+    EXPECT_EQ(state.Pv_PowerScale, 25000);
 }
 
 TEST_F(Diagrams, AxisTicksOfTheUpperHalf)
