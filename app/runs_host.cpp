@@ -246,8 +246,9 @@ ParametricContext RunsHost::parametricContext()
     ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
     c.project = [&a]() -> const ProjectModel& { return a.project(); };
     c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
-    c.run = [this](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress) {
-        return runSteps(std::move(cases), cancel, std::move(progress));
+    c.run = [this](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress,
+                   std::function<void(std::size_t, const ParametricStep&)> stepDone) {
+        return runSteps(std::move(cases), cancel, std::move(progress), std::move(stepDone));
     };
     c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return c;
@@ -268,7 +269,8 @@ ParametricstudiesPrimHeat& RunsHost::unitStudy()
 }
 
 std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases, const std::atomic<bool>* cancel,
-                                               std::function<void(int)> progress)
+                                               std::function<void(int)> progress,
+                                               std::function<void(std::size_t, const ParametricStep&)> stepDone)
 {
     Application& a = app_;
     const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
@@ -284,15 +286,22 @@ std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases
         p.heat = c.heat;
         pooled.push_back(std::move(p));
     }
-    PoolOutcome done = pool.run(std::move(pooled));
+    // A step is kept, and handed over, as soon as its run has ended; each worker writes only its own.
     std::vector<ParametricStep> out(cases.size());
-    for (std::size_t i = 0; i < done.cases.size(); ++i) {
-        CaseResult& r = done.cases[i];
-        if (!r.ran || !r.results)
-            continue;
+    const auto keep = [&out](std::size_t i, CaseResult& r) {
         out[i].results = std::shared_ptr<CalcResultSets>(std::move(r.results));
         out[i].heat = r.heat;
-    }
+    };
+    pool.collect = [&](std::size_t i, const CalcContext&, CaseResult& r) {
+        keep(i, r);
+        if (stepDone)
+            stepDone(i, out[i]);
+    };
+    PoolOutcome done = pool.run(std::move(pooled));
+    // A step whose run broke off keeps what it had, as every other.
+    for (std::size_t i = 0; i < done.cases.size(); ++i)
+        if (done.cases[i].ran && done.cases[i].results)
+            keep(i, done.cases[i]);
     return out;
 }
 

@@ -44,8 +44,10 @@ public:
     ParametricstudiesGenerell& buildingStudy();
     ParametricstudiesPrimHeat& unitStudy();
     // The steps of a parametric study, each on its copy with its factors, side by side.
+    // Each step is handed to `stepDone` (may be empty) on its worker as soon as it has ended.
     std::vector<ParametricStep> runSteps(std::vector<ParametricCase> cases, const std::atomic<bool>* cancel,
-                                         std::function<void(int)> progress);
+                                         std::function<void(int)> progress,
+                                         std::function<void(std::size_t, const ParametricStep&)> stepDone = {});
     // The scenario's cases: each type building read once, each scenario climate once, and every case
     // calculated on a copy of its type building with the case's UA factor, side by side.
     std::vector<ScenarioCaseValue> runScenario(const std::vector<scenario::Case>& cases, int qualityLevel,

@@ -40,6 +40,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <mutex>
+
 namespace kr7 {
 namespace {
 
@@ -890,6 +893,54 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
 }
 
+// The chart follows the run: a step that ends before an earlier one waits for it, and the figures shown
+// last are those of the whole run. The steps are calculated for real, then handed to the window out of
+// order.
+TEST_F(RunsWiring, TheStudyChartFollowsTheStepsInStepOrder)
+{
+    std::mutex m;
+    std::vector<std::size_t> handed;
+    ParametricContext c{app->prompt(), app->settings().Language(), {}, {}, {}, {}, QString()};
+    c.project = [this]() -> const ProjectModel& { return app->project(); };
+    c.dayType = [this] { return int(app->uiState().USERDAY_I); };
+    c.run = [&](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress,
+                std::function<void(std::size_t, const ParametricStep&)> stepDone) {
+        std::vector<ParametricStep> out =
+            app->runs().runSteps(std::move(cases), cancel, std::move(progress), [&](std::size_t i, const ParametricStep& step) {
+                const std::lock_guard<std::mutex> lock(m);
+                EXPECT_TRUE(step.results);
+                handed.push_back(i);
+            });
+        // The third step ends first, then the first, then the second.
+        for (std::size_t i : {std::size_t(2), std::size_t(0), std::size_t(1)})
+            stepDone(i, out[i]);
+        return out;
+    };
+    app->runs().threads = 4;
+    ParametricstudiesGenerell w(std::move(c));
+    w.Form_Load();
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(2);
+    // Connected after the window's own handling: sees the chart as each report left it.
+    std::vector<std::pair<int, std::vector<double>>> seen;
+    QObject::connect(&w.background(), &BackgroundRun::itemDone, &w, [&](int i) {
+        seen.emplace_back(i, control<charts::BarChartView>(w, "ParamChart")->spec().series.at(0).values);
+    });
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    std::sort(handed.begin(), handed.end());
+    EXPECT_EQ(handed, (std::vector<std::size_t>{0, 1, 2}));
+    const std::vector<double> last = control<charts::BarChartView>(w, "ParamChart")->spec().series.at(0).values;
+    ASSERT_EQ(last.size(), 3u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(last[std::size_t(i - 1)], w.table().at(i, 1).toDouble()) << i;
+    EXPECT_GT(last[0], 0.0);
+    EXPECT_GT(last[1], last[0]);
+    EXPECT_GT(last[2], last[1]);
+    using Seen = std::pair<int, std::vector<double>>;
+    EXPECT_EQ(seen, (std::vector<Seen>{{2, {0.0, 0.0, 0.0}}, {0, {last[0], 0.0, 0.0}}, {1, last}}));
+}
+
 TEST_F(RunsWiring, TheBuildingStudyOffersTheSystemsAndShowsTheSumsInTheSecondTable)
 {
     ParametricstudiesGenerell& w = app->runs().buildingStudy();
@@ -958,8 +1009,31 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
     control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
     control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+    // At every step's report the chart shows the steps in so far, from the first on, with the figures
+    // they end with; the rest still read 0.
+    app->runs().threads = 4;
+    std::vector<std::vector<double>> seen;
+    const QMetaObject::Connection watch = QObject::connect(&w.background(), &BackgroundRun::itemDone, &w, [&] {
+        seen.push_back(control<charts::BarChartView>(w, "ParamChart")->spec().series.at(0).values);
+    });
     ASSERT_TRUE(w.Draw_Click());
     w.background().wait();
+    QObject::disconnect(watch);
+    const std::vector<double> last = control<charts::BarChartView>(w, "ParamChart")->spec().series.at(0).values;
+    ASSERT_EQ(last.size(), 3u);
+    ASSERT_EQ(seen.size(), 3u);
+    std::size_t filled = 0;
+    for (const std::vector<double>& shown : seen) {
+        ASSERT_EQ(shown.size(), 3u);
+        std::size_t k = 0;
+        while (k < 3 && shown[k] == last[k] && shown[k] > 0)
+            ++k;
+        EXPECT_GE(k, filled);
+        for (std::size_t j = k; j < 3; ++j)
+            EXPECT_EQ(shown[j], 0.0) << j;
+        filled = k;
+    }
+    EXPECT_EQ(filled, 3u);
     const parametric::ResultTable& t = w.table();
     ASSERT_EQ(t.columns(), 3);
     EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));

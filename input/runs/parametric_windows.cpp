@@ -139,11 +139,12 @@ void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<
     connect(EXCEL, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(run_, &BackgroundRun::progressed, Progress, &QProgressBar::setValue);
+    connect(run_, &BackgroundRun::itemDone, this, [this](int i) { stepIn(i); });
     for (QLineEdit* box : {ParamMin, ParamMax, ParamStep})
         connect(box, &QLineEdit::textChanged, this, rangeChanged);
 }
 
-void ParametricWindow::startRun(std::vector<ParametricCase> cases, std::function<void(const std::vector<ParametricStep>&)> fill)
+void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill)
 {
     // A second Draw, the export and the closing wait for the run's end; Stop is the way out.
     for (QWidget* w : std::initializer_list<QWidget*>{Draw, EXCEL, Cancel})
@@ -151,20 +152,48 @@ void ParametricWindow::startRun(std::vector<ParametricCase> cases, std::function
     Stop->setEnabled(true);
     Progress->setValue(0);
     setCursor(Qt::BusyCursor);
+    fill_ = std::move(fill);
+    arrived_ = std::make_shared<std::vector<ParametricStep>>(cases.size());
+    in_.assign(cases.size(), false);
+    filled_ = 0;
     auto steps = std::make_shared<std::vector<ParametricCase>>(std::move(cases));
     auto done = std::make_shared<std::vector<ParametricStep>>();
     run_->start(
-        [this, steps, done] {
-            *done = c_.run(std::move(*steps), run_->cancelFlag(), [this](int percent) { run_->report(percent); });
+        [this, steps, done, arrived = arrived_] {
+            *done = c_.run(
+                std::move(*steps), run_->cancelFlag(), [this](int percent) { run_->report(percent); },
+                [this, arrived](std::size_t i, const ParametricStep& step) {
+                    if (i >= arrived->size())
+                        return;
+                    (*arrived)[i] = step;
+                    run_->reportItem(int(i));
+                });
         },
-        [this, done, fill = std::move(fill)] {
+        [this, done] {
             unsetCursor();
             for (QWidget* w : std::initializer_list<QWidget*>{Draw, EXCEL, Cancel})
                 w->setEnabled(true);
             Stop->setEnabled(false);
-            fill(*done);
+            for (std::size_t i = 0; i < done->size(); ++i)
+                fill_(i, (*done)[i]);
+            arrived_.reset();
+            in_.clear();
             showTable();
         });
+}
+
+void ParametricWindow::stepIn(int index)
+{
+    if (!arrived_ || index < 0 || std::size_t(index) >= in_.size())
+        return;
+    in_[std::size_t(index)] = true;
+    const std::size_t before = filled_;
+    while (filled_ < in_.size() && in_[filled_]) {
+        fill_(filled_, (*arrived_)[filled_]);
+        ++filled_;
+    }
+    if (filled_ != before)
+        showTable();
 }
 
 void ParametricWindow::Stop_Click() { run_->stop(); }
@@ -361,20 +390,20 @@ bool ParametricstudiesGenerell::Draw_Click()
         parametric::ApplyStep(*c.project, c.corrections, parameter, x, c_.dayType());
         cases.push_back(std::move(c));
     }
-    startRun(std::move(cases), [this, diagram](const std::vector<ParametricStep>& done) {
-        for (std::size_t i = 0; i < done.size() && int(i) + 1 < table_.rows(); ++i) {
-            const int row = int(i) + 1;
-            for (int k = 1; k <= 5; ++k)
-                table_.at(row, k) = 0.0;
-            if (!done[i].results)
-                continue;
-            const ResultatClass& r = done[i].results->CalcResult;
-            const FysikalPtr quantities0[] = {r.HeatBatt(), r.HeatRad(), r.CoolTotal(), r.CoolBatt(), r.ElTotal()};
-            const FysikalPtr quantities1[] = {r.TotalHeat(), r.CoolTotal(), r.ElTotal(), r.AuxPart(), r.LightPart()};
-            for (int k = 1; k <= 5; ++k) {
-                const FysikalPtr& q = diagram == 0 ? quantities0[k - 1] : quantities1[k - 1];
-                table_.at(row, k) = q ? double(q->Ene(0)) : 0.0;
-            }
+    startRun(std::move(cases), [this, diagram](std::size_t i, const ParametricStep& step) {
+        const int row = int(i) + 1;
+        if (row >= table_.rows())
+            return;
+        for (int k = 1; k <= 5; ++k)
+            table_.at(row, k) = 0.0;
+        if (!step.results)
+            return;
+        const ResultatClass& r = step.results->CalcResult;
+        const FysikalPtr quantities0[] = {r.HeatBatt(), r.HeatRad(), r.CoolTotal(), r.CoolBatt(), r.ElTotal()};
+        const FysikalPtr quantities1[] = {r.TotalHeat(), r.CoolTotal(), r.ElTotal(), r.AuxPart(), r.LightPart()};
+        for (int k = 1; k <= 5; ++k) {
+            const FysikalPtr& q = diagram == 0 ? quantities0[k - 1] : quantities1[k - 1];
+            table_.at(row, k) = q ? double(q->Ene(0)) : 0.0;
         }
     });
     return true;
@@ -597,34 +626,32 @@ bool ParametricstudiesPrimHeat::Draw_Click()
             own->setValueOf(chosenParameter, DynamicValue(double(x)));
         cases.push_back(std::move(c));
     }
-    startRun(std::move(cases), [this, chosen, units, n = xs.size()](const std::vector<ParametricStep>& done) {
+    startRun(std::move(cases), [this, chosen, units, n = xs.size()](std::size_t i, const ParametricStep& step) {
         // The energy bought for the ticked outputs; a solar collector buys nothing, so its displays show
         // the heat delivered.
         constexpr int Bought = 3, Delivered = 2;
-        for (std::size_t i = 0; i < done.size() && i < n; ++i) {
-            if (!done[i].heat || !done[i].results)
-                continue;
-            const Primärenergi& h = *done[i].heat;
-            const int row = int(i) + 1;
-            if (display_ <= 0) {
-                // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
-                for (int k = 1; k <= outputs_; ++k)
-                    table_.at(row, k) = double(h.Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]),
-                                                        display_ == 0 ? Delivered : Bought, chosenUnit));
-                continue;
-            }
-            // Radiators, ventilation and hot water of every unit: as they are in the second table, added
-            // up from left to right in the result table.
-            double sum = 0;
-            for (int u = 1; u <= units; ++u)
-                for (int use = 1; use <= 3; ++use) {
-                    const int k = 3 * (u - 1) + use;
-                    const double e = double(h.Energy(0, use, Delivered, u));
-                    second_.at(row, k) = e;
-                    sum += e;
-                    table_.at(row, k) = sum;
-                }
+        if (i >= n || !step.heat || !step.results)
+            return;
+        const Primärenergi& h = *step.heat;
+        const int row = int(i) + 1;
+        if (display_ <= 0) {
+            // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
+            for (int k = 1; k <= outputs_; ++k)
+                table_.at(row, k) = double(h.Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]),
+                                                    display_ == 0 ? Delivered : Bought, chosenUnit));
+            return;
         }
+        // Radiators, ventilation and hot water of every unit: as they are in the second table, added up
+        // from left to right in the result table.
+        double sum = 0;
+        for (int u = 1; u <= units; ++u)
+            for (int use = 1; use <= 3; ++use) {
+                const int k = 3 * (u - 1) + use;
+                const double e = double(h.Energy(0, use, Delivered, u));
+                second_.at(row, k) = e;
+                sum += e;
+                table_.at(row, k) = sum;
+            }
     });
     return true;
 }

@@ -53,9 +53,11 @@ struct ParametricContext {
     std::function<const ProjectModel&()> project;
     std::function<int()> dayType;
     // Calculates the steps, off the window thread: reads only what stays fixed while the modal study is
-    // open, stops early when `cancel` is set (the steps not reached stay empty), tells its progress.
+    // open, stops early when `cancel` is set (the steps not reached stay empty), tells its progress and
+    // hands over each step as it ends (on the thread that ran it, in no particular order).
     std::function<std::vector<ParametricStep>(std::vector<ParametricCase>, const std::atomic<bool>* cancel,
-                                              std::function<void(int percent)> progress)>
+                                              std::function<void(int percent)> progress,
+                                              std::function<void(std::size_t index, const ParametricStep&)> stepDone)>
         run;
     // Shows a written workbook (may be empty).
     std::function<void(const QString& path)> openDocument;
@@ -90,9 +92,14 @@ protected:
     float value(QLineEdit* box) const;
     // False, after telling so, when the range has more steps than a study takes.
     bool stepsAccepted() const;
-    // Starts the steps' calculation; `fill` takes what they gave, on the window thread, before the chart
-    // is drawn.
-    void startRun(std::vector<ParametricCase> cases, std::function<void(const std::vector<ParametricStep>&)> fill);
+    // What a step gave, written into its row of the tables; on the window thread.
+    using StepFill = std::function<void(std::size_t index, const ParametricStep&)>;
+    // Starts the steps' calculation. As steps end, `fill` takes them in step order (a step waits for
+    // the ones before it) and the chart is redrawn; at the end it takes every step once more from the
+    // run's own outcome, so the figures shown last are those of the whole run.
+    void startRun(std::vector<ParametricCase> cases, StepFill fill);
+    // A step has ended: fills and shows every step now in, up to the first one still running.
+    void stepIn(int index);
     void closeEvent(class QCloseEvent* event) override;
     virtual QString exportName() const = 0;
     virtual QString exportUnit() const = 0;
@@ -112,6 +119,12 @@ protected:
     QProgressBar* Progress = nullptr;
     BackgroundRun* run_ = nullptr;
     parametric::ResultTable table_;
+    // The run going on: the steps handed over so far (each written once, by the thread that ran it,
+    // before it is reported), which of them are in, and how many are filled in.
+    std::shared_ptr<std::vector<ParametricStep>> arrived_;
+    std::vector<bool> in_;
+    std::size_t filled_ = 0;
+    StepFill fill_;
 };
 
 class ParametricstudiesGenerell : public ParametricWindow {
