@@ -852,6 +852,9 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_TRUE(control<QPushButton>(w, "Stop")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, "Draw")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
+    // Nor can the range or the diagram be changed under the running steps.
+    EXPECT_FALSE(control<QLineEdit>(w, "ParamMax")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(w, "Diagrphsel")->isEnabled());
     w.reject();
     w.close();
     EXPECT_TRUE(w.isVisible());
@@ -860,6 +863,8 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(w.table().at(11, k).toDouble(), 0.0) << k;
     EXPECT_TRUE(control<QPushButton>(w, "Draw")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(w, "ParamMax")->isEnabled());
+    EXPECT_TRUE(control<QComboBox>(w, "Diagrphsel")->isEnabled());
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     w.reject();
     EXPECT_FALSE(w.isVisible());

@@ -146,9 +146,18 @@ void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<
 
 void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill)
 {
-    // A second Draw, the export and the closing wait for the run's end; Stop is the way out.
-    for (QWidget* w : std::initializer_list<QWidget*>{Draw, EXCEL, Cancel})
-        w->setEnabled(false);
+    // A second Draw, the export and the closing wait for the run's end; Stop is the way out. The range,
+    // the diagram and the unit choices wait too: they rebuild the tables the running steps fill.
+    lockedDuringRun_.clear();
+    QList<QWidget*> locked{Draw, EXCEL, Cancel};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+            locked << w;
+    for (QWidget* w : locked)
+        if (w->isEnabled()) {
+            w->setEnabled(false);
+            lockedDuringRun_.emplace_back(w);
+        }
     Stop->setEnabled(true);
     Progress->setValue(0);
     setCursor(Qt::BusyCursor);
@@ -171,8 +180,10 @@ void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill
         },
         [this, done] {
             unsetCursor();
-            for (QWidget* w : std::initializer_list<QWidget*>{Draw, EXCEL, Cancel})
-                w->setEnabled(true);
+            for (const QPointer<QWidget>& w : lockedDuringRun_)
+                if (w)
+                    w->setEnabled(true);
+            lockedDuringRun_.clear();
             Stop->setEnabled(false);
             for (std::size_t i = 0; i < done->size(); ++i)
                 fill_(i, (*done)[i]);

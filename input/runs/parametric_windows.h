@@ -7,6 +7,7 @@
 #include "runs/parametric/parametric.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <atomic>
 #include <functional>
@@ -124,6 +125,8 @@ protected:
     std::shared_ptr<std::vector<ParametricStep>> arrived_;
     std::vector<bool> in_;
     std::size_t filled_ = 0;
+    // The controls a run disables (all but Stop), given back when it ends.
+    std::vector<QPointer<QWidget>> lockedDuringRun_;
     StepFill fill_;
 };
 
