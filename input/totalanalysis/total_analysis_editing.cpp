@@ -488,34 +488,34 @@ void TotalAnalys::MeasureList_DblClick()
     openEditor(row + 1, 0);
 }
 
-void TotalAnalys::Delete_Click()
+int TotalAnalys::chosenAfterQuestion(int question) const
 {
     const int row = measures_->currentRow();
     if (row < 0)
-        return;
+        return 0;
     const int nr = row + 1;
     const TotalAnalysÅtgärdClass* m = work_.Åtgärder.at(nr);
-    const QString text = Entry(c_.texts, QuestionsText, 0).arg(nr).arg(m ? m->Namn : QString());
-    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, Entry(c_.texts, QuestionsText, 1)) != Answer::Yes)
-        return;
-    Deldata(work_, nr);
-    MeasureCountShown = work_.AntalÅtgärder;
-    SetData();
+    const QString text = Entry(c_.texts, QuestionsText, question).arg(nr).arg(m ? m->Namn : QString());
+    const QString title = Entry(c_.texts, QuestionsText, question + 1);
+    return c_.prompt.message(text, Buttons::YesNo, Icon::Question, title) == Answer::Yes ? nr : 0;
+}
+
+void TotalAnalys::Delete_Click()
+{
+    if (const int nr = chosenAfterQuestion(0)) {
+        Deldata(work_, nr);
+        MeasureCountShown = work_.AntalÅtgärder;
+        SetData();
+    }
 }
 
 void TotalAnalys::Clone_Command_Click()
 {
-    const int row = measures_->currentRow();
-    if (row < 0)
-        return;
-    const int nr = row + 1;
-    const TotalAnalysÅtgärdClass* m = work_.Åtgärder.at(nr);
-    const QString text = Entry(c_.texts, QuestionsText, 2).arg(nr).arg(m ? m->Namn : QString());
-    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, Entry(c_.texts, QuestionsText, 3)) != Answer::Yes)
-        return;
-    Clone(work_, nr);
-    MeasureCountShown = work_.AntalÅtgärder;
-    SetData();
+    if (const int nr = chosenAfterQuestion(2)) {
+        Clone(work_, nr);
+        MeasureCountShown = work_.AntalÅtgärder;
+        SetData();
+    }
 }
 
 void TotalAnalys::Sort_Click()
