@@ -165,6 +165,9 @@ void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill
     arrived_ = std::make_shared<std::vector<ParametricStep>>(cases.size());
     in_.assign(cases.size(), false);
     filled_ = 0;
+    // The chart shows the run's own tables from its start, every step at 0 until it is in, also when
+    // the first step to end is not the first one.
+    showTable();
     auto steps = std::make_shared<std::vector<ParametricCase>>(std::move(cases));
     auto done = std::make_shared<std::vector<ParametricStep>>();
     run_->start(
