@@ -87,26 +87,22 @@ void Primärenergi::set_Combined()
         const PrimärEnergiUnits& unit = unitOf(i);
         const int H = unit.Heater_Nr;
         const int F = unit.FuelNr;
-        const int S = unit.SortNr;
-        float E = unit.Energy;
+        // Only the bought amount is in the fuel's measure; demand and delivered heat are heat already,
+        // and the cost is money.
+        const float content = unit.BoughtEnergyContent();
         for (int g = 0; g <= 3; ++g)
             for (int t = 1; t <= 4; ++t)
                 for (int d = 1; d <= 2; ++d) {
-                    float w = Energy(d, g, t, i);
-                    // Sort -1 counts nothing; sorts 0..6 are converted by the energy content.
-                    if (S == -1) {
-                        w = 0.0f;
-                        E = 0.0f;
-                    } else if (S >= 0 && S <= 6) {
-                        w *= E;
-                    }
+                    const float w = t == 3 ? Energy(d, g, t, i) * content : Energy(d, g, t, i);
                     for (int day : {d, 0}) {
                         combined_(0, g, day, t) += w;
                         if (F == 3)
                             combined_(-1, g, day, t) += w;
                         if (H == 10)
                             combined_(-2, g, day, t) += w;
-                        combined_(H, g, day, t) += w;
+                        // Heater 0 is the all-units row itself: a unit without a heater counts once.
+                        if (H != 0)
+                            combined_(H, g, day, t) += w;
                     }
                 }
     }

@@ -42,7 +42,7 @@ TEST(CombinedSystem, MonthlyFiguresAddUpToTheYear)
     EXPECT_EQ(m.EnergyMonth_CAL(0, 0, 0, 1, 2), Primärenergi::NoEnergyValue);
 }
 
-TEST(CombinedSystem, EnergiesAreSummedByHeaterAndConvertedByTheirContent)
+TEST(CombinedSystem, EnergiesAreSummedByHeaterAndTheBoughtAmountConvertedByItsContent)
 {
     auto a = testing::boiler();
     a->Heater_Nr = 10;
@@ -51,28 +51,56 @@ TEST(CombinedSystem, EnergiesAreSummedByHeaterAndConvertedByTheirContent)
     a->Energy = 2.0f;
     auto b = testing::boiler();
     b->Heater_Nr = 10;
-    b->SortNr = 7;   // not converted
+    b->SortNr = 7;   // a measure of the user's own: its amount is energy
     b->Energy = 5.0f;
     auto c = testing::boiler();
     c->Heater_Nr = 4;
-    c->SortNr = -1;  // counts nothing
+    c->SortNr = -1;  // buys nothing
     Primärenergi m = modelOf({a, b, c});
-    for (int i = 1; i <= 3; ++i) {
-        m.setEnergy(1, 1, 2, i, 1.0f);
-        m.setEnergy(2, 1, 2, i, 10.0f);
-    }
+    for (int i = 1; i <= 3; ++i)
+        for (int kind : {2, 3}) {
+            m.setEnergy(1, 1, kind, i, 1.0f);
+            m.setEnergy(2, 1, kind, i, 10.0f);
+        }
     m.set_Combined();
-    EXPECT_FLOAT_EQ(m.Combined(10, 1, 1, 2), 2.0f + 1.0f);
-    EXPECT_FLOAT_EQ(m.Combined(10, 1, 2, 2), 20.0f + 10.0f);
-    EXPECT_FLOAT_EQ(m.Combined(10, 1, 0, 2), 33.0f);
-    EXPECT_FLOAT_EQ(m.Combined(-2, 1, 0, 2), 33.0f);
-    EXPECT_FLOAT_EQ(m.Combined(-1, 1, 0, 2), 22.0f);
+    // Bought (kind 3): a's amount times its content 2, b's as it is, c's nothing.
+    EXPECT_FLOAT_EQ(m.Combined(10, 1, 1, 3), 2.0f + 1.0f);
+    EXPECT_FLOAT_EQ(m.Combined(10, 1, 2, 3), 20.0f + 10.0f);
+    EXPECT_FLOAT_EQ(m.Combined(10, 1, 0, 3), 33.0f);
+    EXPECT_FLOAT_EQ(m.Combined(-2, 1, 0, 3), 33.0f);
+    EXPECT_FLOAT_EQ(m.Combined(-1, 1, 0, 3), 22.0f);
+    EXPECT_FLOAT_EQ(m.Combined(0, 1, 0, 3), 33.0f);
+    EXPECT_EQ(m.Combined(4, 1, 0, 3), 0.0f);
+    // Delivered heat (kind 2) is heat already: summed as it is, whatever the fuel's measure.
+    EXPECT_FLOAT_EQ(m.Combined(10, 1, 0, 2), 22.0f);
+    EXPECT_FLOAT_EQ(m.Combined(4, 1, 0, 2), 11.0f);
     EXPECT_FLOAT_EQ(m.Combined(0, 1, 0, 2), 33.0f);
-    EXPECT_EQ(m.Combined(4, 1, 0, 2), 0.0f);
     EXPECT_EQ(m.Combined(10, 2, 0, 2), 0.0f);
+    // The bought energy of one unit, as the readers take it.
+    EXPECT_FLOAT_EQ(m.BoughtEnergy(0, 1, 1), 0.0f);  // the whole-day cell was never set
+    EXPECT_FLOAT_EQ(m.BoughtEnergy(2, 1, 1), 20.0f);
+    EXPECT_FLOAT_EQ(m.BoughtEnergy(2, 1, 2), 10.0f);
+    EXPECT_FLOAT_EQ(m.BoughtEnergy(2, 1, 3), 0.0f);
     // Built anew on every call.
     m.set_Combined();
-    EXPECT_FLOAT_EQ(m.Combined(0, 1, 0, 2), 33.0f);
+    EXPECT_FLOAT_EQ(m.Combined(0, 1, 0, 3), 33.0f);
+}
+
+TEST(CombinedSystem, AUnitWithoutAHeaterCountsOnceInTheAllUnitsRow)
+{
+    auto known = testing::boiler();  // heater 5
+    auto added = testing::boiler();
+    added->Heater_Nr = 0;            // an added unit not yet given a heater
+    Primärenergi m = modelOf({known, added});
+    for (int i = 1; i <= 2; ++i)
+        for (int kind = 1; kind <= 3; ++kind)
+            m.setEnergy(1, 0, kind, i, 100.0f * i);
+    m.set_Combined();
+    for (int kind = 1; kind <= 3; ++kind) {
+        EXPECT_FLOAT_EQ(m.Combined(0, 0, 1, kind), 300.0f) << kind;
+        EXPECT_FLOAT_EQ(m.Combined(0, 0, 0, kind), 300.0f) << kind;
+        EXPECT_FLOAT_EQ(m.Combined(5, 0, 0, kind), 100.0f) << kind;
+    }
 }
 
 TEST(CombinedSystem, ElectricMaximumIsTheLargestUnitsAndTotalsAddUpWithoutSolarCells)

@@ -41,6 +41,11 @@ float Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Uni
     }
 }
 
+float Primärenergi::BoughtEnergy(int Period, int EType, int Unit) const
+{
+    return energy_(Period, EType, 3, Unit) * unitOf(Unit).BoughtEnergyContent();
+}
+
 void Primärenergi::setEnergy(int Period, int EType, int StepInEnergyCalc, int Unit, float Value)
 {
     energy_(Period, EType, StepInEnergyCalc, Unit) = Value;

@@ -146,6 +146,10 @@ public:
     void setEnergy(int Period, int EType, int StepInEnergyCalc, int Unit, float Value);
     float EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const;
     void setEnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month, float Value);
+    // The energy bought for unit Unit (Wh/m² of floor): the stored bought amount (step 3, a thousandth
+    // of the fuel's measure per m²) times the unit's BoughtEnergyContent. The readers that want the
+    // energy bought take it here rather than converting by the name of the fuel's measure.
+    float BoughtEnergy(int Period, int EType, int Unit) const;
     // Largest bought electric power by day part, and bought power by day part and use (W/m²).
     float MaxPower_Electric(int DayP) const { return maxPowerElectric_(DayP); }
     float MaxPower_Tot(int DayP, int EnergiType) const { return maxPowerTot_(DayP, EnergiType); }
@@ -200,7 +204,9 @@ public:
     // another kind.
     float EnergyMonth_CAL(int Period, int EType, int Kind, int Unit, int Month) const;
     // Year energies summed by heater number (Unit 1..25), with all units (0), the units of the
-    // electricity fuel (-1) and of heater 10 (-2), converted by the units' energy content.
+    // electricity fuel (-1) and of heater 10 (-2), Wh/m². The bought energy (kind 3) is the bought
+    // amount converted by the units' energy content; demand, delivered heat and cost are summed as
+    // they are. A unit without a heater number (0) counts once, in the all-units row.
     void set_Combined();
     // The model's maxima from its units' maxima: the largest electric power, the summed total power.
     void Set_MaxElectricalPower();

@@ -31,6 +31,13 @@ PrimärEnergiUnits::PrimärEnergiUnits(const Texts* texts, const QString& curren
     DtSet(-1) = -2;
 }
 
+float PrimärEnergiUnits::BoughtEnergyContent() const
+{
+    if (SortNr == -1)
+        return 0.0f;
+    return SortNr >= 0 && SortNr <= 6 ? Energy : 1.0f;
+}
+
 void PrimärEnergiUnits::MaxPower_Electric_Zero()
 {
     maxPowerElectric_.fill(0.0f);

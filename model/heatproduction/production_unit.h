@@ -216,6 +216,11 @@ public:
     void setTempER(int Index, float value) { tempER_(Index) = value; }
 
     // ---- Fuel and price ----
+    // The energy (kWh) in one measure of the unit's Sort, which turns a bought amount into energy: the
+    // calculation buys delivered heat ÷ (Efficiency × Energy), so the amount times this is the energy
+    // bought. 0 for a supply that buys nothing (sort -1), Energy for the library's sorts 0..6, 1 for a
+    // sort of the user's own (its amount is counted as energy).
+    float BoughtEnergyContent() const;
     PrimEnergyDataFuel& Fuel() { return *fuel_; }
     const PrimEnergyDataFuel& Fuel() const { return *fuel_; }
     std::shared_ptr<PrimEnergyDataFuel> FuelPtr() const { return fuel_.ptr(); }

@@ -121,14 +121,12 @@ void DetailedData_Class::fillColumn(const ResultTableSources& s, std::int16_t Co
     if (lateRowsFirst)
         lateRows();
     // The primary-energy rows show the stored energies of the production units (step 2), whatever the
-    // energy/power selection: the model has no power figure for them.
+    // energy/power selection: the model has no power figure for them. It keeps Wh per m² of floor,
+    // the unit of the other rows.
     for (int unit = 1; unit <= 2; ++unit)
-        for (int u = 0; u < 4; ++u) {
-            if (s.Kr_Totalyta == 0.0f)
-                throw DivisionByZeroError(QStringLiteral("Kr_Totalyta"));
-            const float e = s.Primary.EnergyMonth(DP, PrimaryUses[u], PrimaryEnergyStep, static_cast<std::int16_t>(unit), Column);
-            values_(16 + 4 * (unit - 1) + u, Column) = e / s.Kr_Totalyta * 1000.0f;
-        }
+        for (int u = 0; u < 4; ++u)
+            values_(16 + 4 * (unit - 1) + u, Column) =
+                s.Primary.EnergyMonth(DP, PrimaryUses[u], PrimaryEnergyStep, static_cast<std::int16_t>(unit), Column);
     if (!lateRowsFirst)
         lateRows();
 }

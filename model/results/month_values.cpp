@@ -16,13 +16,6 @@ using result_rows::forEachQuantityRow;
 using result_rows::PrimaryUses;
 using result_rows::QuantityRow;
 
-float perArea(float energy, float area)
-{
-    if (area == 0.0f)
-        throw DivisionByZeroError(QStringLiteral("Kr_Totalyta"));
-    return energy / area * 1000.0f;
-}
-
 }  // namespace
 
 MonthValueToShow_Class::MonthValueToShow_Class()
@@ -50,10 +43,11 @@ void MonthValueToShow_Class::SetYEARdata(const ResultTableSources& s, std::int16
 {
     forEachQuantityRow(
         [&](const QuantityRow& r) { raw_(r.row, 0, Day) = s.CalcResult.quantity(r.quantity)->Ene(Day); });
+    // The heat-production model keeps Wh per m² of floor, the unit of the rows above: taken as they are.
     for (int u = 0; u < 4; ++u)
-        raw_(16 + u, 0, Day) = perArea(s.Primary.Energy(Day, PrimaryUses[u], 2, 1), s.Kr_Totalyta);
+        raw_(16 + u, 0, Day) = s.Primary.Energy(Day, PrimaryUses[u], 2, 1);
     for (int u = 0; u < 4; ++u)
-        raw_(20 + u, 0, Day) = perArea(s.Primary.Energy(Day, PrimaryUses[u], 2, typeVal), s.Kr_Totalyta);
+        raw_(20 + u, 0, Day) = s.Primary.Energy(Day, PrimaryUses[u], 2, typeVal);
 }
 
 void MonthValueToShow_Class::SetMONTHdata(const ResultTableSources& s, std::int16_t Day, std::int16_t Month,
@@ -68,10 +62,9 @@ void MonthValueToShow_Class::SetMONTHdata(const ResultTableSources& s, std::int1
             [&](const QuantityRow& r) { raw_(r.row, Month, Day) += holiday.quantity(r.quantity)->Ene(Day); });
     }
     for (int u = 0; u < 4; ++u)
-        raw_(16 + u, Month, Day) = perArea(s.Primary.EnergyMonth_CAL(Day, PrimaryUses[u], 2, 1, Month), s.Kr_Totalyta);
+        raw_(16 + u, Month, Day) = s.Primary.EnergyMonth_CAL(Day, PrimaryUses[u], 2, 1, Month);
     for (int u = 0; u < 4; ++u)
-        raw_(20 + u, Month, Day) =
-            perArea(s.Primary.EnergyMonth_CAL(Day, PrimaryUses[u], 2, typeVal, Month), s.Kr_Totalyta);
+        raw_(20 + u, Month, Day) = s.Primary.EnergyMonth_CAL(Day, PrimaryUses[u], 2, typeVal, Month);
 }
 
 void MonthValueToShow_Class::SumAllMonths()

@@ -85,16 +85,19 @@ TEST(MonthValueToShow, HolidaysAndPrimaryEnergyRows)
     EXPECT_FLOAT_EQ(without.EVal1(9, 3, 2), 7.0f);
     EXPECT_FLOAT_EQ(with.EVal1(9, 3, 2), 7.0f * 5 / 7 + 7.0f * 2 / 7);
 
-    // Rows 16..19 unit 1, rows 20..23 unit 2; uses radiators, ventilation, hot water, total; per m² × 1000.
-    EXPECT_FLOAT_EQ(with.EValTotal(16, 0), 1100.0f / 1000 * 1000);
-    EXPECT_FLOAT_EQ(with.EValTotal(19, 0), 1000.0f);
-    EXPECT_FLOAT_EQ(with.EValTotal(20, 0), 2100.0f);
-    EXPECT_FLOAT_EQ(with.EValTotal(23, 1), 2000.0f);
+    // Rows 16..19 unit 1, rows 20..23 unit 2; uses radiators, ventilation, hot water, total: the heat
+    // model's Wh per m² of floor as they are, like the rows above, whatever the floor area.
+    for (float area : {600.0f, 1000.0f, 2400.0f, 0.0f}) {
+        with.Start(f.sources(true, area));
+        EXPECT_FLOAT_EQ(with.EValTotal(16, 0), 1100.0f) << area;
+        EXPECT_FLOAT_EQ(with.EValTotal(19, 0), 1000.0f) << area;
+        EXPECT_FLOAT_EQ(with.EValTotal(20, 0), 2100.0f) << area;
+        EXPECT_FLOAT_EQ(with.EValTotal(23, 1), 2000.0f) << area;
+        EXPECT_FLOAT_EQ(with.EVal1(16, 3, 0), 1103.0f * 1100 / (12 * 1100.0f + 78)) << area;
+    }
     for (int rad = 24; rad <= 35; ++rad)
         EXPECT_EQ(with.EVal1(rad, 5, 0), 0.0f);
     EXPECT_THROW(with.EVal1(38, 0, 0), SubscriptError);
-
-    EXPECT_THROW(with.Start(f.sources(true, 0.0f)), DivisionByZeroError);
 }
 
 class Label : public ResultLabel {
@@ -146,7 +149,15 @@ TEST(DetailedData, FillsColumnsOfTheCurrentDayType)
     d.SetValue(f.sources(false), 1, 1);
     EXPECT_EQ(d.Value(0, 0), 11.0f);
     EXPECT_EQ(d.Value(37, 4), 3.0f);
-    // Primary energy: the stored energies, not the -9999999 of an unknown step.
+    // Primary energy: the stored energies (Wh/m²) as they are at any floor area, not the -9999999 of
+    // an unknown step.
+    for (float area : {600.0f, 2400.0f}) {
+        DetailedData_Class at;
+        at.TableType = 1;
+        at.SetValue(f.sources(false, area), 1, 1);
+        EXPECT_FLOAT_EQ(at.Value(16, 4), 1104.0f) << area;
+        EXPECT_FLOAT_EQ(at.Value(23, 12), 2012.0f) << area;
+    }
     EXPECT_FLOAT_EQ(d.Value(16, 4), 1104.0f);
     EXPECT_FLOAT_EQ(d.Value(23, 12), 2012.0f);
     EXPECT_FLOAT_EQ(d.Text(0, 0), 11.0f);

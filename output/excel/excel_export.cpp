@@ -4,6 +4,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/regulation/bbr24_class.h"
 #include "model/results/resultat.h"
 #include "output/office/workbook.h"
@@ -23,15 +24,23 @@ QString numberFormat(int decimals)
     return decimals <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
 }
 
+// What a group's figures are as the program holds them, and so how a row shows them per m² of floor
+// or for the whole building.
+enum class Figure {
+    WhPerM2,   // energies of the results and the heat-production model: kWh/m² or the building's kWh
+    WPerM2,    // powers: W/m² or the building's kW
+    KWhPerM2,  // the regulation figures: kWh/m² as they are, or times the floor area
+    BuildingKW,  // a power of the whole building: kW either way
+};
+
 struct GroupLook {
     QString title;
     QString dayHeader;
     QString nightHeader;
     QString wholeHeader;
     QString unitPerM2;
-    float divisorPerM2;
     QString unitTotal;
-    float divisorTotal;
+    Figure figure;
 };
 
 // One run of the export: the row writers and the six group writers over the selection's choice.
@@ -50,8 +59,8 @@ private:
     ExcelCells& cells_;
     Prompt& prompt_;
     QString unit_;
-    float divisor_ = 1;
-    // The losses group's shares are percentages as computed: no divisor, no area.
+    Figure figure_ = Figure::WhPerM2;
+    // The losses group's shares are percentages as computed: no conversion, no area.
     bool percent_ = false;
 
     QString T(int n) const { return src_.texts ? src_.texts->Strings(n) : QStringLiteral("<%1>").arg(n); }
@@ -64,17 +73,24 @@ private:
         cells_.write(Row, Col, value);
     }
 
-    // A value of a row as the sheet shows it: per m² divided by the group's divisor with two decimals,
-    // as totals times the floor area with one.
+    // A value of a row as the sheet shows it: per m² of floor with two decimals, for the whole
+    // building with one.
     ExcelCell valueCell(const std::optional<float>& v) const
     {
         if (!v)
             return ExcelCell::Text(QString());
         if (percent_)
             return ExcelCell::Number(double(*v), 2);
-        if (perM2())
-            return ExcelCell::Number(double(*v) / double(divisor_), 2);
-        return ExcelCell::Number(double(*v) * double(src_.totalArea) / double(divisor_), 1);
+        const double x = *v;
+        const double area = src_.totalArea;
+        const bool m2 = perM2();
+        switch (figure_) {
+        case Figure::WhPerM2: return ExcelCell::Number(m2 ? floor_units::kWhPerM2(x) : floor_units::buildingKWh(x, area), m2 ? 2 : 1);
+        case Figure::WPerM2: return ExcelCell::Number(m2 ? x : floor_units::buildingKW(x, area), m2 ? 2 : 1);
+        case Figure::KWhPerM2: return ExcelCell::Number(m2 ? x : x * area, m2 ? 2 : 1);
+        case Figure::BuildingKW: break;
+        }
+        return ExcelCell::Number(x, m2 ? 2 : 1);
     }
 
     void ExportValueRow(int ActualRow, int ActualCol, const QString& ChanelName, float Value1,
@@ -168,14 +184,10 @@ private:
             s_.setBREAK(true);
     }
 
-    // kWh of the whole building as Wh/m²; a floor area of 0 gives 0 rather than a division by zero.
-    float perSquareMetre(float kWh) const
-    {
-        return src_.totalArea != 0 ? kWh / src_.totalArea * 1000.0f : 0.0f;
-    }
+    // The heat-production model's combined table, Wh per m² of floor like the energy group.
     float combined(int unit, int consumer, int period, int kind) const
     {
-        return src_.combined ? perSquareMetre(src_.combined(unit, consumer, period, kind)) : 0.0f;
+        return src_.combined ? src_.combined(unit, consumer, period, kind) : 0.0f;
     }
 
     void ExportGroupEnergy(int Selector, int& ActualRow, int ActualCol);
@@ -221,16 +233,26 @@ void RunWriter::ExportGroupEnergy(int Selector, int& ActualRow, int ActualCol)
             return;  // no row of its own: the row stays empty
         const Item& item = items[std::size_t(k)];
         std::array<float, 3> v{};
+        const QString unit = unit_;
+        const Figure figure = figure_;
         if (item.solarCollector) {
-            // The combined table holds energies only, so the power group shows the same energies.
+            // The heat the collectors delivered (kind 2; kind 1 is the demand put to them). The
+            // combined table holds energies only, so the power group shows the same energies, as
+            // energies with their own unit.
             for (int p = 0; p < 3; ++p)
-                v[std::size_t(p)] = combined(10, 0, p, 1);
+                v[std::size_t(p)] = combined(10, 0, p, 2);
+            if (Selector != 0) {
+                figure_ = Figure::WhPerM2;
+                unit_ = perM2() ? QStringLiteral("[kWh/m²,år]") : QStringLiteral("[kWh/år]");
+            }
         } else if (src_.result) {
             const FysikalClass& q = *src_.result->quantity(item.quantity);
             for (int p = 0; p < 3; ++p)
                 v[std::size_t(p)] = Selector != 0 ? q.Maxeff(p) : q.Ene(p);
         }
         ExportValueRow(ActualRow, ActualCol, QString::fromUtf8(item.name), v[0], v[1], v[2]);
+        unit_ = unit;
+        figure_ = figure;
     });
 }
 
@@ -283,7 +305,6 @@ void RunWriter::ExportGroupBalance(int& ActualRow, int ActualCol)
     const bool percent = s_.HeatBalance_Option != 0;
     if (percent) {
         unit_ = QStringLiteral("[%]");
-        divisor_ = 1000;
         percent_ = true;
     }
     std::array<std::array<float, 3>, 14> table{};
@@ -349,7 +370,16 @@ void RunWriter::ExportGroupSpecEnergy(int& ActualRow, int ActualCol)
         }
         const Item& item = items[std::size_t(k)];
         const float v = src_.bbr ? BBR24_Class::read(src_.bbr->*(item.value)) : 0.0f;
+        // The installed power is the building's kW, not an energy per m².
+        const bool power = item.value == &BBR24_Class::MaxInstEffekt;
+        const QString unit = unit_;
+        if (power) {
+            figure_ = Figure::BuildingKW;
+            unit_ = QStringLiteral("[kW]");
+        }
         ExportValueRow(ActualRow, ActualCol, QString::fromUtf8(item.name), v, std::nullopt, std::nullopt);
+        figure_ = Figure::KWhPerM2;
+        unit_ = unit;
     });
 }
 
@@ -376,16 +406,17 @@ void RunWriter::Export(int StartRad, int StartColumn)
     const bool m2 = perM2();
     const QString energyUnit = m2 ? QStringLiteral("[kWh/m²,år]") : QStringLiteral("[kWh/år]");
     const std::array<GroupLook, 6> looks{{
-        {T(2871), T(481), T(480), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"), 1000, QStringLiteral("[kWh/år]"), 1000},
-        {T(2875), T(481), T(480), T(2876), QStringLiteral("[W/m²]"), 1, QStringLiteral("[kW]"), 1000},
-        {QStringLiteral("Köpt energi"), T(481), T(480), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"), 1000,
-         QStringLiteral("[kWh/år]"), 1000},
-        {QStringLiteral("Förluster"), T(481), T(480), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"), 1000,
-         QStringLiteral("[kWh/år]"), 1000},
-        {QStringLiteral("Specifik energi"), QString(), QString(), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"), 1,
-         QStringLiteral("[kWh/år]"), 1},
+        {T(2871), T(481), T(480), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"), QStringLiteral("[kWh/år]"),
+         Figure::WhPerM2},
+        {T(2875), T(481), T(480), T(2876), QStringLiteral("[W/m²]"), QStringLiteral("[kW]"), Figure::WPerM2},
+        {QStringLiteral("Köpt energi"), T(481), T(480), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"),
+         QStringLiteral("[kWh/år]"), Figure::WhPerM2},
+        {QStringLiteral("Förluster"), T(481), T(480), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"),
+         QStringLiteral("[kWh/år]"), Figure::WhPerM2},
+        {QStringLiteral("Specifik energi"), QString(), QString(), QStringLiteral("Sum"), QStringLiteral("[kWh/m²,år]"),
+         QStringLiteral("[kWh/år]"), Figure::KWhPerM2},
         {QStringLiteral("Byggnadsparametrar"), QString(), QString(), QStringLiteral("Byggnaden"), QStringLiteral("[-]"),
-         1000, QStringLiteral("[-]"), 1000},
+         QStringLiteral("[-]"), Figure::WhPerM2},
     }};
     std::array<QString, 6> titles;
     for (std::size_t k = 0; k < looks.size(); ++k)
@@ -457,7 +488,7 @@ void RunWriter::Export(int StartRad, int StartColumn)
             }
         }
         unit_ = m2 ? look.unitPerM2 : look.unitTotal;
-        divisor_ = m2 ? look.divisorPerM2 : look.divisorTotal;
+        figure_ = look.figure;
         switch (k) {
         case 0: ExportGroupEnergy(0, row, StartColumn); break;
         case 1: ExportGroupEnergy(1, row, StartColumn); break;

@@ -200,19 +200,70 @@ TEST_F(ExcelExportTest, LossSharesAreWrittenAsThePercentagesComputed)
 
 TEST_F(ExcelExportTest, AFloorAreaOfZeroWritesZeroAndGoesOn)
 {
+    // The combined table holds Wh per m² of floor, like the energy group.
     combined_ = [](int u, int c, int p, int k) { return u == 0 && c == 1 && p == 0 && k == 2 ? 6000.0f : 0.0f; };
     ExcelResults_Class s;
     only(s, 2, 0);
     s.DayAndNightValue = 0;
     GridCells grid;
     Export(s, src_, grid, prompt_, 4, 1);
-    EXPECT_EQ(grid.text(7, 2), QStringLiteral("10,00"));  // 6000 kWh over 600 m²
+    EXPECT_EQ(grid.text(7, 2), QStringLiteral("6,00"));  // 6000 Wh/m²
     src_.totalArea = 0;
     GridCells none;
     Export(s, src_, none, prompt_, 4, 1);
     EXPECT_EQ(none.text(7, 1), QStringLiteral("Prod.Radiatorvärme"));
-    EXPECT_EQ(none.text(7, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(none.text(7, 2), QStringLiteral("6,00"));  // per m², whatever the area
     EXPECT_EQ(none.text(7, 3), QStringLiteral("[kWh/m²,år]"));
+    s.TotalOrPerM2 = 0;
+    GridCells noBuilding;
+    Export(s, src_, noBuilding, prompt_, 4, 1);
+    EXPECT_EQ(noBuilding.text(7, 2), QStringLiteral("0,0"));  // no floor, no building's kWh
+}
+
+TEST_F(ExcelExportTest, EveryGroupGivesTheSameFigurePerM2AndTheBuildingsFigureByItsFloorArea)
+{
+    // The heat model's bought heat, a result energy and power, a regulation figure and the installed
+    // power: per m² they stay, for the building they follow the floor area.
+    combined_ = [](int u, int c, int p, int k) { return u == 0 && c == 0 && p == 0 && k == 3 ? 48490.0f : 0.0f; };
+    bbr_.SpecifikEnergi = 94.7f;
+    bbr_.MaxInstEffekt = 14.0f;
+    struct Row {
+        int group, item;
+        const char* name;
+        const char* perM2;
+        const char* unitPerM2;
+        double building;  // kWh or kW of the building per m² of floor (0 for a power of the building)
+        const char* unitBuilding;
+    };
+    const Row rows[] = {
+        {2, 7, "Köpt.Värme totalt", "48,49", "[kWh/m²,år]", 48.49, "[kWh/år]"},
+        {0, 0, "Radiatorvärmne", "50,00", "[kWh/m²,år]", 50.0, "[kWh/år]"},
+        {1, 0, "Radiatorvärmne", "25,00", "[W/m²]", 0.025, "[kW]"},
+        {4, 14, "Specifik energianv.", "94,70", "[kWh/m²,år]", 94.7, "[kWh/år]"},
+        {4, 15, "Max installerad effekt", "14,00", "[kW]", 0, "[kW]"},
+    };
+    for (float area : {600.0f, 1000.0f, 2400.0f})
+        for (const Row& r : rows) {
+            src_.totalArea = area;
+            ExcelResults_Class s;
+            only(s, r.group, r.item);
+            s.DayAndNightValue = 0;
+            for (int perM2 : {1, 0}) {
+                s.TotalOrPerM2 = std::int16_t(perM2);
+                GridCells grid;
+                Export(s, src_, grid, prompt_, 4, 1);
+                const QString where = QStringLiteral("%1 m², %2").arg(area).arg(QString::fromUtf8(r.name));
+                EXPECT_EQ(grid.text(7, 1), QString::fromUtf8(r.name)) << where.toStdString();
+                if (perM2) {
+                    EXPECT_EQ(grid.text(7, 2), QString::fromUtf8(r.perM2)) << where.toStdString();
+                    EXPECT_EQ(grid.text(7, 3), QString::fromUtf8(r.unitPerM2)) << where.toStdString();
+                } else {
+                    const double expected = r.building > 0 ? r.building * area : 14.0;
+                    EXPECT_NEAR(QLocale().toDouble(grid.text(7, 2)), expected, 0.051) << where.toStdString();
+                    EXPECT_EQ(grid.text(7, 3), QString::fromUtf8(r.unitBuilding)) << where.toStdString();
+                }
+            }
+        }
 }
 
 TEST_F(ExcelExportTest, LandscapeSwapsRowsAndColumns)

@@ -982,7 +982,6 @@ void BBRText12::PrintEne()
     in.ownCooling = number(MyCool, 12);
     in.fromHeatUnits = Primenergy->isChecked();
     in.heat = c_.heat ? c_.heat() : nullptr;
-    in.Kr_Totalyta = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
     in.estonia = estonia;
     in.coolingFactorOne = c_.coolingFactorOne && c_.coolingFactorOne();
     const EnergyBreakdown b = CalcEnergyBreakdown(*result, in);

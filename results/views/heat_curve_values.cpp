@@ -1,6 +1,7 @@
 #include "results/views/heat_curve_values.h"
 
 #include "core/numbers/number_format.h"
+#include "model/heatproduction/floor_units.h"
 
 #include <algorithm>
 
@@ -10,14 +11,16 @@ float GetV(float value, const HeatCurveConversion& c)
 {
     if (!c.periodChosen)
         return 0;
+    // The units' powers are W per m² of floor; the building's figures take the floor area.
     const double v = value;
+    const double kW = floor_units::buildingKW(v, c.Kr_Totalyta > 0 ? c.Kr_Totalyta : 0.0);
     switch (c.unit) {
-    case CurveWPerM2: return c.Kr_Totalyta > 0 ? float(v / c.Kr_Totalyta * 1000.0) : 0.0f;
-    case CurveKwPerM2: return c.Kr_Totalyta > 0 ? float(v / c.Kr_Totalyta) : 0.0f;
-    case CurveW: return float(v * 1000.0);
-    case CurveKw: return value;
-    case CurveMw: return float(v / 1000.0);
-    case CurveGw: return float(v / 1000000.0);
+    case CurveWPerM2: return value;
+    case CurveKwPerM2: return float(v / 1000.0);
+    case CurveW: return float(kW * 1000.0);
+    case CurveKw: return float(kW);
+    case CurveMw: return float(kW / 1000.0);
+    case CurveGw: return float(kW / 1000000.0);
     case CurveTemperature: return float(20.0 + v / (double(c.MaxSumPower) + 0.0000001) * (double(c.DimSupplyTemp) - 20.0));
     case CurveRatio: return value;
     default: return 0;

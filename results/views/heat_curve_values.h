@@ -4,8 +4,8 @@
 // Headless: the window draws what these functions give.
 //
 // The units' results are PrimärEnergiUnits::DayPower(kind 1..5, period 0..2, consumer 0..3, class
-// -100..100): kinds 1 power need, 2 produced power, 3 bought power, 5 power from source in kW for the
-// building, 4 the heat ratio in kWh/kWh.
+// -100..100): kinds 1 power need, 2 produced power, 3 bought power, 5 power from source in W per m² of
+// floor, 4 the heat ratio in kWh/kWh.
 #pragma once
 
 #include <QLocale>
@@ -32,12 +32,13 @@ struct HeatCurveConversion {
     int unit = CurveWPerM2;      // the list index; below 0 when nothing is chosen
     bool periodChosen = true;    // a day period is chosen
     float Kr_Totalyta = 0;       // floor area, m²
-    float MaxSumPower = 0;       // the power at which the supply line reaches DimSupplyTemp
+    float MaxSumPower = 0;       // the power (W/m²) at which the supply line reaches DimSupplyTemp
     float DimSupplyTemp = 50;    // °C
 };
 
-// A result value in the chosen unit. The supply-line temperature of a straight heating curve for the
-// unit "temperature": 20 °C at no load, DimSupplyTemp at MaxSumPower. A floor area of 0 gives 0 per m².
+// A result value (W/m² of floor) in the chosen unit: per m² as it is, for the building times the floor
+// area (0 without a floor area). The supply-line temperature of a straight heating curve for the unit
+// "temperature": 20 °C at no load, DimSupplyTemp at MaxSumPower (W/m² like the value).
 float GetV(float value, const HeatCurveConversion& c);
 
 // The top, the label step and the label format of the value axis for the largest value drawn.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kr7 {
 namespace {
 
@@ -55,27 +57,35 @@ TEST(HeatCurveValues, ValueAxisLabelsStopHalfAStepBelowTheTop)
 
 TEST(HeatCurveValues, UnitsByHand)
 {
+    // 10 W per m² of floor: the same per m² at every floor area, the building's figure by its area.
     HeatCurveConversion c;
-    c.Kr_Totalyta = 200;
     c.MaxSumPower = 20;
     c.DimSupplyTemp = 50;
     struct Case {
         int unit;
-        float value;
+        double perFloorM2;  // the figure per m² of floor area (building units) or as it is
+        bool building;
     };
-    const Case cases[] = {{CurveWPerM2, 50}, {CurveKwPerM2, 0.05f}, {CurveW, 10000}, {CurveKw, 10},
-                          {CurveMw, 0.01f},  {CurveGw, 1e-5f},     {CurveTemperature, 35}, {CurveRatio, 10}, {-1, 0}};
-    for (const auto& k : cases) {
-        c.unit = k.unit;
-        EXPECT_NEAR(GetV(10, c), k.value, 1e-5) << k.unit;
-    }
+    const Case cases[] = {{CurveWPerM2, 10, false}, {CurveKwPerM2, 0.01, false}, {CurveW, 10, true},
+                          {CurveKw, 0.01, true},    {CurveMw, 1e-5, true},       {CurveGw, 1e-8, true},
+                          {CurveTemperature, 35, false}, {CurveRatio, 10, false}, {-1, 0, false}};
+    for (float area : {600.0f, 1000.0f, 2400.0f})
+        for (const auto& k : cases) {
+            c.Kr_Totalyta = area;
+            c.unit = k.unit;
+            const double expected = k.building ? k.perFloorM2 * area : k.perFloorM2;
+            EXPECT_NEAR(GetV(10, c), expected, 1e-6 * std::max(1.0, expected)) << k.unit << " at " << area;
+        }
+    c.Kr_Totalyta = 600;
     c.unit = CurveKw;
+    EXPECT_FLOAT_EQ(GetV(23.3f, c), 13.98f);  // the office's 23.3 W/m² over 600 m²
     c.periodChosen = false;
     EXPECT_EQ(GetV(10, c), 0);
     c.periodChosen = true;
-    c.unit = CurveWPerM2;
     c.Kr_Totalyta = 0;
-    EXPECT_EQ(GetV(10, c), 0);  // no floor area: nothing per m²
+    EXPECT_EQ(GetV(10, c), 0);  // no floor area: no building's kW
+    c.unit = CurveWPerM2;
+    EXPECT_EQ(GetV(10, c), 10);  // but the figure per m² stands
 }
 
 std::vector<HeatCurveUnitValues> units(float a, float b, bool secondSolar = false)

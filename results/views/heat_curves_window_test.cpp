@@ -35,7 +35,7 @@ struct CurvesRunData {
                 for (int p = 0; p <= 2; ++p)
                     for (int c = 0; c <= 3; ++c)
                         for (int t = -100; t <= 100; ++t)
-                            unit->DayPower(k, p, c, t) = float(u);
+                            unit->DayPower(k, p, c, t) = k == 4 ? float(u) : 10.0f * float(u);  // W/m²
             heat.setUnit(u, unit);
         }
     }
@@ -89,7 +89,7 @@ TEST_F(HeatCurvesWindow, FirstOpeningDrawsTheBoughtPowerPerSquareMetre)
     // The undamped whole-day range of the climate.
     EXPECT_EQ(control<QLineEdit>(*w, "MinOutdoorTempToDraw")->text(), "-30");
     EXPECT_EQ(control<QLineEdit>(*w, "MaxOutdoorTempToDraw")->text(), "30");
-    // Stacked: 1 + 2 kW over 100 m² is 30 W/m², on the scale of 50.
+    // Stacked: 10 + 20 W/m² is 30 W/m², on the scale of 50 (3 kW for the 100 m²).
     EXPECT_FLOAT_EQ(w->valueTop(), 50);
     EXPECT_FLOAT_EQ(w->valueStep(), 10);
     EXPECT_TRUE(prompt.messages().isEmpty());
@@ -100,8 +100,8 @@ TEST_F(HeatCurvesWindow, TheTemperatureUnitNeitherStacksNorReadsBeyondTheClasses
     auto w = make();
     control<QComboBox>(*w, "Sort")->setCurrentIndex(CurveTemperature);
     EXPECT_TRUE(control<QLineEdit>(*w, "DimTemp")->isVisibleTo(w.get()));
-    EXPECT_FLOAT_EQ(w->maxSumPower(), 3);
-    // Unit 2 at full power: 20 + 2/3 * 30 = 40 °C; stacked it would have been 70 °C.
+    EXPECT_FLOAT_EQ(w->maxSumPower(), 30);
+    // Unit 2 at full power: 20 + 20/30 * 30 = 40 °C; stacked it would have been 70 °C.
     EXPECT_FLOAT_EQ(w->valueTop(), 50);
     // A range out to ±50 °C reads no class beyond the results.
     control<QLineEdit>(*w, "MinOutdoorTempToDraw")->setText(QStringLiteral("-50"));

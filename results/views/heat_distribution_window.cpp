@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/main_module.h"
 #include "core/ui/picture_box.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "output/office/workbook.h"
@@ -349,11 +350,13 @@ void Heatdiffracton::GetValue(int Unit, int Consumer, int EnergyTypeIndex)
         return;
     const bool S = run_->inputs.AnyWorkHolidaySplit != 0;
     const int N = unitCount();
-    // The calculation's powers are W per m² of floor; the table is in kWh for the building.
+    // The calculation's powers are W per m² of floor; the table is in kWh for the building (the bought
+    // amount in thousands of the fuel's measure per m², as the building's measure).
+    const double area = run_->Kr_Totalyta;
     HeatValues_ = ComputeHeatValues(run_->inputs, N, {Unit, Consumer, EnergyTypeIndex}, S,
-                                    double(run_->Kr_Totalyta) / 1000.0);
+                                    floor_units::buildingKWh(1.0, area));
 
-    // The model's own total of the selection, for the check line.
+    // The model's own year total of the selection, for the check line, in the table's unit.
     double Facit = 0;
     const int step = EnergyTypeIndex == 0 ? 2 : 3;
     if (EnergyTypeIndex == 0 || EnergyTypeIndex == 1) {
@@ -363,7 +366,11 @@ void Heatdiffracton::GetValue(int Unit, int Consumer, int EnergyTypeIndex)
         else if (Unit <= N)
             Facit = run_->heat->Energy(0, Consumer, step, Unit);
     }
-    const double total = HeatValues_(0, 0, 0, 0, 0);
+    Facit = floor_units::buildingKWh(Facit, area);
+    // The table's year: its twelve months (month 0 is not filled).
+    double total = 0;
+    for (int m = 1; m <= 12; ++m)
+        total += HeatValues_(0, 0, 0, 0, m);
     const double Factor = total > 0 ? Facit / total : 1.0;
     Slach->setText(QStringLiteral("Calc:") + Format(total, QStringLiteral("0")) + QStringLiteral(" Facit:") +
                    Format(Facit, QStringLiteral("0")) + QStringLiteral(" Factor") +
@@ -388,6 +395,13 @@ void Heatdiffracton::GetValue(int Unit, int Consumer, int EnergyTypeIndex)
         return cells;
     };
     static constexpr double WeekShare[3] = {1.0, 5.0 / 7.0, 2.0 / 7.0};
+    // Each unit's share takes the same factor as the selection, so that the units still add up to it.
+    for (int k = 0; k <= 3; ++k)
+        for (int u = 1; u <= std::min(N, Primärenergi::MaxUnits); ++u)
+            for (int d = 0; d <= 2; ++d)
+                for (int w = 0; w <= 2; ++w)
+                    for (int m = 0; m <= 12; ++m)
+                        HeatValues_(k, u, d, w, m) *= Factor;
     float acc[3][3] = {};
     for (int m = 0; m <= 12; ++m)
         for (int d = 0; d <= 2; ++d) {

@@ -2,6 +2,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/picture_box.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/test_window_texts.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -28,6 +29,7 @@ struct HeatRunData {
     Array<float, 3> monthPart{{0, 2}, {0, 12}, {-100, 101}};
     Array<float, 1> monthFactor{{0, 13}};
     Primärenergi heat;
+    float area = 1000;
     HeatRunData()
     {
         for (int y = 1; y <= 2; ++y) {
@@ -50,6 +52,14 @@ struct HeatRunData {
             auto unit = std::make_shared<PrimärEnergiUnits>();
             unit->Name = u == 1 ? QStringLiteral("Panna") : QStringLiteral("Pump");
             heat.setUnit(u, unit);
+            // The model's year as the cases give it: u W/m² delivered and u/2 bought for each consumer
+            // over January's 150 hours, Wh per m² of floor.
+            for (int c = 1; c <= 3; ++c) {
+                heat.setEnergy(0, c, 2, u, 150.0f * float(u));
+                heat.setEnergy(0, c, 3, u, 75.0f * float(u));
+            }
+            heat.setEnergy(0, 0, 2, u, 450.0f * float(u));
+            heat.setEnergy(0, 0, 3, u, 225.0f * float(u));
         }
     }
     HeatDistributionRun run() const
@@ -57,7 +67,7 @@ struct HeatRunData {
         HeatDistributionRun r;
         r.inputs = {&gen, &hours, &monthPart, 0, 0, &monthFactor, -2, 2};
         r.heat = &heat;
-        r.Kr_Totalyta = 1000;
+        r.Kr_Totalyta = area;
         return r;
     }
 };
@@ -167,6 +177,21 @@ TEST_F(HeatDistributionWindow, CellValuesForTheExport)
     EXPECT_EQ(Heatdiffracton::CellValue(head), "Dag");
     auto w = make();
     EXPECT_EQ(Heatdiffracton::CellValue(control<QLabel>(*w, "TableValue_2_2_3")), "");  // hidden
+}
+
+TEST_F(HeatDistributionWindow, TheCheckLineComparesTheTablesYearWithTheModelsInOneUnit)
+{
+    // The model's year: 450 and 900 Wh/m² delivered by the two units, the 1350 Wh/m² of January's
+    // table. Calc and Facit are both the building's kWh at any floor area, and agree.
+    for (float area : {600.0f, 1000.0f, 2400.0f}) {
+        data.area = area;
+        auto w = make();
+        const QString kWh = Format(1.35 * area, QStringLiteral("0"));
+        EXPECT_EQ(control<QLabel>(*w, "Slach")->text(),
+                  QStringLiteral("Calc:") + kWh + QStringLiteral(" Facit:") + kWh + QStringLiteral(" Factor") +
+                      Format(1.0, QStringLiteral("0.000000")))
+            << area;
+    }
 }
 
 TEST_F(HeatDistributionWindow, WithoutACalculationItSaysSo)

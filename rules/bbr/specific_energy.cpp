@@ -1,6 +1,7 @@
 #include "rules/bbr/specific_energy.h"
 
 #include "core/base/errors.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/regulation/bbr_editions.h"
@@ -306,29 +307,13 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
         for (int k = 0; k <= 2; ++k)
             set(14, k, heat[std::size_t(k)]);
     } else {
-        if (!(in.Kr_Totalyta > 0))
-            throw DivisionByZeroError(QStringLiteral("The heated floor area (Atemp) is 0: no heat per m²"));
+        // The units' bought energy is per m² of floor already: no floor area enters.
         const Primärenergi& h = *in.heat;
         for (int q = 1; q <= 3; ++q) {
             float S = 0;
-            for (int u = 1; u <= h.UnitNr; ++u) {
-                const auto unit = h.Unit(u);
-                if (!unit)
-                    continue;
-                const float A = h.Energy(0, q, 3, u);
-                const QString t = unit->Sort.toLower();
-                if (t == QStringLiteral("wh"))
-                    S += A / 1000.0f;
-                else if (t == QStringLiteral("kwh"))
-                    S += A;
-                else if (t == QStringLiteral("mwh"))
-                    S += A * 1000.0f;
-                else if (t == QStringLiteral("gwh"))
-                    S += A * 1000000.0f;
-                else
-                    S += A * unit->Energy;
-            }
-            S /= in.Kr_Totalyta;
+            for (int u = 1; u <= h.UnitNr; ++u)
+                if (h.Unit(u))
+                    S += float(floor_units::kWhPerM2(h.BoughtEnergy(0, q, u)));
             heat[0] += S;
             set(9 + q, 0, S);
         }

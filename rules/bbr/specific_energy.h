@@ -112,8 +112,7 @@ struct EnergyBreakdownInputs {
     bool electric = false;               // cooling machines count once, else three times
     float ownCooling = 0;                // kWh/m²
     bool fromHeatUnits = false;          // heat from the production units (year only)
-    const Primärenergi* heat = nullptr;
-    float Kr_Totalyta = 0;
+    const Primärenergi* heat = nullptr;  // its bought energy per m² of floor
     // The Estonian rules: all cooling of the building when the unit's cooling factor is 1 (else none),
     // lighting and equipment wholly property electricity, the cooling machines once, and the year's
     // property electricity weighted by 1.5 (row 18 the unweighted sum).
@@ -128,7 +127,6 @@ struct EnergyBreakdown {
     float operator()(int row, int part) const { return value[std::size_t(row)][std::size_t(part)]; }
 };
 
-// DivisionByZeroError when the heat comes from the units and the floor area is 0.
 EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& result, const EnergyBreakdownInputs& in);
 
 }  // namespace kr7

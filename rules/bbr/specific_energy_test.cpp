@@ -231,35 +231,37 @@ TEST(SpecificEnergyBreakdown, EstonianRules)
     EXPECT_FLOAT_EQ(cooled(13, 0), 85);
 }
 
-TEST(SpecificEnergyBreakdown, HeatFromTheUnits)
+TEST(SpecificEnergyBreakdown, HeatFromTheUnitsIsTheirBoughtEnergyPerM2)
 {
     ResultatClass r;
     Primärenergi heat;
-    auto unit = [](const char* sort, float energy) {
+    auto unit = [](int sortNr, const char* sort, float energy) {
         auto u = std::make_shared<PrimärEnergiUnits>();
-        u->Sort = QString::fromLatin1(sort);
+        u->SortNr = std::int16_t(sortNr);
+        u->Sort = QString::fromUtf8(sort);
         u->Energy = energy;
         return u;
     };
     heat.UnitNr = 2;
     heat.NrOfUnits = 2;
-    heat.setUnit(1, unit("MWh", 1));
-    heat.setUnit(2, unit("m3", 10));
+    heat.setUnit(1, unit(0, "kWh", 1));
+    heat.setUnit(2, unit(2, "m³", 10));
     heat.ClearEnergy();
-    heat.setEnergy(0, 1, 3, 1, 10);   // 10 MWh to radiators: 10 000 kWh
-    heat.setEnergy(0, 3, 3, 2, 50);   // 50 m³ × 10 kWh to hot water
+    heat.setEnergy(0, 1, 3, 1, 30000);  // 30 000 Wh/m² to radiators
+    heat.setEnergy(0, 3, 3, 2, 500);    // 0.5 m³ per m² × 10 kWh/m³ to hot water: 5 kWh/m²
     EnergyBreakdownInputs in;
     in.fromHeatUnits = true;
     in.heat = &heat;
-    in.Kr_Totalyta = 1000;
     const EnergyBreakdown b = CalcEnergyBreakdown(r, in);
-    EXPECT_FLOAT_EQ(b(10, 0), 10);
-    EXPECT_FLOAT_EQ(b(12, 0), 0.5f);
-    EXPECT_FLOAT_EQ(b(14, 0), 10.5f);
-    EXPECT_FLOAT_EQ(b(13, 1), 10.5f * 10 / 24);
+    EXPECT_FLOAT_EQ(b(10, 0), 30);
+    EXPECT_FLOAT_EQ(b(12, 0), 5);
+    EXPECT_FLOAT_EQ(b(14, 0), 35);
+    EXPECT_FLOAT_EQ(b(13, 1), 35.0f * 10 / 24);
     EXPECT_FALSE(b.shown[10][1]);
-    in.Kr_Totalyta = 0;
-    EXPECT_THROW(CalcEnergyBreakdown(r, in), DivisionByZeroError);
+    // A unit named kWh whose energy content says otherwise is counted by its content, as the
+    // calculation bought it.
+    heat.Unit(2)->Sort = QStringLiteral("kWh");
+    EXPECT_FLOAT_EQ(CalcEnergyBreakdown(r, in)(12, 0), 5);
 }
 
 }  // namespace

@@ -97,9 +97,16 @@ TEST_F(Feby12Criteria, TheHeatLossLimitFollowsZoneOrDvutAreaTimeAndStyle)
     EXPECT_NEAR(c().Krav_Värmeförlusttal(), 12.58829, 1e-5);
     r.CalcMethod_I = 0;
     r.Klimatzon_ = 0;
-    in.Kr_Totalyta = 401;
-    EXPECT_FLOAT_EQ(c().Krav_Värmeförlusttal(), -997);
+    // No value stays the mark whatever the allowances: a zone without a limit, a style without one.
+    for (const char* style : {"Passivhus", "MiniEnergihus"})
+        for (float area : {300.0f, 401.0f}) {
+            r.Style = QString::fromLatin1(style);
+            in.Kr_Totalyta = area;
+            r.Verksamhetstid = 70;
+            EXPECT_FLOAT_EQ(c().Krav_Värmeförlusttal(), -999) << style << " " << area;
+        }
     r.Style = QStringLiteral("Villa");
+    r.Klimatzon_ = 1;
     EXPECT_FLOAT_EQ(c().Krav_Värmeförlusttal(), -9999);
 }
 
@@ -119,7 +126,13 @@ TEST_F(Feby12Criteria, TheEnergyLimitByCaseZoneStyleAndArea)
     r.Blandade = 0;
     r.El_värmd = 0;
     in.Kr_Totalyta = 500;
-    EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9994);
+    EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9999);
+    // A zone without a limit is no value too, whatever the style's and the area's allowances.
+    r.Klimatzon_ = 0;
+    for (const char* style : {"Passivhus", "MiniEnergihus"}) {
+        r.Style = QString::fromLatin1(style);
+        EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9999) << style;
+    }
 }
 
 TEST_F(Feby12Criteria, SiteLinkedValuesFollowTheSiteWhileAutomatic)

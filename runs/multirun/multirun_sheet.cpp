@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/numbers/units.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
@@ -13,6 +14,9 @@
 namespace kr7::multirun {
 
 namespace {
+
+constexpr int DeliveredHeatText = 4330;  // "Levererad energi"
+constexpr int BoughtFuelText = 4341;     // "Köpt bränsle för värmeproduktion"
 
 enum class Kind { Single, Integer, Logical, Text };
 
@@ -375,21 +379,25 @@ Cells OutputColumnCells(int kind, int c, const ResultSetStore& store, const Prim
         const float v = EnergySortValue(store.GetStoredDataMem(i, 1, kind + 3), units.energySort, units.totalArea);
         Put(out, i + 23, c, double(v), false, QStringLiteral("0.00"));
     }
-    float S[4][2] = {};
-    for (int unit = 1; unit <= heat.UnitNr; ++unit)
+    // The heat model's delivered heat and bought energy, Wh per m² of floor, as the building's kWh.
+    double S[4][2] = {};
+    for (int unit = 1; unit <= heat.UnitNr; ++unit) {
+        if (!heat.Unit(unit))
+            continue;
         for (int q = 0; q <= 3; ++q) {
-            S[q][0] += heat.Energy(0, q, 2, unit);
-            S[q][1] += heat.Energy(0, q, 3, unit);
+            S[q][0] += floor_units::buildingKWh(heat.Energy(0, q, 2, unit), units.totalArea);
+            S[q][1] += floor_units::buildingKWh(heat.BoughtEnergy(0, q, unit), units.totalArea);
         }
+    }
     Put(out, 40, 1, texts.Strings(7329));
     const int uses[] = {1, 2, 3, 0};
     const int labels[] = {4346, 4347, 4348, 4349};
     for (int k = 0; k < 4; ++k) {
-        const QString label = texts.Strings(4330) + QStringLiteral("  ") + texts.Strings(labels[k]) + QStringLiteral(" kWh");
-        Put(out, 42 + k, c, double(S[uses[k]][0]));
-        Put(out, 42 + k, 1, label);
-        Put(out, 47 + k, c, double(S[uses[k]][1]));
-        Put(out, 47 + k, 1, label);
+        const QString use = QStringLiteral("  ") + texts.Strings(labels[k]) + QStringLiteral(" kWh");
+        Put(out, 42 + k, c, S[uses[k]][0]);
+        Put(out, 42 + k, 1, texts.Strings(DeliveredHeatText) + use);
+        Put(out, 47 + k, c, S[uses[k]][1]);
+        Put(out, 47 + k, 1, texts.Strings(BoughtFuelText) + use);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
 
@@ -142,13 +143,40 @@ TEST(MultiRunSheet, AnOutputColumnIsClearedAndFilledInTheChosenUnits)
     EXPECT_EQ(m.at({21, 1}).toString(), QStringLiteral("<2871> [kWh/m²]"));
     EXPECT_DOUBLE_EQ(m.at({42, 4}).toDouble(), 0);
     EXPECT_EQ(m.at({42, 1}).toString(), QStringLiteral("<4330>  <4346> kWh"));
-    EXPECT_EQ(m.at({47, 1}).toString(), m.at({42, 1}).toString());
+    EXPECT_EQ(m.at({47, 1}).toString(), QStringLiteral("<4341>  <4346> kWh"));
     // Rows 1..55 of the column are cleared first; bold marks rows 7, 8, 15 and 18.
     EXPECT_FALSE(m.at({55, 4}).isValid());
     for (const Cell& c : cells)
         if (c.column == 4 && c.value.isValid() && c.row >= 4 && c.row <= 19) {
             EXPECT_EQ(c.bold, c.row == 7 || c.row == 8 || c.row == 15 || c.row == 18) << c.row;
         }
+}
+
+TEST(MultiRunSheet, TheHeatRowsAreTheBuildingsKWhAtEveryFloorArea)
+{
+    SheetTexts texts;
+    ResultSetStore store;
+    // An oil boiler: 29 094 Wh/m² delivered to radiators, bought 3.2 thousandths of a m³ per m² at
+    // 9960 kWh/m³ (31 872 Wh/m²).
+    Primärenergi heat;
+    heat.UnitNr = 1;
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->SortNr = 2;
+    unit->Energy = 9960;
+    heat.setUnit(1, unit);
+    for (int use : {1, 0}) {
+        heat.setEnergy(0, use, 2, 1, 29094);
+        heat.setEnergy(0, use, 3, 1, 3.2f);
+    }
+    for (float area : {600.0f, 1000.0f, 2400.0f}) {
+        OutputUnits units;
+        units.totalArea = area;
+        const auto m = ByCell(OutputColumnCells(3, 4, store, heat, units, texts));
+        EXPECT_NEAR(m.at({42, 4}).toDouble(), 29.094 * area, 0.01 * area) << area;
+        EXPECT_NEAR(m.at({45, 4}).toDouble(), 29.094 * area, 0.01 * area) << area;
+        EXPECT_NEAR(m.at({47, 4}).toDouble(), 31.872 * area, 0.01 * area) << area;
+        EXPECT_DOUBLE_EQ(m.at({48, 4}).toDouble(), 0) << area;
+    }
 }
 
 TEST(MultiRunSheet, DefaultSheetsTakeTheMissingNames)
