@@ -1,5 +1,6 @@
 #include "economy/multi_fetch.h"
 
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/results/resultat.h"
@@ -25,14 +26,18 @@ MultiFetchSource MultiFetchSource::of(const ResultatClass& year, float Kr_Totaly
             const auto unit = heat->Unit(k);
             if (!unit)
                 continue;
-            s.units.push_back({heat->Energy(0, 0, 3, k), unit->Sort, unit->Price().Value(0)});
+            // The model keeps per m² of floor; the column takes the building's year.
+            const double kWh = floor_units::buildingKWh(heat->BoughtEnergy(0, 0, k), Kr_Totalyta);
+            const double content = unit->BoughtEnergyContent();
+            const double amount = content > 0 ? kWh / content : 0.0;
+            s.units.push_back({float(amount), unit->Sort, unit->Price().Value(0), float(kWh)});
         }
     return s;
 }
 
 float FetchMWh(double whPerM2, float floor)
 {
-    return float(std::floor(whPerM2 * double(floor) / 1000.0) / 1000.0);
+    return float(std::floor(floor_units::buildingKWh(whPerM2, floor)) / 1000.0);
 }
 
 MultiFetchSettings FetchColumn(MultiCalkyl& calk, int c, const MultiFetchSource& s, std::int16_t costSame,
@@ -63,15 +68,12 @@ MultiFetchSettings FetchColumn(MultiCalkyl& calk, int c, const MultiFetchSource&
         } else {
             const MultiFetchSource::Unit u = s.units.empty() ? MultiFetchSource::Unit{} : s.units.front();
             const QString sort = u.sort.toLower();
-            if (sort == QStringLiteral("wh"))
-                calk.energivh(c) = u.amount / 1000000.0f;
-            else if (sort == QStringLiteral("kwh"))
-                calk.energivh(c) = u.amount / 1000.0f;
-            else if (sort == QStringLiteral("mwh"))
-                calk.energivh(c) = u.amount;
-            else if (sort == QStringLiteral("gwh"))
-                calk.energivh(c) = u.amount * 1000.0f;
-            else {
+            const bool energy = sort == QStringLiteral("wh") || sort == QStringLiteral("kwh") ||
+                                sort == QStringLiteral("mwh") || sort == QStringLiteral("gwh");
+            if (energy) {
+                // Bought energy, MWh, whatever multiple of Wh the fuel is counted in.
+                calk.energivh(c) = u.kWh / 1000.0f;
+            } else {
                 // A fuel counted in its own unit, priced per unit of it.
                 calk.energivh(c) = u.amount;
                 calk.EnergyCostHPrim(c) = u.price;

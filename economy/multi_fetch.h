@@ -23,9 +23,10 @@ struct MultiFetchSource {
     double cooling = 0;      // CoolMachDi + CoolMachWaterDi
     float floor = 0;         // Kr_Totalyta
     struct Unit {
-        float amount = 0;    // the year's amount in the measure of sort
+        float amount = 0;    // the building's year amount in the measure of sort
         QString sort;
         float price = 0;     // per unit of that measure
+        float kWh = 0;       // the building's year energy bought, kWh
     };
     std::vector<Unit> units;  // the production units 1..UnitNr
 

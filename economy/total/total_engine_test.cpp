@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -989,16 +990,31 @@ TEST(TotalReadings, UnitEnergiesInKWhAndTheSavedRun)
     heat.Clear();
     auto unit = heat.Unit(1);
     ASSERT_TRUE(unit);
-    unit->Energy = 9.96f;
-    heat.setEnergy(0, 0, 3, 1, 2);
+    // The model keeps per m² of floor: a bought amount of 29.1 thousandths of the fuel's measure per
+    // m², delivered heat 26 190 Wh/m² and a demand of 26 190 Wh/m².
+    heat.setEnergy(0, 0, 3, 1, 29.1f);
+    heat.setEnergy(0, 0, 2, 1, 26190);
+    heat.setEnergy(0, 0, 1, 1, 26190);
     const struct {
+        int sortNr;
         const char* sort;
-        float kWh;
-    } sorts[] = {{"kWh", 2}, {"MwH", 2000}, {"wh", 0.002f}, {"GWh", 2000000}, {"", 19.92f}, {"m3", 19.92f}};
-    for (const auto& s : sorts) {
-        unit->Sort = QString::fromLatin1(s.sort);
-        EXPECT_FLOAT_EQ(GetEne(heat, 1), s.kWh) << s.sort;
-    }
+        float content;         // kWh per measure
+        double kWhPerFloorM2;  // the bought energy per m² of floor
+    } sorts[] = {{0, "kWh", 1, 0.0291}, {1, "MWh", 1000, 29.1}, {2, "m³", 9960, 289.836},
+                 {0, "kWh", 9960, 289.836},  // named kWh, but bought by its content: counted by it
+                 {-1, "-", 1, 0}};
+    for (float area : {600.0f, 1000.0f, 2400.0f})
+        for (const auto& s : sorts) {
+            unit->SortNr = std::int16_t(s.sortNr);
+            unit->Sort = QString::fromUtf8(s.sort);
+            unit->Energy = s.content;
+            EXPECT_NEAR(GetEne(heat, 1, area), s.kWhPerFloorM2 * area, 1e-5 * std::max(1.0, s.kWhPerFloorM2 * area))
+                << s.sort << " " << s.content << " at " << area;
+            // Demand and delivered heat are heat already, whatever the fuel.
+            EXPECT_NEAR(UnitEnergyKWh(heat, 1, 2, area), 26.19 * area, 1e-3 * area) << area;
+            EXPECT_NEAR(UnitEnergyKWh(heat, 1, 1, area), 26.19 * area, 1e-3 * area) << area;
+        }
+    EXPECT_EQ(UnitEnergyKWh(heat, 2, 3, 600), 0.0f);  // an empty place
     TotalAnalysClass a;
     a.EnergiResult(2, 4) = 7;
     a.IntRänta(4) = 3;

@@ -7,6 +7,7 @@
 #include "economy/total/total_profitability.h"
 #include "economy/total/total_texts.h"
 
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
@@ -38,7 +39,7 @@ TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.�
 
 }  // namespace
 
-float GetEne(const Primärenergi& heat, int u) { return UnitEnergyKWh(heat, u, 3); }
+float GetEne(const Primärenergi& heat, int u, float floorArea) { return UnitEnergyKWh(heat, u, 3, floorArea); }
 
 void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt::Shown& s)
 {
@@ -48,20 +49,13 @@ void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt:
     shown.push_back(s);
 }
 
-float UnitEnergyKWh(const Primärenergi& heat, int u, int kind)
+float UnitEnergyKWh(const Primärenergi& heat, int u, int kind, float floorArea)
 {
-    const auto unit = heat.Unit(u);
-    const float amount = heat.Energy(0, 0, kind, u);
-    const QString q = unit ? unit->Sort.toLower() : QString();
-    if (q == QStringLiteral("wh"))
-        return amount / 1000;
-    if (q == QStringLiteral("kwh"))
-        return amount;
-    if (q == QStringLiteral("mwh"))
-        return amount * 1000;
-    if (q == QStringLiteral("gwh"))
-        return amount * 1000000;
-    return unit ? amount * unit->Energy : 0.0f;
+    if (!heat.Unit(u))
+        return 0.0f;
+    // The model keeps Wh per m² of floor; the bought amount becomes energy by the fuel's content.
+    const double perM2 = kind == 3 ? heat.BoughtEnergy(0, 0, u) : heat.Energy(0, 0, kind, u);
+    return float(floor_units::buildingKWh(perM2, floorArea));
 }
 
 float GetEneKost(const Primärenergi& heat, int u, float energy)
@@ -84,17 +78,18 @@ CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float
     return e;
 }
 
-CaseEnergies UnitEnergies(const ProjectModel&, const CalcResultSets&, const Primärenergi& heat)
+CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets&, const Primärenergi& heat)
 {
     CaseEnergies e;
+    const float area = p.building.Kr_Totalyta;
     for (int u = 1; u <= heat.UnitNr; ++u) {
         const auto unit = heat.Unit(u);
         if (!unit)
             continue;
         if (unit->FuelNr == 3)
-            e.el += GetEne(heat, u);
+            e.el += GetEne(heat, u, area);
         else
-            e.heat += GetEne(heat, u);
+            e.heat += GetEne(heat, u, area);
     }
     return e;
 }

@@ -133,11 +133,11 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones,
                   const std::vector<const ProjectModel*>& models, const std::vector<const ResultatClass*>& years,
                   const std::vector<CaseEnergies>& energies, ResultatClass& out);
 
-// The energy of heat-production unit u in kWh (its stored amount converted from its Sort).
-float GetEne(const Primärenergi& heat, int u);
-// A stored amount (step `kind` of the unit's energies) of unit u in kWh: by its Sort (Wh, kWh, MWh,
-// GWh in any case) or, for a fuel quantity, times the unit's energy content.
-float UnitEnergyKWh(const Primärenergi& heat, int u, int kind);
+// The energy bought for heat-production unit u, kWh for the building of floorArea m².
+float GetEne(const Primärenergi& heat, int u, float floorArea);
+// Step `kind` of unit u's energies (1 demand, 2 delivered heat, 3 bought energy: the bought amount
+// times the fuel's energy content), kWh for the building of floorArea m²; 0 for an empty place.
+float UnitEnergyKWh(const Primärenergi& heat, int u, int kind, float floorArea);
 // Adds a text to what a run has to say, unless it is there already.
 void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt::Shown& s);
 // The cost of `energy` quantities of the unit's supply.

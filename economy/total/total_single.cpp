@@ -22,8 +22,7 @@ CaseEnergies SingleRunEnergies(const ProjectModel& p, const CalcResultSets& resu
             y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0)) *
            area / 1000;
     for (int u = 1; u <= heat.UnitNr; ++u)
-        if (heat.Unit(u))
-            e.heat += UnitEnergyKWh(heat, u, 1);
+        e.heat += UnitEnergyKWh(heat, u, 1, area);
     const auto& h = p.hvac;
     const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
     e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;

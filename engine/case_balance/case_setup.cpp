@@ -126,6 +126,8 @@ void SetupFanSchedule(CaseCall& cc)
 
 void FillHeatClassTables(CalcContext& ctx, HeatClassTables& heat)
 {
+    // The cases are per m² of floor; the units' power limits are the building's kW.
+    heat.FloorArea = ctx.project.building.Kr_Totalyta;
     const RunTables& t = ctx.tables;
     const ClimateStepTables& k = t.climateStep;
     for (int p = 0; p <= 2; ++p) {

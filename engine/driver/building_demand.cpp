@@ -31,6 +31,8 @@ BuildingClassDemand BuildingDemandOf(const RunTables& t)
     b.tables.InterpolateTwoPoints = {};
     b.tables.BuildingHorizon = {};
     b.tables.CollectorHorizon = {};
+    // The demand here is the building's kW, like the units' power limits: nothing to convert.
+    b.tables.FloorArea = 0;
     b.fillEdges();
     return b;
 }

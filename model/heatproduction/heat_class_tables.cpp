@@ -1,5 +1,7 @@
 #include "model/heatproduction/heat_class_tables.h"
 
+#include "model/heatproduction/floor_units.h"
+
 namespace kr7 {
 
 namespace {
@@ -31,6 +33,11 @@ float HeatClassTables::vstreck(int direction, int component, float outdoorTemp) 
 float HeatClassTables::interpolateTwoPoints(float T, float lowValue, float highValue) const
 {
     return InterpolateTwoPoints ? InterpolateTwoPoints(T, lowValue, highValue) : highValue;
+}
+
+float HeatClassTables::casePower(float buildingKW) const
+{
+    return FloorArea > 0 ? float(floor_units::wPerM2(buildingKW, FloorArea)) : buildingKW;
 }
 
 }  // namespace kr7

@@ -40,6 +40,12 @@ struct HeatClassTables {
     std::int16_t MonthCutOffSwitch = 0;
     // Outdoor temperature of each class, °C (day part 0..2, class -100..100): 1 day part, 2 night part.
     Array<float, 2> ClassPartTemperature;
+    // The floor area (m²) the case's powers are per: the units' power limits are typed in kW for the
+    // building and meet a demand in W/m² through it. 0 when the case's powers are the building's own
+    // kW (the building test of a heat pump): the limits are taken as they are.
+    float FloorArea = 0;
+    // A power typed in kW for the building, in the unit of the case's powers.
+    float casePower(float buildingKW) const;
 
     // ---- written by the model, for the result views and the later steps ----
     // Brine temperature of the heat pump at each class (class -100..100).

@@ -258,9 +258,9 @@ void PrimärEnergiUnits::Right()
     UnforeseenSplitCount = 0;
 }
 
-float PrimärEnergiUnits::CalcLimitedPower() const
+float PrimärEnergiUnits::CalcLimitedPower(const HeatClassTables& tables) const
 {
-    return Limited == 1 ? LimitedPower : 1e14f;
+    return Limited == 1 ? tables.casePower(LimitedPower) : 1e14f;
 }
 
 }  // namespace kr7

@@ -239,7 +239,8 @@ TEST_F(HeatPumpPerformance, PreparingKeepsTheTypedLimit)
     unit.LimitedPowerTemp = 2;
     unit.Right();
     EXPECT_FLOAT_EQ(unit.LimitedPower, 7);
-    EXPECT_FLOAT_EQ(unit.CalcLimitedPower(), 1e14f);
+    const HeatClassTables building;  // no floor area: the case's powers are the building's kW
+    EXPECT_FLOAT_EQ(unit.CalcLimitedPower(building), 1e14f);
     EXPECT_FLOAT_EQ(unit.LimitedPowerTemp, 2);
 
     unit.Limited = 1;
@@ -247,7 +248,13 @@ TEST_F(HeatPumpPerformance, PreparingKeepsTheTypedLimit)
     unit.LimitedPowerTypeData = 3.5f;
     unit.LimitedPowerTemp = 9;
     unit.Right();
-    EXPECT_FLOAT_EQ(unit.CalcLimitedPower(), 7);
+    EXPECT_FLOAT_EQ(unit.CalcLimitedPower(building), 7);
+    // Per m² of floor: the typed 7 kW over the floor area.
+    for (float area : {600.0f, 1000.0f, 2400.0f}) {
+        HeatClassTables perM2;
+        perM2.FloorArea = area;
+        EXPECT_FLOAT_EQ(unit.CalcLimitedPower(perM2), 7000.0f / area) << area;
+    }
     EXPECT_FLOAT_EQ(unit.LimitedPowerTemp, 2);
     unit.DayUseSum2(1, 3) = 4;
     unit.DaySum3(2) = 4;

@@ -335,9 +335,10 @@ public:
                                 float LowestsDt = 5.0f) const;
     // Prepares the unit for a calculation: solar angles, the derived compressor limit, working tables.
     void Right();
-    // The power limit of the plain split: LimitedPower when the unit is limited (Limited 1), else no
-    // limit (1e14). The unit keeps the limit the user typed either way.
-    float CalcLimitedPower() const;
+    // The power limit of the plain split in the unit of the case's powers: LimitedPower (kW for the
+    // building) through the tables' floor area when the unit is limited (Limited 1), else no limit
+    // (1e14). The unit keeps the limit the user typed either way.
+    float CalcLimitedPower(const HeatClassTables& tables) const;
     // Cases of the last calculation in which the heat-pump split met a priority setting that none of
     // its orders foresees and shared a too small budget in proportion to the electric needs; Right
     // clears it. The caller reports it once after the run.

@@ -82,19 +82,21 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
         switch (Heater_TypeNr) {
         case 0:
         case 1: {
-            const float limit = CalcLimitedPower();
+            const float limit = CalcLimitedPower(tables);
             float factor = limit / TotalNeed;
             Distrub(Limited, limit, TotalNeed, EnergyPart, factor, Prior, Powerneed, PowerProd, PowerCons, EnergyPart);
             break;
         }
         case 2: {
-            std::array<float, 3> PartPowerLimit{0.0f, LimitedPowerTemp, LimitedPowerTemp};
+            // The electric and source limits are typed in kW for the building; the case is per m².
+            const float electricLimit = tables.casePower(LimitedPowerTemp);
+            std::array<float, 3> PartPowerLimit{0.0f, electricLimit, electricLimit};
             Array<float, 2> ScaledNeed = Powerneed;
             CalcHeatPumpCOPAll(0, FTempI, ScaledNeed, tables);
             for (int p = 1; p <= 2; ++p)
                 sourcePowerOfDayPart(*this, p, t, ScaledNeed);
             if (LimetedSourcePower == 1) {
-                const float L = LimetedSourcePowerValue;
+                const float L = tables.casePower(LimetedSourcePowerValue);
                 for (int p = 1; p <= 2; ++p) {
                     if (!(DayPower(5, p, 0, t) > L))
                         continue;
@@ -120,7 +122,7 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
                             for (int u = 1; u <= 3; ++u)
                                 if (flags[u] == 1 && COPResAll(p, u) != 0.0f)
                                     compressor += ScaledNeed(p, u) / COPResAll(p, u);
-                            PartPowerLimit[p] = std::min(LimitedPowerTemp, compressor);
+                            PartPowerLimit[p] = std::min(electricLimit, compressor);
                         }
                     } else {
                         for (int u = 1; u <= 3; ++u)

@@ -75,6 +75,39 @@ TEST_F(UnitOperation, APlainUnitBuysItsHeatOverEfficiencyTimesContent)
     EXPECT_FLOAT_EQ(cons(1, 1), 10.0f);
 }
 
+TEST_F(UnitOperation, APowerLimitTypedInKWHoldsTheBuildingsKWAtEveryFloorArea)
+{
+    // A demand of 20 W/m² on radiators by day. A boiler limited to 6 kW, a heat pump with a compressor
+    // of 3 kW at a COP of 4 (12 kW of heat) and the same pump with a source of 2 kW (2 / 0.75 kW of
+    // heat): each delivers its kW whatever the floor area, the rest is left.
+    struct Case {
+        const char* name;
+        double buildingKW;
+    };
+    for (const Case& c : {Case{"boiler", 6.0}, Case{"compressor", 12.0}, Case{"source", 2.0 / 0.75}})
+        for (float area : {600.0f, 1000.0f, 2400.0f}) {
+            tables.FloorArea = area;
+            std::shared_ptr<PrimärEnergiUnits> unit;
+            if (QLatin1String(c.name) == QLatin1String("boiler")) {
+                unit = testing::boiler();
+                unit->Limited = 1;
+                unit->LimitedPower = 6;
+            } else {
+                unit = testing::heatPump();
+                unit->LimitedPowerTemp = 3;
+                if (QLatin1String(c.name) == QLatin1String("source")) {
+                    unit->LimitedPowerTemp = 100;
+                    unit->LimetedSourcePower = 1;
+                    unit->LimetedSourcePowerValue_v = unit->LimetedSourcePowerValue_s = 2;
+                }
+            }
+            Array<float, 2> need = caseTable({{{20, 0, 0}, {0, 0, 0}}});
+            run(*unit, need);
+            EXPECT_NEAR(double(prod(1, 1)) * area / 1000.0, c.buildingKW, 0.03 * c.buildingKW) << c.name << " " << area;
+            EXPECT_NEAR(double(need(1, 1)) + double(prod(1, 1)), 20.0, 0.05) << c.name << " " << area;
+        }
+}
+
 TEST_F(UnitOperation, AnUnknownKindRecordsTheDemandAndNeitherDeliversNorBuys)
 {
     auto unit = testing::boiler();
