@@ -432,7 +432,8 @@ TEST_F(Feby12Sveby, AStandardClimatePlaceOpensWithTheStationAndZoneOfThePlace)
 TEST_F(Feby12Wiring, AHeatPumpsElectricityCountsInTheDeliveredEnergy)
 {
     choose("MNUFile_new1");
-    ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 3), 1);
+    // A compressor of 1.8 kW: the pump covers part of the office's heat, district heating the rest.
+    ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 1.8f), 1);
     app->calculate();
     Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
     EXPECT_TRUE(control<QCheckBox>(w, "Blandade")->isChecked());
