@@ -93,6 +93,8 @@ TEST_F(UpdateWiring, TheCheckSaysWhetherANewerEditionExistsWhileTheProgramGoesOn
     server.files[kSignaturePath] = QByteArray(64, 'A') + "==\n";
     server.requests.clear();
     prompt.clear();
+    // The first fetch is let go once its answer has been handled.
+    QCoreApplication::processEvents();
     w->Update->click();
     kr7::testing::waitUntil([this] { return !prompt.shown().empty(); });
     ASSERT_EQ(prompt.shown().size(), 1u);
