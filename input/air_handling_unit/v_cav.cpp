@@ -656,6 +656,7 @@ void V_CAV::build()
     onChange(leaking_, [this] { leakageLabel(leaking_, leakingexpl_); DrawLeaking(); });
     onChange(leakfakt_, [this] { leakageLabel(leakfakt_, leakfaktexpl_); DrawLeaking(); });
     onChange(SpecialInair_, [this](bool on) { SpecialInairSet_->setVisible(on); });
+    onChange(AdvancedVVX_, [this](bool on) { AdvancedVVX_Click(on); });
     // The SFP box and the panel's SFP at the maximum flow show one value.
     onChange(fantal_, [this](const QString& t) {
         if (SFPSpec_->maxFlowSfp()->text() != t)
@@ -852,6 +853,7 @@ void V_CAV::load()
     TwoFS_->setChecked(s == 2 || h.Bl_TwoFlow(day) != 0);
     FFnatt_->setChecked(h.Kr_NightOnlyLowFlow(day) != 0);
     AdvancedVVX_->setChecked(std::nearbyint(h.Kr_VerkningsgradVariUse(day, 1)) != 0);
+    AdvancedVVX_Click(AdvancedVVX_->isChecked());
     fantal_->setText(PlainText(DynamicValue(h.Kr_Fantal(day))));
     FreqContr_->setChecked(h.Kr_FreqContr(day) != 0);
     AC_->setChecked(s == 2 || s == 3 || (setting_.coolon && h.Bl_AC(day) != 0));
@@ -1184,6 +1186,32 @@ void V_CAV::buildExamples()
     h->addWidget(cancel);
     v->addLayout(h);
     Forkl1_->hide();
+}
+
+void V_CAV::AdvancedVVX_Click(bool on)
+{
+    if (QWidget* set = findChild<QWidget*>(QStringLiteral("AdvancedVVX_Set")))
+        set->setVisible(on);
+    // Switched off by the user, the detailed settings of the day type go at once (a later tick does not
+    // bring them back; Cancel of the window does). The box set from the project while the window loads
+    // wipes nothing.
+    if (on || loading_.isSet())
+        return;
+    AdvancedRecovery& r = Kr_VVXCav;
+    r.limit = 0;
+    r.settings(1) = 0;
+    for (int m = 0; m <= 1; ++m)
+        for (int k = 1; k <= 4; ++k)
+            r.data(m, k) = 0;
+    r.fullUse = 0;
+    for (int k : {4, 2, 3})
+        r.settings(k) = 0;
+    for (int k = 0; k <= 5; ++k) {
+        r.settings(k + 5) = 0;
+        r.data(0, k + 5) = 0;
+    }
+    for (int k : {7, 10, 5})
+        r.data(1, k) = 0;
 }
 
 void V_CAV::Avanze_Click()
@@ -1766,15 +1794,6 @@ bool V_CAV::Ok_Click()
     // 3. Heat recovery.
     StoreAdvancedRecovery(h, day, Kr_VVXCav);
     h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
-    if (!AdvancedVVX_->isChecked()) {
-        h.Kr_VerkningsgradLimit(day) = 0;
-        h.Kr_InAirProtected(day) = 0;
-        for (int k = 2; k <= 10; ++k)
-            h.Kr_VerkningsgradVariUse(day, k) = 0;
-        for (int j = 0; j <= 1; ++j)
-            for (int k = 1; k <= 4; ++k)
-                h.Kr_VerkningsgradVariabel(day, j, k) = 0;
-    }
     // 5. Special functions.
     h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
     for (int k = 0; k <= 12; ++k)
