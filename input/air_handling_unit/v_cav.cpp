@@ -54,7 +54,7 @@ enum : int {
     TextBreakFailed = 3327, TextOkFailed = 3331, TextSpeedControl = 3485, TextNaturalDraught = 3990,
     TextAdvanced = 4040, TextHeatLimit1 = 5571, TextHeatLimit2 = 5572, TextKeepValues = 5573,
     TextCheckTitle = 5574, TextSet = 7546,
-    TextFullFlow = 7966, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
+    TextFullFlow = 7966, TextFullFlowHere = 9101, TextFullFlowUnit = 9102, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
     TextTwoSpeed = 7971, TextBreakPoint = 7972, TextNightLowOnly = 7973, TextNecessaryFlow = 7974,
     TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 7977, TextCoolRecovery = 7978,
     TextNightFan = 3276, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
@@ -628,6 +628,14 @@ void V_CAV::build()
 
     // Handlers: they run for changes made by code as well; the edit mark keeps them out of the loading.
     onChange(MaxFlowExc_, [this] { flowTyped(SlotMax); }, &loading_);
+    // A right click on the full flow tells it in l/s m², whatever unit it is typed in.
+    MaxFlowExc_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MaxFlowExc_, &QWidget::customContextMenuRequested, this, [this] {
+        const double flow = AirFlowTextFromUnit(MaxFlowExc_->text(), std::int16_t(flowSort_[SlotMax]), setting_.Kr_Totalyta,
+                                                setting_.Kr_VOLYM, PercentReferenceFlow);
+        prompt_.message(texts_.Strings(TextFullFlowHere) + Format(flow, QStringLiteral("0.00"), QLocale()) +
+                        texts_.Strings(TextFullFlowUnit));
+    });
     onChange(MinFlowExc_, [this] { flowTyped(SlotMin); }, &loading_);
     for (int i = 0; i < 2; ++i) {
         onChange(HygDayExc_[i], [this, i] { flowTyped(i == 0 ? SlotHygDay : SlotHygDay2); }, &loading_);
@@ -1417,6 +1425,9 @@ void V_CAV::flowTyped(int slot)
         return;
     struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     convertFlow(slot);
+    // Without night operation the day's hygiene flow is the night's; OK converts the copy.
+    if ((slot == SlotHygNight || slot == SlotHygNight2) && !nightfan_->isChecked())
+        HygDayExc_[slot == SlotHygNight ? 0 : 1]->setText(entry->text());
 }
 
 void V_CAV::unitChanged(int slot)
