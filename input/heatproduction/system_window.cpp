@@ -81,7 +81,7 @@ constexpr int TextDayAndNight = 7952;
 constexpr int TextRecalculate = 7953;
 // Column captions: ventilation, radiators, hot water, total.
 constexpr int TextColumns[4] = {9040, 9039, 9041, 2872};
-constexpr int TextKWh = 8824;
+constexpr int TextWhPerM2 = 6626;  // "Wh/m2": the model's energies per m² of floor
 constexpr int TextFetchUnit = 7954;
 constexpr int TextStoreUnit = 7955;
 constexpr int TextNoFileLoaded = 7956;
@@ -1092,7 +1092,7 @@ QWidget* System::buildTable(int t, QWidget* parent)
                 cell->setMinimumWidth(70);
                 grid->addWidget(cell, top + 2 + r, 1 + c);
             }
-            grid->addWidget(label(firstUnit + r, TextKWh, false), top + 2 + r, 5);
+            grid->addWidget(label(firstUnit + r, TextWhPerM2, false), top + 2 + r, 5);
         }
     };
     static const int propsA[3] = {2, 3, 5};
@@ -1136,7 +1136,7 @@ QWidget* System::buildTable(int t, QWidget* parent)
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(cell, 16, 1 + c);
         }
-        grid->addWidget(label(76, TextKWh, false), 16, 5);
+        grid->addWidget(label(76, TextWhPerM2, false), 16, 5);
         for (int i = 76; i <= 81; ++i)
             text[i]->hide();
         row = 17;
@@ -1173,7 +1173,7 @@ void System::Update_Click(int index)
         fillBlock(2, 10, 1, false);
         fillBlock(2, 46, 2, false);
         for (int c = 0; c < 4; ++c)
-            tableText(2, 80 - c)->setText(Format(double(work_->Energy(0, c == 3 ? 0 : c + 1, 3, 0)), QStringLiteral("0")));
+            tableText(2, 80 - c)->setText(Format(double(work_->BoughtEnergy(0, c == 3 ? 0 : c + 1, 0)), QStringLiteral("0")));
     } else {
         fillBlock(3, 10, 1, false);
         SelSys3_Change();
@@ -1182,12 +1182,14 @@ void System::Update_Click(int index)
 
 void System::fillBlock(int table, int firstCell, int unit, bool plain)
 {
-    // Rows: produced energy day, night, whole day; consumed fuel day, night, whole day. Columns: the
-    // ventilation coil, the radiator circuit, hot water and all three.
+    // Rows: produced energy day, night, whole day; consumed fuel day, night, whole day, as the energy
+    // it holds. Columns: the ventilation coil, the radiator circuit, hot water and all three. Wh per m²
+    // of floor, as the model keeps them.
     static const int parts[6] = {1, 2, 0, 1, 2, 0};
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 4; ++c) {
-            const float v = work_->Energy(parts[r], c == 3 ? 0 : c + 1, r < 3 ? 2 : 3, unit);
+            const int use = c == 3 ? 0 : c + 1;
+            const float v = r < 3 ? work_->Energy(parts[r], use, 2, unit) : work_->BoughtEnergy(parts[r], use, unit);
             tableText(table, firstCell + 4 * r + c)
                 ->setText(plain ? PlainText(DynamicValue(v)) : Format(double(v), QStringLiteral("0")));
         }
@@ -1209,7 +1211,7 @@ void System::SelSys3_Change()
     tableText(3, 45)->setText(c_.texts.Strings(TextFuelOfSystem) + QLatin1Char(' ') + QString::number(n));
     fillBlock(3, 46, n, true);
     for (int c = 0; c < 4; ++c)
-        tableText(3, 80 - c)->setText(PlainText(DynamicValue(work_->Energy(0, c == 3 ? 0 : c + 1, 3, 0))));
+        tableText(3, 80 - c)->setText(PlainText(DynamicValue(work_->BoughtEnergy(0, c == 3 ? 0 : c + 1, 0))));
     applySolarRule(3, n, true);
 }
 

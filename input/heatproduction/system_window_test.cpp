@@ -375,14 +375,26 @@ struct SystemTables : SystemWindow {
         c.calculate = [this](std::shared_ptr<Primärenergi>& model, bool solar) {
             ++calculations;
             lastSolar = solar;
-            // The run hands back another object holding the energies.
+            // The run hands back another object holding the energies; place 0 is the sum of the units,
+            // as the model books it, and the units' fuels hold 1 kWh per measure.
             auto booked = std::make_shared<Primärenergi>(*model);
-            for (int unit = 0; unit <= 25; ++unit)
+            for (int unit = 1; unit <= 25; ++unit) {
+                if (const auto u = booked->Unit(unit))
+                    u->Energy = 1;
                 for (int part = 0; part <= 2; ++part)
                     for (int use = 0; use <= 3; ++use)
                         for (int kind = 2; kind <= 3; ++kind)
                             booked->setEnergy(part, use, kind, unit,
                                               float(1000 * unit + 100 * part + 10 * use + kind) + 0.6f);
+            }
+            for (int part = 0; part <= 2; ++part)
+                for (int use = 0; use <= 3; ++use)
+                    for (int kind = 2; kind <= 3; ++kind) {
+                        float sum = 0;
+                        for (int unit = 1; unit <= booked->UnitNr; ++unit)
+                            sum += booked->Energy(part, use, kind, unit);
+                        booked->setEnergy(part, use, kind, 0, sum);
+                    }
             model = booked;
             return true;
         };
@@ -399,14 +411,16 @@ TEST_F(SystemTables, EachOptionCalculatesWithTheCopyAndFillsItsTable)
     w->show();
     EXPECT_EQ(calculations, 2);
     EXPECT_FALSE(lastSolar);
-    // One unit: the heat supply as a whole, whole numbers. Row 0 is produced energy by day (part 1, kind
-    // 2), columns ventilation (use 1), radiators (2), hot water (3) and total (0).
-    EXPECT_EQ(cell(1, 10), QStringLiteral("113"));
-    EXPECT_EQ(cell(1, 11), QStringLiteral("123"));
-    EXPECT_EQ(cell(1, 13), QStringLiteral("103"));
-    // Row 5, consumed fuel of the whole day: 0 + 0 + 30 + 3 + 0.6 rounds up.
-    EXPECT_EQ(cell(1, 10 + 4 * 5 + 2), QStringLiteral("34"));
-    EXPECT_EQ(w->Working().Energy(1, 1, 2, 0), 112.6f);
+    // One unit: the heat supply as a whole (place 0, its one unit), whole numbers, Wh/m². Row 0 is
+    // produced energy by day (part 1, kind 2), columns ventilation (use 1), radiators (2), hot water (3)
+    // and total (0).
+    EXPECT_EQ(cell(1, 10), QStringLiteral("1113"));
+    EXPECT_EQ(cell(1, 11), QStringLiteral("1123"));
+    EXPECT_EQ(cell(1, 13), QStringLiteral("1103"));
+    // Row 5, the energy of the fuel bought over the whole day: 1000 + 0 + 30 + 3 + 0.6 rounds up.
+    EXPECT_EQ(cell(1, 10 + 4 * 5 + 2), QStringLiteral("1034"));
+    EXPECT_EQ(w->Working().Energy(1, 1, 2, 0), 1112.6f);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("System1text_34"))->text(), QStringLiteral("Wh/m2"));
     // A project untouched by the window's runs.
     EXPECT_EQ(project.Energy(1, 1, 2, 0), 0.0f);
 
@@ -434,9 +448,10 @@ TEST_F(SystemTables, TheManyUnitTableShowsTheChosenUnitAsPlainNumbers)
     type(QStringLiteral("UnitNr"), QStringLiteral("5"));
     EXPECT_EQ(cell(3, 83), QStringLiteral("System 5"));
     EXPECT_NE(w->Working().Unit(5), nullptr);
-    // The combined fuel row holds unit 0's whole-day fuel: ventilation in 80 ... total in 77.
-    EXPECT_EQ(cell(3, 80), QString::number(13.6f));
-    EXPECT_EQ(cell(3, 77), QString::number(3.6f));
+    // The combined fuel row holds the five units' whole-day fuel energy, each by its own content:
+    // ventilation in 80 (1000 × 15 + 5 × 13.6) ... total in 77 (15 000 + 5 × 3.6).
+    EXPECT_EQ(cell(3, 80), QString::number(15068.0f));
+    EXPECT_EQ(cell(3, 77), QString::number(15018.0f));
 }
 
 TEST_F(SystemTables, ASolarUnitShowsOnlyItsProducedEnergy)
@@ -470,8 +485,8 @@ TEST_F(SystemTables, DayAndNightRowsAndTheCommonFuelRow)
     EXPECT_EQ(w->Working().SamePrimEnergi, 1);
     for (int i = 76; i <= 81; ++i)
         EXPECT_TRUE(cellShown(2, i)) << i;
-    EXPECT_EQ(cell(2, 80), QStringLiteral("14"));
-    EXPECT_EQ(cell(2, 77), QStringLiteral("4"));
+    EXPECT_EQ(cell(2, 80), QStringLiteral("3027"));  // 1000 × 3 + 2 × 13.6
+    EXPECT_EQ(cell(2, 77), QStringLiteral("3007"));
     find<QCheckBox>(QStringLiteral("SamePrimEnergi"))->click();
     EXPECT_EQ(w->Working().SamePrimEnergi, 0);
     EXPECT_FALSE(cellShown(2, 81));

@@ -607,6 +607,9 @@ void ParametricstudiesPrimHeat::RitaRutor()
         Sortdescr->setText(c_.texts.Strings(NeedsText).arg(n));
 }
 
+// The units' energies are Wh per m² of floor, as the heat-production model keeps them.
+QString ParametricstudiesPrimHeat::valueAxisTitle() const { return c_.texts.Strings(EnergyAxisText); }
+
 QString ParametricstudiesPrimHeat::exportName() const { return Variablelista->currentText(); }
 QString ParametricstudiesPrimHeat::exportUnit() const { return Sortdescr->text(); }
 
@@ -669,17 +672,19 @@ bool ParametricstudiesPrimHeat::Draw_Click()
     }
     startRun(std::move(cases), [this, chosen, units, n = xs.size()](std::size_t i, const ParametricStep& step) {
         // The energy bought for the ticked outputs; a solar collector buys nothing, so its displays show
-        // the heat delivered.
-        constexpr int Bought = 3, Delivered = 2;
+        // the heat delivered. Both are Wh per m² of floor, as the model keeps them (the axis says so).
+        constexpr int Delivered = 2;
         if (i >= n || !step.heat || !step.results)
             return;
         const Primärenergi& h = *step.heat;
         const int row = int(i) + 1;
         if (display_ <= 0) {
             // Each ticked output has its own use of the studied unit: total, radiators, ventilation, hot water.
-            for (int k = 1; k <= outputs_; ++k)
-                table_.at(row, k) = double(h.Energy(0, parametric::UnitOutputUse(chosen[std::size_t(k - 1)]),
-                                                    display_ == 0 ? Delivered : Bought, chosenUnit));
+            for (int k = 1; k <= outputs_; ++k) {
+                const int use = parametric::UnitOutputUse(chosen[std::size_t(k - 1)]);
+                table_.at(row, k) = double(display_ == 0 ? h.Energy(0, use, Delivered, chosenUnit)
+                                                         : h.BoughtEnergy(0, use, chosenUnit));
+            }
             return;
         }
         // Radiators, ventilation and hot water of every unit: as they are in the second table, added up

@@ -181,6 +181,7 @@ public:
 private:
     QString exportName() const override;
     QString exportUnit() const override;
+    QString valueAxisTitle() const override;
     int exportColumns() const override { return shownTable().columns() - 1; }
     const parametric::ResultTable& shownTable() const override { return display_ == 1 ? second_ : table_; }
     QComboBox* Analys = nullptr;

@@ -43,7 +43,14 @@ float Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Uni
 
 float Primärenergi::BoughtEnergy(int Period, int EType, int Unit) const
 {
-    return energy_(Period, EType, 3, Unit) * unitOf(Unit).BoughtEnergyContent();
+    if (Unit != 0)
+        return energy_(Period, EType, 3, Unit) * unitOf(Unit).BoughtEnergyContent();
+    // Place 0, the supply as a whole: its units' energies, each by its own fuel's content.
+    float sum = 0.0f;
+    for (int i = 1; i <= std::min<int>(UnitNr, MaxUnits); ++i)
+        if (unit_(i))
+            sum += energy_(Period, EType, 3, i) * unit_(i)->BoughtEnergyContent();
+    return sum;
 }
 
 void Primärenergi::setEnergy(int Period, int EType, int StepInEnergyCalc, int Unit, float Value)

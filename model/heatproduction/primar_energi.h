@@ -148,7 +148,8 @@ public:
     void setEnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month, float Value);
     // The energy bought for unit Unit (Wh/m² of floor): the stored bought amount (step 3, a thousandth
     // of the fuel's measure per m²) times the unit's BoughtEnergyContent. The readers that want the
-    // energy bought take it here rather than converting by the name of the fuel's measure.
+    // energy bought take it here rather than converting by the name of the fuel's measure. Unit 0
+    // is the supply as a whole, each unit converted by its own fuel.
     float BoughtEnergy(int Period, int EType, int Unit) const;
     // Largest bought electric power by day part, and bought power by day part and use (W/m²).
     float MaxPower_Electric(int DayP) const { return maxPowerElectric_(DayP); }
