@@ -273,7 +273,9 @@ void Application::installWindows()
         User* gains = internalGainsWindows_->openUser();
         if (!gains)
             return std::nullopt;
-        return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp()};
+        return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp(),
+                              [gains](int d, int r) { return gains->WorkingDifferentInYear(d, 2, r) == 1; },
+                              [gains](int r) { return gains->Get_Lvt_diff_area(r); }};
     };
     standardHooks.putWindowValue = [this](int target, bool uValue, float value) {
         Bygg_kon* construction = constructionWindows_->madeConstruction();
