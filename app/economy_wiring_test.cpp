@@ -89,8 +89,9 @@ TEST_F(EconomyWiring, TheWindowPricesTheDistrictHeatAndTheHeatPumpsElectricityBo
 {
     choose("MNUFile_new1");
     ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 3), 1);
-    // The larger floor needs less heat per m²: the pump's limit (W/m²) is lowered with it.
-    for (const auto& [area, limit] : {std::pair{600.0f, 3.0f}, std::pair{2400.0f, 0.2f}}) {
+    // The pump's limit is its compressor's kW for the building: 1.8 kW on 600 m², 0.48 kW on 2400 m²
+    // (3 and 0.2 W/m²), so that the district heat behind it has its share at both sizes.
+    for (const auto& [area, limit] : {std::pair{600.0f, 1.8f}, std::pair{2400.0f, 0.48f}}) {
         app->project().building.Kr_Totalyta = area;
         app->project().heatProduction.Unit(1)->LimitedPower = limit;
         app->calculate();
