@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -29,7 +30,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     run = new Run;
     run->app = std::make_unique<QCoreApplication>(*argc, *argv);
-    run->work = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("kr7-fuzz-XXXXXX")));
+    // The files of an input live in memory where the system offers a folder there: an input is read,
+    // not waited for.
+    const QString memory = QStringLiteral("/dev/shm");
+    const QFileInfo shm(memory);
+    const QString base = shm.isDir() && shm.isWritable() ? memory : QDir::tempPath();
+    run->work = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("kr7-fuzz-XXXXXX")));
     run->place.workFolder = run->work->path();
     run->place.dataFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
     run->kind = kr7::fuzzing::findReaderKind(QStringLiteral(KR7_FUZZ_KIND));
