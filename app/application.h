@@ -306,6 +306,8 @@ public:
     User& internalGains();
     ExtraElWindow& extraElectricity();
     Formhandler& languageTool();
+    // The language text tool pointed at a window, shown modally.
+    void showLanguageTool(QWidget& window);
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
     // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).

@@ -154,7 +154,8 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this](const QImage& picture, double widthCm, double heightCm, const QString& title) {
             printUnitSheet(picture, widthCm, heightCm, title);
         },
-        [this] { activeProject_.PendingChange = true; }, &state_.Ps_RunMode});
+        [this] { activeProject_.PendingChange = true; }, &state_.Ps_RunMode,
+        [this](QWidget& window) { showLanguageTool(window); }});
 }
 
 void Application::printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title)

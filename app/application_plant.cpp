@@ -34,11 +34,7 @@ void Application::installPlantWindows()
         t.weekendSplit = WorkHolidayFlag(*project_) != 0;
         return t;
     };
-    plant.languageTool = [this](QWidget& window) {
-        Formhandler& tool = languageTool();
-        tool.setClientForm(&window);
-        tool.exec();
-    };
+    plant.languageTool = [this](QWidget& window) { showLanguageTool(window); };
     plant.ductLosses = [this](int dayType) {
         // The climate-control system's heat-recovery details: kind 2 of item 5 switches the duct-wall
         // transmission, items 5..7 the losses to the outdoor air, the ground and a fixed temperature.

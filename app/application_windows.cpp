@@ -478,6 +478,13 @@ Formhandler& Application::languageTool()
     return languageWindows_->languageTool();
 }
 
+void Application::showLanguageTool(QWidget& window)
+{
+    Formhandler& tool = languageTool();
+    tool.setClientForm(&window);
+    tool.exec();
+}
+
 BenamningarWindow& Application::benamningar()
 {
     return languageWindows_->benamningar();

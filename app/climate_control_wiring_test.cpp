@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -332,6 +334,45 @@ TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
     CalculateMaxPFF_Class start;
     EXPECT_EQ(winter->text(), QString::number(start.Calculate(app->project().building.Kr_Totalyta, QLocale::c()).toFloat()));
     EXPECT_EQ(summer->text(), summerBefore);
+    climateChild<QPushButton>(*editor, "cancel")->click();
+}
+
+// A right click on the fluid-power window opens the language text tool pointed at it; a left click
+// does not.
+TEST_F(ClimateControlWiring, ARightClickOnTheFluidPowerWindowOpensTheLanguageTool)
+{
+    choose("MNUFile_new1");
+    choose("MNU_HeatGeneration");
+    QWidget* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+            editor = top;
+    ASSERT_NE(editor, nullptr);
+    QString toolFor, labelText;
+    bool leftOpened = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QLatin1String("CalculateMaxPower_fromFluid"));
+        QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w, &left);
+        leftOpened = QApplication::activeModalWidget() != w;
+        QTimer::singleShot(0, [&, w] {
+            QWidget* tool = QApplication::activeModalWidget();
+            ASSERT_NE(tool, nullptr);
+            toolFor = tool->objectName();
+            if (auto* name = tool->findChild<QLabel*>(QStringLiteral("FormName")))
+                labelText = name->text();
+            tool->close();
+            QTimer::singleShot(0, [w] { climateChild<QPushButton>(*w, "Cancel")->click(); });
+        });
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, {});
+        QApplication::sendEvent(w, &right);
+    });
+    climateChild<QPushButton>(*editor, "Command2")->click();
+    EXPECT_FALSE(leftOpened);
+    EXPECT_EQ(toolFor, QLatin1String("Formhandler"));
+    EXPECT_EQ(labelText, QLatin1String("CalculateMaxPower_fromFluid"));
     climateChild<QPushButton>(*editor, "cancel")->click();
 }
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 namespace kr7 {
@@ -35,8 +36,19 @@ TEST_F(IndoorAnalysisWiring, TheExtremesOpenFromTheMenuOnTheLastCalculation)
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.ValueKind, 2);
     // The highest indoor temperature of the calculation and the hours of the first level.
-    EXPECT_NE(control<QLineEdit>(w, "dvardet_0")->text(), QStringLiteral("-"));
-    EXPECT_NE(control<QLineEdit>(w, "dvarde_4")->text(), QStringLiteral("-"));
+    // The office is kept between 20 and 26 °C: its extremes lie there, and nearly every hour of both
+    // day parts is at or above the last level, 20 °C (3650 day and 5110 night hours a year).
+    for (const char* box : {"dvardet_0", "dvardet_1", "nvardet_0", "nvardet_1"}) {
+        const double v = control<QLineEdit>(w, box)->text().toDouble();
+        EXPECT_GE(v, 19.5) << box;
+        EXPECT_LE(v, 27) << box;
+    }
+    // The indoor kind puts its own levels, 40 down to 20 °C.
+    control<QRadioButton>(w, "Typeofvalues_2")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("20"));
+    EXPECT_GT(control<QLineEdit>(w, "dvarde_4")->text().toDouble(), 0.9 * 3650);
+    EXPECT_GT(control<QLineEdit>(w, "nvarde_4")->text().toDouble(), 0.9 * 5110);
+    EXPECT_EQ(control<QLineEdit>(w, "dvarde_0")->text(), QStringLiteral("0"));  // never 40 °C
     testing::TypeInto(control<QLineEdit>(w, "inputv_4"), QStringLiteral("21"));
     EXPECT_FLOAT_EQ(app->settings().LimitValue(5, 1), 21);
     control<QPushButton>(w, "ShowExt")->click();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,75 @@ TEST_F(MonthTableWired, TheExportedYearColumnIsTheYearOfKr7calc)
         EXPECT_GT(expected, 0.0) << name;
         // The table shows fewer decimals as a figure grows; at most the half of a whole kWh is rounded off.
         EXPECT_NEAR(sheet->value(row, 3).toDouble(), expected, 0.5 + 1e-6 * expected) << name;
+    }
+    w->close();
+}
+
+}  // namespace
+namespace {
+
+// The free heat, the two kinds of chillers and the cooling total as the default office's calculation
+// gives them: persons and sun show their year energy, the chillers are named apart, and the cooling total
+// follows the "EL" box beside the cooling rows.
+TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh
+    auto cell = [&](int row, int column) {
+        return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
+    };
+    auto title = [&](int row) { return w->findChild<QLabel*>(QStringLiteral("Desc_E_%1").arg(row))->text(); };
+    using Q = ResultatClass::Quantity;
+    for (const auto& [row, q] : {std::pair{36, Q::PersonPart}, std::pair{37, Q::SolarPart}}) {
+        const double kwh = yearKwh(q);
+        EXPECT_GT(kwh, 1000.0) << row;
+        EXPECT_NEAR(cell(row, 0), kwh, 0.5 + 1e-4 * kwh) << row;
+        double months = 0;
+        for (int m = 1; m <= 12; ++m)
+            months += cell(row, m);
+        EXPECT_NEAR(months, kwh, 0.05 * 12 + 1e-3 * kwh) << row;
+    }
+    EXPECT_NE(title(5), title(6));
+    EXPECT_EQ(title(5), app->settings().Language().Strings(7419));
+    EXPECT_EQ(title(6), app->settings().Language().Strings(7420));
+    EXPECT_NEAR(cell(5, 0), yearKwh(Q::CoolMachWaterEl), 0.5 + 1e-4 * yearKwh(Q::CoolMachWaterEl));
+    EXPECT_NEAR(cell(6, 0), yearKwh(Q::CoolMachEl), 0.5 + 1e-4 * yearKwh(Q::CoolMachEl));
+    // The office's chillers (cooling factor 2.5) make its cooling: their electricity is in the
+    // electricity total, which the locked, ticked box says, and no cooling is bought besides.
+    auto* coolingIsEl = w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"));
+    ASSERT_GT(app->project().hvac.Kr_CoolFactor(1), 1.0f);
+    EXPECT_TRUE(coolingIsEl->isChecked());
+    EXPECT_FALSE(coolingIsEl->isEnabled());
+    EXPECT_GT(cell(14, 0), 1000.0);
+    EXPECT_NEAR(cell(24, 0), cell(11, 0), 1.0);
+    EXPECT_EQ(cell(26, 0), 0.0);
+    w->close();
+    // Cooling bought as it is (factor 1): the chillers' electricity leaves the electricity rows and the
+    // cooling total is the cooling rows' total.
+    app->project().hvac.Kr_CoolFactor(1) = 1.0f;
+    app->project().hvac.Kr_CoolFactor(2) = 1.0f;
+    app->calculate();
+    choose("mnuMonthValues");
+    w = table();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
+    EXPECT_EQ(cell(5, 0), 0.0);
+    EXPECT_EQ(cell(6, 0), 0.0);
+    EXPECT_GT(cell(14, 0), 1000.0);
+    EXPECT_NEAR(cell(26, 0), cell(14, 0), 1e-9);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        w->close();
+        choose("mnuMonthValues");
+        w = table();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("month_table_%1").arg(name.left(2)));
     }
     w->close();
 }

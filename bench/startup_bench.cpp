@@ -2,15 +2,17 @@
 // drawn, on the offscreen platform. The first start begins with an empty settings folder and registry
 // (the settings file, the registry copy and the file association are made); a later start finds them.
 // The installation is the data folder shipped beside this program, its folders linked into a program
-// folder of each run's own, so KR7.INI is written there and not into the build.
+// folder of each installation's own. The user's folders (where KR7.INI and the registry copy go) lie in
+// a home of the installation's own too: a settings file left by an earlier installation would name a
+// language folder that is gone, and the first start would not be a first start.
 #include "app/application.h"
 #include "core/base/prompt.h"
+#include "tools/testing/user_home.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -36,14 +38,17 @@ public:
     std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
 };
 
-// A program folder whose data folder links the shipped data folders.
+// A program folder whose data folder links the shipped data folders, and a user's home of its own.
 struct Installation {
     QTemporaryDir root;
     QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
     QString dataHome = QDir(root.path()).filePath(QStringLiteral("share"));
+    QString home = QDir(root.path()).filePath(QStringLiteral("home"));
 
     Installation()
     {
+        QDir().mkpath(home);
+        testing::useHome(home);
         const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
         const QDir data(QDir(root.path()).filePath(QStringLiteral("data")));
         QDir().mkpath(data.path());
@@ -113,8 +118,6 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tallbacken Data AB"));
     QApplication::setApplicationName(QStringLiteral("KR7_2016"));
-    // The user's own folders stay untouched.
-    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -23,6 +23,10 @@ constexpr double NightHolidayHours = 1460;
 
 double OneDecimalDown(double x) { return Int(10 * x) / 10; }
 
+// The indoor temperature paired with outdoor class k in day part dp (1, 2). The table's positive planes
+// hold the hours per indoor class; the paired temperatures sit on the negative planes.
+double IndoorAt(const RunTables& t, std::int16_t dayType, int dp, int k) { return t.Lv_InDoorTempFreq(dayType, -dp, k); }
+
 // The doubled value as a class number; a value that no class can hold ends the recomputation.
 std::int16_t ClassOf(double doubled)
 {
@@ -71,7 +75,7 @@ struct KindWalk {
     {
         switch (kind) {
         case ExtremeKind::Indoor:
-            return t.Lv_InDoorTempFreq(d, dp, k);
+            return IndoorAt(t, d, dp, k);
         case ExtremeKind::Solar:
             return t.Lv_PowerSet(d, 4, dp, k);
         default:
@@ -149,8 +153,8 @@ std::optional<ExtremeValues> ComputeExtremeValues(const RunTables& t, const Extr
                 low = c.Kv_MinTempFik(dp);
                 break;
             case ExtremeKind::Indoor:
-                high = t.Lv_InDoorTempFreq(U, dp, t.Kv_MaxTempClass(dp));
-                low = t.Lv_InDoorTempFreq(U, dp, t.Kv_MinTempClass(dp));
+                high = IndoorAt(t, U, dp, t.Kv_MaxTempClass(dp));
+                low = IndoorAt(t, U, dp, t.Kv_MinTempClass(dp));
                 break;
             case ExtremeKind::Solar:
                 high = t.Lv_PowerSet(U, 4, dp, ClassOf(2.0 * c.Kv_MaxTempReal(dp)));
@@ -213,8 +217,8 @@ std::optional<ExtremeValues> ComputeExtremeValues(const RunTables& t, const Extr
                     break;
                 case ExtremeKind::Indoor: {
                     const int top = ClassOf(2.0 * c.Kv_MaxTempFik(dp));
-                    const auto w = FindLevels(walk, dp, 1, th, t.Lv_InDoorTempFreq(1, dp, top));
-                    const auto h = FindLevels(walk, dp, 2, th, t.Lv_InDoorTempFreq(2, dp, top));
+                    const auto w = FindLevels(walk, dp, 1, th, IndoorAt(t, 1, dp, top));
+                    const auto h = FindLevels(walk, dp, 2, th, IndoorAt(t, 2, dp, top));
                     // With the day types apart the warmer of the two is the level the building reaches
                     // during the hours; otherwise the day type the calculation ran.
                     for (int i = 0; i < 5; ++i)
@@ -241,7 +245,7 @@ std::int32_t SetHr(const RunTables& t, std::int16_t dayPart, float limit, std::i
     const int hi = CInt(2.0 * c.Kv_MaxTempFik(dayPart));
     double hours = 0;
     for (int k = hi; k >= lo; --k)
-        if (t.Lv_InDoorTempFreq(dayType, dayPart, k) > limit)
+        if (IndoorAt(t, dayType, dayPart, k) > limit)
             hours += c.Kv_FikHours(dayPart, k);
     // Added up first and rounded once: rounding every class would lose the classes of less than half
     // an hour (three of 0.5 h are 1.5 h, not 0 h).

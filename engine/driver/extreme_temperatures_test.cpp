@@ -32,8 +32,8 @@ struct Extremes : ::testing::Test {
         c.Kv_MaxTempReal(2) = 10, c.Kv_MinTempReal(2) = 0;
         for (int dp = 1; dp <= 2; ++dp)
             for (int k = -100; k <= 100; ++k) {
-                t.Lv_InDoorTempFreq(1, dp, k) = 20 + k / 10.0f;
-                t.Lv_InDoorTempFreq(2, dp, k) = 19 + k / 10.0f;
+                t.Lv_InDoorTempFreq(1, -dp, k) = 20 + k / 10.0f;
+                t.Lv_InDoorTempFreq(2, -dp, k) = 19 + k / 10.0f;
             }
     }
     ExtremeValues compute(ExtremeKind kind, ExtremeMode mode, std::array<double, 5> limits, bool apart = false)

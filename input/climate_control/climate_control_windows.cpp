@@ -132,6 +132,7 @@ std::pair<std::optional<float>, std::optional<float>> ClimateControlWindows::flu
     if (!fluidPower_)
         fluidPower_ = std::make_unique<CalculateMaxPower_fromFluid>(
             fluidCalculator_, [this] { return c_.project.building.Kr_Totalyta; }, c_.prompt, c_.texts);
+    fluidPower_->setLanguageTool(c_.languageTool);
     return fluidPower_->Ask();
 }
 

@@ -62,6 +62,8 @@ struct ClimateControlWindowsContext {
     std::function<void()> pendingChange;
     // The program's mode text (`Ps_RunMode`); none: the window has no mode to set.
     QString* Ps_RunMode = nullptr;
+    // The language text tool pointed at a window, shown modally (a right click on the fluid-power window).
+    std::function<void(QWidget& window)> languageTool;
 };
 
 class ClimateControlWindows {

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -135,6 +136,16 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
     onClick(ok, [this] { Ok_Click(); });
     onClick(cancel, [this] { reject(); });
     SetFormLanguageTexts(*this, texts_);
+}
+
+void CalculateMaxPower_fromFluid::mousePressEvent(QMouseEvent* event)
+{
+    // Only the right button opens the language text tool; the window waits until it is closed.
+    if (event->button() == Qt::RightButton && languageTool_) {
+        languageTool_(*this);
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 void CalculateMaxPower_fromFluid::showResult()

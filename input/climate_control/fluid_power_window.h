@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 
 namespace kr7 {
 
@@ -34,12 +35,18 @@ public:
     // Shows the window and waits: the winter and the summer power (kW) to enter, each when ticked.
     std::pair<std::optional<float>, std::optional<float>> Ask();
     void Ok_Click();
+    // The language text tool that a right click on the window opens for it.
+    void setLanguageTool(std::function<void(QWidget&)> tool) { languageTool_ = std::move(tool); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void showResult();
 
     CalculateMaxPFF_Class& calc_;
     std::function<float()> floorArea_;
+    std::function<void(QWidget&)> languageTool_;
     const Texts& texts_;
     NumberFields fields_;
     bool loading_ = false;

@@ -38,7 +38,7 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, c
     tabs->setObjectName(QStringLiteral("SSTab1"));
     // The pages scroll, so that the window fits a small screen whatever the language's word lengths.
     const QString captions[] = {QStringLiteral("Konstruktionsdelar"), QStringLiteral("Värmeenheter"),
-                                QStringLiteral("Elektriska enheter"), QStringLiteral("Enheter för kyla"),
+                                QStringLiteral("Elekrtiska enheter"), QStringLiteral("Enheter för kyla"),
                                 QStringLiteral("Passiv sol- och personvärme"), QStringLiteral("Fjärrkyla"),
                                 QStringLiteral("Valda ord i programmet")};
     QGridLayout* grids[7];
@@ -62,7 +62,7 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, c
         auto* label = Named(new QLabel(QString::fromUtf16(c.rowLabel)), QStringLiteral("Label_%1").arg(i), c.textNumber);
         auto* text = new QLineEdit;
         text->setObjectName(QStringLiteral("Text_%1").arg(i));
-        auto* check = Named(new QCheckBox(QStringLiteral("Byt alla förekomster")), QStringLiteral("Check1_%1").arg(i), 8658);
+        auto* check = Named(new QCheckBox(QStringLiteral("Byt all förkomst")), QStringLiteral("Check1_%1").arg(i), 8658);
         grid->addWidget(label, row, 0);
         grid->addWidget(text, row, 1);
         grid->addWidget(check, row, 2);
@@ -84,7 +84,7 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, c
         g->setRowStretch(g->rowCount(), 1);
 
     auto* ok = Named(new QPushButton(QStringLiteral("Ok")), QStringLiteral("Ok"), 16);
-    auto* reset = Named(new QPushButton(QStringLiteral("Använd standardtexterna")), QStringLiteral("Reset"), 8661);
+    auto* reset = Named(new QPushButton(QStringLiteral("Använd standard-text")), QStringLiteral("Reset"), 8661);
     auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt")), QStringLiteral("Cancel"), 287);
     connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(reset, &QPushButton::clicked, this, [this] { Reset_Click(); });

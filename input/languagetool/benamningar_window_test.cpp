@@ -28,7 +28,7 @@ protected:
         }
         names.SetData(language);
         language.setStrings(8650, QString::fromUtf8("Benämningar"));
-        language.setStrings(8653, QStringLiteral("Elektriska enheter"));
+        language.setStrings(8653, QStringLiteral("Elekrtiska enheter"));
         language.setStrings(8662, QStringLiteral("Orden kunde inte sparas i "));
     }
     QTemporaryDir dir;
@@ -46,7 +46,7 @@ TEST_F(BenamningarWindowTest, Layout)
     auto* tabs = window.findChild<QTabWidget*>("SSTab1");
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->count(), 7);
-    EXPECT_EQ(tabs->tabText(2), "Elektriska enheter");
+    EXPECT_EQ(tabs->tabText(2), "Elekrtiska enheter");
     EXPECT_EQ(window.findChild<QLineEdit*>("Text_6")->text(), "Radiator");
     EXPECT_TRUE(window.findChild<QCheckBox*>("Check1_26")->isChecked());
     EXPECT_NE(window.findChild<QLineEdit*>("NyText_7"), nullptr);

@@ -149,5 +149,23 @@ TEST(DocxTemplate, DamagedPackagesAreRefused)
     EXPECT_EQ(error, QStringLiteral("word/document.xml"));
 }
 
+// A template whose document packs far better than any real one is refused with the reason before it is
+// unpacked, and the template that was open stays open.
+TEST(DocxTemplate, ATemplateThatWouldUnpackToTooMuchIsRefused)
+{
+    testing::ScriptedPrompt prompt;
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    DocxTemplate doc(prompt, english.texts());
+    ASSERT_TRUE(doc.openBytes(sampleDocx()));
+    const QStringList before = doc.textParts();
+    const std::vector<ZipPart> bomb{
+        {QStringLiteral("word/document.xml"), part(QStringLiteral("document"), QStringLiteral("<w:body/>"))},
+        {QStringLiteral("word/media/image1.bmp"), QByteArray(8 << 20, '\0')}};
+    QString error;
+    EXPECT_FALSE(doc.openBytes(*MakeZip(bomb), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("the part word/media/image1.bmp unpacks from"))) << error.toStdString();
+    EXPECT_EQ(doc.textParts(), before);
+}
+
 }  // namespace
 }  // namespace kr7::office

@@ -817,6 +817,17 @@ bool readWorksheet(const ZipReader& zip, const QString& part, const QStringList&
     return true;
 }
 
+// The workbook's archive opened, or the reason: no zip archive, or one too large to be unpacked.
+bool openWorkbookArchive(ZipReader& zip, const QByteArray& bytes, QString* error)
+{
+    QString reason;
+    if (zip.open(bytes, &reason))
+        return true;
+    setError(error, zip.tooLarge() ? QStringLiteral("the workbook is not read: %1").arg(reason)
+                                   : QStringLiteral("the file is not a workbook (not a zip archive: %1)").arg(reason));
+    return false;
+}
+
 std::optional<Workbook> readWorkbook(const ZipReader& zip, QString* error)
 {
     // The package names its main document; files that leave that out keep it in the usual place.
@@ -1665,11 +1676,8 @@ std::optional<Workbook> ReadXlsx(const QString& path, QString* error)
         return std::nullopt;
     }
     ZipReader zip;
-    QString reason;
-    if (!zip.open(bytes, &reason)) {
-        setError(error, QStringLiteral("the file is not a workbook (not a zip archive: %1)").arg(reason));
+    if (!openWorkbookArchive(zip, bytes, error))
         return std::nullopt;
-    }
     return readWorkbook(zip, error);
 }
 
@@ -1759,11 +1767,8 @@ bool UpdateXlsx(const QString& path, const WorkbookChanges& changes, QString* er
     const QByteArray bytes = file.readAll();
     file.close();
     ZipReader zip;
-    QString reason;
-    if (!zip.open(bytes, &reason)) {
-        setError(error, QStringLiteral("the file is not a workbook (not a zip archive: %1)").arg(reason));
+    if (!openWorkbookArchive(zip, bytes, error))
         return false;
-    }
     // The whole workbook must read, so that a damaged file is refused before anything is written.
     if (!readWorkbook(zip, error))
         return false;

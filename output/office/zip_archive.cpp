@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <vector>
+
 namespace kr7::office {
 
 namespace {
@@ -87,7 +89,44 @@ std::optional<QByteArray> MakeZip(const std::vector<ZipPart>& parts, QString* er
 struct ZipReader::Impl {
     QByteArray bytes;  // the archive's bytes, which libzip reads in place
     zip_t* archive = nullptr;
+    bool tooLarge = false;
 };
+
+namespace {
+
+// Why the archive is too large to be unpacked, from the sizes its directory gives; empty when it is not.
+// The total is judged first: it is what an archive of many parts claims.
+QString sizeRefusal(zip_t* archive)
+{
+    constexpr double MiB = 1024.0 * 1024.0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    std::vector<zip_stat_t> parts;
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE))
+            continue;  // read() gives the reason when the part is asked for
+        if (stat.size > static_cast<zip_uint64_t>(ZipReader::MaxArchiveBytes) - total)
+            return QStringLiteral("the archive unpacks to more than %1 MiB (a workbook or report template of this "
+                                  "program needs a few MiB)")
+                .arg(ZipReader::MaxArchiveBytes / (1024 * 1024));
+        total += stat.size;
+        parts.push_back(stat);
+    }
+    for (const zip_stat_t& stat : parts)
+        if (stat.size > static_cast<zip_uint64_t>(ZipReader::MinRatioBytes) && (stat.valid & ZIP_STAT_COMP_SIZE)
+            && stat.size / static_cast<zip_uint64_t>(ZipReader::MaxRatio) > stat.comp_size)
+            return QStringLiteral("the part %1 unpacks from %2 MiB to %3 MiB, more than %4 times its packed size "
+                                  "(a workbook or report template packs at most about 20 to 1)")
+                .arg(QString::fromUtf8(stat.name))
+                .arg(double(stat.comp_size) / MiB, 0, 'f', 2)
+                .arg(double(stat.size) / MiB, 0, 'f', 1)
+                .arg(ZipReader::MaxRatio);
+    return {};
+}
+
+}  // namespace
 
 ZipReader::ZipReader() : impl_(std::make_unique<Impl>()) {}
 
@@ -103,6 +142,7 @@ bool ZipReader::open(const QByteArray& bytes, QString* error)
         zip_discard(impl_->archive);
         impl_->archive = nullptr;
     }
+    impl_->tooLarge = false;
     impl_->bytes = bytes;
     zip_error_t zerror;
     zip_error_init(&zerror);
@@ -121,7 +161,20 @@ bool ZipReader::open(const QByteArray& bytes, QString* error)
         return false;
     }
     zip_error_fini(&zerror);
+    impl_->tooLarge = false;
+    if (const QString refusal = sizeRefusal(impl_->archive); !refusal.isEmpty()) {
+        setError(error, refusal);
+        zip_discard(impl_->archive);
+        impl_->archive = nullptr;
+        impl_->tooLarge = true;
+        return false;
+    }
     return true;
+}
+
+bool ZipReader::tooLarge() const
+{
+    return impl_->tooLarge;
 }
 
 bool ZipReader::contains(const QString& name) const

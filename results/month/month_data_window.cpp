@@ -75,7 +75,8 @@ const OptionGroup Groups[] = {
     {"Frame4", 3096, "Periody", {8410, 4905}},
 };
 
-// Rows: number, title text, group colour.
+// Rows: number, title text, group colour. The two chiller rows are named apart, as in the results
+// table: the water circuit's machines (row 5) and the air cooling's (row 6).
 struct RowLook {
     int row;
     int text;
@@ -90,7 +91,7 @@ constexpr QRgb Production = 0xE0E0E0;
 
 const RowLook Looks[] = {
     {0, 2892, Heat},  {1, 2889, Heat},   {2, 6630, Heat},   {3, 2872, Heat},   {4, 2891, Heat},
-    {5, 6631, El},    {6, 6631, El},     {7, 879, El},      {8, 881, El},      {9, 1476, El},
+    {5, 7419, El},    {6, 7420, El},     {7, 879, El},      {8, 881, El},      {9, 1476, El},
     {10, 9759, El},   {11, 2872, El},    {12, 2883, Cool},  {13, 1527, Cool},  {14, 2872, Cool},
     {15, 6642, Cool}, {36, 9828, Free},  {37, 9830, Free},  {16, 9828, Production}, {17, 9828, Production},
     {18, 9828, Production}, {19, 9828, Production}, {20, 9828, Production}, {21, 9828, Production},

@@ -146,8 +146,8 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
     };
 
     for (std::int16_t row : Rows()) {
-        if (row >= 24)
-            continue;
+        if (row >= 24 && row <= 26)
+            continue;  // the totals, composed below
         for (int c = 0; c <= 12; ++c)
             values_(row, c) = shown(row, energy(row, c), c);
     }

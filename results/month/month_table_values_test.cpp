@@ -68,6 +68,22 @@ TEST(MonthTableValues, TheFiguresFollowTheChosenUnitAndQuantity)
     }
 }
 
+// The free heat rows stand after the production rows but are quantity rows like the others: without
+// costs they show the persons' and the sun's energy, year and months.
+TEST(MonthTableValues, TheFreeHeatRowsShowThePersonsAndTheSun)
+{
+    Table t;
+    t.year[36] = 12510.0f;  // Wh/m²: 12.51 kWh/m², 7506 kWh for 600 m²
+    t.year[37] = 70630.0f;
+    t.month[{37, 6}] = 9000.0f;
+    MonthTableValues v;
+    v.Fill(t.source(), MonthTableChoice{}, {false, true, true, false, false}, area600(), fullYear());
+    EXPECT_NEAR(v.Value(36, 0), 7506.0f, 1e-2);
+    EXPECT_NEAR(v.Value(36, 1), 7506.0f / 12, 1e-2);
+    EXPECT_NEAR(v.Value(37, 0), 42378.0f, 1e-1);
+    EXPECT_NEAR(v.Value(37, 6), 5400.0f, 1e-2);
+}
+
 TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatCostsNothing)
 {
     Table t;

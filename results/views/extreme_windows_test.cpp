@@ -41,8 +41,8 @@ struct ExtremeRig {
         c.Kv_MaxTempReal(1) = 10, c.Kv_MaxTempReal(2) = 5;
         for (int dp = 1; dp <= 2; ++dp)
             for (int k = -100; k <= 100; ++k) {
-                t.Lv_InDoorTempFreq(1, dp, k) = 20 + k / 10.0f;
-                t.Lv_InDoorTempFreq(2, dp, k) = 19 + k / 10.0f;
+                t.Lv_InDoorTempFreq(1, -dp, k) = 20 + k / 10.0f;
+                t.Lv_InDoorTempFreq(2, -dp, k) = 19 + k / 10.0f;
             }
         ExtremeWindowContext ctx{prompt, texts, settings, [this]() -> const RunTables* { return calculated ? &t : nullptr; },
                                  [] { return std::int16_t(1); }, [this] { return this->apart; }};

@@ -1,5 +1,7 @@
 // Entry of every test executable: a QApplication when the tests use windows (offscreen), else a
 // QCoreApplication, so that code using events and timers works as in the program.
+#include "tools/testing/user_home.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -22,16 +24,7 @@ using TestApplication = QCoreApplication;
 
 namespace {
 
-// Points the user's folders (settings, registry copy, data, documents, cache) into the home folder.
-void useHome(const QString& home)
-{
-    const QByteArray root = QFile::encodeName(home);
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_STATE_HOME", root + "/.local/state");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
-}
+using kr7::testing::useHome;
 
 // Every test starts as in a process of its own, also when one process runs them all: in a fresh, empty
 // home, so no settings file, registry copy or user data of an earlier test (whose installation folders

@@ -575,8 +575,18 @@ void ReportGenerate::writeLog()
 
 QString ReportGenerate::reportPath()
 {
-    if (SaveReport->isChecked() && !SaveArea->text().isEmpty() && !ReportName->text().isEmpty())
-        return QDir(SaveArea->text()).filePath(asDocx(ReportName->text()));
+    // A file already there is replaced only when the user says so; the file dialog asked only about the
+    // name as typed, and the saved definition's folder and name not at all.
+    const auto replaceAgreed = [this](const QString& path) {
+        return !QFileInfo::exists(path)
+               || ctx_.prompt.message(QDir::toNativeSeparators(path) + QLatin1Char('\n') + ctx_.texts.Strings(T::FileExists),
+                                      Buttons::YesNo, Icon::Question)
+                      == Answer::Yes;
+    };
+    if (SaveReport->isChecked() && !SaveArea->text().isEmpty() && !ReportName->text().isEmpty()) {
+        const QString path = QDir(SaveArea->text()).filePath(asDocx(ReportName->text()));
+        return replaceAgreed(path) ? path : QString();
+    }
     const QString folder = !SaveArea->text().isEmpty() ? SaveArea->text()
                            : ctx_.reportsFolder        ? ctx_.reportsFolder()
                                                        : QString();
@@ -584,7 +594,8 @@ QString ReportGenerate::reportPath()
         {ctx_.texts.Strings(T::StoreReport), folder, asDocx(ReportName->text()), ctx_.texts.Strings(T::WordFilter)});
     if (!chosen || chosen->isEmpty())
         return {};
-    return asDocx(*chosen);
+    const QString path = asDocx(*chosen);
+    return path == *chosen || replaceAgreed(path) ? path : QString();
 }
 
 QString ReportGenerate::GenerateWordReport()

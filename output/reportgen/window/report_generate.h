@@ -90,6 +90,8 @@ inline constexpr int NameLabel = 683, ResultLabel = 4246, SortLabel = 4247, Inse
                      GraphOptionsText = 314, SelectGraphFirst = 4281, DeleteGraph = 4282, TestChartText = 4283,
                      SimulationFiles = 4284, ReceiveData = 4285, LoadViewHead = 4286, DeleteRefFile = 4287,
                      ReferenceSimulations = 4288;
+// The question before an existing file is replaced, as Save As asks it.
+inline constexpr int FileExists = 2359;
 }
 
 class ReportGenerate : public QWidget {

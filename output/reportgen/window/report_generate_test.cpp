@@ -165,6 +165,51 @@ TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("kr7log.log"))));
 }
 
+// The report's saved folder and name, or a name typed without ".docx" in the file dialog, may name a
+// document that exists: it is replaced only when the user says yes, and no leaves it as it was.
+TEST_F(ReportGenerateWindow, AnExistingDocumentIsReplacedOnlyWhenTheUserSaysSo)
+{
+    struct Case {
+        const char* what;
+        bool saved;          // the definition's folder and name, else the file dialog
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"saved name, no", true, Answer::No},
+        {"saved name, yes", true, Answer::Yes},
+        {"typed .doc, no", false, Answer::No},
+        {"typed .doc, yes", false, Answer::Yes},
+    };
+    const QString out = dir.filePath(QStringLiteral("Out.docx"));
+    for (const Case& c : cases) {
+        prompt.clear();
+        const QString definitionPath = QDir(reports()).filePath(QStringLiteral("Office.KR7Report"));
+        ASSERT_TRUE(WriteReportDefinition(definition(c.saved), definitionPath));
+        {
+            QFile f(out);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("the user's own document");
+        }
+        auto w = window(english.texts());
+        w->show();
+        w->InstrucFileList_Click(0);
+        if (!c.saved)
+            prompt.file(dir.filePath(QStringLiteral("Out.doc")));
+        prompt.answer(c.answer);
+        child<QPushButton>(*w, "GenerateW")->click();
+        EXPECT_TRUE(prompt.showed(QDir::toNativeSeparators(out) + QLatin1Char('\n') + english.texts().Strings(T::FileExists)))
+            << c.what << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.unused(), 0u) << c.what;
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const bool replaced = f.readAll() != "the user's own document";
+        EXPECT_EQ(replaced, c.answer == Answer::Yes) << c.what;
+        EXPECT_EQ(prompt.showed(english.texts().Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))),
+                  c.answer == Answer::Yes)
+            << c.what;
+    }
+}
+
 TEST(ReportGraphs, EachChartColumnTakesItsOwnDataColumn)
 {
     ReportDefinition d;
