@@ -535,5 +535,46 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
     res.ViewMode = 1;
 }
 
+// The power duration diagrams on a screen of 1366 × 768 in both languages: the results window fills the
+// main window, and the day-part title under each diagram is written in a font that can be read.
+TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsCanBeReadOnA1366By768Screen)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        QWidget& main = app->mainWindow();
+        main.resize(1366, 768);
+        main.show();
+        Res& res = app->resultsWindow();
+        control<QPushButton>(res, QStringLiteral("ViewDurationSelect"))->click();
+        control<QPushButton>(res, QStringLiteral("TypeOfDurSelV_1"))->click();
+        ASSERT_EQ(app->uiState().DiagramKind, 1);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        testing::SaveScreenshot(main, QStringLiteral("power_duration_%1").arg(QString::fromLatin1(language)));
+        for (int picture = 1; picture <= 2; ++picture) {
+            const PictureBox& p = res.Varak(picture);
+            ASSERT_GT(p.width(), 200) << picture;
+            // The title lies under the plotting area, between the value 1.07 N (picture unit 947) and
+            // the frame (999): the rows in which its letters leave ink are its height in pixels.
+            const QImage& image = p.picture();
+            const int top = int(p.toPixels(0, 940).y()), bottom = int(p.toPixels(0, 992).y());
+            const int left = int(p.toPixels(200, 0).x()), right = int(p.toPixels(600, 0).x());
+            int first = -1, last = -1;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        if (first < 0)
+                            first = y;
+                        last = y;
+                        break;
+                    }
+            ASSERT_GE(first, 0) << picture;
+            EXPECT_GE(last - first + 1, 8) << picture << ": the title is " << last - first + 1 << " pixels high";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7

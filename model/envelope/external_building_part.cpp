@@ -102,6 +102,18 @@ void ExternalBuildingPart::CopyOf(const ExternalBuildingPart& o)
     }
 }
 
+void ExternalBuildingPart::Scale(double factor)
+{
+    const auto times = [factor](float& v) { v = static_cast<float>(v * factor); };
+    for (int i = 0; i <= 6; ++i)
+        times(area_(i));
+    for (int k = -2; k <= 3; ++k) {
+        times(flow_(k));
+        times(internalLoad_(k));
+        times(internalLoadE_(k));
+    }
+}
+
 // ------------------------------------------------------------------ calculation
 
 double ExternalBuildingPart::Mf_Interpol(double x, double a, double b, double v1, double v2)

@@ -66,6 +66,9 @@ public:
     void Save(BinaryFile& file) const;  // 2108 bytes
     void load(BinaryFile& file);
     void CopyOf(const ExternalBuildingPart& org);
+    // The space made `factor` times as large: its areas, air flows and internal loads; its
+    // temperatures, U-values and shares (the airing share among them) stay.
+    void Scale(double factor);
 
     void CalcEff(int c, int dayPart, const AttachedSpaceContext& ctx);
     void Fix1(int g, int g1, int g2, double part);
