@@ -1009,6 +1009,9 @@ HotWaterWindowHooks Application::hotWaterHooks()
         if (module_->hooks.calculate)
             module_->hooks.calculate();
     };
+    hooks.defaultText = [this](int n, const QString& text) {
+        SetMissingLanguageText(settings_->Language(), std::int16_t(n), text);
+    };
     return hooks;
 }
 

@@ -14,6 +14,8 @@
 #include "model/results/calc_results.h"
 #include "output/reports/sheet_header.h"
 #include "project/services/project_sections.h"
+#include "rules/bbr/swedish_rules.h"
+#include "rules/feby12/criteria.h"
 #include "results/feby12/feby12_windows.h"
 
 #include <QDir>
@@ -25,10 +27,14 @@ void Application::installFeby12Windows()
     Feby12WindowContext c{*prompt_, settings_->Language(), {}, {}, {}, printEngine_.get(), {}};
     c.record = [this]() -> FEBY12_class& { return sections_->FEBY12; };
     c.inputs = [this] {
-        // The climate site's FEBY12 station and zone come from the standard-climate links beside the
-        // climate files.
-        const QString links = QDir(ClimateFolders::of(settings_->Adress()).Climate).filePath(QStringLiteral("Standard_Link.prn"));
-        const FEBY12SiteLink site = feby12::SiteLinkOf(feby12::ReadStandardLinks(links), climate_->SiteNr);
+        // The climate site's FEBY12 station and zone come from its standard-climate link. A standard-climate
+        // place keeps the number of the climate read before it, so its own name, position and zone decide.
+        FEBY12SiteLink site = regulationRules().SiteLink(climate_->SiteNr);
+        const std::int16_t place = project_->kv.SVEBY16;
+        const SVEBY16_DataClass& places = climate_->D;
+        if (place >= 1 && place <= places.NrOfSite)
+            site = feby12::PlaceSiteLink(sections_->FEBY12, places.SiteName(place, 0), places.Latitude(place),
+                                         places.Longitud(place), int(places.BBR(place)));
         const double um = CalcBridgeUA(*project_, *prompt_);
         std::optional<float> ua;
         if (um >= 0)

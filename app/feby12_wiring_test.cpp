@@ -1,5 +1,6 @@
 #include "app/wiring_fixture.h"
 
+#include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
@@ -7,16 +8,24 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/results/calc_results.h"
+#include "rules/feby12/zero_energy.h"
+#include "model/climate/climate_class.h"
 #include "model/project/project_model.h"
 #include "project/services/project_sections.h"
 #include "results/feby12/feby12_windows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,6 +37,7 @@ namespace {
 
 class Feby12Wiring : public testing::WiredProgram {
 protected:
+    Feby12Wiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
     Feby12CriteriaWindow& openFromLauncher(const char* button)
     {
         TestFunctionForm& launcher = app->testFunctionForm();
@@ -347,6 +357,115 @@ TEST_F(Feby12Wiring, HeatingTypeRowsAndTheInputsSurviveSaveAndNew)
         control<QPushButton>(w, "Select_E_and_F")->click();
         w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_coefficients.png")));
         control<QPushButton>(w, "Cancel_1")->click();
+    }
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+}  // namespace
+}  // namespace kr7
+namespace kr7 {
+namespace {
+
+double shownNumber(QLineEdit* box) { return box->text().replace(u',', u'.').toDouble(); }
+
+// A new project's climate, 37405 Göteborg, has its station (Säve) and its zone (III): the window opens
+// with both and judges the heat-loss number.
+TEST_F(Feby12Wiring, TheStartClimateOpensWithItsStationZoneAndDesignTemperature)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->climate().SiteNr, 37405);
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    EXPECT_EQ(control<QComboBox>(w, "Klimatzon")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(w, "DVUT_12_Lista")->currentIndex(), 19 - 1);
+    EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "DVUT_12")), -10.6, 1e-6);
+    const QString verdict = control<QLabel>(w, "Label6_2")->text();
+    EXPECT_FALSE(verdict.contains(app->settings().Language().Strings(Feby12NoFloorAreaText + 2))) << verdict.toStdString();
+    // Zone III, 600 m²: 15 + 2.
+    EXPECT_EQ(control<QLabel>(w, "Label6_0")->text(), QStringLiteral("Max värmeförlusttal är 17"));
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+// A standard-climate place takes the station and the zone of its own name and position: Kiruna is
+// zone I with the station Kiruna Flygplats (DVUT -24.3 °C), whatever climate was read before it.
+struct Feby12Sveby : Feby12Wiring {
+    void SetUp() override
+    {
+        Feby12Wiring::SetUp();
+        // The place's hour files and those of its station, Jokkmokk.
+        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+        const QDir here(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+        ASSERT_TRUE(QDir().mkpath(here.path()));
+        for (const char* f : {"Kiruna 2016.csv", "Kiruna 2016.sta", "Jokkmokk 81-10 SvebySMHI.csv",
+                              "Jokkmokk 81-10 SvebySMHI.sta", "57403 Jokkmokk.clm", "57403 Jokkmokk.hum", "57403 Jokkmokk.sta"})
+            ASSERT_TRUE(QFile::copy(shipped.filePath(QString::fromUtf8(f)), here.filePath(QString::fromUtf8(f)))) << f;
+    }
+};
+
+TEST_F(Feby12Sveby, AStandardClimatePlaceOpensWithTheStationAndZoneOfThePlace)
+{
+    choose("MNUFile_new1");
+    choose("mnusveby16");
+    QWidget* site = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+            site = top;
+    ASSERT_NE(site, nullptr);
+    auto* list = control<QListWidget>(*site, "Ortlista");
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text().startsWith(QStringLiteral("Kiruna")))
+            list->setCurrentRow(r);
+    control<QPushButton>(*site, "Ok")->click();
+    ASSERT_TRUE(app->climate().Name.startsWith(QStringLiteral("Kiruna"))) << prompt.messages().join(u'|').toStdString();
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    EXPECT_EQ(control<QComboBox>(w, "Klimatzon")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(w, "DVUT_12_Lista")->currentIndex(), 0);
+    EXPECT_TRUE(control<QComboBox>(w, "DVUT_12_Lista")->currentText().startsWith(QStringLiteral("Kiruna Flygplats")));
+    EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "DVUT_12")), -24.3, 1e-6);
+    // Zone I, 600 m²: 17 + 2.
+    EXPECT_EQ(control<QLabel>(w, "Label6_0")->text(), QStringLiteral("Max värmeförlusttal är 19"));
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+// A heat pump before the district heating: the building buys electricity beside the district heat, so
+// the window opens as mixed fuels and the weighted energy counts the heat pump's electricity; once the
+// user has stored a heating type of his own, the window keeps it.
+TEST_F(Feby12Wiring, AHeatPumpsElectricityCountsInTheDeliveredEnergy)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 3), 1);
+    app->calculate();
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    EXPECT_TRUE(control<QCheckBox>(w, "Blandade")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "El_värmd")->isChecked());
+    const double el = shownNumber(control<QLineEdit>(w, "ET_0"));
+    const double fuels = shownNumber(control<QLineEdit>(w, "ET_1"));
+    const double district = shownNumber(control<QLineEdit>(w, "ET_2"));
+    const double cooling = shownNumber(control<QLineEdit>(w, "ET_3"));
+    // The heat pump's electricity is part of the electricity: more than the building's own.
+    const Primärenergi& heat = *app->heatModel();
+    const double pump = heat.Energy(0, 0, 3, 1) / 1000;  // Wh/m² of floor → kWh/m²
+    EXPECT_GT(pump, 1.0);
+    EXPECT_GT(district, 1.0);
+    EXPECT_NEAR(el - pump, feby12::BoughtEnergy(feby12::Carrier::Electricity, {&app->resultSets().CalcResult, nullptr}),
+                1e-3 * el);
+    const double hand = 0.8 * district + 2.5 * el + fuels + 0.4 * cooling;
+    EXPECT_NEAR(w.workRecord().E_sum_, hand, 1e-4 * hand);
+    EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), hand, 0.05);
+    // Zone III mixed fuels, over 400 m²: 63 + 5, which the weighted energy exceeds.
+    EXPECT_EQ(control<QLabel>(w, "Label6_1")->text(), QStringLiteral("Max energiförbrukning är 68"));
+    EXPECT_GT(hand, 68);
+    // The user's own choice stands: neither box, stored with OK, opens as it was stored.
+    control<QCheckBox>(w, "Blandade")->click();
+    EXPECT_NEAR(w.workRecord().E_sum_, district, 1e-4);
+    control<QPushButton>(w, "Ok")->click();
+    openFromLauncher("Meny_19");
+    EXPECT_FALSE(control<QCheckBox>(w, "Blandade")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "El_värmd")->isChecked());
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        control<QCheckBox>(w, "Blandade")->setChecked(true);
+        testing::SaveScreenshot(w, QStringLiteral("feby12_heat_pump_%1").arg(name.left(2)));
     }
     control<QPushButton>(w, "Cancel")->click();
 }

@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -690,6 +691,35 @@ TEST_F(Wired, HotWaterFromTheBuildingMenuAppliesToTheProject)
     EXPECT_TRUE(shown);
     EXPECT_FLOAT_EQ(app->project().HotWater.HotWatertemp, 57.0f);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+// A language file that lacks the hot-water window's panel texts still shows the window's own wording.
+TEST_F(Wired, TheHotWaterWindowFillsTheTextsALanguageFileLacks)
+{
+    Language& language = app->settings().Language();
+    for (int n = 3633; n <= 3647; ++n)
+        language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    language.setStrings(3634, QStringLiteral("m3 per lägenhet"));
+    app->project().HotWater.Menu = 0;
+    QString first, second, units, goOn;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("HotWater"));
+        first = w->findChild<QLabel*>(QStringLiteral("HelpTTL_2"))->text();
+        second = w->findChild<QLabel*>(QStringLiteral("HelpTTL_1"))->text();
+        goOn = w->findChild<QPushButton*>(QStringLiteral("GoOn"))->text();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->property("Tag").toInt() == 3644)
+                units = l->text();
+        w->close();
+    });
+    choose("MNUQtvv");
+    EXPECT_EQ(first, QString::fromUtf8("Vattenförbrukning"));
+    // A text the file has stays the file's.
+    EXPECT_EQ(second, QString::fromUtf8("m3 per lägenhet"));
+    EXPECT_EQ(goOn, QString::fromUtf8("Fortsätt i detta fönster"));
+    EXPECT_EQ(units, QString::fromUtf8("kWh/m²,år"));
 }
 
 TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)

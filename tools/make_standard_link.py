@@ -33,6 +33,9 @@ PLACES = [
     (57411, "57411 Östersund.clm", "Östersund", 6, 1, 1, 1, 312, 63.180, 14.629, 2.7, -26),
     (37416, "37416 Stockholm.clm", "Stockholm", 12, 2, 3, 3, 28, 59.283, 18.040, 7.2, -16),
 ]
+# The scenario climates 37401..37411 (37405 Göteborg a new project's climate) are the same eleven
+# stations under their older numbers: each links to its station's place and zones.
+PLACES += [(37400 + p[0] - 57400, f"{37400 + p[0] - 57400}{p[1][5:]}") + p[2:] for p in PLACES if 57401 <= p[0] <= 57411]
 HUMIDITY = 80.0  # annual mean relative humidity, %
 FILE_GENERATION = 2
 TYPE_CODE = 1

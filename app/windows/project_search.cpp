@@ -27,6 +27,7 @@ namespace kr7 {
 namespace {
 
 constexpr int CaptionText = 3050;
+constexpr int DriveLabelText = 5101;
 constexpr int NoFileText = 9200;         // "The file %1 could not be found."
 constexpr int NotAProjectText = 8480;    // "The file is not a KR7 project file:"
 constexpr int PartReadText = 8022;       // "Only a part of the file could be read: "
@@ -63,7 +64,9 @@ SökProjekt::SökProjekt(const Texts& texts, Prompt& prompt, ProjectFilePreview&
 
     // Browsing: drive, folder, mask and files.
     auto* browse = new QGridLayout;
-    browse->addWidget(Named(new QLabel(this), QStringLiteral("DriveL"), 3059), 0, 0);
+    // Swedish says "Enhet" for a drive and for a heat unit alike; English needs a word for each, so the
+    // drive label has a text of its own beside the unit's.
+    browse->addWidget(Named(new QLabel(this), QStringLiteral("DriveL"), DriveLabelText), 0, 0);
     Drive1 = Named(new QComboBox(this), QStringLiteral("Drive1"));
     Drive1->setProperty("DataText", true);
     for (const QFileInfo& drive : QDir::drives())

@@ -190,7 +190,10 @@ TEST_F(ProjectSearch, EveryTextComesFromTheLanguageInSwedishAndEnglish)
         w.File1_Click(QStringLiteral("x.kr7"));
         unbound = kr7::testing::UnboundTexts(w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
-        if (QString::fromLatin1(file) == QLatin1String("Svenska.cod"))
+        // The drive's label is a drive's word, not the heat unit's that Swedish shares with it.
+        const bool swedish = QString::fromLatin1(file) == QLatin1String("Svenska.cod");
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DriveL"))->text(), swedish ? "Enhet" : "Drive");
+        if (swedish)
             kr7::testing::SaveScreenshot(w, QStringLiteral("SokProjekt"));
     }
 }

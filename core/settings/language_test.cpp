@@ -338,5 +338,36 @@ TEST(ShippedLanguageFiles, LoadWhole)
     }
 }
 
+// Words mended in the shipped files stay mended: a misspelling, and a word of the wrong meaning (the
+// Swedish "Enhet" is a drive and a heat unit; the heat unit's text is the unit's).
+TEST(ShippedLanguageFiles, MendedWordsStayMended)
+{
+    struct Parent : LanguageParent {
+        std::int16_t NumericalPresentation() const override { return 0; }
+        QString SCURRENCY() const override { return QStringLiteral("kr"); }
+        QString LanguageFolder() const override { return testing::sourcePath(QStringLiteral("data/Language")); }
+    } parent;
+    struct Case {
+        const char* file;
+        int number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Svenska.cod", 3336, "Klimathållningssystem"},
+        {"English.cod", 3059, "Unit"},
+        {"Svenska.cod", 5101, "Enhet"},
+        {"English.cod", 5101, "Drive"},
+    };
+    for (const Case& c : cases) {
+        Language language;
+        language.setParent(&parent);
+        QTemporaryDir names;
+        language.environment().Benämningar().setNamesFilePath(names.filePath("CustomNames.txt"));
+        QString name = QString::fromLatin1(c.file);
+        ASSERT_EQ(language.SetLanguage(name), 2) << c.file;
+        EXPECT_EQ(language.Strings(c.number), QString::fromUtf8(c.text)) << c.file << " " << c.number;
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -178,6 +178,24 @@ TEST_F(EnergySupplyEditorTest, TheUnitCountBoxHoldsZeroTo25)
     EXPECT_FALSE(find<QPushButton>(*w, "AddUnit")->isVisible() && w->WorkPrim().NrOfUnits >= 25);
 }
 
+// A new unit is named after the word for a unit, its number and its type, in the window's language.
+TEST_F(EnergySupplyEditorTest, ANewUnitIsNamedAUnitInEitherLanguage)
+{
+    struct Case {
+        const kr7::testing::ShippedLanguage* language;
+        const char* prefix;
+    };
+    for (const Case& c : {Case{&swedish, "Enhet:4 "}, Case{&english, "Unit:4 "}}) {
+        auto w = open(c.language->texts());
+        click(*w, "AddUnit");
+        QListWidget* types = find<QListWidget>(*w, "SelectANewUnitTypelist");
+        ASSERT_GT(types->count(), 1);
+        types->setCurrentRow(1);
+        EXPECT_EQ(find<QLineEdit>(*w, "SelectANewUnitText")->text(),
+                  QString::fromLatin1(c.prefix) + types->item(1)->text());
+    }
+}
+
 TEST_F(EnergySupplyEditorTest, AddBeforeRemoveAndMove)
 {
     auto w = open(swedish.texts());

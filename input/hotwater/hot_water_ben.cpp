@@ -543,7 +543,7 @@ void HotWater_BEN::chain(int link)
 
 void HotWater_BEN::DimMetod_Click()
 {
-    chooseDimMethod(typval[0]->isChecked() || typval[1]->isChecked(), typval[2]->isChecked() || typval[3]->isChecked(), use_, {});
+    chooseDimMethod(typval[0]->isChecked() || typval[1]->isChecked(), typval[2]->isChecked() || typval[3]->isChecked(), use_);
 }
 
 float HotWater_BEN::energyPerCubicMetre() const

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -146,9 +147,15 @@ TEST(NormalisedHotWaterWindow, SizingMethodsFitTheBuildingType)
     EXPECT_EQ(get<QLineEdit>(*w, "gm")->text(), "0.15");
     EXPECT_EQ(get<QLineEdit>(*w, "Fi")->text(), "0.015");
     EXPECT_FALSE(get<QLineEdit>(*w, "gm")->isEnabled());
+    // The method's fixed parameters are yellow, the area per apartment has the window's background.
+    const QColor yellow(255, 255, 0);
+    for (const char* name : {"gm", "Qm", "Fi", "a"})
+        EXPECT_EQ(get<QLineEdit>(*w, name)->palette().color(QPalette::Base), yellow) << name;
+    EXPECT_NE(get<QLineEdit>(*w, "YtaPerlagenh")->palette().color(QPalette::Base), yellow);
     method->setCurrentIndex(5);  // own parameters, open for typing
     EXPECT_EQ(get<QLineEdit>(*w, "gm")->text(), "0.3");
     EXPECT_TRUE(get<QLineEdit>(*w, "gm")->isEnabled());
+    EXPECT_NE(get<QLineEdit>(*w, "gm")->palette().color(QPalette::Base), yellow);
     get<QRadioButton>(*w, "typval_2")->setChecked(true);  // an office takes method 0
     EXPECT_EQ(method->currentIndex(), 0);
     EXPECT_FALSE(method->isEnabled());

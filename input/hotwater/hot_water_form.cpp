@@ -27,25 +27,14 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 
 namespace kr7 {
 
 namespace {
 
-constexpr std::uint32_t Yellow = 0x0000FFFF;
-
 // A check box's value as the model stores it: 1 ticked, 0 cleared.
 std::int16_t vb(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-
-void setBack(QWidget* w, std::uint32_t colour)
-{
-    QPalette p = w->palette();
-    if (colour == SystemWindowBackground)
-        p = QPalette();
-    else
-        p.setColor(QPalette::Base, colorFromNumber(colour));
-    w->setPalette(p);
-}
 
 }  // namespace
 
@@ -478,8 +467,7 @@ void HotWater::TvvenergiT_Change()
 
 void HotWater::DimMetod_Click()
 {
-    chooseDimMethod(isDwelling(), isOtherType(), project_.ProjectHotWaterUse,
-                    [](QLineEdit& box, bool locked) { setBack(&box, locked ? Yellow : SystemWindowBackground); });
+    chooseDimMethod(isDwelling(), isOtherType(), project_.ProjectHotWaterUse);
 }
 
 void HotWater::BestämKost()
@@ -574,6 +562,17 @@ void HotWater::Form_Load()
     control<QLineEdit>(QStringLiteral("HeatBalance"))->setText(PlainText(DynamicValue(project_.ProjectHotWater.HeatBalance), env_.locale));
     control<QWidget>(QStringLiteral("DistSTAR_Hide"))->hide();
     DrawYearDistribution();
+    // The panels' own wording stands in for the texts that the loaded language file lacks.
+    if (hooks_.defaultText) {
+        static const char16_t* const defaults[] = {
+            u"Antal lägenheter", u"Antal m³/år och lägenhet", u"Vattenförbrukning",
+            u"Procent av vattenförbruk. som är varmvatten", u"Förbrukning av varmvatten per år",
+            u"Energiförbrukning för varmvatten", u"Energiförbrukning för varmvatten per m²", u"st", u"m³/år,lagenh",
+            u"m³/år", u"MWh/år", u"kWh/m²,år", u"Spara ändringar och stäng fönster", u"Stäng fönstret",
+            u"Fortsätt i detta fönster"};
+        for (int i = 0; i < int(std::size(defaults)); ++i)
+            hooks_.defaultText(3633 + i, QString::fromUtf16(defaults[i]));
+    }
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
     fitToContent();

@@ -10,6 +10,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -108,8 +109,7 @@ std::int16_t HotWaterInputWindow::StoredDimMethod(std::int16_t dimType)
     return index > 5 ? std::int16_t(0) : index;
 }
 
-void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_Class& own,
-                                          const std::function<void(QLineEdit&, bool)>& mark)
+void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_Class& own)
 {
     const int index = DimMetod->currentIndex();
     if (dwelling && index == 0) {
@@ -126,10 +126,13 @@ void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_C
     if (dwelling)
         DwellingDimIndex = std::int16_t(index);
     auto field = [this](const char* name) { return control<QLineEdit>(QString::fromLatin1(name)); };
-    auto open = [&mark](QLineEdit* box, bool on) {
+    // An open box has the window's background, a locked one is yellow.
+    auto open = [](QLineEdit* box, bool on) {
         box->setEnabled(on);
-        if (mark)
-            mark(*box, !on);
+        QPalette p;
+        if (!on)
+            p.setColor(QPalette::Base, colorFromNumber(0x0000FFFFu));
+        box->setPalette(p);
     };
     auto put = [&](const char* name, float v) { field(name)->setText(PlainText(DynamicValue(v), env_.locale)); };
     const char* params[4] = {"gm", "Qm", "Fi", "a"};

@@ -56,7 +56,7 @@ protected:
     // type (method 0 is not for dwellings, the others only for dwellings); methods 0..4 fill in and lock
     // their parameters (qm, Qm, a, Fi), method 5 opens them with the values of `own`. `mark` shows a box
     // as locked (true) or open; it may be empty.
-    void chooseDimMethod(bool dwelling, bool other, const QVV_Class& own, const std::function<void(QLineEdit&, bool)>& mark);
+    void chooseDimMethod(bool dwelling, bool other, const QVV_Class& own);
     // Selects the method in force for the building type: the dwellings' own choice, else method 0.
     void selectDimMethodFor(bool dwelling);
     // The help text of the help button `index` (0 power, 1 energy, 2 the rest), shown as information.

@@ -13,6 +13,8 @@ struct HotWaterWindowHooks {
     std::function<void()> StampProjectChange;            // the project is marked as changed
     std::function<void(const QString&)> setCalcCause;    // the cause named in the run backup
     std::function<void()> calculate;                     // the calculation driver, global heat production
+    // Gives language text n a built-in default where the loaded language file lacks it.
+    std::function<void(int n, const QString& text)> defaultText;
 };
 
 }  // namespace kr7

@@ -142,7 +142,8 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
     s.Act_NrOfRun = 1;
     const QString copyName = RunCopyName(s, 1);
     office::Workbook book;
-    office::Sheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
+    // Without texts (a caller that has none) the sheet keeps the English default.
+    office::Sheet& sheet = book.addSheet(sources.texts ? office::FirstSheetName(*sources.texts) : QStringLiteral("Sheet1"));
     headerCell(sheet, s, 1, 1, QStringLiteral("KR7 filer"));
     headerCell(sheet, s, 2, 1, QStringLiteral("KörningsID'er"));
     headerCell(sheet, s, 3, 1, QStringLiteral("Kommentarer"));

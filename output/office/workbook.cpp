@@ -1613,6 +1613,12 @@ bool Workbook::removeSheet(const QString& name)
     return false;
 }
 
+QString FirstSheetName(const Texts& texts)
+{
+    constexpr int FirstSheetNameText = 5107;
+    return texts.Strings(FirstSheetNameText);
+}
+
 // --- Files ---
 
 bool WriteXlsx(const Workbook& book, const QString& path, QString* error)

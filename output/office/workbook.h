@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 
 #include <QList>
 #include <QStringList>
@@ -99,6 +100,10 @@ private:
     std::map<int, CellStyle> columnStyles_;
     void setStyle(int row, int column, const CellStyle& style);
 };
+
+// The name of a new workbook's first sheet as the spreadsheet program of the user's language names it
+// ("Blad1", "Sheet1"): the program's workbooks look like those the user makes.
+QString FirstSheetName(const Texts& texts);
 
 class Workbook {
 public:

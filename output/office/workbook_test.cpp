@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "output/office/zip_archive.h"
 
 #include <QDir>
@@ -1019,3 +1020,13 @@ TEST_F(WorkbookColumnsTest, WidthsAndColumnLooksGoIntoAUsersSheetSplittingItsRan
 
 }  // namespace
 }  // namespace kr7::office
+
+// A new workbook's first sheet has the name a spreadsheet program of the language gives it.
+TEST(WorkbookSheetNames, TheFirstSheetIsNamedInTheProgramsLanguage)
+{
+    for (const auto& [file, name] : {std::pair{"Svenska.cod", "Blad1"}, std::pair{"English.cod", "Sheet1"}}) {
+        kr7::testing::ShippedLanguageTable language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        EXPECT_EQ(kr7::office::FirstSheetName(language.texts()), QString::fromLatin1(name)) << file;
+    }
+}

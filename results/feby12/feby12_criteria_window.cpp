@@ -332,6 +332,15 @@ void Feby12CriteriaWindow::Form_Load()
     work_ = projectRecord();
     work_.Style = style_;
     inputs_ = c_.inputs ? c_.inputs() : feby12::CriteriaInputs{};
+    // A record never checked takes its heating type from what the heat production buys: a heat pump's
+    // electricity counts, alone (electrically heated) or beside district heat and fuels (mixed), instead
+    // of leaving the delivered energy at the district heat.
+    if (!work_.DataChecked) {
+        if (const auto type = feby12::HeatingTypeOf(inputs_.run)) {
+            work_.El_värmd = type->electric ? 1 : 0;
+            work_.Blandade = type->mixed ? 1 : 0;
+        }
+    }
     FormReady = false;
     PCQLÄCK_Picture->hide();
     const feby12::Criteria cr = criteria();

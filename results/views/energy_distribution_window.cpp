@@ -988,7 +988,7 @@ void EnergyDistribution::EXCEL_Click()
     const QString file = c_.projectFile ? c_.projectFile() : QString();
     const double stamp = c_.changeStamp ? c_.changeStamp() : 0.0;
     office::Workbook book;
-    FillDistributionSheet(book.addSheet(QStringLiteral("Sheet1")), *rows,
+    FillDistributionSheet(book.addSheet(office::FirstSheetName(c_.texts)), *rows,
                           c_.texts.Strings(EdProjectCell) + (file.isEmpty() ? c_.texts.Strings(EdNotSaved) : file),
                           c_.texts.Strings(EdStampCell) + QString::number(stamp, 'f', 0));
     FileChoice choice;

@@ -526,7 +526,7 @@ void Heatdiffracton::EXCEL_Command_Click()
     const QString file = c_.projectFile ? c_.projectFile() : QString();
     const double stamp = c_.changeStamp ? c_.changeStamp() : 0.0;
     office::Workbook book;
-    FillHeatDistributionSheet(book.addSheet(QStringLiteral("Sheet1")), t, HeatValues_, choice,
+    FillHeatDistributionSheet(book.addSheet(office::FirstSheetName(c_.texts)), t, HeatValues_, choice,
                               c_.texts.Strings(HdProjectCell) + (file.isEmpty() ? c_.texts.Strings(HdNotSaved) : file),
                               c_.texts.Strings(HdStampCell) + QString::number(stamp, 'f', 0));
     FileChoice dialog;

@@ -78,7 +78,7 @@ void ExportResultsWorkbook(Res& res)
     MainModule& m = *res.mainModule();
     const Texts& texts = m.texts;
     office::Workbook book;
-    office::Sheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
+    office::Sheet& sheet = book.addSheet(office::FirstSheetName(texts));
     try {
         FillResultsSheet(res, sheet);
     } catch (const std::exception& e) {

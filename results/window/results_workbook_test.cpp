@@ -29,7 +29,8 @@ struct ExportFixture : ::testing::Test {
                                  {2914, QStringLiteral("Ändrad: ")},  {2875, QStringLiteral("Effekt")},
                                  {2871, QStringLiteral("Energi")},    {481, QStringLiteral("Dag")},
                                  {480, QStringLiteral("Natt")},       {2876, QStringLiteral("Totalt")},
-                                 {2917, QStringLiteral("Nettobehov effekt")}, {2918, QStringLiteral("Nettobehov energi")}};
+                                 {2917, QStringLiteral("Nettobehov effekt")}, {2918, QStringLiteral("Nettobehov energi")},
+                                 {5107, QStringLiteral("Blad1")}};
     MainModule module{state, project, texts, prompt};
     Res res;
     ResultSetStore store;
@@ -68,6 +69,8 @@ TEST_F(ExportFixture, TheWorkbookHoldsTheFiguresOfEveryShownSetAndReadsBack)
     const std::optional<office::Workbook> book = office::ReadXlsx(path, &error);
     ASSERT_TRUE(book) << error.toStdString();
     const office::Sheet& s = book->sheets().first();
+    // The sheet is named as the spreadsheet program of the language names a new one.
+    EXPECT_EQ(s.name(), QStringLiteral("Blad1"));
     EXPECT_EQ(s.text(1, 1), QStringLiteral("Projekt: (ej sparat)"));
     EXPECT_EQ(s.text(1, 2), QStringLiteral("Ändrad: 999999999999"));
     EXPECT_EQ(s.text(2, 1), QStringLiteral("Effekt [W/m²]"));

@@ -7,6 +7,7 @@
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::feby12 {
@@ -83,6 +84,29 @@ FEBY12SiteLink SiteLinkOf(const std::vector<FileLink_Class>& links, std::int32_t
         if (link.IdNr == siteNr)
             return {true, link.FEBY_Index, link.BBR19Zon};
     return {};
+}
+
+FEBY12SiteLink PlaceSiteLink(const FEBY12_class& table, const QString& name, double latitude, double longitudeEast,
+                             int zone)
+{
+    // The station table holds its longitudes west-negative.
+    const int station = GetIndex(table, name, latitude, -longitudeEast);
+    const std::int16_t z = zone >= 1 ? std::int16_t(std::min(zone, 3)) : std::int16_t(0);
+    return {true, std::int16_t(station), z};
+}
+
+std::optional<HeatingType> HeatingTypeOf(const RunFigures& run)
+{
+    if (!run.heat)
+        return std::nullopt;
+    const float electricity = ProductionBought(Carrier::Electricity, run);
+    if (!(electricity > 0))
+        return std::nullopt;
+    const float others = ProductionBought(Carrier::DistrictHeating, run) + ProductionBought(Carrier::OtherFuels, run);
+    HeatingType t;
+    t.mixed = others > 0;
+    t.electric = !t.mixed;
+    return t;
 }
 
 // ---- Inputs ----

@@ -42,6 +42,21 @@ std::vector<FileLink_Class> ReadStandardLinks(const QString& path);
 // The link of a climate site by its id; found false when there is none or the id is above 999998.
 FEBY12SiteLink SiteLinkOf(const std::vector<FileLink_Class>& links, std::int32_t siteNr);
 
+// The station and the zone of a standard-climate place that has no link of its own: the station of
+// its name or its position (longitude in degrees east), and the zone of the later editions (the place
+// table's four-zone index, whose fourth zone is part of the third).
+FEBY12SiteLink PlaceSiteLink(const FEBY12_class& table, const QString& name, double latitude, double longitudeEast,
+                             int zone);
+
+// The heating type the last calculation's heat production gives: electrically heated when electricity is
+// all it buys, mixed when it buys electricity beside district heat or fuels; none when it buys no
+// electricity (district heat or fuels alone), or before a calculation.
+struct HeatingType {
+    bool electric = false;
+    bool mixed = false;
+};
+std::optional<HeatingType> HeatingTypeOf(const RunFigures& run);
+
 // ---- The inputs of the criteria ----
 
 struct CriteriaInputs {

@@ -40,6 +40,32 @@ TEST(Feby12Stations, ANameWinsAndElseTheNearestStationByPosition)
     EXPECT_TRUE(ValInfo(t, 1).endsWith(QStringLiteral(" till ") + PlainText(DynamicValue(-24.3f)) + QStringLiteral(" °C")));
 }
 
+// A standard-climate place: its station by name or by its position east of Greenwich, its zone of the
+// later editions (the four-zone index's fourth zone belongs to the third).
+TEST(Feby12Stations, APlaceWithoutALinkTakesTheStationOfItsPositionAndItsZone)
+{
+    const FEBY12_class t;
+    struct Case {
+        const char* name;
+        double latitude, longitudeEast;
+        int zone;
+        int station, linkZone;
+    };
+    const Case cases[] = {
+        {"Kiruna", 67.856, 20.225, 1, 1, 1},   // nearest: Kiruna Flygplats
+        {"Lund", 55.7, 13.19, 4, 26, 3},        // by name
+        {"Ystad", 55.43, 13.82, 4, 26, 3},      // nearest: Lund
+        {"Falun", 60.6, 15.6, 2, 10, 2},        // by name, not Malung at the same position
+        {"Nowhere", 59.0, 18.0, 0, 12, 0},      // a place without a zone
+    };
+    for (const Case& c : cases) {
+        const FEBY12SiteLink link = PlaceSiteLink(t, QString::fromLatin1(c.name), c.latitude, c.longitudeEast, c.zone);
+        EXPECT_TRUE(link.found) << c.name;
+        EXPECT_EQ(link.FEBY_Index, c.station) << c.name;
+        EXPECT_EQ(link.BBR19Zon, c.linkZone) << c.name;
+    }
+}
+
 TEST(Feby12Stations, TheShippedLinksGiveTheSitesTheirStationAndZone)
 {
     const std::vector<FileLink_Class> links =

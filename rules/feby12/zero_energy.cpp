@@ -38,16 +38,9 @@ float BoughtPerM2(const PrimärEnergiUnits& unit, float booked)
     return q * unit.Energy;
 }
 
-float BoughtEnergy(Carrier carrier, const RunFigures& run)
+float ProductionBought(Carrier carrier, const RunFigures& run)
 {
     float s = 0;
-    if (carrier == Carrier::Electricity && run.year) {
-        const ResultatClass& y = *run.year;
-        for (std::int16_t p = 1; p <= 2; ++p)
-            for (const FysikalPtr* q : {&y.CoolMachWaterEl(), &y.CoolMachEl(), &y.LightPart(), &y.AuxPart(),
-                                        &y.FanPart(), &y.ExtraEl()})
-                s += (*q)->Ene(p) / 1000;
-    }
     if (run.heat) {
         const Primärenergi& h = *run.heat;
         for (int i = 1; i <= h.UnitNr; ++i) {
@@ -58,6 +51,19 @@ float BoughtEnergy(Carrier carrier, const RunFigures& run)
         }
     }
     return s;
+}
+
+float BoughtEnergy(Carrier carrier, const RunFigures& run)
+{
+    float s = 0;
+    if (carrier == Carrier::Electricity && run.year) {
+        const ResultatClass& y = *run.year;
+        for (std::int16_t p = 1; p <= 2; ++p)
+            for (const FysikalPtr* q : {&y.CoolMachWaterEl(), &y.CoolMachEl(), &y.LightPart(), &y.AuxPart(),
+                                        &y.FanPart(), &y.ExtraEl()})
+                s += (*q)->Ene(p) / 1000;
+    }
+    return s + ProductionBought(carrier, run);
 }
 
 FEBY12_Nollenergihus_Class ZeroEnergyInUse(const FEBY12_Nollenergihus_Class& stored, const RunFigures& run)

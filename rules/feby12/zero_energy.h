@@ -33,6 +33,9 @@ enum class Carrier { Electricity, OtherFuels, DistrictHeating };
 // lighting, equipment, fans, extra electricity) and the heat-production units that burn electricity
 // (fuel 3); for district heating the units of fuel 1; for other fuels every other unit.
 float BoughtEnergy(Carrier carrier, const RunFigures& run);
+// The part of it that the heat-production units bought (a heat pump's electricity, the district heat,
+// the fuels), kWh per m².
+float ProductionBought(Carrier carrier, const RunFigures& run);
 
 // The balance with every automatic bought energy worked out (district cooling has none and keeps what
 // is stored; a produced energy is never automatic).

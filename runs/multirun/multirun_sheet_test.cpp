@@ -1,6 +1,7 @@
 #include "runs/multirun/multirun_sheet.h"
 
 #include "core/base/texts.h"
+#include "core/testing/shipped_language.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
@@ -24,6 +25,26 @@ std::map<std::pair<int, int>, QVariant> ByCell(const Cells& cells)
     for (const Cell& c : cells)
         m[{c.row, c.column}] = c.value;
     return m;
+}
+
+// The header speaks the language of the program: Swedish keeps its words, English has its own.
+TEST(MultiRunSheet, TheHeaderIsInTheProgramsLanguage)
+{
+    struct Case {
+        const char* file;
+        const char* description;
+        const char* value;
+        const char* unit;
+    };
+    for (const Case& c : {Case{"Svenska.cod", "Beskrivning", "värde", "sort"},
+                          Case{"English.cod", "Description", "value", "unit"}}) {
+        kr7::testing::ShippedLanguageTable language{QString::fromLatin1(c.file)};
+        ASSERT_TRUE(language.loaded()) << c.file;
+        const auto cells = ByCell(HeaderCells(language.texts()));
+        EXPECT_EQ(cells.at({2, 1}).toString(), QString::fromUtf8(c.description)) << c.file;
+        EXPECT_EQ(cells.at({2, 2}).toString(), QString::fromUtf8(c.value)) << c.file;
+        EXPECT_EQ(cells.at({2, 3}).toString(), QString::fromUtf8(c.unit)) << c.file;
+    }
 }
 
 TEST(MultiRunSheet, ColumnLettersAndNumbers)
@@ -55,7 +76,8 @@ TEST(MultiRunSheet, TheInputSheetHoldsTheCurrentDayTypeAndTheLastRoomType)
     p.lv.Lv_Load(2, 2, 2, 1, 3) = 7.5f;
     const auto cells = ByCell(InputSheetCells(p, 2, texts));
     EXPECT_EQ(cells.at({2, 1}).toString(), QStringLiteral("<837>"));
-    EXPECT_EQ(cells.at({2, 2}).toString(), QStringLiteral("värde"));
+    EXPECT_EQ(cells.at({2, 2}).toString(), QStringLiteral("<5104>"));
+    EXPECT_EQ(cells.at({2, 3}).toString(), QStringLiteral("<5106>"));
     EXPECT_EQ(cells.at({5, 1}).toString(), QStringLiteral("<1927> <1961> <338>"));
     EXPECT_DOUBLE_EQ(cells.at({5, 2}).toDouble(), 123.5);
     EXPECT_EQ(cells.at({5, 3}).toString(), QStringLiteral("m²"));

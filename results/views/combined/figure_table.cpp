@@ -111,7 +111,7 @@ QString CombinedRunClipboardText(const Texts& texts, double changeStamp, const R
 office::Workbook CombinedRunWorkbook(const Texts& texts, double changeStamp, const RowTexts& row)
 {
     office::Workbook book;
-    office::Sheet& s = book.addSheet(QStringLiteral("Sheet1"));
+    office::Sheet& s = book.addSheet(office::FirstSheetName(texts));
     s.setText(1, 1, texts.Strings(ExHeading));
     s.setText(1, 2, StampText(texts, changeStamp));
     auto group = [&](int first, int heading, int which) {

@@ -1,0 +1,42 @@
+// A ground-source heat pump from the shipped library put first in a project's heat supply, its power
+// limited so that the unit behind it (the type building's district heating) covers the rest: a building
+// that buys district heat and the heat pump's electricity.
+#pragma once
+
+#include "app/application.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/unit_list_edit.h"
+#include "model/project/project_model.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7::testing {
+
+// Returns the heat pump's unit number (1); the project needs the HeatPlants data folder.
+inline int PutLimitedHeatPumpFirst(Application& app, float limitKW)
+{
+    Primärenergi& supply = app.project().heatProduction;
+    const PrimEnergyData& lib = app.heatPlantLibrary();
+    // The library's first heater is the ground-source heat pump (its name follows the language).
+    const int pump = 1;
+    EXPECT_TRUE(lib.Heaters().hasUnit(pump));
+    EXPECT_EQ(lib.Heaters().Unit(pump).HeatersFuelNr(), 3);
+    std::shared_ptr<PrimärEnergiUnits> unit = InsertUnitAt(supply, 1);
+    EXPECT_TRUE(unit);
+    if (!unit)
+        return -1;
+    unit->Heater_Nr = std::int16_t(pump);
+    unit->SetStandardValues(lib, std::int16_t(pump));
+    unit->FuelNr = lib.Heaters().Unit(pump).HeatersFuelNr();
+    unit->Name = QStringLiteral("Bergvärmepump");
+    unit->Limited = 1;
+    unit->LimitedPower = limitKW;
+    unit->LimitedPowerType = 0;
+    if (supply.UnitNr < supply.NrOfUnits)
+        supply.UnitNr = supply.NrOfUnits;
+    return 1;
+}
+
+}  // namespace kr7::testing
