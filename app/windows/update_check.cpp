@@ -43,9 +43,9 @@ QUrl UpdateSettings::url(const QString& path) const
     return QUrl(base + path);
 }
 
-std::int32_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision)
+std::int64_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision)
 {
-    return year * 1000000 + minor * 1000 + revision;
+    return std::int64_t(year) * 1000000 + std::int64_t(minor) * 1000 + revision;
 }
 
 std::int32_t HourRes(const QDateTime& time)

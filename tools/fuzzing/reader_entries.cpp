@@ -1,6 +1,7 @@
 #include "tools/fuzzing/reader_entries.h"
 
 #include "tools/fuzzing/default_prompt.h"
+#include "tools/fuzzing/document_entries.h"
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
@@ -949,6 +950,19 @@ std::vector<QByteArray> writtenTemplates(const ReaderRunPlace& place)
         if (WriteTemplateFile(p.context, p.geometry, path))
             out.push_back(readFile(path));
     }
+    // A template of every building the program ships, as the program saves one from the open building.
+    const QDir data(place.dataFolder);
+    for (const QString& shipped : {QStringLiteral("TypeBuildings"), QStringLiteral("Scenario")})
+        for (const QFileInfo& f : QDir(data.filePath(shipped)).entryInfoList({QStringLiteral("*.kr7")}, QDir::Files)) {
+            const QString folder = freshFolder(place, QStringLiteral("written"));
+            Program p(folder, false);
+            OpenProjectOrTemplate(p.context, f.filePath(), -1, 1);
+            if (p.model.file.Pl_FileError != 0)
+                continue;
+            const QString path = QDir(folder).filePath(QStringLiteral("shipped.mall"));
+            if (WriteTemplateFile(p.context, p.geometry, path))
+                out.push_back(readFile(path));
+        }
     return out;
 }
 
@@ -1192,8 +1206,9 @@ bool affirmativeFor(const QByteArray& bytes)
 
 const std::vector<ReaderKind>& readerKinds()
 {
-    static const std::vector<ReaderKind> kinds = {
-        {"project", {QStringLiteral("TypeBuildings/*.kr7")}, runProject, writtenProjects},
+    static const std::vector<ReaderKind> kinds = [] {
+        std::vector<ReaderKind> all = {
+        {"project", {QStringLiteral("TypeBuildings/*.kr7"), QStringLiteral("Scenario/*.kr7")}, runProject, writtenProjects},
         {"project-preview", {QStringLiteral("TypeBuildings/*.kr7")}, runProjectPreview, writtenProjects},
         {"template", {}, runTemplate, writtenTemplates},
         {"geometry", {}, runGeometry, writtenGeometry},
@@ -1227,7 +1242,14 @@ const std::vector<ReaderKind>& readerKinds()
         {"backup-settings", {}, runBackupSettings, writtenBackupSettings},
         {"report-header", {}, runReportHeader, writtenReportHeaders},
         {"xlsx", {}, runXlsx, writtenWorkbooks},
-    };
+        };
+        for (ReaderKind& k : documentReaderKinds())
+            all.push_back(std::move(k));
+        if (updateReaderKinds)
+            for (ReaderKind& k : updateReaderKinds())
+                all.push_back(std::move(k));
+        return all;
+    }();
     return kinds;
 }
 
