@@ -49,6 +49,7 @@
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
+#include "core/ui/window_stacking.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_setup.h"
@@ -542,6 +543,7 @@ void Application::makeProgramObjects()
 
     mainWindow_ = std::make_unique<Grunden>();
     qtPrompt_.setParent(mainWindow_.get());
+    stacking_ = std::make_unique<OpenerStacking>(*mainWindow_);
     res_ = std::make_unique<Res>();
     mainWindow_->setMainModule(module_.get());
     res_->setMainModule(module_.get());

@@ -38,6 +38,7 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class OpenerStacking;
 class ConstructionWindows;
 class GeometryWindows;
 class HorizonWindows;
@@ -660,6 +661,8 @@ private:
     std::unique_ptr<CheckUpdate> checkUpdate_;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;
+    // Keeps each dialog in front of the window that opened it.
+    std::unique_ptr<OpenerStacking> stacking_;
     std::unique_ptr<Res> res_;
     // Printing: made after the main window that parents its dialogs, so it goes first.
     std::unique_ptr<PrintEngine> printEngine_;

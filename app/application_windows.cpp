@@ -14,6 +14,7 @@
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
+#include "core/ui/window_stacking.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/building_demand.h"
 #include "model/shading/shading_factor.h"
@@ -272,7 +273,9 @@ void Application::installWindows()
         User* gains = internalGainsWindows_->openUser();
         if (!gains)
             return std::nullopt;
-        return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp()};
+        return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp(),
+                              [gains](int d, int r) { return gains->WorkingDifferentInYear(d, 2, r) == 1; },
+                              [gains](int r) { return gains->Get_Lvt_diff_area(r); }};
     };
     standardHooks.putWindowValue = [this](int target, bool uValue, float value) {
         Bygg_kon* construction = constructionWindows_->madeConstruction();
@@ -808,7 +811,7 @@ void Application::installClimateWindows()
     hooks.showHelp = [this](const QString& text) { MessageBoxes::ShowInfobox(*prompt_, settings_->Language(), text); };
     hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     hooks.chooseFolder = [this](const QString& title, const QString& start) -> std::optional<QString> {
-        const QString folder = QFileDialog::getExistingDirectory(mainWindow_.get(), title, start);
+        const QString folder = QFileDialog::getExistingDirectory(OpeningWindow(mainWindow_.get()), title, start);
         if (folder.isEmpty())
             return std::nullopt;
         return folder;

@@ -228,6 +228,33 @@ TEST_F(BuildingInputWiring, PersonHeatGoesIntoAnOpenInternalGainsWindowWhoseOkSt
     window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
+// The person-heat page follows the open internal-gains window's own year flag, not the project's: a
+// load ticked to vary over the year there offers the winter buttons before its OK.
+TEST_F(BuildingInputWiring, PersonHeatButtonsFollowTheYearFlagOfAnOpenInternalGainsWindow)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->project().lv.LI_Different_in_Year(1, 2, 1), 0);
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    gains.findChild<QCheckBox*>(QStringLiteral("vbel_1"))->setChecked(true);
+    menuItem(app->mainWindow(), QStringLiteral("MNUTypeIndata"))->trigger();
+    SetIndata& window = app->standardValues();
+    ASSERT_TRUE(window.isVisible());
+    window.findChild<QTabWidget*>(QStringLiteral("Tab"))->setCurrentIndex(5);
+    auto* winter = window.findChild<QPushButton*>(QStringLiteral("Set_PersonHeat_2_2"));
+    ASSERT_NE(winter, nullptr);
+    EXPECT_FALSE(winter->isHidden());
+    EXPECT_EQ(app->project().lv.LI_Different_in_Year(1, 2, 1), 0);
+    window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    // Cleared there again, the winter buttons hide again.
+    gains.findChild<QCheckBox*>(QStringLiteral("vbel_1"))->setChecked(false);
+    menuItem(app->mainWindow(), QStringLiteral("MNUTypeIndata"))->trigger();
+    window.findChild<QTabWidget*>(QStringLiteral("Tab"))->setCurrentIndex(5);
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("Set_PersonHeat_2_2"))->isHidden());
+    window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(BuildingInputWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLibraryFileAlone)
 {
     // A library of one type with the shipped housing project as its construction.

@@ -156,6 +156,41 @@ TEST_F(MonthTableWired, TheTableFollowsTheChosenLanguage)
     }
 }
 
+// Every heading, row title, figure and upright group name of the table shows whole in both languages,
+// and neighbouring columns keep apart: the last month's heading and the "EL" column used to read "DecEL".
+TEST_F(MonthTableWired, EveryTextOfTheTableShowsWholeAndApart)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        choose("MNUFile_new1");
+        app->calculate();
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("month_table_%1").arg(QString::fromLatin1(file).left(2)));
+        QWidget* grid = w->findChild<QWidget*>(QStringLiteral("EnergiInSiff"));
+        ASSERT_NE(grid, nullptr);
+        for (QLabel* l : grid->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(w) || l->text().isEmpty())
+                continue;
+            const QRect room = l->contentsRect();
+            if (l->wordWrap())
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->objectName().toStdString();
+            else
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), room.width())
+                    << l->objectName().toStdString() << " " << l->text().toStdString();
+        }
+        const QLabel* december = w->findChild<QLabel*>(QStringLiteral("MyLabel_12"));
+        const QLabel* el = w->findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_TRUE(december && el);
+        EXPECT_GE(el->geometry().left() - december->geometry().right(), 3);
+        w->close();
+    }
+}
+
 // The year column of the exported workbook in kWh is the year the developer's harness kr7calc gives for
 // the project saved at that moment.
 TEST_F(MonthTableWired, TheExportedYearColumnIsTheYearOfKr7calc)

@@ -1,11 +1,14 @@
 #include "app/qt_prompt.h"
 
+#include "core/ui/window_stacking.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kr7 {
 
@@ -64,6 +67,24 @@ QString startPath(const FileChoice& c)
     return c.folder.isEmpty() ? c.fileName : QDir(c.folder).filePath(c.fileName);
 }
 
+// Brings the window a box belonged to back to the front when the box closes, whatever the window manager
+// does with the focus then.
+class BackInFront {
+public:
+    explicit BackInFront(QWidget* owner) : owner_(owner) {}
+    ~BackInFront()
+    {
+        if (owner_ && owner_->isVisible()) {
+            owner_->raise();
+            owner_->activateWindow();
+        }
+    }
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
 }  // namespace
 
 QString dialogFilter(const QString& filter)
@@ -86,7 +107,9 @@ QString dialogFilter(const QString& filter)
 
 Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
-    QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons), parent_);
+    const BackInFront owner(this->owner());
+    QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons),
+                    owner.owner());
     if (buttons == Buttons::YesNo)
         box.setEscapeButton(QMessageBox::No);
     return toAnswer(box.exec(), buttons);
@@ -94,7 +117,9 @@ Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, co
 
 int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
 {
-    QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton, parent_);
+    const BackInFront owner(this->owner());
+    QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton,
+                    owner.owner());
     QList<QAbstractButton*> buttons;
     for (const QString& caption : buttonTexts)
         buttons << box.addButton(caption, QMessageBox::ActionRole);
@@ -108,7 +133,8 @@ int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, 
 std::optional<QString> QtPrompt::askText(const QString& text, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString value = QInputDialog::getText(parent_, title.isEmpty() ? programTitle() : title, text,
+    const BackInFront owner(this->owner());
+    const QString value = QInputDialog::getText(owner.owner(), title.isEmpty() ? programTitle() : title, text,
                                                 QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
@@ -118,11 +144,17 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
     const QString filter = dialogFilter(c.filter);
-    const QString path = save ? QFileDialog::getSaveFileName(parent_, c.title, startPath(c), filter)
-                              : QFileDialog::getOpenFileName(parent_, c.title, startPath(c), filter);
+    const BackInFront owner(this->owner());
+    const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
+                              : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+QWidget* QtPrompt::owner() const
+{
+    return OpeningWindow(parent_);
 }
 
 void QtPrompt::makeBeep()

@@ -25,6 +25,9 @@ protected:
     int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
 
 private:
+    // The window a box or file dialog shown now belongs to: the one in front, so that it is that window
+    // which comes back to the front when the box closes; the main window when none is.
+    QWidget* owner() const;
     QWidget* parent_;
 };
 

@@ -29,6 +29,7 @@
 #include "output/office/zip_archive.h"
 #include "core/testing/disk_full.h"
 #include <QRegularExpression>
+#include <QSet>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -808,6 +809,48 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
     }
 }
 
+// The building study's chart in both languages: every series filled in a colour of its own, named by
+// the result quantity it holds in the program's language, over a value axis that says its unit.
+TEST_F(RunsWiring, TheBuildingStudysChartTellsItsSeriesApartByNameColourAndUnit)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+        choose("MNUParamStudyBuilding");
+        ParametricstudiesGenerell& w = app->runs().buildingStudy();
+        w.Form_Load();
+        const Texts& texts = app->settings().Language();
+        const ResultatClass names(texts);
+        // Item 1 shows the second table, which the building study leaves unnamed and empty.
+        for (int diagram : {0, 2}) {
+            control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(diagram);
+            ASSERT_TRUE(w.Draw_Click());
+            w.background().wait();
+            const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
+            EXPECT_EQ(spec.valueAxisTitle, texts.Strings(2101));
+            ASSERT_EQ(spec.series.size(), 5u);
+            const QString expected0[] = {names.HeatBatt()->Namn(), names.HeatRad()->Namn(), names.CoolTotal()->Namn(),
+                                         names.CoolBatt()->Namn(), names.ElTotal()->Namn()};
+            const QString expected1[] = {names.TotalHeat()->Namn(), names.CoolTotal()->Namn(), names.ElTotal()->Namn(),
+                                         names.AuxPart()->Namn(), names.LightPart()->Namn()};
+            QSet<QRgb> colours;
+            for (std::size_t k = 0; k < 5; ++k) {
+                const charts::BarSeries& s = spec.series[k];
+                EXPECT_EQ(s.name, diagram == 0 ? expected0[k] : expected1[k]) << k;
+                EXPECT_FALSE(s.name.isEmpty());
+                const QBrush brush = charts::FillBrush(s.fill);
+                EXPECT_NE(brush.style(), Qt::NoBrush) << k;
+                EXPECT_NE(brush.color(), QColor(Qt::white)) << k;
+                colours.insert(brush.color().rgb());
+            }
+            EXPECT_EQ(colours.size(), 5);
+            testing::SaveScreenshot(w, QStringLiteral("building_study_%1_%2").arg(QString::fromLatin1(language)).arg(diagram));
+        }
+        w.close();
+    }
+}
+
 TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
 {
     // The entry opens the study modal.
@@ -993,7 +1036,7 @@ TEST_F(RunsWiring, TheBuildingStudyOffersTheSystemsAndShowsTheSumsInTheSecondTab
     control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(2);
     const charts::BarChartSpec& added = control<charts::BarChartView>(w, "ParamChart")->spec();
     ASSERT_EQ(added.series.size(), 5u);
-    EXPECT_EQ(added.series[0].name, QStringLiteral("TotalHeat.Ene(0)"));
+    EXPECT_EQ(added.series[0].name, ResultatClass(app->settings().Language()).TotalHeat()->Namn());
     w.reject();
 }
 

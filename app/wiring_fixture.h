@@ -50,7 +50,7 @@ protected:
         removeSettingsFile();
         ASSERT_TRUE(copyShippedData(data, folders_));
         app = std::make_unique<Application>(
-            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+            root.path(), &programPrompt(), StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
         ASSERT_TRUE(app->start()) << prompt.messages().join(u'|').toStdString();
         QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
         app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
@@ -63,6 +63,8 @@ protected:
         removeSettingsFile();
     }
     static void removeSettingsFile() { RemoveSettingsFile(); }
+    // The prompt the program is started with: the scripted one, unless a test shows the real boxes.
+    virtual Prompt& programPrompt() { return prompt; }
 
     // A control of a window by its name; a missing one fails the test.
     template <typename T>

@@ -117,19 +117,20 @@ void CalcAiringIndoorTemp(CalcContext& ctx)
         t.Lv_InDoorTempFreq(d, -1, c) = minimum(d, 1);
         t.Lv_InDoorTempFreq(d, -2, c) = minimum(d, 2);
     }
+    // Each outdoor class takes the indoor class that its cumulative share of hours has reached. A class
+    // whose share lies within an indoor class already reached takes that class too: written only when
+    // the counter moved, it would fall back to the lowest allowed temperature in the middle of the range.
     int kd = -99;
     int kn = -99;
     for (int c = -99; c <= 100; ++c) {
-        while (kd < 99 && H(kd, 3) < H(c, 1)) {
+        while (kd < 99 && H(kd, 3) < H(c, 1))
             ++kd;
-            if (kd / 2.0 > minimum(d, 1))
-                t.Lv_InDoorTempFreq(d, -1, c) = static_cast<float>(kd / 2.0);
-        }
-        while (kn < 99 && H(kn, 4) < H(c, 0)) {
+        if (kd / 2.0 > minimum(d, 1))
+            t.Lv_InDoorTempFreq(d, -1, c) = static_cast<float>(kd / 2.0);
+        while (kn < 99 && H(kn, 4) < H(c, 0))
             ++kn;
-            if (kn / 2.0 > minimum(d, 2))
-                t.Lv_InDoorTempFreq(d, -2, c) = static_cast<float>(kn / 2.0);
-        }
+        if (kn / 2.0 > minimum(d, 2))
+            t.Lv_InDoorTempFreq(d, -2, c) = static_cast<float>(kn / 2.0);
     }
 
     if (ctx.hooks.BBR_Calc)

@@ -102,6 +102,14 @@ TEST_F(AiringTest, OutdoorClassesArePairedWithTheAiredTemperatures)
     EXPECT_EQ(tables.Lv_InDoorTempFreq(1, -2, 0), 16);
     EXPECT_GE(tables.Lv_InDoorTempFreq(1, -1, 20), 22);
     EXPECT_GE(tables.Lv_InDoorTempFreq(1, -2, 20), 20);
+    // A warmer outdoor class never pairs with a colder indoor temperature: a class whose share of
+    // hours falls within an indoor class already reached takes that class, not the lowest permitted
+    // temperature.
+    for (int c = 21; c <= 100; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(tables.Lv_InDoorTempFreq(1, -1, c), tables.Lv_InDoorTempFreq(1, -1, c - 1));
+        EXPECT_GE(tables.Lv_InDoorTempFreq(1, -2, c), tables.Lv_InDoorTempFreq(1, -2, c - 1));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kr7::hvac {
 namespace {
 
@@ -108,6 +110,21 @@ TEST_F(DayCourseTest, WithoutStorageEachPartSettlesAtOnceNeverBelowTheSetTempera
     EXPECT_EQ(R(1), 28);
     EXPECT_EQ(R(2), 28);
     EXPECT_EQ(trace(186), 1);
+
+    // Only without a set temperature do both parts rest at their lowest allowed temperature. Read the
+    // other way round ("a set temperature at most 0"), the rule would put every room without storage
+    // at its lower limit whatever the unit supplied and whatever temperature was set; a positive set
+    // temperature (the ordinary case, 21 °C) gives the unit's or the set temperature instead.
+    SetT = 0;
+    run();
+    EXPECT_EQ(R(1), 20);
+    EXPECT_EQ(R(2), 20);
+    EXPECT_EQ(trace(187), 1);
+    EXPECT_EQ(trace(191), 1);
+    SetT = 21;
+    run();
+    EXPECT_GT(R(1), 20);
+    EXPECT_FLOAT_EQ(R(1), std::max(unitTemp(1), 21.0f));
 }
 
 TEST_F(DayCourseTest, WithVeryLargeStorageTheDayIsLevel)

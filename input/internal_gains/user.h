@@ -69,6 +69,8 @@ public:
     // The working copy (for the windows that read it while this one is open, and for tests).
     const GainsWorkingCopy& workingCopy() const { return w_; }
     float Get_Lvt_diff_area(int room) const { return w_.Lvt_diff_area(room); }
+    // The working copy's year flag of load kind `kind` (1..3), day type d and room type `room`.
+    std::int16_t WorkingDifferentInYear(int d, int kind, int room) const { return w_.LIt_Different_in_Year(d, kind, room); }
     int Get_Llt_Max_rumstyper() const { return w_.N(); }
     // The day type shown (1 working day, 2 weekend).
     int dayTypeShown() const { return USERDAY_I_; }

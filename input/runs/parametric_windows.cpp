@@ -65,6 +65,7 @@ enum ParamText {
 
 // The uses of a unit's three columns in the solar collector's displays of every unit.
 constexpr int UseTexts[] = {4346, 4347, 4348};
+constexpr int EnergyAxisText = 2101;
 
 int OutputText(int output) { return output == 1 ? 4349 : 4346 + output - 2; }
 
@@ -243,14 +244,19 @@ std::vector<float> ParametricWindow::steps() const
 
 void ParametricWindow::showTable()
 {
+    // Each series' bars in a colour of their own, so that the series can be told apart.
+    static const QColor colours[] = {QColor(230, 80, 70),  QColor(70, 120, 220), QColor(70, 180, 90),
+                                     QColor(240, 170, 40), QColor(150, 90, 190), QColor(40, 170, 180)};
     charts::BarChartSpec spec;
     spec.stacked = false;
+    spec.valueAxisTitle = valueAxisTitle();
     const parametric::ResultTable& table = shownTable();
     for (int i = 1; i < table.rows(); ++i)
         spec.categories << table.at(i, 0).toString();
     for (int k = 1; k < table.columns(); ++k) {
         charts::BarSeries s;
-        s.name = table.at(0, k).toString();
+        s.name = seriesCaption(k);
+        s.fill = charts::Fill{true, 16, Qt::black, colours[std::size_t(k - 1) % std::size(colours)]};
         for (int i = 1; i < table.rows(); ++i)
             s.values.push_back(table.at(i, k).toDouble());
         spec.series.push_back(s);
@@ -422,6 +428,27 @@ bool ParametricstudiesGenerell::Draw_Click()
     });
     return true;
 }
+
+// The result table names its series by the result quantities they hold ("HeatBatt", "TotalHeat.Ene(0)"):
+// the legend gives each the quantity's own name in the program's language.
+QString ParametricstudiesGenerell::seriesCaption(int k) const
+{
+    const QString name = shownTable().at(0, k).toString();
+    const ResultatClass names(c_.texts);
+    using Q = ResultatClass::Quantity;
+    static const std::pair<const char*, Q> quantities[] = {
+        {"HeatBatt", Q::HeatBatt}, {"HeatRad", Q::HeatRad},     {"CoolTotal", Q::CoolTotal}, {"CoolBatt", Q::CoolBatt},
+        {"ElTotal", Q::ElTotal},   {"TotalHeat", Q::TotalHeat}, {"AuxPart", Q::AuxPart},     {"LightPart", Q::LightPart}};
+    const QString key = name.section(QLatin1Char('.'), 0, 0);
+    for (const auto& [series, q] : quantities)
+        if (key == QLatin1String(series))
+            if (const FysikalPtr f = names.quantity(q))
+                return f->Namn();
+    return name;
+}
+
+// The steps' figures are the quantities' year energies per m² of floor, as the result model keeps them.
+QString ParametricstudiesGenerell::valueAxisTitle() const { return c_.texts.Strings(EnergyAxisText); }
 
 // ---- The heat-production unit study ----
 

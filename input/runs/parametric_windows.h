@@ -90,6 +90,9 @@ protected:
     // The table the chart shows, and the one the export writes.
     virtual const parametric::ResultTable& shownTable() const { return table_; }
     virtual const parametric::ResultTable& exportTable() const { return shownTable(); }
+    // The legend's name of the shown table's series in column k, and the value axis's title with its unit.
+    virtual QString seriesCaption(int k) const { return shownTable().at(0, k).toString(); }
+    virtual QString valueAxisTitle() const { return {}; }
     float value(QLineEdit* box) const;
     // False, after telling so, when the range has more steps than a study takes.
     bool stepsAccepted() const;
@@ -151,6 +154,8 @@ private:
     // The sum displays show the second table; the export always writes the result table.
     const parametric::ResultTable& shownTable() const override;
     const parametric::ResultTable& exportTable() const override { return table_; }
+    QString seriesCaption(int k) const override;
+    QString valueAxisTitle() const override;
     QComboBox* Analys = nullptr;
     QLabel* AnalysLabel_1 = nullptr;
     QComboBox* SystemNr = nullptr;

@@ -540,7 +540,11 @@ void SetIndata::roomChosen()
     const std::optional<OpenGainsState> gains = hooks_.openGains ? hooks_.openGains() : std::nullopt;
     const bool twoDays = gains ? gains->twoDays : project_.kr.USERDAY != 0;
     const ShemaGrupp* schedules = gains && gains->schedules ? gains->schedules : schedules_;
-    auto varies = [&](int d) { return r >= 1 && r <= 100 && project_.lv.LI_Different_in_Year(d, 2, r) == 1; };
+    auto varies = [&](int d) {
+        if (r < 1 || r > 100)
+            return false;
+        return gains && gains->personsVary ? gains->personsVary(d, r) : project_.lv.LI_Different_in_Year(d, 2, r) == 1;
+    };
     for (int i = 0; i < 8; ++i) {
         const HeatTarget t = HeatTargets[i];
         const bool scheduled = schedules && r >= 1 && schedules->ExistShema(t.d, 2, t.s, r) != 0;
@@ -576,7 +580,8 @@ void SetIndata::PersonPerM2_Change()
     const std::optional<OpenGainsState> gains = hooks_.openGains ? hooks_.openGains() : std::nullopt;
     if (gains ? gains->personsPerZone : project_.kr.Lv_PersonAntal == 1) {
         const int r = room_->currentIndex() + 1;
-        newValue_ = standard_use::PersonsPerZone(newValue_, project_.building.Kr_Totalyta, project_.lv.Lv_diff_area(r),
+        const float share = gains && gains->areaShare ? gains->areaShare(r) : project_.lv.Lv_diff_area(r);
+        newValue_ = standard_use::PersonsPerZone(newValue_, project_.building.Kr_Totalyta, share,
                                                  project_.kr.Lv_PersonVärmeValue);
         unit = QLatin1Char(' ') + texts_.Strings(TextPersonsPerZone);
     }

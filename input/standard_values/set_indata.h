@@ -38,6 +38,10 @@ struct OpenGainsState {
     bool twoDays = false;         // its workday/holiday box
     bool personsPerZone = false;  // its persons-as-a-number box
     const ShemaGrupp* schedules = nullptr;  // its working schedule set
+    // Its working copy: whether the persons' load of day type d and room type r varies over the year,
+    // and the share of the floor area (%) of room type r.
+    std::function<bool(int d, int r)> personsVary;
+    std::function<float(int r)> areaShare;
 };
 
 struct SetIndataHooks {

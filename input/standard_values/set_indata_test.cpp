@@ -271,7 +271,7 @@ TEST_F(StandardValuesWindow, AnOpenInternalGainsWindowTakesThePersonHeatInsteadO
     };
     // The project has one day type; the open window shows two, and that counts.
     project.lv.LI_Different_in_Year(2, 2, 2) = 1;  // room type 2's persons differ by season on holidays
-    hooks.openGains = [] { return std::optional<OpenGainsState>(OpenGainsState{true, false, nullptr}); };
+    hooks.openGains = [] { return std::optional<OpenGainsState>(OpenGainsState{true, false, nullptr, {}, {}}); };
     window = std::make_unique<SetIndata>(project, prompt, swedish.texts(), windows, people, nullptr, hooks);
     window->Show();
     find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);

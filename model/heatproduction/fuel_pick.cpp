@@ -18,22 +18,7 @@ QString fuelNumberText(float value)
 FuelPickList FuelPickListOf(const PrimEnergyData& library, bool showAll)
 {
     FuelPickList list;
-    const PrimEnergyDataUnitBlock& fuels = library.Fuels();
-    if (fuels.NrOf < 1) {
-        list.names << QStringLiteral("NoData");
-        list.fuelOf.push_back(-1);
-        return list;
-    }
-    const int level = showAll ? 2 : 1;
-    for (int i = fuels.IndexStart; i <= fuels.IndexStop; ++i) {
-        if (!fuels.hasUnit(i))
-            continue;
-        const PrimEnergyDataUnitBlockUnit& fuel = fuels.Unit(i);
-        if (fuel.FuelsMenyNr() <= level) {
-            list.names << fuel.FuelsName();
-            list.fuelOf.push_back(i);
-        }
-    }
+    list.names = library.Lista_Fuel(showAll ? 2 : 1, &list.fuelOf);
     return list;
 }
 

@@ -194,15 +194,25 @@ void PrimEnergyData::CheckFlag(const QStringList& fields, int first, int last, s
     }
 }
 
-QStringList PrimEnergyData::Lista_Fuel(std::int16_t highestMenu) const
+QStringList PrimEnergyData::Lista_Fuel(std::int16_t highestMenu, std::vector<int>* fuelOf) const
 {
-    if (fuels_.NrOf < 1)
+    if (fuelOf)
+        fuelOf->clear();
+    if (fuels_.NrOf < 1) {
+        if (fuelOf)
+            fuelOf->push_back(-1);
         return {QStringLiteral("NoData")};
+    }
     QStringList names;
     for (int i = fuels_.IndexStart; i <= fuels_.IndexStop; ++i) {
+        if (!fuels_.hasUnit(i))
+            continue;
         const PrimEnergyDataUnitBlockUnit& fuel = fuels_.Unit(i);
-        if (fuel.FuelsMenyNr() <= highestMenu)
+        if (fuel.FuelsMenyNr() <= highestMenu) {
             names << fuel.FuelsName();
+            if (fuelOf)
+                fuelOf->push_back(i);
+        }
     }
     return names;
 }

@@ -224,8 +224,9 @@ public:
                           std::int16_t& standard, std::int16_t& no);
 
     // The fuel names whose menu number is at most `highestMenu`, in index order; "NoData" alone when
-    // the fuel block is empty.
-    QStringList Lista_Fuel(std::int16_t highestMenu) const;
+    // the fuel block is empty. `fuelOf`, when given, gets the fuel number of each name (-1 for
+    // "NoData"), so that a shortened list still picks the fuel it shows.
+    QStringList Lista_Fuel(std::int16_t highestMenu, std::vector<int>* fuelOf = nullptr) const;
 
     // ReadParam of a table entry that tells the user, when the name is missing, which names can be
     // asked for; the value then stays as it was.

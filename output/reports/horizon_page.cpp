@@ -46,9 +46,13 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
     const Texts& texts = engine.settings().Language();
     PrintBlanketHeader(engine, header, h.Name, std::int16_t{1}, QString());
 
-    // The parts table: group headings, column headings, then one row per part.
+    // The parts table: group headings, column headings, then one row per part. Its twelve columns,
+    // laid out over 18.65 cm from 1.6 cm, would end beyond the sheet header's frame (1.5 to 19.5 cm):
+    // the columns keep their proportions but close up to end inside it.
+    constexpr double TableLeft = 1.6, TableWidth = 18.65, FrameRight = 19.5;
+    constexpr double fit = (FrameRight - TableLeft) / TableWidth;
     auto cell = [&engine](const QString& text, double x, double y, double w) {
-        engine.PrintTextLine(text, 1.6 + x, y, w, 0.45, 8, false, false, 1, 1);
+        engine.PrintTextLine(text, TableLeft + fit * x, y, fit * w, 0.45, 8, false, false, 1, 1);
     };
     cell(texts.Strings(StartText), 3.60, 5, 1.51);
     cell(texts.Strings(StopText), 11.01, 5, 1.51);

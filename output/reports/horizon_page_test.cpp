@@ -59,5 +59,19 @@ TEST_F(HorizonPageTest, ASkyViewTheMapCannotShowIsReported)
     EXPECT_EQ(images, 11);
 }
 
+// The parts table keeps inside the sheet header's frame (1.5 to 19.5 cm): its last column, the lower
+// opacity at the stop angle, used to end beyond it.
+TEST_F(HorizonPageTest, ThePartsTableEndsInsideTheFrame)
+{
+    settings.Language().setStrings(9477, QStringLiteral("LågTäthet"));
+    print();
+    double right = 0;
+    for (const PageOp& op : ops())
+        if (op.kind == PageOp::Kind::Text && pageRect(op.rect).top() > 4.9 && pageRect(op.rect).top() < 14)
+            right = std::max(right, pageRect(op.rect).right());
+    EXPECT_GT(right, 18.0);
+    EXPECT_LE(right, 19.5);
+}
+
 }  // namespace
 }  // namespace kr7

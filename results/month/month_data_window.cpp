@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -119,6 +120,19 @@ constexpr int YearHeadTexts[9] = {9813, 6643, 6644, 6645, 6646, 6647, 6648, 6649
 
 // Titles of a unit's four rows: radiators, ventilation, hot water, total.
 constexpr int UnitUseTexts[4] = {1531, 4347, 818, 2872};
+
+// A group's name standing upright beside its rows, one spaced letter a line: it asks for the height of
+// all its lines, so a group of few rows grows its rows instead of cutting its name.
+class StackedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        const QSize hint = QLabel::minimumSizeHint();
+        return {hint.width(), std::max(hint.height(), heightForWidth(width() > 0 ? width() : hint.width()))};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
 
 void paint(QWidget* w, QRgb colour)
 {
@@ -259,7 +273,9 @@ void MonthData::build()
 void MonthData::buildTable(QWidget* table)
 {
     auto* grid = new QGridLayout(table);
-    grid->setHorizontalSpacing(0);
+    // A small gap between the columns keeps the right-aligned figures and headings of one column apart
+    // from the next (the last month and the "EL" boxes would otherwise run together).
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(1);
     grid->setContentsMargins(4, 4, 4, 4);
     QFont small = table->font();
@@ -280,7 +296,6 @@ void MonthData::buildTable(QWidget* table)
         const int k = look.row;
         auto* title = Named(new QLabel(table), QStringLiteral("Desc_E_%1").arg(k), look.text);
         paint(title, look.colour);
-        title->setMinimumWidth(140);
         titles_[k] = title;
         grid->addWidget(title, line, 1);
         auto* help = Named(new QPushButton(table), QStringLiteral("HelpE_%1").arg(k), 2283);
@@ -295,7 +310,6 @@ void MonthData::buildTable(QWidget* table)
         for (int i = 0; i <= 12; ++i) {
             auto* cell = Named(new QLabel(table), QStringLiteral("Res%1_%2").arg(k).arg(i));
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setMinimumWidth(58);
             paint(cell, look.colour);
             cells[std::size_t(i)] = cell;
             grid->addWidget(cell, line, 3 + i);
@@ -312,7 +326,7 @@ void MonthData::buildTable(QWidget* table)
         ++line;
     }
     for (const GroupLabel& g : GroupLabels) {
-        auto* label = Named(new QLabel(table), QString::fromLatin1(g.name), g.text);
+        auto* label = Named(new StackedLabel(table), QString::fromLatin1(g.name), g.text);
         label->setAlignment(Qt::AlignCenter);
         QFont bold = label->font();
         bold.setPointSizeF(7);
@@ -324,6 +338,11 @@ void MonthData::buildTable(QWidget* table)
         groupLabels_[g.firstRow] = label;
         grid->addWidget(label, 1 + g.firstRow, 0, g.rows, 1);
     }
+    // The columns are at least as wide as the design's, and wider where a title or a figure needs it:
+    // a column's minimum never cuts the text of its cells.
+    grid->setColumnMinimumWidth(1, 140);
+    for (int i = 0; i <= 12; ++i)
+        grid->setColumnMinimumWidth(3 + i, 52);
 }
 
 void MonthData::buildDaysPanel(QWidget* panel)

@@ -1,0 +1,130 @@
+// The program's own message boxes and file dialogs belong to the window in front: when one closes, the
+// window that opened it is in front again, and each dialog stays tied to the window that opened it.
+#include "app/combined_run_host.h"
+#include "app/qt_prompt.h"
+#include "app/wiring_fixture.h"
+#include "results/views/combined/batch_setup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace kr7 {
+namespace {
+
+// The program's real prompt; each box or file dialog is closed as a user would close it, and the window
+// it belonged to is kept.
+class ClosingPrompt : public QtPrompt {
+public:
+    struct Closed {
+        QString text;
+        QWidget* owner = nullptr;
+    };
+    std::vector<Closed> closed;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        closeSoon(text);
+        return QtPrompt::showMessage(text, buttons, icon, title);
+    }
+    std::optional<QString> chooseFile(bool save, const FileChoice& choice) override
+    {
+        closeSoon(choice.title);
+        return QtPrompt::chooseFile(save, choice);
+    }
+
+private:
+    void closeSoon(const QString& text)
+    {
+        QTimer::singleShot(0, [this, text] {
+            QWidget* box = QApplication::activeModalWidget();
+            closed.push_back({text, box ? box->parentWidget() : nullptr});
+            if (auto* m = qobject_cast<QMessageBox*>(box); m && m->defaultButton())
+                m->defaultButton()->click();
+            else if (auto* d = qobject_cast<QDialog*>(box))
+                d->reject();
+        });
+    }
+};
+
+struct StackingWired : testing::WiredProgram {
+    StackingWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    Prompt& programPrompt() override { return boxes; }
+
+    template <typename T = QWidget>
+    static T* shown(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
+    }
+    static QWindow* tie(const QWidget& w) { return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr; }
+
+    ClosingPrompt boxes;
+};
+
+TEST_F(StackingWired, AfterTheUnitWindowsHelpTheUnitWindowIsInFront)
+{
+    app->mainWindow().showMaximized();
+    app->mainWindow().activateWindow();
+    QApplication::processEvents();
+    choose("MNUFile_new1");
+    choose("MNUVkv");
+    QWidget* system = shown("V_VAL");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(tie(*system), app->mainWindow().windowHandle());
+    QApplication::processEvents();
+    control<QPushButton>(*system, QStringLiteral("WorkMode_0"))->click();
+    QWidget* unit = shown("V_CAV");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(tie(*unit), system->windowHandle());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), unit);
+
+    QPushButton* help = nullptr;
+    for (QPushButton* b : unit->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("hlp_")) && b->isVisibleTo(unit)) {
+            help = b;
+            break;
+        }
+    ASSERT_NE(help, nullptr);
+    boxes.closed.clear();
+    help->click();
+    ASSERT_EQ(boxes.closed.size(), 1u);
+    EXPECT_EQ(boxes.closed[0].owner, unit) << boxes.closed[0].text.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), unit);
+    EXPECT_TRUE(unit->isVisible());
+    control<QPushButton>(*unit, QStringLiteral("cancel_0"))->click();
+    control<QPushButton>(*system, QStringLiteral("OK_0"))->click();
+}
+
+TEST_F(StackingWired, AfterTheZoneFileChoiceTheCombinedRunIsInFront)
+{
+    app->mainWindow().showMaximized();
+    app->mainWindow().activateWindow();
+    QApplication::processEvents();
+    choose("MNUFile_new1");
+    choose("MNUBatch");
+    Batch& setup = app->combinedRun().setup();
+    ASSERT_TRUE(setup.isVisible());
+    EXPECT_EQ(tie(setup), app->mainWindow().windowHandle());
+    QApplication::processEvents();
+    setup.a1_MouseDown(0, Qt::LeftButton);
+    boxes.closed.clear();
+    control<QPushButton>(setup, QStringLiteral("SelectFilename"))->click();
+    ASSERT_EQ(boxes.closed.size(), 1u);
+    EXPECT_EQ(boxes.closed[0].owner, &setup) << boxes.closed[0].text.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &setup);
+    setup.reject();
+}
+
+}  // namespace
+}  // namespace kr7
