@@ -20,6 +20,8 @@
 #include "project/geometry/kr7_arch_file.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/sveby16_places.h"
+#include "rules/bbr/run_check.h"
 #include "model/results/calc_results.h"
 #include "model/project/project_model.h"
 #include "project/services/project_sections.h"
@@ -45,13 +47,14 @@ void Application::installBuildingDialogs()
     d.makeBBROptions = [this] {
         BBROptionsSources s;
         s.totalArea = [this] { return project_->building.Kr_Totalyta; };
-        s.svebyPlace = [this] { return int(project_->kv.SVEBY16); };
-        s.placeZone = [this](int place) {
-            if (place < SVEBY16_DataClass::FirstNumber || place > SVEBY16_DataClass::LastNumber)
-                return 0;
-            return int(std::lround(climate_->D.BBR(std::int16_t(place))));
+        s.climateZone = [this] {
+            return int(RegulationZoneOfClimate(project_->kv.SVEBY16, climate_->Latitude, climate_->Longitude));
         };
-        s.maxElectricPower = [this] { return project_->heatProduction.MaxPower_Electric(0); };
+        // The run books its energies and powers into its own copy of the heat supply, never into the
+        // project's: the power is the last calculation's, as the check took it.
+        s.maxElectricPower = [this] {
+            return calculated_ && heatModel_ ? ElectricHeatingPower(*heatModel_, project_->building.Kr_Totalyta) : 0.0f;
+        };
         // The mean flows of the check come with the check's calculation; until then the stored actual value.
         s.airFlow = [this](int) { return sections_->CurrentBBR.Luftflöde_ÄrVärde; };
         s.dvutAirFlow = [this] { return sections_->CurrentBBR.Luftflöde_DVUT_ÄrVärde; };

@@ -147,11 +147,15 @@ public:
     ProjectOpener& operator=(const ProjectOpener&) = delete;
 
     // False when the file is no project file or cannot be read (the prompt has said why).
+    // The project's own sections (total analysis, passive-house criteria, regulation settings) go into
+    // sections when given.
     bool open(const QString& path, ProjectModel& project, ShemaGrupp& GS, ClimateClass& climate, Prompt& prompt,
-              const Texts& texts, std::int16_t& USERDAY_I, std::function<void(std::int32_t&)> readClimate)
+              const Texts& texts, std::int16_t& USERDAY_I, std::function<void(std::int32_t&)> readClimate,
+              ProjectSections* into = nullptr)
     {
         ProjectGeometry geometry(&texts);
-        ProjectSections sections;
+        ProjectSections own;
+        ProjectSections& sections = into ? *into : own;
         const QString scratch = env_.tempFolder;
         ProjectFileContext f{project, settings_, GS, names_, climate, prompt, texts, USERDAY_I, scratch, scratch, {}};
         f.services = MakeProjectFileServices(geometry, prompt, texts);

@@ -388,9 +388,9 @@ void BBR_Options::edition(int index)
         zones << ZonNamn(e, z);
     fillList(ZonCom_, zones);
     int zone = working_.ZON;
-    const int place = sources_.svebyPlace ? sources_.svebyPlace() : 0;
-    if (ZonAuto_->isChecked() && place > 0 && sources_.placeZone)
-        zone = sources_.placeZone(place);
+    const int climateZone = sources_.climateZone ? sources_.climateZone() : 0;
+    if (ZonAuto_->isChecked() && climateZone > 0)
+        zone = climateZone;
     ZonCom_->setCurrentIndex(std::clamp(zone, 1, ZonNr(e)) - 1);
 
     // The building types in the window's language.

@@ -35,9 +35,9 @@ inline constexpr const char* BBRInformationAddress =
 // What the window reads of the program and what it tells it.
 struct BBROptionsSources {
     std::function<float()> totalArea;               // Kr_Totalyta, m²
-    std::function<int()> svebyPlace;                // the project's Sveby place (0 or less: none)
-    std::function<int(int place)> placeZone;        // the BBR climate zone (1..4) of a Sveby place
-    std::function<float()> maxElectricPower;        // the heat production's MaxPower_Electric(0), kW
+    std::function<int()> climateZone;               // the BBR climate zone (1..4) of the project's climate, 0 none
+    // The installed electric heating power of the last calculation, kW of the building (0 before one).
+    std::function<float()> maxElectricPower;
     std::function<float(int type)> airFlow;         // mean air flow 0..3 of the last calculation, l/s·m²
     std::function<float()> dvutAirFlow;             // air flow at DVUT of the last calculation, l/s·m²
     std::function<float(int row)> electricity;      // Ene(0) of 0 lighting, 1 equipment, 2 extra, Wh

@@ -36,8 +36,7 @@ protected:
         sources.totalArea = [this] { return area; };
         sources.maxElectricPower = [this] { return power; };
         sources.electricity = [this](int) { return total; };
-        sources.svebyPlace = [this] { return place; };
-        sources.placeZone = [](int) { return 3; };
+        sources.climateZone = [this] { return zone; };
         sources.committed = [this] { ++committed; };
         sources.changed = [this] { ++changed; };
         sources.closed = [this] { ++closed; };
@@ -61,7 +60,7 @@ protected:
     BBROptionsSources sources;
     kr7::testing::ScriptedPrompt prompt;
     float area = 600, power = 0, total = 0;
-    int place = 0, committed = 0, changed = 0, closed = 0;
+    int zone = 0, committed = 0, changed = 0, closed = 0;
 };
 
 TEST_F(BBROptionsTest, ShowsTheRequirementLinesOfTheChoices)
@@ -90,10 +89,10 @@ TEST_F(BBROptionsTest, EditionsSelectTheirListEntries)
     EXPECT_EQ(find<QComboBox>(*w, "ZonCom")->count(), 3);
 }
 
-TEST_F(BBROptionsTest, ZoneFromThePlaceOnlyFromEdition22)
+TEST_F(BBROptionsTest, ZoneFromTheClimateOnlyFromEdition22)
 {
     global.Zon_Auto = 1;
-    place = 12;
+    zone = 3;
     auto w = open();
     auto* zonAuto = find<QCheckBox>(*w, "ZonAuto");
     EXPECT_TRUE(zonAuto->isChecked());

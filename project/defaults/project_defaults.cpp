@@ -292,7 +292,10 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
         ctx.GS.L_Antal(U) = 0;
     }
 
-    // Hot water.
+    // Hot water: a type building's use follows its own profile (per m² of floor, so it grows with the
+    // building), not the detailed model's start values of a yearly volume.
+    if (type != General)
+        m.HotWater.Menu = 0;
     m.kr.Kr_HotWaterSamman = 1.0f;
     m.kr.Kr_HeatHotWaterDrifttid = 8760;
     QVV_Class& q = m.QVV;
@@ -615,8 +618,14 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     const std::int16_t U = ctx.USERDAY_I;
 
     // The regulation choices count from 1 here and from 0 in the check: element 5 holds the edition
-    // code, and 6 is BBR 24.
+    // code, and 6 is BBR 24; element 3 the building code of the 2015 and later editions (twice the
+    // category, plus 1 for a small building): an office and a school are premises (category 2), a
+    // dwelling a multi-family house (category 1), of normal size.
     m.kr.BBRMinne(5) = 6.0f;
+    if (projectType == Office || projectType == School)
+        m.kr.BBRMinne(3) = 4.0f;
+    else if (projectType == Dwelling)
+        m.kr.BBRMinne(3) = 2.0f;
     m.kr.Kr_PersonVariated = 1;
     m.kr.Kr_VVXTestFlow = 1.0f;
     m.kr.Kr_VVXTestUte = -20.0f;

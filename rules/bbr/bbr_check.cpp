@@ -1,7 +1,7 @@
 #include "rules/bbr/bbr_check.h"
 
 #include "core/base/errors.h"
-#include "model/climate/sveby16_places.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/regulation/bbr_editions.h"
 #include "model/results/resultat.h"
 
@@ -27,10 +27,8 @@ void requireArea(float area)
         throw DivisionByZeroError(QStringLiteral("The heated floor area (Atemp) is 0: the regulation check has no specific energy use"));
 }
 
-std::int16_t placeZone(std::int16_t place)
-{
-    return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : std::int16_t(0);
-}
+// A figure of the heat-production model (Wh/m²) as the check's kWh per m² of Atemp.
+float kWhPerM2(float whPerM2) { return float(floor_units::kWhPerM2(whPerM2)); }
 
 }  // namespace
 
@@ -73,19 +71,19 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     const float A = in.Kr_Totalyta;
     BBR_Class c = r;  // the record takes the check's values only when the whole check has run
 
-    c.Effekt_ÄrVärde = c.Effekt_MaxInstallerad_Auto == 1 ? in.MaxPower_Electric : c.Effekt_MaxInstallerad_Eget;
+    c.Effekt_ÄrVärde = c.Effekt_MaxInstallerad_Auto == 1 ? in.electricHeatingKW : c.Effekt_MaxInstallerad_Eget;
     // The automatic choices enter this check's building code and zone, not the next one's.
     if (c.ElUppvärmt_Auto == 1) {
         // kW per m² of Atemp in every edition; the newest take the check's own installed power.
-        const float power = c.Versionsdata == BBREdition::BBR22 ? c.Effekt_ÄrVärde : in.MaxPower_Electric;
+        const float power = c.Versionsdata == BBREdition::BBR22 ? c.Effekt_ÄrVärde : in.electricHeatingKW;
         c.ElUppvärmt = float(power / A) > 0.01f ? 1 : 0;
     }
     if (c.NormalStorlek_Auto == 1)
         c.NormalStorlek = A > 50.0f ? 1 : 0;
     if (c.Versionsdata != BBREdition::BBR22)
         c.Zon_Auto = 0;
-    else if (c.Zon_Auto == 1 && placeZone(in.SelectedSvebyPlace) > 0)
-        c.ZON = placeZone(in.SelectedSvebyPlace);
+    else if (c.Zon_Auto == 1 && in.climateZone > 0)
+        c.ZON = in.climateZone;
 
     c.ZON = std::int16_t(std::clamp<int>(c.ZON, 1, c.ZonNr()));
     c.Luftflöde_DVUT_ÄrVärde = GetLuftflöde_DVUT(c, in);
@@ -94,9 +92,9 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     c.Byggnads_Kod = std::int16_t(100 * (c.Byggnads_Index + 1) + 10 * c.NormalStorlek + c.ElUppvärmt);
 
     auto combined = [&in](int a, int b, int d, int e) { return in.Combined ? in.Combined(a, b, d, e) : 0.0f; };
-    c.Värme_Radiator_ÄrVärde = combined(0, 1, 0, 3) / A;
-    c.Värme_Ventilation_ÄrVärde = combined(0, 2, 0, 3) / A;
-    c.Värme_Varmvatten_ÄrVärde = combined(0, 3, 0, 3) / A;
+    c.Värme_Radiator_ÄrVärde = kWhPerM2(combined(0, 1, 0, 3));
+    c.Värme_Ventilation_ÄrVärde = kWhPerM2(combined(0, 2, 0, 3));
+    c.Värme_Varmvatten_ÄrVärde = kWhPerM2(combined(0, 3, 0, 3));
     c.Värme_ÄrVärde = c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde;
 
     const ResultatClass& res = *in.result;
@@ -127,7 +125,7 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     c.Fastighetsel_ÄrVärde = c.Fastighetsel_KlylMaskWater_ÄrVärde + c.Fastighetsel_KlylMaskAir_ÄrVärde
                              + c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde
                              + c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde;
-    c.Solfångare_ÄrVärde = combined(10, 0, 1, 0) / 1000.0f;
+    c.Solfångare_ÄrVärde = kWhPerM2(combined(10, 0, 1, 0));
     c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde;
     c.UM_Ärvärde = float(in.UM);
     CheckEdition(c, A);
@@ -137,7 +135,6 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
 void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in)
 {
     requireArea(in.Kr_Totalyta);
-    const float A = in.Kr_Totalyta;
     auto legacy = [&BBRMinne](int n) { return BBRMinne(n + 1); };
     BBR24_Class c = r;
     static constexpr float versions[] = {15, 16, 19, 20, 21, 22, 24};
@@ -145,16 +142,16 @@ void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckIn
     for (int i = 0; i <= 6; ++i)
         if (edition == float(i))
             c.Version = versions[i];
-    // The zone of the chosen place belongs to this figure set; the project's own choices stay as they are.
-    if (edition == 6.0f && placeZone(in.SelectedSvebyPlace) > 0)
-        c.Klimatzon = placeZone(in.SelectedSvebyPlace);
+    // The zone of the climate belongs to this figure set; the project's own choices stay as they are.
+    if (edition == 6.0f && in.climateZone > 0)
+        c.Klimatzon = in.climateZone;
     c.UM = 0.001f;
-    c.ATempArea = A;
+    c.ATempArea = in.Kr_Totalyta;
     auto combined = [&in](int a, int b, int d, int e) { return in.Combined ? in.Combined(a, b, d, e) : 0.0f; };
-    c.Radiatorvärme = combined(0, 1, 0, 3) / A;
-    c.Ventilationsvärme = combined(0, 2, 0, 3) / A;
-    c.Varmvattenvärme = combined(0, 3, 0, 3) / A;
-    c.Värme = combined(0, 0, 0, 3) / A;
+    c.Radiatorvärme = kWhPerM2(combined(0, 1, 0, 3));
+    c.Ventilationsvärme = kWhPerM2(combined(0, 2, 0, 3));
+    c.Varmvattenvärme = kWhPerM2(combined(0, 3, 0, 3));
+    c.Värme = kWhPerM2(combined(0, 0, 0, 3));
     const ResultatClass& res = *in.result;
     c.Fjärrkyla = dayEnergy(res, Q::CoolDistrict) / 1000.0f;
     c.Fastighetsel_KlylMaskWater = dayEnergy(res, Q::CoolMachWaterEl) / 1000.0f * 3.0f;
@@ -169,7 +166,7 @@ void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckIn
     c.Solceller = cells ? cells->Ene(0) / 1000.0f : 0.0f;
     c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
                      + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
-    c.Solfångare = combined(10, 0, 1, 0) / 1000.0f;
+    c.Solfångare = kWhPerM2(combined(10, 0, 1, 0));
     c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel;
     c.MaxInstEffekt = legacy(3);
     c.Tillägg_Luftflöde = 0.0f;

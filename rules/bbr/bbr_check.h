@@ -23,16 +23,21 @@ class ResultatClass;
 // What the check reads of a finished run and of the project.
 struct BbrCheckInputs {
     const ResultatClass* result = nullptr;
-    // The heat-production model's combined table (unit, heating group, day period, energy type), kWh/year.
+    // The heat-production model's combined table (unit, heating group, day period, energy type), in the
+    // model's own unit: Wh per m² of floor and year.
     std::function<float(int, int, int, int)> Combined;
-    float MaxPower_Electric = 0;  // the heat production's installed electric power, kW
+    // The installed electric heating power: the largest bought electric power of the production units that
+    // heat with electricity, kW of the whole building (ElectricHeatingPower).
+    float electricHeatingKW = 0;
     float Kr_Totalyta = 0;        // heated floor area Atemp, m²
     double UM = 0;                // average U-value with thermal bridges, W/m²K
     // Mean outdoor-air flows, l/s per m²: over the heating period, while heat must be supplied, at heating
     // need, and the user's own value.
     std::array<float, 4> averageFlows{};
     float dvutFlow = 0;           // outdoor-air flow at the design winter outdoor temperature, l/s per m²
-    std::int16_t SelectedSvebyPlace = 0;
+    // The regulation zone (1..4) of the climate the run used (RegulationZoneOfClimate); 0 when it has
+    // none, and then the record's own zone counts.
+    std::int16_t climateZone = 0;
 };
 
 // The mean flow of kind 0..3; any other kind gives 0.
@@ -49,7 +54,7 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in);
 void CheckEdition(BBR_Class& r, float Kr_Totalyta);
 
 // Fills the 2016-edition energies from the window's choices BBRMinne (1..15: choice n at n + 1). The
-// zone of a chosen place goes into Klimatzon. DivisionByZeroError when the floor area is 0 or less.
+// zone of the climate goes into Klimatzon. DivisionByZeroError when the floor area is 0 or less.
 void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in);
 
 }  // namespace kr7

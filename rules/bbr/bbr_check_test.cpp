@@ -20,10 +20,10 @@ void setYear(ResultatClass& r, Q q, float whPerM2)
 struct YearRun {
     ResultatClass result;
     BbrCheckInputs in;
-    YearRun()
+    explicit YearRun(float area = 1000)
     {
         in.result = &result;
-        in.Kr_Totalyta = 1000;
+        in.Kr_Totalyta = area;
         in.Combined = [](int unit, int group, int period, int type) -> float {
             if (unit == 0 && period == 0 && type == 3)
                 return group == 1 ? 40000.0f : group == 2 ? 20000.0f : group == 3 ? 5000.0f : 70000.0f;
@@ -32,9 +32,13 @@ struct YearRun {
     }
 };
 
-TEST(BBRCheck, ActualValuesByHand)
+// The heat model keeps Wh per m² of floor, like the result set: the check's figures per m² are the same
+// whatever the floor area.
+class BBRCheckByArea : public ::testing::TestWithParam<float> {};
+
+TEST_P(BBRCheckByArea, ActualValuesByHand)
 {
-    YearRun run;
+    YearRun run(GetParam());
     setYear(run.result, Q::LightPart, 40000);
     setYear(run.result, Q::AuxPart, 10000);
     setYear(run.result, Q::ExtraEl, 1000);
@@ -67,12 +71,41 @@ TEST(BBRCheck, ActualValuesByHand)
     CalcBBR(fixed, run.in);
     EXPECT_FLOAT_EQ(fixed.Fastighetsel_Extra_ÄrVärde, 5);
     EXPECT_FLOAT_EQ(fixed.Brukarel_Extra_ÄrVärde, 0);
+
+    BBR24_Class b;
+    Array<float, 1> legacy({1, 15});
+    CalcBBR24(b, legacy, run.in);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.Radiatorvärme), 40);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.Värme), 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(FloorAreas, BBRCheckByArea, ::testing::Values(600.0f, 1000.0f, 2400.0f));
+
+TEST(BBRCheck, TheClimatesZoneIsTakenWhenTheZoneIsAutomatic)
+{
+    YearRun run;
+    run.in.climateZone = 3;
+    BBR_Class r;
+    r.ZON = 1;
+    CalcBBR(r, run.in);
+    EXPECT_EQ(r.ZON, 3);
+    BBR_Class own;
+    own.ZON = 2;
+    own.Zon_Auto = 0;
+    CalcBBR(own, run.in);
+    EXPECT_EQ(own.ZON, 2);
+    // A climate without a zone leaves the record's own.
+    run.in.climateZone = 0;
+    BBR_Class none;
+    none.ZON = 4;
+    CalcBBR(none, run.in);
+    EXPECT_EQ(none.ZON, 4);
 }
 
 TEST(BBRCheck, CodeZoneAndClampsAreDecidedBeforeTheLimits)
 {
     YearRun run;
-    run.in.MaxPower_Electric = 20;  // 0.02 kW per m²: electrically heated
+    run.in.electricHeatingKW = 20;  // 0.02 kW per m²: electrically heated
     BBR_Class r;
     r.Byggnads_Index = 2;
     r.ZON = 7;
@@ -87,7 +120,7 @@ TEST(BBRCheck, CodeZoneAndClampsAreDecidedBeforeTheLimits)
     BBR_Class low;
     low.Byggnads_Index = -1;
     low.ZON = 0;
-    run.in.MaxPower_Electric = 5;  // 0.005 kW per m²: not electrically heated
+    run.in.electricHeatingKW = 5;  // 0.005 kW per m²: not electrically heated
     CalcBBR(low, run.in);
     EXPECT_EQ(low.ZON, 1);
     EXPECT_EQ(low.Byggnads_Kod, 110);
@@ -105,7 +138,7 @@ TEST(BBRCheck, PremisesPowerWithAreaAndFlowAllowances)
 {
     YearRun run;
     run.in.dvutFlow = 1.2f;
-    run.in.MaxPower_Electric = 50;
+    run.in.electricHeatingKW = 50;
     BBR_Class r;
     r.Byggnads_Index = 2;
     r.ElUppvärmt_Auto = 0;
@@ -163,10 +196,10 @@ TEST(BBRCheck, The2016FiguresTakeTheWindowsChoices)
     legacy(5) = 7;  // the Estonian entry keeps the edition before
     CalcBBR24(b, legacy, run.in);
     EXPECT_EQ(b.Version, 19);
-    // A chosen place's zone goes into the figures, not into the project's choices.
+    // The climate's zone goes into the figures, not into the project's choices.
     legacy(5) = 6;
     legacy(6) = 3;
-    run.in.SelectedSvebyPlace = 2;
+    run.in.climateZone = 3;
     CalcBBR24(b, legacy, run.in);
     EXPECT_EQ(b.Klimatzon, 3);
     EXPECT_EQ(legacy(6), 3.0f);

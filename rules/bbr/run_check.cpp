@@ -3,11 +3,16 @@
 #include "core/base/errors.h"
 
 #include <algorithm>
+#include <set>
 #include "engine/driver/calc_context.h"
 #include "engine/driver/envelope_um.h"
 #include "engine/driver/run_tables.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_places.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "project/services/project_sections.h"
@@ -31,7 +36,25 @@ float designFlow(const CalcContext& ctx)
     return 0.0f;
 }
 
+// Heater number of the solar-cell surface in the heat-plant library, fuel number of electricity.
+constexpr std::int16_t SolarCellHeater = 14;
+constexpr std::int16_t ElectricityFuel = 3;
+
 }  // namespace
+
+float ElectricHeatingPower(const Primärenergi& heat, float floorArea)
+{
+    double perM2 = 0;  // W per m² of floor, as the model keeps its powers
+    std::set<const PrimärEnergiUnits*> counted;  // a unit standing in two places counts once
+    for (int i = 1; i <= heat.UnitNr; ++i) {
+        const std::shared_ptr<PrimärEnergiUnits> u = heat.Unit(i);
+        if (!u || u->Heater_Nr == SolarCellHeater || !counted.insert(u.get()).second)
+            continue;
+        if (u->Heater_is_electric || u->Fuel().nr == ElectricityFuel)
+            perM2 += u->MaxPower_Electric(0);
+    }
+    return float(floor_units::buildingKW(perM2, floorArea));
+}
 
 Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, ProjectSections& sections)
 {
@@ -39,9 +62,11 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     BbrCheckInputs in;
     in.result = &ctx.results.CalcResult;
     in.Combined = [&heat](int a, int b, int c, int d) { return heat.Combined(a, b, c, d); };
-    in.MaxPower_Electric = heat.MaxPower_Electric(0);
     in.Kr_Totalyta = project.building.Kr_Totalyta;
-    in.SelectedSvebyPlace = project.kv.SVEBY16;
+    in.electricHeatingKW = ElectricHeatingPower(heat, in.Kr_Totalyta);
+    const ClimateClass* climate = ctx.climateObject;
+    in.climateZone = RegulationZoneOfClimate(project.kv.SVEBY16, climate ? climate->Latitude : 0.0f,
+                                             climate ? climate->Longitude : 0.0f);
     // Mean flows of the whole day over the week: over the heating period, while heat must be supplied,
     // at heating need; the fourth is the user's own mean flow of the specific-energy window.
     const Array<float, 3>& flows = ctx.tables.caseBalance.Lv_AverageFlows;

@@ -11,6 +11,12 @@ struct CalcContext;
 struct ProjectSections;
 class Primärenergi;
 
+// The installed electric heating power of a booked heat-production model, kW of the building of
+// floorArea m²: the sum over the production units that heat with electricity (their fuel is
+// electricity, heat pumps among them; solar cells produce and count not) of each one's largest bought
+// power. Units heating with district heat, oil or wood count not, whatever their power.
+float ElectricHeatingPower(const Primärenergi& heat, float floorArea);
+
 // Checks the finished run of ctx into sections.CheckedBBR and sections.CurrentBBR24 and gives the
 // figures of the result set's BBR quantity: the check's specific energy, edition and limit. A run the
 // check cannot judge (no floor area) gives the unchecked figures (edition 0) and leaves both records.

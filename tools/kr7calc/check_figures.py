@@ -5,6 +5,9 @@
     check_figures.py KR7CALC record EXPECTED.json ARGS...    runs kr7calc ARGS, records its figures
     check_figures.py KR7CALC trends                          runs variants of the type buildings and
                                                             checks that the figures move the right way
+    check_figures.py KR7CALC scale                           runs each type building as it is and twice
+                                                            as large (--scale 2): the same figures per
+                                                            m2, twice the figures of the building
 
 The recorded figures are the regression fixtures of the type buildings: a change of the calculation that
 moves any of them shows up here, to be explained (and recorded anew) or mended. Besides the comparison,
@@ -54,7 +57,7 @@ def sense(figures, label):
     # fitted to the year, so they add up to it but for the last digits of a float. The primary energy is
     # a figure of the year only.
     for name, value in figures["year_kwh"].items():
-        if name.startswith("PrimEnergy_"):
+        if name.startswith("PrimEnergy_") or name == "bought_total":
             continue
         months = sum(m.get(name, 0.0) for m in figures["months_kwh"])
         if abs(months - value) > MONTHS_REL * abs(value) + 0.05:
@@ -71,6 +74,54 @@ def sense(figures, label):
         per_m2 = figures["year_kwh"][name] / area
         if not (0.0 <= per_m2 < 500.0):
             faults.append(f"{label}: {name} is {per_m2:.1f} kWh/m2, outside any building's range")
+    # The regulation check's specific energy is its heat, district cooling and property electricity,
+    # each per m2 of Atemp, and its heat is the heat production's bought heat of the year.
+    r = figures.get("regulation")
+    if r:
+        e = r["energy_kwh_m2"]
+        parts = e["heat"] + e["district_cooling"] + e["property_electricity"]
+        if abs(parts - e["specific_energy"]) > 1e-3 * abs(parts) + 0.01:
+            faults.append(f"{label}: the specific energy {e['specific_energy']:.2f} is not its parts' {parts:.2f} kWh/m2")
+        bought = figures["year_kwh"]["PrimEnergy_Total"] / area
+        if abs(bought - e["heat"]) > 1e-3 * abs(bought) + 0.01:
+            faults.append(f"{label}: the regulation heat {e['heat']:.2f} is not the bought heat {bought:.2f} kWh/m2")
+    return faults
+
+
+def scaled(kr7calc):
+    """Each type building twice as large: every figure per m2 stays, every figure of the building doubles."""
+    faults = []
+    whole = ("year_kwh", "months_kwh", "gains_kwh", "losses_kwh", "before_closing_kwh", "design_power_kw",
+             "ua_w_k", "ua_by_part_w_k", "area_m2")
+    same = ("classes_w_m2", "complete", "messages", "incomplete")
+
+    def compare(a, b, factor, path):
+        if isinstance(a, dict):
+            for key in a:
+                compare(a[key], b.get(key), factor, f"{path}/{key}")
+        elif isinstance(a, list):
+            for i, (x, y) in enumerate(zip(a, b)):
+                compare(x, y, factor, f"{path}[{i}]")
+        elif isinstance(a, bool) or not isinstance(a, (int, float)):
+            if a != b:
+                faults.append(f"{path}: {a!r} as it is, {b!r} twice as large")
+        elif not math.isclose(b, factor * a, rel_tol=2e-4, abs_tol=2e-3):
+            faults.append(f"{path}: {a!r} as it is, {b!r} twice as large (expected {factor * a!r})")
+
+    for building in ("office", "dwelling", "school"):
+        a = run(kr7calc, [building])
+        b = run(kr7calc, [building, "--scale", "2"])
+        faults.extend(sense(b, f"{building} --scale 2"))
+        for key in whole:
+            compare(a[key], b[key], 2.0, f"{building}/{key}")
+        for key in same:
+            compare(a[key], b[key], 1.0, f"{building}/{key}")
+        ra, rb = a["regulation"], b["regulation"]
+        for key in ("edition", "code", "category", "zone", "electrically_heated", "energy_kwh_m2",
+                    "energy_approved", "um_w_m2k", "um_limit"):
+            compare(ra[key], rb[key], 1.0, f"{building}/regulation/{key}")
+        compare(ra["electric_power_kw"]["installed"], rb["electric_power_kw"]["installed"], 2.0,
+                f"{building}/regulation/electric_power_kw/installed")
     return faults
 
 
@@ -127,16 +178,13 @@ def trends(kr7calc):
             if previous is not None and not h > previous[1]:
                 faults.append(f"{building}: heating in {station} ({h:.0f} kWh) is not above {previous[0]} ({previous[1]:.0f} kWh)")
             previous = (station, h)
-        # Twice the floor area: the lighting and equipment, given per m², double; the hot water, which the
-        # shipped type buildings give as a yearly volume of the building (the detailed hot-water model
-        # of the program's start values), stays.
+        # Twice the floor area: the lighting, the equipment and the hot water, each type building's own
+        # use profile per m², double.
         bigger, bigger_f = heat(building, "--set", "Kr_Totalyta=1200")
-        for part in ("LightPart", "AuxPart"):
+        for part in ("LightPart", "AuxPart", "HotWater"):
             b, d = base_f["year_kwh"][part], bigger_f["year_kwh"][part]
             if not abs(d - 2 * b) <= 1e-3 * b + 0.5:
                 faults.append(f"{building}: twice the floor area gives {part} {d:.0f} against {b:.0f} kWh")
-        if not bigger_f["year_kwh"]["hot_water"] >= base_f["year_kwh"]["hot_water"] - 0.5:
-            faults.append(f"{building}: twice the floor area lowers the hot water")
     return faults
 
 
@@ -146,6 +194,8 @@ def main():
     kr7calc, mode = sys.argv[1], sys.argv[2]
     if mode == "trends":
         faults = trends(kr7calc)
+    elif mode == "scale":
+        faults = scaled(kr7calc)
     elif mode in ("compare", "record") and len(sys.argv) >= 5:
         path, args = sys.argv[3], sys.argv[4:]
         figures = run(kr7calc, args)

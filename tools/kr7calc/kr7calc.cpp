@@ -2,7 +2,11 @@
 // It calculates a type building or a project file, with any variable of the project variable dump
 // overridden, and prints one JSON object with the run's figures:
 //
-//     kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--set NAME=VALUE]...
+//     kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--scale F] [--set NAME=VALUE]...
+//
+// --scale F makes the building F times as large before the run (every area, the volume and every
+// whole-building input; see project/services/project_scale.h): the per-m² figures stay, the
+// whole-building figures grow F times. The sets apply after the scaling.
 //
 // A type building is the project file the program ships and its start menu opens (data/KR7start.ini),
 // read as the program reads any project file, so its figures are those a user who picks it gets.
@@ -23,6 +27,9 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "project/services/project_scale.h"
+#include "project/services/project_sections.h"
+#include "rules/bbr/run_check.h"
 
 #include "core/base/prompt.h"
 #include "core/settings/language.h"
@@ -36,6 +43,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -44,13 +52,14 @@ using namespace kr7;
 namespace {
 
 const char* const Usage =
-    "usage: kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--set NAME=VALUE]...\n";
+    "usage: kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--scale F] [--set NAME=VALUE]...\n";
 
 using tools::ToolPrompt;  // its messages are kept for the JSON
 
 struct Options {
     QString target;                    // office, dwelling, school or a path
     std::optional<std::int32_t> climate;
+    double scale = 1.0;
     QList<QPair<QString, double>> sets;
 };
 
@@ -66,6 +75,15 @@ bool parse(const QStringList& args, Options& o, QString& error)
                 return false;
             }
             o.climate = n;
+            ++i;
+        } else if (a == QLatin1String("--scale")) {
+            bool ok = false;
+            const double f = i + 1 < args.size() ? args[i + 1].toDouble(&ok) : 0.0;
+            if (!ok || !(f > 0) || !std::isfinite(f)) {
+                error = QStringLiteral("--scale needs a factor above 0");
+                return false;
+            }
+            o.scale = f;
             ++i;
         } else if (a == QLatin1String("--set")) {
             const QString s = i + 1 < args.size() ? args[i + 1] : QString();
@@ -154,13 +172,16 @@ int main(int argc, char** argv)
     if (!QFileInfo::exists(path))
         return fail(1, QStringLiteral("%1: no such file").arg(path));
     tools::ProjectOpener opener(bin, scratch.path());
-    if (!opener.open(path, project, GS, climateInfo, prompt, texts, USERDAY_I, readClimate))
+    ProjectSections sections;
+    if (!opener.open(path, project, GS, climateInfo, prompt, texts, USERDAY_I, readClimate, &sections))
         return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(path)
                                               : prompt.shown.join(QLatin1Char('\n')));
     // What the read told (a value it replaced, say) goes with the figures' caveats, not into them.
     for (const QString& m : prompt.shown)
         std::fprintf(stderr, "kr7calc: %s: %s\n", qPrintable(path), qPrintable(m));
 
+    if (o.scale != 1.0)
+        ScaleProject(project, o.scale);
     for (const auto& [name, value] : o.sets)
         if (!SetProjectVariable(project, name, value))
             return fail(2, QStringLiteral("no project variable %1 (names as in the variable dump)").arg(name));
@@ -184,6 +205,10 @@ int main(int argc, char** argv)
     RunKeep keep;
     CalcContext ctx(project, climate.tables, results, GS, tables, keep, prompt, texts);
     UseCaseSteps(ctx, climateInfo);
+    // The regulation check runs at the end of the run, as in the program, on the project's own settings.
+    ctx.hooks.RegulationFigures = [&sections](CalcContext& c, const Primärenergi& heat) {
+        return RunRegulationCheck(c, heat, sections);
+    };
     HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
     const auto start = std::chrono::steady_clock::now();
     const RunOutcome outcome = RunCalculation(heat, ctx);
@@ -202,8 +227,10 @@ int main(int argc, char** argv)
     out.insert(QStringLiteral("area_m2"), double(project.building.Kr_Totalyta));
     // The energy figures come with the case heat balance and the aggregation: a run that is not
     // complete has none to give.
-    if (outcome.complete)
+    if (outcome.complete) {
         AddYearFigures(out, ctx);
+        AddRegulationFigures(out, sections.CheckedBBR);
+    }
     out.insert(QStringLiteral("run_ms"), ms);
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     return 0;

@@ -4,6 +4,7 @@
 #include "engine/driver/calc_context.h"
 #include "model/envelope/um_class.h"
 #include "model/project/project_model.h"
+#include "model/regulation/bbr_class.h"
 #include "model/results/calc_results.h"
 
 #include <QJsonArray>
@@ -47,29 +48,33 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
                 e += h->Ene(0) * toWhole;
         return e;
     };
-    auto rows = [&](const ResultatClass& r) {
+    // The heat production books the year only: the bought total is a figure of the year.
+    auto rows = [&](const ResultatClass& r, bool year) {
         QJsonObject o;
         for (const auto& [q, name] : quantities)
             o.insert(QLatin1String(name), ene(r, q));
         // The rows every caller looks for: heat for the rooms and the air (radiators, reheat and heating
         // coil, without hot water), hot water, cooling, the fans' electricity, the building's own
-        // electricity (the total less the tenants' lighting and equipment), and what is bought: heat,
-        // district cooling and electricity.
+        // electricity (the total less the tenants' lighting and equipment), and what is bought: the heat
+        // production's bought energy (what its units take in, not the heat they deliver), district
+        // cooling and electricity.
         o.insert(QStringLiteral("space_heating"), ene(r, Q::HeatRad) + ene(r, Q::HeatBatt));
         o.insert(QStringLiteral("hot_water"), ene(r, Q::HotWater));
         o.insert(QStringLiteral("cooling"), ene(r, Q::CoolTotal));
         o.insert(QStringLiteral("fan_electricity"), ene(r, Q::FanPart));
         o.insert(QStringLiteral("property_electricity"),
                  ene(r, Q::ElTotal) - ene(r, Q::LightPart) - ene(r, Q::AuxPart));
-        o.insert(QStringLiteral("bought_total"), ene(r, Q::TotalHeat) + ene(r, Q::CoolDistrict) + ene(r, Q::ElTotal));
+        if (year)
+            o.insert(QStringLiteral("bought_total"),
+                     ene(r, Q::PrimEnergy_Total) + ene(r, Q::CoolDistrict) + ene(r, Q::ElTotal));
         return o;
     };
     const ResultatClass& year = ctx.results.CalcResult;
-    out.insert(QStringLiteral("year_kwh"), rows(year));
+    out.insert(QStringLiteral("year_kwh"), rows(year, true));
     QJsonArray months;
     for (int m = 1; m <= 12; ++m) {
         holiday = ctx.tables.Pl_DetailMode != 0 ? &ctx.results.MonthResults(2, m) : nullptr;
-        months.append(rows(ctx.results.MonthResults(1, m)));
+        months.append(rows(ctx.results.MonthResults(1, m), false));
     }
     holiday = nullptr;
     out.insert(QStringLiteral("months_kwh"), months);
@@ -150,6 +155,36 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
     ua.insert(QStringLiteral("roof"), double(Um.Net_Direction_UA(0)) + double(b.Kr_Roof(6)) * b.Kr_Roof(3));
     ua.insert(QStringLiteral("ground"), double(Um.Net_Direction_UA(5)));
     out.insert(QStringLiteral("ua_by_part_w_k"), ua);
+}
+
+void AddRegulationFigures(QJsonObject& out, const BBR_Class& r)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("edition"), int(r.Version));
+    o.insert(QStringLiteral("code"), int(r.Byggnads_Kod));
+    o.insert(QStringLiteral("category"), r.ByggnadsNamnet());
+    o.insert(QStringLiteral("zone"), int(r.ZON));
+    o.insert(QStringLiteral("electrically_heated"), r.ElUppvärmt != 0);
+    QJsonObject energy;
+    energy.insert(QStringLiteral("radiators"), double(r.Värme_Radiator_ÄrVärde));
+    energy.insert(QStringLiteral("ventilation"), double(r.Värme_Ventilation_ÄrVärde));
+    energy.insert(QStringLiteral("hot_water"), double(r.Värme_Varmvatten_ÄrVärde));
+    energy.insert(QStringLiteral("heat"), double(r.Värme_ÄrVärde));
+    energy.insert(QStringLiteral("district_cooling"), double(r.Fjärrkyla_ÄrVärde));
+    energy.insert(QStringLiteral("property_electricity"), double(r.Fastighetsel_ÄrVärde));
+    energy.insert(QStringLiteral("specific_energy"), double(r.SpecifikEnergi_ÄrVärde));
+    energy.insert(QStringLiteral("limit"), double(r.SpecifikEnergi_Max));
+    energy.insert(QStringLiteral("limit_before_allowance"), double(r.SpecifikEnergi_Max_UtanTillägg));
+    o.insert(QStringLiteral("energy_kwh_m2"), energy);
+    o.insert(QStringLiteral("energy_approved"), r.Energi_Ok);
+    QJsonObject power;
+    power.insert(QStringLiteral("installed"), double(r.Effekt_ÄrVärde));
+    power.insert(QStringLiteral("limit"), double(r.Effekt_MaxInstallerad));
+    o.insert(QStringLiteral("electric_power_kw"), power);
+    o.insert(QStringLiteral("power_approved"), r.Effekt_MaxInstallerad_Godkänd != 0);
+    o.insert(QStringLiteral("um_w_m2k"), double(r.UM_Ärvärde));
+    o.insert(QStringLiteral("um_limit"), double(r.UM_Max));
+    out.insert(QStringLiteral("regulation"), o);
 }
 
 }  // namespace kr7

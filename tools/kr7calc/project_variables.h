@@ -9,10 +9,15 @@
 
 namespace kr7 {
 
+class BBR_Class;
 class ProjectModel;
 struct CalcContext;
 
 // The year, month, heat-balance and design figures of a complete run.
 void AddYearFigures(QJsonObject& out, const CalcContext& ctx);
+// The regulation check of the run: the specific energy and its parts (kWh per m² of Atemp and year),
+// the installed electric heating power (kW of the building), the building code, category, zone,
+// limits and verdicts.
+void AddRegulationFigures(QJsonObject& out, const BBR_Class& checked);
 
 }  // namespace kr7

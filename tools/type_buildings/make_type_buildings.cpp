@@ -110,6 +110,8 @@ int writeTypeBuildings(const QString& bin, const QDir& out, const QString& langu
                              scratch.path(), {}};
         f.services = MakeProjectFileServices(geometry, prompt, texts);
         ConnectSectionServices(f.services, sections, project, prompt, texts);
+        // The regulation settings of the type, as the program's New command gives them.
+        NewProjectRegulation(sections, project);
         NewProjectGeometry(project, geometry, prompt);
         // The file names no one: no installation user, and its own name as the stored path.
         project.bs.Ps_InstallationUser.clear();
