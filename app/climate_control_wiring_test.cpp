@@ -305,6 +305,62 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 77.0f);
 }
 
+// The set button comes with the advanced box; switching the box off clears the day type's detailed
+// recovery settings at once (ticking it again brings nothing back), and OK stores the cleared values
+// while the other day type keeps its own.
+TEST_F(ClimateControlWiring, SwitchingTheAdvancedRecoveryOffClearsItsDetailedSettings)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    for (int d = 1; d <= 2; ++d) {
+        h.Kr_VerkningsgradVariUse(d, 1) = 1;
+        h.Kr_VerkningsgradLimit(d) = 1;
+        h.Kr_InAirProtected(d) = 1;
+        for (int k = 2; k <= 10; ++k)
+            h.Kr_VerkningsgradVariUse(d, k) = 1;
+        for (int m = 0; m <= 1; ++m)
+            for (int k = 1; k <= 10; ++k)
+                h.Kr_VerkningsgradVariabel(d, m, k) = float(10 * m + k);
+    }
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    const int day = unit->USERDAY_I();
+    const int other = 3 - day;
+    auto* box = climateChild<QCheckBox>(*unit, "AdvancedVVX");
+    auto* set = climateChild<QPushButton>(*unit, "AdvancedVVX_Set");
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_FALSE(set->isHidden());
+    box->setChecked(false);
+    EXPECT_TRUE(set->isHidden());
+    box->setChecked(true);
+    EXPECT_FALSE(set->isHidden());
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    const ProjectHvac& after = app->project().hvac;
+    EXPECT_EQ(after.Kr_VerkningsgradVariUse(day, 1), 1.0f);
+    EXPECT_EQ(after.Kr_VerkningsgradLimit(day), 0.0f);
+    EXPECT_EQ(after.Kr_InAirProtected(day), 0.0f);
+    for (int k = 2; k <= 10; ++k)
+        EXPECT_EQ(after.Kr_VerkningsgradVariUse(day, k), 0.0f) << k;
+    for (int m = 0; m <= 1; ++m)
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(after.Kr_VerkningsgradVariabel(day, m, k), 0.0f) << m << k;
+    for (int k = 5; k <= 10; ++k)
+        EXPECT_EQ(after.Kr_VerkningsgradVariabel(day, 0, k), 0.0f) << k;
+    for (int k : {5, 7, 10})
+        EXPECT_EQ(after.Kr_VerkningsgradVariabel(day, 1, k), 0.0f) << k;
+    // What the rule leaves alone, and the other day type.
+    EXPECT_EQ(after.Kr_VerkningsgradVariabel(day, 1, 6), 16.0f);
+    EXPECT_EQ(after.Kr_VerkningsgradVariabel(other, 0, 5), 5.0f);
+    EXPECT_EQ(after.Kr_VerkningsgradLimit(other), 1.0f);
+}
+
 // The energy supply editor's calculation help opens the fluid-power window, whose OK fills the winter box.
 TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
 {

@@ -5,6 +5,7 @@
 #include "app/windows/notes_window.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/active_project.h"
+#include "core/testing/paths.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "output/notes/rtf_document.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -131,6 +134,109 @@ TEST_F(NotesWiring, FormattedNotesGoToTheWorkingFileAndTravelWithTheProject)
     reopened.Ok->click();
     EXPECT_EQ(notes().Kr_NoteMode, 0);
     EXPECT_EQ(notes().Ps_NotesFile, QStringLiteral("Viktigt om huset"));
+}
+
+// As a new user: a project received from someone else whose notes name a file in another folder is
+// opened, then saved under the name of a document that exists. Nothing of the other file is read, the
+// document is asked about, and the notes the project had are kept.
+TEST_F(NotesWiring, AReceivedProjectCarriesNothingOfAnotherFileAndSavingAsksAboutADocument)
+{
+    QDir(root.path()).mkpath(QStringLiteral("received"));
+    QDir(root.path()).mkpath(QStringLiteral("private"));
+    const QString secret = file(QStringLiteral("private/mail.txt"));
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PRIVATE MAIL");
+    }
+    // The sender's project with its own formatted notes, saved beside it.
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.TextBox->setPlainText(QStringLiteral("Husets anteckningar"));
+    w.Ok->click();
+    const QString project = file(QStringLiteral("received/P.kr7"));
+    prompt.file(project);
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFile::exists(file(QStringLiteral("received/P.rtf")))) << prompt.messages().join(u'|').toStdString();
+    // The file as received names the private file as its notes.
+    auto encoded = [](const QString& text) {
+        QByteArray b;
+        for (QChar c : text)
+            b.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+        return b + QByteArray(2, '\0');
+    };
+    {
+        QFile f(project);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const QByteArray stored = encoded(file(QStringLiteral("received/P.rtf")));
+        ASSERT_EQ(bytes.count(stored), 1);
+        bytes.replace(stored, encoded(secret));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    const QString document = file(QStringLiteral("received/Rapport.rtf"));
+    {
+        QFile f(document);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's document");
+    }
+    app->notesWindow()->close();
+
+    // The developer's harness reads projects as the program does: it takes nothing of the private file
+    // either, and says so with the figures.
+    {
+        QProcess run;
+        run.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kr7calc")), {project});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        EXPECT_EQ(run.exitCode(), 0);
+        const QString said = QString::fromUtf8(run.readAllStandardError());
+        EXPECT_EQ(said.count(QStringLiteral("lies outside the project's folder: the project's notes were not taken from it")), 1)
+            << said.toStdString();
+        EXPECT_FALSE(run.readAllStandardOutput().contains("PRIVATE MAIL"));
+    }
+
+    // Opened: the private file is not followed, and the open says so once.
+    const Texts& t = app->settings().Language();
+    prompt.clear();
+    prompt.file(project);
+    choose("MNUFile_load");
+    const QString outside = t.Strings(5727).arg(QDir::toNativeSeparators(secret));
+    EXPECT_EQ(prompt.messages().filter(outside).size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(notes().Kr_NoteMode, 1);
+    EXPECT_EQ(open().TextBox->toPlainText(), QStringLiteral("Husets anteckningar"));
+    app->notesWindow()->close();
+
+    // Saved under the name of the document: asked first; no, and no other name, leaves it as it was.
+    prompt.clear();
+    prompt.file(file(QStringLiteral("received/Rapport.kr7"))).answer(Answer::No).file(std::nullopt);
+    choose("MNUFile_save_as");
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(prompt.showed(t.Strings(5729).arg(QDir::toNativeSeparators(document))))
+        << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(file(QStringLiteral("received/Rapport.kr7"))));
+    QFile doc(document);
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(doc.readAll(), QByteArray("the user's document"));
+    doc.close();
+
+    // The notes the project had are kept: the saved project opens with them, nothing asked or refused.
+    prompt.clear();
+    prompt.file(file(QStringLiteral("received/Rapport.kr7")));
+    choose("MNUFile_load");
+    EXPECT_TRUE(prompt.messages().filter(t.Strings(5727).section(QStringLiteral("%1"), 1)).isEmpty())
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(open().TextBox->toPlainText(), QStringLiteral("Husets anteckningar"));
+    app->notesWindow()->close();
+    // Nothing of the private file went anywhere.
+    for (const QString& line : kr7::testing::folderSnapshot(root.path())) {
+        const QString path = file(line.section(u' ', 0, 0));
+        QFile f(path);
+        if (path != secret && QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(f.readAll().contains("PRIVATE MAIL")) << path.toStdString();
+        }
+    }
 }
 
 TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)

@@ -8,6 +8,9 @@
 #include "core/settings/registry.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -80,6 +83,38 @@ TEST_F(UpdateWiring, TheCheckSaysWhetherANewerEditionExistsWhileTheProgramGoesOn
     EXPECT_TRUE(prompt.shown()[0].text.startsWith(t.Strings(8174)));
     EXPECT_TRUE(server.requests.contains(kInstallerPath));
     EXPECT_TRUE(w->isVisible());
+
+    // The installer whole, with the digest the server publishes, but signed by no one the program knows:
+    // refused, deleted and said so; nothing is started.
+    const QByteArray installer = "#!/bin/sh\ntouch started\n";
+    server.files[kInstallerPath] = installer;
+    server.files[QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256")] =
+        QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+    server.files[kSignaturePath] = QByteArray(64, 'A') + "==\n";
+    server.requests.clear();
+    prompt.clear();
+    // The first fetch is let go once its answer has been handled.
+    QCoreApplication::processEvents();
+    w->Update->click();
+    kr7::testing::waitUntil([this] { return !prompt.shown().empty(); });
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, t.Strings(5725) + app->updateSettings().HomePageAddress);
+    EXPECT_TRUE(server.requests.contains(kSignaturePath));
+    EXPECT_FALSE(QFile::exists(QDir(app->updateSettings().workFolder).filePath(QStringLiteral("Kr7_Update_2016.exe"))));
+    EXPECT_TRUE(app->mainWindow().isVisible());
+}
+
+// The maker's public key is a setting: the registry's value replaces the shipped one.
+TEST_F(UpdateWiring, ThePublicKeyIsASettingWithAShippedDefault)
+{
+    const QString shipped = UpdateSettings().UpdatePublicKey;
+    EXPECT_EQ(QByteArray::fromBase64(shipped.toLatin1()).size(), 32);
+    EXPECT_EQ(app->updateSettings().UpdatePublicKey, shipped);
+    std::unique_ptr<Registry> registry = app->openRegistry();
+    ASSERT_NE(registry, nullptr);
+    const QString own = QStringLiteral("11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=");
+    registry->SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("UpdatePublicKey"), own);
+    EXPECT_EQ(app->updateSettings().UpdatePublicKey, own);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ build="${KR7_BUILD_DIR:-$here/build}"
 
 packages=(cmake g++ ninja-build ccache mold pkg-config python3
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
-          libgl-dev libzip-dev
+          libgl-dev libzip-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core)
 

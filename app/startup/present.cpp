@@ -198,6 +198,8 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     auto* offer = new QHBoxLayout(NewVersionSquar);
     Label4_0 = Named(new QLabel(QString::number(8175), NewVersionSquar), QStringLiteral("Label4_0"), 8175);
     Label4_1 = Named(new QLabel(NewVersionSquar), QStringLiteral("Label4_1"));
+    // The offer carries the server's release text: shown as it is, never as rich text.
+    Label4_1->setTextFormat(Qt::PlainText);
     UppdateDO = Named(new QPushButton(QString::number(8176), NewVersionSquar), QStringLiteral("UppdateDO"), 8176);
     offer->addWidget(Label4_0);
     offer->addWidget(Label4_1, 1);

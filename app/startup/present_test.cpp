@@ -51,6 +51,20 @@ TEST(Present, EveryEntryHandsItsChoiceToTheStartUp)
     }
 }
 
+// The offer of a newer edition carries the update server's release text: shown as the text it is, so
+// markup from the server cannot load a file of this computer into the window.
+TEST(Present, TheOfferShowsTheServersTextAsPlainText)
+{
+    kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    Present form(english.texts());
+    const QString offer = QStringLiteral("Available version 2016.3.10. Made:<img src=\"/home/user/private.png\">");
+    form.offerUpdate(offer);
+    QLabel* label = form.findChild<QLabel*>(QStringLiteral("Label4_1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), offer);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
 TEST(Present, ClosingOrEndingWhileTheMenuWaitsEndsTheProgram)
 {
     kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));

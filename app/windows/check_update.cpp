@@ -56,13 +56,30 @@ void FileFetch::start(std::function<void(const Result&)> done)
         QDir().mkpath(QFileInfo(copyPath_).absolutePath());
         QFile::remove(copyPath_);
     }
+    // Only over https (UpdateAddressAllowed): an address that is not one is not asked at all.
+    if (!UpdateAddressAllowed(url_)) {
+        QTimer::singleShot(0, this, [this] {
+            Result r;
+            r.unreachable = true;
+            if (done_)
+                done_(r);
+        });
+        return;
+    }
     QNetworkRequest request(url_);
     // Always the server's current file, never a cached copy.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(timeoutMs_);
     reply_ = manager_->get(request);
+    // A redirection is followed only to an address that is itself one to use.
+    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) {
+        if (UpdateAddressAllowed(reply_->url().resolved(to)))
+            emit reply_->redirectAllowed();
+        else
+            reply_->abort();
+    });
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
         body_ += reply_->readAll();
         if (body_.size() > maxSize_) {
@@ -269,9 +286,11 @@ CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(
                 Named(new QLabel(this), QStringLiteral("Label_%1_%2").arg(r).arg(k), k == 0 ? rowTexts[r] : 0);
             grid->addWidget(Label[std::size_t(r)][std::size_t(k)], r + 1, k);
         }
-        // The release dates are the makers' own texts.
+        // The release dates are the makers' own texts, and the server's are shown as they are: never as
+        // rich text, which could load pictures from this computer's files into the window.
         Label[std::size_t(r)][1]->setProperty("DataText", true);
         Label[std::size_t(r)][2]->setProperty("DataText", true);
+        Label[std::size_t(r)][2]->setTextFormat(Qt::PlainText);
     }
     outer->addLayout(grid);
     INfolab = Named(new QLabel(this), QStringLiteral("INfolab"), UpdLatestText);
@@ -297,6 +316,16 @@ CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(
     for (int r = 0; r < 4; ++r)
         Label[std::size_t(r)][1]->setText(own[r]);
 
+    if (!c_.settings.addressAllowed()) {
+        // Said at once, and the window goes: nothing is asked of a server that is not reached over https.
+        answered_ = true;
+        QTimer::singleShot(0, this, [this] {
+            c_.prompt.message(c_.texts.Strings(UpdateAddressRefusedText).arg(c_.settings.UpdateServerAddress),
+                              Buttons::Ok, Icon::Exclamation);
+            reject();
+        });
+        return;
+    }
     fetch_ = std::make_unique<FileFetch>(c_.settings.url(kInfoFilePath), localCopy(), c_.settings.timeoutMs);
     fetch_->start([this](const FileFetch::Result& r) { handle(r); });
 }

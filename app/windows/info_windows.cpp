@@ -116,6 +116,8 @@ ShowUpdateLog::ShowUpdateLog(const UpdateSettings& settings, Prompt& prompt, con
     SelectedUnit = Named(new QLabel(this), QStringLiteral("SelectedUnit"));
     SelectedUnit->setWordWrap(true);
     SelectedUnit->setProperty("DataText", true);
+    // The server's log texts as they are, never as rich text (which could load local files as pictures).
+    SelectedUnit->setTextFormat(Qt::PlainText);
     Reset = Named(new QPushButton(this), QStringLiteral("Reset"), 8183);
     layout->addWidget(Label1);
     layout->addWidget(ListOfUpdate, 1);

@@ -16,7 +16,8 @@
 
 namespace kr7::testing {
 
-// A small web server on 127.0.0.1: answers each GET with the body stored for its path, else 404.
+// A small web server on 127.0.0.1: answers each GET with the body stored for its path, or with a
+// redirection, else 404.
 class TestServer : public QObject {
 public:
     TestServer()
@@ -35,7 +36,10 @@ public:
                     if (silent.contains(QString::fromLatin1(path)))
                         return;
                     QByteArray reply;
-                    if (files.contains(QString::fromLatin1(path))) {
+                    if (redirects.contains(QString::fromLatin1(path))) {
+                        reply = "HTTP/1.1 302 Found\r\nLocation: " + redirects.value(QString::fromLatin1(path))
+                                + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                    } else if (files.contains(QString::fromLatin1(path))) {
                         const QByteArray body = files.value(QString::fromLatin1(path));
                         reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
                                 + "\r\nConnection: close\r\n\r\n" + body;
@@ -53,6 +57,8 @@ public:
 
     QTcpServer server;
     QMap<QString, QByteArray> files;
+    // Paths answered with a redirection to the address given.
+    QMap<QString, QByteArray> redirects;
     QStringList silent;
     QStringList requests;
 };

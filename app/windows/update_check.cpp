@@ -11,17 +11,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTextStream>
 #include <QTimer>
 
+#include <sodium.h>
+
 namespace kr7 {
 
 namespace {
 // The installer could not be fetched (no answer, an error page, a file too large).
 constexpr int NoInstallerText = 4968;
+// The installer is not signed with the maker's key.
+constexpr int NotSignedText = 5725;
+// The largest signature file taken: a signature is 88 characters of base64.
+constexpr qint64 SignatureMaxBytes = 1024;
 }  // namespace
 
 void UpdateSettings::readFrom(const Registry& registry)
@@ -33,14 +40,53 @@ void UpdateSettings::readFrom(const Registry& registry)
         HomePageAddress = *v;
     if (auto v = registry.GetRegString(RegRoot::CurrentUser, key, QStringLiteral("UpdateDigestPath")); v && !v->isEmpty())
         DigestPath = *v;
+    if (auto v = registry.GetRegString(RegRoot::CurrentUser, key, QStringLiteral("UpdatePublicKey")); v && !v->isEmpty())
+        UpdatePublicKey = *v;
 }
 
 QUrl UpdateSettings::url(const QString& path) const
 {
+    if (!addressAllowed())
+        return {};
     QString base = UpdateServerAddress;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return QUrl(base + path);
+}
+
+bool UpdateSettings::addressAllowed() const
+{
+    return UpdateAddressAllowed(QUrl(UpdateServerAddress));
+}
+
+bool UpdateAddressAllowed(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    const QHostAddress host(url.host());
+    return scheme == QLatin1String("http") && !host.isNull() && host.isLoopback();
+}
+
+bool UpdateSignatureValid(const QByteArray& data, const QByteArray& signature, const QString& publicKey)
+{
+    if (sodium_init() < 0)
+        return false;
+    const auto decode = [](const QByteArray& text, qsizetype size) {
+        const auto decoded = QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+        return decoded && decoded.decoded.size() == size ? decoded.decoded : QByteArray();
+    };
+    const QByteArray key = decode(publicKey.toLatin1(), crypto_sign_PUBLICKEYBYTES);
+    const QByteArray sig = decode(signature, crypto_sign_BYTES);
+    if (key.isEmpty() || sig.isEmpty())
+        return false;
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(sig.constData()),
+                                       reinterpret_cast<const unsigned char*>(data.constData()),
+                                       static_cast<unsigned long long>(data.size()),
+                                       reinterpret_cast<const unsigned char*>(key.constData()))
+           == 0;
 }
 
 std::int32_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision)
@@ -151,6 +197,15 @@ void UpdateCheck::fetchVerifiedInstaller(std::function<void(const std::optional<
         prompt_.message(text + settings_.HomePageAddress, Buttons::Ok, icon);
         done(std::nullopt);
     };
+    if (!settings_.addressAllowed()) {
+        // Nothing is fetched over a connection that anyone on the way could read or change.
+        const QString text = texts_.Strings(UpdateAddressRefusedText).arg(settings_.UpdateServerAddress);
+        QTimer::singleShot(0, [&prompt = prompt_, text, done] {
+            prompt.message(text, Buttons::Ok, Icon::Exclamation);
+            done(std::nullopt);
+        });
+        return;
+    }
     if (QFileInfo::exists(target))
         QFile::remove(target);
     if (QFileInfo::exists(target)) {
@@ -185,7 +240,25 @@ void UpdateCheck::fetchVerifiedInstaller(std::function<void(const std::optional<
                 fail(texts_.Strings(8174), Icon::Exclamation);
                 return;
             }
-            done(target);
+            signatureFetch_ = std::make_unique<FileFetch>(settings_.url(kSignaturePath), QString(), settings_.timeoutMs,
+                                                          SignatureMaxBytes);
+            signatureFetch_->start([this, target, done, fail](const FileFetch::Result& signature) {
+                // Nothing downloaded runs unless the maker's key verifies its signature: what is checked is
+                // the file that would be started.
+                QByteArray installer;
+                {
+                    QFile f(target);
+                    if (f.open(QIODevice::ReadOnly))
+                        installer = f.readAll();
+                }
+                if (!signature.fetched || installer.isEmpty()
+                    || !UpdateSignatureValid(installer, signature.body, settings_.UpdatePublicKey)) {
+                    QFile::remove(target);
+                    fail(texts_.Strings(NotSignedText), Icon::Exclamation);
+                    return;
+                }
+                done(target);
+            });
         });
     });
 }

@@ -21,11 +21,17 @@ class Registry;
 class Texts;
 
 struct UpdateSettings {
-    // Scheme and host; HTTPS certificates are validated.
+    // Scheme and host; HTTPS certificates are validated. Only an https address is used (see
+    // UpdateAddressAllowed).
     QString UpdateServerAddress = QStringLiteral("https://update.kr7.invalid");
     QString HomePageAddress = QStringLiteral("https://update.kr7.invalid/");
     // The SHA-256 digest of the installer, as hexadecimal text, published beside it.
     QString DigestPath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256");
+    // The maker's Ed25519 public key (32 bytes, base64). The server publishes beside the installer a
+    // detached signature of it made with the matching private key, which the maker keeps and which is
+    // never part of the program's sources; an installer whose signature this key does not verify is
+    // never started. The digest proves the download whole, the signature who made it.
+    QString UpdatePublicKey = QStringLiteral("CLm5VkNxc8bAOsEwsnHQWxCAO+2GQAPlDZQ94hh7odg=");
     // Where downloads go.
     QString workFolder;
     // The running program's minor number and revision (its year is 2016).
@@ -37,14 +43,30 @@ struct UpdateSettings {
     qint64 installerMaxBytes = 256LL * 1024 * 1024;
 
     // The addresses stored under the program's key ("UpdateServerAddress", "HomePageAddress",
-    // "UpdateDigestPath") replace the defaults.
+    // "UpdateDigestPath") and the key "UpdatePublicKey" replace the defaults.
     void readFrom(const Registry& registry);
+    // The address of a file on the server; empty when the server's address is not one to use.
     QUrl url(const QString& path) const;
+    // Whether the server's address is one to use.
+    bool addressAllowed() const;
 };
+
+// Said when the server's address is not one to use (%1 the address).
+inline constexpr int UpdateAddressRefusedText = 5726;
+
+// An https address. The one exception is http to this computer's own loopback address (127.0.0.0/8,
+// ::1), where no network lies between program and server to read or change what passes.
+bool UpdateAddressAllowed(const QUrl& url);
+
+// Whether signature (the signature file's text: the 64-byte Ed25519 detached signature in base64,
+// blanks and line ends around it allowed) is the signature of data by the holder of publicKey (32 bytes,
+// base64). False for anything malformed.
+bool UpdateSignatureValid(const QByteArray& data, const QByteArray& signature, const QString& publicKey);
 
 // Paths on the update server.
 inline const QString kInfoFilePath = QStringLiteral("/Program/2016/Infofile.txt");
 inline const QString kInstallerPath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe");
+inline const QString kSignaturePath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sig");
 inline const QString kUpdateLogPath = QStringLiteral("/Program/2016/ViewLogdata.php");
 // The largest update log taken.
 inline constexpr qint64 kUpdateLogMaxBytes = 1024 * 1024;
@@ -86,8 +108,9 @@ public:
     // availability line is the second argument.
     void CheckAndUpdate(std::function<void(Outcome, const QString& availability)> done);
     // Fetches the installer in the background and verifies its SHA-256 digest against the one the server
-    // publishes, then calls done once with the verified installer's path, or with nothing: a failure is
-    // reported, and a file that fails the check is deleted. The program goes on while the server answers.
+    // publishes and its signature against the maker's public key, then calls done once with the verified
+    // installer's path, or with nothing: a failure is reported, and a file that fails a check is deleted.
+    // The program goes on while the server answers.
     void fetchVerifiedInstaller(std::function<void(const std::optional<QString>& installer)> done);
 
     const UpdateSettings& settings() const { return settings_; }
@@ -100,6 +123,7 @@ private:
     std::unique_ptr<FileFetch> fetch_;
     std::unique_ptr<FileFetch> installerFetch_;
     std::unique_ptr<FileFetch> digestFetch_;
+    std::unique_ptr<FileFetch> signatureFetch_;
 };
 
 }  // namespace kr7

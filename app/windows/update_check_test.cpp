@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
 using kr7::testing::TestServer;
@@ -71,15 +73,41 @@ public:
     int queries = 0;
 };
 
+// A key pair of the test's own, standing in for the maker's: its private key signs what the test server
+// publishes, and the program is given its public key.
+struct TestKeys {
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+    TestKeys()
+    {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(publicKey, secretKey);
+    }
+    QString publicText() const
+    {
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64());
+    }
+    // The signature file for data: the detached signature in base64 and a line end.
+    QByteArray sign(const QByteArray& data) const
+    {
+        unsigned char sig[crypto_sign_BYTES];
+        crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(data.constData()),
+                             static_cast<unsigned long long>(data.size()), secretKey);
+        return QByteArray(reinterpret_cast<const char*>(sig), sizeof sig).toBase64() + "\n";
+    }
+};
+
 struct Update : ::testing::Test {
     QTemporaryDir dir;
     TestServer server;
     ScriptedPrompt prompt;
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    TestKeys maker;
 
     UpdateSettings settings(const QString& address)
     {
         UpdateSettings s;
+        s.UpdatePublicKey = maker.publicText();
         s.UpdateServerAddress = address;
         s.HomePageAddress = QStringLiteral("https://home.example/");
         s.workFolder = QDir(dir.path()).filePath(QStringLiteral("KR7 2016"));
@@ -198,7 +226,10 @@ TEST_F(Update, TheInstallerIsVerifiedBeforeAnythingStartsIt)
         int text;  // the message of a failure
     };
     const Case cases[] = {
-        {"matching digest", [&](TestServer& t, UpdateSettings&) { t.files[digestPath] = digest + "  Kr7_Update_2016.exe\n"; }, true, 0},
+        {"matching digest", [&](TestServer& t, UpdateSettings&) {
+             t.files[digestPath] = digest + "  Kr7_Update_2016.exe\n";
+             t.files[kSignaturePath] = maker.sign(installer);
+         }, true, 0},
         {"other digest", [&](TestServer& t, UpdateSettings&) { t.files[digestPath] = QByteArray(64, 'a'); }, false, 8174},
         {"no digest", [&](TestServer&, UpdateSettings&) {}, false, 8174},
         {"no installer", [&](TestServer& t, UpdateSettings&) {
@@ -239,6 +270,135 @@ TEST_F(Update, TheInstallerIsVerifiedBeforeAnythingStartsIt)
     }
 }
 
+// The digest proves the download whole; only the maker's signature proves who made it. An installer
+// with the right digest is still deleted and never handed on unless the maker's public key verifies
+// its signature.
+TEST_F(Update, OnlyAnInstallerSignedWithTheMakersKeyIsHandedOn)
+{
+    const QByteArray installer = "#!/bin/sh\necho update\n";
+    const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+    const TestKeys stranger;
+    const QString target = QDir(settings(server.address()).workFolder).filePath(QStringLiteral("Kr7_Update_2016.exe"));
+    struct Case {
+        const char* what;
+        std::function<void(TestServer&, UpdateSettings&)> serve;
+        bool verified;
+    };
+    const Case cases[] = {
+        {"the maker's signature", [&](TestServer& t, UpdateSettings&) { t.files[kSignaturePath] = maker.sign(installer); }, true},
+        {"another key's signature", [&](TestServer& t, UpdateSettings&) { t.files[kSignaturePath] = stranger.sign(installer); }, false},
+        {"a wrong signature", [&](TestServer& t, UpdateSettings&) {
+             QByteArray sig = QByteArray::fromBase64(maker.sign(installer));
+             sig[10] = char(sig[10] ^ 0x20);
+             t.files[kSignaturePath] = sig.toBase64();
+         }, false},
+        {"the signature of another file", [&](TestServer& t, UpdateSettings&) {
+             t.files[kSignaturePath] = maker.sign("#!/bin/sh\necho other\n");
+         }, false},
+        {"no signature", [&](TestServer&, UpdateSettings&) {}, false},
+        {"a signature that is no base64", [&](TestServer& t, UpdateSettings&) { t.files[kSignaturePath] = "not a signature!"; }, false},
+        {"a signature too large", [&](TestServer& t, UpdateSettings&) {
+             t.files[kSignaturePath] = maker.sign(installer) + QByteArray(4096, ' ');
+         }, false},
+        // The key shipped with the program is not the test's: the test's signature does not pass it.
+        {"the shipped key", [&](TestServer& t, UpdateSettings& s) {
+             t.files[kSignaturePath] = maker.sign(installer);
+             s.UpdatePublicKey = UpdateSettings().UpdatePublicKey;
+         }, false},
+        {"a damaged key", [&](TestServer& t, UpdateSettings& s) {
+             t.files[kSignaturePath] = maker.sign(installer);
+             s.UpdatePublicKey = maker.publicText().left(20);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        prompt.clear();
+        server.files.clear();
+        server.files[kInstallerPath] = installer;
+        server.files[QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256")] = digest;
+        UpdateSettings s = settings(server.address());
+        c.serve(server, s);
+        UpdateCheck check(s, prompt, english.texts());
+        std::optional<std::optional<QString>> answer;
+        check.fetchVerifiedInstaller([&](const std::optional<QString>& path) { answer = path; });
+        waitUntil([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer.has_value()) << c.what;
+        EXPECT_EQ(answer->has_value(), c.verified) << c.what;
+        EXPECT_EQ(QFile::exists(target), c.verified) << c.what;
+        if (c.verified) {
+            EXPECT_TRUE(prompt.shown().empty()) << c.what;
+        } else {
+            ASSERT_EQ(prompt.shown().size(), 1u) << c.what;
+            EXPECT_EQ(prompt.shown()[0].text, english.texts().Strings(5725) + s.HomePageAddress) << c.what;
+        }
+    }
+}
+
+TEST(UpdateAddress, OnlyHttpsOrThisComputersOwnLoopbackIsUsed)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://update.example", true},
+        {"HTTPS://update.example:8443/", true},
+        {"http://update.example", false},
+        {"http://192.0.2.10", false},
+        {"http://localhost:8080", false},  // a name, which a resolver may send anywhere
+        {"http://127.0.0.1:8080", true},
+        {"http://127.1.2.3", true},
+        {"http://[::1]:8080", true},
+        {"ftp://update.example", false},
+        {"file:///etc", false},
+        {"update.example", false},
+        {"", false},
+    };
+    for (const auto& [address, allowed] : cases) {
+        EXPECT_EQ(UpdateAddressAllowed(QUrl(QString::fromLatin1(address))), allowed) << address;
+        UpdateSettings s;
+        s.UpdateServerAddress = QString::fromLatin1(address);
+        EXPECT_EQ(s.addressAllowed(), allowed) << address;
+        EXPECT_EQ(s.url(kInfoFilePath).isEmpty(), !allowed) << address;
+    }
+    EXPECT_TRUE(UpdateSettings().addressAllowed());
+}
+
+// A server address that is not https is asked nothing: the start-time check ends silently, the update
+// says why it fetches nothing, and a redirection to such an address is not followed.
+TEST_F(Update, AServerAddressThatIsNotHttpsIsAskedNothing)
+{
+    infoFile("2017", "0", "0");
+    server.files[kInstallerPath] = "installer";
+    const QString plain = QStringLiteral("http://localhost:%1").arg(server.server.serverPort());
+    {
+        UpdateCheck check(settings(plain), prompt, english.texts());
+        QString availability;
+        EXPECT_EQ(run(check, availability), UpdateCheck::Outcome::Silent);
+        EXPECT_TRUE(prompt.shown().empty());
+    }
+    {
+        UpdateCheck check(settings(plain), prompt, english.texts());
+        std::optional<std::optional<QString>> answer;
+        check.fetchVerifiedInstaller([&](const std::optional<QString>& path) { answer = path; });
+        EXPECT_FALSE(answer.has_value());
+        waitUntil([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_FALSE(answer->has_value());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text, english.texts().Strings(5726).arg(plain));
+    }
+    EXPECT_TRUE(server.requests.isEmpty()) << server.requests.join(u' ').toStdString();
+    for (const bool allowed : {false, true}) {
+        server.requests.clear();
+        const QString to = (allowed ? server.address() : plain) + QStringLiteral("/moved.txt");
+        server.redirects[kInfoFilePath] = to.toLatin1();
+        server.files[QStringLiteral("/moved.txt")] = server.files[kInfoFilePath];
+        FileFetch fetch(settings(server.address()).url(kInfoFilePath), QString(), 5000);
+        std::optional<FileFetch::Result> result;
+        fetch.start([&](const FileFetch::Result& r) { result = r; });
+        waitUntil([&] { return result.has_value(); });
+        ASSERT_TRUE(result.has_value()) << allowed;
+        EXPECT_EQ(result->fetched, allowed) << allowed;
+        EXPECT_EQ(server.requests.contains(QStringLiteral("/moved.txt")), allowed) << allowed;
+    }
+}
+
 TEST_F(Update, AnUpdateLogThatCannotBeFetchedLeavesTheListEmpty)
 {
     for (const bool tooLarge : {false, true}) {
@@ -267,6 +427,8 @@ TEST_F(Update, TheUpdateLogListsItsEntries)
     EXPECT_EQ(w.SelectedUnit->text(), QStringLiteral("2 updates"));
     w.ListOfUpdate->setCurrentRow(1);
     EXPECT_TRUE(w.SelectedUnit->text().endsWith(QString(60, QLatin1Char('x'))));
+    // The server's texts are shown as they are, never as rich text that could show local files.
+    EXPECT_EQ(w.SelectedUnit->textFormat(), Qt::PlainText);
     w.Reset->click();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(8184)));
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -324,6 +486,35 @@ TEST_F(UpdateWindow, ANewerEditionOnTheServerIsOffered)
     const QStringList unbound = kr7::testing::UnboundTexts(*w, svenska.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(*w, QStringLiteral("check_update_Sv"));
+}
+
+// The server's release text is shown as the text it is: markup that would load a local file as a
+// picture stays visible text.
+TEST_F(UpdateWindow, TheServersReleaseTextIsShownAsPlainText)
+{
+    const QString picture = QStringLiteral("<img src=\"%1\">").arg(dir.filePath(QStringLiteral("private.png")));
+    server.files[kInfoFilePath] = "KR7\r\nVersion=2016\r\nMinor=3\r\nRevision=10\r\nrel=" + picture.toUtf8() + "\r\n";
+    auto w = open(3, 9);
+    QLabel* release = w->Label[3][2];
+    EXPECT_EQ(release->text(), picture);
+    EXPECT_EQ(release->textFormat(), Qt::PlainText);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(w->Label[std::size_t(r)][2]->textFormat(), Qt::PlainText) << r;
+}
+
+// An address that is not https: the window says so and goes, and the server hears nothing.
+TEST_F(UpdateWindow, AServerAddressThatIsNotHttpsIsSaidAndNotAsked)
+{
+    infoFile("2016", "3", "10");
+    UpdateSettings s = settings(QStringLiteral("http://localhost:%1").arg(server.server.serverPort()));
+    auto w = std::make_unique<CheckUpdate>(CheckUpdateContext{s, prompt, svenska.texts(), [this] { ++updates; }});
+    w->show();
+    waitUntil([&] { return !prompt.shown().empty(); });
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, svenska.texts().Strings(5726).arg(s.UpdateServerAddress));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(server.requests.isEmpty());
 }
 
 TEST_F(UpdateWindow, TheSameEditionIsTheLatest)

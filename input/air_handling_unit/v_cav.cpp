@@ -54,7 +54,7 @@ enum : int {
     TextBreakFailed = 3327, TextOkFailed = 3331, TextSpeedControl = 3485, TextNaturalDraught = 3990,
     TextAdvanced = 4040, TextHeatLimit1 = 5571, TextHeatLimit2 = 5572, TextKeepValues = 5573,
     TextCheckTitle = 5574, TextSet = 7546,
-    TextFullFlow = 7966, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
+    TextFullFlow = 7966, TextFullFlowHere = 9101, TextFullFlowUnit = 9102, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
     TextTwoSpeed = 7971, TextBreakPoint = 7972, TextNightLowOnly = 7973, TextNecessaryFlow = 7974,
     TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 7977, TextCoolRecovery = 7978,
     TextNightFan = 3276, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
@@ -628,6 +628,14 @@ void V_CAV::build()
 
     // Handlers: they run for changes made by code as well; the edit mark keeps them out of the loading.
     onChange(MaxFlowExc_, [this] { flowTyped(SlotMax); }, &loading_);
+    // A right click on the full flow tells it in l/s m², whatever unit it is typed in.
+    MaxFlowExc_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MaxFlowExc_, &QWidget::customContextMenuRequested, this, [this] {
+        const double flow = AirFlowTextFromUnit(MaxFlowExc_->text(), std::int16_t(flowSort_[SlotMax]), setting_.Kr_Totalyta,
+                                                setting_.Kr_VOLYM, PercentReferenceFlow);
+        prompt_.message(texts_.Strings(TextFullFlowHere) + Format(flow, QStringLiteral("0.00"), QLocale()) +
+                        texts_.Strings(TextFullFlowUnit));
+    });
     onChange(MinFlowExc_, [this] { flowTyped(SlotMin); }, &loading_);
     for (int i = 0; i < 2; ++i) {
         onChange(HygDayExc_[i], [this, i] { flowTyped(i == 0 ? SlotHygDay : SlotHygDay2); }, &loading_);
@@ -656,6 +664,7 @@ void V_CAV::build()
     onChange(leaking_, [this] { leakageLabel(leaking_, leakingexpl_); DrawLeaking(); });
     onChange(leakfakt_, [this] { leakageLabel(leakfakt_, leakfaktexpl_); DrawLeaking(); });
     onChange(SpecialInair_, [this](bool on) { SpecialInairSet_->setVisible(on); });
+    onChange(AdvancedVVX_, [this](bool on) { AdvancedVVX_Click(on); });
     // The SFP box and the panel's SFP at the maximum flow show one value.
     onChange(fantal_, [this](const QString& t) {
         if (SFPSpec_->maxFlowSfp()->text() != t)
@@ -852,6 +861,7 @@ void V_CAV::load()
     TwoFS_->setChecked(s == 2 || h.Bl_TwoFlow(day) != 0);
     FFnatt_->setChecked(h.Kr_NightOnlyLowFlow(day) != 0);
     AdvancedVVX_->setChecked(std::nearbyint(h.Kr_VerkningsgradVariUse(day, 1)) != 0);
+    AdvancedVVX_Click(AdvancedVVX_->isChecked());
     fantal_->setText(PlainText(DynamicValue(h.Kr_Fantal(day))));
     FreqContr_->setChecked(h.Kr_FreqContr(day) != 0);
     AC_->setChecked(s == 2 || s == 3 || (setting_.coolon && h.Bl_AC(day) != 0));
@@ -1186,6 +1196,32 @@ void V_CAV::buildExamples()
     Forkl1_->hide();
 }
 
+void V_CAV::AdvancedVVX_Click(bool on)
+{
+    if (QWidget* set = findChild<QWidget*>(QStringLiteral("AdvancedVVX_Set")))
+        set->setVisible(on);
+    // Switched off by the user, the detailed settings of the day type go at once (a later tick does not
+    // bring them back; Cancel of the window does). The box set from the project while the window loads
+    // wipes nothing.
+    if (on || loading_.isSet())
+        return;
+    AdvancedRecovery& r = Kr_VVXCav;
+    r.limit = 0;
+    r.settings(1) = 0;
+    for (int m = 0; m <= 1; ++m)
+        for (int k = 1; k <= 4; ++k)
+            r.data(m, k) = 0;
+    r.fullUse = 0;
+    for (int k : {4, 2, 3})
+        r.settings(k) = 0;
+    for (int k = 0; k <= 5; ++k) {
+        r.settings(k + 5) = 0;
+        r.data(0, k + 5) = 0;
+    }
+    for (int k : {7, 10, 5})
+        r.data(1, k) = 0;
+}
+
 void V_CAV::Avanze_Click()
 {
     LossPanelOpening o;
@@ -1389,6 +1425,9 @@ void V_CAV::flowTyped(int slot)
         return;
     struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     convertFlow(slot);
+    // Without night operation the day's hygiene flow is the night's; OK converts the copy.
+    if ((slot == SlotHygNight || slot == SlotHygNight2) && !nightfan_->isChecked())
+        HygDayExc_[slot == SlotHygNight ? 0 : 1]->setText(entry->text());
 }
 
 void V_CAV::unitChanged(int slot)
@@ -1766,15 +1805,6 @@ bool V_CAV::Ok_Click()
     // 3. Heat recovery.
     StoreAdvancedRecovery(h, day, Kr_VVXCav);
     h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
-    if (!AdvancedVVX_->isChecked()) {
-        h.Kr_VerkningsgradLimit(day) = 0;
-        h.Kr_InAirProtected(day) = 0;
-        for (int k = 2; k <= 10; ++k)
-            h.Kr_VerkningsgradVariUse(day, k) = 0;
-        for (int j = 0; j <= 1; ++j)
-            for (int k = 1; k <= 4; ++k)
-                h.Kr_VerkningsgradVariabel(day, j, k) = 0;
-    }
     // 5. Special functions.
     h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
     for (int k = 0; k <= 12; ++k)

@@ -120,6 +120,9 @@ public:
     // OK: checks, converts and stores; stays open when a field is refused. True when stored.
     bool Ok_Click();
     void Cancel_Click();
+    // The advanced heat-recovery box: the set button shows with it, and switching it off clears the day
+    // type's detailed recovery settings.
+    void AdvancedVVX_Click(bool on);
     // The SFP windows hand a result over.
     void SetSFP(float sfp);
     void SetFlowData(float flow, int unit);

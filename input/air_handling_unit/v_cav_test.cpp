@@ -133,6 +133,30 @@ TEST_F(UnitWindow, AFlowInAnotherUnitIsConvertedAndReExpressed)
     EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.46"));
 }
 
+// A right click on the full flow tells it in l/s m²: 1000 m³/h on 600 m² is 0.46.
+TEST_F(UnitWindow, ARightClickOnTheFullFlowTellsItPerSquareMetre)
+{
+    open();
+    QLineEdit* full = get("MaxFlowExc");
+    ASSERT_EQ(get<QComboBox>("SelSortMaxFlow")->currentIndex(), 7);
+    emit full->customContextMenuRequested(QPoint(2, 2));
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_EQ(prompt.messages().last(), QString::fromUtf8("Fullflödet= i detta fallet = ") +
+                                            QLocale().toString(0.46, 'f', 2) + QStringLiteral(" l/s.m2"));
+}
+
+// Without night operation the day's hygiene flow follows what is typed for the night; OK converts it.
+TEST_F(UnitWindow, WithoutNightOperationTheNightHygieneFlowIsCopiedToTheDay)
+{
+    open();
+    get<QCheckBox>("nightfan")->setChecked(false);
+    type("HygNightExc_0", QStringLiteral("0.3"));
+    EXPECT_EQ(get("HygDayExc_0")->text(), QStringLiteral("0.3"));
+    get<QCheckBox>("nightfan")->setChecked(true);
+    type("HygNightExc_0", QStringLiteral("0.4"));
+    EXPECT_EQ(get("HygDayExc_0")->text(), QStringLiteral("0.3"));
+}
+
 TEST_F(UnitWindow, CancelAndTheTitleBarLeaveTheWorkingCopiesUntouched)
 {
     const ProjectHvac before = hvac;

@@ -1196,11 +1196,16 @@ void User::WorkingDay_Weekend_Click(int index)
         }
         TimeZone_ = static_cast<std::int16_t>(USERDAY_I_);
         colourDayType();
-    } else if (index == 2) {
-        w_.TillDela(Ll_RoomTypeShown, 2, 1, prompt_, texts_);
-        InputEdited = true;
     } else {
-        w_.TillDela(Ll_RoomTypeShown, 1, 2, prompt_, texts_);
+        // The boxes on screen are the shown day type's newest values: they go into the working copies
+        // before the copy, and a copy onto the shown day type comes back into the boxes. Otherwise the
+        // next store (a day switch, a scroll, OK) would write the old boxes over the copy.
+        const int from = index == 2 ? 2 : 1;
+        const int to = 3 - from;
+        skriv(Ll_RoomTypeShown);
+        w_.TillDela(Ll_RoomTypeShown, from, to, prompt_, texts_);
+        if (USERDAY_I_ == to)
+            las(Ll_RoomTypeShown);
         InputEdited = true;
     }
 }

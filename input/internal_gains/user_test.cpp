@@ -176,6 +176,36 @@ TEST(InternalGainsLoads, OkStoresTheLoadsAndCancelDropsThem)
     EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
 }
 
+// "<" and ">" copy what the boxes show: a value typed on the shown day type goes with the copy, and
+// a copy onto the shown day type appears in its boxes and is what OK stores.
+TEST(InternalGainsLoads, TheDayTypeCopiesTakeAndShowTheBoxesOnScreen)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;
+    w.project.lv.Lv_Load(2, 1, 1, 1, 1) = 5.0f;  // weekend lighting, summer day
+    w.gains.Show();
+    w.click("WorkingDay_Weekend_0");
+    w.box("bvarde_0")->setText(QStringLiteral("12"));  // typed on the working day, not stored yet
+    w.click("WorkingDay_Weekend_3");                    // ">": working day onto the weekend
+    w.click("WorkingDay_Weekend_1");
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
+    w.box("bvarde_0")->setText(QStringLiteral("7"));   // typed on the weekend
+    w.click("WorkingDay_Weekend_0");
+    w.click("WorkingDay_Weekend_2");                    // "<" seen from the working day
+    w.click("WorkingDay_Weekend_1");
+    w.click("WorkingDay_Weekend_0");
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("7"));
+    // A copy onto the day type shown refreshes its boxes at once; OK keeps it.
+    w.click("WorkingDay_Weekend_1");
+    w.box("bvarde_0")->setText(QStringLiteral("9"));
+    w.click("WorkingDay_Weekend_0");
+    w.click("WorkingDay_Weekend_2");
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("9"));
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 9.0f);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 9.0f);
+}
+
 TEST(InternalGainsLoads, PersonsGivenAsANumberAreKindFive)
 {
     GainsWindow w;

@@ -402,6 +402,9 @@ struct ProjectTexts {
     // The notes: the plain text in notes mode 0, the path of the formatted notes' RTF file in mode 1.
     QString Ps_NotesFile;
     QString NotesTempFile;         // working copy of the notes that the notes window edits
+    // The file the open project's formatted notes were taken from or last saved to (never in a file):
+    // a save replaces it without asking, any other file only when the user says so.
+    QString NotesOwnFile;
     bool operator==(const ProjectTexts&) const = default;
 };
 

@@ -55,6 +55,10 @@ constexpr int TextRtfFilter = 8903;
 constexpr int TextNotANumberReplaced = 8473;
 constexpr int TextSolTableReplaced = 9147;
 constexpr int TextNotesNotAFile = 8930;
+constexpr int TextNotesOutside = 5727;
+constexpr int TextNotesTooLarge = 5728;
+constexpr int TextReplaceOtherFile = 5729;
+constexpr int TextNotesOnlyInFolder = 5732;
 
 // The hundreds of an end mark (its version without the last two digits), as the out-of-step message
 // shows them; a mark that is no whole number of that size is shown as it stands.
@@ -113,7 +117,9 @@ public:
     void hvacDayTail();
     void dayTypeBlockOrCopy();
     void notes(const QString& projectPath);
-    // True for an ordinary file; anything else is named in a message and left alone.
+    // Reading: the formatted notes of the file being read into the working copy.
+    void readNotes();
+    // True for an ordinary file of a sane size; anything else is named in a message and left alone.
     bool notesFileReadable(const QString& path);
     void recomputeFlows(int d);
     void hygieneFlows(int d);
@@ -801,12 +807,95 @@ void Body::dayTypeBlockOrCopy()
 
 bool Body::notesFileReadable(const QString& path)
 {
-    // A pipe or a device would hold the open forever (a pipe waits for a writer): only an ordinary
-    // file is copied, and the user hears why the notes are missing.
-    if (QFileInfo(path).isFile())
-        return true;
-    c.prompt.message(Strings(TextNotesNotAFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok, Icon::Exclamation);
-    return false;
+    // A pipe or a device would hold the open forever (a pipe waits for a writer), and a file far larger
+    // than any notes would take the open's time and memory: only an ordinary file of a sane size is
+    // copied, and the user hears why the notes are missing.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        c.prompt.message(Strings(TextNotesNotAFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    if (info.size() > NotesFileMaxBytes) {
+        c.prompt.message(Strings(TextNotesTooLarge).arg(QDir::toNativeSeparators(path)).arg(NotesFileMaxBytes / (1024 * 1024)),
+                         Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The notes file of a project file: beside it, with its name.
+QString notesFileBeside(const QString& projectFile)
+{
+    const QFileInfo info(projectFile);
+    return QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
+}
+
+bool sameNotesFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// Whether path lies in folder itself, as named and with every link followed (a link in the folder to a
+// file elsewhere is elsewhere).
+bool inProjectFolder(const QString& path, const QString& folder)
+{
+    const QFileInfo file(path);
+    if (QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+        return false;
+    const QString real = file.canonicalFilePath();
+    return real.isEmpty() || QFileInfo(real).absolutePath() == QFileInfo(folder).canonicalFilePath();
+}
+
+}  // namespace
+
+void Body::readNotes()
+{
+    auto& t = m.bs;
+    const QString file = f.fileName();
+    const QString folder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    // The program's own copies of a project (the temporary copy, the run backups) keep the name of the
+    // notes of the project they were made of, which the program itself gave them.
+    const bool ownCopy = !file.isEmpty() && !c.dataFolder.isEmpty()
+                         && QFileInfo(file).absoluteFilePath().startsWith(
+                             QDir::cleanPath(QFileInfo(c.dataFolder).absoluteFilePath()) + QLatin1Char('/'));
+    QString source;
+    if (ownCopy) {
+        source = t.Ps_NotesFile;
+    } else {
+        // A project file from anywhere names its notes file as it likes: only the file beside it with its
+        // name, or another in its own folder, is taken. Any other name (a key, a mail, another project's
+        // notes) is not followed, so that nothing of it reaches the notes and a later save.
+        const QString beside = folder.isEmpty() ? QString() : notesFileBeside(file);
+        const QString named = t.Ps_NotesFile.isEmpty() || folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(t.Ps_NotesFile);
+        QString refused;
+        if (!named.isEmpty() && inProjectFolder(named, folder) && QFileInfo::exists(named)) {
+            source = named;
+        } else {
+            if (!named.isEmpty() && !sameNotesFile(named, beside) && (QFileInfo::exists(named) || QFileInfo(named).isSymLink()))
+                refused = named;
+            // Notes moved together with their project are found beside the file being read.
+            source = beside;
+        }
+        if (refused.isEmpty() && !source.isEmpty() && QFileInfo::exists(source) && !inProjectFolder(source, folder))
+            refused = source;
+        if (!refused.isEmpty()) {
+            c.prompt.message(Strings(TextNotesOutside).arg(QDir::toNativeSeparators(refused)), Buttons::Ok,
+                             Icon::Exclamation);
+            if (source == refused)
+                source.clear();
+        }
+        // The project keeps no name of a file it may not take, so that no later save copies it.
+        t.Ps_NotesFile = !source.isEmpty() ? source : sameNotesFile(beside, refused) ? QString() : beside;
+    }
+    t.NotesOwnFile = t.Ps_NotesFile;
+    // The working copy's name comes from the second of the open: a copy left by an open in the same
+    // second holds another project's notes.
+    QFile::remove(t.NotesTempFile);
+    if (source.isEmpty() || !QFileInfo::exists(source) || !notesFileReadable(source))
+        return;
+    CopyFileSafely(source, t.NotesTempFile);
 }
 
 void Body::notes(const QString& projectPath)
@@ -815,21 +904,58 @@ void Body::notes(const QString& projectPath)
     if (t.Kr_NoteMode != 1 || t.Ps_NotesFile.isEmpty() || projectPath.isEmpty())
         return;
     // The notes are kept beside the project's own file, never beside the temporary copy.
-    const QFileInfo info(projectPath);
-    QString target = QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
+    QString target = notesFileBeside(projectPath);
     const QString source = QFile::exists(t.NotesTempFile) ? t.NotesTempFile : t.Ps_NotesFile;
-    if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
+    if (sameNotesFile(source, target)) {
         t.Ps_NotesFile = target;
+        t.NotesOwnFile = target;
         return;
     }
     if (!QFile::exists(source))
         return;
     if (!notesFileReadable(source))
         return;
+    const QString folder = QFileInfo(projectPath).absolutePath();
+    // Another name, in the project's folder (notes anywhere else would not be taken at the next open);
+    // nothing when the user gives none. The file dialog asks itself about a name that exists.
+    const auto anotherName = [&](const QString& suggested) -> std::optional<QString> {
+        for (;;) {
+            FileChoice choice;
+            choice.folder = folder;
+            choice.fileName = suggested;
+            choice.filter = QtFileFilter(Strings(TextRtfFilter));
+            const auto chosen = c.prompt.saveFile(choice);
+            if (!chosen || chosen->isEmpty())
+                return std::nullopt;
+            if (inProjectFolder(*chosen, folder))
+                return chosen;
+            c.prompt.message(Strings(TextNotesOnlyInFolder).arg(QDir::toNativeSeparators(folder)), Buttons::Ok,
+                             Icon::Exclamation);
+        }
+    };
+    QString agreed;  // a file the user agreed to replace
     for (;;) {
+        // A file there that is not the project's notes (a document of the same name, the notes of the
+        // project saved over) is replaced only when the user says so; a backup or an unattended save
+        // leaves it alone and asks nothing.
+        if (QFileInfo::exists(target) && !sameNotesFile(target, t.NotesOwnFile) && !sameNotesFile(target, agreed)) {
+            if (m.file.Pl_WritingBackup != 0 || m.file.Pl_Unattended != 0)
+                return;
+            const Answer a = c.prompt.message(Strings(TextReplaceOtherFile).arg(QDir::toNativeSeparators(target)),
+                                              Buttons::YesNo, Icon::Question, Strings(TextNotesFile));
+            if (a != Answer::Yes) {
+                const auto chosen = anotherName(QString());
+                if (!chosen)
+                    return;
+                target = *chosen;
+            }
+            agreed = target;
+            continue;
+        }
         // The copy replaces an old one only once all of it reached the disk.
         if (CopyFileSafely(source, target)) {
             t.Ps_NotesFile = target;
+            t.NotesOwnFile = target;
             return;
         }
         const Answer a = c.prompt.message(Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
@@ -837,13 +963,11 @@ void Body::notes(const QString& projectPath)
                                           Strings(TextCannotStoreTitle).arg(Strings(TextNotesFile)));
         if (a != Answer::Yes)
             return;
-        FileChoice choice;
-        choice.fileName = target;
-        choice.filter = QtFileFilter(Strings(TextRtfFilter));
-        const auto chosen = c.prompt.saveFile(choice);
+        const auto chosen = anotherName(target);
         if (!chosen)
             return;
         target = *chosen;
+        agreed = target;
     }
 }
 
@@ -1023,20 +1147,8 @@ void Body::latePart(const QString& projectPath)
             notes(projectPath);
         I(m.bs.Kr_NoteMode);
         Tx(m.bs.Ps_NotesFile);
-        if (rd && m.bs.Kr_NoteMode == 1) {
-            // Notes moved together with their project are found beside the file being read.
-            if (!QFile::exists(m.bs.Ps_NotesFile) && !f.fileName().isEmpty()) {
-                const QFileInfo project(f.fileName());
-                const QString beside =
-                    QDir(project.absolutePath()).filePath(project.completeBaseName() + QStringLiteral(".rtf"));
-                if (QFile::exists(beside))
-                    m.bs.Ps_NotesFile = beside;
-            }
-            if (QFile::exists(m.bs.Ps_NotesFile) && notesFileReadable(m.bs.Ps_NotesFile)) {
-                QFile::remove(m.bs.NotesTempFile);
-                CopyFileSafely(m.bs.Ps_NotesFile, m.bs.NotesTempFile);
-            }
-        }
+        if (rd && m.bs.Kr_NoteMode == 1)
+            readNotes();
     } else {
         m.bs.Kr_NoteMode = 0;
         m.bs.Ps_NotesFile.clear();

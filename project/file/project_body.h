@@ -17,6 +17,9 @@ class BinaryFile;
 // The version number this program writes.
 inline constexpr float ProjectFileVersion = 201605.0f;
 
+// The largest formatted-notes file an open takes (its pictures, written out in hexadecimal, included).
+inline constexpr qint64 NotesFileMaxBytes = 16LL * 1024 * 1024;
+
 // Writes the body at the current position. headerPath is the path stored in the header text (the file
 // being written); projectPath is the project's own file, beside which the notes file is kept.
 void WriteProjectBody(BinaryFile& file, ProjectFileContext& ctx, const QString& headerPath,

@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
 #include "core/testing/disk_full.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/project/input_ranges.h"
@@ -265,6 +266,215 @@ TEST_F(Reader, NotesMovedWithTheirProjectAreFoundBesideIt)
     QFile copy(model.bs.NotesTempFile);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << model.bs.NotesTempFile.toStdString();
     EXPECT_EQ(copy.readAll(), QByteArray("{\\rtf1 Flyttad}"));
+}
+
+// A project received from someone else names its notes file as it likes. Only the file beside it with
+// its name, or another in its own folder, is taken; any other name (another folder, a relative way out,
+// a link in the folder to a file elsewhere) is not followed, the open says so once, and a later save
+// carries nothing of that file.
+struct ReceivedNotes : Reader {
+    QString received() const { return dir.filePath(QStringLiteral("received")); }
+    QString project() const { return dir.filePath(QStringLiteral("received/P.kr7")); }
+    QString beside() const { return dir.filePath(QStringLiteral("received/P.rtf")); }
+    QString secret() const { return dir.filePath(QStringLiteral("elsewhere/secret.txt")); }
+
+    // The project file as a sender made it, naming `notes` as its notes file; nothing copied anywhere.
+    void receive(const QString& notes)
+    {
+        QDir().mkpath(received());
+        QDir().mkpath(dir.filePath(QStringLiteral("elsewhere")));
+        ASSERT_TRUE(testing::putFileBytes(secret(), "PRIVATE KEY"));
+        model = ProjectModel();
+        model.bs.Kr_NoteMode = 1;
+        model.bs.Ps_NotesFile = notes;
+        model.bs.NotesTempFile = dir.filePath(QStringLiteral("no_working_copy.rtf"));
+        auto ctx = context();
+        ASSERT_TRUE(WriteProjectFile(ctx, project()));
+        model = ProjectModel();
+        prompt.clear();
+    }
+    void openReceived()
+    {
+        auto ctx = context();
+        OpenProjectFile(ctx, project(), 1);
+        ASSERT_EQ(model.file.Pl_FileError, 0);
+    }
+    // Every file below the test folder but the sender's own that holds its bytes.
+    QStringList holdersOfTheSecret() const
+    {
+        QStringList out;
+        for (const QString& line : testing::folderSnapshot(dir.path())) {
+            const QString name = line.section(u' ', 0, 0);
+            const QString path = dir.filePath(name);
+            if (path != secret() && !QFileInfo(path).isSymLink() && QFileInfo(path).isFile()
+                && testing::fileBytes(path).contains("PRIVATE KEY")) {
+                out << name;
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(ReceivedNotes, ANotesFileOutsideTheProjectsFolderIsNotFollowed)
+{
+    struct Case {
+        const char* what;
+        std::function<QString(ReceivedNotes&)> notes;  // the name the sender stored
+        bool ownNotes;                                 // the project's own notes lie beside it
+        bool link;                                     // the file beside it is a link to the secret
+        int outsideMessages;
+        const char* working;                           // what the working copy holds; empty: none
+    };
+    const Case cases[] = {
+        {"another folder", [](ReceivedNotes& r) { return r.secret(); }, false, false, 1, ""},
+        {"a relative way out", [](ReceivedNotes&) { return QStringLiteral("../elsewhere/secret.txt"); }, false, false, 1, ""},
+        {"another folder, own notes beside", [](ReceivedNotes& r) { return r.secret(); }, true, false, 1, "{\\rtf1 own}"},
+        {"a link beside the project", [](ReceivedNotes& r) { return r.beside(); }, false, true, 1, ""},
+        {"another file in its folder", [](ReceivedNotes& r) { return r.received() + QStringLiteral("/Other.rtf"); }, false, false, 0,
+         "{\\rtf1 other}"},
+        {"a folder it was moved from", [](ReceivedNotes& r) { return r.dir.filePath(QStringLiteral("gone/P.rtf")); }, true, false, 0,
+         "{\\rtf1 own}"},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.filePath(QStringLiteral("received"))).removeRecursively();
+        receive(c.notes(*this));
+        if (c.ownNotes) {
+            ASSERT_TRUE(testing::putFileBytes(beside(), "{\\rtf1 own}"));
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(secret(), beside()));
+        }
+        ASSERT_TRUE(testing::putFileBytes(received() + QStringLiteral("/Other.rtf"), "{\\rtf1 other}"));
+        openReceived();
+        EXPECT_EQ(prompt.messages().filter(QStringLiteral("T5727")).size(), c.outsideMessages)
+            << c.what << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(model.bs.Kr_NoteMode, 1) << c.what;
+        EXPECT_EQ(testing::fileBytes(model.bs.NotesTempFile), QByteArray(c.working)) << c.what;
+        // The project keeps no name of a file outside its folder.
+        EXPECT_TRUE(model.bs.Ps_NotesFile.isEmpty() || QFileInfo(model.bs.Ps_NotesFile).absolutePath() == received())
+            << c.what << ": " << model.bs.Ps_NotesFile.toStdString();
+        // Saved, and saved under another name: nothing of the secret goes anywhere.
+        model.file.Ps_AktuelProjectFile = project();
+        auto ctx = context();
+        EXPECT_TRUE(SaveProject(ctx)) << c.what;
+        model.file.Ps_AktuelProjectFile = received() + QStringLiteral("/Q.kr7");
+        EXPECT_TRUE(SaveProject(ctx)) << c.what;
+        EXPECT_EQ(holdersOfTheSecret(), QStringList()) << c.what;
+        if (*c.working) {
+            EXPECT_EQ(testing::fileBytes(received() + QStringLiteral("/Q.rtf")), QByteArray(c.working)) << c.what;
+        }
+    }
+}
+
+// A notes file far larger than any notes is not read: the open takes no time and memory over it.
+TEST_F(ReceivedNotes, ANotesFileTooLargeIsNotReadWithAMessage)
+{
+    receive(QStringLiteral("P.rtf"));
+    {
+        QFile f(beside());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(NotesFileMaxBytes + 1));
+    }
+    openReceived();
+    EXPECT_EQ(prompt.messages().filter(QStringLiteral("T5728")).size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(model.bs.NotesTempFile));
+    // One of the largest size taken is read.
+    {
+        QFile f(beside());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(NotesFileMaxBytes));
+    }
+    model = ProjectModel();
+    prompt.clear();
+    openReceived();
+    EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T5728")).isEmpty());
+    EXPECT_EQ(QFileInfo(model.bs.NotesTempFile).size(), NotesFileMaxBytes);
+}
+
+// The program's own copies (the temporary copy, the run backups in its data folder) keep the name of the
+// notes of the project they were made of: a backup restored finds its notes.
+TEST_F(ReceivedNotes, TheProgramsOwnBackupFindsTheNotesOfItsProject)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("projects")));
+    const QString notes = dir.filePath(QStringLiteral("projects/Hus.rtf"));
+    ASSERT_TRUE(testing::putFileBytes(notes, "{\\rtf1 Hus}"));
+    model.bs.Kr_NoteMode = 1;
+    model.bs.Ps_NotesFile = notes;
+    model.bs.NotesTempFile = dir.filePath(QStringLiteral("no_working_copy.rtf"));
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    const QString backup = dir.filePath(QStringLiteral("data/KR7_BackUp.kr7"));
+    {
+        auto ctx = context();
+        ASSERT_TRUE(WriteProjectFile(ctx, backup));
+    }
+    model = ProjectModel();
+    prompt.clear();
+    auto ctx = context();
+    OpenProjectFile(ctx, backup, 0);
+    EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T5727")).isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(testing::fileBytes(model.bs.NotesTempFile), QByteArray("{\\rtf1 Hus}"));
+}
+
+// Saved under the name of a document that exists, the project's notes would go to the document's
+// ".rtf" beside it: the user is asked first. No keeps the document and asks for another name in the
+// project's folder; a backup asks nothing and leaves the document as it is.
+TEST_F(ReceivedNotes, SavedOverAnExistingDocumentTheUserIsAskedAndTheNotesAreKept)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ReceivedNotes&)> answers;
+        bool backup;
+        bool documentReplaced;
+        const char* otherName;  // where the notes went instead; empty: nowhere else
+        int folderMessages;
+    };
+    const Case cases[] = {
+        {"yes", [](ReceivedNotes& r) { r.prompt.answer(Answer::Yes); }, false, true, "", 0},
+        {"no, another name", [](ReceivedNotes& r) { r.prompt.answer(Answer::No).file(r.received() + QStringLiteral("/Mine.rtf")); },
+         false, false, "Mine.rtf", 0},
+        {"no, a name outside, then none", [](ReceivedNotes& r) {
+             r.prompt.answer(Answer::No).file(r.dir.filePath(QStringLiteral("elsewhere/Mine.rtf"))).file(std::nullopt);
+         }, false, false, "", 1},
+        {"no, then none", [](ReceivedNotes& r) { r.prompt.answer(Answer::No).file(std::nullopt); }, false, false, "", 0},
+        {"a backup", [](ReceivedNotes&) {}, true, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.filePath(QStringLiteral("received"))).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("elsewhere"))).removeRecursively();
+        receive(secret());
+        ASSERT_TRUE(testing::putFileBytes(beside(), "{\\rtf1 own}"));
+        const QString document = received() + QStringLiteral("/Report.rtf");
+        ASSERT_TRUE(testing::putFileBytes(document, "the user's document"));
+        openReceived();
+        // The project's own notes file is saved over without a question.
+        model.file.Ps_AktuelProjectFile = project();
+        {
+            auto ctx = context();
+            ASSERT_TRUE(SaveProject(ctx));
+            EXPECT_EQ(prompt.unused(), 0u);
+        }
+        prompt.clear();
+        c.answers(*this);
+        model.file.Ps_AktuelProjectFile = received() + QStringLiteral("/Report.kr7");
+        model.file.Pl_WritingBackup = c.backup ? -1 : 0;
+        auto ctx = context();
+        EXPECT_TRUE(c.backup ? WriteProjectFile(ctx) : SaveProject(ctx)) << c.what;
+        model.file.Pl_WritingBackup = 0;
+        EXPECT_EQ(prompt.unused(), 0u) << c.what;
+        EXPECT_EQ(prompt.messages().filter(QStringLiteral("T5729")).size(), c.backup ? 0 : 1)
+            << c.what << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages().filter(QStringLiteral("T5732")).size(), c.folderMessages) << c.what;
+        EXPECT_EQ(testing::fileBytes(document), c.documentReplaced ? QByteArray("{\\rtf1 own}") : QByteArray("the user's document"))
+            << c.what;
+        // The project's notes are kept: in their own file, and wherever the user said.
+        EXPECT_EQ(testing::fileBytes(beside()), QByteArray("{\\rtf1 own}")) << c.what;
+        if (*c.otherName) {
+            EXPECT_EQ(testing::fileBytes(received() + QLatin1Char('/') + QLatin1String(c.otherName)), QByteArray("{\\rtf1 own}"))
+                << c.what;
+        }
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere/Mine.rtf")))) << c.what;
+        EXPECT_EQ(holdersOfTheSecret(), QStringList()) << c.what;
+    }
 }
 
 // Runs the step on another thread; when it has not ended after a while it is taken to hang on the
