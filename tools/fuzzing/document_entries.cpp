@@ -311,9 +311,10 @@ QString runClimateSystem(const ReaderRunPlace&, const QByteArray& bytes)
         return QStringLiteral("a system that was read and written could not be read again: ") + error;
     if (back->set.hvac.Kr_Systemval(1) != c->set.hvac.Kr_Systemval(1) || back->coolOn(1) != c->coolOn(1))
         return QStringLiteral("a system that was read and written lost its workday");
+    // Compared as written: a Single that is no number reads and writes as it was, but equals nothing.
     const QByteArray written = systemBytes(*back);
     const std::optional<ClimateSystemFile> third = readSystem(written, &error);
-    if (!third || !(third->set == back->set) || third->coolOn != back->coolOn || systemBytes(*third) != written)
+    if (!third || written != first || systemBytes(*third) != written)
         return QStringLiteral("a system that was read did not read back the same");
     return {};
 }
