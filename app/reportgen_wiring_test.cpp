@@ -304,11 +304,14 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         ASSERT_GE(named, 0);
         const qsizetype extent = xml.lastIndexOf(QStringLiteral("extent"), named);
         ASSERT_GE(extent, 0);
-        const QRegularExpressionMatch marker =
-            QRegularExpression(QStringLiteral("cx=\"(\\d+)\"\\s+cy=\"(\\d+)\"")).match(xml.mid(extent, named - extent));
-        ASSERT_TRUE(marker.hasMatch()) << xml.mid(extent, named - extent).toStdString();
-        EXPECT_LE(marker.captured(1).toLongLong(), 400000);  // EMU: 1 cm is 360000
-        EXPECT_LE(marker.captured(2).toLongLong(), 400000);
+        // The attributes in either order.
+        const QString extentText = xml.mid(extent, named - extent);
+        for (const char* size : {"cx", "cy"}) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QString::fromLatin1(size) + QStringLiteral("=\"(\\d+)\"")).match(extentText);
+            ASSERT_TRUE(m.hasMatch()) << size << extentText.toStdString();
+            EXPECT_LE(m.captured(1).toLongLong(), 400000) << size;  // EMU: 1 cm is 360000
+        }
         EXPECT_TRUE(zip.read(QStringLiteral("word/media/kr7chart1.png")).has_value());
         w->close();
     }
