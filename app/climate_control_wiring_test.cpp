@@ -366,10 +366,7 @@ TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
 {
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
-    QWidget* editor = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
-            editor = top;
+    QWidget* editor = visibleTopLevel("EnergiTillforsel");
     ASSERT_NE(editor, nullptr);
     auto* help = climateChild<QPushButton>(*editor, "Command2");
     ASSERT_NE(help, nullptr);
@@ -399,10 +396,7 @@ TEST_F(ClimateControlWiring, ARightClickOnTheFluidPowerWindowOpensTheLanguageToo
 {
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
-    QWidget* editor = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
-            editor = top;
+    QWidget* editor = visibleTopLevel("EnergiTillforsel");
     ASSERT_NE(editor, nullptr);
     QString toolFor, labelText;
     bool leftOpened = true;
