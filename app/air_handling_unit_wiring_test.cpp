@@ -5,9 +5,13 @@
 #include "input/climate_control/v_val.h"
 #include "input/schedules/power_sche.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -89,6 +93,40 @@ TEST_F(AirHandlingUnitWiring, TheFanScheduleReachesTheProjectThroughBothWindows)
     ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(fanScheduleName(), QStringLiteral("Fläktar kontor"));
     EXPECT_EQ(app->project().hvac.Bl_DetaljFan(1).Set, 1);
+}
+
+// A new office's flow at low speed: a two-speed constant-flow unit shows it no higher than the full
+// flow, and OK stores it so, its text in the row's unit saying the same.
+TEST_F(AirHandlingUnitWiring, TheFlowAtLowSpeedNeverShowsAboveTheFullFlow)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 1;
+    h.Bl_TwoFlow(1) = 1;
+    ASSERT_GT(h.Kr_MinFlow(1, 0), h.Kr_SupplyAirFlow_Max(1));  // the defaults' 100 against a few l/s m²
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    auto* two = child<QCheckBox>(*unit, "TwoFS");
+    ASSERT_TRUE(two->isChecked());
+    const auto value = [&](const char* box) { return child<QLineEdit>(*unit, box)->text().replace(u',', u'.').toDouble(); };
+    const double full = value("invalueMaxFlow");
+    EXPECT_GT(full, 0);
+    EXPECT_NEAR(value("invalueMinFlow"), full, 1e-6);
+    EXPECT_LE(value("MinFlowExc"), value("MaxFlowExc") * 1.0001);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(name);
+        SetFormLanguageTexts(*unit, app->settings().Language());
+        testing::SaveScreenshot(*unit, QStringLiteral("air_handling_unit_%1").arg(name.left(2)));
+    }
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    V_VAL* system = shown<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    child<QPushButton>(*system, "OK_0")->click();
+    ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_LE(h.Kr_MinFlow(1, 0), h.Kr_SupplyAirFlow_Max(1));
+    EXPECT_NEAR(h.Kr_FlowExcData(1, 2).replace(u',', u'.').toDouble(), h.Kr_MinFlow(1, 0), 0.05 * h.Kr_MinFlow(1, 0));
 }
 
 TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)

@@ -18,12 +18,12 @@ EconomyYear Application::economyYear() const
 {
     if (!calculated_)
         return {};
-    return EconomyYearOf(resultSets_->CalcResult, project_->building.Kr_Totalyta);
+    return EconomyYearOf(resultSets_->CalcResult, project_->building.Kr_Totalyta, heatModel_.get());
 }
 
 void Application::refreshEconomy()
 {
-    economy_.refresh(*project_, calculated_ ? &resultSets_->CalcResult : nullptr);
+    economy_.refresh(*project_, calculated_ ? &resultSets_->CalcResult : nullptr, calculated_ ? heatModel_.get() : nullptr);
 }
 
 void Application::installEconomyWindows()

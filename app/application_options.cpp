@@ -47,16 +47,15 @@ void Application::openOptionForm(bool modal)
         return;
     }
     Grunden& main = *mainWindow_;
-    auto entry = [&main](const char* name) { return menuItem(main, QString::fromLatin1(name)); };
     OptionFormContext c{*settings_, *prompt_, *project_, diagramDrawer_->switches, state_, ShowGraphInfoMenu,
                         false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.developer = setup_.command.startsWith(QStringLiteral("Internal"));
-    c.showIndoorTempSpecEntry = [entry](bool visible) {
-        if (QAction* a = entry("MNUDiagramtyp_Indoor_TempSpec"))
+    c.showIndoorTempSpecEntry = [&main](bool visible) {
+        if (QAction* a = menuItem(main, QStringLiteral("MNUDiagramtyp_Indoor_TempSpec")))
             a->setVisible(visible);
     };
-    c.showLanguageTextTool = [entry] {
-        if (QAction* a = entry("Menu_SetLanguageTexts"))
+    c.showLanguageTextTool = [&main] {
+        if (QAction* a = menuItem(main, QStringLiteral("Menu_SetLanguageTexts")))
             a->setVisible(true);
     };
     // One recalculation; the diagrams are drawn after it, with the new options and the new figures.

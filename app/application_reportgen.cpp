@@ -279,6 +279,7 @@ void Application::installReportGenerator()
             ReportProject p;
             p.project = file->project;
             p.results = file->results;
+            p.heat = file->heat;
             // The result sets the file keeps, as the results window would show them.
             auto store = std::make_shared<ResultSetStore>();
             std::shared_ptr<ProjectModel> project = file->project;

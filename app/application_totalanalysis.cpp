@@ -113,6 +113,7 @@ TotalAnalys& Application::totalAnalysisWindow()
         b.values = project_->building;
         b.costs = MeasureBuilding::of(project_->building, nullptr);
         b.roomTypes = project_->lv.Ll_Max_rumstyper;
+        b.shadeKind = project_->kr.Kr_ShadeFacadeSel;
         b.roomTypeName = [this](int t) { return t >= 0 && t <= 100 ? project_->lv.Ps_Typename(t) : QString(); };
         return b;
     };

@@ -57,7 +57,7 @@ namespace {
 
 constexpr int LogFailedText = 6618;
 // The main window's menus that the combined-run mode hides.
-const char* const ProjectMenus[] = {"MnuFile",   "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
+const char* const ProjectMenus[] = {"mnuFile",   "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
                                     "MNULoc",    "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
 
 }  // namespace
@@ -199,7 +199,7 @@ ResultCoOp& CombinedRunHost::window()
         c.commands[QStringLiteral("MNUAbout")] = [&a] { a.openAbout(); };
         c.commands[QStringLiteral("MNUOptions")] = [&a] { a.openOptionForm(); };
         c.commands[QStringLiteral("MNUEnd")] = [&a] {
-            if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEXIT")))
+            if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEdit_exit")))
                 exit->trigger();
         };
         c.commands[QStringLiteral("MNUPrintResHole")] = [this] { printResults(true); };

@@ -1,4 +1,9 @@
 #include "app/wiring_fixture.h"
+#include "app/heat_pump_fixture.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 
 #include "core/settings/program_settings.h"
 #include "core/ui/typing_test_support.h"
@@ -23,6 +28,7 @@ namespace {
 
 class EconomyWiring : public testing::WiredProgram {
 protected:
+    EconomyWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
     // Opens the economy window from its menu entry and runs `act` in it while it is shown.
     void inEconomyWindow(const std::function<void(Ekonomi&)>& act)
     {
@@ -75,6 +81,51 @@ TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
     EXPECT_FLOAT_EQ(current.HeatPrice, 0.9f);
     EXPECT_GT(current.HeatEnergy, 0);
     EXPECT_FLOAT_EQ(current.HeatCost, std::floor(current.HeatEnergy * 1000.0f * 0.9f));
+}
+
+// The window prices what the building buys: the district heat behind a heat pump as heat, and the heat
+// pump's electricity with the building's own, not the heat demand. Checked at two floor areas.
+TEST_F(EconomyWiring, TheWindowPricesTheDistrictHeatAndTheHeatPumpsElectricityBought)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 3), 1);
+    // The larger floor needs less heat per m²: the pump's limit (W/m²) is lowered with it.
+    for (const auto& [area, limit] : {std::pair{600.0f, 3.0f}, std::pair{2400.0f, 0.2f}}) {
+        app->project().building.Kr_Totalyta = area;
+        app->project().heatProduction.Unit(1)->LimitedPower = limit;
+        app->calculate();
+        const Primärenergi& heat = *app->heatModel();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        // By hand: the units' booked Wh/m² (both bought by the kWh) and the year result's Wh/m².
+        ASSERT_EQ(heat.Unit(1)->FuelNr, 3);
+        ASSERT_EQ(heat.Unit(2)->FuelNr, 1);
+        const double pumpMWh = heat.Energy(0, 0, 3, 1) * area / 1e6;
+        const double districtMWh = heat.Energy(0, 0, 3, 2) * area / 1e6;
+        const double demandMWh = (year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1e6;
+        const double ownElMWh = (year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1e6;
+        ASSERT_GT(pumpMWh, 0.5);
+        ASSERT_GT(districtMWh, 0.1);
+        EXPECT_GT(demandMWh, districtMWh + pumpMWh);  // the pump delivers more heat than it buys
+        const EconomiClass& current = app->economy().EconomiCurrent;
+        EXPECT_NEAR(current.HeatEnergy, districtMWh, 1e-4 * districtMWh) << area;
+        EXPECT_NEAR(current.ElectricalEnergy, ownElMWh + pumpMWh, 1e-4 * (ownElMWh + pumpMWh)) << area;
+        inEconomyWindow([&](Ekonomi& w) {
+            const auto shown = [&](const char* name) { return at(w, name)->text().replace(u',', u'.').toDouble(); };
+            // MWh cut to two decimals.
+            EXPECT_NEAR(shown("energiv_0"), std::floor(districtMWh * 100) / 100, 0.011) << area;
+            EXPECT_NEAR(shown("energiv_1"), std::floor((ownElMWh + pumpMWh) * 100) / 100, 0.011) << area;
+            const double price = app->project().KalkylInst.EnergyCost(0);
+            EXPECT_NEAR(shown("kostnad_0"), std::floor(price * districtMWh * 1000), 1.0 + 1e-5 * price * districtMWh * 1000)
+                << area;
+            if (area == 600.0f)
+                for (const char* file : {"Svenska.cod", "English.cod"}) {
+                    QString name = QString::fromLatin1(file);
+                    app->settings().Language().SetLanguage(name);
+                    SetFormLanguageTexts(w, app->settings().Language());
+                    testing::SaveScreenshot(w, QStringLiteral("economy_heat_pump_%1").arg(name.left(2)));
+                }
+        });
+    }
 }
 
 TEST_F(EconomyWiring, TheComparisonFollowsTheNextCalculation)

@@ -47,6 +47,7 @@ protected:
                                    b.values = app->project().building;
                                    b.costs = MeasureBuilding::of(app->project().building, nullptr);
                                    b.roomTypes = app->project().lv.Ll_Max_rumstyper;
+                                   b.shadeKind = app->project().kr.Kr_ShadeFacadeSel;
                                    b.roomTypeName = [this](int t) { return app->project().lv.Ps_Typename(t); };
                                    return b;
                                },
@@ -111,6 +112,23 @@ TEST_F(MeasureEditorWiring, TheLeakageTextShowsItsTwoLinesAndTheSealingReadButto
         at<QComboBox>(QStringLiteral("SubTypeCombo_15"))->setCurrentIndex(sub);
         EXPECT_FALSE(at<QPushButton>(QStringLiteral("doit_15"))->isVisible()) << sub;
     }
+}
+
+// The shading read button reads the window group the construction window shows, not always the first.
+TEST_F(MeasureEditorWiring, TheShadingReadButtonReadsTheShownWindowGroup)
+{
+    envelope::BuildingValues& b = app->project().building;
+    app->project().kr.Kr_ShadeFacadeSel = 3;
+    b.Kr_ShadeFaktorDir(1, 0) = 0.9f;
+    b.Kr_ShadeFaktorDir(3, 0) = 0.375f;
+    b.Kr_ShadeFaktorDiff(3, 0) = 0.5f;
+    b.Kr_ShadeOnTemp(3, 1) = 24;
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(11);
+    at<QPushButton>(QStringLiteral("doit_11"))->click();
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_1_11"))->text(), QStringLiteral("0.375"));
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_2_11"))->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_6_11"))->text(), QStringLiteral("24"));
 }
 
 TEST_F(MeasureEditorWiring, ANewMeasureStartsAsTheManualTypeAndOkAddsIt)

@@ -89,6 +89,41 @@ TEST_F(PlantWiring, BothEntriesOpenTheOneViewWithTheLastCalculationsFigures)
     w.close();
 }
 
+// At 0 °C with 60 % heat recovery the supply air after the exchanger is warmed by what the exhaust
+// gives up: the label after the exchanger shows the warmed air, not the intake.
+TEST_F(PlantWiring, TheSupplyAirAfterTheHeatExchangerShowsTheRecoveredHeat)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Verkningsgrad(1) = 60;
+    app->project().hvac.Kr_Verkningsgrad(2) = 60;
+    app->calculate();
+    choose("MNU_Status");
+    ShowData& w = app->plantWindows().plantStatus();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Temp"))->text(), QStringLiteral("0"));
+    const auto shown = [&](int i) {
+        return QLocale().toDouble(w.findChild<QLabel*>(QStringLiteral("Temp__%1").arg(i))->text().section(u' ', 0, 0));
+    };
+    const RunTables& t = app->runTables();
+    const int c = 0;  // the class of 0 °C, day part 1, workday
+    const double before = t.Lv_SupplyTemp1(1, 1, c);
+    const double exhaustIn = t.Lv_ExhaustTemp1(1, 1, c);
+    const double after = shown(1);
+    // The exhaust falls by what the supply gains (equal flows).
+    EXPECT_GT(after, before + 5);
+    EXPECT_NEAR(after - before, shown(6) - shown(7), 0.15);
+    // By hand: 60 % of the difference between the exhaust and the supply entering the exchanger.
+    EXPECT_NEAR((after - before) / (exhaustIn - before), 0.6, 0.01);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(name);
+        w.close();
+        choose("MNU_Status");
+        testing::SaveScreenshot(w, QStringLiteral("plant_status_%1").arg(name.left(2)));
+    }
+    w.close();
+}
+
 TEST_F(PlantWiring, TheHeatProductionResultsShowTheLastCalculationsUnits)
 {
     choose("MNUFile_new1");

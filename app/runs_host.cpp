@@ -225,14 +225,14 @@ AutoCalc& RunsHost::autoCalc()
         if (a.mainModule().hooks.installationIdentity)
             c.installationNumber = a.mainModule().hooks.installationIdentity().Pl_ChangeUserNr;
         c.hideMenus = [&a](bool hidden) {
-            static const char* const menus[] = {"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
+            static const char* const menus[] = {"mnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
                                                 "MNUBuilding", "mnuRes", "MNUData",    "MNUHelp1",   "MNUHelp",     "MNU_recalc"};
             for (const char* name : menus)
                 if (QAction* m = menuItem(a.mainWindow(), QString::fromLatin1(name)))
                     m->setVisible(!hidden);
         };
         c.exitProgram = [&a] {
-            if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEXIT")))
+            if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEdit_exit")))
                 exit->trigger();
         };
         autoCalc_ = std::make_unique<AutoCalc>(std::move(c));

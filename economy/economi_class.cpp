@@ -1,5 +1,6 @@
 #include "economy/economi_class.h"
 
+#include "model/heatproduction/bought_energy.h"
 #include "model/results/resultat.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ float PresentValue(double cost, double change, double interest, double period, f
     return float(std::floor(value));
 }
 
-EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta)
+EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta, const Primärenergi* heat)
 {
     const auto e = [&year](ResultatClass::Quantity q) {
         const FysikalPtr& x = year.quantity(q);
@@ -35,6 +36,15 @@ EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta)
     y.heat = e(Q::TotalHeat) * toMWh;
     y.electricity = e(Q::ElTotal) * toMWh;
     y.cooling = (e(Q::CoolMachDi) + e(Q::CoolMachWaterDi)) * toMWh;
+    if (heat) {
+        const ProductionPurchases bought = BoughtByCarrier(*heat);
+        if (bought.anyUnit) {
+            // kWh per m² of floor, times the floor, in MWh.
+            const double kWhToMWh = double(Kr_Totalyta) / 1000.0;
+            y.heat = (double(bought.districtHeating) + double(bought.otherFuels)) * kWhToMWh;
+            y.electricity += double(bought.electricity) * kWhToMWh;
+        }
+    }
     return y;
 }
 
@@ -125,9 +135,10 @@ void EconomiClass::SetRef(const EconomiClass& p, const RefKalkylRecord& r)
     Calc();
 }
 
-void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year)
+void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat)
 {
-    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta) : EconomyYear{}, project.KalkylInst, project.RefKalkyl);
+    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta, heat) : EconomyYear{}, project.KalkylInst,
+            project.RefKalkyl);
 }
 
 float EconomiClass::PayBackTime(const EconomiClass& other) const

@@ -138,6 +138,11 @@ struct Update : ::testing::Test {
 TEST(UpdateFormats, VersionsHoursAndTheInformationFile)
 {
     EXPECT_EQ(CombinedVersion(2016, 11, 2), 2016011002);
+    // Any year an information file can give compares without overflow (found by the update-info fuzz
+    // target: 2316 x 1,000,000 overflowed a Long).
+    EXPECT_EQ(CombinedVersion(32767, 32767, 32767), std::int64_t(32767) * 1000000 + 32767 * 1000 + 32767);
+    EXPECT_GT(CombinedVersion(2316, 0, 0), CombinedVersion(2016, 999, 999));
+    EXPECT_LT(CombinedVersion(-32768, 0, 0), CombinedVersion(2016, 0, 0));
     EXPECT_EQ(HourRes(QDateTime(QDate(2016, 3, 15), QTime(14, 30))), 31514);
     const auto info = ParseInfoFile({QStringLiteral("x"), QStringLiteral("Version=2016"), QStringLiteral("11"),
                                      QStringLiteral(" Rev = 2 "), QStringLiteral("rel = 2017-04-06 ")});

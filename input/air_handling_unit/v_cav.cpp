@@ -955,6 +955,7 @@ void V_CAV::load()
     calcSortChanged();
     if (Auto_flow_->isChecked())
         autoFlowChanged();
+    capLowSpeedAtFull();
     // The cooling rows as the cooling machine has them; without a highest-temperature requirement no
     // cooling at all.
     cooling();
@@ -1461,6 +1462,20 @@ void V_CAV::unitChanged(int slot)
 
 void V_CAV::autoFlowChanged() { unitChanged(SlotMax); }
 
+void V_CAV::capLowSpeedAtFull()
+{
+    // The flow at low speed never exceeds the full flow (OK stores it no higher): a stored flow above it,
+    // such as the 100 of a new project's defaults, shows as the full flow, in the row's own unit.
+    const double full = number(invalueMaxFlow_);
+    if (!(number(invalueMinFlow_) > full))
+        return;
+    {
+        const auto mark = loading_.set();
+        invalueMinFlow_->setText(PlainText(DynamicValue(float(full))));
+    }
+    unitChanged(SlotMin);
+}
+
 void V_CAV::calcSortChanged()
 {
     const int s = kind();
@@ -1859,12 +1874,16 @@ bool V_CAV::Ok_Click()
     // 15 e, f. The low-speed flow never above the full flow, whatever its unit; the break point limited.
     auto storeLowSpeed = [&] {
         const float full = h.Kr_SupplyAirFlow_Max(day);
-        float low = float(number(invalueMinFlow_));
+        const float typed = float(number(invalueMinFlow_));
+        float low = typed;
         if (!(low >= 0))
             low = 0;
         if (low > full)
             low = full;
         invalueMinFlow_->setText(PlainText(DynamicValue(low)));
+        // The entry in its unit follows a limited flow, so that its stored text says the same.
+        if (low != typed)
+            unitChanged(SlotMin);
         h.Kr_MinFlow(day, 0) = low;
         h.Kr_DFlowBreak(day, 1) = limited(invalue_[8], -50, 100);
         h.Kr_FlowExcSort(day, 2) = std::int16_t(flowSort_[SlotMin]);

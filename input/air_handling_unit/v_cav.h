@@ -209,6 +209,7 @@ private:
     // Typing a flow, changing its unit (slot k of the flow table).
     void flowTyped(int slot);
     void unitChanged(int slot);
+    void capLowSpeedAtFull();
     void autoFlowChanged();
     void valueChanged(int i);
     void demandControl(bool on);

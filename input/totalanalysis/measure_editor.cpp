@@ -1425,8 +1425,8 @@ void TotalAnalysÅtgärd::doit_Click(int index)
         for (int j = 1; j <= 3; ++j)
             s.text[j]->setText(plain(v.Kr_Window(0, j)));
     } else if (selType_ == 12) {
-        // The shading of the first facade's windows.
-        constexpr int k = 1;
+        // The shading of the window group the construction window shows.
+        const int k = std::clamp<int>(c_.building().shadeKind, -1, 4);
         s.text[1]->setText(plain(v.Kr_ShadeFaktorDir(k, 0)));
         s.text[2]->setText(plain(v.Kr_ShadeFaktorDiff(k, 0)));
         s.text[5]->setText(plain(v.Kr_ShadeOnTemp(k, 0)));

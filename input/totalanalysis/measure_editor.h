@@ -45,6 +45,7 @@ struct MeasureEditorBuilding {
     envelope::BuildingValues values;
     MeasureBuilding costs;
     float roomTypes = 0;                        // Ll_Max_rumstyper
+    std::int16_t shadeKind = 0;                 // Kr_ShadeFacadeSel: the window group whose shading is shown
     std::function<QString(int)> roomTypeName;   // Ps_Typename(t)
     // The project file of each area zone of the combined building's first time zone (from 1).
     std::function<QString(int)> areaZoneFile;

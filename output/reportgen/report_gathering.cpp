@@ -89,7 +89,8 @@ GatherOutcome GatherReportData(const ReportDefinition& def, ReportDataMemory& me
         s.YearResult = p->results ? &p->results->CalcResult : nullptr;
         s.res = p->store.get();
         // The file's economy comes from its own records and its own calculation, not the open project's.
-        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr);
+        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr,
+                                     p->results ? p->heat.get() : nullptr);
         s.CurrentEconomy = &economy.current();
         s.ReferenceEconomy = &economy.reference();
         own.setSources(s);

@@ -17,6 +17,7 @@
 namespace kr7 {
 
 class DataContainer;
+class Primärenergi;
 class Prompt;
 class ProjectModel;
 class ResultSetStore;
@@ -29,6 +30,7 @@ struct ReportSources;
 struct ReportProject {
     std::shared_ptr<ProjectModel> project;
     std::shared_ptr<CalcResultSets> results;
+    std::shared_ptr<Primärenergi> heat;     // the heat production of its calculation
     std::shared_ptr<ResultSetStore> store;  // the result sets the file keeps
 };
 // Reads and calculates one project file; nothing when it cannot, with the reason in `error`.

@@ -1,56 +1,25 @@
 #include "rules/feby12/zero_energy.h"
 
+#include "model/heatproduction/bought_energy.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/results/resultat.h"
 
 namespace kr7::feby12 {
 
-namespace {
-
-bool OfCarrier(Carrier carrier, int fuel)
-{
-    switch (carrier) {
-    case Carrier::Electricity: return fuel == 3;
-    case Carrier::DistrictHeating: return fuel == 1;
-    case Carrier::OtherFuels: return fuel != 1 && fuel != 3;
-    }
-    return false;
-}
-
-}  // namespace
-
-float BoughtPerM2(const PrimärEnergiUnits& unit, float booked)
-{
-    // The heat model books what a unit bought in thousandths of its fuel's measure per m² of floor
-    // (Wh/m² for a fuel sold by the kWh); the measure turns into kWh by its name, or by the fuel's
-    // energy content for a measure that is no energy.
-    const float q = booked / 1000;
-    const QString sort = unit.Sort.toLower();
-    if (sort == QStringLiteral("wh"))
-        return q / 1000;
-    if (sort == QStringLiteral("kwh"))
-        return q;
-    if (sort == QStringLiteral("mwh"))
-        return q * 1000;
-    if (sort == QStringLiteral("gwh"))
-        return q * 1000000;
-    return q * unit.Energy;
-}
+float BoughtPerM2(const PrimärEnergiUnits& unit, float booked) { return BoughtKWhPerM2(unit, booked); }
 
 float ProductionBought(Carrier carrier, const RunFigures& run)
 {
-    float s = 0;
-    if (run.heat) {
-        const Primärenergi& h = *run.heat;
-        for (int i = 1; i <= h.UnitNr; ++i) {
-            const std::shared_ptr<PrimärEnergiUnits> unit = h.Unit(i);
-            if (!unit || unit->Use != 1 || !OfCarrier(carrier, unit->FuelNr))
-                continue;
-            s += BoughtPerM2(*unit, h.Energy(0, 0, 3, i));
-        }
+    if (!run.heat)
+        return 0;
+    const ProductionPurchases p = BoughtByCarrier(*run.heat);
+    switch (carrier) {
+    case Carrier::Electricity: return p.electricity;
+    case Carrier::DistrictHeating: return p.districtHeating;
+    case Carrier::OtherFuels: return p.otherFuels;
     }
-    return s;
+    return 0;
 }
 
 float BoughtEnergy(Carrier carrier, const RunFigures& run)

@@ -172,6 +172,10 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
                 const QString colour = QStringLiteral("background: %1").arg(QString::fromLatin1(BandColour[half][band]));
                 auto* besk = Named(new QLabel(box), QStringLiteral("besk_%1").arg(index));
                 besk->setProperty("DataText", true);
+                // Long names take two lines, so both halves and the options fit beside each other.
+                besk->setWordWrap(true);
+                besk->setMinimumWidth(170);
+                besk->setMaximumWidth(200);
                 auto* ask = Named(new QPushButton(QStringLiteral("?"), box), QStringLiteral("ask_%1").arg(index));
                 ask->setFixedWidth(24);
                 connect(ask, &QPushButton::clicked, this, [this, index] { ask_Click(index); });
@@ -181,7 +185,7 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
                 for (int k = 0; k < 3; ++k) {
                     auto* v = Named(new QLabel(box), names[k].arg(index));
                     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    v->setMinimumWidth(70);
+                    v->setMinimumWidth(60);
                     v->setStyleSheet(colour);
                     grid->addWidget(v, gridRow, 3 + k);
                 }

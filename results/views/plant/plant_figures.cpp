@@ -126,7 +126,9 @@ PlantAirFigures AirFiguresAt(const PlantTables& t, PlantSelection& sel)
     f.airFlow = sel.AirFlow;
 
     f.temps[0] = at([&](int k) { return t.ClassTemp(D, k); });
-    f.temps[1] = at([&](int k) { return t.InAirTemp_1(W, D, k); });
+    // The label after the heat exchanger: the calculation's first supply point is the unit's intake (the
+    // exchanger warms the air between it and the second point), so the second point is the one after it.
+    f.temps[1] = at([&](int k) { return t.InAirTemp_2(W, D, k); });
     f.temps[2] = at([&](int k) { return t.InAirTemp_3(W, D, k); });
     f.temps[3] = at([&](int k) { return t.InAirTemp_Room(W, D, k); });
     f.temps[4] = f.temps[3];

@@ -1,0 +1,215 @@
+// Commands that find a main-window entry or opener by its name: every name written in the program's
+// sources is an entry of the started program's main window, or an opener of its table. A name that
+// matches nothing is a command that silently does nothing (an "Exit" that does not end the program).
+#include "app/combined_run_host.h"
+#include "app/runs_host.h"
+#include "app/test_function_form.h"
+#include "app/wiring_fixture.h"
+
+#include "core/testing/paths.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
+#include "input/runs/auto_calc.h"
+#include "results/views/combined/result_co_op.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScreen>
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace kr7 {
+namespace {
+
+struct Lookups {
+    std::set<QString> entries;  // looked up as main-window entries
+    std::set<QString> openers;  // run through the openers' table
+};
+
+QStringList literalsIn(const QString& text)
+{
+    static const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][A-Za-z0-9_]*)\""));
+    QStringList out;
+    for (auto m = literal.globalMatch(text); m.hasNext();)
+        out << m.next().captured(1);
+    return out;
+}
+
+// The argument text of the call whose opening bracket is at `open`.
+QString argumentsAt(const QString& s, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < s.size(); ++i) {
+        if (s[i] == u'(')
+            ++depth;
+        else if (s[i] == u')' && --depth == 0)
+            return s.mid(open + 1, i - open - 1);
+    }
+    return {};
+}
+
+// The names an identifier stands for in a file: a loop over a list or an array, or a named constant.
+QStringList namesOf(const QString& s, const QString& ident, qsizetype before)
+{
+    const QString id = QRegularExpression::escape(ident);
+    // The nearest loop before the lookup that walks `ident` over a list or a named array.
+    const QRegularExpression loop(QStringLiteral("for\\s*\\(\\s*const char\\s*\\*\\s*%1\\s*:\\s*(\\{[^}]*\\}|\\w+)\\s*\\)").arg(id));
+    QRegularExpressionMatch last;
+    for (auto m = loop.globalMatch(s.left(before)); m.hasNext();)
+        last = m.next();
+    if (last.hasMatch()) {
+        const QString over = last.captured(1);
+        if (over.startsWith(u'{'))
+            return literalsIn(over);
+        return namesOf(s, over, s.size());
+    }
+    const QRegularExpression array(QStringLiteral("\\b%1\\s*\\[\\s*\\]\\s*=\\s*(\\{[^}]*\\}|\"[^\"]*\")").arg(id));
+    if (const auto m = array.match(s); m.hasMatch())
+        return literalsIn(m.captured(1));
+    return {};
+}
+
+// Every main-window lookup by name in one source file.
+void scan(const QString& s, Lookups& out)
+{
+    // menuItem(main, name), setMenusEnabled(main, {names}, on) and findChild on the main window.
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(?:menuItem|setMenusEnabled)\\s*(\\()|\\bmain\\w*(?:_\\.get\\(\\))?\\s*(?:->|\\.)\\s*findChild<Q(?:Action|Menu)\\s*\\*>\\s*(\\()"));
+    for (auto m = call.globalMatch(s); m.hasNext();) {
+        const auto found = m.next();
+        const qsizetype open = found.capturedStart(1) >= 0 ? found.capturedStart(1) : found.capturedStart(2);
+        const QString args = argumentsAt(s, open);
+        if (args.contains(QLatin1String("QWidget&")) || args.contains(QLatin1String("const QString&")))
+            continue;  // the function's own definition or declaration
+        for (const QString& n : literalsIn(args))
+            out.entries.insert(n);
+        static const QRegularExpression named(QStringLiteral("fromLatin1\\(\\s*(\\w+)\\s*\\)"));
+        for (auto i = named.globalMatch(args); i.hasNext();)
+            for (const QString& n : namesOf(s, i.next().captured(1), open))
+                out.entries.insert(n);
+    }
+    static const QRegularExpression opener(
+        QStringLiteral("\\bopeners(?:_->|\\(\\)\\.|\\.)(?:open|opener|contains)\\(\\s*QStringLiteral\\(\"([^\"]+)\"\\)"));
+    for (auto m = opener.globalMatch(s); m.hasNext();)
+        out.openers.insert(m.next().captured(1));
+    // An opener run through a named text: the name it was given in the file.
+    static const QRegularExpression byName(QStringLiteral("\\bopeners(?:_->|\\(\\)\\.|\\.)(?:open|opener|contains)\\(\\s*(\\w+)\\s*\\)"));
+    for (auto m = byName.globalMatch(s); m.hasNext();) {
+        const auto use = m.next();
+        const QString ident = QRegularExpression::escape(use.captured(1));
+        // The nearest declaration of that name before the call.
+        const QRegularExpression given(
+            QStringLiteral("\\bQString\\s+%1\\s*=\\s*QStringLiteral\\(\"([^\"]+)\"\\)").arg(ident));
+        QRegularExpressionMatch last;
+        for (auto g = given.globalMatch(s.left(use.capturedStart())); g.hasNext();)
+            last = g.next();
+        if (last.hasMatch())
+            out.openers.insert(last.captured(1));
+    }
+}
+
+Lookups scanProgram()
+{
+    Lookups out;
+    for (const char* folder : {"app", "core", "input", "results", "output", "runs"}) {
+        QDirIterator it(testing::sourcePath(QString::fromLatin1(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = QFileInfo(path).fileName();
+            if (name.contains(QLatin1String("_test")) || name.contains(QLatin1String("fixture")) ||
+                name.startsWith(QLatin1String("test_")))
+                continue;
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                scan(QString::fromUtf8(f.readAll()), out);
+        }
+    }
+    return out;
+}
+
+TEST(MenuLookups, TheScanFindsEachFormOfLookup)
+{
+    const struct {
+        const char* source;
+        std::set<QString> entries;
+        std::set<QString> openers;
+    } cases[] = {
+        {"if (QAction* a = menuItem(*app.mainWindow_, QStringLiteral(\"MNUEdit_exit\"))) a->trigger();", {"MNUEdit_exit"}, {}},
+        {"for (const char* name : {\"A1\", \"B2\"})\n  if (QAction* e = menuItem(main, QString::fromLatin1(name)))", {"A1", "B2"}, {}},
+        {"const char* const Menus[] = {\"M1\", \"M2\"};\nvoid f() { for (const char* n : Menus) menuItem(w, QString::fromLatin1(n)); }",
+         {"M1", "M2"}, {}},
+        {"constexpr char Entry[] = \"E1\";\nauto* e = c_.mainWindow->findChild<QAction*>(QString::fromLatin1(Entry));", {"E1"}, {}},
+        {"setMenusEnabled(main->widget(), {\"S1\", \"S2\"}, false);", {"S1", "S2"}, {}},
+        {"QAction* menuItem(QWidget& mainWindow, const QString& name)", {}, {}},
+        {"openers_->open(QStringLiteral(\"O1\")); a.openers_->opener(QStringLiteral(\"O2\"));", {}, {"O1", "O2"}},
+        {"const QString entry = QStringLiteral(\"O3\");\nif (openers_->open(entry)) return;", {}, {"O3"}},
+    };
+    for (const auto& c : cases) {
+        Lookups l;
+        scan(QString::fromUtf8(c.source), l);
+        EXPECT_EQ(l.entries, c.entries) << c.source;
+        EXPECT_EQ(l.openers, c.openers) << c.source;
+    }
+}
+
+struct MenuLookupsWired : testing::WiredProgram {
+    MenuLookupsWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(MenuLookupsWired, EveryNameTheProgramLooksUpIsInTheMainWindowOrTheOpeners)
+{
+    const Lookups l = scanProgram();
+    // The exit that the combined run and the watch folder run, and a share of the rest.
+    EXPECT_TRUE(l.entries.count(QStringLiteral("MNUEdit_exit")));
+    EXPECT_GT(l.entries.size(), 30u);
+    for (const QString& name : l.entries)
+        EXPECT_NE(menuItem(app->mainWindow(), name), nullptr) << name.toStdString();
+    for (const QString& name : l.openers)
+        EXPECT_TRUE(app->openers().contains(name)) << name.toStdString();
+}
+
+// The combined result window fits the screen in both languages, and its "Exit" ends the program as the
+// main window's does.
+TEST_F(MenuLookupsWired, TheCombinedResultWindowFitsAndItsExitEndsTheProgram)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ResultCoOp& w = app->combinedRun().window();
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        w.Batch_Load();
+        w.sett();
+        app->combinedRun().showResult();
+        ASSERT_TRUE(w.isVisible());
+        QApplication::processEvents();
+        EXPECT_LE(w.frameGeometry().width(), 1366);
+        EXPECT_LE(w.frameGeometry().height(), 768 - 40);
+        EXPECT_LE(w.minimumSizeHint().width(), 1366 - 20);
+        testing::SaveScreenshot(w, QStringLiteral("combined_result_%1").arg(QString::fromLatin1(language).left(2)));
+    }
+    QAction* end = w.findChild<QAction*>(QStringLiteral("MNUEnd"));
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(end->isEnabled());
+    end->trigger();
+    EXPECT_TRUE(app->endRequested());
+}
+
+TEST_F(MenuLookupsWired, TheWatchFoldersExitEndsTheProgram)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Auto Calculation Mode")));
+    launcher.actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    control<QPushButton>(w, QStringLiteral("ExitButton"))->click();
+    EXPECT_TRUE(app->endRequested());
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,27 @@
+// What the heat production bought in the last calculation, per energy carrier: the electricity of heat
+// pumps and electric boilers, the district heat, and the other fuels, each in kWh per m² of floor and
+// year. A unit's booked quantity (step 3 of the model's Energy) is in thousandths of its fuel's measure
+// per m² (Wh/m² for a fuel sold by the kWh); the measure turns it into kWh by its name, or by the fuel's
+// energy content for a measure that is no energy (kg, litre).
+#pragma once
+
+namespace kr7 {
+
+class Primärenergi;
+class PrimärEnergiUnits;
+
+// The kWh per m² of floor that a unit's booked quantity stands for.
+float BoughtKWhPerM2(const PrimärEnergiUnits& unit, float booked);
+
+struct ProductionPurchases {
+    float electricity = 0;      // fuel 3
+    float districtHeating = 0;  // fuel 1
+    float otherFuels = 0;       // every other fuel
+    // True when the model has a unit in use: without one the heat production says nothing bought.
+    bool anyUnit = false;
+};
+
+// The purchases of the units in use, kWh per m² of floor and year.
+ProductionPurchases BoughtByCarrier(const Primärenergi& heat);
+
+}  // namespace kr7
