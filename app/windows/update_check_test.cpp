@@ -614,3 +614,56 @@ TEST(HostLookupTest, TheGivenServersAnswerWithTheHostsAddresses)
 }
 
 }  // namespace
+
+namespace {
+
+// What the window says behind a failure message: the failure, never that the program is the latest.
+class WatchingPrompt : public kr7::testing::ScriptedPrompt {
+public:
+    std::function<void()> onMessage;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedPrompt::showMessage(text, buttons, icon, title);
+    }
+};
+
+TEST_F(UpdateWindow, AFailedCheckNeverSaysTheProgramIsTheLatest)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestServer&)> serve;
+        int text;
+    };
+    const Case cases[] = {
+        {"404", [](TestServer&) {}, 6805},
+        {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
+        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
+    };
+    const QString latest = svenska.texts().Strings(6689);
+    for (const Case& c : cases) {
+        server.files.clear();
+        server.silent.clear();
+        c.serve(server);
+        WatchingPrompt watching;
+        UpdateSettings s = settings(server.address());
+        s.minor = 3;
+        s.revision = 9;
+        s.timeoutMs = 400;
+        CheckUpdate w(CheckUpdateContext{s, watching, svenska.texts(), [] {}});
+        w.show();
+        // Before the server answers the window claims nothing.
+        EXPECT_NE(w.INfolab->text(), latest) << c.name;
+        QString behind;
+        watching.onMessage = [&] { behind = w.INfolab->text(); };
+        waitUntil([&] { return w.answered(); });
+        ASSERT_EQ(watching.shown().size(), 1u) << c.name;
+        EXPECT_EQ(behind, svenska.texts().Strings(c.text)) << c.name;
+        EXPECT_NE(behind, latest) << c.name;
+    }
+}
+
+}  // namespace
