@@ -2,6 +2,7 @@
 // sources is an entry of the started program's main window, or an opener of its table. A name that
 // matches nothing is a command that silently does nothing (an "Exit" that does not end the program).
 #include "app/combined_run_host.h"
+#include "app/mainwindow/menu_tree.h"
 #include "app/runs_host.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
@@ -19,6 +20,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 namespace kr7 {
@@ -209,6 +211,41 @@ TEST_F(MenuLookupsWired, TheWatchFoldersExitEndsTheProgram)
     ASSERT_TRUE(w.isVisible());
     control<QPushButton>(w, QStringLiteral("ExitButton"))->click();
     EXPECT_TRUE(app->endRequested());
+}
+
+// The menu bar's menus open with Alt and their underlined letter in both languages, no two menus share a
+// letter, and the common entries carry the platform's shortcuts.
+TEST_F(MenuLookupsWired, TheMenusHaveTheirLettersAndTheCommonEntriesTheirShortcuts)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        std::map<QKeySequence, QString> taken;
+        for (const MenuTreeEntry& e : MainMenuTree()) {
+            if (e.level != 0 || e.tag == 0 || (e.flags & menu_flag::Hidden))
+                continue;
+            const QString caption = app->settings().Language().Strings(e.tag);
+            const QKeySequence letter = QKeySequence::mnemonic(caption);
+            if (QLatin1String(e.name) == QLatin1String("mnuFile")) {
+                EXPECT_FALSE(letter.isEmpty()) << caption.toStdString();
+            }
+            if (letter.isEmpty())
+                continue;
+            const auto [at, fresh] = taken.emplace(letter, caption);
+            EXPECT_TRUE(fresh) << caption.toStdString() << " and " << at->second.toStdString();
+        }
+    }
+    const struct { const char* entry; QKeySequence::StandardKey key; } common[] = {
+        {"MNUFile_load", QKeySequence::Open}, {"MNUFile_save", QKeySequence::Save},
+        {"MNUFile_save_as", QKeySequence::SaveAs}, {"MNUPrint", QKeySequence::Print},
+        {"MNUEdit_copy", QKeySequence::Copy}, {"MNUEdit_exit", QKeySequence::Quit},
+    };
+    for (const auto& c : common) {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(c.entry));
+        ASSERT_NE(a, nullptr) << c.entry;
+        EXPECT_TRUE(a->shortcuts().contains(QKeySequence(c.key)) || a->shortcut() == QKeySequence(c.key)) << c.entry;
+    }
 }
 
 }  // namespace
