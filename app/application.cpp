@@ -47,6 +47,7 @@
 #include "core/settings/registry.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
+#include "core/files/data_folders.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_stacking.h"
@@ -1356,10 +1357,26 @@ void Application::MNU_ex_Click()
     WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text, *prompt_, texts);
 }
 
+QString Application::manualFile() const
+{
+    const QString folder = QDir(dataFolder_).filePath(QStringLiteral("Manual"));
+    auto ofLanguage = [&folder](const QString& language) {
+        return FileInFolderAnyCase(folder, QStringLiteral("kr7_manual %1.PDF").arg(language));
+    };
+    for (const QString& found : {ofLanguage(settings_->DefinedLanguage()),
+                                 FileInFolderAnyCase(dataFolder_, QStringLiteral("kr7_manual.PDF")),
+                                 ofLanguage(QStringLiteral("English"))})
+        if (!found.isEmpty())
+            return found;
+    return {};
+}
+
 void Application::MNUManual_Click()
 {
-    const QString manual = QDir(programFolder_).filePath(QStringLiteral("kr7_manual.PDF"));
-    if (QFileInfo::exists(manual) && QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+    const QString manual = manualFile();
+    const bool opened = !manual.isEmpty() && (openDocument ? openDocument(manual)
+                                                          : QDesktopServices::openUrl(QUrl::fromLocalFile(manual)));
+    if (opened)
         return;
     const Texts& texts = settings_->Language();
     prompt_->message(texts.Strings(239) + QLatin1Char('\n') + texts.Strings(240) + QLatin1Char('\n') + texts.Strings(241),

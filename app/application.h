@@ -426,8 +426,14 @@ public:
     void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();
-    // Opens the manual beside the program; a manual that cannot be opened is reported.
+    // Opens the manual of the program's language; a manual that cannot be opened is reported.
     void MNUManual_Click();
+    // The manual's PDF: the one of the program's language in the data folder's "Manual" folder, else a
+    // "kr7_manual.PDF" in the program folder of the folder table (the data folder), else the English
+    // one; empty when there is none. Names match without regard to letter case.
+    QString manualFile() const;
+    // Hands a document to the system's viewer; true when it took it (tests put in their own).
+    std::function<bool(const QString& path)> openDocument;
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).

@@ -21,6 +21,7 @@
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/balance_views.h"
+#include "results/views/energy_balance_windows.h"
 
 namespace kr7 {
 
@@ -41,7 +42,18 @@ void Application::installBalanceViews()
     temp.monthValues = [this] { return climateTables_->Kv_MonthDataOk == 1; };
     temp.detailedTemperatures = [this] { return climate_->DetaljedTemp; };
     temp.canOpen = [this](const QString& entry) { return openers().contains(entry); };
-    temp.open = [this](const QString& entry) { openers().open(entry); };
+    temp.open = [this](const QString& entry) {
+        // The balance window the temperature window switches to is shown modally.
+        if (energyBalanceWindows_) {
+            if (entry == QLatin1String(EnergybalanceTemp::YearEntry))
+                return energyBalanceWindows_->openYear(true);
+            if (entry == QLatin1String(EnergybalanceTemp::MonthEntry))
+                return energyBalanceWindows_->openMonth(true);
+            if (entry == QLatin1String(EnergybalanceTemp::DayEntry))
+                return energyBalanceWindows_->openDay();
+        }
+        openers().open(entry);
+    };
     HeatDistributionWindowContext heat{*prompt_, settings_->Language(), {}, {}, {}};
     heat.results = [this]() -> std::optional<HeatDistributionRun> {
         if (!calculated_)

@@ -15,13 +15,18 @@
 #include "output/reports/energy_distribution_page.h"
 #include "output/charts/bar_chart.h"
 #include "results/views/balance_views.h"
+#include "results/views/energy_balance.h"
+#include "results/views/energy_balance_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
 
 namespace kr7 {
 namespace {
@@ -67,6 +72,27 @@ TEST_F(BalanceViewsWiring, TemperatureBalanceShowsTheLastRunAndChangesNothing)
     EXPECT_EQ(control<QComboBox>(w, "Combo2")->currentIndex(), 3);
     w.close();
     EXPECT_FALSE(w.isVisible());
+}
+
+// "År" closes the temperature window and shows the yearly balance modally.
+TEST_F(BalanceViewsWiring, TheYearButtonShowsTheYearlyBalanceModally)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    ASSERT_TRUE(w.isVisible());
+    bool shownModal = false;
+    bool tempGone = false;
+    QTimer::singleShot(0, [&] {
+        EnergyBalance& y = app->energyBalanceWindows().year();
+        shownModal = y.isVisible() && y.isModal() && QApplication::activeModalWidget() == &y;
+        tempGone = !w.isVisible();
+        control<QPushButton>(y, "Cancel")->click();
+    });
+    ASSERT_TRUE(control<QPushButton>(w, "Year")->isEnabled());
+    control<QPushButton>(w, "Year")->click();
+    EXPECT_TRUE(shownModal);
+    EXPECT_TRUE(tempGone);
 }
 
 TEST_F(BalanceViewsWiring, ANewCalculationShowsAtTheNextOpening)

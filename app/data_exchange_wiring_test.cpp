@@ -355,10 +355,12 @@ TEST_F(InputExportWiring, TheCompleteExportHoldsTheProjectInBothLanguages)
         const QString text = fromAnsi(bytes(out));
         EXPECT_EQ(text, clip + QStringLiteral("\r\n"));
         const QStringList l = text.split(QStringLiteral("\r\n"));
-        EXPECT_EQ(l[1], t.Strings(833) + QStringLiteral("Kontorshus"));
+        // Label and text in fields of their own; numbers as a spreadsheet reads them.
+        EXPECT_EQ(l[1], t.Strings(833) + QStringLiteral("\tKontorshus"));
         EXPECT_EQ(l[7], t.Strings(839));
         EXPECT_EQ(l[9], t.Strings(374) + QStringLiteral("\t3"));
-        EXPECT_EQ(l[11], t.Strings(843) + QStringLiteral("\t 1800"));
+        EXPECT_EQ(l[11], t.Strings(843) + QStringLiteral("\t1800"));
+        EXPECT_FALSE(text.contains(QStringLiteral("\t .")) || text.contains(QStringLiteral("\t-."))) << "a number without its zero";
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + t.Strings(892) + QStringLiteral("\r\n")));
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + t.Strings(955) + QStringLiteral("\r\n")));
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + t.Strings(818) + QStringLiteral("\r\n")));

@@ -105,6 +105,9 @@ TEST_F(GeometryPrintWiring, TheEditorPrintsItsDescriptionAndItsOptionsSetThePlot
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());
     options->findChild<QLineEdit*>(QStringLiteral("Lot_Width"))->setText(QStringLiteral("120"));
+    // Chosen again while open, the settings only come forward and keep what was typed.
+    editor.findChild<QPushButton*>(QStringLiteral("options"))->click();
+    EXPECT_EQ(options->findChild<QLineEdit*>(QStringLiteral("Lot_Width"))->text(), QStringLiteral("120"));
     options->findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_FALSE(options->isVisible());
     EXPECT_FLOAT_EQ(editor.plotWidth(), 120);

@@ -1,6 +1,7 @@
 // Windows are made on first use and kept: a language chosen in the options window reaches every window
 // made so far, the ones open at the switch at once and the closed ones by their next showing.
 #include "app/language_choice_fixture.h"
+#include "app/test_function_form.h"
 #include "input/construction/bygg_kon.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"

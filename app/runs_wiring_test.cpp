@@ -811,6 +811,29 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         EXPECT_TRUE(shown.isEmpty()) << file << shown.join(u'\n').toStdString();
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_run_%1").arg(name.left(2)));
+        // The bars stand over axes that say what they show: the value title with its unit, labels left
+        // of the plotting area and under it, and every list line gives the unit of its figure.
+        {
+            auto* bars = w.findChild<ScenarioBars*>(QStringLiteral("Staple"));
+            ASSERT_NE(bars, nullptr);
+            EXPECT_EQ(bars->valueTitle(), app->settings().Language().Strings(2102));
+            const QImage picture = bars->grab().toImage();
+            const QRect area = bars->plotArea().toRect();
+            auto inked = [&picture](const QRect& r) {
+                int n = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        n += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+                return n;
+            };
+            EXPECT_GT(area.left(), 10);
+            EXPECT_GT(inked(QRect(0, area.top(), area.left() - 2, area.height())), 20);           // value labels
+            EXPECT_GT(inked(QRect(area.left(), area.bottom() + 2, area.width(), bars->height() - area.bottom() - 2)), 10);
+            EXPECT_GT(inked(QRect(area.left(), 0, area.width(), area.top() - 1)), 20);                // the title
+            const QListWidget* list = control<QListWidget>(w, "ResList");
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_TRUE(list->item(i)->text().endsWith(app->settings().Language().Strings(2103))) << i;
+        }
         // The building stock and the run's grid over the window.
         w.SetSize_Click();
         const QStringList stock = testing::UnboundTexts(w, app->settings().Language());

@@ -3,8 +3,9 @@
 // the run like a crash, so libFuzzer keeps the input.
 #include "tools/fuzzing/reader_entries.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace {
 
 // libFuzzer calls the entry points below with no object of ours to hold the run's state.
 struct Run {
-    std::unique_ptr<QCoreApplication> app;
+    std::unique_ptr<QApplication> app;
     std::unique_ptr<QTemporaryDir> work;
     kr7::fuzzing::ReaderRunPlace place;
     const kr7::fuzzing::ReaderKind* kind = nullptr;
@@ -28,8 +29,16 @@ Run* run = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     run = new Run;
-    run->app = std::make_unique<QCoreApplication>(*argc, *argv);
-    run->work = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("kr7-fuzz-XXXXXX")));
+    // The documents' readers need a Gui application; none has a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    run->app = std::make_unique<QApplication>(*argc, *argv);
+    // The files of an input live in memory where the system offers a folder there: an input is read,
+    // not waited for.
+    const QString memory = QStringLiteral("/dev/shm");
+    const QFileInfo shm(memory);
+    const QString base = shm.isDir() && shm.isWritable() ? memory : QDir::tempPath();
+    run->work = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("kr7-fuzz-XXXXXX")));
     run->place.workFolder = run->work->path();
     run->place.dataFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
     run->kind = kr7::fuzzing::findReaderKind(QStringLiteral(KR7_FUZZ_KIND));

@@ -3,7 +3,7 @@
 // repository). Usage: kr7_fuzz_seeds <folder>
 #include "tools/fuzzing/reader_entries.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +13,10 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The documents' writers need a Gui application; none has a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kr7_fuzz_seeds <folder>\n");
         return 2;

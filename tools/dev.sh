@@ -109,8 +109,19 @@ fuzz_all() {
     fi
   done
   wait || true
+  # Each target's inputs and inputs per second, from libFuzzer's last line; a target that found a fault
+  # left its input, and one that ended without its last line stopped for another reason.
+  printf '%-24s %12s %10s\n' "target" "inputs" "inputs/s"
   for kind in "${kinds[@]}"; do
-    if compgen -G "$fbuild/fuzz-artifacts/$kind/*" >/dev/null; then
+    local done_line
+    done_line="$(grep -a 'DONE ' "$fbuild/fuzz-logs/$kind.log" | tail -n 1 || true)"
+    if [ -n "$done_line" ]; then
+      printf '%-24s %12s %10s\n' "$kind" "$(sed -E 's/^#([0-9]+).*/\1/' <<<"$done_line")" \
+        "$(sed -E 's/.*exec\/s: ([0-9]+).*/\1/' <<<"$done_line")"
+    else
+      printf '%-24s %12s %10s\n' "$kind" "-" "-"
+    fi
+    if compgen -G "$fbuild/fuzz-artifacts/$kind/*" >/dev/null || [ -z "$done_line" ]; then
       failed+=("$kind")
     fi
   done

@@ -310,6 +310,8 @@ CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(
     });
     SetFormLanguageTexts(*this, c_.texts);
     setWindowTitle(c_.texts.Strings(UpdCaptionText));
+    // Whether the program is the latest edition is known only once the server has answered.
+    INfolab->clear();
     // The program's own edition at once; the server's when it answers.
     const QString own[4] = {QString::number(UpdOwnYear), QString::number(c_.settings.minor),
                             QString::number(c_.settings.revision), QString()};
@@ -342,13 +344,17 @@ void CheckUpdate::handle(const FileFetch::Result& r)
     answered_ = true;
     const Texts& t = c_.texts;
     if (!r.fetched) {
-        // No contact, an error page or a file too large: said, and the window goes.
-        c_.prompt.message(t.Strings(r.unreachable ? UpdNoContactText : r.status == 0 ? UpdNoFileText : UpdUnreadableText));
+        // No contact, an error page or a file too large: said, and the window goes. Behind the message
+        // the window says the same, not that the program would be the latest.
+        const QString failure = t.Strings(r.unreachable ? UpdNoContactText : r.status == 0 ? UpdNoFileText : UpdUnreadableText);
+        INfolab->setText(failure);
+        c_.prompt.message(failure);
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
     const UpdateVerdict v = JudgeInfoFile(r.body, c_.settings.minor, c_.settings.revision);
     if (v.kind == UpdateVerdict::Kind::Unreadable) {
+        INfolab->setText(t.Strings(UpdUnreadableText));
         c_.prompt.message(t.Strings(UpdUnreadableText));
         QTimer::singleShot(0, this, &QDialog::reject);
         return;

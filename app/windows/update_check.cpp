@@ -89,9 +89,9 @@ bool UpdateSignatureValid(const QByteArray& data, const QByteArray& signature, c
            == 0;
 }
 
-std::int32_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision)
+std::int64_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision)
 {
-    return year * 1000000 + minor * 1000 + revision;
+    return std::int64_t(year) * 1000000 + std::int64_t(minor) * 1000 + revision;
 }
 
 std::int32_t HourRes(const QDateTime& time)

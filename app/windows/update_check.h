@@ -71,8 +71,9 @@ inline const QString kUpdateLogPath = QStringLiteral("/Program/2016/ViewLogdata.
 // The largest update log taken.
 inline constexpr qint64 kUpdateLogMaxBytes = 1024 * 1024;
 
-// A version as one number: year x 1,000,000 + minor x 1,000 + revision.
-std::int32_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision);
+// A version as one number: year x 1,000,000 + minor x 1,000 + revision. 64-bit: a server's information
+// file may give any 16-bit year, and 32767 x 1,000,000 is beyond a Long.
+std::int64_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision);
 // Month x 10000 + day x 100 + hour.
 std::int32_t HourRes(const QDateTime& time);
 

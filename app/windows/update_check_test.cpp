@@ -138,6 +138,11 @@ struct Update : ::testing::Test {
 TEST(UpdateFormats, VersionsHoursAndTheInformationFile)
 {
     EXPECT_EQ(CombinedVersion(2016, 11, 2), 2016011002);
+    // Any year an information file can give compares without overflow (found by the update-info fuzz
+    // target: 2316 x 1,000,000 overflowed a Long).
+    EXPECT_EQ(CombinedVersion(32767, 32767, 32767), std::int64_t(32767) * 1000000 + 32767 * 1000 + 32767);
+    EXPECT_GT(CombinedVersion(2316, 0, 0), CombinedVersion(2016, 999, 999));
+    EXPECT_LT(CombinedVersion(-32768, 0, 0), CombinedVersion(2016, 0, 0));
     EXPECT_EQ(HourRes(QDateTime(QDate(2016, 3, 15), QTime(14, 30))), 31514);
     const auto info = ParseInfoFile({QStringLiteral("x"), QStringLiteral("Version=2016"), QStringLiteral("11"),
                                      QStringLiteral(" Rev = 2 "), QStringLiteral("rel = 2017-04-06 ")});
@@ -606,6 +611,59 @@ TEST(HostLookupTest, TheGivenServersAnswerWithTheHostsAddresses)
     const QByteArray q = HostLookup::query(QStringLiteral("a.bc"), 0x1234);
     EXPECT_EQ(q, QByteArray("\x12\x34\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00\x01" "a\x02" "bc\x00\x00\x01\x00\x01", 22));
     EXPECT_TRUE(HostLookup::query(QStringLiteral("a..b"), 1).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// What the window says behind a failure message: the failure, never that the program is the latest.
+class WatchingPrompt : public kr7::testing::ScriptedPrompt {
+public:
+    std::function<void()> onMessage;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedPrompt::showMessage(text, buttons, icon, title);
+    }
+};
+
+TEST_F(UpdateWindow, AFailedCheckNeverSaysTheProgramIsTheLatest)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestServer&)> serve;
+        int text;
+    };
+    const Case cases[] = {
+        {"404", [](TestServer&) {}, 6805},
+        {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
+        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
+    };
+    const QString latest = svenska.texts().Strings(6689);
+    for (const Case& c : cases) {
+        server.files.clear();
+        server.silent.clear();
+        c.serve(server);
+        WatchingPrompt watching;
+        UpdateSettings s = settings(server.address());
+        s.minor = 3;
+        s.revision = 9;
+        s.timeoutMs = 400;
+        CheckUpdate w(CheckUpdateContext{s, watching, svenska.texts(), [] {}});
+        w.show();
+        // Before the server answers the window claims nothing.
+        EXPECT_NE(w.INfolab->text(), latest) << c.name;
+        QString behind;
+        watching.onMessage = [&] { behind = w.INfolab->text(); };
+        waitUntil([&] { return w.answered(); });
+        ASSERT_EQ(watching.shown().size(), 1u) << c.name;
+        EXPECT_EQ(behind, svenska.texts().Strings(c.text)) << c.name;
+        EXPECT_NE(behind, latest) << c.name;
+    }
 }
 
 }  // namespace

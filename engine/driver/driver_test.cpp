@@ -501,7 +501,26 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
              p.hvac.Kr_Fantal(2) = -1;
          },
          QStringLiteral("text 9238, text 9963"), -1, QStringLiteral("0 till 100")},
+        {"lighting energy coincidence of +inf", [](ProjectModel& p) {
+             p.lv.Lv_SamEne(1, 1, 1, 1, 1) = std::numeric_limits<float>::infinity();
+         },
+         QStringLiteral("text 876 1, text 2642 text 3123, text 3130 text 1022"),
+         std::numeric_limits<double>::infinity(), QStringLiteral("0 till 10")},
+        {"machine load of 1e30 W/m2 in a winter night of the holiday", [](ProjectModel& p) {
+             p.lv.Lv_Load(2, 3, 2, 2, 1) = 1e30f;
+         },
+         QStringLiteral("text 876 1, text 2644, text 3128 text 1023"), double(1e30f), QStringLiteral("0 till 1000000")},
+        {"cooling cabinets running 20 h of a 14 h night, day types apart", [](ProjectModel& p) {
+             p.kr.USERDAY = 1;
+             p.lv.Lv_Load(2, -2, 2, 1, 1) = 20;
+         },
+         QStringLiteral("text 876 1, text 8614, text 3130 text 1023, text 9963"), 20, QStringLiteral("0 till 14")},
+        {"a room share that is no number", [nan](ProjectModel& p) { p.lv.Lv_diff_area(1) = float(nan); },
+         QStringLiteral("text 876 1, text 3121"), nan, QStringLiteral("0 till 100")},
+        {"persons giving no heat", [](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = 0; },
+         QStringLiteral("text 8621"), 0, QStringLiteral("1 till 10000")},
     };
+    oneRoomType();
     allSteps(ctx.hooks);
     record(ctx.hooks.DayTypeStart, "start");
     ASSERT_TRUE(run2().complete);

@@ -128,7 +128,7 @@ CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const 
         auto* use = Named(new QCheckBox(this), QString::fromLatin1(name), TextUse);
         use->setChecked(true);
         use->hide();
-        connect(use, &QCheckBox::toggled, this, [this, column](bool on) {
+        connect(use, &QCheckBox::toggled, this, [this, column = column](bool on) {
             if (column == 0)
                 setViewibEnergy(on);
             else

@@ -338,7 +338,7 @@ QWidget* Ekonomi::buildReferencePanel()
         {prisfix, &RefKalkylRecord::prisfix}, {rentfix, &RefKalkylRecord::rentfix},
         {periodfix, &RefKalkylRecord::periodfix}, {Ökningsfix, &RefKalkylRecord::Ökningsfix}};
     for (const auto& [box, field] : lockFields)
-        connect(box, &QCheckBox::toggled, this, [this, box, field](bool on) {
+        connect(box, &QCheckBox::toggled, this, [this, box = box, field = field](bool on) {
             if (filling_)
                 return;
             RefCopy.*field = on ? 1 : 0;

@@ -110,8 +110,8 @@ energitaxa::energitaxa(PriceWindowContext context, QWidget* parent)
         for (auto [box, slot, part] : {std::tuple{dvalue_[std::size_t(r)], row.daySlot, 481},
                                        std::tuple{nvalue_[std::size_t(r)], row.nightSlot, 480}})
             fields_.add(
-                box, name(part), 0, 1000, [this, slot] { return double(prices_[std::size_t(slot)]) * 1000.0; },
-                [this, slot](double v) { prices_[std::size_t(slot)] = static_cast<float>(v / 1000.0); },
+                box, name(part), 0, 1000, [this, slot = slot] { return double(prices_[std::size_t(slot)]) * 1000.0; },
+                [this, slot = slot](double v) { prices_[std::size_t(slot)] = static_cast<float>(v / 1000.0); },
                 [](double v) { return QString::number(static_cast<float>(v)); });
     }
 

@@ -263,6 +263,12 @@ void GraphMenu::Options_Click()
                 if (ctx_.stampChange)
                     ctx_.stampChange();
             });
+    // Chosen again while it is open, the window only comes forward: its unconfirmed edits stay.
+    if (options_dialog_->isVisible()) {
+        options_dialog_->raise();
+        options_dialog_->activateWindow();
+        return;
+    }
     options_dialog_->setWindowFlag(Qt::Window);
     options_dialog_->Show();
 }

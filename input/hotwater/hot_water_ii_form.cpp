@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -191,7 +192,10 @@ QWidget* HotWater_II_Form::buildEnergyTab()
         fg->addWidget(Named(new QLabel(frame), QStringLiteral("DistributionOverTimeConsequence_%1").arg(k)), 4, 0, 1, 2);
         bg->addWidget(frame, 0, k);
         bg->addWidget(Named(new QLabel(bottom), QStringLiteral("Help_%1").arg(help[k])), 1, k);
-        bg->addWidget(Named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(k)), 2, k);
+        // Under each frame the description of its split, like the hint above it: the year's (1) under
+        // summer/winter, the week's (2) under workdays/weekend, the day's (0) under day/night.
+        const int description[3] = {1, 2, 0};
+        bg->addWidget(Named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(description[k])), 2, k);
         // The share is stored through its caption; a text that is no share in per cent is not passed on.
         static const int shareNames[3] = {8759, 8760, 8758};
         fields_.add(share, shareNames[k], 0, 100,
@@ -211,6 +215,7 @@ QWidget* HotWater_II_Form::buildEnergyTab()
     }
     Distrub_graph = Named(new HotWaterPicture(bottom), QStringLiteral("Distrub_graph"));
     Distrub_graph->setMinimumSize(520, 220);
+    Distrub_graph->resized = [this] { redrawSoon(); };
     bg->addWidget(Distrub_graph, 3, 0, 1, 3);
     auto* s0 = Named(new QRadioButton(QStringLiteral("Visa fördelning i procent"), bottom), QStringLiteral("Distrub_Sort_0"), 8717);
     auto* s1 = Named(new QRadioButton(QStringLiteral("Visa fördelning i kWh/dygn medelförbrukning"), bottom), QStringLiteral("Distrub_Sort_1"), 8718);
@@ -385,6 +390,7 @@ QWidget* HotWater_II_Form::buildLossTab()
     auto* g = new QGridLayout(tab);
     Lossisgraph = Named(new HotWaterPicture(tab), QStringLiteral("Lossisgraph"));
     Lossisgraph->setMinimumSize(520, 240);
+    Lossisgraph->resized = [this] { redrawSoon(); };
     g->addWidget(Lossisgraph, 0, 0, 1, 3);
     g->addWidget(Named(new QLabel(QStringLiteral("Inga förluster i varmvattensystemet"), tab), QStringLiteral("NoLossis"), 8734), 1, 0, 1, 3);
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
@@ -419,6 +425,7 @@ QWidget* HotWater_II_Form::buildTempTab()
     auto* g = new QGridLayout(tab);
     Watertempgraph = Named(new HotWaterPicture(tab), QStringLiteral("Watertempgraph"));
     Watertempgraph->setMinimumSize(520, 240);
+    Watertempgraph->resized = [this] { redrawSoon(); };
     g->addWidget(Watertempgraph, 0, 0, 1, 4);
     g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel"), 2781), 1, 0);
     auto* hot = Named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
@@ -654,18 +661,35 @@ void HotWater_II_Form::CalcAndUpdate()
             if (!M.DistributionOverTimeText[k].isEmpty())
                 control<QLineEdit>(QStringLiteral("DistributionOverTime_%1").arg(k))->setText(M.DistributionOverTimeText[k]);
 
-        MyHotWater_II.Draw_WaterTemp(*Watertempgraph, texts_);
-        LossDiagramWindow lossWindow;
-        lossWindow.Lossisgraph = Lossisgraph;
-        lossWindow.UA_OfAcumulatorToHeatedSpace = vb(control<QCheckBox>(QStringLiteral("UA_OfAcumulatorToHeatedSpace")));
-        MyHotWater_II.Draw_Lossis(lossWindow, env_, texts_);
-        label("Additional_Loss_from_ack_0")->setText(lossWindow.Additional_Loss_from_ack[0]);
-        label("Additional_Loss_from_ack_1")->setText(lossWindow.Additional_Loss_from_ack[1]);
-        MyHotWater_II.Draw_Distrub(*Distrub_graph, env_, texts_);
+        drawDiagrams();
         if (!pending_)
             break;
     }
     calculating_ = false;
+}
+
+void HotWater_II_Form::drawDiagrams()
+{
+    MyHotWater_II.Draw_WaterTemp(*Watertempgraph, texts_);
+    LossDiagramWindow lossWindow;
+    lossWindow.Lossisgraph = Lossisgraph;
+    lossWindow.UA_OfAcumulatorToHeatedSpace = vb(control<QCheckBox>(QStringLiteral("UA_OfAcumulatorToHeatedSpace")));
+    MyHotWater_II.Draw_Lossis(lossWindow, env_, texts_);
+    control<QLabel>(QStringLiteral("Additional_Loss_from_ack_0"))->setText(lossWindow.Additional_Loss_from_ack[0]);
+    control<QLabel>(QStringLiteral("Additional_Loss_from_ack_1"))->setText(lossWindow.Additional_Loss_from_ack[1]);
+    MyHotWater_II.Draw_Distrub(*Distrub_graph, env_, texts_);
+}
+
+void HotWater_II_Form::redrawSoon()
+{
+    if (redrawQueued_)
+        return;
+    redrawQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawQueued_ = false;
+        if (loaded_ && !calculating_)
+            drawDiagrams();
+    });
 }
 
 // ---- mode ----

@@ -76,6 +76,10 @@ private:
     void numberField(QLineEdit* box, int nameText, double min, double max, float& target);
     QString plain(float v) const;
     void recalc();
+    // Draws the three diagrams from the working copy as the last calculation left it.
+    void drawDiagrams();
+    // A picture that changed its size asks for the diagrams once the layout has settled.
+    void redrawSoon();
     void resetToStandard();
 
     void DetaledInputs_MouseUp(bool fromLoad);
@@ -105,6 +109,7 @@ private:
     bool loaded_ = false;
     bool calculating_ = false;
     bool pending_ = false;
+    bool redrawQueued_ = false;
     std::int16_t MY_WATERDAY = 0;
     std::int16_t MY_TWODAYCALC = 0;
     float SavedSommerTemp = 0, SavedWinterTemp = 0;

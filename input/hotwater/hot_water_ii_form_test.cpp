@@ -394,3 +394,47 @@ TEST(DetailedHotWaterWindow, EveryTabShowsOneLanguage)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The use tab's distribution panel: each frame is described by its own split, and the diagram over the
+// outdoor temperature fills its picture however wide the window is.
+TEST(DetailedHotWaterWindow, TheDistributionPanelDescribesEachSplitAndItsDiagramFillsItsPicture)
+{
+    Fixture f;
+    f.project.ProjectHotWater.DetaledInputs = 1;
+    auto w = f.open();
+    w->resize(1100, 700);
+    w->show();
+    auto* tabs = get<QTabWidget>(*w, "Flikar");
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    testing::SaveScreenshot(*w, QStringLiteral("hot_water_distribution"));
+    // Frame 0 holds winter/summer, 1 workdays/weekend, 2 day/night; the description under each names
+    // the same split (texts 8759 the year, 8760 workday and weekend, 8758 the day).
+    const int described[3] = {8759, 8760, 8758};
+    for (int k = 0; k < 3; ++k) {
+        QWidget* frame = get<QWidget>(*w, QStringLiteral("TypeDay_Frame_%1").arg(k));
+        QLabel* under = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->objectName().startsWith(QStringLiteral("DistributionOverTimeDiscription_")) &&
+                std::abs(l->geometry().left() - frame->geometry().left()) < 8)
+                under = l;
+        ASSERT_NE(under, nullptr) << k;
+        EXPECT_EQ(under->text(), f.texts.Strings(described[k])) << k;
+    }
+    // The diagram reaches the right part of its picture: its frame and grid stand there too.
+    auto* graph = get<HotWaterPicture>(*w, "Distrub_graph");
+    const QImage& image = graph->image();
+    ASSERT_EQ(image.size(), graph->size());
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() * 3 / 4; x < image.width(); ++x)
+            inked += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    EXPECT_GT(inked, image.height() / 2);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace kr7 {
 
@@ -128,9 +129,12 @@ void HotWaterPicture::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, image_);
 }
 
-void HotWaterPicture::resizeEvent(QResizeEvent*)
+void HotWaterPicture::resizeEvent(QResizeEvent* event)
 {
     ensureImage();
+    // What was drawn belongs to the old size: the diagram is drawn again over the whole picture.
+    if (resized && event->oldSize() != event->size())
+        resized();
 }
 
 void HotWaterPicture::contextMenuEvent(QContextMenuEvent* event)

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace kr7 {
 
 class HotWaterPicture : public QWidget, public HotWaterCanvas {
@@ -28,6 +30,8 @@ public:
     void Print(double x, double y, const QString& text) override;
 
     const QImage& image() const { return image_; }
+    // Called after the picture took a new size, so that its owner draws the diagram anew at that size.
+    std::function<void()> resized;
     // The colour number at a user point.
     std::uint32_t Point(double x, double y) const;
     void copyToClipboard() const;

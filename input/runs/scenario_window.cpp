@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,6 +52,7 @@ enum ScenarioText {
     ScenarioShare = 5698,
     ScenarioFactor = 5699,
     ScenarioPanelHead = 6042,
+    ScenarioValueTitle = 2102,
     ScenarioCaption = 6044,
     ScenarioOne = 6045,
     ScenarioOk = 247,
@@ -139,6 +141,20 @@ void ScenarioBars::buildingLine()
     update();
 }
 
+void ScenarioBars::setValueTitle(const QString& title)
+{
+    valueTitle_ = title;
+    update();
+}
+
+QRectF ScenarioBars::plotArea() const
+{
+    // Room at the left for the value labels, above for the axis title and below for the case numbers.
+    const QFontMetricsF m(font());
+    const double left = m.horizontalAdvance(QStringLiteral("0000")) + 10;
+    return QRectF(QPointF(left, m.height() + 6), QPointF(width() - 8, height() - m.height() - 6));
+}
+
 void ScenarioBars::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -147,14 +163,39 @@ void ScenarioBars::paintEvent(QPaintEvent*)
     double top = 600000;
     for (double v : values_)
         top = std::max(top, v);
-    const double w = double(width()) / total_;
-    auto y = [&](double v) { return height() - v / top * height(); };
+    const QRectF area = plotArea();
+    const double w = area.width() / total_;
+    auto x = [&](double j) { return area.left() + j * w; };
+    auto y = [&](double v) { return area.bottom() - v / top * area.height(); };
+    const QFontMetricsF m(font());
+    // The value axis in kWh/m² (the values are Wh/m²): a grid line and a label every 100 kWh/m², or
+    // every tenth of the top when the top is higher.
+    const double step = top <= 600000 ? 100000 : std::ceil(top / 10 / 100000) * 100000;
+    for (double v = 0; v <= top + 1; v += step) {
+        p.setPen(QColor(224, 224, 224));
+        p.drawLine(QPointF(area.left(), y(v)), QPointF(area.right(), y(v)));
+        p.setPen(Qt::black);
+        const QString label = QString::number(v / 1000, 'f', 0);
+        p.drawText(QPointF(area.left() - 4 - m.horizontalAdvance(label), y(v) + m.ascent() / 2), label);
+    }
     for (const auto& [j, colour] : lines_) {
         p.setPen(colour);
-        p.drawLine(QPointF(j * w, 0), QPointF(j * w, height()));
+        p.drawLine(QPointF(x(j), area.top()), QPointF(x(j), area.bottom()));
     }
     for (std::size_t j = 0; j < values_.size(); ++j)
-        p.fillRect(QRectF(double(j) * w, y(values_[j]), std::max(1.0, w), height() - y(values_[j])), QColor(255, 0, 0));
+        p.fillRect(QRectF(QPointF(x(double(j)), y(values_[j])), QPointF(x(double(j)) + std::max(1.0, w), area.bottom())),
+                   QColor(255, 0, 0));
+    // The axes, the case numbers under the bars (as many as there is room for) and the value title.
+    p.setPen(Qt::black);
+    p.drawLine(area.bottomLeft(), area.bottomRight());
+    p.drawLine(area.bottomLeft(), area.topLeft());
+    const double labelWidth = m.horizontalAdvance(QString::number(total_)) + 8;
+    const int every = std::max(1, int(std::ceil(labelWidth / std::max(w, 1e-9))));
+    for (int j = 1; j <= total_; j += every) {
+        const QString label = QString::number(j);
+        p.drawText(QPointF(x(j - 0.5) - m.horizontalAdvance(label) / 2, area.bottom() + 3 + m.ascent()), label);
+    }
+    p.drawText(QPointF(area.left(), m.ascent() + 2), valueTitle_);
 }
 
 Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Qt::Window), c_(std::move(context))
@@ -431,6 +472,7 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
 
 void Scenario::panelTexts()
 {
+    Staple->setValueTitle(c_.texts.Strings(ScenarioValueTitle));
     for (int n = 2; n <= 5; ++n)
         PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }

@@ -81,11 +81,17 @@ public:
     const std::vector<double>& values() const { return values_; }
     // The lines: where (the number of bars before each) and in which colour.
     const std::vector<std::pair<int, QColor>>& lines() const { return lines_; }
+    // The title of the value axis, which says the quantity and its unit.
+    void setValueTitle(const QString& title);
+    const QString& valueTitle() const { return valueTitle_; }
+    // The plotting area inside the axes, in the widget's pixels.
+    QRectF plotArea() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QString valueTitle_;
     int total_ = 1;
     std::vector<double> values_;
     std::vector<std::pair<int, QColor>> lines_;

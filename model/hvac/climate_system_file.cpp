@@ -40,17 +40,24 @@ public:
         else
             f_.writeSingle(v);
     }
-    // An Integer field kept in a Single, and a Single field kept in an Integer.
+    // An Integer field kept in a Single, and a Single field kept in an Integer. A value that is no
+    // number has no whole number to keep: the file is damaged (or the system is, when writing).
+    static std::int16_t whole(float x)
+    {
+        if (!std::isfinite(x))
+            throw TypeMismatchError(QStringLiteral("climate-control system file: a whole number that is no number"));
+        return static_cast<std::int16_t>(std::clamp(std::nearbyint(x), -32768.0f, 32767.0f));
+    }
     void IasS(std::int16_t& v)
     {
         float x = v;
         S(x);
         if (rd_)
-            v = static_cast<std::int16_t>(std::clamp(std::nearbyint(x), -32768.0f, 32767.0f));
+            v = whole(x);
     }
     void SasI(float& v)
     {
-        std::int16_t x = static_cast<std::int16_t>(std::clamp(std::nearbyint(v), -32768.0f, 32767.0f));
+        std::int16_t x = rd_ ? std::int16_t(0) : whole(v);
         I(x);
         if (rd_)
             v = x;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -242,4 +244,28 @@ TEST(ClimateSystemFile, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
                  RuntimeError);
     EXPECT_TRUE(rig.project.hvac == before);
     EXPECT_EQ(rig.schedules.ExistShema(1, 0, 1, 1), 0);
+}
+
+// A whole-number field the file keeps as a Single that holds no number (NaN, an infinity) has no
+// Integer to become: the file is refused as damaged and the project keeps its system.
+TEST(ClimateSystemFile, AWholeNumberFieldHoldingNoNumberIsRefused)
+{
+    ClimateSystemFile c = sample();
+    c.set.hvac.Kr_VerkningsgradFull(1) = 12345;
+    const QByteArray whole = write(c);
+    const float marker = 12345.0f;
+    const QByteArray mark(reinterpret_cast<const char*>(&marker), sizeof marker);
+    const qsizetype at = whole.indexOf(mark);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(read(whole).set.hvac.Kr_VerkningsgradFull(1), 12345);
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        QByteArray damaged = whole;
+        damaged.replace(at, mark.size(), QByteArray(reinterpret_cast<const char*>(&bad), sizeof bad));
+        EXPECT_THROW(read(damaged), TypeMismatchError) << bad;
+        LoadRig rig;
+        const ProjectHvac before = rig.project.hvac;
+        EXPECT_THROW(LoadClimateSystemFile(rig.save(c, damaged), rig.project, rig.services), RuntimeError) << bad;
+        EXPECT_TRUE(rig.project.hvac == before) << bad;
+    }
 }

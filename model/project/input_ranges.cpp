@@ -4,6 +4,7 @@
 
 #include "core/base/texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -42,7 +43,21 @@ enum : int {
     TextNight = 9233,
     TextWeekday = 9961,
     TextHoliday = 9963,
+    TextRoomType = 876,
+    TextRoomShare = 3121,
+    TextPersonHeat = 8621,
+    TextCoincidenceEnergy = 3123,
+    TextCoincidencePower = 3122,
+    TextSummer = 3130,
+    TextWinter = 3128,
+    TextDayPart = 1022,
+    TextNightPart = 1023,
 };
+// The internal loads by kind as the internal-gains window names them: lighting, persons, machines, and
+// persons again where they are counted (kind 5); the cooling cabinets' operating time, cooling power and
+// electric power (kinds -2, -1, 0).
+constexpr int LoadKindTexts[3] = {2642, 3129, 2644};
+constexpr int CabinetTexts[3] = {8614, 8613, 8612};
 constexpr int FacadeTexts[4] = {336, 337, 338, 339};
 constexpr int DoorAreaTexts[4] = {1887, 1890, 1891, 1892};
 
@@ -117,6 +132,45 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
         visit(h.Kr_SupplyAirFlow_Dim(d), R::AirFlow, named({TextDesignFlow}));
         visit(h.Kr_HygienFlow(d, 1), R::AirFlow, named({TextHygieneFlow, TextDay}));
         visit(h.Kr_HygienFlow(d, 2), R::AirFlow, named({TextHygieneFlow, TextNight}));
+    }
+
+    // The internal gains of the room types in use, of both day types (the run calculates both).
+    auto& lv = project.lv;
+    visit(project.kr.Lv_PersonVärmeValue, R::PersonHeat, [&] { return names.text(TextPersonHeat); });
+    visit(lv.Ll_Max_rumstyper, R::RoomTypes, [&] { return names.text(TextRoomType); });
+    const float rooms = lv.Ll_Max_rumstyper;
+    const int N = std::isfinite(rooms) ? static_cast<int>(std::clamp(rooms, 0.0f, float(R::RoomTypes.max))) : 0;
+    // The window names the day type where workdays and holidays have loads of their own.
+    const bool twoDayTypes = project.kr.USERDAY != 0;
+    for (int r = 1; r <= N; ++r) {
+        const QString room = [&] { return names.text(TextRoomType) + QLatin1Char(' ') + QString::number(r); }();
+        visit(lv.Lv_diff_area(r), R::RoomShare, [&] { return room + QStringLiteral(", ") + names.text(TextRoomShare); });
+        for (int d = 1; d <= 2; ++d)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s) {
+                    // room type, what, season, day part (and the day type where they differ)
+                    auto name = [&, d, p, s](int what, int detail) {
+                        QString n = room + QStringLiteral(", ") + names.text(what);
+                        if (detail != 0)
+                            n += QLatin1Char(' ') + names.text(detail);
+                        n += QStringLiteral(", ") + names.text(s == 1 ? TextSummer : TextWinter) + QLatin1Char(' ')
+                             + names.text(p == 1 ? TextDayPart : TextNightPart);
+                        if (twoDayTypes)
+                            n += QStringLiteral(", ") + names.text(d == 1 ? TextWeekday : TextHoliday);
+                        return n;
+                    };
+                    for (int k = 1; k <= 3; ++k) {
+                        const int tag = LoadKindTexts[k - 1];
+                        visit(lv.Lv_Load(d, k, p, s, r), R::InternalLoad, [&] { return name(tag, 0); });
+                        visit(lv.Lv_SamEne(d, k, p, s, r), R::Coincidence, [&] { return name(tag, TextCoincidenceEnergy); });
+                        visit(lv.Lv_SamEff(d, k, p, s, r), R::Coincidence, [&] { return name(tag, TextCoincidencePower); });
+                    }
+                    visit(lv.Lv_Load(d, 5, p, s, r), R::InternalLoad, [&] { return name(LoadKindTexts[1], 0); });
+                    visit(lv.Lv_Load(d, -2, p, s, r), p == 1 ? R::CabinetDayHours : R::CabinetNightHours,
+                          [&] { return name(CabinetTexts[0], 0); });
+                    for (int k = -1; k <= 0; ++k)
+                        visit(lv.Lv_Load(d, k, p, s, r), R::InternalLoad, [&] { return name(CabinetTexts[k + 2], 0); });
+                }
     }
 }
 

@@ -43,6 +43,21 @@ inline constexpr InputRange RecoveryEfficiency{0, 100};
 inline constexpr InputRange FanPower{0, 100};
 // An air flow, l/s per m² of floor.
 inline constexpr InputRange AirFlow{0, 100};
+// The number of room types of the internal gains.
+inline constexpr InputRange RoomTypes{0, 100};
+// A room type's share of the building, % (of the floor area in the window's m² mode, which it stores
+// as a share too).
+inline constexpr InputRange RoomShare{0, 100};
+// An internal load (lighting, persons, machines, a cooling cabinet's powers), W/m², or persons per
+// room type when persons are counted.
+inline constexpr InputRange InternalLoad{0, 1e6};
+// A coincidence factor of the internal loads, for energy or for power.
+inline constexpr InputRange Coincidence{0, 10};
+// The heat that one person gives off, W.
+inline constexpr InputRange PersonHeat{1, 10000};
+// The operating hours of the cooling cabinets within the day part (10 h) and the night part (14 h).
+inline constexpr InputRange CabinetDayHours{0, 10};
+inline constexpr InputRange CabinetNightHours{0, 14};
 }  // namespace input_ranges
 
 // The value of the range nearest to value; a value that is no number takes the lower end.
@@ -61,7 +76,7 @@ struct InputOutsideRange {
 };
 
 // The first input of the project whose value lies outside its range or is no finite number, in the order
-// building, envelope, air handling; nothing when every input lies in its range. The air handling of the
+// building, envelope, air handling, internal gains (of the room types in use); nothing when every input lies in its range. The air handling of the
 // holiday is checked when the holiday has a climate-control system of its own.
 std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& project, const Texts& texts);
 

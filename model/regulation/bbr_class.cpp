@@ -11,6 +11,8 @@
 #include "model/climate/sveby16_places.h"
 #include "model/regulation/bbr_editions.h"
 
+#include <cmath>
+#include <limits>
 #include <variant>
 
 namespace kr7 {
@@ -396,6 +398,31 @@ void BBR_Class::LoadBin(BinaryFile& file, Prompt& prompt, const Texts& texts)
     SetVersion(Version, prompt, texts);
 }
 
+namespace {
+
+// A Single's seven digits as the file has always held them, unless they read back as another value
+// (123456789 is 123456792 as a Single, and 1.234568E+08 reads as 123456800): then the fifteen digits of
+// its Double, and for the few that these round above the largest Single, seventeen, which read back as
+// the Double itself.
+QString singleText(float v, const QLocale& locale)
+{
+    auto readsBack = [v](const QString& text) {
+        const double back = NumValueSimple(text);
+        return std::fabs(back) <= double(std::numeric_limits<float>::max()) && static_cast<float>(back) == v;
+    };
+    const QString text = PlainText(DynamicValue(v), locale);
+    if (!std::isfinite(v) || readsBack(text))
+        return text;
+    const QString longer = PlainText(DynamicValue(double(v)), locale);
+    if (readsBack(longer))
+        return longer;
+    QString exact = QString::number(double(v), 'E', 16);
+    exact.replace(QLatin1Char('.'), locale.decimalPoint());
+    return exact;
+}
+
+}  // namespace
+
 QStringList BBR_Class::SaveTextFile(const QLocale& locale) const
 {
     int count = 0;
@@ -410,7 +437,7 @@ QStringList BBR_Class::SaveTextFile(const QLocale& locale) const
             [this, &locale](auto member) -> QString {
                 using T = std::decay_t<decltype(this->*member)>;
                 if constexpr (std::is_same_v<T, float>)
-                    return PlainText(DynamicValue(this->*member), locale);
+                    return singleText(this->*member, locale);
                 else if constexpr (std::is_same_v<T, bool>)
                     return this->*member ? QStringLiteral("True") : QStringLiteral("False");
                 else

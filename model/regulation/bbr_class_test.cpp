@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kr7 {
 namespace {
 
@@ -372,6 +374,32 @@ TEST(BBRTextFile, WritesItsLinesAndReadsThemBackOnAnyDecimalSign)
     ASSERT_TRUE(fromFile.LoadTextFileAt(path));
     EXPECT_EQ(fromFile, r);
     EXPECT_FALSE(fromFile.LoadTextFileAt(dir.filePath(QStringLiteral("saknas.txt"))));
+}
+
+// A value whose seven digits read back as another Single (123456789 is 123456792 as a Single and would
+// come back as 123456800) is written with the digits that read back the same; the others keep the short
+// text the file has always had.
+TEST(BBRTextFile, EverySingleReadsBackAsTheSameValue)
+{
+    struct Case { float value; const char* text; };
+    const Case cases[] = {
+        {123456789.0f, "123456792"}, {16777217.0f, "16777216"}, {0.1f, "0,1"}, {1234.5f, "1234,5"},
+        {3.4e38f, "3,4E+38"}, {1.0e-7f, "1E-07"}, {-2.5e-30f, "-2,5E-30"}, {0.3333333f, "0,3333333"},
+        {2.0f / 3.0f, "0,6666667"},
+        {std::numeric_limits<float>::max(), "3,4028234663852886E+38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BBR_Class r;
+        r.A_Temp = c.value;
+        const QStringList lines = r.SaveTextFile(QLocale(QLocale::Swedish, QLocale::Sweden));
+        EXPECT_EQ(lines[0], QStringLiteral("<A_Temp>%1</>").arg(QLatin1String(c.text)));
+        for (const QLocale& locale : {QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::English)}) {
+            BBR_Class back;
+            back.LoadTextFile(r.SaveTextFile(locale));
+            EXPECT_EQ(back.A_Temp, c.value) << locale.name().toStdString();
+        }
+    }
 }
 
 TEST(BBRTextFile, ReadingKeepsWhatALineLacksAndStopsAtABadValue)

@@ -1,5 +1,8 @@
 #include "output/charts/bar_chart.h"
 
+#include <QFontMetricsF>
+#include <QResizeEvent>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -356,6 +359,53 @@ void BarChartView::mouseMoveEvent(QMouseEvent* event)
     QChartView::mouseMoveEvent(event);
 }
 
+QStringList BarChartView::shownCategories() const
+{
+    if (chart())
+        for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal))
+            if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+                return categories->categories();
+    return {};
+}
+
+void BarChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    spaceLabels();
+}
+
+void BarChartView::spaceLabels()
+{
+    if (!chart() || spec_.categoryLabelAngle == 0 || spec_.categories.isEmpty())
+        return;
+    QBarCategoryAxis* axis = nullptr;
+    for (QAbstractAxis* a : chart()->axes(Qt::Horizontal))
+        if (auto* c = qobject_cast<QBarCategoryAxis*>(a))
+            axis = c;
+    if (!axis)
+        return;
+    // Labels on end need a line's height each; the plotting area is the chart's width less the value
+    // axis and the legend, taken from the chart's layout when it has one.
+    const double line = QFontMetricsF(axis->labelsFont()).height() * 1.15;
+    const QRectF plot = chart()->plotArea();
+    const double width = plot.width() > 1 ? plot.width() : std::max(1.0, double(viewport()->width()) - 120);
+    const double pitch = width / double(spec_.categories.size());
+    QStringList labels;
+    double lastShown = -1e9;
+    for (qsizetype i = 0; i < spec_.categories.size(); ++i) {
+        const double at = (double(i) + 0.5) * pitch;
+        QString label = spec_.categories[i];
+        if (!label.isEmpty() && at - lastShown >= line)
+            lastShown = at;
+        else
+            label.clear();
+        // Equal labels would fall together on the axis: a blank label is a run of blanks of its own.
+        labels << (label.isEmpty() ? QString(i + 1, QLatin1Char(' ')) : label);
+    }
+    if (labels != axis->categories())
+        axis->setCategories(labels);
+}
+
 void BarChartView::setSpec(const BarChartSpec& spec)
 {
     spec_ = spec;
@@ -363,6 +413,7 @@ void BarChartView::setSpec(const BarChartSpec& spec)
     QChart* next = MakeChart(spec);
     setChart(next);
     delete old;
+    spaceLabels();
     for (QAbstractSeries* s : next->series()) {
         auto* bars = qobject_cast<QAbstractBarSeries*>(s);
         if (!bars)

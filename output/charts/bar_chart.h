@@ -117,6 +117,9 @@ public:
     const BarChartSpec& spec() const { return spec_; }
     // The value axis of the chart drawn last (automatic or fixed).
     ValueScale valueScale() const;
+    // The category labels the axis shows: with labels on end, only as many as stand apart at the
+    // chart's width (the others blank); otherwise the spec's own.
+    QStringList shownCategories() const;
 
 signals:
     // A mouse button other than the left one was pressed over the chart.
@@ -131,8 +134,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Blanks the labels on end that would stand closer than a line apart at the chart's width.
+    void spaceLabels();
     BarChartSpec spec_;
 };
 

@@ -1,6 +1,9 @@
 #include "output/charts/bar_chart.h"
 
+#include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QFontMetricsF>
 #include <QChart>
 #include <QStackedBarSeries>
 #include <QBarSeries>
@@ -99,6 +102,48 @@ TEST(BarChart, AChartLaidOutAtItsScreenSizeKeepsItsTextsInProportionWhenDrawnLar
     const QSizeF layout = ChartLayoutSize(16.9, 13.4);
     EXPECT_NEAR(layout.width(), 638.7, 0.1);
     EXPECT_NEAR(layout.height(), 506.5, 0.1);
+}
+
+// Labels on end under many narrow bars stand a line apart at the chart's width: the others are left
+// blank, more of them as the chart narrows, and they come back when it widens.
+TEST(BarChart, LabelsOnEndThinOutToStandApartAtTheChartsWidth)
+{
+    BarChartSpec spec;
+    spec.categoryLabelAngle = -90;
+    BarSeries s;
+    for (int c = -40; c < 60; ++c) {
+        spec.categories << QStringLiteral("%1C").arg(c);
+        s.values.push_back(1.0);
+    }
+    spec.series.push_back(s);
+    BarChartView view;
+    view.resize(1400, 400);
+    view.show();
+    view.setSpec(spec);
+    QApplication::processEvents();
+    auto shown = [&view] {
+        int n = 0;
+        for (const QString& label : view.shownCategories())
+            n += label.trimmed().isEmpty() ? 0 : 1;
+        return n;
+    };
+    const int wide = shown();
+    view.resize(450, 400);
+    QApplication::processEvents();
+    const int narrow = shown();
+    EXPECT_GT(narrow, 3);
+    EXPECT_LT(narrow, wide);
+    // At the narrow width every shown label has a line's height of the plotting area to itself.
+    QFont font;
+    for (QAbstractAxis* a : view.chart()->axes(Qt::Horizontal))
+        if (auto* c = qobject_cast<QBarCategoryAxis*>(a))
+            font = c->labelsFont();
+    EXPECT_LE(narrow * QFontMetricsF(font).height(), view.chart()->plotArea().width() + 1);
+    EXPECT_EQ(view.shownCategories().size(), spec.categories.size());
+    EXPECT_EQ(view.spec().categories, spec.categories);
+    view.resize(1400, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), wide);
 }
 
 TEST(BarChart, AnAutomaticAxisOverBarsOfNothingStillHasAScale)

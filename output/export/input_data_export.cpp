@@ -47,7 +47,14 @@ private:
 
 QString ExportPlain(double value)
 {
-    return PlainNumber(double(float(value)));
+    // A number as a spreadsheet or a reader takes it: a full stop, a zero before it ("0.2", not " .2")
+    // and no blank before a positive value, which a spreadsheet would read as text.
+    QString text = PlainNumber(double(float(value))).trimmed();
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    else if (text.startsWith(QLatin1String("-.")))
+        text.insert(1, QLatin1Char('0'));
+    return text;
 }
 
 QString ExportLocale(double value, const QLocale& locale)
@@ -67,9 +74,10 @@ QString KlSl(double minutes, const QLocale& locale)
 void tIDcc(QString& out, const InputExportSources& s)
 {
     Writer w(out, s);
-    // The label and the text with nothing between them.
+    // The label and the text in fields of their own, as on every other line: run together they read
+    // as one word ("Uppdrag nrUppdrag nr").
     for (int i = 0; i <= 6; ++i)
-        w.line({w.T(832 + i) + s.project.bs.Bs_beskriv(i)});
+        w.line({w.T(832 + i), s.project.bs.Bs_beskriv(i)});
 }
 
 void tKONcc(QString& out, const InputExportSources& s)

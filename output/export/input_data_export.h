@@ -55,7 +55,7 @@ void tTVVcc(QString& out, const InputExportSources& s);
 void tEELFcc(QString& out, const InputExportSources& s);
 
 // The number conversions of the export.
-// At most 7 significant digits, a full stop, no zero before it, a blank before a value not negative.
+// At most 7 significant digits, a full stop with a zero before it, no leading blank.
 QString ExportPlain(double value);
 // At most 7 significant digits, the locale's decimal sign, no leading blank.
 QString ExportLocale(double value, const QLocale& locale);

@@ -297,10 +297,8 @@ private:
         GroupState& s = state();
         switch (s.destination) {
         case Destination::Text:
-            text_ += decode(c);
-            break;
         case Destination::FontTable:
-            fontName_ += decode(c);
+            add(decode(c));
             break;
         case Destination::ColourTable:
             if (c == ';') {
@@ -320,6 +318,19 @@ private:
 
     // A character of the document's code page, Windows-1252.
     static QChar decode(char c) { return ansiChar(static_cast<unsigned char>(c)); }
+
+    // A character of the text or of a font's name. Control characters (NUL, a raw line feed, \'07,
+    // \u1 ...) are no text a document shows or a writer writes: kept, they would make a file read,
+    // written and read again differ. Line breaks and paragraphs are control words of their own.
+    void add(QChar c)
+    {
+        if (c.unicode() < 0x20 && c != u'\t')
+            return;
+        if (state().destination == Destination::Text)
+            text_ += c;
+        else if (state().destination == Destination::FontTable)
+            fontName_ += c;
+    }
 
     void controlWord()
     {
@@ -488,20 +499,20 @@ private:
             endParagraph();
             cursor_.insertBlock(blockFormat_);
         } else if (w == "line") {
-            text_ += QChar::LineSeparator;
+            add(QChar::LineSeparator);
         } else if (w == "tab") {
-            text_ += u'\t';
+            add(u'\t');
         } else if (w == "uc") {
             s.skipAfterUnicode = n;
         } else if (w == "u") {
-            text_ += QChar(char16_t(n < 0 ? n + 65536 : n));
+            add(QChar(char16_t(n < 0 ? n + 65536 : n)));
             skipReplacement(s.skipAfterUnicode);
         } else if (w == "emdash") {
-            text_ += QChar(0x2014);
+            add(QChar(0x2014));
         } else if (w == "endash") {
-            text_ += QChar(0x2013);
+            add(QChar(0x2013));
         } else if (w == "bullet") {
-            text_ += QChar(0x2022);
+            add(QChar(0x2022));
         }
     }
 

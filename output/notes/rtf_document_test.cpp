@@ -254,6 +254,35 @@ TEST(RtfDocument, TextOfOtherWordProcessorsIsRead)
     EXPECT_TRUE(pictureFound);
 }
 
+// Control characters in the text or a font's name (a raw NUL, \'07, \u1, a raw line feed inside a word)
+// are no text: the document holds what the writer writes, so reading, writing and reading again agree.
+TEST(RtfDocument, ControlCharactersAreNoTextAndAReadFileReadsBackTheSame)
+{
+    struct Case { const char* what; QByteArray rtf; QString text; };
+    const Case cases[] = {
+        {"raw NUL", QByteArray("{\\rtf1 A\0B}", 11), QStringLiteral("AB")},
+        {"hex bell", "{\\rtf1 A\\'07B\\'1fC}", QStringLiteral("ABC")},
+        {"unicode control", "{\\rtf1 A\\u1?B\\u0?C\\u13?D}", QStringLiteral("ABCD")},
+        {"tab kept", "{\\rtf1 A\\'09B\\tab C}", QStringLiteral("A\tB\tC")},
+        {"font name", QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari\x01" "al;}}\\f0 X}"), QStringLiteral("X")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument d;
+        QString error;
+        ASSERT_TRUE(ReadRtf(c.rtf, d, &error)) << error.toStdString();
+        EXPECT_EQ(d.toPlainText(), c.text);
+        const QByteArray written = WriteRtf(d);
+        QTextDocument again;
+        ASSERT_TRUE(ReadRtf(written, again, &error)) << error.toStdString();
+        EXPECT_EQ(again.toPlainText(), d.toPlainText());
+        EXPECT_EQ(WriteRtf(again), written);
+    }
+    QTextDocument d;
+    ASSERT_TRUE(ReadRtf(QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari\x01" "al;}}\\f0 X}"), d));
+    EXPECT_EQ(fragments(d)[0].charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+}
+
 TEST(RtfDocument, SomethingElseIsRefusedAndAFileIsWrittenWhole)
 {
     QTextDocument d;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kr7::office {
@@ -448,6 +449,48 @@ TEST_F(WorkbookTest, DamagedFilesGiveNothingWithAReason)
         const std::optional<Workbook> book = ReadXlsx(c.file, &error);
         EXPECT_FALSE(book.has_value()) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;
+    }
+}
+
+// A part whose data is longer, or shorter, than the archive's directory says is damaged, and the reason
+// says which (libzip itself has no error for the first and said "No error").
+TEST_F(WorkbookTest, APartWhoseDataDisagreesWithTheDirectoryIsRefusedWithTheReason)
+{
+    Workbook good;
+    Sheet& g = good.addSheet(QStringLiteral("Data"));
+    for (int r = 1; r <= 50; ++r)
+        g.setNumber(r, 1, r * 0.5);
+    ASSERT_TRUE(WriteXlsx(good, path(QStringLiteral("good.xlsx"))));
+    const QByteArray bytes = fileBytes(path(QStringLiteral("good.xlsx")));
+    const QByteArray part = "xl/worksheets/sheet1.xml";
+    // The unpacked size of the part in its local header and in the directory, both, so that the archive
+    // is consistent and only the data disagrees.
+    auto withSize = [&](qint64 delta) {
+        QByteArray b = bytes;
+        auto patch = [&](const QByteArray& signature, int sizeAt, int nameAt) {
+            for (qsizetype at = b.indexOf(signature); at >= 0; at = b.indexOf(signature, at + 4)) {
+                if (b.mid(at + nameAt, part.size()) != part)
+                    continue;
+                quint32 size = 0;
+                std::memcpy(&size, b.constData() + at + sizeAt, 4);
+                size = quint32(qint64(size) + delta);
+                std::memcpy(b.data() + at + sizeAt, &size, 4);
+            }
+        };
+        patch(QByteArray("PK\x03\x04", 4), 22, 30);
+        patch(QByteArray("PK\x01\x02", 4), 24, 46);
+        return b;
+    };
+    struct Case { qint64 delta; const char* reason; };
+    for (const Case& c : {Case{-100, "longer than"}, Case{+100, ""}}) {
+        SCOPED_TRACE(c.delta);
+        ASSERT_TRUE(putFileBytes(path(QStringLiteral("sized.xlsx")), withSize(c.delta)));
+        QString error;
+        EXPECT_FALSE(ReadXlsx(path(QStringLiteral("sized.xlsx")), &error).has_value());
+        EXPECT_TRUE(error.contains(QString::fromLatin1(part))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("No error"))) << error.toStdString();
+        EXPECT_FALSE(error.endsWith(QStringLiteral(": "))) << error.toStdString();
     }
 }
 

@@ -233,12 +233,21 @@ std::optional<QByteArray> ZipReader::read(const QString& name, QString* error) c
             break;
         got += n;
     }
-    // A damaged member shows itself here: short data or a wrong checksum at its end.
+    // A damaged member shows itself here: short data, more data than the directory says, or a wrong
+    // checksum at its end. libzip names only the last of these; the others are told as they are.
     char extra;
-    const bool ok = got == static_cast<zip_int64_t>(stat.size) && zip_fread(file, &extra, 1) == 0;
-    const QString reason = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
+    const bool whole = got == static_cast<zip_int64_t>(stat.size);
+    const zip_int64_t beyond = whole ? zip_fread(file, &extra, 1) : 0;
+    zip_error_t* fault = zip_file_get_error(file);
+    QString reason;
+    if (zip_error_code_zip(fault) != ZIP_ER_OK)
+        reason = QString::fromUtf8(zip_error_strerror(fault));
+    else if (!whole)
+        reason = QStringLiteral("its data ends after %1 of the %2 bytes the archive's directory gives it").arg(got).arg(stat.size);
+    else if (beyond > 0)
+        reason = QStringLiteral("its data is longer than the %1 bytes the archive's directory gives it").arg(stat.size);
     zip_fclose(file);
-    if (!ok) {
+    if (!whole || beyond != 0) {
         setError(error, QStringLiteral("the part %1 is damaged: %2").arg(name, reason));
         return std::nullopt;
     }

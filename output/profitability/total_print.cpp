@@ -10,6 +10,10 @@
 #include <QFont>
 
 #include <array>
+#include <algorithm>
+#include <vector>
+
+#include <QRectF>
 #include <cmath>
 
 namespace kr7::totalprint {
@@ -128,6 +132,14 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
         if (required)
             rates(11) = a.LägstaLönsamhetInd;
         std::array<double, RateCurves> cx{}, cy{}, cs{};
+        // The rate curves end close together at the frame's edge: a label that would cover one already
+        // written there is left out (the required rate's is always written), so the labels stay legible.
+        struct CurveEnd {
+            QString label;
+            QRectF room;  // where the label goes, in the diagram's units
+            bool required;
+        };
+        std::vector<CurveEnd> ends;
         for (int i = 1; i <= N; ++i) {
             for (int k = 0; k <= K; ++k) {
                 const float r = rates(k);
@@ -167,9 +179,26 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
                     QString label = fmt(r, k == 0 || requiredCurve ? "0.0" : "0") + QStringLiteral("%");
                     if (requiredCurve)
                         label = T(RequiredText) + QStringLiteral(" ") + label;
-                    d.PrintIt(label, Black);
+                    ends.push_back({label, QRectF(d.CurrentX(), d.CurrentY(), d.TextWidth(label), d.TextHeight(label)),
+                                    requiredCurve});
                 }
             }
+        }
+        // The required rate's label first, then the others in rate order where they leave the ones
+        // written free.
+        std::stable_partition(ends.begin(), ends.end(), [](const CurveEnd& e) { return e.required; });
+        std::vector<QRectF> written;
+        for (const CurveEnd& e : ends) {
+            const bool covers = std::any_of(written.begin(), written.end(), [&e](const QRectF& other) {
+                return std::abs(other.center().y() - e.room.center().y()) < (other.height() + e.room.height()) / 2 &&
+                       std::abs(other.center().x() - e.room.center().x()) < (other.width() + e.room.width()) / 2;
+            });
+            if (covers)
+                continue;
+            written.push_back(e.room);
+            d.setCurrentX(e.room.left());
+            d.setCurrentY(e.room.top());
+            d.PrintIt(e.label, Black);
         }
 
         d.setDrawWidth(2);

@@ -68,8 +68,10 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     const auto thick = std::count_if(chain.begin(), chain.end(), [&](const Drawn& r) { return r.penWidth > 10; });
     EXPECT_EQ(thick, 2);
     EXPECT_TRUE(hasText(all, QStringLiteral("Krav 5.0%")));
-    EXPECT_TRUE(hasText(all, QStringLiteral("1.0%")));  // the 1 % curve twice: entry 0 and entry 1
-    EXPECT_TRUE(hasText(all, QStringLiteral("1%")));
+    // The 1 % curve twice, entry 0 and entry 1, ends at one place: only the first is labelled, so that
+    // the second label does not cover it.
+    EXPECT_TRUE(hasText(all, QStringLiteral("1.0%")));
+    EXPECT_FALSE(hasText(all, QStringLiteral("1%")));
     EXPECT_TRUE(hasText(all, QStringLiteral("1 Tilläggsisolering  (8.1%)")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Investering [kr]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Besparing [kr/år]")));
@@ -80,6 +82,28 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     EXPECT_TRUE(hasText(all, QStringLiteral("200   (6.5%)")));
     EXPECT_EQ(analysis.Åtgärder.at(200), nullptr);
     EXPECT_EQ(analysis.AntalÅtgärder, measures);
+}
+
+// The rate curves end close together at the frame's edge: their labels never cover one another.
+TEST_F(TotalPrintFixture, TheRateLabelsAtTheCurvesEndsStayApart)
+{
+    twoMeasures();
+    analysis.LägstaLönsamhetInd = 5;
+    DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    std::vector<QRectF> labels;
+    for (const Drawn& r : drawn())
+        if (r.kind == PageOp::Kind::Text && r.text.endsWith(QLatin1Char('%')) && !r.text.contains(QLatin1Char('(')))
+            labels.emplace_back(r.a, QSizeF(d.TextWidth(r.text), d.TextHeight(r.text)));
+    ASSERT_GE(labels.size(), 3u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const QRectF& a = labels[i];
+            const QRectF& b = labels[j];
+            const bool overlap = std::abs(a.center().y() - b.center().y()) < (a.height() + b.height()) / 2 - 1e-6 &&
+                                 std::abs(a.center().x() - b.center().x()) < (a.width() + b.width()) / 2 - 1e-6;
+            EXPECT_FALSE(overlap) << i << " " << j;
+        }
+    EXPECT_TRUE(hasText(drawn(), QStringLiteral("Krav 5.0%")));
 }
 
 TEST_F(TotalPrintFixture, TheProfitableLinesSumTheChosenMeasuresWithANonNegativeRate)

@@ -99,6 +99,9 @@ struct ProjectFileServices {
     std::function<void()> backupMade;
     // Free bytes on the disk of a folder (run backups); without a hook the file system is asked.
     std::function<double(const QString&)> DiskFreeSpace;
+    // The user has been told that the run backups cannot be written in the data folder: told once, not
+    // before every run, until a backup is written again.
+    bool backupRefusalTold = false;
 };
 
 struct ProjectFileContext {

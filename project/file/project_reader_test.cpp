@@ -557,6 +557,31 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
     EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T8934")).isEmpty());
 }
 
+// The internal gains of a received file are held to what the internal-gains window accepts: an infinite
+// coincidence factor or a load of 1e30 W/m² would give lighting of 1e9 kWh/m² and a negative property
+// electricity, reported as complete.
+TEST_F(Reader, InternalGainsOutsideTheWindowsRangesAreBroughtIntoRangeAndNamed)
+{
+    model.lv.Ll_Max_rumstyper = 2;
+    model.lv.Lv_diff_area(1) = 60;
+    model.lv.Lv_diff_area(2) = 40;
+    model.lv.Lv_SamEne(1, 1, 1, 1, 2) = std::numeric_limits<float>::infinity();
+    model.lv.Lv_Load(1, 1, 2, 1, 1) = 1e30f;
+    model.lv.Lv_Load(2, 3, 1, 2, 2) = 12.5f;
+    open(saved());
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.lv.Lv_SamEne(1, 1, 1, 1, 2), 10.0f);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 1e6f);
+    EXPECT_EQ(model.lv.Lv_Load(2, 3, 1, 2, 2), 12.5f);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    const QStringList lines = shown[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << shown[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000000"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
+}
+
 TEST_F(Reader, AForcedVersionIsUsedOnce)
 {
     for (int V = -1; V <= 12; ++V)

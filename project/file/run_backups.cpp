@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 namespace kr7 {
 
@@ -47,17 +48,44 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
     fs.Pl_WritingBackup = 0;
     const QDir folder(ctx.dataFolder);
     const QString dated = folder.filePath(DatedBackupName(now, fs.Ps_AktuelProjectFile, fs.Ps_ActionText));
-    if (!QDir().mkpath(ctx.dataFolder))
-        return;
     const QString newest = folder.filePath(QStringLiteral("KR7_BackUp.kr7"));
     const QString second = folder.filePath(QStringLiteral("KR7_BackUp_2.kr7"));
     const QString third = folder.filePath(QStringLiteral("KR7_BackUp_3.kr7"));
-    if (QFile::exists(third) && !QFile::remove(third))
-        return;
-    if (QFile::exists(second) && !QFile::rename(second, third))
-        return;
-    if (QFile::exists(newest) && !QFile::rename(newest, second))
-        return;
+    // A data folder that takes no backup (read-only, a file in its place, a generation that cannot be
+    // moved) is said once with the file and the reason, not before every run; the run goes on without
+    // a backup and the generations stay as they are.
+    namespace T = ProjectFileText;
+    auto refused = [&](const QString& file, const QString& reason) {
+        if (ctx.services.backupRefusalTold)
+            return;
+        ctx.services.backupRefusalTold = true;
+        ctx.prompt.message(ctx.texts.Strings(T::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(file)
+                               + QLatin1Char('\n') + reason,
+                           Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::SaveErrorTitle));
+    };
+    if (!QDir().mkpath(ctx.dataFolder))
+        return refused(ctx.dataFolder, QStringLiteral("the folder cannot be made"));
+    // Whether the folder takes a file at all, before any generation is moved.
+    {
+        QTemporaryFile probe(folder.filePath(QStringLiteral("KR7_BackUp_XXXXXX.tmp")));
+        if (!probe.open())
+            return refused(newest, probe.errorString());
+    }
+    if (QFile::exists(third)) {
+        QFile f(third);
+        if (!f.remove())
+            return refused(third, f.errorString());
+    }
+    if (QFile::exists(second)) {
+        QFile f(second);
+        if (!f.rename(third))
+            return refused(second, f.errorString());
+    }
+    if (QFile::exists(newest)) {
+        QFile f(newest);
+        if (!f.rename(second))
+            return refused(newest, f.errorString());
+    }
     // The previous state of the save flag belongs to the project; the backup is no save of it.
     const Integer fileError = fs.Pl_FileError;
     bool written = false;
@@ -68,6 +96,7 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
     fs.Pl_FileError = fileError;
     if (!written)
         return;
+    ctx.services.backupRefusalTold = false;
     if (ctx.services.backupMade)
         ctx.services.backupMade();
     const double free = ctx.services.DiskFreeSpace ? ctx.services.DiskFreeSpace(ctx.dataFolder)
@@ -77,7 +106,6 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
         // itself, and the generations written stay as they are.
         QString error;
         if (!CopyFileSafely(newest, dated, &error)) {
-            namespace T = ProjectFileText;
             ctx.prompt.message(ctx.texts.Strings(T::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(dated) +
                                    QLatin1Char('\n') + error,
                                Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::SaveErrorTitle));

@@ -17,9 +17,10 @@ namespace kr7 {
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText);
 
 // Rotates the generations, writes the project to the newest and adds the dated copy. Nothing happens
-// while Pl_ReadVersionField is set. A failed rotation ends the backup silently, a failed write of the
-// newest is told by the project writer and a failed dated copy here, with the file and the reason;
-// Pl_WritingBackup is cleared in every case.
+// while Pl_ReadVersionField is set. A data folder that takes no file or a failed rotation ends the
+// backup with a message naming the file and the reason, once until a backup is written again; a failed
+// write of the newest is told by the project writer and a failed dated copy here, with the file and the
+// reason; Pl_WritingBackup is cleared in every case.
 void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now = QDateTime::currentDateTime());
 
 // Resets the calculation's work tables, stores an automatic backup through the backup class and runs

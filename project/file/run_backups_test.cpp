@@ -6,6 +6,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/disk_full.h"
 #include "core/settings/settings_parts.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "project/file/project_test_support.h"
 
@@ -131,6 +134,59 @@ TEST_F(Backups, ADatedCopyThatCannotBeWrittenIsSaid)
     EXPECT_EQ(QDir(data()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QFileInfo(dated).fileName(), QStringLiteral("KR7_BackUp.kr7")}));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+}
+
+// A data folder that takes no backup is said once with the file and a reason, not before every run, and
+// the generations there stay as they were; once a backup is written again a later refusal is said again.
+TEST_F(Backups, ADataFolderThatTakesNoBackupIsSaidOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;   // makes the folder refuse
+        std::function<void()> mend;
+        QString file;                  // the file the message names
+    };
+    const QString third = inData(QStringLiteral("KR7_BackUp_3.kr7"));
+    const Case cases[] = {
+        {"a file where the folder should be",
+         [&] { ASSERT_TRUE(testing::putFileBytes(data(), "x")); }, [&] { QFile::remove(data()); }, data()},
+        {"an oldest generation that cannot be removed",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(third + QStringLiteral("/inside")));
+             ASSERT_TRUE(testing::putFileBytes(inData(QStringLiteral("KR7_BackUp_2.kr7")), "second"));
+         },
+         [&] { QDir(third).removeRecursively(); }, third},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(data()).removeRecursively();
+        QFile::remove(data());
+        prompt.clear();
+        auto ctx = context();
+        c.spoil();
+        const QDateTime at(QDate(2016, 5, 2), QTime(14, 3, 5));
+        BackupProjectFiles(ctx, at);
+        BackupProjectFiles(ctx, at.addSecs(1));
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        const QString head = texts.Strings(ProjectFileText::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(c.file) + QLatin1Char('\n');
+        EXPECT_TRUE(prompt.messages()[0].startsWith(head)) << prompt.messages()[0].toStdString();
+        EXPECT_GT(prompt.messages()[0].size(), head.size()) << "no reason";
+        EXPECT_EQ(model.file.Pl_WritingBackup, 0);
+        EXPECT_FALSE(QFileInfo(inData(QStringLiteral("KR7_BackUp.kr7"))).isFile());
+        if (QFileInfo(data()).isDir()) {
+            EXPECT_EQ(testing::fileBytes(inData(QStringLiteral("KR7_BackUp_2.kr7"))), QByteArray("second"));
+        }
+        // Mended, the backup is written; refused again later, it is said again.
+        c.mend();
+        BackupProjectFiles(ctx, at.addSecs(2));
+        EXPECT_TRUE(QFileInfo(inData(QStringLiteral("KR7_BackUp.kr7"))).isFile());
+        EXPECT_EQ(prompt.messages().size(), 1);
+        QDir(data()).removeRecursively();
+        c.spoil();
+        BackupProjectFiles(ctx, at.addSecs(3));
+        EXPECT_EQ(prompt.messages().size(), 2);
+        c.mend();
+    }
 }
 
 TEST_F(Backups, VariableDumpLines)

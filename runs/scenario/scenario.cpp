@@ -200,7 +200,8 @@ QString CaseLine(const QString& climateName, int building, const QString& facade
                  const QLocale& locale)
 {
     return climateName + QLatin1Char('\t') + texts.Strings(BuildingLabelText).arg(building) + facadeText + QLatin1Char('\t') +
-           texts.Strings(ResultText) + Format(heatWhPerM2 / 1000.0, QStringLiteral("0.00"), locale);
+           texts.Strings(ResultText) + Format(heatWhPerM2 / 1000.0, QStringLiteral("0.00"), locale) + QLatin1Char(' ') +
+           texts.Strings(ResultUnitText);
 }
 
 }  // namespace kr7::scenario

@@ -83,6 +83,7 @@ inline constexpr int ProgressElapsedText = 5139;
 inline constexpr int RunEndText = 5140;
 inline constexpr int BuildingLabelText = 5141;
 inline constexpr int ResultText = 5142;
+inline constexpr int ResultUnitText = 2103;
 
 // A duration in seconds in words ("23timmar 59minuter ").
 QString TimSTr(double seconds, const Texts& texts);
@@ -106,7 +107,7 @@ qint64 SecondsBetween(const QDateTime& from, const QDateTime& to);
 double SecondsPerRun(double elapsed, std::int32_t runs, double fallback);
 
 // The result-list line of a case: the climate's name, a tab, the type building's label, the facade
-// text, a tab, "Resultat =" and the heat in kWh/m² with two decimals.
+// text, a tab, "Resultat =" and the heat in kWh/m² with two decimals and its unit.
 QString CaseLine(const QString& climateName, int building, const QString& facadeText, double heatWhPerM2, const Texts& texts,
                  const QLocale& locale = QLocale::system());
 

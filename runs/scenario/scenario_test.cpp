@@ -123,9 +123,9 @@ TEST(Scenario, DurationAndGroupedNumberTexts)
     EXPECT_EQ(ScenarioClimateNumber(9), 37411);
     EXPECT_EQ(TypeBuildingFileName(7), TypeBuildingFileName(5));
     EXPECT_EQ(CaseLine(QStringLiteral("Malmö"), 2, QString(), 123456, sv, QLocale(QLocale::Swedish)),
-              QStringLiteral("Malmö\tTypbyggnad2.kr7\tResultat =123,46"));
+              QStringLiteral("Malmö\tTypbyggnad2.kr7\tResultat =123,46 kWh/m²"));
     EXPECT_EQ(CaseLine(QStringLiteral("Lund"), 2, QString(), 123456, en, QLocale(QLocale::English)),
-              QStringLiteral("Lund\tTypeBuilding2.kr7\tResult =123.46"));
+              QStringLiteral("Lund\tTypeBuilding2.kr7\tResult =123.46 kWh/m²"));
 }
 
 TEST(Scenario, TheCalculationTimeIsMeasuredOverMoreThanTwoWholeSeconds)

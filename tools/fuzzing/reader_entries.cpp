@@ -1,6 +1,7 @@
 #include "tools/fuzzing/reader_entries.h"
 
 #include "tools/fuzzing/default_prompt.h"
+#include "tools/fuzzing/document_entries.h"
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
@@ -29,6 +30,7 @@
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/defaults/project_defaults.h"
+#include "project/file/project_body.h"
 #include "project/file/project_file.h"
 #include "project/services/project_services.h"
 #include "project/template/template_file.h"
@@ -47,6 +49,7 @@
 #include "model/shading/shading_factor.h"
 #include "output/office/workbook.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -115,10 +118,21 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
+// The total analysis of the program: its case files in the work folder, and a fixed clock for the
+// measures it makes, so that every input starts from the same project.
+TotalAnalysEnvironment analysisEnvironment(const QString& folder)
+{
+    TotalAnalysEnvironment env;
+    env.tempFolder = folder;
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    env.clock = [] { return 42499.5; };
+    return env;
+}
+
 // The objects of one running program around an open project, connected as the program connects them.
 struct Program {
     Program(const QString& folder, bool affirmative, std::int16_t type = defaults::Office)
-        : env(folder), settings(env), prompt(affirmative), geometry(&texts)
+        : env(folder), settings(env), prompt(affirmative), geometry(&texts), sections(analysisEnvironment(folder))
     {
         context.dataFolder = QDir(folder).filePath(QStringLiteral("data"));
         context.tempFolder = folder;
@@ -152,18 +166,43 @@ struct Program {
     ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
 };
 
+// The bytes of the open project as the project writer writes them, in memory: the saved state without
+// a file and its safe replacement (which waits for the disk) for every input.
+QByteArray projectState(Program& p, const QString& headerPath)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile file(&buffer);
+    // What the project writer does around the body, as it does it.
+    p.settings.FileVersion = static_cast<std::int32_t>(ProjectFileVersion);
+    try {
+        file.writeSingle(ProjectFileVersion);
+        WriteProjectBody(file, p.context, headerPath, p.model.file.Ps_AktuelProjectFile);
+    } catch (const std::exception&) {
+        return {};
+    }
+    p.model.file.Pv_ProjectVersion = static_cast<std::int32_t>(ProjectFileVersion);
+    p.model.file.Pl_FileError = 0;
+    return bytes;
+}
+
 // Opens the bytes as a file of that name, as the program's Open command does, and checks that an open
 // that failed left the project as it was: the same file name and the same bytes when saved.
 QString openInProgram(const ReaderRunPlace& place, const QByteArray& bytes, const QString& fileName)
 {
     const QString folder = freshFolder(place, QStringLiteral("program"));
-    Program p(folder, affirmativeFor(bytes));
-    // The saves go to the same name: the header of a saved project names the file it was saved to. A
-    // save locks the geometry section, so the first one settles that and the second gives the state.
+    // The state goes under one name: the header of a saved project names the file it was saved to.
+    // Every input starts from the same new project, so its state (as the first save of it writes it)
+    // is made once, from a program of its own.
     const QString state = QDir(folder).filePath(QStringLiteral("state.KR7"));
-    if (!WriteProjectFile(p.context, state) || !WriteProjectFile(p.context, state))
+    static const QByteArray before = [&] {
+        Program fresh(folder, false);
+        return projectState(fresh, state);
+    }();
+    if (before.isEmpty())
         return QStringLiteral("the open project could not be saved before the open");
-    const QByteArray before = readFile(state);
+    Program p(folder, affirmativeFor(bytes));
     const QString openFile = p.model.file.Ps_AktuelProjectFile;
     const QString path = QDir(folder).filePath(fileName);
     writeFile(path, bytes);
@@ -176,9 +215,10 @@ QString openInProgram(const ReaderRunPlace& place, const QByteArray& bytes, cons
     }
     if (p.model.file.Ps_AktuelProjectFile != openFile)
         return QStringLiteral("a failed open changed the project's file name to ") + p.model.file.Ps_AktuelProjectFile;
-    if (!WriteProjectFile(p.context, state))
+    const QByteArray after = projectState(p, state);
+    if (after.isEmpty())
         return QStringLiteral("the project could not be saved after a failed open");
-    if (readFile(state) != before)
+    if (after != before)
         return QStringLiteral("a failed open changed the open project");
     return {};
 }
@@ -910,6 +950,19 @@ std::vector<QByteArray> writtenTemplates(const ReaderRunPlace& place)
         if (WriteTemplateFile(p.context, p.geometry, path))
             out.push_back(readFile(path));
     }
+    // A template of every building the program ships, as the program saves one from the open building.
+    const QDir data(place.dataFolder);
+    for (const QString& shipped : {QStringLiteral("TypeBuildings"), QStringLiteral("Scenario")})
+        for (const QFileInfo& f : QDir(data.filePath(shipped)).entryInfoList({QStringLiteral("*.kr7")}, QDir::Files)) {
+            const QString folder = freshFolder(place, QStringLiteral("written"));
+            Program p(folder, false);
+            OpenProjectOrTemplate(p.context, f.filePath(), -1, 1);
+            if (p.model.file.Pl_FileError != 0)
+                continue;
+            const QString path = QDir(folder).filePath(QStringLiteral("shipped.mall"));
+            if (WriteTemplateFile(p.context, p.geometry, path))
+                out.push_back(readFile(path));
+        }
     return out;
 }
 
@@ -1153,8 +1206,9 @@ bool affirmativeFor(const QByteArray& bytes)
 
 const std::vector<ReaderKind>& readerKinds()
 {
-    static const std::vector<ReaderKind> kinds = {
-        {"project", {QStringLiteral("TypeBuildings/*.kr7")}, runProject, writtenProjects},
+    static const std::vector<ReaderKind> kinds = [] {
+        std::vector<ReaderKind> all = {
+        {"project", {QStringLiteral("TypeBuildings/*.kr7"), QStringLiteral("Scenario/*.kr7")}, runProject, writtenProjects},
         {"project-preview", {QStringLiteral("TypeBuildings/*.kr7")}, runProjectPreview, writtenProjects},
         {"template", {}, runTemplate, writtenTemplates},
         {"geometry", {}, runGeometry, writtenGeometry},
@@ -1188,7 +1242,14 @@ const std::vector<ReaderKind>& readerKinds()
         {"backup-settings", {}, runBackupSettings, writtenBackupSettings},
         {"report-header", {}, runReportHeader, writtenReportHeaders},
         {"xlsx", {}, runXlsx, writtenWorkbooks},
-    };
+        };
+        for (ReaderKind& k : documentReaderKinds())
+            all.push_back(std::move(k));
+        if (updateReaderKinds)
+            for (ReaderKind& k : updateReaderKinds())
+                all.push_back(std::move(k));
+        return all;
+    }();
     return kinds;
 }
 

@@ -661,9 +661,10 @@ QString ReportGenerate::runReport()
         FileReader reader(ctx_.prompt);
         Graph graph;
         Legends legends;
-        ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
         chartDiagram_ = def_.Graphs(g).NameGraph;
+        // A damaged diagram file is said and its graph left out; the report is written all the same.
         try {
+            ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
             SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
             doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500));
         } catch (const RuntimeError& e) {

@@ -298,6 +298,27 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
 }
 
+// A diagram file of the reports folder that is damaged (a legend line that must hold a number holds
+// none; the input the fuzz target found) is said, and the report is written without that graph instead
+// of ending the program.
+TEST_F(ReportGenerateWindow, ADamagedDiagramFileIsSaidAndTheReportIsStillWritten)
+{
+    const QString diagram = QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram"));
+    QFile::remove(diagram);
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("fuzz/found/report-diagram/legend-line-no-number")), diagram));
+    ReportDefinition d = definition(true);
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("G.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    const QString out = w->GenerateWordReport();
+    EXPECT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(prompt.messages().filter(QStringLiteral("Areas.KR7ReportDiagram")).isEmpty())
+        << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
 {
     project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");

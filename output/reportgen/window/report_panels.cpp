@@ -269,8 +269,10 @@ void ReportGenerate::TestChart_Click()
     FileReader reader(ctx_.prompt);
     Graph graph;
     Legends legends;
-    ReadReportDiagram(withDir(name), reader, graph, legends);
+    // A diagram file with a line that is no number where one must be raises: it is said like a chart
+    // that cannot be drawn.
     try {
+        ReadReportDiagram(withDir(name), reader, graph, legends);
         SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
         const QImage chart = charts::ChartImage(ReportChartSpec(graph), QSize(560, 350));
         mschart->setPixmap(QPixmap::fromImage(chart));
