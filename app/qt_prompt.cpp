@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 
 namespace kr7 {
 
@@ -85,6 +88,21 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// Widens a box to its title: a box as narrow as a short text has the window manager cut its title
+// ("Read error (…t file)"). The room covers the title bar's buttons too.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    constexpr int TitleBarButtons = 140;
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 QString dialogFilter(const QString& filter)
@@ -112,6 +130,7 @@ Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, co
                     owner.owner());
     if (buttons == Buttons::YesNo)
         box.setEscapeButton(QMessageBox::No);
+    fitTitle(box);
     return toAnswer(box.exec(), buttons);
 }
 
@@ -126,6 +145,7 @@ int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, 
     // Escape and the title bar's close answer as the second button, the question's "no".
     if (buttons.size() > 1)
         box.setEscapeButton(buttons[1]);
+    fitTitle(box);
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }

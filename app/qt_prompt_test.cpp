@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -42,4 +43,26 @@ TEST(QtPrompt, AQuestionOfTheCallersOwnButtonsAnswersWithThePressedButton)
         EXPECT_EQ(answer, pressed >= 0 ? pressed : 1);
         EXPECT_EQ(captions, offered);
     }
+}
+
+// A message whose title is longer than its text is as wide as its title and the title bar's buttons
+// (icon, minimise, maximise, close: at least 100 pixels under the usual window managers), so the window
+// manager shows the title whole.
+TEST(QtPrompt, AMessageIsAsWideAsItsTitle)
+{
+    const QString title = QStringLiteral("Läsfel (projektfil) – den öppnade filen kunde inte läsas");
+    kr7::QtPrompt prompt;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(title);
+        width = box->width();
+        box->close();
+    });
+    prompt.message(QStringLiteral("x"), kr7::Buttons::Ok, kr7::Icon::Exclamation, title);
+    EXPECT_GE(width, needed + 100);
 }

@@ -386,8 +386,19 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 if (Wsx.isEmpty())
                     Wsx = CurrentFolder;
                 file = existingFile(Wsx, languageEntryFile());
+                // The settings file lies in the user's folder and may come from an installation that is
+                // gone (moved, installed elsewhere): the language folder of this installation's own data
+                // folder before giving up.
+                const QString own = QDir(env_.programFolder).filePath(QStringLiteral("Language"));
+                const QString ownFile = file.isEmpty() && !env_.programFolder.isEmpty()
+                                            ? existingFile(own, languageEntryFile())
+                                            : QString();
                 if (!file.isEmpty()) {
                     setLanguageFolder(Wsx);
+                    result = Language().SetLanguage(file);
+                } else if (!ownFile.isEmpty()) {
+                    setLanguageFolder(own);
+                    file = ownFile;
                     result = Language().SetLanguage(file);
                 } else {
                     result = WhereIsLanguagefiles();

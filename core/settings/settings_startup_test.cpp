@@ -457,6 +457,39 @@ TEST_F(Startup, AnInstalledDataFolderIsOnlyRead)
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
+// The settings file lies in the user's folder and names the language folder of the installation that
+// wrote it. An installation moved elsewhere (a new place, a new build) still starts: the language comes
+// from its own data folder, which the settings then name.
+TEST_F(Startup, AMovedInstallationTakesTheLanguageOfItsOwnDataFolder)
+{
+    const QString config = QDir(root.path()).filePath(QStringLiteral("home/config"));
+    env.settingsFolder = config;
+    env.currentFolder = config;
+    {
+        ProgramSettings s(env);
+        windows.firstStarts.push_back({false, data});
+        ASSERT_EQ(s.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+        s.Language().DefinedLanguage = QStringLiteral("Svenska");
+        QString folder;
+        ASSERT_TRUE(s.saveIniFileOrReport(folder, prompt));
+    }
+    const QString moved = QDir(root.path()).filePath(QStringLiteral("moved/data"));
+    QDir().mkpath(QDir(moved).filePath(QStringLiteral("Language")));
+    for (const char* name : {"English.cod", "Svenska.cod"})
+        ASSERT_TRUE(QFile::copy(QDir(data).filePath(QStringLiteral("Language/") + QLatin1String(name)),
+                                QDir(moved).filePath(QStringLiteral("Language/") + QLatin1String(name))));
+    ASSERT_TRUE(QDir(data).removeRecursively());
+    env.programFolder = moved;
+    prompt.clear();
+    ProgramSettings t(env);
+    ASSERT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue)
+        << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.DefinedLanguage(), QStringLiteral("Svenska"));
+    EXPECT_EQ(t.Language().Strings(7963), QStringLiteral("Inställningsfil"));
+    EXPECT_EQ(t.Adress().Language()->Dir, QDir(moved).filePath(QStringLiteral("Language")));
+}
+
 TEST_F(Startup, TheDecimalSignCheckSettlesTheOtherSignFromTheSystemFormat)
 {
     struct Case {
