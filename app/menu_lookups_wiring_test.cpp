@@ -6,6 +6,7 @@
 #include "app/runs_host.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
 
 #include "core/testing/paths.h"
 #include "core/ui/test_window_texts.h"

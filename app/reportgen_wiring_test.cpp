@@ -16,8 +16,10 @@
 #include "output/office/zip_archive.h"
 #include "output/reportgen/window/report_generator_windows.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -242,6 +244,77 @@ TEST_F(ReportGeneratorWired, TheProjectsFolderFollowsAChosenReferenceFile)
     w->AddSimulation_Click();
     EXPECT_EQ(app->settings().Adress().Project()->Dir, QFileInfo(folder).absoluteFilePath());
     w->close();
+}
+
+}  // namespace
+}  // namespace kr7
+namespace kr7 {
+namespace {
+
+// The shipped samples, English and Swedish, generated from the window: the formula adds the two figures
+// the report shows beside it, and the marker of the chart is a small mark, not an empty box on the page.
+TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* sample : {"Sample", "Exempel"}) {
+        for (const char* ext : {".KR7Report", ".KR7ReportDiagram", ".docx"}) {
+            const QString file = QString::fromLatin1(sample) + QString::fromLatin1(ext);
+            QFile::remove(QDir(reports).filePath(file));
+            ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + file), QDir(reports).filePath(file)));
+        }
+        app->reportGeneratorWindows().reset();
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+        int row = -1;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QString::fromLatin1(sample)))
+                row = r;
+        ASSERT_GE(row, 0) << sample;
+        w->InstrucFileList_Click(row);
+        prompt.clear();
+        const QString out = QDir(root.path()).filePath(QString::fromLatin1(sample) + QStringLiteral("Out.docx"));
+        prompt.file(out);
+        control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
+        ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_GE(p.size(), 5);
+        // Lines 2 to 4: heat, electricity and their sum, each a label, a number and (the sum) its unit.
+        const auto numberIn = [](const QString& line) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)")).match(line);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        const double heat = numberIn(p[2]), el = numberIn(p[3]), sum = numberIn(p[4]);
+        EXPECT_GT(heat, 0) << p[2].toStdString();
+        EXPECT_GT(el, 0) << p[3].toStdString();
+        EXPECT_EQ(sum, heat + el) << p[4].toStdString();
+        // The marker stays where it was, a centimetre wide; the chart follows it.
+        QFile written(out);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        office::ZipReader zip;
+        ASSERT_TRUE(zip.open(written.readAll()));
+        const QString xml = QString::fromUtf8(*zip.read(QStringLiteral("word/document.xml")));
+        const qsizetype named = xml.indexOf(QStringLiteral("Energy chart"));
+        ASSERT_GE(named, 0);
+        const qsizetype extent = xml.lastIndexOf(QStringLiteral("extent"), named);
+        ASSERT_GE(extent, 0);
+        // The attributes in either order.
+        const QString extentText = xml.mid(extent, named - extent);
+        for (const char* size : {"cx", "cy"}) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QString::fromLatin1(size) + QStringLiteral("=\"(\\d+)\"")).match(extentText);
+            ASSERT_TRUE(m.hasMatch()) << size << extentText.toStdString();
+            EXPECT_LE(m.captured(1).toLongLong(), 400000) << size;  // EMU: 1 cm is 360000
+        }
+        EXPECT_TRUE(zip.read(QStringLiteral("word/media/kr7chart1.png")).has_value());
+        w->close();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "app/grunden.h"
 #include "core/settings/program_settings.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/settings/language.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
@@ -148,6 +151,31 @@ TEST_F(FiguresWired, TheResultsWindowShowsTheOfficesBarsAndNumberTable)
     const QStringList unbound = kr7::testing::UnboundTexts(res, app->settings().Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(res, QStringLiteral("results_window_office"));
+}
+
+// The regulation row stands under the day, night and total headings: its edition and requirement say
+// what they are, beside the building's specific energy use.
+TEST_F(FiguresWired, TheRegulationRowNamesItsEditionAndRequirement)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const FysikalPtr bbr = app->resultSets().CalcResult.BBR();
+    ASSERT_GT(bbr->Ene(1), 0);
+    Res& res = app->resultsWindow();
+    res.resize(1300, 700);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        res.ViewEnergyStapleSelect_Click();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const Texts& t = app->settings().Language();
+        const QLocale& l = QLocale::system();
+        EXPECT_EQ(res.numberTable()->cell("Resdag_E", 21)->text(), t.Strings(1701).arg(PlainText(DynamicValue(bbr->Ene(1)), l)));
+        EXPECT_EQ(res.numberTable()->cell("Resnatt_E", 21)->text(),
+                  t.Strings(1702).arg(Format(DynamicValue(bbr->Ene(2)), QStringLiteral("0.0"), l)));
+        EXPECT_EQ(res.numberTable()->cell("Restot_E", 21)->text(), Format(DynamicValue(bbr->Ene(0)), QStringLiteral("0.0"), l));
+        kr7::testing::SaveScreenshot(*res.numberTable(), QStringLiteral("results_regulation_row_%1").arg(name.left(2)));
+    }
 }
 
 TEST_F(FiguresWired, TheOfficesCoolingFallsMostlyInTheDayPart)

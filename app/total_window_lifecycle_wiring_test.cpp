@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 #include <QElapsedTimer>
+#include <QTableWidget>
 #include <QThread>
 
 namespace kr7 {
@@ -336,9 +337,17 @@ TEST_F(TotalWindowLifecycle, ThirtyMeasuresAreAnalysedKeptThroughOkAndTheProject
     EXPECT_TRUE(control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->isEnabled());
     EXPECT_EQ(w.workingCopy().AntalÅtgärder, 30);
 
-    // Run to its end: the result window shows the steps.
+    // Run to its end: the result list fills as the cases finish, and the result window shows the steps.
     prompt.clear();
+    auto* results = control<QTableWidget>(w, QStringLiteral("Resultatlista"));
+    ASSERT_NE(results, nullptr);
+    bool rowsWhileRunning = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        results->model(), &QAbstractItemModel::rowsInserted, [&] { rowsWhileRunning |= w.running(); });
     control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
+    EXPECT_TRUE(within(120000, [&] { return !w.running(); }));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(rowsWhileRunning) << "the first rows show before the run ends";
     w.waitForRun();
     ASSERT_NE(app->totalAnalysisResult(), nullptr);
     EXPECT_TRUE(app->totalAnalysisResult()->isVisible());

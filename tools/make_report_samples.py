@@ -101,7 +101,9 @@ def para(text, style=None):
 
 
 def marker():
-    cx, cy = 5400000, 3240000
+    # A small mark: the report keeps the marker and puts the chart after it, so a large picture would stay
+    # on the page as an empty box.
+    cx, cy = 360000, 180000
     return ('<w:p><w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0">'
             '<wp:extent cx="%d" cy="%d"/><wp:docPr id="1" name="Energy chart" descr="idname:Energy"/>'
             '<wp:cNvGraphicFramePr/><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture">'
@@ -115,11 +117,11 @@ def marker():
 TEXTS = {
     "Sample": ["Energy report for ", "Building total area: ", "Heat bought: ", "Electricity bought: ",
                "Heat and electricity together: ", " kWh/Year",
-               "The picture above is the marker of the graph Energy; the report puts the chart after it.",
+               "The small mark above is the marker of the graph Energy; the report puts the chart after it.",
                "Made with KR7"],
     "Exempel": ["Energirapport för ", "Byggnadens totala area: ", "Köpt värme: ", "Köpt el: ",
                 "Värme och el tillsammans: ", " kWh/år",
-                "Bilden ovan markerar diagrammet Energy; rapporten sätter in diagrammet efter den.",
+                "Det lilla märket ovan markerar diagrammet Energy; rapporten sätter in diagrammet efter det.",
                 "Gjord med KR7"],
 }
 
@@ -162,7 +164,7 @@ def template(path, name):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         for name, text in parts.items():
             z.writestr(name, text.encode("utf-8"))
-        z.writestr("word/media/marker.png", png(8, 5, (230, 230, 230)))
+        z.writestr("word/media/marker.png", png(8, 4, (250, 250, 250)))
 
 
 def main():

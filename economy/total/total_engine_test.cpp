@@ -404,8 +404,21 @@ TEST_F(TotalRunTest, FivePlainMeasuresPlanTwentyTwoYearRuns)
             planned.push_back(a.AntalSimulations);
         (void)line;
     };
+    // The rows reach the window one by one while the run goes on, each list the one before and one row.
+    std::vector<int> rowsSeen;
+    std::vector<QString> lastNames;
+    in.listed = [&](const TotalResultList& soFar) {
+        rowsSeen.push_back(soFar.rows());
+        lastNames.push_back(soFar.lists[1].isEmpty() ? QString() : soFar.lists[1].last());
+    };
     const TotalRunOutcome out = AutoAnalys(a, in);
     ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    ASSERT_GT(rowsSeen.size(), 5u);
+    for (std::size_t i = 1; i < rowsSeen.size(); ++i)
+        EXPECT_EQ(rowsSeen[i], rowsSeen[i - 1] + 1) << i;
+    EXPECT_EQ(rowsSeen.front(), 1);
+    // The end adds only its closing blank row to what was shown.
+    EXPECT_EQ(rowsSeen.back() + 1, out.list.rows());
     ASSERT_FALSE(planned.empty());
     EXPECT_EQ(planned.front(), 22);
     EXPECT_EQ(a.SimulationCounts(0), 22);

@@ -367,6 +367,7 @@ public:
             steps_.push_back(reference_);
         }
         out_.list.WriteResult(a_, 0, 0);
+        listed();
         for (int m = 1; m <= 255; ++m) {
             a_.TotalAnalysOrdning(m) = 0;
             a_.CalcPart(m) = 0;
@@ -598,6 +599,12 @@ private:
             in_.progress(line, done);
     }
     bool stopped() const { return in_.cancel && in_.cancel->load(); }
+    // The window shows each row as it is written.
+    void listed() const
+    {
+        if (in_.listed)
+            in_.listed(out_.list);
+    }
 
     // Applies measure r (or its combination group) to one model of the case (a combined building's
     // zone) with its schedules; what the first model's application says is booked for the case.
@@ -909,6 +916,7 @@ private:
             for (Case& c : cases) {
                 store(w, w - 1, c);
                 out_.list.WriteTest(a_, c.measure, w);
+                listed();
                 if (!c.calculated)
                     continue;
                 bool better = false;
@@ -941,6 +949,7 @@ private:
                 refusal = 4;
             if (refusal != 0) {
                 out_.list.WriteResult(a_, w, refusal);
+                listed();
                 a_.AntalÅtgärderValda = static_cast<std::int16_t>(w - 1);
                 a_.AntalSimulations = static_cast<std::int16_t>(w - 1);
                 return true;
@@ -1066,6 +1075,7 @@ private:
                     y && a_.TotalAnalysOrdning(g) == 0 && y->EjKombinationsIndex == x.EjKombinationsIndex)
                     a_.TotalAnalysOrdning(g) = 999;
         out_.list.WriteResult(a_, w, 5);
+        listed();
         for (int g = 1; g <= N_; ++g) {
             const TotalAnalysÅtgärdClass* y = measure(a_, g);
             if (y && (g == m || (x.SkallGrupp != 0 && y->SkallGrupp == x.SkallGrupp) ||

@@ -55,6 +55,8 @@ struct TotalRunInputs {
     const std::atomic<bool>* cancel = nullptr;  // CancelTotalAnalysis
     // The progress line and the share done (0..1) after each case; called on the run's thread.
     std::function<void(const QString& line, float done)> progress;
+    // The result list as it stands after each row the stepwise run writes; called on the run's thread.
+    std::function<void(const TotalResultList& soFar)> listed;
     // Seconds since the run started (the clock of the time estimate).
     std::function<std::int64_t()> elapsed;
     QLocale locale = QLocale::system();

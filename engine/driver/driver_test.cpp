@@ -517,6 +517,9 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
          QStringLiteral("text 876 1, text 8614, text 3130 text 1023, text 9963"), 20, QStringLiteral("0 till 14")},
         {"a room share that is no number", [nan](ProjectModel& p) { p.lv.Lv_diff_area(1) = float(nan); },
          QStringLiteral("text 876 1, text 3121"), nan, QStringLiteral("0 till 100")},
+        {"a cooling set point that is no number (a climate-control file's)",
+         [nan](ProjectModel& p) { p.hvac.Lv_BörTemp(1, 2) = float(nan); },
+         QStringLiteral("text 3526, text 9233"), nan, QStringLiteral("-999 till 999")},
         {"persons giving no heat", [](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = 0; },
          QStringLiteral("text 8621"), 0, QStringLiteral("1 till 10000")},
     };

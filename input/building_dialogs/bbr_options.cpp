@@ -237,38 +237,13 @@ BBR_Options::BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& p
             working_.NormalStorlek = on ? 1 : 0;
         showBBRLimits();
     });
-    onChange(StorCheckAuto_, [this](bool on) {
-        if (on) {
-            StorCheck_->setChecked(area() > 50);
-            StorCheck_->setEnabled(false);
-        } else {
-            StorCheck_->setChecked(global_.NormalStorlek != 0);
-            StorCheck_->setEnabled(true);
-        }
-        if (filled_)
-            working_.NormalStorlek_Auto = on ? 1 : 0;
-        showBBRLimits();
-    });
+    onChange(StorCheckAuto_, [this](bool on) { sizeAuto(on); });
     onChange(ElCheck_, [this](bool on) {
         if (filled_)
             working_.ElUppvärmt = on ? 1 : 0;
         showBBRLimits();
     });
-    onChange(ElCheckAuto_, [this](bool on) {
-        if (on) {
-            const float power = sources_.maxElectricPower ? sources_.maxElectricPower() : 0.0f;
-            const float a = area();
-            const float perArea = a != 0 ? float(power / a) : 0.0f;
-            ElCheck_->setChecked(perArea > 0.01f);
-            ElCheck_->setEnabled(false);
-        } else {
-            ElCheck_->setChecked(global_.ElUppvärmt != 0);
-            ElCheck_->setEnabled(true);
-        }
-        if (filled_)
-            working_.ElUppvärmt_Auto = on ? 1 : 0;
-        showBBRLimits();
-    });
+    onChange(ElCheckAuto_, [this](bool on) { electricAuto(on); });
     onChange(AirFlowSel_, [this](int i) { airFlowChoice(i); });
     onChange(AirFlowVal_, [this] {
         if (AirFlowSel_->currentIndex() == 3)
@@ -306,6 +281,38 @@ BBR_Options::BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& p
     Load();
 }
 
+void BBR_Options::sizeAuto(bool on)
+{
+    if (on) {
+        StorCheck_->setChecked(area() > 50);
+        StorCheck_->setEnabled(false);
+    } else {
+        StorCheck_->setChecked(global_.NormalStorlek != 0);
+        StorCheck_->setEnabled(true);
+    }
+    if (filled_)
+        working_.NormalStorlek_Auto = on ? 1 : 0;
+    showBBRLimits();
+}
+
+void BBR_Options::electricAuto(bool on)
+{
+    if (on) {
+        // Electrically heated above 0.01 kW per m² of Atemp, as the check decides it.
+        const float power = sources_.maxElectricPower ? sources_.maxElectricPower() : 0.0f;
+        const float a = area();
+        const float perArea = a != 0 ? float(power / a) : 0.0f;
+        ElCheck_->setChecked(perArea > 0.01f);
+        ElCheck_->setEnabled(false);
+    } else {
+        ElCheck_->setChecked(global_.ElUppvärmt != 0);
+        ElCheck_->setEnabled(true);
+    }
+    if (filled_)
+        working_.ElUppvärmt_Auto = on ? 1 : 0;
+    showBBRLimits();
+}
+
 float BBR_Options::area() const
 {
     return sources_.totalArea ? sources_.totalArea() : 0.0f;
@@ -335,10 +342,22 @@ void BBR_Options::SetData()
     const int v = working_.Version;
     const int position = v <= 18 ? 0 : v >= 23 ? 5 : v - 18;
     VerCom_->setCurrentIndex(position);
+    // An automatic flag shows what the last calculation and the area decide, also when the box was
+    // already ticked by an earlier filling (setting it again would run nothing).
     ElCheck_->setChecked(working_.ElUppvärmt != 0);
-    ElCheckAuto_->setChecked(working_.ElUppvärmt_Auto != 0);
+    {
+        const QSignalBlocker block(ElCheckAuto_);
+        ElCheckAuto_->setChecked(working_.ElUppvärmt_Auto != 0);
+    }
+    if (working_.ElUppvärmt_Auto != 0)
+        electricAuto(true);
     StorCheck_->setChecked(working_.NormalStorlek != 0);
-    StorCheckAuto_->setChecked(working_.NormalStorlek_Auto != 0);
+    {
+        const QSignalBlocker block(StorCheckAuto_);
+        StorCheckAuto_->setChecked(working_.NormalStorlek_Auto != 0);
+    }
+    if (working_.NormalStorlek_Auto != 0)
+        sizeAuto(true);
     applyElectricityMode(working_.Fastighetsel_Sort == 1 ? 1 : 0, false);
     QStringList flows;
     for (int flowText : AirFlowTexts)

@@ -71,6 +71,9 @@ private:
     void airFlowChoice(int index);
     void dvutAuto(bool checked);
     void powerAuto(bool checked);
+    // The size and electric-heating flags while automatic: decided by the area and the last calculation.
+    void sizeAuto(bool on);
+    void electricAuto(bool on);
     void applyElectricityMode(int mode, bool store);
     void electricityEntry(int row);
     float electricityTotal(int row) const;

@@ -221,15 +221,28 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     inputs_->elapsed = [clock] { return clock->elapsed() / 1000; };
     // The run tells its progress on its own thread: the window takes it on its own. The window waits
     // for the run before it goes, and what is still posted to it goes with it.
-    inputs_->progress = [this](const QString& line, float done) {
+    // What a run posts to the window is for that run alone: a run ended and taken by the window
+    // (closing it, a test waiting for it) may still have posts on the way when the next one starts.
+    const unsigned id = ++runNumber_;
+    inputs_->progress = [this, id](const QString& line, float done) {
         QMetaObject::invokeMethod(
             this,
-            [this, line, done] {
+            [this, line, done, id] {
                 // Progress told before the run ended may come after it: the end's line stands.
-                if (!running())
+                if (!running() || id != runNumber_)
                     return;
                 progress_->setText(line);
                 bar_->setValue(int(done * 1000));
+            },
+            Qt::QueuedConnection);
+    };
+    // The rows show as the cases that give them finish; the end's list stands when the run is over.
+    inputs_->listed = [this, id](const TotalResultList& soFar) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, rows = soFar, id] {
+                if (running() && id == runNumber_)
+                    showList(rows);
             },
             Qt::QueuedConnection);
     };
@@ -244,7 +257,7 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     list_->setRowCount(0);
     failures_->clear();
     summary_->clear();
-    worker_ = std::thread([this, method] {
+    worker_ = std::thread([this, method, id] {
         TotalRunOutcome out;
         try {
             out = method(*running_, *inputs_);
@@ -254,7 +267,13 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
             out.shown.push_back({QString::fromUtf8(e.what()), QString(), Buttons::Ok, Icon::Exclamation});
         }
         outcome_ = std::move(out);
-        QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, id] {
+                if (id == runNumber_)
+                    finish();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -258,6 +258,9 @@ private:
     std::optional<TotalRunOutcome> outcome_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;
+    // The number of the last run started: what a run posts to the window carries it, and posts of an
+    // earlier run are dropped.
+    unsigned runNumber_ = 0;
 
     QPushButton* analyse_ = nullptr;
     QPushButton* single_ = nullptr;

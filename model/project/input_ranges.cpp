@@ -43,6 +43,9 @@ enum : int {
     TextNight = 9233,
     TextWeekday = 9961,
     TextHoliday = 9963,
+    TextLowestAllowed = 3339,
+    TextHighestAllowed = 3525,
+    TextCoolingSetPoint = 3526,
     TextRoomType = 876,
     TextRoomShare = 3121,
     TextPersonHeat = 8621,
@@ -132,6 +135,12 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
         visit(h.Kr_SupplyAirFlow_Dim(d), R::AirFlow, named({TextDesignFlow}));
         visit(h.Kr_HygienFlow(d, 1), R::AirFlow, named({TextHygieneFlow, TextDay}));
         visit(h.Kr_HygienFlow(d, 2), R::AirFlow, named({TextHygieneFlow, TextNight}));
+        for (int p = 1; p <= 2; ++p) {
+            const int part = p == 1 ? TextDay : TextNight;
+            visit(h.Lv_MinTillatenTemp(d, p), R::SystemTemperature, named({TextLowestAllowed, part}));
+            visit(h.Lv_MaxTillatenTemp(d, p), R::SystemTemperature, named({TextHighestAllowed, part}));
+            visit(h.Lv_BörTemp(d, p), R::SystemTemperature, named({TextCoolingSetPoint, part}));
+        }
     }
 
     // The internal gains of the room types in use, of both day types (the run calculates both).

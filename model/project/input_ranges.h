@@ -43,6 +43,9 @@ inline constexpr InputRange RecoveryEfficiency{0, 100};
 inline constexpr InputRange FanPower{0, 100};
 // An air flow, l/s per m² of floor.
 inline constexpr InputRange AirFlow{0, 100};
+// A room temperature of the climate-control system (lowest and highest allowed, the set point for
+// cooling), °C: the window takes any number of three digits.
+inline constexpr InputRange SystemTemperature{-999, 999};
 // The number of room types of the internal gains.
 inline constexpr InputRange RoomTypes{0, 100};
 // A room type's share of the building, % (of the floor area in the window's m² mode, which it stores

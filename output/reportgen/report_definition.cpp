@@ -166,6 +166,12 @@ bool ReadReportDefinition(const QString& path, ReportDefinition& d, Prompt& prom
     const QString first = file.line(1);
     if (first.isEmpty() || first.at(0).unicode() < 32 || first.at(0).unicode() > 254)
         return false;
+    // The split character parts each line's key from its values: one that the keys themselves hold (a
+    // letter, a digit, the brackets and underscore of the list keys) would part the keys too, and the
+    // definition would be read, and saved, as another.
+    const QChar split = first.at(0);
+    if (split.isLetterOrNumber() || split == u'(' || split == u')' || split == u'_')
+        return false;
     d.SplitCharacter = first.left(1);
     const QString S = d.SplitCharacter;
 

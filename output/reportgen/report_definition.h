@@ -93,7 +93,7 @@ QStringList ReportDefinitionLines(const ReportDefinition& d);
 bool WriteReportDefinition(const ReportDefinition& d, const QString& path, QString* error = nullptr);
 
 // Reads a definition file into d, which takes the file's split character. False when the file cannot be
-// read or is damaged (first line no split character, more than 9999 lines, a count above its capacity, a
+// read or is damaged (first line no split character or one that the keys hold, more than 9999 lines, a count above its capacity, a
 // staple or level number that is not a number, a "Yax" line of fewer than five numbers); the fields read
 // before the fault stay in d.
 bool ReadReportDefinition(const QString& path, ReportDefinition& d, Prompt& prompt);

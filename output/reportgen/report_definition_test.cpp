@@ -184,6 +184,11 @@ TEST_F(DefinitionFile, DamagedFilesFailAndKeepWhatWasRead)
     };
     const Case cases[] = {
         {"empty first line", QStringLiteral("\u00A4"), QString()},
+        // A split character that the keys hold parts the keys too ("Re" | "erenceFile"): the file would be
+        // read, and saved, as another definition (found by the fuzz target).
+        {"a letter as split character", QStringLiteral("\u00A4"), QStringLiteral("f")},
+        {"a digit as split character", QStringLiteral("\u00A4"), QStringLiteral("1")},
+        {"a bracket as split character", QStringLiteral("\u00A4"), QStringLiteral("(")},
         {"staple number not a number", QStringLiteral("StapleRef(1)11\u00A41\u00A4Staple 1\u00A42\u00A4"),
          QStringLiteral("StapleRef(1)11\u00A4x\u00A4Staple 1\u00A42\u00A4")},
         {"short Yax", QStringLiteral("Yax(1)\u00A41\u00A42\u00A43\u00A44\u00A45"), QStringLiteral("Yax(1)\u00A41\u00A42")},

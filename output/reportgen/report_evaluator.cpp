@@ -229,6 +229,16 @@ QString ReportEvaluator::arithmetic(const QString& t)
     return items.front();
 }
 
+QString ReportEvaluator::numberOf(const QString& shown)
+{
+    // A column keeps its value as the document shows it, often with its unit after it ("20584 kWh/Year");
+    // in a formula the unit would read as operators and names. The leading number stands for the value,
+    // as the present value is taken without its unit; a text without one stays as it is.
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?\\d[\\d.,]*(?:[eE][-+]?\\d+)?"));
+    const QRegularExpressionMatch m = leading.match(shown);
+    return m.hasMatch() ? m.captured(0).trimmed() : shown;
+}
+
 template <typename Present, typename Stored>
 QString ReportEvaluator::replaceName(const QString& text, const QString& name, Present present, Stored stored)
 {
@@ -279,7 +289,7 @@ QString ReportEvaluator::ValueOfSecString(const QString& text)
                 const auto c = DataContainer::StatusChoices(V.CodeVariable);
                 return guarded([&] { return dc_.FormatedValue(V.NrVariable, c[0], c[1], c[2], c[3], c[4], 0); });
             },
-            [&](int column) { return memory_.DataMemory(v, column); });
+            [&](int column) { return numberOf(memory_.DataMemory(v, column)); });
     }
     for (int e = 1; e <= def_.NrOfEquations; ++e) {
         const ReportEquation& E = def_.Equations(e);

@@ -46,6 +46,8 @@ private:
     // Replaces each whole occurrence of the name (with its index suffix) by its value text.
     template <typename Present, typename Stored>
     QString replaceName(const QString& text, const QString& name, Present present, Stored stored);
+    // The leading number of a text as a column shows it (its unit left out); a text without one as it is.
+    static QString numberOf(const QString& shown);
     QString number(double v) const;
 
     const ReportDefinition& def_;

@@ -189,14 +189,22 @@ QString runReportDefinition(const ReaderRunPlace& place, const QByteArray& bytes
     // A damaged file keeps what was read before the fault: the window reads into a new definition.
     if (!ReadReportDefinition(path, d, prompt))
         return {};
-    const QString again = QDir(QFileInfo(path).path()).filePath(QStringLiteral("again.KR7Report"));
+    // The first writing makes each value one line (a line break inside one becomes a blank); from then
+    // on the definition reads and writes the same.
+    const QString folder = QFileInfo(path).path();
+    const QString again = QDir(folder).filePath(QStringLiteral("again.KR7Report"));
     QString error;
     if (!WriteReportDefinition(d, again, &error))
         return QStringLiteral("a definition that was read could not be written: ") + error;
     ReportDefinition back;
     if (!ReadReportDefinition(again, back, prompt))
         return QStringLiteral("a definition that was read and written could not be read again");
-    if (ReportDefinitionLines(back) != ReportDefinitionLines(d))
+    const QString third = QDir(folder).filePath(QStringLiteral("third.KR7Report"));
+    if (!WriteReportDefinition(back, third, &error))
+        return QStringLiteral("a definition that was read and written could not be written again: ") + error;
+    ReportDefinition last;
+    if (!ReadReportDefinition(third, last, prompt) || ReportDefinitionLines(last) != ReportDefinitionLines(back)
+        || readFile(third) != readFile(again))
         return QStringLiteral("a definition that was read did not read back the same");
     return {};
 }
@@ -311,9 +319,10 @@ QString runClimateSystem(const ReaderRunPlace&, const QByteArray& bytes)
         return QStringLiteral("a system that was read and written could not be read again: ") + error;
     if (back->set.hvac.Kr_Systemval(1) != c->set.hvac.Kr_Systemval(1) || back->coolOn(1) != c->coolOn(1))
         return QStringLiteral("a system that was read and written lost its workday");
+    // Compared as written: a Single that is no number reads and writes as it was, but equals nothing.
     const QByteArray written = systemBytes(*back);
     const std::optional<ClimateSystemFile> third = readSystem(written, &error);
-    if (!third || !(third->set == back->set) || third->coolOn != back->coolOn || systemBytes(*third) != written)
+    if (!third || written != first || systemBytes(*third) != written)
         return QStringLiteral("a system that was read did not read back the same");
     return {};
 }

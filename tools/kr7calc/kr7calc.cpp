@@ -14,6 +14,7 @@
 // Exit codes: 0 after a run (complete or not, as the JSON says), 1 when the project or its climate
 // cannot be read, 2 on bad arguments.
 #include "tools/kr7calc/project_variables.h"
+#include "tools/tool_run.h"
 #include "tools/tool_support.h"
 
 #include "engine/driver/climate_step.h"
@@ -141,39 +142,18 @@ int main(int argc, char** argv)
         return fail(2, QStringLiteral("\"%1\" is neither a type building nor a .kr7 file").arg(o.target));
 
     const QString bin = QCoreApplication::applicationDirPath();
-    QTemporaryDir scratch;
-    tools::ToolTexts language(bin, QStringLiteral("english.cod"));
-    Language& texts = language.texts;
-
-    ToolPrompt prompt;
-    ProjectModel project(&texts);
-    // The program's own start values come first, as at its start.
-    project.HotWater.SetStartupValues();
-    ShemaGrupp GS;
-    tools::ToolClimate climate(bin, texts, prompt);
-    ClimateClass& climateInfo = climate.info;
-    bool climateRead = false;
-    auto readClimate = [&](std::int32_t& n) {
-        const int before = int(prompt.shown.size());
-        climate.read(project, n);
-        climateRead = int(prompt.shown.size()) == before;
-    };
-    std::int16_t USERDAY_I = 1;
-
-    // The heat-plant library gives a new project's production unit its figures, as at the program's
-    // start; without it the unit has no efficiency.
-    PrimEnergyData heatPlants(&prompt, &texts, QString());
-    if (!tools::UseHeatPlantLibrary(heatPlants, project, bin, QStringLiteral("English")))
+    tools::ToolRun calc(bin);
+    if (!calc.libraryRead())
         return fail(1, QStringLiteral("the heat-plant library of %1 could not be read").arg(bin));
+    ProjectModel& project = calc.project;
+    ToolPrompt& prompt = calc.prompt;
 
     const QString path = type > 0 ? tools::ShippedTypeBuilding(bin, type) : o.target;
     if (path.isEmpty())
         return fail(1, QStringLiteral("%1: the program's list of type buildings names no file for it").arg(o.target));
     if (!QFileInfo::exists(path))
         return fail(1, QStringLiteral("%1: no such file").arg(path));
-    tools::ProjectOpener opener(bin, scratch.path());
-    ProjectSections sections;
-    if (!opener.open(path, project, GS, climateInfo, prompt, texts, USERDAY_I, readClimate, &sections))
+    if (!calc.open(path))
         return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(path)
                                               : prompt.shown.join(QLatin1Char('\n')));
     // What the read told (a value it replaced, say) goes with the figures' caveats, not into them.
@@ -186,32 +166,14 @@ int main(int argc, char** argv)
         if (!SetProjectVariable(project, name, value))
             return fail(2, QStringLiteral("no project variable %1 (names as in the variable dump)").arg(name));
 
-    if (o.climate) {
-        std::int32_t n = *o.climate;
-        project.kv.Kr_ClimateSite = n;
-        readClimate(n);
-    } else if (!climateRead) {
-        std::int32_t n = project.kv.Kr_ClimateSite;
-        readClimate(n);
-    }
-    if (!climateRead)
+    if (!calc.useClimate(o.climate))
         return fail(1, QStringLiteral("the climate %1 could not be read: %2")
                            .arg(project.kv.Kr_ClimateSite)
                            .arg(prompt.shown.join(QLatin1Char(' '))));
     prompt.shown.clear();
 
-    CalcResultSets results(&texts);
-    RunTables tables;
-    RunKeep keep;
-    CalcContext ctx(project, climate.tables, results, GS, tables, keep, prompt, texts);
-    UseCaseSteps(ctx, climateInfo);
-    // The regulation check runs at the end of the run, as in the program, on the project's own settings.
-    ctx.hooks.RegulationFigures = [&sections](CalcContext& c, const Primärenergi& heat) {
-        return RunRegulationCheck(c, heat, sections);
-    };
-    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
     const auto start = std::chrono::steady_clock::now();
-    const RunOutcome outcome = RunCalculation(heat, ctx);
+    const RunOutcome outcome = calc.run();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     QJsonObject out;
@@ -228,8 +190,8 @@ int main(int argc, char** argv)
     // The energy figures come with the case heat balance and the aggregation: a run that is not
     // complete has none to give.
     if (outcome.complete) {
-        AddYearFigures(out, ctx);
-        AddRegulationFigures(out, sections.CheckedBBR);
+        AddYearFigures(out, *calc.context());
+        AddRegulationFigures(out, calc.sections.CheckedBBR);
     }
     out.insert(QStringLiteral("run_ms"), ms);
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);

@@ -1,0 +1,152 @@
+// Tried as a new user would: the office, the regulation check opened from the menu, then the floor area
+// and every facade doubled in the construction window. The check's specific energy stays where the
+// run's own heat per m² of floor puts it, and the settings window shows the run's installed power.
+#include "app/application.h"
+#include "app/wiring_fixture.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/building_dialogs.h"
+#include "input/construction/bygg_kon.h"
+#include "core/numbers/number_format.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
+#include "project/services/project_sections.h"
+#include "results/regulation/regulation_texts.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+struct RegulationAsANewUser : kr7::testing::WiredProgram {
+    RegulationAsANewUser() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    template <typename T = QLineEdit>
+    static T* child(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static void type(QWidget& w, const QString& name, float value)
+    {
+        QLineEdit* box = child(w, name);
+        box->setText(QString::number(double(value)));
+        emit box->textEdited(box->text());
+        emit box->editingFinished();
+    }
+    // The heat production's bought heat of the run, kWh per m² of floor, and the check's parts of the
+    // specific energy beside it.
+    float boughtHeatPerM2() const { return app->resultSets().CalcResult.PrimEnergy_Total()->Ene(0) / 1000.0f; }
+    const BBR_Class& checked() const { return app->projectSections().CheckedBBR; }
+};
+
+TEST_F(RegulationAsANewUser, DoublingTheFloorAreaAndTheFacadesKeepsTheSpecificEnergyWhereTheHeatPerM2Says)
+{
+    choose("MNUFile_new1");  // the office
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    app->calculate();
+    report.FillData();
+    const float heatBefore = boughtHeatPerM2();
+    ASSERT_GT(heatBefore, 10.0f);
+    EXPECT_NEAR(checked().Värme_ÄrVärde, heatBefore, 1e-3f * heatBefore);
+    EXPECT_EQ(report.value(QStringLiteral("SpecEnergi"))->text(), TwoDecimals(checked().SpecifikEnergi_ÄrVärde));
+    // An office is premises; a district-heated building has no electric heating.
+    EXPECT_EQ(checked().ByggnadsNamnet(), QStringLiteral("Lokal"));
+    EXPECT_EQ(checked().Effekt_ÄrVärde, 0.0f);
+
+    const ProjectModel& p = app->project();
+    const float area = p.building.Kr_Totalyta;
+    float facades[4];
+    for (int f = 0; f < 4; ++f)
+        facades[f] = p.building.Kr_Wall(f, 0);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    type(construction, QStringLiteral("totyta"), 2 * area);
+    child<QPushButton>(construction, QStringLiteral("FASADER"))->click();
+    QDialog* walls = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_wall")))
+        if (d->isVisible())
+            walls = d;
+    ASSERT_NE(walls, nullptr);
+    // Each facade of its own.
+    child<QRadioButton>(*walls, QStringLiteral("a_val_4_0"))->click();
+    const char* const boxes[4] = {"vs0_0", "vo0_0", "vv0_0", "vn0_0"};
+    for (int f = 0; f < 4; ++f)
+        type(*walls, QString::fromLatin1(boxes[f]), 2 * facades[f]);
+    child<QPushButton>(*walls, QStringLiteral("Ok"))->click();
+    child<QPushButton>(construction, QStringLiteral("Ok"))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(p.building.Kr_Totalyta, 2 * area);
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(p.building.Kr_Wall(f, 0), 2 * facades[f]) << f;
+
+    // The OK recalculated: the check's heat is the run's heat per m² of the larger building, and its
+    // specific energy the sum of its parts.
+    report.FillData();
+    const float heatAfter = boughtHeatPerM2();
+    EXPECT_NEAR(checked().Värme_ÄrVärde, heatAfter, 1e-3f * heatAfter);
+    const BBR_Class& c = checked();
+    EXPECT_NEAR(c.SpecifikEnergi_ÄrVärde, c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde, 0.01f);
+    EXPECT_EQ(report.value(QStringLiteral("SpecEnergi"))->text(), TwoDecimals(c.SpecifikEnergi_ÄrVärde));
+    // The same roof, base and windows over twice the floor: less heat per m² than before, not a figure
+    // that halved with the area.
+    EXPECT_LT(heatAfter, heatBefore);
+    EXPECT_GT(heatAfter, 0.6f * heatBefore);
+    report.close();
+}
+
+// The settings window opened from the check's report shows what the check used: the last run's
+// installed electric heating power in kW of the building, the zone of the project's climate (Göteborg,
+// zone IV, the start climate) and the limit the report gives.
+TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheLastRunsPowerZoneAndLimit)
+{
+    choose("MNUFile_new1");
+    // The office's production unit heating with electricity instead of district heat.
+    app->project().heatProduction.Unit(1)->Fuel().nr = 3;
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    app->calculate();
+    report.FillData();
+    const BBR_Class& c = checked();
+    // The office at 600 m² draws some tens of kW at its coldest class: electrically heated.
+    ASSERT_GT(c.Effekt_ÄrVärde, 5.0f);
+    EXPECT_LT(c.Effekt_ÄrVärde, 100.0f);
+    EXPECT_EQ(c.ElUppvärmt, 1);
+    EXPECT_EQ(c.ZON, 4);
+    QString power, zone, limitLine;
+    QTimer::singleShot(0, [&] {
+        BBR_Options& w = app->buildingDialogs().bbrOptions();
+        child<QCheckBox>(w, QStringLiteral("InstalledPower_Auto"))->setChecked(false);
+        child<QCheckBox>(w, QStringLiteral("InstalledPower_Auto"))->setChecked(true);
+        power = child(w, QStringLiteral("InstalledPower"))->text();
+        zone = child<QComboBox>(w, QStringLiteral("ZonCom"))->currentText();
+        limitLine = child<QLabel>(w, QStringLiteral("Add_1_desc_Label_0"))->text();
+        w.reject();
+    });
+    child<QPushButton>(report, QStringLiteral("ShowSetting"))->click();
+    EXPECT_EQ(power, Format(double(c.Effekt_ÄrVärde), QStringLiteral("0.0")));
+    EXPECT_EQ(zone, QStringLiteral("IV"));
+    EXPECT_TRUE(limitLine.contains(QStringLiteral("= ") + Format(double(c.SpecifikEnergi_Max), QStringLiteral("0.0"))))
+        << limitLine.toStdString() << " / " << c.SpecifikEnergi_Max;
+    report.close();
+}
+
+}  // namespace
