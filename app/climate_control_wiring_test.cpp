@@ -1,6 +1,9 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/ui/test_window_texts.h"
+#include "results/views/dim_effekt.h"
+#include "results/views/analysis_windows.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "input/air_handling_unit/v_cav.h"
@@ -14,6 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <array>
+#include <QGroupBox>
+#include <QGridLayout>
 #include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +121,73 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
 }
 
 // A system taken with the automatic flow choice gets the design flow the calculation gives for it.
+// The design-power panel of the window: the ventilation's share stands under the cooling power it is a
+// share of, and the heating power is the design power the design-power window shows for the same
+// calculation, following a lowered heat recovery.
+TEST_F(ClimateControlWiring, TheDesignPowerPanelAgreesWithTheDesignPowerWindow)
+{
+    choose("MNUFile_new1");
+    const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+    const auto panel = [&] {
+        choose("MNUVkv");
+        V_VAL* w = openClimateSystemWindow();
+        EXPECT_NE(w, nullptr);
+        std::array<double, 3> v{};
+        if (!w)
+            return v;
+        v = {number(climateChild<QLabel>(*w, "dimcool")->text()), number(climateChild<QLabel>(*w, "ventcool")->text()),
+             number(climateChild<QLabel>(*w, "dimheat")->text())};
+        // The rows: cooling, its ventilation share, heating.
+        auto* grid = qobject_cast<QGridLayout*>(climateChild<QGroupBox>(*w, "komframe")->layout());
+        EXPECT_NE(grid, nullptr);
+        if (grid) {
+            int row = -1, column = -1, rs = 0, cs = 0;
+            const char* order[3] = {"dimcool", "ventcool", "dimheat"};
+            for (int r = 0; r < 3; ++r) {
+                grid->getItemPosition(grid->indexOf(climateChild<QLabel>(*w, order[r])), &row, &column, &rs, &cs);
+                EXPECT_EQ(row, r) << order[r];
+            }
+        }
+        climateChild<QPushButton>(*w, "Cancel")->click();
+        return v;
+    };
+    const auto designWindow = [&] {
+        choose("MNU_DimEff");
+        DimEffekt& d = app->analysisWindows().designPower();
+        EXPECT_TRUE(d.isVisible());
+        const double total = std::max(number(climateChild<QLabel>(d, "EffTotal_0")->text()),
+                                      number(climateChild<QLabel>(d, "EffTotal_1")->text()));
+        climateChild<QPushButton>(d, "cancel")->click();
+        return total;
+    };
+    // Shown to the tenth above: 12.34 gives 12.4.
+    const auto tenthAbove = [](double x) { return std::floor(10 * x + 1) / 10; };
+    const std::array<double, 3> at80 = panel();
+    const double design80 = designWindow();
+    EXPECT_GT(design80, 0);
+    EXPECT_NEAR(at80[2], tenthAbove(design80), 0.051);
+    EXPECT_LE(at80[1], at80[0] + 1e-9);  // a share of the cooling power
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Verkningsgrad(1) = 60;
+    h.Kr_Verkningsgrad(2) = 60;
+    app->calculate();
+    const std::array<double, 3> at60 = panel();
+    const double design60 = designWindow();
+    EXPECT_GT(design60, design80);  // less recovered, more to heat the supply air
+    EXPECT_NEAR(at60[2], tenthAbove(design60), 0.051);
+    EXPECT_GT(at60[2], at80[2]);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(name);
+        choose("MNUVkv");
+        if (V_VAL* w = openClimateSystemWindow()) {
+            if (auto* frame = climateChild<QGroupBox>(*w, "komframe"))
+                testing::SaveScreenshot(*frame, QStringLiteral("design_power_panel_%1").arg(name.left(2)));
+            climateChild<QPushButton>(*w, "Cancel")->click();
+        }
+    }
+}
+
 TEST_F(ClimateControlWiring, OkGivesTheDesignFlowOfTheCalculation)
 {
     choose("MNUFile_new1");
@@ -366,10 +439,7 @@ TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
 {
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
-    QWidget* editor = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
-            editor = top;
+    QWidget* editor = visibleTopLevel("EnergiTillforsel");
     ASSERT_NE(editor, nullptr);
     auto* help = climateChild<QPushButton>(*editor, "Command2");
     ASSERT_NE(help, nullptr);
@@ -399,10 +469,7 @@ TEST_F(ClimateControlWiring, ARightClickOnTheFluidPowerWindowOpensTheLanguageToo
 {
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
-    QWidget* editor = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
-            editor = top;
+    QWidget* editor = visibleTopLevel("EnergiTillforsel");
     ASSERT_NE(editor, nullptr);
     QString toolFor, labelText;
     bool leftOpened = true;

@@ -6,6 +6,9 @@
 #include "core/settings/registry.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <vector>
 #include <QFileInfo>
 
 namespace kr7 {
@@ -221,6 +224,31 @@ void Adress::Change(int index, AdressSpecPtr entry)
     checkIndex(index);
     reg_[static_cast<std::size_t>(index)] = entry;
     properties_[static_cast<std::size_t>(index)] = std::move(entry);
+}
+
+void Adress::Reroot(const QString& from, const QString& to)
+{
+    const QString old = QDir::cleanPath(QDir::fromNativeSeparators(from));
+    const QString now = QDir::cleanPath(QDir::fromNativeSeparators(to));
+    if (old.isEmpty() || now.isEmpty())
+        return;
+    auto move = [&](const AdressSpecPtr& e) {
+        if (!e)
+            return;
+        const QString dir = QDir::cleanPath(QDir::fromNativeSeparators(e->Dir));
+        if (dir.compare(old, Qt::CaseInsensitive) == 0)
+            e->Dir = now;
+        else if (dir.startsWith(old + QLatin1Char('/'), Qt::CaseInsensitive))
+            e->Dir = now + dir.mid(old.size());
+    };
+    // The slots and the kinds' properties usually share their entries; each is moved once.
+    std::vector<AdressSpec*> moved;
+    for (const auto* table : {&properties_, &reg_})
+        for (const AdressSpecPtr& e : *table)
+            if (e && std::find(moved.begin(), moved.end(), e.get()) == moved.end()) {
+                move(e);
+                moved.push_back(e.get());
+            }
 }
 
 bool Adress::Reset(const QString& programFolder)

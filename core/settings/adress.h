@@ -146,6 +146,9 @@ public:
 
     // The defaults of every kind for the program folder P (no folder is made or tested). True.
     bool Reset(const QString& programFolder);
+    // Moves every folder of the table that lies in `from` (or is it) to the same place in `to`: the
+    // table of an installation that was moved.
+    void Reroot(const QString& from, const QString& to);
 
     // The folder of a kind, resolved: "*" gives an empty text; a folder that no longer exists is looked
     // for under the base data folder by its last part (or its last two parts when the last is InfoFiles).

@@ -349,6 +349,15 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
             const QString ini = QDir(SettingsFolder).filePath(kIniName);
             if (QFileInfo(ini).isFile()) {
                 loaded = Load_ProgramImage_ADM(ini, prompt);
+                // The settings file lies in the user's folder and may come from an installation that is
+                // gone (moved, installed elsewhere): the folders of that program folder move to this one's.
+                const QString was = Adress().Program()->Dir;
+                if (!was.isEmpty() && !env_.programFolder.isEmpty() && !sameFolder(was, env_.programFolder) &&
+                    !QFileInfo(was).isDir()) {
+                    Adress().Reroot(was, env_.programFolder);
+                    if (!Wsx.isEmpty() && sameFolder(Wsx, was))
+                        Wsx = env_.programFolder;
+                }
                 // A settings file found at a first start takes the language just picked.
                 if (!pickedLanguage.isEmpty() && DefinedLanguage().compare(pickedLanguage, Qt::CaseInsensitive) != 0) {
                     keepPickedLanguage();

@@ -488,6 +488,12 @@ TEST_F(Startup, AMovedInstallationTakesTheLanguageOfItsOwnDataFolder)
     EXPECT_EQ(t.DefinedLanguage(), QStringLiteral("Svenska"));
     EXPECT_EQ(t.Language().Strings(7963), QStringLiteral("Inställningsfil"));
     EXPECT_EQ(t.Adress().Language()->Dir, QDir(moved).filePath(QStringLiteral("Language")));
+    // The libraries' folders of the table moved with it.
+    EXPECT_EQ(t.Adress().Program()->Dir, moved);
+    EXPECT_TRUE(t.Adress().Climate()->Dir.startsWith(moved)) << t.Adress().Climate()->Dir.toStdString();
+    EXPECT_TRUE(t.Adress().People()->Dir.startsWith(moved)) << t.Adress().People()->Dir.toStdString();
+    // The user's own folders stay.
+    EXPECT_EQ(t.Adress().Ini()->Dir, config);
 }
 
 TEST_F(Startup, TheDecimalSignCheckSettlesTheOtherSignFromTheSystemFormat)

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -246,9 +247,10 @@ void V_VAL::build()
     dimcool_ = Named(new QLabel(komframe), QStringLiteral("dimcool"), 3342);
     dimheat_ = Named(new QLabel(komframe), QStringLiteral("dimheat"), 3344);
     ventcool_ = Named(new QLabel(komframe), QStringLiteral("ventcool"), 3346);
-    const int labelText[3] = {3341, 3343, 3345};
-    QLabel* values[3] = {dimcool_, dimheat_, ventcool_};
-    const int units[3] = {2, 4, 3};
+    // The ventilation's share is that of the cooling power: it stands under the cooling, the heating last.
+    const int labelText[3] = {3341, 3345, 3343};
+    QLabel* values[3] = {dimcool_, ventcool_, dimheat_};
+    const int units[3] = {2, 3, 4};
     for (int i = 0; i < 3; ++i) {
         auto* l = Named(new QLabel(komframe), QStringLiteral("Label2_%1").arg(i), labelText[i]);
         l->setWordWrap(true);
@@ -639,8 +641,11 @@ void V_VAL::showVentCool()
 {
     const int d = WeekType;
     const ProjectHvac& s = set_.hvac;
-    const double x = (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * s.Kr_SupplyAirFlow_Dim(d) /
-                     1215.6 * 1000.0;
+    double x = (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * s.Kr_SupplyAirFlow_Dim(d) /
+               1215.6 * 1000.0;
+    // The supply air's cooling at the design flow is a share of the design cooling power: never more
+    // than that power, and nothing without cooling.
+    x = std::clamp(x, 0.0, std::max(0.0, double(dimCool_)));
     ventcool_->setText(numberText(tenthAbove(x)));
 }
 

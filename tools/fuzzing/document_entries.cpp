@@ -4,6 +4,7 @@
 #include "tools/fuzzing/document_entries.h"
 
 #include "tools/fuzzing/default_prompt.h"
+#include "tools/fuzzing/entry_support.h"
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
@@ -42,34 +43,11 @@
 
 namespace kr7::fuzzing {
 
-// Its own namespace: the helpers' names are those of the other entries, built in one unit with them.
+// Its own namespace: built in one unit with the other entries, whose own helpers have names of theirs.
 namespace documents {
 namespace {
 
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
-
-QString freshFolder(const ReaderRunPlace& place, const QString& name)
-{
-    QDir dir(QDir(place.workFolder).filePath(name));
-    dir.removeRecursively();
-    QDir().mkpath(dir.path());
-    return dir.path();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using namespace support;
 
 // The bytes as a file of that name in a fresh folder of the work folder.
 QString inputFile(const ReaderRunPlace& place, const QString& folder, const QString& name, const QByteArray& bytes)
@@ -120,15 +98,6 @@ std::vector<QByteArray> writtenNotes(const ReaderRunPlace&)
 }
 
 // ---- Measure templates (.tot) ----
-
-TotalAnalysEnvironment analysisEnvironment(const QString& folder)
-{
-    TotalAnalysEnvironment env;
-    env.tempFolder = folder;
-    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-    env.clock = [] { return 42499.5; };
-    return env;
-}
 
 constexpr std::int32_t TemplateVersion = 201605;
 

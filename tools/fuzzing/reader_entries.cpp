@@ -2,6 +2,7 @@
 
 #include "tools/fuzzing/default_prompt.h"
 #include "tools/fuzzing/document_entries.h"
+#include "tools/fuzzing/entry_support.h"
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
@@ -66,11 +67,7 @@ namespace kr7::fuzzing {
 
 namespace {
 
-// Every language text is "T" and its number: the entries check behaviour, not wording.
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
+using namespace support;
 
 // The settings' owned objects are the model's own classes, as in the program.
 class ProgramLikeEnvironment : public SettingsEnvironment {
@@ -92,42 +89,6 @@ public:
     std::shared_ptr<ClimateLibPart> makeClimateLib() const override { return std::make_shared<ClimateLibClass>(); }
     std::shared_ptr<ClimatInfoPart> makeClimatInfo() const override { return std::make_shared<ClimatInfoClass>(); }
 };
-
-// An empty folder of that name below the work folder.
-QString freshFolder(const ReaderRunPlace& place, const QString& name)
-{
-    QDir dir(QDir(place.workFolder).filePath(name));
-    dir.removeRecursively();
-    QDir().mkpath(dir.path());
-    return dir.path();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    return f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-// The total analysis of the program: its case files in the work folder, and a fixed clock for the
-// measures it makes, so that every input starts from the same project.
-TotalAnalysEnvironment analysisEnvironment(const QString& folder)
-{
-    TotalAnalysEnvironment env;
-    env.tempFolder = folder;
-    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-    env.clock = [] { return 42499.5; };
-    return env;
-}
 
 // The objects of one running program around an open project, connected as the program connects them.
 struct Program {

@@ -192,6 +192,7 @@ int main(int argc, char** argv)
     if (outcome.complete) {
         AddYearFigures(out, *calc.context());
         AddRegulationFigures(out, calc.sections.CheckedBBR);
+        AddTotalAnalysisFigures(out, *calc.context(), *calc.heat);
     }
     out.insert(QStringLiteral("run_ms"), ms);
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);

@@ -1,5 +1,6 @@
 #include "tools/kr7calc/project_variables.h"
 
+#include "economy/total/total_run.h"
 #include "engine/aggregation/balance_parts.h"
 #include "engine/driver/calc_context.h"
 #include "model/envelope/um_class.h"
@@ -185,6 +186,17 @@ void AddRegulationFigures(QJsonObject& out, const BBR_Class& r)
     o.insert(QStringLiteral("um_w_m2k"), double(r.UM_Ärvärde));
     o.insert(QStringLiteral("um_limit"), double(r.UM_Max));
     out.insert(QStringLiteral("regulation"), o);
+}
+
+void AddTotalAnalysisFigures(QJsonObject& out, const CalcContext& ctx, const Primärenergi& heat)
+{
+    const CaseEnergies e = EnergiesOfCase(ctx.project, ctx.results, heat);
+    QJsonObject o;
+    o.insert(QStringLiteral("electricity"), double(e.el));
+    o.insert(QStringLiteral("bought_heat"), double(e.heat));
+    o.insert(QStringLiteral("bought_cooling"), double(e.cool));
+    o.insert(QStringLiteral("solar_cells"), double(e.solCell));
+    out.insert(QStringLiteral("total_analysis_case_kwh"), o);
 }
 
 }  // namespace kr7

@@ -10,6 +10,7 @@
 namespace kr7 {
 
 class BBR_Class;
+class Primärenergi;
 class ProjectModel;
 struct CalcContext;
 
@@ -19,5 +20,8 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx);
 // the installed electric heating power (kW of the building), the building code, category, zone,
 // limits and verdicts.
 void AddRegulationFigures(QJsonObject& out, const BBR_Class& checked);
+// The energies of the run as the total analysis books a case (kWh a year of the building: electricity,
+// bought heat, bought cooling, the solar cells' production), as its own routine gives them.
+void AddTotalAnalysisFigures(QJsonObject& out, const CalcContext& ctx, const Primärenergi& heat);
 
 }  // namespace kr7
