@@ -53,6 +53,8 @@
 #include "core/ui/window_stacking.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/envelope_loss.h"
+#include "core/base/conversions.h"
 #include "engine/driver/case_setup.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
@@ -537,6 +539,12 @@ void Application::makeProgramObjects()
         StoreSunFactors(sun, project_->kr);
     };
     module_->hooks.SaveProject = [this] { return saveProjectFile(); };
+    // A building without envelope or without heat loss cannot be calculated: activation tells so first.
+    module_->hooks.envelopeArea = [this] {
+        const auto& b = project_->building;
+        return CSng(double(b.Kr_Roof(0)) + b.Kr_Wall(0, 0) + b.Kr_Wall(1, 0) + b.Kr_Wall(2, 0) + b.Kr_Wall(3, 0));
+    };
+    module_->hooks.heatLossFactor = [this] { return BuildingHeatLossFactor(*project_, *prompt_); };
     module_->hooks.WriteArchFile = [this](const QString& path) {
         activeToModel();
         return WriteTemplateFile(*fileCtx_, *geometry_, path);
@@ -670,7 +678,7 @@ bool Application::mainWindowClosing()
     // be written is reported there). The run ended as it should: its marker goes, on every way out.
     mainWindow_->storePlacement(*settings_);
     QString folder;
-    settings_->saveIniFileOrReport(folder, *prompt_);
+    settings_->saveIniFileOrReport(folder, *prompt_, ProgramSettings::ExitSettingsVersion);
     forgetNotesWorkingCopy(QString());
     removeRunMarker();
     endProgram();

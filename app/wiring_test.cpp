@@ -196,6 +196,9 @@ TEST_F(Wired, ExitWithAnUnchangedProjectRemovesTheRunMarker)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
     EXPECT_TRUE(app->endRequested());
     EXPECT_FALSE(QFile::exists(marker));
+    // The settings go into their file with the exit's own version in its first two bytes.
+    EXPECT_EQ(ProgramSettings::settingsFileVersion(QDir(app->settings().SettingsFolder).filePath(QStringLiteral("KR7.INI"))),
+              ProgramSettings::ExitSettingsVersion);
 }
 
 TEST_F(Wired, AProjectThatCannotBeSavedAtExitIsToldAndKept)

@@ -365,10 +365,14 @@ public:
     // early and the user answered the corrupt-file question, Damaged when a line's key is not the one
     // expected at its place (reading stops there).
     static constexpr std::int16_t Damaged = 8;
+    // The version in the first line of the settings file: an ordinary save writes the first, the program's
+    // exit the second; both are read alike.
+    static constexpr std::int16_t SettingsVersion = 20071;
+    static constexpr std::int16_t ExitSettingsVersion = 20161;
     std::int16_t filing(TypedValueFile& file, std::int16_t direction, QString& description);
     // Writes KR7.INI in the folder (empty: the settings folder, which the argument then receives), through
     // a temporary file renamed over the old one. Raises FileError when the file cannot be written.
-    void SaveIniFile(QString& folder, Prompt& prompt, std::int16_t version = 20071);
+    void SaveIniFile(QString& folder, Prompt& prompt, std::int16_t version = SettingsVersion);
     void SaveIniFile(Prompt& prompt)
     {
         QString folder;
@@ -376,7 +380,7 @@ public:
     }
     // SaveIniFile for the windows that save the settings: a settings file marked read-only is written only
     // when the user agrees to clear the mark; a file that cannot be written is reported. True when written.
-    bool saveIniFileOrReport(QString& folder, Prompt& prompt, std::int16_t version = 20071);
+    bool saveIniFileOrReport(QString& folder, Prompt& prompt, std::int16_t version = SettingsVersion);
     // Reads KR7.INI at the path: 0 when there is no file, 6 when it ended early and the user chose to
     // recreate it (deleted; defaults of new settings), Damaged when it is damaged (the settings are back
     // at the values they had before reading; the file is left as it is), 1 otherwise. An older layout

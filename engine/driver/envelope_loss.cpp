@@ -39,34 +39,48 @@ void SetEnvelopeAreas(CalcContext& ctx)
     t.Lv_InnerSurfaceArea = inner;
 }
 
-void SetTotalUA(CalcContext& ctx)
+namespace {
+
+// The UA of each envelope part from the project's average-U-value record (a copy of it, recomputed) and
+// building values, and the ground UA in `baseUA`. `wasUnset`: the table held no total yet, and a record
+// without one then gives the small stand-in values instead (false is returned; `baseUA` is untouched).
+bool FillPartUA(const ProjectModel& project, envelope::UmClass& um, const envelope::BuildingEditValues& noEdit,
+                Prompt& prompt, bool wasUnset, Array<float, 1>& ua, float& baseUA)
 {
-    RunTables& s = ctx.tables;
-    EnvelopeLossTables& t = s.envelopeLoss;
-    const auto& b = ctx.project.building;
-    auto& ua = s.Lv_PartUA;
-
-    const bool wasUnset = ua(6) == -1.0f;
-    // The project's record keeps its own derived values: the run recomputes a copy of it.
-    t.Um = ctx.project.envelope.Um;
-    const std::int16_t hasTotal = t.Um.IntegratedCalc(0, {b, t.noEdit, ctx.prompt});
-
+    const auto& b = project.building;
+    um = project.envelope.Um;
+    const std::int16_t hasTotal = um.IntegratedCalc(0, {b, noEdit, prompt});
     if (wasUnset && hasTotal != 1) {
         for (int i = 0; i <= 4; ++i)
             ua(i) = 0.002f;
         ua(6) = 0.1f;
         ua(8) = 0;
         ua(0) = 0;
-    } else {
-        for (int i = 0; i <= 3; ++i) {
-            ua(i) = t.Um.Net_Direction_UA(i + 1);
-            ua(i + 9) = CSng(double(b.Kr_Window(i, 2)) * b.Kr_Window(i, 0) + double(b.Kr_PortUVal(i)) * b.Kr_PortArea(i));
-        }
-        ua(4) = t.Um.Total_UA(0);
-        ua(5) = t.Um.Total_UA(5);
-        s.Lv_BaseUA = t.Um.Total_UA(5);
-        ua(6) = CSng(double(ua(0)) + ua(1) + ua(2) + ua(3) + ua(4));
-        ua(8) = CSng(double(ua(9)) + ua(10) + ua(11) + ua(12));
+        return false;
+    }
+    for (int i = 0; i <= 3; ++i) {
+        ua(i) = um.Net_Direction_UA(i + 1);
+        ua(i + 9) = CSng(double(b.Kr_Window(i, 2)) * b.Kr_Window(i, 0) + double(b.Kr_PortUVal(i)) * b.Kr_PortArea(i));
+    }
+    ua(4) = um.Total_UA(0);
+    ua(5) = um.Total_UA(5);
+    ua(6) = CSng(double(ua(0)) + ua(1) + ua(2) + ua(3) + ua(4));
+    ua(8) = CSng(double(ua(9)) + ua(10) + ua(11) + ua(12));
+    baseUA = um.Total_UA(5);
+    return true;
+}
+
+}  // namespace
+
+void SetTotalUA(CalcContext& ctx)
+{
+    RunTables& s = ctx.tables;
+    EnvelopeLossTables& t = s.envelopeLoss;
+    auto& ua = s.Lv_PartUA;
+
+    const bool wasUnset = ua(6) == -1.0f;
+    // The project's record keeps its own derived values: the run recomputes a copy of it.
+    if (FillPartUA(ctx.project, t.Um, t.noEdit, ctx.prompt, wasUnset, ua, s.Lv_BaseUA)) {
         if (ctx.keep.Pl_ParamStudy == 1)
             ua(6) = CSng(double(ua(6)) * ctx.keep.Pv_ParamFactorUA);
         if (ua(6) < 0.1f)
@@ -74,6 +88,20 @@ void SetTotalUA(CalcContext& ctx)
     }
     if (ctx.keep.Pl_ScenarioItem(ScenarioItemEnvelopeUA) == 1)
         ua(6) = CSng(double(ua(6)) * ctx.keep.Pv_ScenarioFactor(ScenarioItemEnvelopeUA));
+}
+
+float BuildingHeatLossFactor(const ProjectModel& project, Prompt& prompt)
+{
+    envelope::UmClass um;
+    const envelope::BuildingEditValues noEdit;
+    Array<float, 1> ua{{0, 12}};
+    float baseUA = 0;
+    // As a run takes it (its table starts cleared, never unset): a part sum below 0.1 W/K gives way to the
+    // ground's UA.
+    FillPartUA(project, um, noEdit, prompt, false, ua, baseUA);
+    if (ua(6) < 0.1f)
+        ua(6) = baseUA;
+    return CSng(double(ua(6)) + ua(8));
 }
 
 void SetClassLossFactors(CalcContext& ctx, std::int16_t mode, std::int16_t c)

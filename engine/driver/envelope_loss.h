@@ -14,6 +14,8 @@
 namespace kr7 {
 
 struct CalcContext;
+class Prompt;
+class ProjectModel;
 
 // What the envelope steps derive during a run; the project keeps its own values untouched.
 struct EnvelopeLossTables {
@@ -37,6 +39,11 @@ void SetEnvelopeAreas(CalcContext& ctx);
 // 6 the total of 0..4 (scaled by a parametric study or a scenario, and replaced by the ground UA when it
 // is below 0.1), 9..12 windows and doors of the facades, 8 their total.
 void SetTotalUA(CalcContext& ctx);
+
+// The building's heat-loss factor in W/K as a run would take it from the project as it stands: the
+// transmission UA of the opaque parts (or the ground's, when theirs is below 0.1) plus that of the windows
+// and doors, without a study's or scenario's scaling. A project is not calculated while it is below 0.1.
+float BuildingHeatLossFactor(const ProjectModel& project, Prompt& prompt);
 
 // The loss factors of class c from the indoor temperatures of the class: mode 0 takes the highest
 // permitted temperatures (the lowest when the highest is 100 or more), any other mode the current ones

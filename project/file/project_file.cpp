@@ -191,6 +191,7 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     float v = 0.0f;
     int status = 0;
     bool reading = false;
+    bool bodyRead = false;  // the file is no 1995 project, whose body is not read
     auto fail = [&]() {
         information(ctx, {});
         const bool quiet = fs.Pl_Unattended != 0
@@ -241,6 +242,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
                                    Buttons::Ok);
             }
         }
+        // The body's readers may change v (an inner version field): what the file is was settled here.
+        bodyRead = v >= 199601.0f;
         if (ctx.services.readBegins)
             ctx.services.readBegins();
         reading = true;
@@ -298,7 +301,7 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     file.close();
     if (ctx.services.readEnds)
         ctx.services.readEnds(true);
-    if (v >= 199601.0f)
+    if (bodyRead)
         BringReadInputsIntoRange(ctx);
     // The opened project calculates with its own climate, whatever was loaded before (a standard-
     // climate place under the same climate number included); the reader skips a climate it holds.

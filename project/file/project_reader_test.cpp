@@ -582,6 +582,31 @@ TEST_F(Reader, InternalGainsOutsideTheWindowsRangesAreBroughtIntoRangeAndNamed)
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
 }
 
+// A version mark of the body that a damaged file gives as another number changes the version the body
+// is read as; the values read are still brought into their windows' ranges (found by the project fuzz
+// target: a cooling set point of -3.7e19 stayed after such an open).
+TEST_F(Reader, ValuesAreBroughtIntoRangeWhateverVersionTheBodysMarksGive)
+{
+    model.building.Kr_Wall(0, 0) = 1e30f;
+    const QByteArray bytes = saved();
+    const float version = 201605.0f;
+    const QByteArray mark(reinterpret_cast<const char*>(&version), sizeof version);
+    const float zero = 0.0f;
+    int opened = 0;
+    for (qsizetype at = bytes.lastIndexOf(mark); at > 4; at = bytes.lastIndexOf(mark, at - 1)) {
+        QByteArray damaged = bytes;
+        damaged.replace(at, mark.size(), QByteArray(reinterpret_cast<const char*>(&zero), sizeof zero));
+        open(damaged);
+        if (model.file.Pl_FileError != 0)
+            continue;
+        ++opened;
+        SCOPED_TRACE(at);
+        EXPECT_FALSE(FirstInputOutsideRange(model, texts)) << FirstInputOutsideRange(model, texts)->name.toStdString();
+        EXPECT_EQ(prompt.messages().filter(QStringLiteral("T8934")).size(), 1) << prompt.messages().join(u'|').toStdString();
+    }
+    EXPECT_GT(opened, 0);
+}
+
 TEST_F(Reader, AForcedVersionIsUsedOnce)
 {
     for (int V = -1; V <= 12; ++V)

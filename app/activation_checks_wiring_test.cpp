@@ -1,0 +1,72 @@
+// Opening a project as the user does (File › Open): a building whose roof and facades hold next to no
+// area, or whose envelope loses next to no heat, cannot be calculated; the user is told why and the
+// project is opened without a calculation.
+#include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
+#include "model/project/project_model.h"
+
+#include <QDir>
+
+using namespace kr7;
+
+namespace {
+
+using ActivationChecks = kr7::testing::WiredProgram;
+
+void NoEnvelopeArea(ProjectModel& m)
+{
+    auto& b = m.building;
+    b.Kr_Roof(0) = 0.01f;
+    for (int f = 0; f <= 3; ++f)
+        b.Kr_Wall(f, 0) = 0.01f;
+}
+
+void NoHeatLoss(ProjectModel& m)
+{
+    auto& b = m.building;
+    b.Kr_Roof(2) = 0;
+    b.Kr_Roof(6) = 0;
+    b.Kr_Base(2) = 0;
+    for (int f = 0; f <= 3; ++f) {
+        b.Kr_Wall(f, 2) = 0;
+        b.Kr_Window(f, 2) = 0;
+        b.Kr_PortUVal(f) = 0;
+    }
+}
+
+TEST_F(ActivationChecks, ABuildingWithoutAreaOrHeatLossIsToldAndNotCalculated)
+{
+    const Texts& texts = app->settings().Language();
+    struct Case {
+        const char* what;
+        void (*spoil)(ProjectModel&);
+        int told;  // the text that names the reason; 0: the project is calculated
+    };
+    for (const Case c : {Case{"an ordinary building", nullptr, 0}, Case{"roof and facades 0.05 m²", NoEnvelopeArea, 408},
+                         Case{"no U-value anywhere", NoHeatLoss, 410}}) {
+        SCOPED_TRACE(c.what);
+        choose("MNUFile_new1");
+        if (c.spoil)
+            c.spoil(app->project());
+        const QString path = QDir(root.path()).filePath(QString::fromLatin1(c.what) + QStringLiteral(".kr7"));
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_save");
+
+        app->activeProject().BackupTag.clear();
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_load");
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+        if (c.told == 0) {
+            EXPECT_FALSE(prompt.showed(texts.Strings(409))) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("AktivateProjGrunden 2"));
+        } else {
+            EXPECT_TRUE(prompt.showed(texts.Strings(c.told))) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.showed(texts.Strings(409)));
+            EXPECT_TRUE(app->activeProject().BackupTag.isEmpty()) << "no calculation after the message";
+        }
+    }
+}
+
+}  // namespace
