@@ -12,8 +12,10 @@
 #include "core/ui/window_openers.h"
 #include "input/runs/auto_calc.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/window/res.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QPushButton>
 #include <QScreen>
 
@@ -246,6 +248,35 @@ TEST_F(MenuLookupsWired, TheMenusHaveTheirLettersAndTheCommonEntriesTheirShortcu
         ASSERT_NE(a, nullptr) << c.entry;
         EXPECT_TRUE(a->shortcuts().contains(QKeySequence(c.key)) || a->shortcut() == QKeySequence(c.key)) << c.entry;
     }
+}
+
+// Edit > Copy (Ctrl+C) with the results window in front and one of its buttons focused puts the shown
+// figures on the clipboard, although the main window is the current form.
+TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    ASSERT_TRUE(res.isVisible());
+    QPushButton* button = nullptr;
+    for (QPushButton* b : res.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&res)) {
+            button = b;
+            break;
+        }
+    ASSERT_NE(button, nullptr);
+    app->mainWindow().activateWindow();
+    button->setFocus();
+    QApplication::processEvents();
+    QApplication::clipboard()->clear();
+    QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    copy->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.isEmpty());
+    EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
 }
 
 }  // namespace
