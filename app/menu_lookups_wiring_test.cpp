@@ -2,6 +2,8 @@
 // sources is an entry of the started program's main window, or an opener of its table. A name that
 // matches nothing is a command that silently does nothing (an "Exit" that does not end the program).
 #include "app/combined_run_host.h"
+#include "app/grunden.h"
+#include "core/settings/program_settings.h"
 #include "app/mainwindow/menu_tree.h"
 #include "app/runs_host.h"
 #include "app/test_function_form.h"
@@ -277,6 +279,28 @@ TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
     const QString copied = QApplication::clipboard()->text();
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+}
+
+// On a first start the main window fills the screen; a stored placement is taken back, kept on screen.
+TEST_F(MenuLookupsWired, TheMainWindowFillsTheScreenOnAFirstStartAndTakesBackItsPlace)
+{
+    Grunden& main = app->mainWindow();
+    EXPECT_TRUE(main.isMaximized());
+    const QRect free = main.screen()->availableGeometry();
+    EXPECT_EQ(main.size(), free.size());
+
+    main.showNormal();
+    ProgramSettings& s = app->settings();
+    const double perPixelX = 1440.0 / main.logicalDpiX(), perPixelY = 1440.0 / main.logicalDpiY();
+    s.Grunden_WindowState = 0;
+    s.Grunden_Left = std::int32_t(40 * perPixelX);
+    s.Grunden_Top = std::int32_t(30 * perPixelY);
+    s.Grunden_Width = std::int32_t(700 * perPixelX);
+    s.Grunden_Height = std::int32_t(5000 * perPixelY);  // taller than any screen
+    main.showPlaced(s);
+    EXPECT_FALSE(main.isMaximized());
+    EXPECT_EQ(main.width(), std::min(free.width(), std::max(700, main.minimumSizeHint().width())));
+    EXPECT_LE(main.height(), free.height());
 }
 
 }  // namespace
