@@ -57,9 +57,16 @@ QString DecodeFileChar(std::int16_t code)
     const int high = code / 128;
     if (low == kEscapeMarker && high > 0)
         return QString(ansiChar(high + kEscapeOffset));
-    QString out(substituteBack(low));
+    // A half that stands for a control character reads as the writer writes such a character ("~"): a
+    // control character read would be written as another text, and a field read, written and read
+    // again would differ (the widths of later fields follow some texts' lengths).
+    auto half = [](int part) {
+        const QChar c = substituteBack(part);
+        return c.unicode() < 32 ? QChar(kTilde) : c;
+    };
+    QString out(half(low));
     if (high != 0)
-        out.append(substituteBack(high));
+        out.append(half(high));
     return out;
 }
 

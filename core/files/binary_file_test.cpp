@@ -138,6 +138,27 @@ TEST(StringField, ControlCharactersAndCharactersOutsideTheCodePageDoNotTravel)
     EXPECT_EQ(m.file.readString(), QStringLiteral("a~b~c?"));
 }
 
+// A code whose half stands for a control character (a NUL low half, code 5) reads as "~", as the writer
+// writes a control character: the text then writes and reads back the same (found by the climate-control
+// system fuzz target, where a NUL read from a text came back as "~" and moved the fields after it).
+TEST(StringField, CodesOfControlCharactersReadAsTheWriterWritesThem)
+{
+    EXPECT_EQ(DecodeFileChar(128 * 'z'), QStringLiteral("~z"));
+    EXPECT_EQ(DecodeFileChar(5), QStringLiteral("~"));
+    EXPECT_EQ(DecodeFileChar(97 + 128 * 3), QStringLiteral("a~"));
+    for (const std::int16_t code : {std::int16_t(128 * 'z'), std::int16_t(5), std::int16_t(97 + 128 * 3)}) {
+        Memory m;
+        m.file.writeInteger(code);
+        m.file.writeInteger(0);
+        m.buffer.seek(0);
+        const QString read = m.file.readString();
+        Memory again;
+        again.file.writeString(read);
+        again.buffer.seek(0);
+        EXPECT_EQ(again.file.readString(), read) << code;
+    }
+}
+
 TEST(StringField, TwoCharacterCodesOfOlderWritersAreRead)
 {
     // low part 'a' (97), high part 'b' (98), then a substituted letter in the high part.

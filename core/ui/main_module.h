@@ -182,6 +182,8 @@ public:
     // fromFile is True (-1) when the project was just read from or written to its file: the results
     // window is then captioned with the file's name. Any other value (0, or the 1 of the start) names
     // the project text 222, a new project, unless the program was started with a text.
+    // The path under which the open project goes into the recent-project list.
+    QString recentListPath() const;
     void AktivateProj(std::int16_t fromFile, bool show);
     void AktivateProjPresent(std::int16_t fromFile, bool show);
     void AktivateProjAtStart(bool show) { AktivateProj(1, show); }
