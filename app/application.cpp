@@ -432,7 +432,7 @@ bool Application::start()
         registerFileType();
     if (setup_.startSequence)
         return runStartSequence(startFile);
-    mainWindow_->show();
+    mainWindow_->showPlaced(*settings_);
     return true;
 }
 
