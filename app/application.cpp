@@ -432,7 +432,7 @@ bool Application::start()
         registerFileType();
     if (setup_.startSequence)
         return runStartSequence(startFile);
-    mainWindow_->show();
+    mainWindow_->showPlaced(*settings_);
     return true;
 }
 
@@ -1405,7 +1405,7 @@ void Application::MNU_File_new_(std::int16_t type)
                 if (!module_->SaveProjectAs(name, 1))
                     return;
             } else {
-                SetMemory(*settings_, activeProject_.ProjectName,
+                SetMemory(*settings_, module_->recentListPath(),
                           [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
                 saveProjectFile();
             }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -193,6 +194,15 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
             EXPECT_TRUE(control<QCheckBox>(w, "ViewTable")->isChecked());
             EXPECT_TRUE(control<QWidget>(w, "TableBack")->isVisible());
             EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energier för dagnr = 200 i Wh/m²"));
+            // Enter in the day-number box keeps the window and switches to no other.
+            QLineEdit* dayBox = control<QLineEdit>(w, "Text1");
+            dayBox->setFocus();
+            dayBox->setText(QStringLiteral("41"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(dayBox, &enter);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(windows().year().isVisible());
+            EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energier för dagnr = 41 i Wh/m²"));
             // A series chosen: the table hides and its name shows.
             w.seriesActivated(18);
             EXPECT_FALSE(control<QWidget>(w, "TableBack")->isVisible());

@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +88,48 @@ TEST_F(EnergySupplyWiring, TheEditorStoresTheEfficiencyOnOkOnly)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Efficiency, 0.5f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// "Lägg till" opens its panel in place of the shown unit: the window keeps within the screen, and Enter
+// in the name box adds the unit as the panel's OK does.
+TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
+{
+    choose("MNUFile_new1");
+    const int before = app->project().heatProduction.NrOfUnits;
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    const int height = w->height();
+    child<QPushButton>(*w, "AddUnit")->click();
+    QApplication::processEvents();
+    auto* panel = child<QWidget>(*w, "SelectANewUnitPic");
+    ASSERT_TRUE(panel->isVisible());
+    // The panel takes the shown unit's place: the window does not grow.
+    EXPECT_LE(w->height(), height);
+    EXPECT_LE(w->minimumSizeHint().height(), height);
+    EXPECT_TRUE(child<QPushButton>(*w, "SelectANewUnitPicOk")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(*w, "ok")->isVisible());
+
+    // A heat pump, named and confirmed with the keyboard.
+    auto* types = child<QListWidget>(*w, "SelectANewUnitTypelist");
+    int pump = -1;
+    for (int i = 0; i < types->count(); ++i)
+        if (types->item(i)->text().contains(QStringLiteral("värmepump"), Qt::CaseInsensitive) ||
+            types->item(i)->text().contains(QStringLiteral("heat pump"), Qt::CaseInsensitive))
+            pump = i;
+    ASSERT_GE(pump, 0);
+    types->setCurrentRow(pump);
+    auto* name = child<QLineEdit>(*w, "SelectANewUnitText");
+    name->setFocus();
+    name->setText(QStringLiteral("VP berg"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(name, &enter);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(child<QWidget>(*w, "PropertySimple")->isVisible());
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("NrOfUnits"))->text(), QString::number(before + 1));
+    child<QPushButton>(*w, "cancel")->click();
 }
 
 TEST_F(EnergySupplyWiring, TheTariffButtonOpensTheTariffWindowOnTheShownUnit)

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -445,6 +446,34 @@ void Grunden::storePlacement(ProgramSettings& settings) const
     settings.Grunden_Width = std::int32_t(normal.width() * perPixelX);
     settings.Grunden_Height = std::int32_t(normal.height() * perPixelY);
     settings.Grunden_WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+}
+
+void Grunden::showPlaced(const ProgramSettings& settings)
+{
+    // The settings' design placement (100, 100, 10000 x 7000 twips): nothing stored yet.
+    const bool firstStart = settings.Grunden_Width == 10000 && settings.Grunden_Height == 7000 &&
+                            settings.Grunden_Left == 100 && settings.Grunden_Top == 100;
+    if (settings.Grunden_WindowState == 2 || firstStart) {
+        // The screen's size at once, so that what is placed over the window before the window manager
+        // has maximised it is placed for that size.
+        if (const QScreen* s = screen())
+            resize(s->availableGeometry().size());
+        showMaximized();
+        return;
+    }
+    const double perPixelX = 1440.0 / std::max(1, logicalDpiX());
+    const double perPixelY = 1440.0 / std::max(1, logicalDpiY());
+    QRect placed(int(settings.Grunden_Left / perPixelX), int(settings.Grunden_Top / perPixelY),
+                 int(settings.Grunden_Width / perPixelX), int(settings.Grunden_Height / perPixelY));
+    if (const QScreen* s = screen()) {
+        const QRect free = s->availableGeometry();
+        placed.setSize(placed.size().boundedTo(free.size()).expandedTo(QSize(400, 300)));
+        placed.moveLeft(std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width() + 1)));
+        placed.moveTop(std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height() + 1)));
+    }
+    resize(placed.size());
+    move(placed.topLeft());
+    show();
 }
 
 void Grunden::resizeEvent(QResizeEvent* event)

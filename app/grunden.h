@@ -82,6 +82,9 @@ public:
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;
+    // Shows the window where the settings placed it: maximised when it was, and on a first start (the
+    // settings' design size), so that it fills the screen; else at its stored place, kept on the screen.
+    void showPlaced(const ProgramSettings& settings);
 
     // Saves the enabled state of the main menus and disables them (while the welcome window is up), and
     // gives the saved states back.

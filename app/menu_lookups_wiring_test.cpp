@@ -2,6 +2,9 @@
 // sources is an entry of the started program's main window, or an opener of its table. A name that
 // matches nothing is a command that silently does nothing (an "Exit" that does not end the program).
 #include "app/combined_run_host.h"
+#include "app/grunden.h"
+#include "core/settings/program_settings.h"
+#include "app/mainwindow/menu_tree.h"
 #include "app/runs_host.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
@@ -12,14 +15,17 @@
 #include "core/ui/window_openers.h"
 #include "input/runs/auto_calc.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/window/res.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QPushButton>
 #include <QScreen>
 
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 namespace kr7 {
@@ -210,6 +216,92 @@ TEST_F(MenuLookupsWired, TheWatchFoldersExitEndsTheProgram)
     ASSERT_TRUE(w.isVisible());
     control<QPushButton>(w, QStringLiteral("ExitButton"))->click();
     EXPECT_TRUE(app->endRequested());
+}
+
+// The menu bar's menus open with Alt and their underlined letter in both languages, no two menus share a
+// letter, and the common entries carry the platform's shortcuts.
+TEST_F(MenuLookupsWired, TheMenusHaveTheirLettersAndTheCommonEntriesTheirShortcuts)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        std::map<QKeySequence, QString> taken;
+        for (const MenuTreeEntry& e : MainMenuTree()) {
+            if (e.level != 0 || e.tag == 0 || (e.flags & menu_flag::Hidden))
+                continue;
+            const QString caption = app->settings().Language().Strings(e.tag);
+            const QKeySequence letter = QKeySequence::mnemonic(caption);
+            if (QLatin1String(e.name) == QLatin1String("mnuFile")) {
+                EXPECT_FALSE(letter.isEmpty()) << caption.toStdString();
+            }
+            if (letter.isEmpty())
+                continue;
+            const auto [at, fresh] = taken.emplace(letter, caption);
+            EXPECT_TRUE(fresh) << caption.toStdString() << " and " << at->second.toStdString();
+        }
+    }
+    const struct { const char* entry; QKeySequence::StandardKey key; } common[] = {
+        {"MNUFile_load", QKeySequence::Open}, {"MNUFile_save", QKeySequence::Save},
+        {"MNUFile_save_as", QKeySequence::SaveAs}, {"MNUPrint", QKeySequence::Print},
+        {"MNUEdit_copy", QKeySequence::Copy}, {"MNUEdit_exit", QKeySequence::Quit},
+    };
+    for (const auto& c : common) {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(c.entry));
+        ASSERT_NE(a, nullptr) << c.entry;
+        EXPECT_TRUE(a->shortcuts().contains(QKeySequence(c.key)) || a->shortcut() == QKeySequence(c.key)) << c.entry;
+    }
+}
+
+// Edit > Copy (Ctrl+C) with the results window in front and one of its buttons focused puts the shown
+// figures on the clipboard, although the main window is the current form.
+TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    ASSERT_TRUE(res.isVisible());
+    QPushButton* button = nullptr;
+    for (QPushButton* b : res.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&res)) {
+            button = b;
+            break;
+        }
+    ASSERT_NE(button, nullptr);
+    app->mainWindow().activateWindow();
+    button->setFocus();
+    QApplication::processEvents();
+    QApplication::clipboard()->clear();
+    QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    copy->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.isEmpty());
+    EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+}
+
+// On a first start the main window fills the screen; a stored placement is taken back, kept on screen.
+TEST_F(MenuLookupsWired, TheMainWindowFillsTheScreenOnAFirstStartAndTakesBackItsPlace)
+{
+    Grunden& main = app->mainWindow();
+    EXPECT_TRUE(main.isMaximized());
+    const QRect free = main.screen()->availableGeometry();
+    EXPECT_EQ(main.size(), free.size());
+
+    main.showNormal();
+    ProgramSettings& s = app->settings();
+    const double perPixelX = 1440.0 / main.logicalDpiX(), perPixelY = 1440.0 / main.logicalDpiY();
+    s.Grunden_WindowState = 0;
+    s.Grunden_Left = std::int32_t(40 * perPixelX);
+    s.Grunden_Top = std::int32_t(30 * perPixelY);
+    s.Grunden_Width = std::int32_t(700 * perPixelX);
+    s.Grunden_Height = std::int32_t(5000 * perPixelY);  // taller than any screen
+    main.showPlaced(s);
+    EXPECT_FALSE(main.isMaximized());
+    EXPECT_EQ(main.width(), std::min(free.width(), std::max(700, main.minimumSizeHint().width())));
+    EXPECT_LE(main.height(), free.height());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 
+#include "core/ui/main_module.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -85,6 +88,31 @@ TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
         kr7::testing::SaveScreenshot(w, QStringLiteral("recent_files_") + other.left(2));
         w.cancel->click();
     });
+}
+
+// Saving the changed project when asked, on the way to opening or making another one, puts the project's
+// whole path at the top of the list, never its bare file name, which no menu entry could open.
+TEST_F(RecentFilesWiring, TheSaveQuestionOfOpenAndNewKeepsTheWholePath)
+{
+    for (const char* next : {"MNUFile_load", "MNUFile_new1"}) {
+        SCOPED_TRACE(next);
+        choose("MNUFile_new1");
+        const QString path = QDir(root.path()).filePath(QStringLiteral("Hus.kr7"));
+        prompt.file(path);
+        choose("MNUFile_save");
+        app->project().kr.Lv_PersonVärmeValue = 71.0f;
+        app->mainModule().StampProjectChange();
+        prompt.clear();
+        prompt.answer(Answer::Yes);
+        if (QLatin1String(next) == QLatin1String("MNUFile_load"))
+            prompt.file(path);
+        choose(next);
+        const ProgramSettings& s = app->settings();
+        ASSERT_GE(s.ProjectFileMemoryNrAct, 1);
+        for (int i = 1; i <= s.ProjectFileMemoryNrAct; ++i)
+            EXPECT_NE(s.projectFileMemoryEntry(i), QStringLiteral("Hus.kr7")) << "entry " << i;
+        EXPECT_EQ(QDir::cleanPath(s.projectFileMemoryEntry(1)), QDir::cleanPath(path));
+    }
 }
 
 }  // namespace

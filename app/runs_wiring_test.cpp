@@ -123,14 +123,33 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(created->sheet(multirun::InputSheet)->number(60, 2), double(app->project().building.Kr_Totalyta));
     EXPECT_EQ(created->sheet(multirun::InputSheet)->text(125, 1), QStringLiteral("END"));
 
-    fillColumns(path, 3, 3);
+    // The workbook as the program made it runs unchanged: its heat-file placeholder names no file.
     const ProjectModel before = app->project();
-    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
     control<QPushButton>(w, "Command2")->click();
-    // Row 124 still holds the placeholder: the missing heat file is told for both columns.
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    {
+        const std::optional<office::Workbook> ran = office::ReadXlsx(path);
+        ASSERT_TRUE(ran.has_value());
+        ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
+        EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
+    }
+
+    // A column that names a heat file that is not there is told by its letter; the run goes on.
+    fillColumns(path, 3, 3);
+    {
+        office::WorkbookChanges changes;
+        office::Sheet cells(multirun::InputSheet);
+        cells.setText(124, 3, QDir(root.path()).filePath(QStringLiteral("borta.kr7heat")));
+        changes.cells << cells;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
+    control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("B, C")));
+    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("C"))) << prompt.messages().last().toStdString();
+    EXPECT_FALSE(prompt.messages().last().contains(QStringLiteral("B,")));
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);

@@ -119,7 +119,7 @@ TEST_F(TotalWindowMenus, TheMenusHoldTheirEntriesInOrderAndEachOneActs)
     auto* bar = w.findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 3);
-    EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("Arkiv"));
+    EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&Arkiv"));  // with the letter that opens it
     EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("Redigera"));
     EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("Favoriter"));
     EXPECT_EQ(entries(file), (QStringList{"mnuLoad", "MnusaveAs", "Mnusave", "MNUhl1", "MNUImportText", "MNUh2",

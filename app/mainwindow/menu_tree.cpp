@@ -1,10 +1,12 @@
 #include "app/mainwindow/menu_tree.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
 #include <string_view>
 
 namespace kr7 {
@@ -274,6 +276,22 @@ std::vector<MenuTreeEntry> makeTree()
 
 bool isSeparator(const MenuTreeEntry& e) { return e.caption && QString::fromUtf8(e.caption) == QLatin1String("-"); }
 
+// The platform's own shortcuts for the common entries that the tree gives no keys of their own. New is
+// left out: the tree gives its keys to the edit menu's insert entry, and "Nytt" opens a submenu.
+std::optional<QKeySequence::StandardKey> standardKeyOf(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, QKeySequence::StandardKey> keys[] = {
+        {"MNUFile_load", QKeySequence::Open},
+        {"MNUFile_save", QKeySequence::Save},
+        {"MNUFile_save_as", QKeySequence::SaveAs},
+        {"MNUEdit_exit", QKeySequence::Quit},
+    };
+    for (const auto& [entry, key] : keys)
+        if (entry == name)
+            return key;
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<MenuTreeEntry>& MainMenuTree()
@@ -327,6 +345,8 @@ void BuildMainMenuTree(QMainWindow& main)
             action->setEnabled(false);
         if (e.keys)
             action->setShortcut(QKeySequence(QString::fromLatin1(e.keys)));
+        else if (const std::optional<QKeySequence::StandardKey> key = standardKeyOf(e.name))
+            action->setShortcuts(*key);
         if (menuEntryComesLater(action))
             action->setEnabled(false);
     }

@@ -174,7 +174,7 @@ bool Application::runStartSequence(const QString& startFile)
     calculateTimes(2, QStringLiteral("Starting KR7"));
     module_->RefreshSystemView();
     settings_->NewStart = 0;
-    mainWindow_->show();
+    mainWindow_->showPlaced(*settings_);
     QCoreApplication::processEvents();
 
     if (!startFile.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QTimer>
@@ -37,6 +38,20 @@ Message::Message(const Texts& texts, QWidget& mainWindow) : QFrame(&mainWindow),
     // The texts shown are the file's own news.
     Text->setProperty("DataText", true);
     hide();
+    main_.installEventFilter(this);
+}
+
+void Message::place()
+{
+    // Placed as the formula gives it, also at a negative place when the banner is the larger.
+    move((main_.width() - width()) / 2 - LeftOfCentre, (main_.height() - height()) / 2 - AboveCentre);
+}
+
+bool Message::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &main_ && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QFrame::eventFilter(watched, event);
 }
 
 void Message::showText(const QString& text)
@@ -44,8 +59,7 @@ void Message::showText(const QString& text)
     Stopme->stop();
     Text->setText(text);
     adjustSize();
-    // Placed as the formula gives it, also at a negative place when the banner is the larger.
-    move((main_.width() - width()) / 2 - LeftOfCentre, (main_.height() - height()) / 2 - AboveCentre);
+    place();
     show();
     raise();
     // The reader works on while the banner is up: it is drawn now, not when the work is done.

@@ -26,7 +26,12 @@ public:
     // Ends the banner 1.2 seconds from now.
     void stopSoon();
 
+protected:
+    // The banner keeps its place over the centre when the main window changes size under it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void place();
     QWidget& main_;
 };
 

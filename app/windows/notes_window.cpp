@@ -1,4 +1,5 @@
 #include "app/windows/notes_window.h"
+#include "core/files/system_helpers.h"
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -316,7 +317,7 @@ void Notes::Ok_Click()
     if (formatted()) {
         if (p.NotesTempFile.isEmpty())
             p.NotesTempFile = QDir(c_.tempFolder).filePath(
-                QStringLiteral("KR7_Notes_Temp") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
+                QStringLiteral("KR7_Notes_Temp") + TimeStampText()
                 + QStringLiteral(".rtf"));
         QString error;
         // Notes that cannot be written are said so and the window stays open: nothing is lost.

@@ -51,6 +51,23 @@ TEST(Units, Conversions)
     EXPECT_FLOAT_EQ(EnergySortValue(5, 8, 600), 0.0f);
 }
 
+// The whole-building units scale with the floor area; the per-m² units do not depend on it.
+TEST(Units, ConversionsAtTwoFloorAreas)
+{
+    struct Case {
+        float area;
+        float kW, W_m2, kWh, MWh, kWh_m2;  // of 12.5 W/m² and of 100000 Wh/m²
+    };
+    for (const Case c : {Case{600, 7.5f, 12.5f, 60000, 60, 100}, Case{2400, 30, 12.5f, 240000, 240, 100}}) {
+        SCOPED_TRACE(c.area);
+        EXPECT_FLOAT_EQ(PowerSortValue(12.5, 3, c.area), c.kW);
+        EXPECT_FLOAT_EQ(PowerSortValue(12.5, 0, c.area), c.W_m2);
+        EXPECT_FLOAT_EQ(EnergySortValue(100000, 5, c.area), c.kWh);
+        EXPECT_FLOAT_EQ(EnergySortValue(100000, 6, c.area), c.MWh);
+        EXPECT_FLOAT_EQ(EnergySortValue(100000, 1, c.area), c.kWh_m2);
+    }
+}
+
 TEST(Units, AirFlow)
 {
     NumberedTexts texts;

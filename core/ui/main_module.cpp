@@ -293,12 +293,19 @@ QString MainModule::projectFolder() const
     return settings ? settings->Adress().Project()->Dir : QString();
 }
 
+QString MainModule::recentListPath() const
+{
+    // After an activation the display name is the bare file name: the list keeps the whole path, so that
+    // its menu entry opens the file from any folder.
+    return project.Ps_AktuelProjectFile.isEmpty() ? project.ProjectName : project.Ps_AktuelProjectFile;
+}
+
 void MainModule::recordInRecentList()
 {
     // Recording a project file in the list also marks the open project as saved.
     auto markSaved = [this] { project.SavedStamp = project.ChangeStamp; };
     if (settings)
-        SetMemory(*settings, project.ProjectName, markSaved);
+        SetMemory(*settings, recentListPath(), markSaved);
     else
         markSaved();
 }

@@ -97,6 +97,9 @@ public:
     virtual PictureBox& Varak(int index) = 0;
     // Rebuilds the system view.
     virtual void ViewSystemSelect_Click() = 0;
+    // Puts the shown results on the clipboard: what the Edit menu's copy does with this window in front
+    // and no control of its own to copy from.
+    virtual void copyResults() {}
 };
 
 // The parts of the program that the shared routines call and that come with later subsystems. The
@@ -179,6 +182,8 @@ public:
     // fromFile is True (-1) when the project was just read from or written to its file: the results
     // window is then captioned with the file's name. Any other value (0, or the 1 of the start) names
     // the project text 222, a new project, unless the program was started with a text.
+    // The path under which the open project goes into the recent-project list.
+    QString recentListPath() const;
     void AktivateProj(std::int16_t fromFile, bool show);
     void AktivateProjPresent(std::int16_t fromFile, bool show);
     void AktivateProjAtStart(bool show) { AktivateProj(1, show); }

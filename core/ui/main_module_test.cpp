@@ -218,7 +218,8 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("save /p/Kontor.kr7")}));
-    EXPECT_EQ(settings.projectFileMemoryEntry(1), QStringLiteral("Kontor.kr7"));
+    // The list keeps the file's whole path, not the display name.
+    EXPECT_EQ(settings.projectFileMemoryEntry(1), QStringLiteral("/p/Kontor.kr7"));
     EXPECT_FALSE(project.hasUnsavedChanges());
 }
 

@@ -275,6 +275,7 @@ void EnergiTillforsel::build()
     // The shown unit.
     auto* right = new QVBoxLayout;
     auto* property = Named(new QGroupBox(this), QStringLiteral("PropertySimple"), 5219);
+    unitPanel_ = property;
     auto* propertyLayout = new QVBoxLayout(property);
     auto* heater = new QGridLayout;
     heater->addWidget(Named(new QLabel(property), QStringLiteral("HeaterTypeLabel"), 6934), 0, 0);
@@ -663,6 +664,7 @@ void EnergiTillforsel::build()
     auto* addButtons = new QHBoxLayout;
     addButtons->addStretch(1);
     auto* addOk = Named(new QPushButton(SelectANewUnitPic_), QStringLiteral("SelectANewUnitPicOk"), 286);
+    addOk_ = addOk;
     auto* addCancel = Named(new QPushButton(SelectANewUnitPic_), QStringLiteral("SelectANewUnitCancel"), 246);
     addButtons->addWidget(addOk);
     addButtons->addWidget(addCancel);
@@ -703,6 +705,7 @@ void EnergiTillforsel::build()
     }
     buttons->addStretch(1);
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
+    windowOk_ = ok;
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 246);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
@@ -948,7 +951,7 @@ void EnergiTillforsel::build()
     onClick(MoveUp_, [this] { MoveUp_Click(); });
     onClick(MoveDown_, [this] { MoveDown_Click(); });
     onClick(addOk, [this] { SelectANewUnitPicOk_Click(); });
-    onClick(addCancel, [this] { SelectANewUnitPic_->hide(); });
+    onClick(addCancel, [this] { showAddPanel(false); });
     onClick(ok, [this] { Ok_Click(); });
     onClick(SaveEdits_, [this] { SaveEdits_Click(); });
     onClick(DisscardEdits_, [this] { DisscardEdits_Click(); });
@@ -1027,7 +1030,7 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     shownUnitIndex_ = -99;
     shownOnce_ = 0;
     ResetAllEditMarks();
-    SelectANewUnitPic_->hide();
+    showAddPanel(false);
     VPTest2Pic_->hide();
     SSTab2_->show();
     oMyUnit_ = std::make_unique<PrimärEnergiUnits>();
@@ -1538,7 +1541,19 @@ void EnergiTillforsel::AddUnit_Click()
     if (SelectANewUnitReorder_->count() > 0)
         SelectANewUnitReorder_->setCurrentRow(0);
     SelectANewUnitPrioritet_[0]->setChecked(true);
-    SelectANewUnitPic_->show();
+    showAddPanel(true);
+    SelectANewUnitText_->setFocus();
+}
+
+void EnergiTillforsel::showAddPanel(bool open)
+{
+    // The add panel takes the place of the shown unit, so the window keeps its size, and Enter confirms
+    // the panel while it is open.
+    // The one goes before the other shows: both shown at once would make the window grow.
+    (open ? unitPanel_ : static_cast<QWidget*>(SelectANewUnitPic_))->hide();
+    (open ? static_cast<QWidget*>(SelectANewUnitPic_) : unitPanel_)->show();
+    addOk_->setDefault(open);
+    windowOk_->setDefault(!open);
 }
 
 void EnergiTillforsel::SelectANewUnitTypelist_Click()
@@ -1554,7 +1569,7 @@ void EnergiTillforsel::SelectANewUnitPicOk_Click()
     Primärenergi& w = *workPrim_;
     if (w.NrOfUnits >= Primärenergi::MaxUnits) {
         c_.prompt.message(c_.texts.Strings(5501), Buttons::Ok, Icon::None, windowTitle());
-        SelectANewUnitPic_->hide();
+        showAddPanel(false);
         return;
     }
     const int p = NewUnitPosition(SelectANewUnitReorder_->currentRow(), SelectANewUnitPrioritet_[1]->isChecked(),
@@ -1576,7 +1591,7 @@ void EnergiTillforsel::SelectANewUnitPicOk_Click()
     }
     if (w.UnitNr < w.NrOfUnits)
         w.UnitNr = w.NrOfUnits;
-    SelectANewUnitPic_->hide();
+    showAddPanel(false);
     shownUnitIndex_ = -99;
     {
         const bool wasLoading = std::exchange(loading_, true);
@@ -2165,7 +2180,7 @@ void EnergiTillforsel::MNUFile_LoadUnits_Click()
     NrOfUnits_Change();
     if (w.UnitNr > 1) {
         SelectANewUnitPrioritet_[0]->setChecked(true);
-        SelectANewUnitPic_->show();
+        showAddPanel(true);
     }
 }
 

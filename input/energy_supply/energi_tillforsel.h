@@ -114,6 +114,8 @@ public:
     void NrOfUnits_Change();
     void NrOfUnits_LostFocus();
     void AddUnit_Click();
+    // Opens or closes the add panel in place of the shown unit.
+    void showAddPanel(bool open);
     void SelectANewUnitPicOk_Click();
     void SubUnit_Click();
     void MoveUp_Click();
@@ -326,6 +328,9 @@ private:
     QPushButton* TaxaEdit_ = nullptr;
     QComboBox* SysTempMenyLista_ = nullptr;
     QGroupBox* SelectANewUnitPic_ = nullptr;
+    QWidget* unitPanel_ = nullptr;
+    QPushButton* addOk_ = nullptr;
+    QPushButton* windowOk_ = nullptr;
     QListWidget* SelectANewUnitTypelist_ = nullptr;
     QLineEdit* SelectANewUnitText_ = nullptr;
     QListWidget* SelectANewUnitReorder_ = nullptr;

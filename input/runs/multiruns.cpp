@@ -225,7 +225,7 @@ bool Multiruns::Command2_Click()
             told << c_.texts.Strings(BadCellText).arg(o.readError);
             continue;
         }
-        if (!QFileInfo(o.heatFile).isFile())
+        if (multirun::NamesHeatFile(o.heatFile) && !QFileInfo(o.heatFile).isFile())
             noHeatFile << o.letters;
         if (!o.calculated) {
             told << c_.texts.Strings(NotCalculatedText).arg(o.letters, o.runError);

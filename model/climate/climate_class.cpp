@@ -148,7 +148,7 @@ std::int16_t ClimateClass::LoadFromFile(std::int32_t climateNr, BinaryFile& file
 {
     Fuktkompensering = 0.3f;
     if (climateNr == -1) {
-        prompt.message(texts.Strings(9212), Buttons::Ok);
+        prompt.message(QStringLiteral("Unset climatefile"), Buttons::Ok);
         return 0;
     }
     if (isBuiltIn(climateNr)) {

@@ -44,7 +44,7 @@ TEST(ClimateClass, BuiltInClimatesReadNothing)
     EXPECT_EQ(c.Name, QStringLiteral("Växjö (Kronhjorten)"));
     EXPECT_TRUE(prompt.messages().isEmpty());
     c.LoadFromFile(-1, file, prompt, texts);
-    EXPECT_EQ(prompt.messages(), QStringList{"T9212"});
+    EXPECT_EQ(prompt.messages(), QStringList{"Unset climatefile"});
 }
 
 TEST(ClimateClass, ReadsTheClimateFileHead)

@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "model/results/month_results.h"
 #include "model/results/primary_energy_reader.h"
 #include "model/results/result_table_rows.h"
@@ -41,9 +42,12 @@ float DetailedData_Class::Text(std::int16_t Row, std::int16_t Column) const
 
 QString DetailedData_Class::headerCaption(int Column) const
 {
-    if (TableType == 0)
-        return QString::fromLatin1(Column >= 0 && Column <= 12 ? MonthCaptions[Column] : "Unknown");
-    return QString::fromLatin1(Column >= 0 && Column <= 8 ? YearCaptions[Column] : "Unknown");
+    const int last = TableType == 0 ? 12 : 8;
+    if (Column < 0 || Column > last)
+        return QStringLiteral("Unknown");
+    if (headerTexts_)
+        return headerTexts_->Strings(TableType == 0 ? MonthHeaderTexts[std::size_t(Column)] : YearHeaderTexts[std::size_t(Column)]);
+    return QString::fromLatin1(TableType == 0 ? MonthCaptions[Column] : YearCaptions[Column]);
 }
 
 void DetailedData_Class::SetLabel(ResultLabel& label, const QString& LabelType, std::int16_t Row,

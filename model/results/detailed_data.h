@@ -8,11 +8,19 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace kr7 {
 
+// The language texts of the column headers: the months' table (the year, then January to December) and
+// the year table's day-type groups (total, workdays, holidays, each whole day, day-time, night-time).
+inline constexpr std::array<int, 13> MonthHeaderTexts = {9813, 9814, 9815, 9816, 9817, 9818, 9819,
+                                                         9820, 9821, 9822, 9823, 9824, 9825};
+inline constexpr std::array<int, 9> YearHeaderTexts = {9813, 6643, 6644, 6645, 6646, 6647, 6648, 6649, 6650};
+
 class Prompt;
+class Texts;
 
 // A label of the table's window, as the table sets it.
 class ResultLabel {
@@ -54,8 +62,12 @@ public:
     void SetTotalColumn(const ResultTableSources& sources, std::int16_t Column, std::int16_t DP);
     void SetColumn(const ResultTableSources& sources, std::int16_t Column, std::int16_t DP);
 
-    // The caption of a column header for the current table type.
+    // The caption of a column header for the current table type: the language's text of the month or
+    // the day-type group when language texts are given, the Swedish caption otherwise, and "Unknown" for
+    // a column the table type has not.
     QString headerCaption(int Column) const;
+    // The language of the header captions (nothing: the built-in Swedish captions).
+    void setHeaderTexts(const Texts* texts) { headerTexts_ = texts; }
 
 private:
     void fillColumn(const ResultTableSources& sources, std::int16_t Column, std::int16_t DP, bool solarFirst);
@@ -63,6 +75,7 @@ private:
     Array<float, 2> values_;
     Array<QString, 2> texts_;
     Array<float, 2> et_;
+    const Texts* headerTexts_ = nullptr;
 };
 
 }  // namespace kr7

@@ -1,4 +1,5 @@
 #include "project/defaults/project_defaults.h"
+#include "core/files/system_helpers.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
@@ -660,7 +661,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
         h.HvacDayData(d).SetFromOld(d, h.Bl_TwoFlow, h.Kr_Systemval, ctx.USERDAY_I);
     const QString folder = ctx.tempFolder.isEmpty() ? QDir::tempPath() : ctx.tempFolder;
     m.bs.NotesTempFile = QDir(folder).filePath(QStringLiteral("KR7_Notes_Temp") +
-                                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                               TimeStampText() +
                                                QStringLiteral(".rtf"));
     m.bs.Kr_NoteMode = 0;
     m.bs.Ps_NotesFile.clear();

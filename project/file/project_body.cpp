@@ -1,4 +1,5 @@
 #include "project/file/project_body.h"
+#include "core/files/system_helpers.h"
 
 #include "model/climate/climate_zone.h"
 
@@ -1140,7 +1141,7 @@ void Body::latePart(const QString& projectPath)
     else k.Lv_PersonVärmeValue = 80.0f;
     if (rd)
         m.bs.NotesTempFile = QDir(c.tempFolder).filePath(
-            QStringLiteral("KR7_Notes_Temp") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
+            QStringLiteral("KR7_Notes_Temp") + TimeStampText()
             + QStringLiteral(".rtf"));
     if (!rd || v > 201203.0f) {
         if (!rd)

@@ -12,6 +12,7 @@
 #include "core/ui/window_openers.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/results/detailed_data.h"
 #include "model/results/month_results.h"
 #include "model/results/month_values.h"
 #include "model/results/primary_energy_reader.h"
@@ -114,9 +115,33 @@ const GroupLabel GroupLabels[] = {
     {"Label4_0", 6638, 16, 2}, {"Label3_0", 6639, 18, 8},
 };
 
-// Column headings: the month table's and the year table's.
-constexpr int MonthHeadTexts[13] = {9813, 9814, 9815, 9816, 9817, 9818, 9819, 9820, 9821, 9822, 9823, 9824, 9825};
-constexpr int YearHeadTexts[9] = {9813, 6643, 6644, 6645, 6646, 6647, 6648, 6649, 6650};
+// A column heading of the window as the detailed table sets it.
+class HeadLabel : public ResultLabel {
+public:
+    explicit HeadLabel(QLabel* label) : label_(label) {}
+    void setCaption(const QString& caption) override { label_->setText(caption); }
+    void setVisible(bool visible) override { label_->setVisible(visible); }
+    void setFontSize(int points) override
+    {
+        QFont font = label_->font();
+        font.setPointSizeF(points);
+        label_->setFont(font);
+    }
+
+private:
+    QLabel* label_;
+};
+
+// A column heading of the printed sheet: what the detailed table sets, kept for the print.
+class PrintedHead : public ResultLabel {
+public:
+    void setCaption(const QString& caption) override { caption_ = caption; }
+    void setVisible(bool visible) override { visible_ = visible; }
+    void setFontSize(int points) override { points_ = points; }
+    QString caption_;
+    bool visible_ = true;
+    int points_ = 7;
+};
 
 // Titles of a unit's four rows: radiators, ventilation, hot water, total.
 constexpr int UnitUseTexts[4] = {1531, 4347, 818, 2872};
@@ -196,11 +221,6 @@ MonthData::MonthData(MonthDataContext context, MonthTableChoice& choice, QWidget
 
 MonthData::~MonthData() = default;
 
-QString MonthData::caption(int textNumber) const
-{
-    return c_.texts.Strings(textNumber);
-}
-
 void MonthData::build()
 {
     auto* layout = new QVBoxLayout(this);
@@ -232,6 +252,7 @@ void MonthData::build()
                     choice_.Sort = index;
                 else if (array == QLatin1String("Periody"))
                     choice_.Period = index;
+                selectFromOptions(detailed());
                 dataval();
                 if (array == QLatin1String("Periody"))
                     partSet_->setVisible(index == 1);
@@ -351,7 +372,7 @@ void MonthData::buildDaysPanel(QWidget* panel)
     grid->addWidget(Named(new QLabel(panel), QStringLiteral("Label1_0"), 6628), 0, 0, 1, 13);
     dayFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts, this);
     for (int m = 0; m <= 12; ++m) {
-        grid->addWidget(Named(new QLabel(panel), QStringLiteral("TPartL_%1").arg(m), MonthHeadTexts[m]), 1, m);
+        grid->addWidget(Named(new QLabel(panel), QStringLiteral("TPartL_%1").arg(m), MonthHeaderTexts[std::size_t(m)]), 1, m);
         auto* box = Named(new QLineEdit(panel), QStringLiteral("TPart_%1").arg(m));
         box->setMaximumWidth(48);
         tPart_[std::size_t(m)] = box;
@@ -363,7 +384,7 @@ void MonthData::buildDaysPanel(QWidget* panel)
         // A month has at most its own days of operation.
         const std::size_t index = std::size_t(m);
         dayFields_->add(
-            box, [m](const Texts& texts) { return texts.Strings(MonthHeadTexts[m]); }, 0.0,
+            box, [m](const Texts& texts) { return texts.Strings(MonthHeaderTexts[std::size_t(m)]); }, 0.0,
             MonthTableValues::OperatingDays(m), [this, index] { return double(days_[index]); },
             [this, index](double v) { days_[index] = float(v); });
         connect(box, &QLineEdit::textChanged, this, [this] { updateDaysTotal(); });
@@ -408,6 +429,7 @@ void MonthData::load()
     SetFormLanguageTexts(*this, c_.texts);
     options_[QStringLiteral("TableType__0")]->setChecked(true);
     choice_.TableType = 0;
+    selectFromOptions(detailed());
     // The cooling total counts as electricity when the cooling is not the plain machine cooling of both
     // day types (a factor counts as 1 only when it is exactly 1).
     const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
@@ -477,6 +499,43 @@ void MonthData::unitRows(int units, const Primärenergi* heat)
     }
 }
 
+DetailedData_Class& MonthData::detailed()
+{
+    if (!detailed_) {
+        detailed_ = std::make_unique<DetailedData_Class>();
+        detailed_->setHeaderTexts(&c_.texts);
+    }
+    return *detailed_;
+}
+
+std::int16_t MonthData::chosen(const char* array) const
+{
+    for (std::int16_t i = 0;; ++i) {
+        const auto it = options_.find(QStringLiteral("%1_%2").arg(QString::fromLatin1(array)).arg(i));
+        if (it == options_.end())
+            return 0;
+        if (it->second->isChecked())
+            return i;
+    }
+}
+
+void MonthData::selectFromOptions(DetailedData_Class& d) const
+{
+    d.DayPart = chosen("DayPart_");
+    d.Sort = chosen("Sort_");
+    d.Types = chosen("Types_");
+    d.TableType = chosen("TableType_");
+}
+
+void MonthData::storeTotals(DetailedData_Class& d) const
+{
+    // The totals the "EL" boxes compose (electricity, heat, cooling), by column.
+    d.EtZero();
+    for (std::int16_t r = 0; r < 3; ++r)
+        for (std::int16_t i = 0; i <= 12; ++i)
+            d.setET(r, i, values_.Value(std::int16_t(24 + r), i));
+}
+
 void MonthData::dataval()
 {
     if (building_)
@@ -484,6 +543,7 @@ void MonthData::dataval()
     building_ = true;
     try {
         const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
+        const ProgramSettings& s = c_.settings;
         MonthValueToShow_Class table;
         int units = 0;
         if (in && in->CalcResult && in->MonthResults && in->heat) {
@@ -491,9 +551,9 @@ void MonthData::dataval()
             const ResultTableSources sources{*in->CalcResult, *in->MonthResults, reader,
                                              in->HolidayDiffers, in->Kr_Totalyta, in->USERDAY_I};
             table.Start(sources);
+            detailed().SetValue(sources, detailed().DayPart, s.ResDecimals);
             units = in->heat->NrOfUnits;
         }
-        const ProgramSettings& s = c_.settings;
         const MonthTableSettings settings{s.UseEnergyCost, s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool,
                                           in ? in->Kr_Totalyta : 0.0f};
         // The year values of the day types alone, for the year table.
@@ -514,15 +574,10 @@ void MonthData::dataval()
         values_.Fill(source, choice_, isEl, settings, days);
 
         corner_->setText(MonthTableHeading(choice_, s.UseEnergyCost, s.EnergyCostSort, c_.texts));
-        for (int i = 0; i <= 12; ++i) {
-            QLabel* head = heads_[std::size_t(i)];
-            if (choice_.TableType == 0) {
-                head->setText(caption(MonthHeadTexts[i]));
-                head->setVisible(true);
-            } else {
-                head->setText(i <= 8 ? caption(YearHeadTexts[i]) : QString());
-                head->setVisible(i <= 8);
-            }
+        storeTotals(detailed());
+        for (std::int16_t i = 0; i <= 12; ++i) {
+            HeadLabel head(heads_[std::size_t(i)]);
+            detailed().SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
         }
         unitRows(units, in ? in->heat : nullptr);
         for (std::int16_t row : MonthTableValues::Rows())
@@ -592,9 +647,32 @@ void MonthData::Print_Click()
         }
     }
     printout.corner = MonthTablePrintHeading(choice_, c_.settings.UseEnergyCost, c_.settings.EnergyCostSort, c_.texts);
-    for (int i = 0; i <= 12; ++i)
-        if (heads_[std::size_t(i)]->isVisibleTo(this))
-            printout.heads.push_back(heads_[std::size_t(i)]->text());
+    // The sheet's own detailed table, set to the chosen options, writes the sheet's headings.
+    if (!printDetailed_) {
+        printDetailed_ = std::make_unique<DetailedData_Class>();
+        printDetailed_->setHeaderTexts(&c_.texts);
+    }
+    DetailedData_Class& d = *printDetailed_;
+    selectFromOptions(d);
+    storeTotals(d);
+    try {
+        const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
+        if (in && in->CalcResult && in->MonthResults && in->heat) {
+            const HeatModelReader reader(*in->heat);
+            d.SetValue({*in->CalcResult, *in->MonthResults, reader, in->HolidayDiffers, in->Kr_Totalyta, in->USERDAY_I},
+                       d.DayPart, c_.settings.ResDecimals);
+        }
+    } catch (const std::exception&) {
+        // The window has shown the calculation's failure already; the sheet prints what the window shows.
+    }
+    for (std::int16_t i = 0; i <= 12; ++i) {
+        PrintedHead head;
+        d.SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
+        if (head.visible_) {
+            printout.heads.push_back(head.caption_);
+            printout.headPoints = head.points_;
+        }
+    }
     for (const RowLook& look : Looks) {
         if (!titles_.at(look.row)->isVisibleTo(this))
             continue;

@@ -28,6 +28,7 @@ namespace kr7 {
 class MonthResultGrid;
 class NumberFields;
 class PrintEngine;
+class DetailedData_Class;
 class Primärenergi;
 class ProgramSettings;
 class Prompt;
@@ -101,7 +102,12 @@ private:
     void setRowVisible(int row, bool visible);
     void storeDays();
     void updateDaysTotal();
-    QString caption(int textNumber) const;
+    // The window's detailed table, made on first use.
+    DetailedData_Class& detailed();
+    // The index of the chosen button of an option array.
+    std::int16_t chosen(const char* array) const;
+    void selectFromOptions(DetailedData_Class& d) const;
+    void storeTotals(DetailedData_Class& d) const;
 
     MonthDataContext c_;
     MonthTableChoice& choice_;
@@ -121,6 +127,8 @@ private:
     std::array<QLineEdit*, 13> tPart_{};
     std::unique_ptr<NumberFields> dayFields_;
     bool building_ = false;
+    std::unique_ptr<DetailedData_Class> detailed_;
+    std::unique_ptr<DetailedData_Class> printDetailed_;  // the print layout's own
 };
 
 // A caption read as the export reads numbers: every comma is a decimal point, blanks are skipped, the

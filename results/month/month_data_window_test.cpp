@@ -277,6 +277,60 @@ TEST_F(MonthTable, ThePrintedSheetCarriesTheShownFigures)
     EXPECT_TRUE(texts.contains(control<QLabel>(QStringLiteral("Res7_0"))->text()));
 }
 
+// The column headings follow the table type: the months in 8 points, or the nine day-type groups in
+// 6 points with the last four columns hidden; the printed sheet's headings follow the same rule.
+TEST_F(MonthTable, TheHeadingsFollowTheTableType)
+{
+    settings.prints().preview = false;
+    engine.printer().setSink({});
+    struct Case {
+        const char* file;
+        const char* option;
+        const char* first;  // the heading of column 1
+        const char* fifth;  // of column 5
+        double points;
+        int shown;
+    };
+    const Case cases[] = {
+        {"Svenska.cod", "TableType__1", "Total Dag", "Vardag Natt", 6, 9},
+        {"Svenska.cod", "TableType__0", "Jan", "Maj", 8, 13},
+        {"English.cod", "TableType__1", "Total day", nullptr, 6, 9},
+        {"English.cod", "TableType__0", "Jan", "May", 8, 13},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + " " + k.option);
+        kr7::testing::ShippedLanguageTable language{QString::fromLatin1(k.file)};
+        ASSERT_TRUE(language.loaded());
+        open(language.texts());
+        control<QRadioButton>(QStringLiteral("TableType__1"))->click();
+        control<QRadioButton>(QString::fromLatin1(k.option))->click();
+        EXPECT_EQ(control<QLabel>(QStringLiteral("MyLabel_1"))->text(), QString::fromUtf8(k.first));
+        if (k.fifth) {
+            EXPECT_EQ(control<QLabel>(QStringLiteral("MyLabel_5"))->text(), QString::fromUtf8(k.fifth));
+        }
+        int shown = 0;
+        for (int i = 0; i <= 12; ++i) {
+            QLabel* head = control<QLabel>(QStringLiteral("MyLabel_%1").arg(i));
+            EXPECT_DOUBLE_EQ(head->font().pointSizeF(), k.points) << i;
+            shown += head->isVisibleTo(window.get()) ? 1 : 0;
+        }
+        EXPECT_EQ(shown, k.shown);
+        EXPECT_EQ(control<QLabel>(QStringLiteral("Res1_12"))->isVisibleTo(window.get()), k.shown == 13);
+
+        engine.printer().clearLastDocument();
+        control<QPushButton>(QStringLiteral("Print"))->click();
+        ASSERT_TRUE(engine.printer().lastDocument().has_value());
+        int printed = 0;
+        for (const PageOp& op : engine.printer().lastDocument()->pages[0].ops)
+            if (op.kind == PageOp::Kind::Text && op.text == QString::fromUtf8(k.first)) {
+                EXPECT_DOUBLE_EQ(op.fontSize, k.points);
+                ++printed;
+            }
+        EXPECT_EQ(printed, 1);
+        EXPECT_TRUE(prompt.shown().empty());
+    }
+}
+
 TEST_F(MonthTable, BeforeACalculationTheTableShowsZeros)
 {
     calculated = false;

@@ -42,7 +42,7 @@ void drawSheet(PrintEngine& engine, const SheetHeaderSource& header, const Month
     engine.PrintTextLine(t.corner, MonthTableLeft, top, TitleWidth, RowHeight, FontSize, true, false, 1, 0);
     for (std::size_t c = 0; c < t.heads.size(); ++c)
         engine.PrintTextLine(t.heads[c], MonthTableLeft + TitleWidth + columnWidth * double(c), top, columnWidth,
-                             RowHeight, FontSize, true, false, 1, 0);
+                             RowHeight, t.headPoints, true, false, 1, 0);
     double rowTop = top + RowHeight + 0.05;
     for (const MonthTablePrintout::Row& row : t.rows) {
         surface.FilledBox(MonthTableLeft * sx, rowTop * sy, (MonthTableLeft + MonthTableWidth) * sx,

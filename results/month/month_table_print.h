@@ -19,6 +19,7 @@ struct MonthTablePrintout {
     std::vector<std::pair<QString, QString>> choices;
     QString corner;              // the table heading (quantity and unit)
     std::vector<QString> heads;  // the column headings shown
+    double headPoints = 7;       // their font size
     struct Row {
         QString title;
         QRgb colour = 0xFFFFFF;

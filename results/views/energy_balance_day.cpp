@@ -71,6 +71,8 @@ void EnergybalanceDay::build()
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(periods[i]), this);
         b->setObjectName(QStringLiteral("ChangePeriod_%1").arg(i));
+        // Enter in the day-number box shows that day's table; it never switches to another window.
+        b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { ChangePeriod_Click(i); });
         bar->addWidget(b);
     }

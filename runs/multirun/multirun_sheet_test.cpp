@@ -148,6 +148,16 @@ TEST(MultiRunSheet, AColumnReadsBackIntoTheModelAndItsRoomType)
     EXPECT_TRUE(ReadColumn(ignored, 1, QStringLiteral("B"), column({{62, QStringLiteral("x")}, {104, QStringLiteral("y")}})).ok());
 }
 
+TEST(MultiRunSheet, OnlyARealEntryNamesAHeatFile)
+{
+    const struct { const char* entry; bool names; } cases[] = {
+        {"FILE", false}, {" file ", false}, {"", false}, {"   ", false},
+        {"/home/u/värme.dat", true}, {"FILE2", true}, {"C:\\KR7\\heat.bin", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesHeatFile(QString::fromUtf8(c.entry)), c.names) << c.entry;
+}
+
 TEST(MultiRunSheet, AnOutputColumnIsClearedAndFilledInTheChosenUnits)
 {
     SheetTexts texts;
