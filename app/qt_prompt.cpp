@@ -65,7 +65,8 @@ Answer toAnswer(int button, Buttons buttons)
 
 QString startPath(const FileChoice& c)
 {
-    if (c.fileName.isEmpty())
+    // A pattern ("*.kr7") is no name: the filter shows the files it matches, the name field stays empty.
+    if (c.fileName.isEmpty() || c.fileName.contains(QLatin1Char('*')) || c.fileName.contains(QLatin1Char('?')))
         return c.folder;
     return c.folder.isEmpty() ? c.fileName : QDir(c.folder).filePath(c.fileName);
 }

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
@@ -65,4 +68,22 @@ TEST(QtPrompt, AMessageIsAsWideAsItsTitle)
     });
     prompt.message(QStringLiteral("x"), kr7::Buttons::Ok, kr7::Icon::Exclamation, title);
     EXPECT_GE(width, needed + 100);
+}
+
+TEST(QtPrompt, ASaveDialogProposedAPatternStartsWithAnEmptyName)
+{
+    QTemporaryDir folder;
+    for (const auto& [proposed, shown] : {std::pair{"*.kr7", ""}, std::pair{"Kontor.kr7", "Kontor.kr7"}}) {
+        kr7::QtPrompt prompt;
+        QString name = QStringLiteral("<none>");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = box->text();
+            dialog->reject();
+        });
+        prompt.saveFile({QStringLiteral("Spara som"), folder.path(), QString::fromLatin1(proposed), QStringLiteral("KR7 (*.kr7)|*.kr7")});
+        EXPECT_EQ(name, QString::fromLatin1(shown)) << proposed;
+    }
 }

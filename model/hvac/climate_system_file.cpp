@@ -364,8 +364,12 @@ void walkFile(Walk& w, ClimateSystemFile& c, BinaryFile& f)
     } else {
         c.hasExactExponents = true;
     }
-    for (const int d : days)
+    for (const int d : days) {
         w.S(s.Kr_SFP_Exponent(d));
+        // The day block keeps the exponent as a whole number too: one that is no number has none.
+        if (w.reading())
+            Walk::whole(s.Kr_SFP_Exponent(d));
+    }
 }
 
 }  // namespace

@@ -263,6 +263,11 @@ TEST(ClimateSystemFile, AWholeNumberFieldHoldingNoNumberIsRefused)
         QByteArray damaged = whole;
         damaged.replace(at, mark.size(), QByteArray(reinterpret_cast<const char*>(&bad), sizeof bad));
         EXPECT_THROW(read(damaged), TypeMismatchError) << bad;
+        // The fan-power exponent with its decimals closes the file; the day blocks keep it whole, so one
+        // that is no number is refused too rather than read into a system that cannot be saved.
+        QByteArray exponent = whole;
+        exponent.replace(exponent.size() - 4, 4, QByteArray(reinterpret_cast<const char*>(&bad), sizeof bad));
+        EXPECT_THROW(read(exponent), TypeMismatchError) << bad;
         LoadRig rig;
         const ProjectHvac before = rig.project.hvac;
         EXPECT_THROW(LoadClimateSystemFile(rig.save(c, damaged), rig.project, rig.services), RuntimeError) << bad;
