@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/primar_energi.h"
@@ -15,7 +16,7 @@
 
 namespace kr7 {
 
-float WholeBuildingEnergy(float perM2, float area) { return static_cast<float>(double(perM2) * double(area) / 1000.0); }
+float WholeBuildingEnergy(float perM2, float area) { return static_cast<float>(floor_units::buildingKWh(perM2, area)); }
 
 figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bool perM2, float area, bool co2Shown)
 {
