@@ -118,7 +118,7 @@ public:
     // The value axis of the chart drawn last (automatic or fixed).
     ValueScale valueScale() const;
     // The category labels the axis shows: with labels on end, only as many as stand apart at the
-    // chart's width (the others blank); otherwise the spec's own.
+    // chart's width (the others blank); otherwise every category the chart was given.
     QStringList shownCategories() const;
 
 signals:
