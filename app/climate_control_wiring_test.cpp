@@ -35,8 +35,19 @@
 namespace kr7 {
 namespace {
 
+V_VAL* openClimateSystemWindow();
+V_CAV* openUnitWindow();
+
 struct ClimateControlWiring : kr7::testing::WiredProgram {
     ClimateControlWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    struct SystemAndUnit {
+        V_VAL* system = nullptr;
+        V_CAV* unit = nullptr;
+    };
+    // The climate-control window from the menu and the unit window of its working day; null where one
+    // did not open.
+    SystemAndUnit openWorkdayUnit();
 };
 
 V_VAL* openClimateSystemWindow()
@@ -222,6 +233,18 @@ V_CAV* openUnitWindow()
     return nullptr;
 }
 
+ClimateControlWiring::SystemAndUnit ClimateControlWiring::openWorkdayUnit()
+{
+    SystemAndUnit opened;
+    choose("MNUVkv");
+    opened.system = openClimateSystemWindow();
+    if (!opened.system)
+        return opened;
+    climateChild<QPushButton>(*opened.system, "WorkMode_0")->click();
+    opened.unit = openUnitWindow();
+    return opened;
+}
+
 // The unit window opens from the climate-control window on its working copies: its OK reaches the project
 // only through the climate-control window's OK, and the next calculation takes it.
 TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindow)
@@ -295,11 +318,8 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensItsFanPowerAndUnbalancedFlowWindo
 {
     choose("MNUFile_new1");
     app->calculate();
-    choose("MNUVkv");
-    V_VAL* w = openClimateSystemWindow();
+    const auto [w, unit] = openWorkdayUnit();
     ASSERT_NE(w, nullptr);
-    climateChild<QPushButton>(*w, "WorkMode_0")->click();
-    V_CAV* unit = openUnitWindow();
     ASSERT_NE(unit, nullptr);
     climateChild<QPushButton>(*unit, "extrem_knapp")->click();
     QWidget* unbalanced = visibleTopLevel("UnbalFlows");
@@ -329,11 +349,8 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
 {
     choose("MNUFile_new1");
     app->calculate();
-    choose("MNUVkv");
-    V_VAL* w = openClimateSystemWindow();
+    const auto [w, unit] = openWorkdayUnit();
     ASSERT_NE(w, nullptr);
-    climateChild<QPushButton>(*w, "WorkMode_0")->click();
-    V_CAV* unit = openUnitWindow();
     ASSERT_NE(unit, nullptr);
     const int day = unit->USERDAY_I();
     climateChild<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
@@ -396,11 +413,8 @@ TEST_F(ClimateControlWiring, SwitchingTheAdvancedRecoveryOffClearsItsDetailedSet
                 h.Kr_VerkningsgradVariabel(d, m, k) = float(10 * m + k);
     }
     app->calculate();
-    choose("MNUVkv");
-    V_VAL* w = openClimateSystemWindow();
+    const auto [w, unit] = openWorkdayUnit();
     ASSERT_NE(w, nullptr);
-    climateChild<QPushButton>(*w, "WorkMode_0")->click();
-    V_CAV* unit = openUnitWindow();
     ASSERT_NE(unit, nullptr);
     const int day = unit->USERDAY_I();
     const int other = 3 - day;
@@ -573,11 +587,8 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenUnitWindow)
 {
     choose("MNUFile_new1");
     app->calculate();
-    choose("MNUVkv");
-    V_VAL* system = openClimateSystemWindow();
+    const auto [system, unit] = openWorkdayUnit();
     ASSERT_NE(system, nullptr);
-    climateChild<QPushButton>(*system, "WorkMode_0")->click();
-    V_CAV* unit = openUnitWindow();
     ASSERT_NE(unit, nullptr);
     const int day = unit->USERDAY_I();
     choose("REturnAir");
