@@ -438,6 +438,12 @@ bool Application::start()
 void Application::makeProgramObjects()
 {
     const Texts& texts = settings_->Language();
+    // A file window whose caller knows no folder of its own starts in the user's projects folder, the
+    // folder the project windows follow.
+    prompt_->setStartFolder([this] {
+        const AdressSpecPtr projects = settings_->Adress().Project();
+        return projects ? projects->Dir : QString();
+    });
     state_.runState.set(ProgramRunState::Idle);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace kr7;
 
@@ -84,6 +86,38 @@ TEST_F(UndoAndOpen, AnEmptyProjectFileIsToldAndNothingIsOpened)
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, kept);
     }
+}
+
+// On a first start no folder has been chosen yet: the file windows of the project, and one whose window
+// names no folder of its own, start in the projects folder, which is made for them.
+TEST_F(UndoAndOpen, FileWindowsStartInTheProjectsFolder)
+{
+    const QString projects = QDir::cleanPath(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KR7")));
+    QDir(projects).removeRecursively();
+    choose("MNUFile_new1");
+    for (const char* entry : {"MNUFile_load", "MNUFile_save_as"}) {
+        SCOPED_TRACE(entry);
+        prompt.clear();
+        prompt.file(std::nullopt);
+        choose(entry);
+        ASSERT_FALSE(prompt.shown().empty());
+        EXPECT_EQ(QDir::cleanPath(prompt.shown().back().folder), projects);
+        EXPECT_TRUE(QFileInfo(projects).isDir());
+    }
+    // A window that names no folder, or one that is gone.
+    for (const QString& folder : {QString(), QDir(root.path()).filePath(QStringLiteral("gone"))}) {
+        prompt.clear();
+        prompt.file(std::nullopt);
+        prompt.openFile({QStringLiteral("title"), folder, QStringLiteral("a.kr7"), QString()});
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(QDir::cleanPath(prompt.shown().back().folder), projects) << folder.toStdString();
+    }
+    // A folder that exists is kept.
+    prompt.clear();
+    prompt.file(std::nullopt);
+    prompt.openFile({QStringLiteral("title"), root.path(), QString(), QString()});
+    EXPECT_EQ(prompt.shown().back().folder, root.path());
 }
 
 }  // namespace

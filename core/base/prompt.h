@@ -3,10 +3,12 @@
 // text that was shown. Headless code never opens a dialog itself.
 #pragma once
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kr7 {
@@ -38,9 +40,13 @@ public:
     {
         return askText(text, title, defaultText);
     }
-    // Asks for an existing file to open, or a file name to save to; nothing when the user cancels.
-    std::optional<QString> openFile(const FileChoice& choice) { return chooseFile(false, choice); }
-    std::optional<QString> saveFile(const FileChoice& choice) { return chooseFile(true, choice); }
+    // Asks for an existing file to open, or a file name to save to; nothing when the user cancels. A
+    // choice that names no folder that exists starts in the start folder.
+    std::optional<QString> openFile(const FileChoice& choice) { return chooseFile(false, startingIn(choice)); }
+    std::optional<QString> saveFile(const FileChoice& choice) { return chooseFile(true, startingIn(choice)); }
+    // The folder the file windows start in when their caller names none that exists or none at all (the
+    // user's projects folder). It is made when a window first starts in it.
+    void setStartFolder(std::function<QString()> folder) { startFolder_ = std::move(folder); }
     // Asks a question whose buttons carry the caller's own texts (two or three of them). The answer is the
     // index of the button pressed; a box closed from its title bar answers as its second button.
     int choose(const QString& text, const QStringList& buttonTexts, Icon icon = Icon::Question,
@@ -58,6 +64,24 @@ public:
     }
 
 protected:
+    // `choice`, starting in the start folder when it names no folder that exists: neither its folder nor
+    // the folder of a file name with a path of its own.
+    FileChoice startingIn(FileChoice choice) const
+    {
+        if (!startFolder_ || QFileInfo(choice.folder).isDir())
+            return choice;
+        if (QFileInfo(choice.fileName).isAbsolute() && QFileInfo(choice.fileName).absoluteDir().exists())
+            return choice;
+        const QString start = startFolder_();
+        if (start.isEmpty() || !QDir().mkpath(start))
+            return choice;
+        choice.folder = start;
+        // A name with a path of its own that does not exist keeps only its name.
+        if (!choice.fileName.isEmpty())
+            choice.fileName = QFileInfo(choice.fileName).fileName();
+        return choice;
+    }
+
     virtual Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
     virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
@@ -74,6 +98,9 @@ protected:
         default: return -1;
         }
     }
+
+private:
+    std::function<QString()> startFolder_;
 };
 
 // Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one. The
