@@ -50,6 +50,12 @@ const ShippedTexts& Swedish()
     return t;
 }
 
+const ShippedTexts& English()
+{
+    static const ShippedTexts t("English.cod");
+    return t;
+}
+
 // A climate with an even spread of hours from -20 to +30 °C (classes -40..60).
 HotWaterEnvironment EvenClimate()
 {
@@ -729,6 +735,10 @@ TEST(HotWaterDiagrams, LossDiagramHidesWithoutLosses)
     EXPECT_TRUE(canvas.visible);
     EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Förluster mot ouppvärmd zon")),
               canvas.printed.end());
+    // The losses are drawn per m² of floor, and the axis says so.
+    EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Förluster[W/m²]")), canvas.printed.end());
+    const float perM2 = hw.GetLoss_1(60, 0, 10, env);
+    EXPECT_FLOAT_EQ(perM2, 60.0f * 10 / env.Kr_Totalyta);
 }
 
 TEST(HotWaterDiagrams, WaterTemperatureLinesStopBeforeTheTitle)
@@ -763,6 +773,12 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     EXPECT_NEAR(canvas.scale[1], 1.05 * 20, 1e-6);
     EXPECT_NEAR(canvas.scale[3], -0.15 * 20, 1e-6);
     EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Andel Nattid Helg")), canvas.printed.end());
+    // The legend speaks the language of the texts.
+    RecordingCanvas english;
+    hw.Draw_Distrub(english, env, English());
+    EXPECT_NE(std::find(english.printed.begin(), english.printed.end(), QString("Share night-time weekend")), english.printed.end());
+    for (const QString& text : english.printed)
+        EXPECT_FALSE(text.contains(QStringLiteral("Andel"))) << text.toStdString();
     // In kWh with no yearly energy nothing is drawn and the picture keeps what it showed.
     hw.Distrub_Sort = 1;
     const int clears = canvas.clears;
