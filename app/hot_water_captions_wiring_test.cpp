@@ -117,6 +117,14 @@ TEST_P(HotWaterCaptions, TheNormalisedWindowFromTheLauncher)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 
+TEST_P(HotWaterCaptions, TheDetailedWindowFromTheBuildingMenu)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    app->project().HotWater.Menu = 1;
+    const QStringList problems = inspect(QStringLiteral("HotWater_II_Form"), {}, [this] { choose("MNUQtvv"); });
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, HotWaterCaptions,
                          ::testing::Values(Language{"Svenska", false}, Language{"English", true}),
                          [](const auto& info) { return std::string(info.param.english ? "English" : "Swedish"); });

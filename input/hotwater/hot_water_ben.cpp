@@ -164,6 +164,8 @@ void HotWater_BEN::build()
         tg->addWidget(label(temp, QStringLiteral("°C"), QStringLiteral("TempSort_%1").arg(i), 1067), i, 2);
     }
     tg->addWidget(label(temp, QStringLiteral("Kallvattnets variation över året"), QStringLiteral("TempCurveCaption"), 6878), 3, 3);
+    // The rows keep together under the frame's title; the frame's spare height stays below them.
+    tg->setRowStretch(4, 1);
     onChange(box("TempKallvatten_s"), [this] { if (formLoaded_) UpdateYearProfiles(); });
     onChange(box("TempKallvatten_v"), [this] { if (formLoaded_) UpdateYearProfiles(); });
     DistSTAR_Pic[4] = Named(new HotWaterPicture(temp), QStringLiteral("DistSTAR_Pic_4"));
