@@ -45,7 +45,8 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-// An installation of its own: the program folder with a data folder holding the shipped language files.
+// An installation of its own: the program folder with a data folder holding the shipped language files,
+// heat-plant library and climate references.
 struct Installation : ::testing::Test {
     QTemporaryDir root;
     QString program = root.path();
@@ -64,6 +65,11 @@ struct Installation : ::testing::Test {
         QDir().mkpath(QDir(data).filePath(QStringLiteral("HeatPlants")));
         for (const QString& name : plants.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(plants.filePath(name), QDir(data).filePath(QStringLiteral("HeatPlants/") + name)));
+        // So do the climate references; without them an interactive start asks the user to find them.
+        const QDir references(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/InfoFiles")));
+        QDir().mkpath(QDir(data).filePath(QStringLiteral("Climate/InfoFiles")));
+        for (const QString& name : references.entryList({QStringLiteral("*.KRI")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(references.filePath(name), QDir(data).filePath(QStringLiteral("Climate/InfoFiles/") + name)));
     }
     // The user's settings folder (in the test's own home) holds the settings file.
     static QString config() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
