@@ -317,6 +317,7 @@ void Application::readDescriptionLibraries()
             materialLibrary_->load2012(f);
         });
     }
+    readHeatPlantLibrary();
 }
 
 void Application::readStartIni()
