@@ -196,13 +196,7 @@ TEST_F(PlantWiring, TheLauncherOpensTheNetDemandFiguresOfTheLastCalculation)
     button->click();
     ResSiff& w = app->combinedRun().netDemand();
     ASSERT_TRUE(w.isVisible());
-    // In the middle of the screen area (at its corner when larger), and the Edit menu's window.
-    const UiState& ui = app->uiState();
-    const double areaWidth = ui.ScreenAreaWidth / 15.0, areaHeight = ui.ScreenAreaHeight / 15.0;
-    const QRect frame = w.frameGeometry();
-    EXPECT_EQ(frame.x(), areaWidth < w.width() ? 0 : int((areaWidth - w.width()) / 2));
-    EXPECT_EQ(frame.y(), areaHeight < w.height() ? 0 : int((areaHeight - w.height()) / 2));
-    EXPECT_EQ(ui.CurrentForm, &w);
+    kr7::testing::ExpectPlacedInTheScreenArea(app->uiState(), w);
     // The building's net heating demand for the whole building, in MWh a year, cut as the table cuts it.
     const ResultatClass& r = app->resultSets().CalcResult;
     const double area = app->project().building.Kr_Totalyta;
