@@ -1134,6 +1134,18 @@ void Application::readClimateFile(std::int32_t& n)
     kv.Ps_Sveby16SiteName = climateChoice_.Ps_Sveby16SiteName;
     // The moisture handling window is offered for a climate with humidity data only.
     if (mainWindow_) {
+        // The climate information entries follow the side files of the climate just read.
+        const ClimateMenuEntries& entries = climateReader_->menu;
+        auto show = [this](const char* name, bool visible) {
+            if (QAction* a = menuItem(*mainWindow_, QString::fromLatin1(name)))
+                a->setVisible(visible);
+        };
+        if (QAction* a = menuItem(*mainWindow_, QStringLiteral("Climate_1")))
+            a->setText(entries.Climate_1Caption.isEmpty() ? QString() : settings_->Language().Strings(9335));
+        show("Climate_1", entries.Climate_1Visible);
+        show("Climate_2", entries.Climate_2Visible);
+        show("mnuclimate_sep_0", entries.mnuclimate_sep_0);
+        show("mnuclimate_sep", entries.mnuclimate_sep);
         mainWindow_->flags.HumidityFileFound = climateTables_->Kv_HumidityDataOk == 1 ? 1 : 0;
         if (QAction* humidity = menuItem(*mainWindow_, QStringLiteral("mnuHumValues")))
             humidity->setVisible(mainWindow_->flags.HumidityFileFound == 1);

@@ -1,7 +1,9 @@
 // The climate of the open project: New project and opening a project read the climate file of the
 // project's climate number into the application's climate tables and current climate.
 #include "app/wiring_fixture.h"
+#include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
 #include "engine/driver/driver.h"
 #include "input/schedules/month_cut_offs.h"
 #include "model/climate/climate_class.h"
@@ -60,6 +62,43 @@ TEST_F(ClimateWired, NewProjectReadsTheClimateOfItsClimateNumber)
         << app->climateReader().Kv_ClimateFileName.toStdString();
     expectWholeYear();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ClimateWired, TheClimateInformationEntriesFollowTheSideFilesOfTheClimateRead)
+{
+    auto entry = [&](const char* name) {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    // The climate of a new project has its hours by month (.sta) and by humidity (.hum) beside it.
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->climateTables().Kv_MonthDataOk, 1);
+    ASSERT_EQ(app->climateTables().Kv_HumidityDataOk, 1);
+    for (const char* name : {"Climate_2", "mnuclimate_sep", "mnuclimate_sep_0"})
+        EXPECT_TRUE(entry(name)->isVisible()) << name;
+    // The month entry shows right after the read (the main window's activation later shows it by the
+    // show-all-menus setting alone).
+    std::int32_t site = app->project().kv.Kr_ClimateSite;
+    app->project().kv.Kr_ClimateSite = site = site == 37416 ? 37405 : 37416;
+    app->readClimateFile(site);
+    ASSERT_EQ(app->climate().SiteNr, site);
+    for (const char* name : {"Climate_1", "Climate_2", "mnuclimate_sep", "mnuclimate_sep_0"})
+        EXPECT_TRUE(entry(name)->isVisible()) << name;
+    EXPECT_EQ(entry("Climate_1")->text(), app->settings().Language().Strings(9335));
+
+    // An old site has no side files: both entries and their separators go.
+    const QString climateFolder = app->settings().Adress().Climate()->Dir;
+    ASSERT_TRUE(kr7::testing::copyFolder(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/klm")),
+        QDir(climateFolder).filePath(QStringLiteral("klm"))));
+    app->project().kv.Kr_ClimateSite = 3;
+    std::int32_t oldSite = 3;
+    app->readClimateFile(oldSite);
+    ASSERT_EQ(app->climate().Name, QStringLiteral("Stockholm version 2000")) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    for (const char* name : {"Climate_1", "Climate_2", "mnuclimate_sep", "mnuclimate_sep_0"})
+        EXPECT_FALSE(entry(name)->isVisible()) << name;
+    EXPECT_EQ(entry("Climate_1")->text(), QString());
 }
 
 TEST_F(ClimateWired, OpeningAProjectReadsItsClimate)

@@ -471,5 +471,41 @@ TEST_F(Feby12Wiring, AHeatPumpsElectricityCountsInTheDeliveredEnergy)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// Unticking an Auto box leaves the figure just shown in the box, to be edited from there; the envelope
+// area, the average U-value and the leakage flow show what the record holds. OK stores the figures last
+// read and the station, zone and DVUT as the user's own.
+TEST_F(Feby12Wiring, UntickingAnAutoBoxKeepsTheFigureJustShown)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    struct Row { const char* box; const char* edit; bool keeps; };
+    for (const Row& r : {Row{"AT_0", "ET_0", true}, Row{"AT_2", "ET_2", true}, Row{"AT_11", "ET_11", true},
+                         Row{"AT_12", "ET_12", true}, Row{"AT_5", "ET_5", false}}) {
+        SCOPED_TRACE(r.box);
+        ASSERT_TRUE(control<QCheckBox>(w, r.box)->isChecked());
+        const QString shown = control<QLineEdit>(w, r.edit)->text();
+        control<QCheckBox>(w, r.box)->click();
+        EXPECT_TRUE(control<QLineEdit>(w, r.edit)->isEnabled());
+        if (r.keeps) {
+            EXPECT_GT(shownNumber(control<QLineEdit>(w, r.edit)), 0);
+            EXPECT_EQ(control<QLineEdit>(w, r.edit)->text(), shown);
+        } else {
+            EXPECT_EQ(shownNumber(control<QLineEdit>(w, r.edit)), 0);
+        }
+    }
+    const float district = w.workRecord().E_fjv_;
+    const std::int16_t station = w.workRecord().Ort_;
+    EXPECT_GT(station, 0);
+    control<QPushButton>(w, "Ok")->click();
+    const FEBY12_PAM_Class& stored = record().Passivhus;
+    EXPECT_EQ(stored.E_fjv_Auto, 0);
+    EXPECT_FLOAT_EQ(stored.E_fjv_, district);
+    EXPECT_EQ(stored.Ort_, station);
+    EXPECT_EQ(stored.Ort_Auto, 0);
+    EXPECT_EQ(stored.Klimatzon_Auto, 0);
+    EXPECT_EQ(stored.DVUT_12_Auto, 0);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -65,6 +65,9 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     geometry::CubeClass& body = editor.Cube(1);
     body.Xo = 30, body.Yo = 30, body.XL = 20, body.YL = 10, body.Height = 6, body.NrFloor = 2, body.Baselevel = 0;
     body.Angle = 0;
+    // An orientation and a door of an earlier input: the drawn facades and their walls replace them.
+    app.project().envelope.omgivning.ByggnadsVinkel = 30;
+    app.project().building.Kr_PortArea(1) = 2.5f;
     const auto stampBefore = app.activeProject().ChangeStamp;
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -75,6 +78,8 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     EXPECT_FLOAT_EQ(app.project().building.Kr_Floor(0), 200);
     EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, 1200);
     EXPECT_FLOAT_EQ(app.project().building.Kr_Totalyta, 400);
+    EXPECT_FLOAT_EQ(app.project().envelope.omgivning.ByggnadsVinkel, 0);
+    EXPECT_FLOAT_EQ(app.project().building.Kr_PortArea(1), 0);
     EXPECT_EQ(app.project().kr.BL_ArchFileUsed, 1);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_NE(app.activeProject().ChangeStamp, stampBefore);

@@ -184,6 +184,51 @@ TEST_F(CaseStagesTest, TheUnitRecoversTheHeatOnceAndItsCoilMakesUpTheRest)
     EXPECT_NEAR(tables.Lv_CoilPower(1, c).HeatBatt, 2 * AirHeat / 1000, 1e-4);
 }
 
+TEST_F(CaseStagesTest, TheCoilPaysForLiftingTheIntakeAirToTheLowLimit)
+{
+    // Intake air -10 °C, low limit 5 °C, room 20 °C, 80 % recovery, supply air 18 °C. Point 1 starts at
+    // the limit; the exchanger lifts 0.8 x (20 - 5) = 12 K to 17 °C and the coil the last 1 K, plus the
+    // 15 K from the intake air to the limit. What the air gains from intake to supply (28 K) is what
+    // the exchanger and the coil give it. Measured from the driver's temperature after its own recovery
+    // (-10 + 0.8 x 30 = 14 °C, above the limit), the 15 K lift would be free.
+    project.hvac.Kr_LowLimit(1) = 5;
+    fanRise(0);
+    project.hvac.Kr_SupplyAirTemp_high(1) = 18;
+    tables.Lv_IntakeAirTemp(1, 1, c) = -10;
+    tables.hvac.Lv_TempAfterHX(1, 1, c) = 14;
+    tables.Lv_InDoorTempCase(1, 1, c) = 20;
+    tables.Lv_SupplyAirTemp(1, 1, c) = 18;
+    tables.Lv_VerkningsgradClass(1, c) = 80;
+    tables.Kr_Verkningsgrad(1) = 80;
+    AirPathTemps(cc);
+    CoolingCoil(cc);
+    ASSERT_TRUE(cc.ToHeatingSide);
+    SupplyHeatRecovery(cc);
+    HeatingCoil(cc);
+    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp1(1, 1, c), 5);
+    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp2(1, 1, c), 17);
+    const double perKelvin = AirHeat / 1000;  // W/m² for 1 K at 1 l/s m²
+    EXPECT_NEAR(cc.Recovered(1), 12 * perKelvin, 1e-4);
+    EXPECT_NEAR(tables.Lv_CoilPower(1, c).HeatBatt, 16 * perKelvin, 1e-4);
+    EXPECT_NEAR(cc.Recovered(1) + tables.Lv_CoilPower(1, c).HeatBatt, (18 - -10) * perKelvin, 1e-4);
+}
+
+TEST_F(CaseStagesTest, AnExhaustUnitHasNoCoilToKeepTheLowLimit)
+{
+    // The project still holds the 12 °C low limit of an earlier supply unit; the exhaust unit draws the
+    // outdoor air in as it is and books no heating coil.
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Kr_LowLimit(1) = 12;
+    tables.climateStep.Kv_MeanOutTemp(1, c) = 4;
+    tables.hvac.Lv_TempAfterHX(1, 1, c) = 4;
+    cc.SurroundTemp(1) = 4;
+    flow(1);
+    AirPathTemps(cc);
+    HeatingCoil(cc);
+    EXPECT_EQ(tables.Lv_CoilPower(1, c).HeatBatt, 0);
+    EXPECT_EQ(project.hvac.Kr_LowLimit(1), 12);
+}
+
 struct SetPointCase {
     float intake;        // the air the unit draws in
     float lowLimit;      // the run's lowest temperature ahead of the recovery

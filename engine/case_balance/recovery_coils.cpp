@@ -178,7 +178,9 @@ void HeatingCoil(CaseCall& cc)
     T.Lv_ExhaustTemp3(u, d, t) = T.Lv_ExhaustTemp2(u, d, t) + cc.ExhaustRise3(d);
 
     const double flow = T.Lv_AirFlowCase(u, d, t);
-    const float lowLimit = h.Kr_LowLimit(u);
+    // The run's low limit: the air path drops it for the systems that have no supply unit, which then
+    // have no coil to keep it.
+    const float lowLimit = Kr_LowLimit(ctx);
     // The low limit holds the air ahead of the exchanger: the preheat lifts the intake air to it.
     const float intake = UnitIntakeTemp(ctx, d, t);
     const float surround = cc.SurroundTemp(d);

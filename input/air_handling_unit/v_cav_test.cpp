@@ -641,9 +641,9 @@ TEST_F(UnitWindow, TheLossPanelPresetsFillItWithoutStoring)
     EXPECT_EQ(hvac.Kr_Details(1, 1, 3), before.Kr_Details(1, 1, 3));
 }
 
-// The loss panel's fan temperature-rise table: filled from the window, the SFP along the unit's fan-power
+// The loss panel's fan temperature-rise table: filled from the window, the SFP along the calculator's own
 // curve, a rise per volume of air that the flow does not multiply.
-TEST_F(UnitWindow, TheTemperatureRiseTableFollowsTheFanCurveAndKeepsTheMaximumFlowOnTop)
+TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFlowOnTop)
 {
     hvac.Kr_FlowExcSort(1, 1) = 3;  // m³/s
     hvac.Kr_FlowExcData(1, 1) = QStringLiteral("1");
@@ -661,12 +661,12 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsTheFanCurveAndKeepsTheMaximumFl
     EXPECT_EQ(label("ViewTempTemp_0"), QStringLiteral("0.823"));
     EXPECT_EQ(get("ViewTempFlow_1")->text(), QStringLiteral("0.50"));
     EXPECT_EQ(get("ViewTempFlow_4")->text(), QStringLiteral("0.10"));
-    // 2 × (0.3 + 0.7 × 0.5³) = 0.775 as a Single (0.77499998) and 2 × (0.3 + 0.7 × 0.1³), each warming the
-    // air by half its power.
-    EXPECT_EQ(label("ViewTempSFP_1"), QStringLiteral("0.77"));
-    EXPECT_EQ(label("ViewTempTemp_1"), QStringLiteral("0.319"));
-    EXPECT_EQ(label("ViewTempSFP_4"), QStringLiteral("0.60"));
-    EXPECT_EQ(label("ViewTempTemp_4"), QStringLiteral("0.247"));
+    // 2 × ((0.5 × 0.7)³ + 0.3) / (0.7³ + 0.3) = 1.0665 and 2 × ((0.1 × 0.7)³ + 0.3) / 0.643 = 0.9342, each
+    // warming the air by half its power per volume of air (0.5 × 1.0665 / 1.2156 = 0.439 K).
+    EXPECT_EQ(label("ViewTempSFP_1"), QStringLiteral("1.07"));
+    EXPECT_EQ(label("ViewTempTemp_1"), QStringLiteral("0.439"));
+    EXPECT_EQ(label("ViewTempSFP_4"), QStringLiteral("0.93"));
+    EXPECT_EQ(label("ViewTempTemp_4"), QStringLiteral("0.384"));
 
     // A part flow above the maximum raises the maximum and with it the half and the tenth.
     type("ViewTempFlow_0", QStringLiteral("0.5"));

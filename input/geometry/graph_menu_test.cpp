@@ -107,7 +107,8 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     EXPECT_FLOAT_EQ(building.Kr_Floor(0), 100);
     EXPECT_FLOAT_EQ(building.Kr_VOLYM, 1000);
     EXPECT_FLOAT_EQ(building.Kr_Totalyta, 300);
-    EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 20);
+    // The drawn facades are the south, east, west and north facades: the angle goes back to 0.
+    EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 0);
     EXPECT_EQ(calculated, 1);
     EXPECT_EQ(stamped, 1);
     EXPECT_EQ(arch.CubeNr, 1);

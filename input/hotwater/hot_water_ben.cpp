@@ -82,6 +82,11 @@ void HotWater_BEN::build()
     auto* same = Named(new QCheckBox(QStringLiteral("Arean är samma som byggnaden"), typ), QStringLiteral("AreaSameAsBuilding"), 8791);
     tl->addWidget(same, 4, 0);
     onClick(same, [this] { chain(1); });
+    auto* note = label(typ, QStringLiteral("Data som genereras av programmet bygger på kurvanpassningar mot mätningar av befintliga "
+                                           "byggnader. Flertalet av dessa är bostäder, vilket gör att dimensioneringen av kontorshus "
+                                           "samt andra byggnader kan bli osäker."), QStringLiteral("Label4"), 2806);
+    note->setWordWrap(true);
+    tl->addWidget(note, 5, 0);
     grid->addWidget(typ, 0, 0);
 
     // Power chain.
@@ -139,6 +144,12 @@ void HotWater_BEN::build()
     }
     auto* wizard = Named(new QPushButton(QStringLiteral("beräkna"), energy), QStringLiteral("Wizard"), 2378);
     el->addWidget(wizard, 5, 0);
+    // The norm values of the building type.
+    el->addWidget(label(energy, QStringLiteral("Schablonvärden"), QStringLiteral("Allmäntext_1"), 2790), 7, 0);
+    el->addWidget(label(energy, QStringLiteral("Flerbostadshus"), QStringLiteral("Allmäntext_2"), 2788), 7, 1);
+    el->addWidget(label(energy, QStringLiteral("30 kWh/m²,år"), QStringLiteral("Allmäntext_4")), 7, 2);
+    el->addWidget(label(energy, QStringLiteral("20 -40"), QStringLiteral("Allmäntext_6")), 8, 1);
+    el->addWidget(label(energy, QStringLiteral("normalt intervall"), QStringLiteral("Allmäntext_8"), 2787), 8, 2);
     onClick(wizard, [this] { WizardVV->setGeometry(rect()); WizardVV->show(); WizardVV->raise(); });
     grid->addWidget(energy, 1, 0);
 
@@ -150,12 +161,16 @@ void HotWater_BEN::build()
     for (int i = 0; i < 3; ++i) {
         tg->addWidget(label(temp, QString::fromUtf8(temps[i][1]), QStringLiteral("TempCap_%1").arg(i), 8803 + i), i, 0);
         tg->addWidget(edit(temp, temps[i][0]), i, 1);
+        tg->addWidget(label(temp, QStringLiteral("°C"), QStringLiteral("TempSort_%1").arg(i), 1067), i, 2);
     }
+    tg->addWidget(label(temp, QStringLiteral("Kallvattnets variation över året"), QStringLiteral("TempCurveCaption"), 6878), 3, 3);
+    // The rows keep together under the frame's title; the frame's spare height stays below them.
+    tg->setRowStretch(4, 1);
     onChange(box("TempKallvatten_s"), [this] { if (formLoaded_) UpdateYearProfiles(); });
     onChange(box("TempKallvatten_v"), [this] { if (formLoaded_) UpdateYearProfiles(); });
     DistSTAR_Pic[4] = Named(new HotWaterPicture(temp), QStringLiteral("DistSTAR_Pic_4"));
     DistSTAR_Pic[4]->setFixedSize(130, 70);
-    tg->addWidget(DistSTAR_Pic[4], 0, 2, 3, 1);
+    tg->addWidget(DistSTAR_Pic[4], 0, 3, 3, 1);
     grid->addWidget(temp, 2, 0);
     auto* year = Named(new QGroupBox(QStringLiteral("Årsfördelning"), this), QStringLiteral("YearFrame"), 8713);
     auto* yg = new QGridLayout(year);
@@ -175,57 +190,89 @@ void HotWater_BEN::build()
     }
     grid->addWidget(year, 2, 1);
 
-    // Splits over the day and the week.
+    // Splits over the day and the week, each in its frame.
     auto* split = new QWidget(this);
-    auto* sg = new QGridLayout(split);
+    auto* sl = new QVBoxLayout(split);
+    sl->setContentsMargins(0, 0, 0, 0);
+    auto* dayFrame = Named(new QGroupBox(QStringLiteral("Fördelning över dagen"), split), QStringLiteral("DayFrame"), 6879);
+    auto* weekFrame = Named(new QGroupBox(QStringLiteral("Fördelning över veckan"), split), QStringLiteral("WeekFrame"), 6880);
+    sl->addWidget(dayFrame);
+    sl->addWidget(weekFrame);
+    QGridLayout* frames[2] = {new QGridLayout(dayFrame), new QGridLayout(weekFrame)};
+    QGroupBox* frameBoxes[2] = {dayFrame, weekFrame};
     const char* fordCaps[4] = {"Dag", "Natt", "Vardag", "Helg"};
     const int fordTags[4] = {481, 480, 8715, 8716};
     for (int i = 0; i < 4; ++i) {
-        sg->addWidget(label(split, QString::fromUtf8(fordCaps[i]), QStringLiteral("Label6_%1").arg(i), fordTags[i]), i / 2 * 3, i % 2 * 2);
-        ford[i] = Named(new QLineEdit(split), QStringLiteral("ford_%1").arg(i));
-        sg->addWidget(ford[i], i / 2 * 3, i % 2 * 2 + 1);
+        QGroupBox* f = frameBoxes[i / 2];
+        frames[i / 2]->addWidget(label(f, QString::fromUtf8(fordCaps[i]), QStringLiteral("Label6_%1").arg(i), fordTags[i]), 0, i % 2 * 2);
+        ford[i] = Named(new QLineEdit(f), QStringLiteral("ford_%1").arg(i));
+        frames[i / 2]->addWidget(ford[i], 0, i % 2 * 2 + 1);
         onChange(ford[i], [this, i] { ford_Change(i); });
     }
-    auto* sameDay = Named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), split), QStringLiteral("Same_DayDistrub"), 3456);
-    auto* sameWeek = Named(new QCheckBox(QStringLiteral("Jämt fördelat över veckan"), split), QStringLiteral("Same_WeekDistrub"), 8810);
-    sg->addWidget(sameDay, 1, 0, 1, 2);
-    sg->addWidget(sameWeek, 4, 0, 1, 2);
+    auto* sameDay = Named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), dayFrame), QStringLiteral("Same_DayDistrub"), 3456);
+    auto* sameWeek = Named(new QCheckBox(QStringLiteral("Jämt fördelat över veckan"), weekFrame), QStringLiteral("Same_WeekDistrub"), 8810);
+    frames[0]->addWidget(sameDay, 1, 0, 1, 4);
+    frames[1]->addWidget(sameWeek, 1, 0, 1, 4);
     onClick(sameDay, [this] { Same_Click(false); });
     onClick(sameWeek, [this] { Same_Click(true); });
-    Visu = Named(new HotWaterPicture(split), QStringLiteral("Visu"));
-    Visw = Named(new HotWaterPicture(split), QStringLiteral("Visw"));
+    Visu = Named(new HotWaterPicture(dayFrame), QStringLiteral("Visu"));
+    Visw = Named(new HotWaterPicture(weekFrame), QStringLiteral("Visw"));
     Visu->setFixedSize(220, 50);
     Visw->setFixedSize(220, 50);
-    sg->addWidget(Visu, 2, 0, 1, 4);
-    sg->addWidget(Visw, 5, 0, 1, 4);
+    frames[0]->addWidget(Visu, 2, 0, 1, 4);
+    frames[1]->addWidget(Visw, 2, 0, 1, 4);
+    frames[0]->addWidget(label(dayFrame, QStringLiteral("(Dag=10 tim Natt =14 tim)"), QStringLiteral("Label7"), 7551), 3, 0, 1, 4);
+    frames[1]->addWidget(label(weekFrame, QStringLiteral("(Vardag=5 dagar,Helg=2 dagar)"), QStringLiteral("Label8"), 6881), 3, 0, 1, 4);
+    // The energies of the parts: the day frame holds rows (0..2) and (6..8), the week frame row (3..5).
     for (int i = 0; i < 9; ++i) {
-        Energi[i] = Named(new QLabel(split), QStringLiteral("Energi_%1").arg(i));
-        sg->addWidget(Energi[i], 6 + i / 3, i % 3);
+        const bool week = i / 3 == 1;
+        QGroupBox* f = week ? weekFrame : dayFrame;
+        Energi[i] = Named(new QLabel(f), QStringLiteral("Energi_%1").arg(i));
+        frames[week ? 1 : 0]->addWidget(Energi[i], 4 + (i / 3 == 2 ? 1 : 0), i % 3);
     }
     grid->addWidget(split, 3, 0);
 
     // Results, losses, lock and the month-to-year conversion.
     auto* other = new QWidget(this);
     auto* og = new QGridLayout(other);
-    og->addWidget(Named(new QRadioButton(QStringLiteral("resultat per yta"), other), QStringLiteral("sorv_0"), 2809), 0, 0);
-    og->addWidget(Named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), other), QStringLiteral("sorv_1"), 2808), 0, 1);
+    auto* results = new QWidget(other);
+    auto* rl = new QGridLayout(results);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->addWidget(label(results, QStringLiteral("Med inställda indata fås följande"), QStringLiteral("ResultCaption"), 6882), 0, 0, 1, 2);
+    sorv[0] = Named(new QRadioButton(QStringLiteral("resultat per yta"), results), QStringLiteral("sorv_0"), 2809);
+    sorv[1] = Named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), results), QStringLiteral("sorv_1"), 2808);
+    for (int i = 0; i < 2; ++i) {
+        rl->addWidget(sorv[i], 1, i);
+        // The option shows what OK stores: results for the whole building or per m² of floor.
+        onClick(sorv[i], [this, i] { WholeBuilding = i == 1; });
+    }
+    og->addWidget(results, 0, 0, 1, 3);
     og->addWidget(label(other, QStringLiteral("Förluster i varmvattencirkulationen (tillkommer till förbrukningen ovan)"),
                         QStringLiteral("LossText"), 8811), 1, 0);
     og->addWidget(edit(other, "VVSLossis"), 1, 1);
+    og->addWidget(label(other, QString(), QStringLiteral("VVSLossisSort")), 1, 2);
     og->addWidget(label(other, QStringLiteral("Del av värmeenergin som värmer byggnaden"), QStringLiteral("HeatBalanceText"), 8785), 2, 0);
     og->addWidget(edit(other, "HeatBalance"), 2, 1);
+    og->addWidget(label(other, QStringLiteral("[%]"), QStringLiteral("HeatBalanceSort"), 7744), 2, 2);
     auto* ben = Named(new QCheckBox(QStringLiteral("Normaliserad indata. Lås data enligt BEN enligt BBR24"), other), QStringLiteral("UseBen"), 8812);
     og->addWidget(ben, 3, 0, 1, 2);
     onClick(ben, [this] { UseBen_Click(); });
     auto* month = Named(new QGroupBox(QStringLiteral("Hjälp att beräkna årsförbukning från ett månadsvärde"), other), QStringLiteral("Frame2"), 8813);
     auto* ml = new QGridLayout(month);
-    ml->addWidget(edit(month, "Minput_textbox"), 0, 0);
+    ml->addWidget(label(month, QStringLiteral("Beräkna årsförbrukning av månadsvärde och vald profil"), QStringLiteral("MonthCaption"), 6884),
+                  0, 0, 1, 4);
+    ml->addWidget(label(month, QStringLiteral("Månadsvärde"), QStringLiteral("MonthValueCaption"), 8837), 1, 0);
+    ml->addWidget(label(month, QStringLiteral("Månad"), QStringLiteral("MonthNameCaption"), 8079), 1, 2);
+    ml->addWidget(edit(month, "Minput_textbox"), 2, 0);
+    ml->addWidget(label(month, QStringLiteral("MWh/månad"), QStringLiteral("MonthUnit"), 6883), 2, 1);
     Minput_Combo = Named(new QComboBox(month), QStringLiteral("Minput_Combo"));
-    ml->addWidget(Minput_Combo, 0, 1);
+    ml->addWidget(Minput_Combo, 2, 2);
     auto* use = Named(new QPushButton(QStringLiteral("Använd"), month), QStringLiteral("Command2"), 8814);
-    ml->addWidget(use, 0, 2);
-    ml->addWidget(label(month, QString(), QStringLiteral("resultat")), 1, 0, 1, 3);
-    ml->addWidget(label(month, QString(), QStringLiteral("Label19")), 2, 0);
+    ml->addWidget(use, 2, 3);
+    auto* result = label(month, QString(), QStringLiteral("resultat"));
+    result->setWordWrap(true);
+    ml->addWidget(result, 3, 0, 1, 4);
+    ml->addWidget(label(month, QString(), QStringLiteral("Label19")), 4, 0);
     onChange(Minput_Combo, [this] { Minput_Combo_Click(); });
     onChange(box("Minput_textbox"), [this] { Minput_Combo_Click(); });
     onClick(use, [this] { box("Energy_Building")->setText(fmt(MonthToYearValue_, "0.00")); });
@@ -248,44 +295,20 @@ void HotWater_BEN::build()
     DimMetod = Named(new QComboBox(Detalj), QStringLiteral("DimMetod"));
     dg->addWidget(label(Detalj, QStringLiteral("Välj parameterval enligt "), QStringLiteral("Label3"), 2785), 0, 0);
     dg->addWidget(DimMetod, 0, 1);
-    const char* detail[6] = {"gm", "Qm", "Fi", "a", "racp", "YtaPerlagenh"};
-    for (int i = 0; i < 6; ++i) {
-        dg->addWidget(label(Detalj, QString::fromUtf8(detail[i])), i + 1, 0);
-        dg->addWidget(edit(Detalj, detail[i]), i + 1, 1);
-    }
-    dg->addWidget(label(Detalj, QStringLiteral("Yta per lägenhet"), QStringLiteral("Spec_0"), 2783), 7, 0);
-    dg->addWidget(label(Detalj, QStringLiteral("m²/lägenhet"), QStringLiteral("Spec_3"), 2782), 7, 1);
-    dg->addWidget(label(Detalj, QString(), QStringLiteral("Label1_0")), 8, 0);
-    dg->addWidget(label(Detalj, QString(), QStringLiteral("Label1_1")), 8, 1);
+    const int detailRows = addDetailRows(*Detalj, *dg, 1, false);
     auto* okp = Named(new QPushButton(QStringLiteral("Ok"), Detalj), QStringLiteral("ok_p"), 16);
-    dg->addWidget(okp, 9, 1);
+    dg->addWidget(okp, detailRows, 2);
     onClick(okp, [this] { Detalj->hide(); });
     onChange(DimMetod, [this] { DimMetod_Click(); });
     Detalj->hide();
 
-    // Calculator panel.
-    WizardVV = Named(new QFrame(this), QStringLiteral("WizardVV"));
-    WizardVV->setAutoFillBackground(true);
-    auto* wg = new QGridLayout(WizardVV);
-    for (int i = 0; i < 7; ++i) {
-        HelpTT[i] = Named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), WizardVV),
-                          QStringLiteral("HelpTT_%1").arg(i));
-        wg->addWidget(label(WizardVV, QString(), QStringLiteral("HelpTTL_%1").arg(i), 3633 + i), i, 0);
-        wg->addWidget(HelpTT[i], i, 1);
-        wg->addWidget(label(WizardVV, QString(), QStringLiteral("HelpTTS_%1").arg(i)), i, 2);
-        onChange(HelpTT[i], [this, i] { HelpTT_Change(i); });
-    }
-    auto* eok = Named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
-    auto* ecancel = Named(new QPushButton(QStringLiteral("&Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
-    wg->addWidget(eok, 7, 1);
-    wg->addWidget(ecancel, 7, 2);
-    ecancel->setProperty("CancelsInput", true);
-    onClick(eok, [this] {
-        if (wizardFields_.checkAll())
-            WizardVV->hide();
-    });
-    onClick(ecancel, [this] { WizardVV->hide(); });
-    WizardVV->hide();
+    // Calculator panel: its OK only closes it once its inputs are numbers.
+    WizardVV = buildCalculator(HelpTT, [this](int i) { HelpTT_Change(i); },
+                               [this] {
+                                   if (wizardFields_.checkAll())
+                                       WizardVV->hide();
+                               },
+                               wizardFields_, wizardDerivedFields_);
 
     buildRightClickPanel([this] { OK_Click(); });
     declareNumberFields();
@@ -311,9 +334,6 @@ void HotWater_BEN::declareNumberFields()
                          {"Energy_Spec", 8799},          {"Volym", 8800},         {"BEN_Multiplikator", 8801}};
     for (const Held& h : held)
         fields_.addHeld(box(h.box), h.name, 0, 1e6);
-    // The calculator's inputs are checked on its OK; the boxes it derives only when the user leaves them.
-    for (int i = 0; i < 7; ++i)
-        (i == 0 || i == 1 || i == 3 ? wizardFields_ : wizardDerivedFields_).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : 1e6);
 }
 
 // ---- load ----
@@ -333,9 +353,11 @@ void HotWater_BEN::Form_Load()
             Power_DataType->addItem(tx(n));
         Power_DataType->setCurrentIndex(-1);
     }
+    registerPanelTexts();
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
     fitToContent();
+    control<QLabel>(QStringLiteral("VVSLossisSort"))->setText(QStringLiteral("[kWh/m²,") + yearWord_ + QLatin1Char(']'));
 
     auto put = [this](const char* n, float v) { box(n)->setText(PlainText(DynamicValue(v), env_.locale)); };
     gm_ = u.gm; Qm_ = u.Qm; Fi_ = u.Fi; a_ = u.a; racp_ = u.racp; YtaPerlagenh_ = u.YtaPerlagenh;
@@ -361,6 +383,7 @@ void HotWater_BEN::Form_Load()
     fillDimMethods(*DimMetod);
     DwellingDimIndex = u.DimType;
     WholeBuilding = u.sorv != 0;
+    sorv[WholeBuilding ? 1 : 0]->setChecked(true);
     DimMethodIndex = StoredDimMethod(u.DimType);
     DimMetod->setCurrentIndex(DimMethodIndex);
     const int type = u.QVV_Type >= 0 && u.QVV_Type <= 3 ? u.QVV_Type : 0;
@@ -745,9 +768,7 @@ void HotWater_BEN::Minput_Combo_Click()
     }
     control<QLabel>(QStringLiteral("Label19"))->setText(used);
     MonthToYearValue_ = float(Y);
-    // Pieces of language texts around the numbers and the month's name.
-    result->setText(tx(8837) + QLatin1Char(' ') + Minput_Combo->currentText() + QStringLiteral(": ") + fmt(v, "0.00")
-                    + QStringLiteral(" MWh. ") + tx(8838) + QLatin1Char(' ') + fmt(Y, "0.00") + QStringLiteral(" MWh"));
+    result->setText(tx(6886).arg(fmt(v, "0.00"), Minput_Combo->currentText(), fmt(Y, "0.00")));
 }
 
 void HotWater_BEN::Calc()
@@ -785,6 +806,10 @@ void HotWater_BEN::typval_Click(int index)
     set(QStringLiteral("Label1_1"), tx(2779));
     set(QStringLiteral("HelpTTL_0"), tx(dwelling ? 966 : 2861));
     set(QStringLiteral("HelpTTS_0"), tx(dwelling ? 2782 : 2859));
+    set(QStringLiteral("Allmäntext_2"), dwelling ? tx(2788) : index == 2 ? tx(1169) : QString());
+    set(QStringLiteral("Allmäntext_4"), dwelling ? QStringLiteral("30 kWh/m²,") + yearWord_
+                                        : index == 2 ? QStringLiteral("  5 kWh/m²,") + yearWord_ : QString());
+    set(QStringLiteral("Allmäntext_6"), dwelling ? QStringLiteral("20 -40") : index == 2 ? QStringLiteral("1-10") : QString());
     selectDimMethodFor(dwelling);
 }
 

@@ -89,6 +89,7 @@ private:
     QFrame* Detalj = nullptr;
     QFrame* WizardVV = nullptr;
     QLineEdit* HelpTT[7] = {};
+    QRadioButton* sorv[2] = {};
     // The typed boxes that OK stores itself, checked before anything is stored.
     NumberFields fields_{prompt_, texts_, this};
     // The calculator's boxes: its inputs, and the boxes it derives from them.

@@ -24,7 +24,7 @@ namespace {
 struct Fixture {
     HotWaterProjectData project;
     HotWaterEnvironment env;
-    testing::MapTexts texts{{3821, "Januari"}, {3828, "Augusti"}, {8837, "Månadsvärde"}, {8838, "Förbrukningen för ett år blir"}};
+    testing::MapTexts texts{{3821, "Januari"}, {3828, "Augusti"}, {6886, "Med värdet %1 MWh för %2 månad blir förbrukningen för ett år %3 MWh"}};
     testing::ScriptedPrompt prompt;
     int calculations = 0;
 
@@ -97,7 +97,7 @@ TEST(NormalisedHotWaterWindow, MonthToYearAndSplits)
     get<QLineEdit>(*w, "Minput_textbox")->setText("2");
     EXPECT_EQ(get<QLabel>(*w, "Label19")->text(), "0");
     EXPECT_FLOAT_EQ(w->MonthToYearValue(), 24.0f);
-    EXPECT_EQ(get<QLabel>(*w, "resultat")->text(), "Månadsvärde Augusti: 2.00 MWh. Förbrukningen för ett år blir 24.00 MWh");
+    EXPECT_EQ(get<QLabel>(*w, "resultat")->text(), "Med värdet 2.00 MWh för Augusti månad blir förbrukningen för ett år 24.00 MWh");
     get<QComboBox>(*w, "Energy_DataType")->setCurrentIndex(0);
     get<QLineEdit>(*w, "Volym")->setText("172.117");  // 10 MWh
     get<QCheckBox>(*w, "Same_WeekDistrub")->click();  // uneven week from here

@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <iterator>
 
 namespace kr7 {
 
@@ -274,25 +273,7 @@ void HotWater::buildDetail()
     g->addWidget(Named(new QLabel(QStringLiteral("Välj parameterval enligt "), Detalj), QStringLiteral("Label3"), 2785), 0, 0);
     DimMetod = Named(new QComboBox(Detalj), QStringLiteral("DimMetod"));
     g->addWidget(DimMetod, 0, 1, 1, 2);
-    struct Row { const char* box; const char* capName; const char* cap; int tag; const char* unitName; const char* unit; int unitTag; };
-    const Row rows[] = {
-        {"TempKallvatten", "Label2_0", "Temperatur kallvatten", 2784, "Spec_2", "°C", 0},
-        {"TempVarmvatten", "Label2_1", "Temperatur tappvarmvatten", 2781, "Spec_1", "°C", 0},
-        {"YtaPerlagenh", "Spec_0", "Yta per lägenhet", 2783, "Spec_3", "m²/lägenhet", 2782},
-        {"gm", "Label1_0", "qm (sammanlagrat flöde per lägenhet)", 2780, "Spec_6", "l/s", 0},
-        {"Qm", "Label1_1", "Qm (summerat maxflöde per lägenhet)", 2779, "Spec_5", "l/s", 0},
-        {"Fi", "Label1_5", "faktor (sannolikhet för överskridande av Qm*n)", 2776, nullptr, nullptr, 0},
-        {"a", "Label1_3", "faktor (sannolikhet för överskridande av qm)", 2778, nullptr, nullptr, 0},
-        {"racp", "Label1_4", "densitet och specifik värmekapacitet", 2777, "Spec_4", "kJ/m³°C", 0},
-    };
-    int r = 1;
-    for (const Row& row : rows) {
-        g->addWidget(Named(new QLabel(QString::fromUtf8(row.cap), Detalj), QString::fromUtf8(row.capName), row.tag), r, 0);
-        g->addWidget(Named(new QLineEdit(Detalj), QString::fromUtf8(row.box)), r, 1);
-        if (row.unitName)
-            g->addWidget(Named(new QLabel(QString::fromUtf8(row.unit), Detalj), QString::fromUtf8(row.unitName), row.unitTag), r, 2);
-        ++r;
-    }
+    const int r = addDetailRows(*Detalj, *g, 1, true);
     g->addWidget(Named(new QWidget(Detalj), QStringLiteral("Picture1")), r, 0);
     auto* okp = Named(new QPushButton(QStringLiteral("Ok"), Detalj), QStringLiteral("ok_p"), 16);
     g->addWidget(okp, r, 2);
@@ -306,34 +287,8 @@ void HotWater::buildDetail()
 
 void HotWater::buildWizard()
 {
-    WizardVV = Named(new QFrame(this), QStringLiteral("WizardVV"));
-    WizardVV->setAutoFillBackground(true);
-    auto* g = new QGridLayout(WizardVV);
-    const char* caps[7] = {"Antal lägenheter", "Antal m³/år och lägenhet", "Vattenförbrukning",
-                           "Procent av vattenförbruk. som är varmvatten", "Förbrukning av varmvatten per år",
-                           "Energiförbrukning för varmvatten", "Energiförbrukning för varmvatten per m²"};
-    const char* units[7] = {"st", "m³/år,lagenh", "m³/år", "%", "m³/år", "MWh/år", "kWh/m²,år"};
-    const int unitTags[7] = {3640, 3641, 3642, 0, 3642, 3643, 3644};
-    for (int i = 0; i < 7; ++i) {
-        HelpTT[i] = Named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), WizardVV),
-                          QStringLiteral("HelpTT_%1").arg(i));
-        g->addWidget(Named(new QLabel(QString::fromUtf8(caps[i]), WizardVV), QStringLiteral("HelpTTL_%1").arg(i), 3633 + i), i, 0);
-        g->addWidget(HelpTT[i], i, 1);
-        g->addWidget(Named(new QLabel(QString::fromUtf8(units[i]), WizardVV), QStringLiteral("HelpTTS_%1").arg(i), unitTags[i]), i, 2);
-        onChange(HelpTT[i], [this, i] { HelpTT_Change(i); });
-    }
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
-    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
-    g->addWidget(ok, 7, 1);
-    g->addWidget(cancel, 7, 2);
-    onClick(ok, [this] { EHelpOk_Click(); });
-    cancel->setProperty("CancelsInput", true);
-    onClick(cancel, [this] { WizardVV->hide(); });
-    WizardVV->hide();
-    // Each box keeps its last accepted text. The inputs (apartments, water per apartment, hot-water share)
-    // are checked on the calculator's OK; the boxes derived from them only when the user leaves them.
-    for (int i = 0; i < 7; ++i)
-        (i == 0 || i == 1 || i == 3 ? wizardFields_ : wizardDerivedFields_).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : 1e6);
+    WizardVV = buildCalculator(HelpTT, [this](int i) { HelpTT_Change(i); }, [this] { EHelpOk_Click(); }, wizardFields_,
+                               wizardDerivedFields_);
 }
 
 void HotWater::resizeEvent(QResizeEvent* event)
@@ -562,17 +517,7 @@ void HotWater::Form_Load()
     control<QLineEdit>(QStringLiteral("HeatBalance"))->setText(PlainText(DynamicValue(project_.ProjectHotWater.HeatBalance), env_.locale));
     control<QWidget>(QStringLiteral("DistSTAR_Hide"))->hide();
     DrawYearDistribution();
-    // The panels' own wording stands in for the texts that the loaded language file lacks.
-    if (hooks_.defaultText) {
-        static const char16_t* const defaults[] = {
-            u"Antal lägenheter", u"Antal m³/år och lägenhet", u"Vattenförbrukning",
-            u"Procent av vattenförbruk. som är varmvatten", u"Förbrukning av varmvatten per år",
-            u"Energiförbrukning för varmvatten", u"Energiförbrukning för varmvatten per m²", u"st", u"m³/år,lagenh",
-            u"m³/år", u"MWh/år", u"kWh/m²,år", u"Spara ändringar och stäng fönster", u"Stäng fönstret",
-            u"Fortsätt i detta fönster"};
-        for (int i = 0; i < int(std::size(defaults)); ++i)
-            hooks_.defaultText(3633 + i, QString::fromUtf16(defaults[i]));
-    }
+    registerPanelTexts();
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
     fitToContent();

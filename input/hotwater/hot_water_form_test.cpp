@@ -121,6 +121,47 @@ TEST(HotWaterWindow, ProbableFlowAndDesignPowerChain)
     EXPECT_EQ(get<QLabel>(*w, "sort_2")->text(), "kW");
 }
 
+// The same 24 apartments on a small and a large floor: the power per m² follows the floor, the power of
+// the building does not; OK stores a typed whole-building power and energy per m² of floor.
+TEST(HotWaterWindow, PowerAndEnergyPerSquareMetreFollowTheFloorArea)
+{
+    struct Case { float area, areaPerFlat; const char* perM2; float typedEff, typedEne; };
+    // 0.384 l/s × 50 K × 4.18 = 80.26 kW; 12 kW and 18 MWh a year for the whole building.
+    const Case cases[] = {{600, 25, "133.76", 20.0f, 30.0f}, {2400, 100, "33.44", 5.0f, 7.5f}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.env.Kr_Totalyta = c.area;
+        f.project.ProjectHotWaterUse.YtaPerlagenh = c.areaPerFlat;
+        f.project.ProjectHotWaterUse.racp = 4.18f;
+        auto w = f.open();
+        get<QRadioButton>(*w, "typval_0")->setChecked(true);
+        get<QComboBox>(*w, "DimMetod")->setCurrentIndex(2);
+        get<QLineEdit>(*w, "Qm")->setText("0.2");
+        for (const char* n : {"AreaC", "LagenhC", "NormflperC", "Normflc", "sannoflc", "QtvvPowc"}) {
+            auto* box = get<QCheckBox>(*w, n);
+            if (!box->isChecked())
+                box->click();
+        }
+        get<QPushButton>(*w, "ok_p")->click();
+        EXPECT_EQ(get<QLabel>(*w, "LagenhL")->text(), "24") << c.area;
+        EXPECT_EQ(get<QLabel>(*w, "QtvvPowL")->text(), c.perM2) << c.area;
+        get<QRadioButton>(*w, "sorv_1")->click();
+        EXPECT_EQ(get<QLabel>(*w, "QtvvPowL")->text(), "80.26") << c.area;
+        for (const char* n : {"QtvvPowc", "Tvvenergic"}) {
+            auto* box = get<QCheckBox>(*w, n);
+            if (box->isChecked())
+                box->click();
+        }
+        get<QLineEdit>(*w, "QtvvPowT")->setText("12");
+        get<QLineEdit>(*w, "TvvenergiT")->setText("18");
+        get<QPushButton>(*w, "OK_1")->click();
+        const QVV_Class& u = f.project.ProjectHotWaterUse;
+        EXPECT_NEAR(u.Eff(0), c.typedEff, 1e-4) << c.area;
+        EXPECT_NEAR(u.Ene(0), c.typedEne, 1e-4) << c.area;
+        EXPECT_NEAR(u.Ene(1) + u.Ene(2), c.typedEne, 1e-4) << c.area;
+    }
+}
+
 TEST(HotWaterWindow, CalculatorChain)
 {
     Fixture f;

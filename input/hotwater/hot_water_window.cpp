@@ -10,10 +10,13 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -23,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace kr7 {
 
@@ -191,6 +195,79 @@ void HotWaterInputWindow::buildRightClickPanel(std::function<void()> save)
     onClick(ok2, std::move(save));
     RithButton->adjustSize();
     RithButton->hide();
+}
+
+int HotWaterInputWindow::addDetailRows(QWidget& panel, QGridLayout& g, int r, bool temperatures)
+{
+    struct Row { const char* box; const char* capName; const char* cap; int tag; const char* unitName; const char* unit; int unitTag; };
+    const Row rows[] = {
+        {"TempKallvatten", "Label2_0", "Temperatur kallvatten", 2784, "Spec_2", "°C", 0},
+        {"TempVarmvatten", "Label2_1", "Temperatur tappvarmvatten", 2781, "Spec_1", "°C", 0},
+        {"YtaPerlagenh", "Spec_0", "Yta per lägenhet", 2783, "Spec_3", "m²/lägenhet", 2782},
+        {"gm", "Label1_0", "qm (sammanlagrat flöde per lägenhet)", 2780, "Spec_6", "l/s", 0},
+        {"Qm", "Label1_1", "Qm (summerat maxflöde per lägenhet)", 2779, "Spec_5", "l/s", 0},
+        {"Fi", "Label1_5", "faktor (sannolikhet för överskridande av Qm*n)", 2776, nullptr, nullptr, 0},
+        {"a", "Label1_3", "faktor (sannolikhet för överskridande av qm)", 2778, nullptr, nullptr, 0},
+        {"racp", "Label1_4", "densitet och specifik värmekapacitet", 2777, "Spec_4", "kJ/m³°C", 0},
+    };
+    for (const Row& row : rows) {
+        if (!temperatures && QByteArray(row.box).startsWith("Temp"))
+            continue;
+        g.addWidget(Named(new QLabel(QString::fromUtf8(row.cap), &panel), QString::fromUtf8(row.capName), row.tag), r, 0);
+        g.addWidget(Named(new QLineEdit(&panel), QString::fromUtf8(row.box)), r, 1);
+        if (row.unitName)
+            g.addWidget(Named(new QLabel(QString::fromUtf8(row.unit), &panel), QString::fromUtf8(row.unitName), row.unitTag), r, 2);
+        ++r;
+    }
+    return r;
+}
+
+QFrame* HotWaterInputWindow::buildCalculator(QLineEdit* (&HelpTT)[7], std::function<void(int)> change, std::function<void()> ok,
+                                             NumberFields& inputs, NumberFields& derived)
+{
+    auto* panel = Named(new QFrame(this), QStringLiteral("WizardVV"));
+    panel->setAutoFillBackground(true);
+    auto* g = new QGridLayout(panel);
+    const char* caps[7] = {"Antal lägenheter", "Antal m³/år och lägenhet", "Vattenförbrukning",
+                           "Procent av vattenförbruk. som är varmvatten", "Förbrukning av varmvatten per år",
+                           "Energiförbrukning för varmvatten", "Energiförbrukning för varmvatten per m²"};
+    const char* units[7] = {"st", "m³/år,lagenh", "m³/år", "%", "m³/år", "MWh/år", "kWh/m²,år"};
+    const int unitTags[7] = {3640, 3641, 3642, 0, 3642, 3643, 3644};
+    for (int i = 0; i < 7; ++i) {
+        HelpTT[i] = Named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), panel),
+                          QStringLiteral("HelpTT_%1").arg(i));
+        g->addWidget(Named(new QLabel(QString::fromUtf8(caps[i]), panel), QStringLiteral("HelpTTL_%1").arg(i), 3633 + i), i, 0);
+        g->addWidget(HelpTT[i], i, 1);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(units[i]), panel), QStringLiteral("HelpTTS_%1").arg(i), unitTags[i]), i, 2);
+        onChange(HelpTT[i], [change, i] { change(i); });
+    }
+    auto* okButton = Named(new QPushButton(QStringLiteral("Ok"), panel), QStringLiteral("EHelpOk"), 286);
+    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), panel), QStringLiteral("EHelpCancel"), 287);
+    g->addWidget(okButton, 7, 1);
+    g->addWidget(cancel, 7, 2);
+    onClick(okButton, std::move(ok));
+    cancel->setProperty("CancelsInput", true);
+    onClick(cancel, [panel] { panel->hide(); });
+    panel->hide();
+    // Each box keeps its last accepted text. The inputs are checked on the calculator's OK; the boxes
+    // derived from them only when the user leaves them.
+    for (int i = 0; i < 7; ++i)
+        (i == 0 || i == 1 || i == 3 ? inputs : derived).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : 1e6);
+    return panel;
+}
+
+void HotWaterInputWindow::registerPanelTexts() const
+{
+    if (!hooks_.defaultText)
+        return;
+    static const char16_t* const defaults[] = {
+        u"Antal lägenheter", u"Antal m³/år och lägenhet", u"Vattenförbrukning",
+        u"Procent av vattenförbruk. som är varmvatten", u"Förbrukning av varmvatten per år",
+        u"Energiförbrukning för varmvatten", u"Energiförbrukning för varmvatten per m²", u"st", u"m³/år,lagenh",
+        u"m³/år", u"MWh/år", u"kWh/m²,år", u"Spara ändringar och stäng fönster", u"Stäng fönstret",
+        u"Fortsätt i detta fönster"};
+    for (int i = 0; i < int(std::size(defaults)); ++i)
+        hooks_.defaultText(3633 + i, QString::fromUtf16(defaults[i]));
 }
 
 void HotWaterInputWindow::fitToContent()

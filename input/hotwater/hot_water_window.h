@@ -17,11 +17,13 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLineEdit;
 
 namespace kr7 {
 
 class HotWaterPicture;
+class NumberFields;
 class Prompt;
 class Texts;
 
@@ -63,6 +65,17 @@ protected:
     void showHelp(int index);
     // The panel a right click opens: go on, close without saving, save and close (runs `save`).
     void buildRightClickPanel(std::function<void()> save);
+    // The caption and unit rows of the sizing parameters on the detail panel, from `row` down, with the
+    // cold- and hot-water temperatures first when `temperatures`; returns the next free row.
+    int addDetailRows(QWidget& panel, QGridLayout& layout, int row, bool temperatures);
+    // The yearly-energy calculator panel `WizardVV`: seven boxes `HelpTT` with their captions and units,
+    // `change` run when box i changes, `ok` on its OK; its inputs (apartments, water per apartment,
+    // hot-water share) are checked in `inputs`, the boxes it derives in `derived`.
+    QFrame* buildCalculator(QLineEdit* (&HelpTT)[7], std::function<void(int)> change, std::function<void()> ok,
+                            NumberFields& inputs, NumberFields& derived);
+    // Gives the panels' texts (calculator rows, right-click panel) their built-in wording where the
+    // loaded language file lacks them; runs before the window translates itself.
+    void registerPanelTexts() const;
     // Gives a window that scrolls as one page the size its page needs, as far as a 1366 x 768 screen
     // allows; beyond that the page scrolls.
     void fitToContent();

@@ -1291,11 +1291,19 @@ void User::NamnSh_Change(int k)
         schedule->Namn = NamnSh_[static_cast<std::size_t>(k)]->text();
 }
 
-void User::EditSh_Click(int k)
+void User::openScheduleEditor(int k)
 {
     editor_.setCaller(this);
+    // The editor reads and writes the schedules of the day type this window shows.
+    editor_.settings.USERDAY_I = static_cast<std::int16_t>(USERDAY_I_);
     editor_.ID()->setText(QString::number(k));
     editor_.Show();
+}
+
+void User::EditSh_Click(int k)
+{
+    editor_.ScheNr = GS_.L_Antal(USERDAY_I_);
+    openScheduleEditor(k);
 }
 
 void User::tid_Click(int k)
@@ -1303,7 +1311,7 @@ void User::tid_Click(int k)
     w_.Pst_Typename(VScroll1_->value()) = typnamn_->text();
     // The editor works on the loads the boxes show.
     skriv(Ll_RoomTypeShown);
-    EditSh_Click(k);
+    openScheduleEditor(k);
 }
 
 void User::DelSh_Click(int k)

@@ -116,6 +116,7 @@ private:
     void coolon_Click();
     void tid_Click(int k);
     void EditSh_Click(int k);
+    void openScheduleEditor(int k);
     void DelSh_Click(int k);
     void NamnSh_Change(int k);
     void DelAllSc_Click(int index);

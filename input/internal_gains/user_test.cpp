@@ -115,6 +115,43 @@ struct GainsWindow {
     void click(const char* name) { gains.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 };
 
+TEST(InternalGainsSchedules, TheEditorEditsTheScheduleOfTheDayTypeShown)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;  // workdays and holidays apart
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.gains.Show();
+    ASSERT_TRUE(w.gains.findChild<QCheckBox*>(QStringLiteral("TWOZONE"))->isChecked());
+    w.click("WorkingDay_Weekend_1");
+    ASSERT_EQ(w.gains.dayTypeShown(), 2);
+    w.click("tid_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    w.editor.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(w.editor.isVisible());
+    // The holiday lighting schedule is made; the workday one is left alone.
+    EXPECT_NE(w.gains.WorkingShemaGrupp().ExistShema(2, 1, 1, 1), 0);
+    EXPECT_EQ(w.gains.WorkingShemaGrupp().ExistShema(1, 1, 1, 1), 0);
+
+    // Back on workdays the editor opens the workday schedule again.
+    w.click("WorkingDay_Weekend_0");
+    w.click("tid_0");
+    w.editor.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_NE(w.gains.WorkingShemaGrupp().ExistShema(1, 1, 1, 1), 0);
+}
+
+TEST(InternalGainsSchedules, EditingFromTheScheduleListShowsTheCountOfTheProjectsSchedules)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    for (int room = 1; room <= 3; ++room)
+        w.GS.LShema(w.prompt, w.texts, 1, 1, 1, room);
+    w.gains.Show();
+    w.click("EditSh_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    EXPECT_EQ(w.editor.ScheNr, 3);
+    EXPECT_EQ(w.editor.findChild<QLabel*>(QStringLiteral("Nrl"))->text(), QStringLiteral("3"));
+}
+
 TEST(InternalGainsLoads, TheBoxesShowTheProjectsLoadsOfTheRoomTypeAndDayType)
 {
     GainsWindow w;

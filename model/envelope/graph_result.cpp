@@ -287,7 +287,7 @@ void GraphResultClass::SplitFasade(float xa, float ya, const GraphResultClass& r
         fasade_[s].WallHeavy = h;
 }
 
-void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning&) const
+void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning& omgivning) const
 {
     for (int i = 0; i <= 2; ++i)
         b.Bl_Wall(i) = 4;
@@ -312,6 +312,13 @@ void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning&) const
         b.Kr_ShadeOnTemp(f + 1, 0) = windowOutshadeP_(f + 1, 4);
         b.Kr_ShadeOnTemp(f + 1, 1) = windowOutshadeP_(f + 1, 5);
         b.Bl_Avskuggning(f) = s.WindowShade >= 0.5f ? 1 : 0;
+    }
+    // The drawn walls carry their doors inside the wall values: a door of an earlier input counted
+    // beside them would be counted twice.
+    for (int f = 0; f <= 3; ++f) {
+        b.Kr_PortArea(f) = 0.0f;
+        b.Kr_PortUVal(f) = 1.0f;
+        b.Kr_PortFlag(f) = 1;
     }
     b.Kr_Roof(0) = cs(RoofArea, 3);
     b.Kr_Roof(1) = cs(RoofHeavy, 3);
@@ -339,11 +346,14 @@ void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning&) const
     b.Kr_Base(0) = cs(FloorArea, 3);
     b.Kr_Base(2) = cs(BaseUval, 3);
     b.Kr_Base(3) = cs(BaseTemp, 3);
+    // The drawing's facades are the south, east, west and north facades themselves.
+    omgivning.ByggnadsVinkel = 0.0f;
     b.Kr_Leaking = WallLeakage1;
     b.Kr_Leaking2 = WallLeakage2;
     b.Kr_Leakfakt = std::fabs(WallLeakage1) <= 0.01f
                         ? 0.0f
                         : static_cast<float>((double(WallLeakage2) / WallLeakage1 - 1) / std::sqrt(20.0) * 100);
+    b.Lv_InternalShade = 0.0f;
     b.Lv_MaxStoreEffekt = IndoorHeavy;
 }
 

@@ -63,8 +63,9 @@ public:
     void AddRoof(const GraphResultClass& a);
     void AddBase(const GraphResultClass& a);
     void SplitFasade(float xa, float ya, const GraphResultClass& rev);
-    // Writes the geometry into the building values; the orientation, the doors and the internal
-    // shading are not the drawing's and stay as they are.
+    // Writes the geometry into the building values: the walls with their doors, the windows, roof,
+    // floor, base and leakage; the orientation angle, the separate doors and the internal shading go
+    // back to 0.
     void SetKR7_Data(BuildingValues& building, Omgivning& omgivning) const;
     // `texts` gives the damage messages of a load (none: empty messages).
     std::int16_t FileWork(BinaryFile& file, const QString& direction, Prompt& prompt, const Texts* texts = nullptr);

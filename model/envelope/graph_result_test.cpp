@@ -200,10 +200,15 @@ TEST(GeometryResult, SetKR7DataWritesTheBuildingValues)
     b.Kr_PortFlag(2) = 0;
     b.Lv_InternalShade = 0.4f;
     r.SetKR7_Data(b, omg);
-    // The drawing says nothing about the orientation, the doors or the internal shading: they stay.
-    EXPECT_EQ(omg.ByggnadsVinkel, 45);
-    EXPECT_FLOAT_EQ(b.Kr_PortArea(2), 3);
-    EXPECT_FLOAT_EQ(b.Lv_InternalShade, 0.4f);
+    // The drawn facades are south, east, west and north, their doors are inside the wall values, and
+    // the internal shading is not the drawing's: angle, separate doors and shading go back to 0.
+    EXPECT_EQ(omg.ByggnadsVinkel, 0);
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_FLOAT_EQ(b.Kr_PortArea(f), 0) << f;
+        EXPECT_FLOAT_EQ(b.Kr_PortUVal(f), 1.0f) << f;
+        EXPECT_EQ(b.Kr_PortFlag(f), 1) << f;
+    }
+    EXPECT_FLOAT_EQ(b.Lv_InternalShade, 0);
     EXPECT_EQ(b.Bl_Avskuggning(0), 1);
     EXPECT_EQ(b.Bl_Avskuggning(1), 1);  // 0.5 exactly counts as shaded
     EXPECT_FLOAT_EQ(b.Kr_Base(0), 210);  // the floor area, whatever the base area
@@ -213,8 +218,6 @@ TEST(GeometryResult, SetKR7DataWritesTheBuildingValues)
     EXPECT_FLOAT_EQ(b.Kr_Roof(5), 0.77f);
     EXPECT_FLOAT_EQ(b.Kr_ShadeOnTemp(0, 1), 25);
     EXPECT_NEAR(b.Kr_Leakfakt, 0.5 / std::sqrt(20.0) * 100, 1e-3);
-    EXPECT_FLOAT_EQ(b.Kr_PortUVal(3), 1.2f);
-    EXPECT_EQ(b.Kr_PortFlag(2), 0);
     r.WallLeakage1 = 0.01f;
     r.SetKR7_Data(b, omg);
     EXPECT_EQ(b.Kr_Leakfakt, 0);

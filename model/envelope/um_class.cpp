@@ -19,8 +19,6 @@ namespace {
 constexpr int kPointNameText = 4157;
 constexpr int kLoadErrorText = 8910;
 constexpr int kLoadStopText = 8911;
-// A mode or direction no branch knows: a fault of the program.
-constexpr int TextInternalError = 9201;
 }
 
 UmClass::UmClass(const Texts* texts) : texts_(texts) {}
@@ -314,13 +312,12 @@ std::int16_t UmClass::deleteEntry(const BridgeList& l, int i)
 float UmClass::GetFasadDirection(int direction, const UmSources& s)
 {
     if (Mode != 0 && Mode != 1) {
-        s.prompt.message(TextOf(texts_, TextInternalError).arg(QStringLiteral("UmClass.GetFasadDirection Mode=%1").arg(Mode)));
+        s.prompt.message(QStringLiteral("Error in Class:UmClass.GetFasadeArea Mode=%1").arg(Mode));
         Mode = 0;
         return 0.0f;
     }
     if (direction < 0 || direction > 5) {
-        s.prompt.message(TextOf(texts_, TextInternalError)
-                             .arg(QStringLiteral("UmClass.GetFasadDirection Mode=%1 Index=%2").arg(Mode).arg(direction)));
+        s.prompt.message(QStringLiteral("Error in Class:UmClass.GetFasadeArea Mode=%1 Index=%2").arg(Mode).arg(direction));
         Mode = 0;
         return 0.0f;
     }

@@ -153,10 +153,10 @@ TEST(UmClass, GetFasadDirectionReportsBadIndexAndResetsMode)
     UmClass um(&f.texts);
     EXPECT_EQ(um.GetFasadDirection(6, f.sources()), 0);
     ASSERT_EQ(f.prompt.messages().size(), 1);
-    EXPECT_EQ(f.prompt.messages()[0], "Internt fel (UmClass.GetFasadDirection Mode=0 Index=6).");
+    EXPECT_EQ(f.prompt.messages()[0], "Error in Class:UmClass.GetFasadeArea Mode=0 Index=6");
     um.Mode = 3;
     EXPECT_EQ(um.GetFasadDirection(1, f.sources()), 0);
-    EXPECT_EQ(f.prompt.messages()[1], "Internt fel (UmClass.GetFasadDirection Mode=3).");
+    EXPECT_EQ(f.prompt.messages()[1], "Error in Class:UmClass.GetFasadeArea Mode=3");
     EXPECT_EQ(um.Mode, 0);
 }
 

@@ -212,8 +212,8 @@ public:
     // After Calc: the wall area spread over the four facades by the plan's proportions (the values the
     // geometry-values dialog shows); builds the sketch as well.
     void PrepareHandOver(const Bodies& bodies);
-    // The revised values the dialog gave back: written into the building values. The orientation,
-    // the doors and the internal shading are left as they are.
+    // The revised values the dialog gave back: written into the building values (the orientation
+    // angle, the separate doors and the internal shading go back to 0).
     envelope::GraphResultClass& Rev();
     bool hasRev() const { return rev_ != nullptr; }
     void HandOver(envelope::BuildingValues& building, envelope::Omgivning& omgivning) const;

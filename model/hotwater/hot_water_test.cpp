@@ -410,6 +410,29 @@ TEST(HotWaterCalc, YearlyEnergyMatchesPowerTimesHours)
     EXPECT_GT(hw.AveragePower(1, 1, 0), 0);
 }
 
+// The building's yearly energy is the same on any floor; its average power per m² and the class powers
+// that sum to the energy per m² follow the floor area.
+TEST(HotWaterCalc, PowerPerSquareMetreFollowsTheFloorArea)
+{
+    const double annual = 100000.0 * 50 * 4.181 / 3600;  // 100 m³ heated by 50 K, kWh a year
+    for (float area : {600.0f, 2400.0f}) {
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = area;
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        ScriptedPrompt prompt;
+        hw.Calc(env, Swedish(), prompt);
+        EXPECT_NEAR(hw.Annly_Power, annual, 1) << area;
+        EXPECT_NEAR(hw.Annly_AveragePower, annual / area / 8.76, 1e-4) << area;  // W per m² of floor
+        double whPerM2 = 0;
+        for (int n = -100; n <= 100; ++n)
+            for (int w = 1; w <= 2; ++w)
+                for (int d = 1; d <= 2; ++d)
+                    whPerM2 += double(hw.AveragePower(w, d, n)) * hw.RunTime(w, d, n);
+        EXPECT_NEAR(whPerM2, annual * 1000 / area, 1) << area;
+    }
+}
+
 TEST(HotWaterCalc, TotalWaterUnitAndVolumeUnitsAgree)
 {
     HotWaterEnvironment env = EvenClimate();

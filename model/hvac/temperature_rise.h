@@ -1,7 +1,7 @@
 // The temperature rise of the air over the fans' friction work at five flows: the maximum flow, half of it,
-// the day and night hygiene flows and a tenth of the maximum flow. The SFP falls with the flow along the
-// unit's fan-power curve (the lowest power as a share m of the power at the maximum flow, the exponent n),
-// and the share p of the pressure work that is friction warms the air by p × SFP / (heat capacity of air):
+// the day and night hygiene flows and a tenth of the maximum flow. The SFP falls with the flow share x as
+// S × g(x) / g(1) with g(x) = (x × (1 − m))^n + m (the lowest power m as a share of the power at the
+// maximum flow, the exponent n), and the share p of the pressure work that is friction warms the air by p × SFP / (heat capacity of air):
 // a rise per volume of air, whatever the flow.
 #pragma once
 

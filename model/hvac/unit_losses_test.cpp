@@ -171,10 +171,11 @@ TEST(TemperatureRise, RiseIsPerVolumeOfAirWhateverTheFlow)
     in.flows = {1.0, 0.5, 0.3, 0.2, 0.1};
     auto rows = TemperatureRiseTable(in);
     EXPECT_NEAR(rows[0].rise, 0.823, 0.0005);
-    // Half the flow: the fan-power curve gives 2 × (0.3 + 0.7 × 0.5³) = 0.775 kW/(m³/s).
-    EXPECT_NEAR(rows[1].sfp, 0.775, 1e-6);
-    EXPECT_NEAR(rows[1].rise, 0.5 * 0.775 * 1000 / 1215.6, 1e-6);
-    EXPECT_NEAR(rows[4].sfp, 2 * (0.3 + 0.7 * 0.001), 1e-6);
+    // Half the flow: 2 × ((0.5 × 0.7)³ + 0.3) / (0.7³ + 0.3) = 2 × 0.342875 / 0.643 = 1.0665 kW/(m³/s),
+    // a tenth 2 × 0.300343 / 0.643 = 0.9342.
+    EXPECT_NEAR(rows[1].sfp, 2 * 0.342875 / 0.643, 1e-6);
+    EXPECT_NEAR(rows[1].rise, 0.5 * rows[1].sfp * 1000 / 1215.6, 1e-6);
+    EXPECT_NEAR(rows[4].sfp, 2 * 0.300343 / 0.643, 1e-6);
 
     // Twice the maximum flow warms the air just as much at the same SFP.
     in.flows = {2.0, 1.0, 0.6, 0.4, 0.2};

@@ -16,6 +16,9 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
         throw DivisionByZeroError(QStringLiteral("heat production per m²"));
     // Every figure of the per-m² layout is divided by the floor area.
     auto a = [&](double v) { return static_cast<float>(m2 ? v / in.area : v); };
+    // The produced heat and the demand, in Wh/m² where the layout asks for it.
+    const bool wh = m2 && in.heatInWh;
+    auto h = [&](double v) { return static_cast<float>(wh ? double(a(v)) * 1000.0 : a(v)); };
 
     // The common fuel measure: all units outside the reserved measure share one.
     QString measure = QStringLiteral("XXX");
@@ -39,7 +42,7 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
     std::array<float, 4> s1{}, s2{}, s3{};
     for (const ProductionUnitFigures& u : in.units) {
         for (int p = 0; p < 4; ++p) {
-            s1[p] += a(u.produced[p]);
+            s1[p] += h(u.produced[p]);
             s2[p] += in.co2Shown ? a(double(u.co2[p]) * u.energyContent) : a(u.bought[p]);
             if (u.tariff) {
                 if (u.bought[0] > 0.01f)
@@ -57,8 +60,9 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
         const float share = std::max(u.bought[0], 1e-10f);
         for (int c = 0; c < 4; ++c) {
             const int p = HeatProductionParts[c];
-            row.produced[c] = m2 ? AFstrM2(a(u.produced[p]), a(u.demand[p]), locale)
-                                 : AFstr(u.produced[p], u.demand[p], locale);
+            row.produced[c] = wh   ? AFstrWhM2(h(u.produced[p]), h(u.demand[p]), locale)
+                              : m2 ? AFstrM2(a(u.produced[p]), a(u.demand[p]), locale)
+                                   : AFstr(u.produced[p], u.demand[p], locale);
             if (in.co2Shown) {
                 const float kg = a(double(u.co2[p]) * u.energyContent);
                 row.bought[c] = m2 ? CO2FstrM2(kg, locale) : CO2Fstr(kg, locale);
@@ -91,11 +95,13 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
             out.boughtSum[c] = Fstr(s2[p], locale);
         out.costSum[c] = FstrKr(s3[p], locale) + QStringLiteral(" kr") + perArea;
         if (in.productionCovered) {
-            out.producedSum[c] = Fstr(s1[p], locale) + (m2 ? QStringLiteral(" kWh/m²") : QStringLiteral(" kWh"));
+            out.producedSum[c] = Fstr(s1[p], locale) + (wh ? QStringLiteral(" Wh/m²")
+                                                        : m2 ? QStringLiteral(" kWh/m²") : QStringLiteral(" kWh"));
         } else {
             // The demand of the first unit in priority, with its sign reversed.
-            const float demand = in.units.isEmpty() ? 0.0f : a(in.units[0].demand[p]);
-            out.producedSum[c] = m2 ? DFstrM2(s1[p], demand, locale) : DFstr(s1[p], demand, locale);
+            const float demand = in.units.isEmpty() ? 0.0f : h(in.units[0].demand[p]);
+            out.producedSum[c] = wh   ? DFstrWhM2(s1[p], demand, locale)
+                                 : m2 ? DFstrM2(s1[p], demand, locale) : DFstr(s1[p], demand, locale);
         }
     }
     out.message = texts.Strings(in.productionCovered ? 4331 : 4335);

@@ -90,6 +90,11 @@ QString AFstrM2(float produced, float demand, const QLocale& locale)
     return heatText(produced, demand, QStringLiteral("kWh/m²"), locale);
 }
 
+QString AFstrWhM2(float produced, float demand, const QLocale& locale)
+{
+    return heatText(produced, demand, QStringLiteral("Wh/m²"), locale);
+}
+
 QString BFstr(float bought, const QString& measure, const QString& fuelShortName, const QLocale& locale)
 {
     if (bought == 0)
@@ -144,6 +149,11 @@ QString DFstr(float produced, float demand, const QLocale& locale)
 QString DFstrM2(float produced, float demand, const QLocale& locale)
 {
     return deficitText(produced, demand, QStringLiteral("kWh/m²"), locale);
+}
+
+QString DFstrWhM2(float produced, float demand, const QLocale& locale)
+{
+    return deficitText(produced, demand, QStringLiteral("Wh/m²"), locale);
 }
 
 }  // namespace kr7::figures

@@ -28,6 +28,7 @@ QString Format1(float value, const QLocale& locale = QLocale::system());
 // "5.0 kWh", "5.0 (7.0) kWh"; the M2 twins write kWh/m².
 QString AFstr(float produced, float demand, const QLocale& locale = QLocale::system());
 QString AFstrM2(float produced, float demand, const QLocale& locale = QLocale::system());
+QString AFstrWhM2(float produced, float demand, const QLocale& locale = QLocale::system());
 // Bought fuel in the unit's measure with the fuel's short name: "12.0 m³ Gas"; the twin adds "/m²".
 QString BFstr(float bought, const QString& measure, const QString& fuelShortName,
               const QLocale& locale = QLocale::system());
@@ -47,5 +48,6 @@ QString MoneyFstr(float amount, bool perM2, const QLocale& locale = QLocale::sys
 // parentheses ("4.0 (-7.0) kWh", "- - - (-7.0) kWh"); the twin writes kWh/m².
 QString DFstr(float produced, float demand, const QLocale& locale = QLocale::system());
 QString DFstrM2(float produced, float demand, const QLocale& locale = QLocale::system());
+QString DFstrWhM2(float produced, float demand, const QLocale& locale = QLocale::system());
 
 }  // namespace kr7::figures

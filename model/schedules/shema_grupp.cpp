@@ -53,13 +53,10 @@ std::int16_t ShemaGrupp::slotFor(Prompt& prompt, const Texts& texts, int u, int 
     if (n != 0)
         return n;
     int slot = 0;
-    bool warned = false;
     for (int i = 1; i <= MaxSlots; ++i) {
-        // One warning per allocation once the set has passed 90 schedules.
-        if (warnAbove90 && i > WarnSlots && !warned) {
+        // Every slot beyond the 90th that is looked at tells the user how full the set is getting.
+        if (warnAbove90 && i > WarnSlots)
             prompt.message(texts.Strings(9214), Buttons::Ok);
-            warned = true;
-        }
         if (mvarLShemaS_(u, i) == 0) {
             slot = i;
             break;

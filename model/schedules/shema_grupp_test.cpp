@@ -113,6 +113,25 @@ TEST_F(ShemaGruppTest, FullSetRefusesInsteadOfOverwritingTheLastSlot)
     EXPECT_EQ(gs.LShema(prompt, texts, 1, 2, 2, 1), nullptr);
 }
 
+TEST_F(ShemaGruppTest, AssignmentWarnsForEachSlotBeyondTheNinetiethItLooksAt)
+{
+    struct Case { int taken; int warnings; int slot; };
+    for (const Case c : {Case{89, 0, 90}, Case{90, 1, 91}, Case{92, 3, 93}}) {
+        SCOPED_TRACE(c.taken);
+        gs = ShemaGrupp();
+        prompt = testing::ScriptedPrompt();
+        for (int r = 1; r <= c.taken; ++r)
+            gs.LShema(prompt, texts, 1, 1, 1, r);
+        ASSERT_TRUE(prompt.messages().isEmpty());
+        Shema s;
+        ASSERT_TRUE(gs.Tilldela_PShema(prompt, texts, 1, 2, 1, 1, s));
+        EXPECT_EQ(gs.ExistShema(1, 2, 1, 1), c.slot);
+        EXPECT_EQ(prompt.messages().size(), c.warnings);
+        for (const QString& m : prompt.messages())
+            EXPECT_EQ(m, QStringLiteral("text 9214"));
+    }
+}
+
 TEST_F(ShemaGruppTest, AssignmentCopiesIntoTheSetsOwnSchedule)
 {
     Shema s;

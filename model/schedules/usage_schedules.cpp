@@ -121,12 +121,14 @@ void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, Usa
                     // The averages go into a copy: a run only reads the project's schedules.
                     Shema sh = *stored;
                     sh.CalcAver();
-                    out.Load(D, k, p, s, r) = sh.Avg(p);
+                    // With persons given as a count, a persons' schedule is in persons: its average and
+                    // its peak are both turned into W per m² of the room type's floor, as the constant
+                    // count is, so that the load, the mean power and the peak share one unit.
+                    const bool counted = k == 2 && in.Lv_PersonAntal == 1;
+                    const float perPerson = counted ? in.Lv_PersonVärmeValue / personArea(in, r) : 1.0f;
+                    out.Load(D, k, p, s, r) = sh.Avg(p) * perPerson;
                     out.SamEff(D, k, p, s, r) = 1.0f;
-                    float v = schedulePeak(sh, p);
-                    if (k == 2 && in.Lv_PersonAntal == 1)
-                        v = v * in.Lv_PersonVärmeValue / personArea(in, r);
-                    Pmax += A * v;
+                    Pmax += A * schedulePeak(sh, p) * perPerson;
                 }
                 float E = 0;
                 float P = 0;

@@ -14,8 +14,8 @@ public:
     {
         switch (n) {
         case 9220: return QStringLiteral("Kan ej hitta schema för %1%2%3, var god att åtgärda detta!");
-        case 9221: return QStringLiteral("belysning");
-        case 9226: return QStringLiteral(", rum %1");
+        case 9221: return QStringLiteral("Belysning");
+        case 9226: return QStringLiteral(",Rum %1 ");
         default: return QString::number(n);
         }
     }
@@ -139,6 +139,34 @@ TEST_F(UsageTest, PersonCountModeConvertsCountsAndPeaks)
     EXPECT_THROW(run(), DivisionByZeroError);
 }
 
+TEST_F(UsageTest, ScheduledPersonCountsGiveWattsPerSquareMetreAtEveryFloorArea)
+{
+    // 12 persons from 08:00 to 18:00 in a room type of 20 % of the floor, 80 W each. By hand the room
+    // type's load is 80 x 12 / (A x 0.2) W/m² of its floor and the building's mean and peak power are
+    // that times 0.2, per m² of the whole floor.
+    struct Case { float floor; float roomLoad; float building; };
+    for (const Case c : {Case{600, 8, 1.6f}, Case{2400, 2, 0.4f}}) {
+        SCOPED_TRACE(c.floor);
+        gs = ShemaGrupp();
+        in.Ll_Max_rumstyper = 1;
+        in.Lv_diff_area(1) = 20;
+        in.Kr_Totalyta = c.floor;
+        in.Lv_PersonAntal = 1;
+        in.Lv_PersonVärmeValue = 80;
+        setLoad(5, 1, 12);
+        schedule(2, 1, 1, {{0, 0}, {480, 12}, {1080, 0}, {1440, 0}});
+        run();
+        EXPECT_FLOAT_EQ(out.Load(1, 2, 1, 1, 1), c.roomLoad);
+        EXPECT_FLOAT_EQ(out.Load(1, 2, 2, 1, 1), 0);
+        EXPECT_FLOAT_EQ(out.user(2, 1).Eff(1), c.building);
+        EXPECT_FLOAT_EQ(out.user(2, 1).Ene(1), c.building);
+        EXPECT_FLOAT_EQ(out.user(2, 1).Maxeff(1), c.building);
+        EXPECT_FLOAT_EQ(out.PersonPart.Eff(1), c.building);
+        // The mean power never exceeds the peak.
+        EXPECT_LE(out.user(2, 0).Eff(1), out.user(2, 0).Maxeff(1));
+    }
+}
+
 TEST_F(UsageTest, PeaksByDayPart)
 {
     struct Case { std::vector<std::pair<float, float>> points; float day; float night; };
@@ -173,7 +201,7 @@ TEST_F(UsageTest, MissingScheduleIsToldTwiceAndFallsBackToTheConstantLoad)
     gs.setExistShema(1, 1, 1, 2, 9);
     run();
     ASSERT_EQ(prompt.messages().size(), 2);
-    EXPECT_EQ(prompt.messages()[0], QStringLiteral("Kan ej hitta schema för belysning, rum 2, var god att åtgärda detta!"));
+    EXPECT_EQ(prompt.messages()[0], QStringLiteral("Kan ej hitta schema för Belysning,Rum 2 , var god att åtgärda detta!"));
     EXPECT_EQ(missing, 4);  // both day parts of both seasons
     EXPECT_FLOAT_EQ(out.user(1, 1).Eff(1), 3);
     EXPECT_FLOAT_EQ(out.user(1, 1).Maxeff(1), 3);

@@ -329,9 +329,9 @@ void Feby12CriteriaWindow::buildCoefficientPanel()
 void Feby12CriteriaWindow::Form_Load()
 {
     stations_ = FEBY12_class();
-    work_ = projectRecord();
-    work_.Style = style_;
     inputs_ = c_.inputs ? c_.inputs() : feby12::CriteriaInputs{};
+    feby12::CopyOf(work_, projectRecord(), stations_, inputs_);
+    work_.Style = style_;
     // A record never checked takes its heating type from what the heat production buys: a heat pump's
     // electricity counts, alone (electrically heated) or beside district heat and fuels (mixed), instead
     // of leaving the delivered energy at the district heat.
@@ -439,6 +439,7 @@ std::int16_t* Feby12CriteriaWindow::autoFlag(int row)
 
 void Feby12CriteriaWindow::refresh()
 {
+    feby12::KeepAutomaticValues(work_, stations_, inputs_);
     feby12::SetSumEnergy(work_, stations_, inputs_);
     SkrivKrav();
 }
@@ -648,8 +649,10 @@ void Feby12CriteriaWindow::Ok_Click()
         return;
     work_.DataChecked = true;
     FEBY12_PAM_Class& target = projectRecord();
-    if (!(target == work_)) {
-        target = work_;
+    FEBY12_PAM_Class stored = target;
+    feby12::CopyOf(stored, work_, stations_, inputs_);
+    if (!(target == stored)) {
+        target = stored;
         if (c_.stampChange)
             c_.stampChange();
     }

@@ -464,6 +464,9 @@ bool EnergyCurves::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Controo && run_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
         DrawCurve();
+    // A new size gives the picture a new, blank surface: the curves are drawn again at once.
+    if (watched == CurveHolder && run_ && Loaded == 1 && event->type() == QEvent::Resize)
+        DrawCurve();
     if (watched == CurveHolder && run_ &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -14,6 +14,9 @@
 
 #include <QMouseEvent>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -213,6 +216,29 @@ bool darkIn(const PictureBox& pb, double x1, double x2, double y1, double y2)
                 return true;
         }
     return false;
+}
+
+TEST_F(HeatCurvesWindow, AResizedWindowDrawsItsCurvesAgainAtOnce)
+{
+    auto w = make();
+    w->resize(900, 560);
+    w->show();
+    QCoreApplication::processEvents();
+    const auto darkPoints = [&] {
+        const QImage& img = w->picture()->picture();
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                n += qGray(img.pixel(x, y)) < 100 ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(darkPoints(), 100);
+    for (const QSize size : {QSize(1200, 700), QSize(800, 520)}) {
+        w->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->picture()->picture().size(), w->picture()->size());
+        EXPECT_GT(darkPoints(), 100) << size.width();
+    }
 }
 
 TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)

@@ -62,8 +62,10 @@ void ResultCoEnergy::SetPrimenergySiff()
     if (!heat)
         return;
     const float area = c_.totalArea ? c_.totalArea() : 0.0f;
-    // Per m² of floor; without a floor area the whole building's figures.
-    panel_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, area > 0, area, false), c_.texts));
+    // Per m² of floor, the heat in Wh/m²; without a floor area the whole building's figures.
+    figures::HeatProductionInput in = HeatProductionInputOf(*heat, area > 0, area, false);
+    in.heatInWh = true;
+    panel_->SetPrimenergySiff(figures::SetPrimenergySiff(in, c_.texts));
     panel_->setChartKind(int(c_.settings.Precentation_Mode_PE));
 }
 

@@ -30,10 +30,11 @@ struct HeatResults {
     Primärenergi heat;
     ResultCoEnergy window;
 
+    float area = 600;
     explicit HeatResults(const char* file = "English.cod")
         : language(QString::fromLatin1(file)),
           window(ResultCoEnergyContext{language.texts(), settings, [this]() -> const Primärenergi* { return &heat; },
-                                       [] { return 600.0f; }})
+                                       [this] { return area; }})
     {
         heat.UnitNr = 12;
         heat.OkCalc = true;
@@ -66,6 +67,23 @@ TEST(HeatProductionResults, EveryUnitOfTheModelHasItsRowBesideTheSums)
     EXPECT_FALSE(h.label(QStringLiteral("DescriptLab1_12"))->isVisibleTo(&h.window));
     EXPECT_FALSE(h.label(QStringLiteral("Underprod_1"))->isVisibleTo(&h.window));
     h.window.close();
+}
+
+// The produced heat per m² of floor in Wh/m² (the model keeps 100 × the unit's number Wh/m²), the same
+// at every floor area.
+TEST(HeatProductionResults, TheProducedHeatIsInWhPerSquareMetreAtEveryFloorArea)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        HeatResults h;
+        h.area = area;
+        h.window.Form_Load();
+        EXPECT_EQ(h.label(QStringLiteral("ValueSum1_2"))->text(), QStringLiteral("300 Wh/m²"));
+        EXPECT_EQ(h.label(QStringLiteral("ValueR1_11"))->text(), QStringLiteral("1200 Wh/m²"));
+        // 100 + 200 + ... + 1200 = 7800
+        EXPECT_EQ(h.label(QStringLiteral("ValueSum1s"))->text(), QStringLiteral("7800 Wh/m²"));
+        h.window.close();
+    }
 }
 
 TEST(HeatProductionResults, TheChartChoiceIsKeptInTheSettingsAndCancelCloses)

@@ -360,4 +360,45 @@ void SetSumEnergy(FEBY12_PAM_Class& record, const FEBY12_class& table, const Cri
     record.E_sum_ = Criteria(table, record, in).SumEnergy();
 }
 
+void KeepAutomaticValues(FEBY12_PAM_Class& record, const FEBY12_class& table, const CriteriaInputs& in)
+{
+    const Criteria cr(table, record, in);
+    FEBY12_PAM_Class& r = record;
+    // Read first, then stored: every figure is worked out from the record as it was.
+    const std::int16_t ort = cr.Ort(), zone = cr.Klimatzon();
+    const float dvut = cr.DVUT_12(), flow = cr.VentilationsFlöde(), eff = cr.VentilationsEfficiency();
+    const float el = cr.E_el(), fuels = cr.E_ö(), district = cr.E_fjv();
+    if (r.Ort_Auto == 1)
+        r.Ort_ = ort;
+    if (r.Klimatzon_Auto == 1)
+        r.Klimatzon_ = zone;
+    if (r.DVUT_12_Auto == 1)
+        r.DVUT_12_ = dvut;
+    if (r.VentilationsFlöde_Auto == 1)
+        r.VentilationsFlöde_ = flow;
+    if (r.VentilationsEfficiency_Auto == 1)
+        r.VentilationsEfficiency_ = eff;
+    if (r.E_el_Auto != 0)
+        r.E_el_ = el;
+    if (r.E_ö_Auto != 0)
+        r.E_ö_ = fuels;
+    if (r.E_fjv_Auto != 0)
+        r.E_fjv_ = district;
+}
+
+void CopyOf(FEBY12_PAM_Class& target, const FEBY12_PAM_Class& source, const FEBY12_class& table,
+            const CriteriaInputs& in)
+{
+    const Criteria cr(table, source, in);
+    const std::int16_t ort = cr.Ort(), zone = cr.Klimatzon();
+    const float dvut = cr.DVUT_12();
+    target = source;
+    target.Ort_ = ort;
+    target.Ort_Auto = 0;
+    target.Klimatzon_ = zone;
+    target.Klimatzon_Auto = 0;
+    target.DVUT_12_ = dvut;
+    target.DVUT_12_Auto = 0;
+}
+
 }  // namespace kr7::feby12

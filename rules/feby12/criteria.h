@@ -129,5 +129,16 @@ private:
 // The record with the weighted delivered energy of its inputs in use stored in E_sum_.
 void SetSumEnergy(FEBY12_PAM_Class& record, const FEBY12_class& table, const CriteriaInputs& in);
 
+// A reading of the record keeps what it read: the station, zone, DVUT, ventilation flow and efficiency
+// and the three computed energies whose flag is on are stored in their fields, so that unticking an
+// Auto box shows the figure just shown and a save writes the last figures read. The envelope area, the
+// average U-value and the leakage flow are worked out on each reading and keep their stored fields.
+void KeepAutomaticValues(FEBY12_PAM_Class& record, const FEBY12_class& table, const CriteriaInputs& in);
+
+// The source's inputs copied into target; the source's station, zone and DVUT as read now become the
+// target's own values, their automatic flags off.
+void CopyOf(FEBY12_PAM_Class& target, const FEBY12_PAM_Class& source, const FEBY12_class& table,
+            const CriteriaInputs& in);
+
 }  // namespace feby12
 }  // namespace kr7

@@ -174,6 +174,39 @@ TEST_F(Feby12Criteria, SiteLinkedValuesFollowTheSiteWhileAutomatic)
     EXPECT_FLOAT_EQ(c().DVUT_12(), -15);
 }
 
+TEST_F(Feby12Criteria, ACopyTakesTheSitesValuesAsItsOwnAndAReadingKeepsWhatItRead)
+{
+    FEBY12_PAM_Class copy;
+    CopyOf(copy, r, t, in);
+    EXPECT_EQ(copy.Style, r.Style);
+    EXPECT_EQ(copy.Ort_, 12);
+    EXPECT_EQ(copy.Klimatzon_, 1);
+    EXPECT_FLOAT_EQ(copy.DVUT_12_, -12.7f);
+    EXPECT_EQ(copy.Ort_Auto, 0);
+    EXPECT_EQ(copy.Klimatzon_Auto, 0);
+    EXPECT_EQ(copy.DVUT_12_Auto, 0);
+    EXPECT_EQ(copy.UM_Auto, 1);  // the other flags as the source has them
+    // Away from the site, the copy keeps its station; the source follows.
+    in.site = {};
+    EXPECT_EQ(Criteria(t, copy, in).Ort(), 12);
+    EXPECT_EQ(c().Ort(), 0);
+
+    in.site = {true, 12, 1};
+    in.Kr_VOLYM = 1800;
+    in.Kr_Leaking = 0.6f;
+    airFlow(1, 1, -40) = 2;
+    airFlow(1, 2, -44) = 2;
+    KeepAutomaticValues(r, t, in);
+    EXPECT_EQ(r.Ort_, 12);
+    EXPECT_FLOAT_EQ(r.DVUT_12_, -12.7f);
+    EXPECT_FLOAT_EQ(r.VentilationsFlöde_, 600);  // 2 l/s m² over 300 m² both parts of the day
+    EXPECT_FLOAT_EQ(r.LäckageFlöde_, 0);         // worked out on each reading, never kept
+    r.VentilationsFlöde_Auto = 0;
+    airFlow(1, 1, -40) = 3;
+    KeepAutomaticValues(r, t, in);
+    EXPECT_FLOAT_EQ(r.VentilationsFlöde_, 600);  // the user's own value stays
+}
+
 TEST_F(Feby12Criteria, LeakageUsesTheValuesInUseAndMarksWhatItCannotForm)
 {
     in.Kr_VOLYM = 1800;

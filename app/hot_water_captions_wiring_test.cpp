@@ -1,0 +1,133 @@
+// The hot-water windows as a new user meets them in each shipped language: opened from their entries,
+// every caption, unit and panel text shows, in the chosen language only.
+
+#include "app/language_choice_fixture.h"
+
+#include "app/application.h"
+#include "app/test_function_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct Language {
+    const char* name;
+    bool english;
+};
+
+class HotWaterCaptions : public testing::LanguageChoosingProgram, public ::testing::WithParamInterface<Language> {
+protected:
+    // What is wrong with the texts of the window that is open modally: a tagged text that is empty or
+    // a missing-number mark, a named caption that is empty, a Swedish letter in the English window.
+    QStringList problemsOf(QWidget& w, const QStringList& named)
+    {
+        QStringList problems;
+        static const QRegularExpression swedish(QStringLiteral("[åäöÅÄÖ]"));
+        static const QRegularExpression missing(QStringLiteral("^<\\d+>$"));
+        auto check = [&](QWidget* c, const QString& text) {
+            const int tag = c->property("Tag").toInt();
+            if (tag > 0 && (text.trimmed().isEmpty() || missing.match(text).hasMatch()))
+                problems << QStringLiteral("%1 (%2) is '%3'").arg(c->objectName()).arg(tag).arg(text);
+            if (GetParam().english && swedish.match(text).hasMatch())
+                problems << QStringLiteral("%1 reads '%2'").arg(c->objectName(), text);
+        };
+        for (QLabel* l : w.findChildren<QLabel*>())
+            check(l, l->text());
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            check(b, b->text());
+        for (QGroupBox* g : w.findChildren<QGroupBox*>())
+            check(g, g->title());
+        for (const QString& name : named) {
+            QWidget* c = w.findChild<QWidget*>(name);
+            if (!c) {
+                problems << name + QStringLiteral(" is missing");
+                continue;
+            }
+            const QString text = qobject_cast<QLabel*>(c) ? static_cast<QLabel*>(c)->text()
+                                 : qobject_cast<QGroupBox*>(c) ? static_cast<QGroupBox*>(c)->title()
+                                                               : static_cast<QAbstractButton*>(c)->text();
+            if (text.trimmed().isEmpty())
+                problems << name + QStringLiteral(" is empty");
+        }
+        return problems;
+    }
+
+    // Opens a modal window by `open`, collects its problems and closes it.
+    QStringList inspect(const QString& objectName, const QStringList& named, const std::function<void()>& open)
+    {
+        QStringList problems;
+        bool seen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != objectName)
+                return;
+            seen = true;
+            problems = problemsOf(*w, named);
+            w->close();
+        });
+        open();
+        EXPECT_TRUE(seen) << objectName.toStdString();
+        return problems;
+    }
+};
+
+// The captions both windows share: the sizing parameters of the detail panel and the calculator's rows.
+QStringList sharedPanels()
+{
+    QStringList names{QStringLiteral("Label1_0"), QStringLiteral("Label1_1"), QStringLiteral("Label1_3"),
+                      QStringLiteral("Label1_4"), QStringLiteral("Label1_5"), QStringLiteral("Spec_0"),
+                      QStringLiteral("Spec_3"),   QStringLiteral("Spec_4"),   QStringLiteral("Label3")};
+    for (int i = 0; i < 7; ++i)
+        names << QStringLiteral("HelpTTL_%1").arg(i) << QStringLiteral("HelpTTS_%1").arg(i);
+    return names << QStringLiteral("GoOn") << QStringLiteral("Cancel_2") << QStringLiteral("ok_2");
+}
+
+TEST_P(HotWaterCaptions, TheHotWaterWindowFromTheBuildingMenu)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    app->project().HotWater.Menu = 0;
+    const QStringList problems = inspect(QStringLiteral("HotWater"), sharedPanels() << QStringLiteral("Label2_0") << QStringLiteral("Allmäntext_4"),
+                                         [this] { choose("MNUQtvv"); });
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_P(HotWaterCaptions, TheNormalisedWindowFromTheLauncher)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    QStringList named = sharedPanels();
+    named << QStringLiteral("DayFrame") << QStringLiteral("WeekFrame") << QStringLiteral("Label7") << QStringLiteral("Label8")
+          << QStringLiteral("TempSort_0") << QStringLiteral("TempCurveCaption") << QStringLiteral("HeatBalanceSort")
+          << QStringLiteral("VVSLossisSort") << QStringLiteral("ResultCaption") << QStringLiteral("MonthCaption")
+          << QStringLiteral("MonthValueCaption") << QStringLiteral("MonthNameCaption") << QStringLiteral("MonthUnit")
+          << QStringLiteral("resultat") << QStringLiteral("Allmäntext_1") << QStringLiteral("Allmäntext_4")
+          << QStringLiteral("Allmäntext_8") << QStringLiteral("Label4");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    const QStringList problems = inspect(QStringLiteral("HotWater_BEN"), named, [&] {
+        launcher.findChild<QPushButton*>(QStringLiteral("Meny_26"))->click();
+    });
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_P(HotWaterCaptions, TheDetailedWindowFromTheBuildingMenu)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    app->project().HotWater.Menu = 1;
+    const QStringList problems = inspect(QStringLiteral("HotWater_II_Form"), {}, [this] { choose("MNUQtvv"); });
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, HotWaterCaptions,
+                         ::testing::Values(Language{"Svenska", false}, Language{"English", true}),
+                         [](const auto& info) { return std::string(info.param.english ? "English" : "Swedish"); });
+
+}  // namespace
+}  // namespace kr7
