@@ -688,6 +688,10 @@ void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersi
                     OldUvalCount = t;
                     countRead = true;
                 }
+            } else if (V < 201200.0f) {
+                // Files before 201200 carry the version here once; the count follows.
+                if (h != V)
+                    throw StopLoad{1};
             } else if (file.readSingle() != V) {
                 throw StopLoad{1};
             }

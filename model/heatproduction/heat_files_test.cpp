@@ -178,13 +178,11 @@ TEST(HeatSection, OlderVersionsHaveFewerMarkersAndFields)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
+        // Written as a file of that version holds the section; a 201010 file's leading marker is read by
+        // the project body before the section.
         QByteArray bytes = sectionBytes(m, c.version, static_cast<float>(c.version));
-        if (!c.closing)
-            bytes.chop(4);
-        if (!c.leading)
+        if (c.version == 201010)
             bytes.remove(0, 4);
-        if (c.version < 200800)
-            bytes.chop(2);  // the horizon choice, which every writer writes and such a file lacks
         Primärenergi back;
         std::int32_t version = c.version;
         EXPECT_EQ(readBytes(bytes, [&](BinaryFile& f) { back.FileIt(f, QStringLiteral("Read"), 201605.0f, version); }),
@@ -201,8 +199,7 @@ TEST(HeatSection, OlderVersionsHaveFewerMarkersAndFields)
 
     // The oldest form: the version itself is MaxType, and the units are read as of 201009.
     QByteArray oldest = sectionBytes(m, 201009, 201009.0f);
-    oldest.chop(4);
-    oldest.remove(0, 6);  // the marker and MaxType
+    oldest.remove(0, 2);  // MaxType
     Primärenergi back;
     std::int32_t version = 7;
     EXPECT_EQ(readBytes(oldest, [&](BinaryFile& f) { back.FileIt(f, QStringLiteral("Read"), 7.0f, version); }),

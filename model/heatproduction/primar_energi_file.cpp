@@ -85,8 +85,11 @@ HeatSectionReport Primärenergi::FileIt(BinaryFile& file, const QString& mode, f
     HeatSectionReport report;
     HeatRecordWalk w(file, isReadMode(mode));
     if (!w.rd) {
+        // Written as a file of that version holds the section: the reader takes the leading marker from
+        // 201010 on (the body reads it itself in a 201010 file) and the closing one after 201200.
         std::int32_t marker = FileVersionIn;
-        w.L(marker);
+        if (FileVersionIn >= VersionLeadingMarker)
+            w.L(marker);
         w.I(MaxType);
         w.I(UnitNr);
         w.I(Advanced);
@@ -96,7 +99,8 @@ HeatSectionReport Primärenergi::FileIt(BinaryFile& file, const QString& mode, f
                 throw ObjectNotSetError(QStringLiteral("Primärenergi.Unit(%1)").arg(i));
             unit_(i)->FileIt(file, mode, FileversionAct, FileVersionIn, defaults);
         }
-        w.L(marker);
+        if (FileVersionIn > VersionClosingMarker)
+            w.L(marker);
         return report;
     }
 

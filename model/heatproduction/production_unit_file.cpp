@@ -213,7 +213,8 @@ void PrimärEnergiUnits::FileIt(BinaryFile& file, const QString& mode, float Fil
     HeatRecordWalk w(file, isReadMode(mode));
     record(w, false, FileversionAct, FileVersion, defaults);
     if (!w.rd) {
-        w.I(UseHorisont);
+        if (FileVersion >= VersionHorizon)
+            w.I(UseHorisont);
         if (FileVersion >= VersionFuelCO2) {
             w.S(FuelCO2);
             w.I(Solarcell_1);

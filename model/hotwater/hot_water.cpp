@@ -156,8 +156,36 @@ bool HotWater_Class::CopyOfCheck(const HotWater_Class& source)
     return changed;
 }
 
-void HotWater_Class::store(BinaryFile& f) const
+void HotWater_Class::store(BinaryFile& f, double version) const
 {
+    if (version < 201201)
+        return;
+    if (version < 201202) {
+        // The first form of the section, of 201201 files: the day share in place of the night share.
+        f.writeInteger(ColdWatertempAuto);
+        f.writeSingle(HotWatertemp);
+        f.writeInteger(PartNightTimeAuto);
+        f.writeSingle(100 - PartNightTime);
+        f.writeInteger(PartSummerTimeAuto);
+        f.writeSingle(PartSummerTime);
+        f.writeSingle(Volume);
+        f.writeSingle(UA);
+        f.writeInteger(UA_Int);
+        f.writeSingle(MaxFlow);
+        f.writeSingle(MaxFlowDuration);
+        f.writeSingle(HeatBalance);
+        f.writeSingle(HeatBalance_i);
+        f.writeSingle(HeatBalance_o);
+        f.writeInteger(HeatBalance_inc);
+        f.writeSingle(DimEffekt);
+        f.writeInteger(DimEffektAuto);
+        for (int j = 0; j <= 2; ++j)
+            for (int i = 0; i <= 2; ++i)
+                f.writeSingle(VarmWaterRecy_(i, j));
+        f.writeInteger(Ackumlatorberäkning);
+        f.writeSingle(ToIndoor);
+        return;
+    }
     f.writeInteger(2);
     f.writeInteger(VVC_Exist);
     f.writeSingle(VVC_Power);

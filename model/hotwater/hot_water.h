@@ -157,7 +157,8 @@ public:
     void SetStartupValues();
 
     // ---- project file ----
-    void store(BinaryFile& f) const;
+    // Written as a file of that version holds the section: nothing before 201201, the first form in 201201.
+    void store(BinaryFile& f, double version = 201605) const;
     // Resets, reads the section a file of this version holds (none before 201201; then the model is
     // derived from the use profile), and recalculates. A stored number that is not finite leaves its
     // field at the default and the rest is read; false then, for the caller to tell the user.

@@ -58,7 +58,7 @@ void QVV_Class::Calc_TempProfile(float summerTemp, float winterTemp, Array<float
             (*monthFactors)(i) = Profile_Temp_(i);
 }
 
-void QVV_Class::PutToFile(BinaryFile& f, double) const
+void QVV_Class::PutToFile(BinaryFile& f, double v) const
 {
     for (int i = 0; i <= 2; ++i) {
         f.writeSingle(Eff_(i));
@@ -92,12 +92,16 @@ void QVV_Class::PutToFile(BinaryFile& f, double) const
     f.writeInteger(QVV_Type);
     f.writeSingle(Utnytj);
     f.writeInteger(Utnytjc);
-    f.writeSingle(ford);
-    f.writeSingle(POwer);
-    f.writeSingle(Temp1);
-    f.writeSingle(Temp2);
-    f.writeSingle(Volume);
-    f.writeString(Name);
+    // Written as a file of version v holds the section, so that it reads back in step.
+    if (v >= 200201)
+        f.writeSingle(ford);
+    if (v >= 200999) {
+        f.writeSingle(POwer);
+        f.writeSingle(Temp1);
+        f.writeSingle(Temp2);
+        f.writeSingle(Volume);
+        f.writeString(Name);
+    }
 }
 
 void QVV_Class::GetFromFile(BinaryFile& f, double v)

@@ -74,7 +74,8 @@ public:
 
     // The profile section of the project file.
     void GetFromFile(BinaryFile& f, double version);
-    void PutToFile(BinaryFile& f, double version = 0) const;
+    // Written as a file of that version holds the section.
+    void PutToFile(BinaryFile& f, double version = 201605) const;
 
 private:
     Array<float> Eff_{{0, 2}};

@@ -43,7 +43,7 @@ struct Program {
         c.dataFolder = QDir(env.programFolder).filePath(QStringLiteral("data"));
         c.tempFolder = env.programFolder;
         c.services.ReadClimateFile = [this](std::int32_t& nr) { climate.SiteNr = nr; };
-        c.services.archFile.save = [this](BinaryFile& f) { arch.Fileing(f, QStringLiteral("save"), editor, prompt); };
+        c.services.archFile.save = [this](BinaryFile& f, float) { arch.Fileing(f, QStringLiteral("save"), editor, prompt); };
         c.services.archFile.load = [this](BinaryFile& f, float) { arch.Fileing(f, QStringLiteral("load"), editor, prompt); };
         return c;
     }

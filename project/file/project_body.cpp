@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <memory>
 
 namespace kr7 {
@@ -130,7 +131,7 @@ public:
 void Body::header(const QString& headerPath)
 {
     if (!rd) {
-        f.writeString(c.settings.SDECIMAL + headerPath);
+        f.writeString(v >= 200700.0f ? c.settings.SDECIMAL + headerPath : headerPath);
         return;
     }
     const QString text = f.readString();
@@ -238,24 +239,31 @@ void Body::identityAndClimate()
             for (int i = 7; i <= 10; ++i)
                 m.bs.Bs_beskriv(i).clear();
         }
-    } else {
+    } else if (v > 200399.0f) {
         for (int i = 0; i <= 9; ++i)
             f.writeString(m.bs.Bs_beskriv(i));
+    } else {
+        // The older order: texts 5 and 6 stood in the eighth and tenth place.
+        const QString t[10] = {m.bs.Bs_beskriv(0), m.bs.Bs_beskriv(1), m.bs.Bs_beskriv(2), m.bs.Bs_beskriv(3),
+                               m.bs.Bs_beskriv(4), QString(),          QString(),          m.bs.Bs_beskriv(5),
+                               QString(),          m.bs.Bs_beskriv(6)};
+        for (const QString& text : t)
+            f.writeString(text);
     }
     I(h.Kr_NightFan(1));
     I(h.Bl_FreeCool(1));
-    if (!rd || v > 201205.0f) {
+    if (v > 201205.0f) {
         I(m.kv.SVEBY16);
         T(m.kv.Ps_Sveby16SiteName);
         I(k.DistSTAR_Aktiv);
-    } else {
+    } else if (rd) {
         m.kv.SVEBY16 = 0;
         m.kv.Ps_Sveby16SiteName.clear();
         k.DistSTAR_Aktiv = 0;
     }
-    if (!rd || v >= 201602.0f || (v > 201205.0f && m.file.Pl_ReadAs201602 != 0)) {
+    if (v >= 201602.0f || (rd && v > 201205.0f && m.file.Pl_ReadAs201602 != 0)) {
         I(m.kv.SVEBY16_Generation);
-    } else {
+    } else if (rd) {
         m.kv.SVEBY16_Generation = 0;
     }
     if (rd)
@@ -277,8 +285,15 @@ void Body::identityAndClimate()
         f.readInteger();
         f.readSingle();
         f.readSingle();
-    } else {
+    } else if (v >= 200201.0f) {
         writeClimate(10.0f);
+    } else {
+        // Files before 200201 name their climate by the built-in site number alone.
+        const std::int32_t site = m.kv.Kr_ClimateSite;
+        f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
+        f.writeInteger(0);
+        f.writeSingle(10.0f);
+        f.writeSingle(10.0f);
     }
 }
 
@@ -297,7 +312,7 @@ void Body::secondSection()
     I(h.Kr_NightOnlyLowFlow(1));
     S(h.Kr_CoolingDimTemp(1));
     auto& b = m.building;
-    if (!rd || v > 200399.0f) {
+    if (v > 200399.0f) {
         I(k.Kr_ShadeSame);
         for (int i = 0; i <= 4; ++i) {
             S(b.Kr_ShadeOnTemp(i, 0));
@@ -307,6 +322,11 @@ void Body::secondSection()
             S(b.Kr_ShadeFaktorDiff(i, 0));
             S(b.Kr_ShadeFaktorDiff(i, 1));
         }
+    } else if (!rd) {
+        // The older form: one set of shading values for every facade.
+        for (float x : {b.Kr_ShadeOnTemp(0, 0), b.Kr_ShadeOnTemp(0, 1), b.Kr_ShadeFaktorDir(0, 0),
+                        b.Kr_ShadeFaktorDir(0, 1), b.Kr_ShadeFaktorDiff(0, 0), b.Kr_ShadeFaktorDiff(0, 1)})
+            f.writeSingle(x);
     } else {
         float s[6];
         for (auto& x : s)
@@ -324,7 +344,7 @@ void Body::secondSection()
     I(k.Kr_Ene_Eff);
     I(k.Kr_A_Sam);
     extraElectricity();
-    if (!rd || v > 199900.0f) {
+    if (v > 199900.0f) {
         if (markS(VentilationMark) != VentilationMark)
             message(Strings(TextNoVentilationMark));
         oldFile = true;
@@ -348,7 +368,7 @@ void Body::secondSection()
         else
             m.QVV.PutToFile(f, v);
         designPower();
-    } else {
+    } else if (rd) {
         oldFile = false;
         for (int i = 1; i <= 2; ++i)
             h.Lv_BörTemp(1, i) = h.Lv_MaxTillatenTemp(1, i);
@@ -377,10 +397,11 @@ void Body::secondSection()
                     c.GS.RemoveShema_(1, kind, d, r);
         c.GS.L_Antal(1) = 0;
     }
-    if (!rd || v > 199900.0f)
+    if (v > 199900.0f)
         scheduleSlots(1);
-    // The section mark; the reader takes it as the first field of the air-flow section.
-    if (!rd)
+    // The section mark; the reader of a file after 200700 takes it as the first field of the air-flow
+    // section.
+    if (!rd && v > 200700.0f)
         f.writeSingle(v);
 }
 
@@ -448,7 +469,7 @@ void Body::flowTextsFromNumbers()
 void Body::airFlowSection()
 {
     auto& h = m.hvac;
-    if (!rd || v > 200700.0f) {
+    if (v > 200700.0f) {
         if (rd)
             v = f.readSingle();
         for (int i = 0; i <= 12; ++i) {
@@ -460,21 +481,24 @@ void Body::airFlowSection()
         }
         if (rd)
             recomputeFlows(1);
-    } else {
+    } else if (rd) {
         flowTextsFromNumbers();
     }
-    if (!rd || v > 200001.0f) {
+    if (v > 200001.0f) {
         for (int K = 1; K <= 5; ++K) {
             S(h.Lv_extrem(1, 0, K));
             S(h.Lv_extrem(1, 1, K));
         }
-        if (!rd || v > 200599.0f) {
+        if (v > 200599.0f) {
             for (int i : {2, 1, 3, 4, 0, 5})
                 I(m.kr.Kr_FlowSort(i));
+        } else if (!rd) {
+            // The one Integer files of these versions hold here.
+            f.writeInteger(0);
         } else if (firstPass) {
             f.readInteger();
         }
-    } else {
+    } else if (rd) {
         for (int K = 1; K <= 5; ++K) {
             h.Lv_extrem(1, 0, K) = 0.0f;
             h.Lv_extrem(1, 1, K) = 0.0f;
@@ -484,9 +508,9 @@ void Body::airFlowSection()
 
 void Body::fourthSection()
 {
-    if (!rd || v >= 200201.0f)
+    if (v >= 200201.0f)
         coolingDoorsEconomy(1);
-    else
+    else if (rd)
         coolingDoorsEconomyDefaults(1);
     sectionMark();
 }
@@ -495,7 +519,9 @@ void Body::fifthSection()
 {
     auto& b = m.building;
     auto& h = m.hvac;
-    if (rd && v < 200401.0f) {
+    if (v < 200401.0f) {
+        if (!rd)
+            return;
         b.Kr_Roof(3) = 0.0f;
         b.Kr_Roof(4) = 100.0f;
         b.Kr_Roof(5) = 0.67f;
@@ -562,7 +588,7 @@ void Body::fifthSection()
             c.services.bridgeKindsToSection(m.envelope.Um.BridgeKinds());
         if (c.services.refEconomyToSection)
             c.services.refEconomyToSection(RefKalkylExtra::of(m.RefKalkyl));
-        c.services.archFile.save(f);
+        c.services.archFile.save(f, v);
     }
     sectionMark();
     I(c.settings.StaplesPropNrOfCol);
@@ -620,8 +646,13 @@ void Body::fifthSection()
     } else {
         if (c.services.heatProduction)
             c.services.heatProduction(f, QStringLiteral("Save"), v, c.settings.FileVersion);
+        // Two section marks, which the reader takes as Integers: the first mark's halves, one more
+        // Integer when its first half is 0, and from 201010 the second mark as a separator.
         f.writeSingle(v);
-        f.writeSingle(v);
+        if ((std::bit_cast<std::uint32_t>(v) & 0xFFFFu) == 0)
+            f.writeInteger(0);
+        if (v >= 201010.0f)
+            f.writeSingle(v);
         m.envelope.Um.filing(QStringLiteral("save"), f, v, c.prompt, c.texts);
     }
     versionMark();
@@ -658,7 +689,7 @@ void Body::tailStart()
 {
     auto& h = m.hvac;
     auto& k = m.kr;
-    if (!rd || v >= 200702.0f) {
+    if (v >= 200702.0f) {
         for (int i = 1; i <= 6; ++i)
             for (int j = 0; j <= 6; ++j)
                 S(h.Kr_Details(1, i, j));
@@ -685,7 +716,7 @@ void Body::tailStart()
             FillSolLastData(k.Pv_SolLastFlyttningFacLat);
             solTableReplaced = true;
         }
-    } else {
+    } else if (rd) {
         // Older files have no table: the program's own, not the one of the project read before.
         k.Pv_SolLastFlyttningFacLat.fill(0);
         FillSolLastData(k.Pv_SolLastFlyttningFacLat);
@@ -698,7 +729,7 @@ void Body::tailStart()
         h.Kr_DiffrentInAirTemp(0, 1) = 0;
         h.Kr_DiffrentInAirTempValue(1) = 0.0f;
     }
-    if (!rd || v >= 200703.0f) {
+    if (v >= 200703.0f) {
         for (int j = 1; j <= 4; ++j) {
             S(h.Kr_VerkningsgradVariabel(1, 0, j));
             S(h.Kr_VerkningsgradVariabel(1, 1, j));
@@ -706,7 +737,7 @@ void Body::tailStart()
         S(h.Kr_VerkningsgradVariUse(1, 1));
         S(h.Kr_VerkningsgradLimit(1));
         S(h.Kr_VerkningsgradLimit(1));
-    } else {
+    } else if (rd) {
         h.Kr_VerkningsgradVariabel(1, 0, 1) = -10.0f;
         h.Kr_VerkningsgradVariabel(1, 1, 1) = -5.0f;
         h.Kr_VerkningsgradVariabel(1, 0, 2) = h.Kr_Verkningsgrad(1);
@@ -729,8 +760,10 @@ void Body::dayTypeBlockOrCopy()
 {
     auto& h = m.hvac;
     auto& k = m.kr;
+    if (!rd && v < 200910.0f)
+        return;
     k.Pl_DetailMode = 0;
-    if (rd && v < 200910.0f) {
+    if (v < 200910.0f) {
         k.USERDAY = 0;
         k.HVACDAY = 0;
         m.BuildingHorizon.Reset(c.texts);
@@ -794,14 +827,14 @@ void Body::dayTypeBlockOrCopy()
     I(reserved);
     reserved = 0;
     I(reserved);
-    if (!rd || v > 201002.0f) {
+    if (v > 201002.0f) {
         S(h.Lv_MinTillatenTemp(1, 1));
         S(h.Lv_MinTillatenTemp(1, 2));
         S(h.Lv_MaxTillatenTemp(1, 1));
         S(h.Lv_MaxTillatenTemp(1, 2));
         for (int i = 0; i <= 2; ++i)
             S(k.Kr_SFP_SV(i));
-    } else {
+    } else if (rd) {
         k.Kr_SFP_SV.fill(0.0f);
     }
 }
@@ -980,7 +1013,7 @@ void Body::latePart(const QString& projectPath)
     const int n = wholeCount(lv.Ll_Max_rumstyper, false);
     dayTypeBlockOrCopy();
 
-    if (!rd || v > 201003.0f) {
+    if (v > 201003.0f) {
         for (int i = 1; i <= 15; ++i) S(k.BBRMinne(i));
         for (int i = 0; i <= 1; ++i) S(k.BBR_Part(i));
         for (int i = 0; i <= 2; ++i) I(k.BBR_Text(i));
@@ -993,28 +1026,28 @@ void Body::latePart(const QString& projectPath)
     }
     if (rd && c.services.regulationFromLegacy)
         c.services.regulationFromLegacy();
-    if (!rd || v > 201004.0f) {
+    if (v > 201004.0f) {
         for (int i = 0; i < 3; ++i)
             I(k.Kr_PersonVariated);
-    } else {
+    } else if (rd) {
         k.Kr_PersonVariated = 1;
     }
-    if (!rd || v > 201005.0f) S(k.Kr_BaseFloor_AirInfluence);
-    else k.Kr_BaseFloor_AirInfluence = 0.0f;
-    if (!rd || v > 201006.0f) {
+    if (v > 201005.0f) S(k.Kr_BaseFloor_AirInfluence);
+    else if (rd) k.Kr_BaseFloor_AirInfluence = 0.0f;
+    if (v > 201006.0f) {
         for (int d = 1; d <= 2; ++d) {
             for (int j = 2; j <= 4; ++j)
                 S(h.Kr_VerkningsgradVariUse(d, j));
             I(h.Kr_VerkningsgradFull(d));
         }
-    } else {
+    } else if (rd) {
         for (int d = 1; d <= 2; ++d) {
             for (int j = 2; j <= 4; ++j)
                 h.Kr_VerkningsgradVariUse(d, j) = 0.0f;
             h.Kr_VerkningsgradFull(d) = 0;
         }
     }
-    if (!rd || v > 201007.0f) {
+    if (v > 201007.0f) {
         I(k.MonthDistrub_Site);
         for (int i = 1; i <= 20; ++i)
             I(k.MonthDistrub_Control(i));
@@ -1024,7 +1057,7 @@ void Body::latePart(const QString& projectPath)
                 S(k.MonthDistrub_FactorsInd(0, Q, R));
                 S(k.MonthDistrub_FactorsInd(1, Q, R));
             }
-    } else {
+    } else if (rd) {
         k.MonthDistrub_Control.fill(0);
         for (int Q = 0; Q <= 10; ++Q)
             for (int R = 1; R <= 12; ++R) {
@@ -1033,21 +1066,21 @@ void Body::latePart(const QString& projectPath)
                 k.MonthDistrub_FactorsInd(1, Q, R) = 0.0f;
             }
     }
-    if (!rd || v > 201008.0f) {
+    if (v > 201008.0f) {
         I(k.Kr_HeavySelect);
         I(k.Kr_HeavySelectValue);
-    } else {
+    } else if (rd) {
         k.Kr_HeavySelect = 0;
         k.Kr_HeavySelectValue = 0;
     }
-    if (!rd || v > 201009.0f) {
+    if (v > 201009.0f) {
         for (int Q = 1; Q <= 2; ++Q)
             for (int R = 5; R <= 10; ++R) {
                 S(h.Kr_VerkningsgradVariUse(Q, R));
                 S(h.Kr_VerkningsgradVariabel(Q, 0, R));
                 S(h.Kr_VerkningsgradVariabel(Q, 1, R));
             }
-    } else {
+    } else if (rd) {
         for (int Q = 1; Q <= 2; ++Q)
             for (int R = 5; R <= 10; ++R) {
                 h.Kr_VerkningsgradVariUse(Q, R) = 0.0f;
@@ -1069,7 +1102,7 @@ void Body::latePart(const QString& projectPath)
                         }
         }
     }
-    if (!rd || v >= 201201.0f) {
+    if (v >= 201201.0f) {
         markS(BlockMark3434);
         for (int Q = 0; Q <= 10; ++Q) {
             I(k.MonthDistrub_Control(Q));
@@ -1084,7 +1117,7 @@ void Body::latePart(const QString& projectPath)
         if (rd) {
             if (c.services.totalAnalysis.load) c.services.totalAnalysis.load(f, v);
         } else if (c.services.totalAnalysis.save) {
-            c.services.totalAnalysis.save(f);
+            c.services.totalAnalysis.save(f, v);
         }
         for (int I_ = 1; I_ <= lv.Ll_Max_rumstyper; ++I_)
             for (int B = 1; B <= 2; ++B)
@@ -1095,7 +1128,7 @@ void Body::latePart(const QString& projectPath)
         I(k.Lv_PersonAntal);
         for (int i = 0; i <= 25; ++i)
             I(k.Kr_Byggnad_Typ(i));
-    } else {
+    } else if (rd) {
         for (int d = 1; d <= 2; ++d)
             for (int a = 1; a <= 2; ++a)
                 for (int bb = 1; bb <= 2; ++bb)
@@ -1117,13 +1150,13 @@ void Body::latePart(const QString& projectPath)
         if (!m.HotWater.load(f, v, m.QVV, env, c.texts, c.prompt))
             c.prompt.message(c.texts.Strings(TextNotANumberReplaced), Buttons::Ok, Icon::Exclamation);
     } else {
-        m.HotWater.store(f);
+        m.HotWater.store(f, v);
     }
-    if (!rd || v >= 201011.0f) {
+    if (v >= 201011.0f) {
         versionMark();
         I(h.Kr_DiffrentInAirTemp(1, 1));
         I(h.Kr_DiffrentInAirTemp(1, 2));
-    } else {
+    } else if (rd) {
         h.Kr_DiffrentInAirTemp(1, 1) = 0;
         h.Kr_DiffrentInAirTemp(1, 2) = 0;
     }
@@ -1137,41 +1170,41 @@ void Body::latePart(const QString& projectPath)
         if (factor >= 0)
             k.BBRMinne(6) = factor;
     }
-    if (!rd || v >= 201202.0f) S(k.Lv_PersonVärmeValue);
-    else k.Lv_PersonVärmeValue = 80.0f;
+    if (v >= 201202.0f) S(k.Lv_PersonVärmeValue);
+    else if (rd) k.Lv_PersonVärmeValue = 80.0f;
     if (rd)
         m.bs.NotesTempFile = QDir(c.tempFolder).filePath(
             QStringLiteral("KR7_Notes_Temp") + TimeStampText()
             + QStringLiteral(".rtf"));
-    if (!rd || v > 201203.0f) {
+    if (v > 201203.0f) {
         if (!rd)
             notes(projectPath);
         I(m.bs.Kr_NoteMode);
         Tx(m.bs.Ps_NotesFile);
         if (rd && m.bs.Kr_NoteMode == 1)
             readNotes();
-    } else {
+    } else if (rd) {
         m.bs.Kr_NoteMode = 0;
         m.bs.Ps_NotesFile.clear();
     }
-    if (!rd || v > 201204.0f) {
+    if (v > 201204.0f) {
         I(k.kr_Korr_officiell);
         S(k.kr_Korr_officiell_value);
         I(k.kr_Korr_officiell_nr);
-    } else {
+    } else if (rd) {
         k.kr_Korr_officiell = 0;
         k.kr_Korr_officiell_value = 0.0f;
         k.kr_Korr_officiell_nr = 0;
     }
-    if (!rd || v > 201600.0f) {
+    if (v > 201600.0f) {
         if (rd) {
             m.envelope.ProjectEnvelope.load(f);
             if (c.services.passiveHouse.load) c.services.passiveHouse.load(f, v);
         } else {
             m.envelope.ProjectEnvelope.Save(f);
-            if (c.services.passiveHouse.save) c.services.passiveHouse.save(f);
+            if (c.services.passiveHouse.save) c.services.passiveHouse.save(f, v);
         }
-    } else {
+    } else if (rd) {
         auto& slab = m.envelope.ProjectEnvelope.Base.GroundSlab;
         slab.Area = m.building.Kr_Base(0);
         slab.Uval = m.building.Kr_Base(2);
@@ -1181,7 +1214,7 @@ void Body::latePart(const QString& projectPath)
     }
     if (rd)
         m.envelope.renewSimpleFacades(m.building);
-    if (!rd || v > 201602.0f) {
+    if (v > 201602.0f) {
         if (rd)
             c.names.LoadBinFile(f);
         else
@@ -1209,15 +1242,18 @@ void Body::latePart(const QString& projectPath)
             I(k.Kr_SpareFlag(i));
         }
     }
-    if (!rd || v > 201603.0f) {
+    if (v > 201603.0f) {
         if (rd) {
             if (c.services.regulation.load) c.services.regulation.load(f, v);
         } else if (c.services.regulation.save) {
-            c.services.regulation.save(f);
+            c.services.regulation.save(f, v);
         }
     }
-    unitTail();
-    hvacDayTail();
+    // The two named blocks of this program follow only in files of its own version.
+    if (rd || v >= ProjectFileVersion) {
+        unitTail();
+        hvacDayTail();
+    }
 }
 
 void Body::unitTail()
@@ -1322,16 +1358,16 @@ bool DayBlock::walk(int d)
     auto& k = m.kr;
     auto& lv = m.lv;
     const bool rd = b.rd;
-    if (!rd || b.v > 201001.0f) {
+    if (b.v > 201001.0f) {
         b.S(h.Lv_MinTillatenTemp(d, 1));
         b.S(h.Lv_MaxTillatenTemp(d, 1));
         b.S(h.Lv_BörTemp(d, 1));
     }
-    if (!rd || b.v >= 201203.0f) {
+    if (b.v >= 201203.0f) {
         b.S(h.Lv_MinTillatenTemp(d, 2));
         b.S(h.Lv_MaxTillatenTemp(d, 2));
         b.S(h.Lv_BörTemp(d, 2));
-    } else {
+    } else if (rd) {
         h.Lv_MinTillatenTemp(d, 2) = h.Lv_MinTillatenTemp(d, 1);
         h.Lv_MaxTillatenTemp(d, 2) = h.Lv_MaxTillatenTemp(d, 1);
         h.Lv_BörTemp(d, 2) = h.Lv_BörTemp(d, 1);
@@ -1604,9 +1640,17 @@ void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
         h.Kr_SpecialInairV(d, i) = h.Kr_SpecialInairV(1, i);
 }
 
-void WriteProjectBody(BinaryFile& file, ProjectFileContext& ctx, const QString& headerPath, const QString& projectPath)
+void WriteProjectBody(BinaryFile& file, ProjectFileContext& ctx, const QString& headerPath, const QString& projectPath,
+                      float version)
 {
-    Body b(file, ctx, false, ProjectFileVersion);
+    // The sections that take the version from the settings write the version being written.
+    struct FileVersionKept {
+        ProgramSettings& settings;
+        const std::int32_t kept = settings.FileVersion;
+        ~FileVersionKept() { settings.FileVersion = kept; }
+    } keep{ctx.settings};
+    ctx.settings.FileVersion = static_cast<std::int32_t>(std::lround(version));
+    Body b(file, ctx, false, version);
     b.header(headerPath);
     b.firstSection();
     b.roomTable();

@@ -21,9 +21,12 @@ inline constexpr float ProjectFileVersion = 201605.0f;
 inline constexpr qint64 NotesFileMaxBytes = 16LL * 1024 * 1024;
 
 // Writes the body at the current position. headerPath is the path stored in the header text (the file
-// being written); projectPath is the project's own file, beside which the notes file is kept.
+// being written); projectPath is the project's own file, beside which the notes file is kept. The
+// program saves the newest version; an older version gives the body as a file of that version holds
+// it (the groups it lacks left out, the older forms of the others), which is how the reading of older
+// files is checked. Writing leaves the project as it was whatever the version.
 void WriteProjectBody(BinaryFile& file, ProjectFileContext& ctx, const QString& headerPath,
-                      const QString& projectPath);
+                      const QString& projectPath, float version = ProjectFileVersion);
 
 // Reads a body of version 199801 or later. v is the version number as read; the reader may replace it
 // by separators read later. Returns 0 after a complete read, 1 after missing room-table marks or a

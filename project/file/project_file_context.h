@@ -33,7 +33,8 @@ class Texts;
 struct ProjectFileContext;
 
 struct ProjectSectionHook {
-    std::function<void(BinaryFile&)> save;
+    // The version is the one being written (the newest, or an older one whose layout the section keeps).
+    std::function<void(BinaryFile&, float version)> save;
     std::function<void(BinaryFile&, float version)> load;
 };
 

@@ -45,17 +45,17 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
     };
 
     // A section is read over a copy of the record: what the section does not hold keeps its value.
-    services.totalAnalysis.save = [s](BinaryFile& file) {
-        s->GlobalTotalAnalys.FileHandler(0, file, static_cast<std::int32_t>(ProjectFileVersion));
+    services.totalAnalysis.save = [s](BinaryFile& file, float version) {
+        s->GlobalTotalAnalys.FileHandler(0, file, fileVersionOf(version));
     };
     services.totalAnalysis.load = [s](BinaryFile& file, float version) {
         pendingOf(s->pendingTotalAnalys, s->GlobalTotalAnalys).FileHandler(1, file, fileVersionOf(version));
     };
-    services.passiveHouse.save = [s](BinaryFile& file) { s->FEBY12.Save(file); };
+    services.passiveHouse.save = [s](BinaryFile& file, float) { s->FEBY12.Save(file); };
     // The FEBY12 inputs belong to the project: a file older than the section starts from the defaults,
     // never from the inputs of the project open before.
     services.passiveHouse.load = [s](BinaryFile& file, float) { pendingOf(s->pendingFEBY12, FEBY12_class{}).load(file); };
-    services.regulation.save = [s](BinaryFile& file) { s->CurrentBBR.StoreBin(file); };
+    services.regulation.save = [s](BinaryFile& file, float) { s->CurrentBBR.StoreBin(file); };
     // The regulation settings belong to the project: a file without the section starts from the
     // defaults, never from the settings of the project open before.
     services.regulation.load = [s, p, t](BinaryFile& file, float) {

@@ -13,6 +13,7 @@
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/defaults/project_defaults.h"
+#include "project/file/project_body.h"
 #include "project/file/project_file.h"
 #include "project/services/project_services.h"
 
@@ -25,6 +26,9 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace kr7 {
 namespace {
@@ -476,6 +480,205 @@ TEST(ProjectSections, ANewProjectAndAFileWithoutTheFeby12SectionStartFromTheDefa
     p.context.services.readBegins();
     p.context.services.readEnds(false);
     EXPECT_EQ(p.sections.FEBY12.Minienergihus.Blandade, 1);
+}
+
+// ---- files of older versions ----
+// A project written by the program's own writer as a file of version v holds it (the groups that
+// version lacks left out, the older forms of the others) and opened again: every gate of the reader
+// must stay in step and give the absent groups their values for older files.
+
+// Writes the program's project as a file of version v.
+void writeAsVersion(Program& p, const QString& path, float v)
+{
+    BinaryFile file;
+    ASSERT_TRUE(file.open(path, BinaryFile::Mode::Write));
+    file.writeSingle(v);
+    WriteProjectBody(file, p.context, path, path, v);
+    ASSERT_TRUE(file.commit());
+}
+
+// The values the older-version checks look for: none is a value that a new project has.
+void markGatedGroups(ProjectModel& m)
+{
+    auto& b = m.building;
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    h.Lv_MinTillatenTemp(1, 1) = 20.0f;
+    h.Lv_MinTillatenTemp(1, 2) = 18.5f;
+    m.bs.Bs_beskriv(5) = QStringLiteral("Femte");
+    m.bs.Bs_beskriv(6) = QStringLiteral("Sjätte");
+    m.bs.Bs_beskriv(7) = QStringLiteral("Sjunde");
+    m.bs.Bs_beskriv(10) = QStringLiteral("Elfte");
+    m.bs.Bl_beskriv(3) = 1;
+    m.kv.SVEBY16 = 5;
+    k.DistSTAR_Aktiv = 1;
+    m.kv.SVEBY16_Generation = 2;
+    m.kv.Kr_ClimateSite = 37405;
+    k.Kr_ShadeSame = 0;
+    b.Kr_ShadeOnTemp(0, 0) = 22.0f;
+    b.Kr_ShadeOnTemp(2, 0) = 24.0f;
+    h.Lv_BörTemp(1, 1) = 21.5f;
+    h.Kr_FlowExcData(1, 7) = QStringLiteral("3");
+    h.Lv_extrem(1, 0, 1) = 4.0f;
+    b.Kr_PortArea(0) = 2.5f;
+    b.Kr_PortUVal(0) = 1.8f;
+    m.KalkylInst.Kalkylränta = 7.0f;
+    m.Fönsteröppningar.TempHigh = 25.0f;
+    b.Kr_Roof(5) = 0.5f;
+    b.Kr_Leaking = 2.0f;
+    b.Kr_Leakfakt = 10.0f;
+    b.Kr_Leaking2 = 2.5f;
+    h.Kr_SFP_ZeroFlow(1) = 0.45f;
+    h.Kr_Fantal(1) = 1.2f;
+    h.Kr_Sfp_HygDay(1) = 1.7f;
+    m.bs.Ps_ChangeUser = QStringLiteral("Anna");
+    m.bs.Ps_InstallationUser = QStringLiteral("Berit");
+    h.Kr_VerkningsgradVariabel(1, 0, 1) = -15.0f;
+    k.Kr_FreeSolarHeat = 50.0f;
+    k.KR_TimePart(1) = 6.0f;
+    k.Kr_SFP_SV(1) = 0.2f;
+    k.Kr_PersonVariated = 0;
+    k.Kr_BaseFloor_AirInfluence = 0.3f;
+    h.Kr_VerkningsgradFull(1) = 1;
+    k.MonthDistrub_Control(3) = 1;
+    k.Kr_HeavySelect = 1;
+    h.Kr_VerkningsgradVariUse(1, 5) = 0.4f;
+    k.Lv_PersonAntal = 12;
+    h.Kr_DiffrentInAirTemp(1, 1) = 1;
+    k.Lv_PersonVärmeValue = 90.0f;
+    k.kr_Korr_officiell = 1;
+    m.HotWater.HotWatertemp = 57.0f;
+}
+
+TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTheirValues)
+{
+    // One file at each gate of the reader and one just before it.
+    const std::vector<float> versions = {
+        199801, 199900, 199901, 200001, 200002, 200200, 200201, 200399, 200400, 200401, 200599, 200600,
+        200700, 200701, 200702, 200703, 200909, 200910, 201002, 201003, 201004, 201005, 201006, 201007,
+        201008, 201009, 201010, 201011, 201200, 201201, 201202, 201203, 201204, 201205, 201206, 201600,
+        201601, 201602, 201603, 201604, 201605};
+    QTemporaryDir dir;
+    Program p(dir.path());
+    markGatedGroups(p.model);
+    const ProjectModel written = p.model;
+    // The project as the program saves it: writing an older version changes nothing of it.
+    const QString own = dir.filePath(QStringLiteral("own.kr7"));
+    auto saved = [&] { return bytesOf([&](BinaryFile& f) { WriteProjectBody(f, p.context, own, own); }); };
+    saved();  // a first save settles what a new project's geometry section leaves open
+    const QByteArray before = saved();
+
+    // The value a group gets: as written from its first version on, else the older files' value.
+    struct Gate {
+        const char* group;
+        std::function<bool(float)> held;
+        std::function<double(const ProjectModel&)> value;
+        std::function<double(const ProjectModel&)> older;
+    };
+    using M = const ProjectModel&;
+    const std::vector<Gate> gates = {
+        // The tail stores the two limits again after 201002, the second one as it stands.
+        {"second indoor limit", [](float v) { return v >= 201203 || v > 201002; }, [](M m) { return m.hvac.Lv_MinTillatenTemp(1, 2); },
+         [](M m) { return m.hvac.Lv_MinTillatenTemp(1, 1); }},
+        {"Sveby place", [](float v) { return v > 201205; }, [](M m) { return m.kv.SVEBY16 + 10 * m.kr.DistSTAR_Aktiv; },
+         [](M) { return 0.0; }},
+        {"Sveby station kind", [](float v) { return v >= 201602; }, [](M m) { return m.kv.SVEBY16_Generation; },
+         [](M) { return 0.0; }},
+        {"climate by its text", [](float v) { return v >= 200201; }, [](M m) { return m.kv.Kr_ClimateSite; },
+         [](M) { return 6.0; }},
+        {"shading per facade", [](float v) { return v > 200399; }, [](M m) { return m.building.Kr_ShadeOnTemp(2, 0); },
+         [](M) { return 22.0; }},
+        {"set point", [](float v) { return v > 199900; }, [](M m) { return m.hvac.Lv_BörTemp(1, 1); },
+         [](M m) { return m.hvac.Lv_MaxTillatenTemp(1, 1); }},
+        {"air-flow texts", [](float v) { return v > 200700; }, [](M m) { return m.hvac.Kr_FlowExcData(1, 7).toDouble(); },
+         [](M) { return 0.0; }},
+        {"extreme loads", [](float v) { return v > 200001; }, [](M m) { return m.hvac.Lv_extrem(1, 0, 1); },
+         [](M) { return 0.0; }},
+        {"door U-value", [](float v) { return v >= 200201; }, [](M m) { return m.building.Kr_PortUVal(0); },
+         [](M) { return 1.0; }},
+        {"economy rate", [](float v) { return v >= 200201; }, [](M m) { return m.KalkylInst.Kalkylränta; },
+         [](M) { return 5.0; }},
+        {"window airing", [](float v) { return v >= 200201; }, [](M m) { return m.Fönsteröppningar.TempHigh; },
+         [](M) { return 23.0; }},
+        {"roof tail", [](float v) { return v >= 200401; }, [](M m) { return m.building.Kr_Roof(5); },
+         [](M) { return 0.67; }},
+        // 2.0 × (1 + 10 × √20 / 100) = 2.894 for the older files.
+        {"second leakage", [](float v) { return v >= 200401; }, [](M m) { return m.building.Kr_Leaking2; },
+         [](M) { return 2.0 * (1.0 + 10.0 * std::sqrt(20.0) / 100.0); }},
+        {"eleventh text", [](float v) { return v >= 200401; }, [](M m) { return m.bs.Bs_beskriv(10).size() + 10 * m.bs.Bl_beskriv(3); },
+         [](M) { return 0.0; }},
+        {"fan at zero flow", [](float v) { return v >= 200401; }, [](M m) { return m.hvac.Kr_SFP_ZeroFlow(1); },
+         [](M) { return 0.3; }},
+        {"hygiene fan power", [](float v) { return v >= 200702; }, [](M m) { return m.hvac.Kr_Sfp_HygDay(1); },
+         [](M m) { return m.hvac.Kr_SFP_ZeroFlow(1) == 0.3f ? -999.0 : m.hvac.Kr_Fantal(1); }},
+        {"changed by", [](float v) { return v >= 200401; }, [](M m) { return m.bs.Ps_ChangeUser == QStringLiteral("Anna") ? 1 : m.bs.Ps_ChangeUser == QStringLiteral("Berit") ? 2 : 0; },
+         [](M) { return 2.0; }},
+        {"recovery by temperature", [](float v) { return v >= 200703; }, [](M m) { return m.hvac.Kr_VerkningsgradVariabel(1, 0, 1); },
+         [](M) { return -10.0; }},
+        {"free solar heat and day parts", [](float v) { return v >= 200910; }, [](M m) { return m.kr.Kr_FreeSolarHeat + m.kr.KR_TimePart(1); },
+         [](M) { return 99.0 + 5.0; }},
+        {"fan powers of the regulation", [](float v) { return v > 201002; }, [](M m) { return m.kr.Kr_SFP_SV(1); },
+         [](M) { return 0.0; }},
+        {"person heat by temperature", [](float v) { return v > 201004; }, [](M m) { return m.kr.Kr_PersonVariated; },
+         [](M) { return 1.0; }},
+        {"floor air influence", [](float v) { return v > 201005; }, [](M m) { return m.kr.Kr_BaseFloor_AirInfluence; },
+         [](M) { return 0.0; }},
+        {"full recovery", [](float v) { return v > 201006; }, [](M m) { return m.hvac.Kr_VerkningsgradFull(1); },
+         [](M) { return 0.0; }},
+        {"month operation", [](float v) { return v > 201007; }, [](M m) { return m.kr.MonthDistrub_Control(3); },
+         [](M) { return 0.0; }},
+        {"heaviness choice", [](float v) { return v > 201008; }, [](M m) { return m.kr.Kr_HeavySelect; },
+         [](M) { return 0.0; }},
+        {"recovery uses 5 to 10", [](float v) { return v > 201009; }, [](M m) { return m.hvac.Kr_VerkningsgradVariUse(1, 5); },
+         [](M) { return 0.0; }},
+        {"inlet temperature choice", [](float v) { return v >= 201011; }, [](M m) { return m.hvac.Kr_DiffrentInAirTemp(1, 1); },
+         [](M) { return 0.0; }},
+        {"persons", [](float v) { return v >= 201201; }, [](M m) { return m.kr.Lv_PersonAntal; },
+         [](M) { return 0.0; }},
+        {"heat per person", [](float v) { return v >= 201202; }, [](M m) { return m.kr.Lv_PersonVärmeValue; },
+         [](M) { return 80.0; }},
+        {"official correction", [](float v) { return v > 201204; }, [](M m) { return m.kr.kr_Korr_officiell; },
+         [](M) { return 0.0; }},
+    };
+
+    for (const float v : versions) {
+        SCOPED_TRACE(static_cast<int>(v));
+        const QString path = dir.filePath(QStringLiteral("v%1.kr7").arg(static_cast<int>(v)));
+        writeAsVersion(p, path, v);
+        {
+            const QByteArray after = saved();
+            qsizetype at = 0;
+            while (at < std::min(after.size(), before.size()) && after[at] == before[at])
+                ++at;
+            EXPECT_EQ(after.size(), before.size()) << "writing changed the project";
+            EXPECT_EQ(at, before.size()) << "writing changed the project at byte " << at;
+        }
+
+        Program q(dir.path());
+        OpenProjectFile(q.context, path, 0);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+        // Files from 200401 to 200699 carry their own version where the reader wants one from 200700 on:
+        // the reading goes on after telling it, once after the U-value record and once after the fans.
+        const QStringList told = q.prompt.messages();
+        const qsizetype readingErrors = told.filter(QStringLiteral("T8909")).size();
+        EXPECT_EQ(readingErrors, v >= 200401 && v < 200700 ? 2 : 0) << told.join(QStringLiteral("|")).toStdString();
+        EXPECT_EQ(told.size(), readingErrors) << told.join(QStringLiteral("|")).toStdString();
+        const ProjectModel& m = q.model;
+        for (const Gate& g : gates) {
+            SCOPED_TRACE(g.group);
+            EXPECT_NEAR(g.value(m), g.held(v) ? g.value(written) : g.older(m), 1e-4);
+        }
+        // Texts of every version keep their places; the older order had no room for the eighth.
+        EXPECT_EQ(m.bs.Bs_beskriv(5), QStringLiteral("Femte"));
+        EXPECT_EQ(m.bs.Bs_beskriv(6), QStringLiteral("Sjätte"));
+        EXPECT_EQ(m.bs.Bs_beskriv(7), v > 200399 ? QStringLiteral("Sjunde") : QString());
+        // Sections that stand behind the gated groups come back as written.
+        EXPECT_EQ(m.building.Kr_Totalyta, written.building.Kr_Totalyta);
+        if (v >= 201201) {
+            EXPECT_EQ(m.HotWater.HotWatertemp, 57.0f);
+        }
+        EXPECT_EQ(q.settings.FileVersion, static_cast<std::int32_t>(v));
+    }
 }
 
 }  // namespace

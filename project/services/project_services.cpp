@@ -19,7 +19,7 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
     ProjectGeometry* g = &geometry;
     Prompt* p = &prompt;
     const Texts* t = &texts;
-    services.archFile.save = [g, p, t](BinaryFile& file) {
+    services.archFile.save = [g, p, t](BinaryFile& file, float) {
         if (!g->arch)
             g->arch = std::make_unique<geometry::KR7ArchFile>(t);
         g->arch->Fileing(file, QStringLiteral("Save"), g->editor, *p);
