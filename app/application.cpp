@@ -137,7 +137,6 @@
 #include "model/results/result_set_store.h"
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
-#include "output/reports/u_value_summary_print.h"
 #include "results/regulation/bbr_ask.h"
 #include "rules/bbr/swedish_rules.h"
 #include "results/regulation/regulation_windows.h"

@@ -66,7 +66,6 @@
 #include "output/reports/solar_collector_page.h"
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/thermal_bridge_sheets.h"
-#include "output/reports/u_value_summary_print.h"
 #include "project/backup/program_backup.h"
 #include "project/file/number_text.h"
 #include "project/services/project_services.h"
@@ -87,6 +86,11 @@
 #include <QStandardPaths>
 
 namespace kr7 {
+
+namespace {
+// The title of the construction window's printed U-value summary.
+constexpr int ConstructionSummaryTitle = 3755;
+}  // namespace
 
 void Application::installMenus()
 {
@@ -564,10 +568,9 @@ ByggKonHooks Application::constructionHooks()
     hooks.slabCalculator = [this](std::function<void(const QString&)> receiver) {
         uvalueWindows_->openSlabCalculatorFor(std::move(receiver), true);
     };
-    hooks.printSummary = [this](const UValueSummaryTable& table) {
-        printEngine_->InitPrint();
-        PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
-        printEngine_->printer().EndDoc();
+    hooks.printSummary = [this](const envelope::EnvelopeSummary& s) {
+        const Texts& texts = settings_->Language();
+        PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, texts, texts.Strings(ConstructionSummaryTitle));
     };
     hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
         PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);

@@ -81,12 +81,22 @@ TEST_F(ConstructionPrintWiring, TheSummaryPrintsOnePageAndTheCalculatorButtonsAr
     ASSERT_EQ(doc.pageCount(), 1);
     bool titled = false, picture = false;
     for (const PageOp& op : doc.pages[0].ops) {
-        titled |= op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Sammanställning av Uvärden");
+
+        titled |= op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Summary of U-values");
         picture |= op.kind == PageOp::Kind::Image;
     }
     EXPECT_TRUE(titled);
     EXPECT_TRUE(picture);
     EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+    // In Swedish the page is titled in Swedish.
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    print->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    titled = false;
+    for (const PageOp& op : app->printPreview()->document().pages[0].ops)
+        titled |= op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Sammanställning av Uvärden");
+    EXPECT_TRUE(titled);
     // Whether a calculator exists on this machine is the machine's matter; the buttons are live.
     for (const char* name : {"Calc_0", "Calc_1"}) {
         auto* b = window.findChild<QPushButton*>(QString::fromLatin1(name));

@@ -18,7 +18,6 @@
 #include "model/envelope/um_class.h"
 #include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
-#include "output/reports/u_value_summary_print.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -1040,17 +1039,12 @@ void Bygg_kon::ShowEnvelopeSummary()
 void Bygg_kon::UMPrint_Click()
 {
     ShowEnvelopeSummary();
-    UValueSummaryTable table;
-    for (int c = 0; c < envelope::SummaryColumnCount; ++c)
-        table.columnHeads << texts_.Strings(SummaryColumnTexts[c]);
-    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        QStringList row{texts_.Strings(EnvelopeSummaryRowText(r))};
-        for (int c = 0; c < envelope::SummaryColumnCount; ++c)
-            row << (summaryCell_[r][c]->isHidden() ? QString() : summaryCell_[r][c]->text());
-        table.rows.push_back(row);
-    }
+    // The printed page sums as every printed U-value page does, over the window's own values and bridges:
+    // the same building gives the same U and Um whichever window printed it.
+    ConstructionWorkingCopy& c = *copy_;
     if (hooks_.printSummary)
-        hooks_.printSummary(table);
+        hooks_.printSummary(envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_,
+                                                           envelope::SummaryRule::PrintedPages));
 }
 
 QPushButton* Bygg_kon::calculatorButton(QWidget* parent, int index)

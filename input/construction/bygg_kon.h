@@ -38,7 +38,6 @@ class Texts;
 class HouseSketch;
 class LeakagePicture;
 class GroundWindow;
-struct UValueSummaryTable;
 
 struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
@@ -65,7 +64,7 @@ struct ByggKonHooks {
     std::function<std::pair<int, int>(int dayPart)> climateClassRange;
     std::function<bool()> groundConstructionChosen;
     // Prints the U-value summary as the window shows it.
-    std::function<void(const UValueSummaryTable&)> printSummary;
+    std::function<void(const envelope::EnvelopeSummary&)> printSummary;
     // Starts the desktop's calculator.
     std::function<void()> startCalculator;
     // The outdoor temperatures below which 20 % and 80 % of the year's hours lie, for the standard

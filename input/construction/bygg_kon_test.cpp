@@ -6,7 +6,6 @@
 #include "input/construction/construction_pictures.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "model/project/project_model.h"
-#include "output/reports/u_value_summary_print.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +40,7 @@ struct ConstructionWindow : ::testing::Test {
     bool pending = false;
     bool drawing = false;
     int calculators = 0;
-    std::vector<UValueSummaryTable> printed;
+    std::vector<envelope::EnvelopeSummary> printed;
     std::unique_ptr<Bygg_kon> window;
 
     void SetUp() override
@@ -72,7 +71,7 @@ struct ConstructionWindow : ::testing::Test {
         hooks.geometryFromDrawing = [this] { return drawing; };
         hooks.useNumericInput = [this] { drawing = false; };
         hooks.startCalculator = [this] { ++calculators; };
-        hooks.printSummary = [this](const UValueSummaryTable& t) { printed.push_back(t); };
+        hooks.printSummary = [this](const envelope::EnvelopeSummary& s) { printed.push_back(s); };
         window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
     }
     template <typename W = QLineEdit>
@@ -353,7 +352,9 @@ TEST_F(ConstructionWindow, GeometryFromTheDrawingShowsTheSummaryAndCanBeSwitched
     EXPECT_FALSE(find<QLabel>("GraphicdataActiveL")->isVisible());
 }
 
-TEST_F(ConstructionWindow, ThePrintButtonPrintsTheSummaryAsShownAndLeavesTheProject)
+// The printed page sums as every printed U-value page does: the U-value of the whole envelope weighed
+// by the net areas it applies to, over the window's own values.
+TEST_F(ConstructionWindow, ThePrintButtonPrintsTheSummaryOfTheWindowsValuesAndLeavesTheProject)
 {
     window->Show();
     window->workingCopy().edit.Kr_PortAreaEdit(0) = 10;
@@ -363,15 +364,15 @@ TEST_F(ConstructionWindow, ThePrintButtonPrintsTheSummaryAsShownAndLeavesTheProj
     ASSERT_TRUE(print->isEnabled());
     print->click();
     ASSERT_EQ(printed.size(), 1u);
-    const UValueSummaryTable& t = printed.front();
-    ASSERT_EQ(t.columnHeads.size(), 7);
-    EXPECT_EQ(t.columnHeads[1], text(4380));
-    ASSERT_EQ(t.rows.size(), 15u);
-    // Row A, south: 100 m² less 10 m² windows and 10 m² doors; no doors east.
-    EXPECT_EQ(t.rows[0][0], text(4198));
-    EXPECT_EQ(t.rows[0][2], "80");
-    EXPECT_FALSE(t.rows[4][2].isEmpty());
-    EXPECT_TRUE(t.rows[4][3].isEmpty());
+    const envelope::EnvelopeSummary& s = printed.front();
+    using namespace envelope;
+    // South: 100 m² less 10 m² windows and 10 m² doors; UA 0.2 × 80 + 1.2 × 10 + 1 × 10 = 38 W/°C.
+    EXPECT_DOUBLE_EQ(s.value[NetArea][1], 80);
+    EXPECT_NEAR(s.value[UAWithoutBridges][1], 38, 1e-4);
+    EXPECT_TRUE(s.visible[DoorArea][1]);
+    EXPECT_FALSE(s.visible[DoorArea][2]);
+    // (0.15 × 200 + 0.2 × (80 + 3 × 90) + 0.2 × 200) / 750 m² of net area, not 0.1875 by the 800 m² total.
+    EXPECT_NEAR(s.value[PartUvalue][6], 140.0 / 750, 1e-5);
     EXPECT_EQ(stored, 0);
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
 }

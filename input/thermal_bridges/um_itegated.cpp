@@ -209,11 +209,11 @@ void UmItegated::build()
     UMPrint_ = Named(new QPushButton(this), QStringLiteral("UMPrint"), TextPrintSummary);
     connect(PrinHole_, &QPushButton::clicked, this, [this] {
         if (print_.input)
-            print_.input(*copy_, summarize());
+            print_.input(*copy_, summarize(envelope::SummaryRule::PrintedPages));
     });
     connect(UMPrint_, &QPushButton::clicked, this, [this] {
         if (print_.summary)
-            print_.summary(summarize());
+            print_.summary(summarize(envelope::SummaryRule::PrintedPages));
     });
     buttons->addWidget(PrinHole_);
     buttons->addWidget(UMPrint_);
@@ -708,11 +708,11 @@ void UmItegated::showPrintButtons()
     UMPrint_->setVisible(bool(print_.summary) && tabs_ && tabs_->currentIndex() == 3);
 }
 
-envelope::EnvelopeSummary UmItegated::summarize()
+envelope::EnvelopeSummary UmItegated::summarize(envelope::SummaryRule rule)
 {
     if (!edit_ || !model_)
         return {};
-    return envelope::SummarizeWithBridges(*copy_, *model_, *edit_, prompt_, envelope::SummaryRule::ThermalBridges);
+    return envelope::SummarizeWithBridges(*copy_, *model_, *edit_, prompt_, rule);
 }
 
 void UmItegated::ShowSummary()

@@ -105,7 +105,8 @@ private:
     void hidePanels();
     void selectionChanged(int kind);
     int groupCount(int kind) const;
-    envelope::EnvelopeSummary summarize();
+    // The window shows its own sums; what it prints sums as every printed U-value page does.
+    envelope::EnvelopeSummary summarize(envelope::SummaryRule rule = envelope::SummaryRule::ThermalBridges);
     void showPrintButtons();
 
     Prompt& prompt_;

@@ -30,9 +30,13 @@ enum : int {
 };
 const int TextAreaErrorLines[2] = {4243, 4244};
 const int KindTitle[3] = {4134, 4135, 4136};
-const int ValueHeader[3] = {4142, 4144, 4168};
-// Length per bridge (linear) and area per bridge (area).
-const int SizeHeader[2] = {4195, 4196};
+// The value column's title and its unit, the size column's (linear and area bridges) and the title over
+// the direction columns, by kind.
+const int ValueHeader[3] = {7362, 4144, 4168};
+const char* const ValueUnit[3] = {"", " [W/°C,m]", " [W/°C,m²]"};
+const int SizeHeader[2] = {4145, 4169};
+const char* const SizeUnit[2] = {"", " [m²]"};
+const int DirectionsTitle[3] = {7363, 4187, 4187};
 const int SurfaceHeader[6] = {4180, 4181, 4182, 4183, 4184, 4185};
 const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
                                                         4373, 4374, 4375, 4376, 4377, 4378, 4379};
@@ -43,16 +47,21 @@ constexpr double DotsPerCm = 120.0;
 constexpr double RowCm = 0.45;
 constexpr double HeaderCm = 0.9;
 constexpr double TitleCm = 0.6;
+// The row over the direction columns of a bridge table.
+constexpr double SpanCm = RowCm;
 
 // A table: a title line, a header row of wrapped texts and rows of cells, columns of the given widths.
+// With a span title, the last `spanColumns` columns get it in a row of their own above their headers.
 QImage drawTable(const QString& title, const QStringList& headers, const std::vector<QStringList>& rows,
                  const std::vector<double>& widths, const std::vector<bool>& visible, double& widthCm,
-                 double& heightCm)
+                 double& heightCm, const QString& spanTitle = QString(), int spanColumns = 0)
 {
     widthCm = 0;
     for (double w : widths)
         widthCm += w;
-    heightCm = TitleCm + HeaderCm + RowCm * double(rows.size());
+    const double span = spanColumns > 0 ? SpanCm : 0.0;
+    const std::size_t firstSpanned = widths.size() - std::size_t(std::max(0, spanColumns));
+    heightCm = TitleCm + span + HeaderCm + RowCm * double(rows.size());
     QImage image(int(std::ceil(widthCm * DotsPerCm)) + 2, int(std::ceil(heightCm * DotsPerCm)) + 2,
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(int(DotsPerCm * 100));
@@ -68,16 +77,26 @@ QImage drawTable(const QString& title, const QStringList& headers, const std::ve
     font.setPointSizeF(6.5);
     p.setFont(font);
     double x = 0;
+    double spanLeft = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        const QRectF cell(cm(x), cm(TitleCm), cm(widths[c]), cm(HeaderCm));
+        const bool spanned = span > 0 && c >= firstSpanned;
+        if (spanned && c == firstSpanned)
+            spanLeft = x;
+        const QRectF cell(cm(x), cm(TitleCm + (spanned ? span : 0.0)), cm(widths[c]),
+                          cm(HeaderCm + (spanned ? 0.0 : span)));
         p.drawRect(cell);
         p.drawText(cell.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, c < std::size_t(headers.size()) ? headers[int(c)] : QString());
         x += widths[c];
     }
+    if (span > 0) {
+        const QRectF cell(cm(spanLeft), cm(TitleCm), cm(widthCm - spanLeft), cm(span));
+        p.drawRect(cell);
+        p.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignCenter, spanTitle);
+    }
     font.setBold(false);
     font.setPointSizeF(7);
     p.setFont(font);
-    double y = TitleCm + HeaderCm;
+    double y = TitleCm + span + HeaderCm;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         x = 0;
         for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -145,22 +164,31 @@ BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heigh
 
 int BridgeRowsPerPage()
 {
-    return std::max(1, int((BridgeSheetBottom - BridgeSheetTop - TitleCm - HeaderCm) / RowCm + 1e-9));
+    return std::max(1, int((BridgeSheetBottom - BridgeSheetTop - TitleCm - SpanCm - HeaderCm) / RowCm + 1e-9));
+}
+
+BridgeTableTitles BridgeInputTableTitles(int kind, const Texts& texts)
+{
+    BridgeTableTitles t;
+    t.title = texts.Strings(KindTitle[kind]);
+    t.headers = {texts.Strings(TextName), texts.Strings(ValueHeader[kind]) + QString::fromUtf8(ValueUnit[kind])};
+    if (kind != 0)
+        t.headers << texts.Strings(SizeHeader[kind - 1]) + QString::fromUtf8(SizeUnit[kind - 1]);
+    for (int s = 0; s < 6; ++s)
+        t.headers << texts.Strings(SurfaceHeader[s]);
+    t.directions = texts.Strings(DirectionsTitle[kind]);
+    return t;
 }
 
 QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm,
                             int first, int last)
 {
-    QStringList headers{texts.Strings(TextName), texts.Strings(ValueHeader[kind])};
+    const BridgeTableTitles titles = BridgeInputTableTitles(kind, texts);
     std::vector<double> widths{5.0, 2.4};
-    if (kind != 0) {
-        headers << texts.Strings(SizeHeader[kind - 1]);
+    if (kind != 0)
         widths.push_back(2.0);
-    }
-    for (int s = 0; s < 6; ++s) {
-        headers << texts.Strings(SurfaceHeader[s]);
+    for (int s = 0; s < 6; ++s)
         widths.push_back(1.4);
-    }
     const int n = kind == 0 ? um.Point_Bridge_Nr() : kind == 1 ? um.Length_Bridge_Nr() : um.Area_Bridge_Nr();
     const int end = last < 0 ? n : std::min(last, n);
     std::vector<QStringList> rows;
@@ -181,7 +209,7 @@ QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts,
         }
         rows.push_back(row);
     }
-    return drawTable(texts.Strings(KindTitle[kind]), headers, rows, widths, {}, widthCm, heightCm);
+    return drawTable(titles.title, titles.headers, rows, widths, {}, widthCm, heightCm, titles.directions, 6);
 }
 
 QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& s, const Texts& texts, double& widthCm, double& heightCm)
@@ -312,11 +340,12 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
 }
 
 void PrintBridgeSummarySheet(PrintEngine& engine, const SheetHeaderSource& header,
-                             const envelope::EnvelopeSummary& summary, const Texts& texts)
+                             const envelope::EnvelopeSummary& summary, const Texts& texts, const QString& title)
 {
     try {
         engine.InitPrint();
-        PrintBlanketHeader(engine, header, texts.Strings(TextSummaryTitle), std::int16_t{1}, QString());
+        PrintBlanketHeader(engine, header, title.isEmpty() ? texts.Strings(TextSummaryTitle) : title, std::int16_t{1},
+                           QString());
         PrintBridgeSummaryBody(engine, summary, texts);
         engine.printer().EndDoc();
     } catch (const RuntimeError& e) {

@@ -8,6 +8,7 @@
 #include "output/reports/sheet_header.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -56,6 +57,15 @@ std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>&
 // The most groups one table part holds: what fits between the header and the foot of a page.
 int BridgeRowsPerPage();
 
+// The title of one kind's table (0 point, 1 linear, 2 area), its column headers (name, value with its
+// unit, for linear and area bridges the size, then the six directions) and the title over the directions.
+struct BridgeTableTitles {
+    QString title;
+    QStringList headers;
+    QString directions;
+};
+BridgeTableTitles BridgeInputTableTitles(int kind, const Texts& texts);
+
 // The table of one kind of groups (0 point, 1 linear, 2 area) and the summary table as pictures;
 // `heightCm` gets the picture's height on paper.
 // Rows first..last (from 1; last -1 the last group) of the table; each part has the title and header.
@@ -76,8 +86,9 @@ void PrintBridgeSummaryBody(PrintEngine& engine, const envelope::EnvelopeSummary
 // started and ended here.
 void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header, envelope::UmClass& um,
                            const envelope::EnvelopeSummary& summary, const Texts& texts, Prompt& prompt);
-// The summary sheet.
+// The summary sheet, under the given title (the summary sheet's own title when empty).
 void PrintBridgeSummarySheet(PrintEngine& engine, const SheetHeaderSource& header,
-                             const envelope::EnvelopeSummary& summary, const Texts& texts);
+                             const envelope::EnvelopeSummary& summary, const Texts& texts,
+                             const QString& title = QString());
 
 }  // namespace kr7

@@ -87,12 +87,36 @@ TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
     header.project = &project;
     PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
     const int perPage = BridgeRowsPerPage();
-    ASSERT_EQ(perPage, 46);
+    // (27.5 - 5 cm less the title, the row over the direction columns and the header) / 0.45 cm a row.
+    ASSERT_EQ(perPage, 45);
     ASSERT_EQ(printedPages(), 4);
     for (int page = 0; page < 4; ++page)
         EXPECT_EQ(pictures(page), 1) << page;
-    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces({22.2, 22.2, 19.5}, 7.0);
+    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0);
     EXPECT_EQ(places, (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}));
+}
+
+TEST_F(BridgeSheets, EachBridgeTableNamesItsValueSizeAndDirectionColumns)
+{
+    const Texts& t = swedish.texts();
+    const BridgeTableTitles point = BridgeInputTableTitles(0, t);
+    EXPECT_EQ(point.title, t.Strings(4134));
+    ASSERT_EQ(point.headers.size(), 8);
+    EXPECT_EQ(point.headers[1], t.Strings(7362));
+    EXPECT_EQ(point.directions, t.Strings(7363));
+    const BridgeTableTitles linear = BridgeInputTableTitles(1, t);
+    ASSERT_EQ(linear.headers.size(), 9);
+    EXPECT_EQ(linear.headers[1], t.Strings(4144) + QStringLiteral(" [W/°C,m]"));
+    EXPECT_EQ(linear.headers[2], t.Strings(4145));
+    EXPECT_EQ(linear.headers[3], t.Strings(4180));
+    EXPECT_EQ(linear.directions, t.Strings(4187));
+    const BridgeTableTitles area = BridgeInputTableTitles(2, t);
+    EXPECT_EQ(area.headers[1], t.Strings(4168) + QStringLiteral(" [W/°C,m²]"));
+    EXPECT_EQ(area.headers[2], t.Strings(4169) + QStringLiteral(" [m²]"));
+    EXPECT_EQ(area.directions, t.Strings(4187));
+    for (const BridgeTableTitles& k : {point, linear, area})
+        for (const QString& h : k.headers)
+            EXPECT_FALSE(h.isEmpty());
 }
 
 TEST_F(BridgeSheets, NothingToPrintAsksFirst)
