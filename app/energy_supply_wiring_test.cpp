@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -90,8 +91,12 @@ TEST_F(EnergySupplyWiring, TheEditorStoresTheEfficiencyOnOkOnly)
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
+// The height a window has under a window manager at a 1366 x 768 screen, title bar and frame included.
+constexpr int UsableHeight = 730;
+
 // "Lägg till" opens its panel in place of the shown unit: the window keeps within the screen, and Enter
-// in the name box adds the unit as the panel's OK does.
+// in the name box adds the unit as the panel's OK does. The window fits the screen when it opens and
+// after a heat pump, the unit with the most rows, is added.
 TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
 {
     choose("MNUFile_new1");
@@ -100,6 +105,14 @@ TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
     auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
+    const QRect area = w->screen()->availableGeometry();
+    auto fits = [&](const char* when) {
+        QApplication::processEvents();
+        EXPECT_LE(w->frameGeometry().height(), UsableHeight) << when;
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << when;
+        EXPECT_LE(w->minimumSizeHint().height(), UsableHeight - 30) << when;
+    };
+    fits("opened");
     const int height = w->height();
     child<QPushButton>(*w, "AddUnit")->click();
     QApplication::processEvents();
@@ -129,6 +142,16 @@ TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(child<QWidget>(*w, "PropertySimple")->isVisible());
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("NrOfUnits"))->text(), QString::number(before + 1));
+    fits("heat pump added");
+    auto* ok = child<QPushButton>(*w, "ok");
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_TRUE(w->rect().contains(QRect(ok->mapTo(w, QPoint(0, 0)), ok->size())));
+    // Every page of the heat pump fits too.
+    auto* tabs = child<QTabWidget>(*w, "SSTab2");
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        fits("heat-pump page");
+    }
     child<QPushButton>(*w, "cancel")->click();
 }
 

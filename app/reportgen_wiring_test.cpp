@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <cmath>
 
@@ -214,8 +215,15 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
         ReportGenerate* w = app->reportGeneratorWindows().made();
         ASSERT_NE(w, nullptr);
+        // The window lies wholly on the screen, title bar and frame included.
+        QApplication::processEvents();
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
+        EXPECT_LE(w->frameGeometry().height(), 730) << file;
         w->InstrucFileList_Click(0);
         control<QPushButton>(*w, QStringLiteral("Edit"))->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
         EXPECT_LE(w->sizeHint().width(), 1366) << file;
         EXPECT_LE(w->sizeHint().height(), 740) << file;
         const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());

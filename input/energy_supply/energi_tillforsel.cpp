@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/screen_fit.h"
 #include "model/heatproduction/heat_pump_texts.h"
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/power_description.h"
@@ -1064,6 +1065,8 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     }
     loading_ = false;
     NrOfUnits_Change();
+    // The unit's panels were chosen while the window was hidden: it opens at the size they need.
+    FitOnScreen(*this);
 }
 
 int EnergiTillforsel::listedCount() const
@@ -1401,6 +1404,9 @@ void EnergiTillforsel::Update_Click()
     // The fuel menu follows the unit's kind; the heater type's standard values change it.
     FuelMenyLista_->setEnabled(false);
     shownOnce_ = 1;
+    // Most of the unit's rows lie on tab pages not shown: the window takes the size the unit needs, and
+    // grows no further than the screen.
+    FitOnScreen(*this);
 }
 
 float EnergiTillforsel::numberOf(QLineEdit* box) const

@@ -1,5 +1,6 @@
 #include "output/reportgen/window/report_generator_windows.h"
 
+#include "core/ui/screen_fit.h"
 #include "core/ui/window_openers.h"
 
 namespace kr7 {
@@ -8,9 +9,10 @@ void ReportGeneratorWindows::open()
 {
     if (!window_)
         window_ = std::make_unique<ReportGenerate>(context_());
-    if (!window_->isVisible())
+    if (!window_->isVisible()) {
         window_->Form_Load();
-    else
+        FitOnScreen(*window_, window_->size());
+    } else
         window_->Form_Activate();
     window_->show();
     window_->raise();

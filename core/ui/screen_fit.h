@@ -1,0 +1,23 @@
+// Keeping a window within the screen's work area, title bar and frame included.
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace kr7 {
+
+// Sizes and places a top-level window so that it lies wholly in its screen's work area.
+//
+// The window's layout is brought up to date first: a widget whose size changed while it was hidden (a
+// row on a tab page not shown, a panel put away) tells no layout above a parent that lays out its
+// children itself, such as a tab widget, so the window would otherwise keep, or grow to, sizes its
+// widgets no longer need.
+//
+// The size is `wanted` (when empty: the size of a shown window, the size hint of one not yet shown),
+// made no larger than the work area leaves room for and no smaller than the layout needs. A window on
+// the screen keeps its place where it fits and moves in where it does not; one not yet shown is centred
+// in the work area.
+void FitOnScreen(QWidget& window, QSize wanted = {});
+
+}  // namespace kr7
