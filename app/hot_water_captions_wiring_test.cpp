@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +125,61 @@ TEST_P(HotWaterCaptions, TheDetailedWindowFromTheBuildingMenu)
     app->project().HotWater.Menu = 1;
     const QStringList problems = inspect(QStringLiteral("HotWater_II_Form"), {}, [this] { choose("MNUQtvv"); });
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+// A language file of the user's own that lacks the calculator's and the right-click panel's texts:
+// both windows fill them with their own wording.
+class HotWaterPanelTexts : public testing::LanguageChoosingProgram {
+protected:
+    void chooseFileWithoutPanelTexts()
+    {
+        const QString folder = QDir(data).filePath(QStringLiteral("Language"));
+        QFile in(QDir(folder).filePath(QStringLiteral("Svenska.cod")));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray kept;
+        for (const QByteArray& line : in.readAll().split('\n')) {
+            const int n = line.left(line.indexOf('\t')).trimmed().toInt();
+            if (!line.isEmpty() && (n < 3633 || n > 3647))
+                kept += line + '\n';
+        }
+        QFile out(QDir(folder).filePath(QStringLiteral("Eget.cod")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(kept);
+        out.close();
+        chooseLanguage(QStringLiteral("Eget"));
+    }
+
+    QStringList panelTexts(const QString& objectName, const std::function<void()>& open)
+    {
+        QStringList texts;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != objectName)
+                return;
+            for (const char* name : {"HelpTTL_1", "HelpTTL_6", "HelpTTS_1", "HelpTTS_6"})
+                texts << w->findChild<QLabel*>(QString::fromLatin1(name))->text();
+            for (const char* name : {"GoOn", "Cancel_2", "ok_2"})
+                texts << w->findChild<QPushButton*>(QString::fromLatin1(name))->text();
+            w->close();
+        });
+        open();
+        return texts;
+    }
+};
+
+TEST_F(HotWaterPanelTexts, BothWindowsFillWhatTheLanguageFileLacks)
+{
+    chooseFileWithoutPanelTexts();
+    const QStringList expected{QString::fromUtf8("Antal m³/år och lägenhet"), QString::fromUtf8("Energiförbrukning för varmvatten per m²"),
+                               QString::fromUtf8("m³/år,lagenh"), QString::fromUtf8("kWh/m²,år"),
+                               QString::fromUtf8("Fortsätt i detta fönster"), QString::fromUtf8("Stäng fönstret"),
+                               QString::fromUtf8("Spara ändringar och stäng fönster")};
+    // Each window registers the texts itself: the normalised window, opened first, cannot lean on the other.
+    TestFunctionForm& launcher = app->testFunctionForm();
+    EXPECT_EQ(panelTexts(QStringLiteral("HotWater_BEN"), [&] { launcher.findChild<QPushButton*>(QStringLiteral("Meny_26"))->click(); }),
+              expected);
+    app->project().HotWater.Menu = 0;
+    EXPECT_EQ(panelTexts(QStringLiteral("HotWater"), [this] { choose("MNUQtvv"); }), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, HotWaterCaptions,

@@ -805,7 +805,8 @@ void HotWater_BEN::typval_Click(int index)
     set(QStringLiteral("Label1_0"), tx(2780));
     set(QStringLiteral("Label1_1"), tx(2779));
     set(QStringLiteral("HelpTTL_0"), tx(dwelling ? 966 : 2861));
-    set(QStringLiteral("HelpTTS_0"), tx(dwelling ? 2782 : 2859));
+    // The calculator's first row counts apartments or tapping points: its unit stays "st", not the
+    // area per apartment or per tapping point of the detail panel.
     set(QStringLiteral("Allmäntext_2"), dwelling ? tx(2788) : index == 2 ? tx(1169) : QString());
     set(QStringLiteral("Allmäntext_4"), dwelling ? QStringLiteral("30 kWh/m²,") + yearWord_
                                         : index == 2 ? QStringLiteral("  5 kWh/m²,") + yearWord_ : QString());

@@ -89,6 +89,18 @@ TEST(NormalisedHotWaterWindow, EnergyKinds)
     EXPECT_EQ(get<QLineEdit>(*w, "Volym")->text(), "431");
 }
 
+// The calculator's first row is a count, of apartments or of tapping points, whatever the building type.
+TEST(NormalisedHotWaterWindow, TheCalculatorCountsInPiecesForEveryBuildingType)
+{
+    Fixture f;
+    f.texts.set(3640, QStringLiteral("st"));
+    auto w = f.open();
+    for (const char* type : {"typval_0", "typval_1", "typval_2", "typval_3"}) {
+        get<QRadioButton>(*w, type)->setChecked(true);
+        EXPECT_EQ(get<QLabel>(*w, "HelpTTS_0")->text(), "st") << type;
+    }
+}
+
 TEST(NormalisedHotWaterWindow, MonthToYearAndSplits)
 {
     Fixture f;

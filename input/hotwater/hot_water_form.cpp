@@ -616,7 +616,8 @@ void HotWater::typval_Click(int index)
     setText("Label1_0", tx(2780));
     setText("Label1_1", tx(2779));
     setText("HelpTTL_0", tx(index == 0 ? 966 : 2861));
-    setText("HelpTTS_0", tx(index == 0 ? 2782 : 2859));
+    // The calculator's first row counts apartments or tapping points: its unit stays "st", not the
+    // area per apartment or per tapping point of the detail panel.
     selectDimMethodFor(index == 0);
     if (formLoaded_)
         UpdateFields();

@@ -162,6 +162,18 @@ TEST(HotWaterWindow, PowerAndEnergyPerSquareMetreFollowTheFloorArea)
     }
 }
 
+// The calculator's first row is a count, of apartments or of tapping points, whatever the building type.
+TEST(HotWaterWindow, TheCalculatorCountsInPiecesForEveryBuildingType)
+{
+    Fixture f;
+    f.texts.set(3640, QStringLiteral("st"));
+    auto w = f.open();
+    for (const char* type : {"typval_0", "typval_1", "typval_2"}) {
+        get<QRadioButton>(*w, type)->setChecked(true);
+        EXPECT_EQ(get<QLabel>(*w, "HelpTTS_0")->text(), "st") << type;
+    }
+}
+
 TEST(HotWaterWindow, CalculatorChain)
 {
     Fixture f;
