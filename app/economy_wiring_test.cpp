@@ -261,8 +261,9 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentra
     choose("MNUMMcalc");
     MultiCalcyl& w = app->economyWindows().multiCalcyl();
     ASSERT_TRUE(w.isVisible());
+    // Typed and taken with Enter.
     control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->setText(QStringLiteral("777"));
-    emit control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->editingFinished();
+    emit control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->returnPressed();
     EXPECT_FLOAT_EQ(w.Calk().kostnadt(1), 777);
     // The central prices changed from the main window reach every column of the open comparison.
     QTimer::singleShot(0, [&] {

@@ -96,6 +96,11 @@ enum MultiTexts {
 
 // An edited cell that is not yet accepted.
 const QString EditedCell = QStringLiteral("background: #C0FFC0");
+// The order in which "Verkställ" takes a column's cells.
+const char* const DoItOrder[] = {"energivh", "EnergyCostH", "EnergiprisökningH", "kostnadh", "energivC", "EnergyCostC",
+                                 "EnergiprisökningC", "kostnadC", "energivE", "EnergyCostE", "EnergiprisökningE",
+                                 "kostnadE", "EnergiprisökningF", "kostnadt", "Kalkylränta", "Kalkylperiod",
+                                 "InvestCost"};
 
 QString Letter(int column)
 {
@@ -170,11 +175,17 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel_Click(); });
     connect(doIt, &QPushButton::clicked, this, [this] {
-        // "Verkställ": the cell being edited is accepted as Enter accepts it.
-        if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && fields_.isField(box))
-            emit box->returnPressed();
-        else
-            recalc();
+        // "Verkställ": every cell typed into and not yet accepted is accepted as Enter accepts it, column by
+        // column, and the comparison is worked out once after them all, so that no typed cell is shown
+        // over with the comparison's value before it is read.
+        for (int i = 0; i <= 4; ++i)
+            for (const char* row : DoItOrder)
+                for (const auto& [box, accept] : accepters_)
+                    if (box->objectName() == QStringLiteral("%1_%2").arg(QString::fromUtf8(row)).arg(i) &&
+                        box->styleSheet() == EditedCell)
+                        accept(false);
+        recalc();
+        Minihelp->hide();
     });
     stripLayout->addWidget(doIt);
     stripLayout->addWidget(helpButton(strip, 1));
@@ -266,35 +277,44 @@ void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Membe
         fields_.add(box, namer, min, max, [this, member, i] { return double((Calk_.*member)(i)); },
                     [this, member, i](double v) { (Calk_.*member)(i) = float(v); },
                     [this](double v) { return number(float(v)); });
-        // Enter or leaving the cell accepts it: the comparison is worked out and shown again. A text
-        // that is no number in range is refused with a message, and the cell shows the value again.
+        // A typed cell is marked until Enter (or "Verkställ") accepts it: then the comparison is worked out
+        // and shown again. A text that is no number in range is refused with a message, and the cell shows
+        // the value again.
         connect(box, &QLineEdit::textEdited, this, [this, box] {
             box->setStyleSheet(EditedCell);
             Minihelp->show();
         });
-        connect(box, &QLineEdit::returnPressed, this, [this, box] {
-            if (!filling_)
-                fields_.check(box);
-        });
-        connect(box, &QLineEdit::editingFinished, this, [this, box, member, i] {
-            if (filling_)
+        const auto accept = [this, box, member, i](bool recalculate) {
+            if (filling_ || !fields_.check(box))
+                return;
+            const std::optional<double> v = fields_.value(box);
+            if (!v)
                 return;
             box->setStyleSheet(QString());
-            Minihelp->hide();
-            if (const auto v = fields_.value(box); v && (Calk_.*member)(i) != float(*v)) {
-                (Calk_.*member)(i) = float(*v);
-                // A yearly cost typed directly stands for itself: its energy is set aside.
-                const std::pair<Member, Member> costs[3] = {{&MultiCalkyl::kostnadh, &MultiCalkyl::energivh},
-                                                            {&MultiCalkyl::kostnadE, &MultiCalkyl::energivE},
-                                                            {&MultiCalkyl::kostnadC, &MultiCalkyl::energivC}};
-                for (std::size_t k = 0; k < 3; ++k)
-                    if (member == costs[k].first && double((Calk_.*costs[k].second)(i)) != double(NoEnergyValue)) {
-                        BackEnergy[std::size_t(i)][k] = (Calk_.*costs[k].second)(i);
-                        (Calk_.*costs[k].second)(i) = NoEnergyValue;
-                    }
+            // A yearly cost typed directly stands for itself: its energy is set aside (once: a second cost
+            // keeps the energy saved by the first).
+            const std::pair<Member, Member> costs[3] = {{&MultiCalkyl::kostnadh, &MultiCalkyl::energivh},
+                                                        {&MultiCalkyl::kostnadE, &MultiCalkyl::energivE},
+                                                        {&MultiCalkyl::kostnadC, &MultiCalkyl::energivC}};
+            for (std::size_t k = 0; k < 3; ++k)
+                if (member == costs[k].first && double((Calk_.*costs[k].second)(i)) != double(NoEnergyValue)) {
+                    BackEnergy[std::size_t(i)][k] = (Calk_.*costs[k].second)(i);
+                    (Calk_.*costs[k].second)(i) = NoEnergyValue;
+                }
+            (Calk_.*member)(i) = float(*v);
+            // A price entered in any column is every column's: the electricity and cooling prices always,
+            // the heat price with "Lika energipris"; a real price change always.
+            if (member == &MultiCalkyl::EnergyCostE || member == &MultiCalkyl::EnergyCostC ||
+                (member == &MultiCalkyl::EnergyCostH && Calk_.EqualEnergyprice != 0))
+                Calk_.SetSameEnergyCost(i);
+            if (member == &MultiCalkyl::EnergiprisökningH || member == &MultiCalkyl::EnergiprisökningE ||
+                member == &MultiCalkyl::EnergiprisökningC || member == &MultiCalkyl::EnergiprisökningF)
+                Calk_.SetSameEqualRealPriceAlternation(i);
+            if (recalculate)
                 recalc();
-            }
-        });
+        };
+        accepters_.push_back({box, accept});
+        connect(box, &QLineEdit::returnPressed, this, [accept] { accept(true); });
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 #include <functional>
 
 class QCheckBox;
@@ -100,6 +102,8 @@ private:
     NumberFields fields_;
     MultiCalkyl Calk_;
     bool filling_ = false;
+    // Each number cell and what Enter in it does.
+    std::vector<std::pair<QLineEdit*, std::function<void(bool recalculate)>>> accepters_;
     QFrame* HelpView = nullptr;
     QFrame* Minihelp = nullptr;
     class QPlainTextEdit* HelpViewText = nullptr;

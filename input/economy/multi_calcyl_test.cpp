@@ -212,6 +212,56 @@ TEST_P(MultiWindow, AnEditedCellIsMarkedUntilItIsAccepted)
     EXPECT_FALSE(hint->isVisible());
 }
 
+// A price entered in any column is every column's: electricity and cooling prices (with the column's
+// heat price) always, a heat price only with "Lika energipris", a real price change always.
+TEST_P(MultiWindow, APriceEnteredInAnyColumnGoesToEveryColumn)
+{
+    global.NrCol = 5;
+    global.EqualEnergyprice = 0;
+    global.EqualRealPriceAlternation = 0;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "EnergyCostH_1"), QStringLiteral("0.9"));
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(1), 0.9f);
+    EXPECT_NE(w.Calk().EnergyCostH(0), 0.9f);
+    enter(at<QLineEdit>(w, "EnergyCostE_2"), QStringLiteral("1.5"));
+    const float heat2 = w.Calk().EnergyCostH(2), cool2 = w.Calk().EnergyCostC(2);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(i), 1.5f) << i;
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), heat2) << i;
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostC(i), cool2) << i;
+    }
+    enter(at<QLineEdit>(w, "EnergiprisökningE_3"), QStringLiteral("2"));
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(w.Calk().EnergiprisökningE(i), 2) << i;
+}
+
+// Leaving a typed cell keeps it marked and out of the comparison; "Verkställ" takes every typed cell.
+TEST_P(MultiWindow, OnlyEnterOrApplyTakesATypedCell)
+{
+    global.NrCol = 3;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    QLineEdit* a = at<QLineEdit>(w, "kostnadt_0");
+    QLineEdit* b = at<QLineEdit>(w, "InvestCost_2");
+    const float costBefore = w.Calk().kostnadt(0), investBefore = w.Calk().InvestCost(2);
+    testing::TypeInto(a, QStringLiteral("4000"));
+    emit a->editingFinished();
+    testing::TypeInto(b, QStringLiteral("25000"));
+    emit b->editingFinished();
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(0), costBefore);
+    EXPECT_FLOAT_EQ(w.Calk().InvestCost(2), investBefore);
+    EXPECT_TRUE(a->styleSheet().contains(QStringLiteral("C0FFC0")));
+    at<QPushButton>(w, "DoIt")->click();
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(0), 4000);
+    EXPECT_FLOAT_EQ(w.Calk().InvestCost(2), 25000);
+    EXPECT_TRUE(a->styleSheet().isEmpty());
+    EXPECT_TRUE(b->styleSheet().isEmpty());
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("Minihelp"))->isVisible());
+}
+
 TEST_P(MultiWindow, SharedCentralPricesTakeTheEqualPriceChoice)
 {
     settings.CostSame = 1;

@@ -568,6 +568,27 @@ TEST(HotWaterPreSet, LossesAddTheirEnergyToTheYearlyUse)
     EXPECT_NEAR(hw.q(4) / (hw.q(3) + hw.q(4)), 14.0 / 24, 1e-4);
 }
 
+// A use stated per m² gives the same energy per m² on any floor; one stated for the building spreads
+// over the floor. q 3 and 4 are Wh per m² of floor.
+TEST(HotWaterPreSet, TheYearlyEnergyPerSquareMetreFollowsTheUnitOfTheUse)
+{
+    struct Case { float area; std::int16_t sort; float consume; double whPerM2; };
+    const Case cases[] = {{600, 1, 30, 30000}, {2400, 1, 30, 30000}, {600, 2, 18000, 30000}, {2400, 2, 18000, 7500},
+                          {600, 3, 18, 30000}, {2400, 3, 18, 7500}};
+    for (const Case& c : cases) {
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = c.area;
+        ScriptedPrompt prompt;
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        hw.UA = 0;  // no losses
+        hw.ConsumeSort = c.sort;
+        hw.Consume = c.consume;
+        hw.PreSet(env, prompt, Swedish());
+        EXPECT_NEAR(hw.q(3) + hw.q(4), c.whPerM2, 1) << c.area << " " << c.sort;
+    }
+}
+
 TEST(HotWaterPreSet, NoRiseStopsWithArithmeticError)
 {
     HotWaterEnvironment env = EvenClimate();
