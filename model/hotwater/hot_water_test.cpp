@@ -729,6 +729,10 @@ TEST(HotWaterDiagrams, LossDiagramHidesWithoutLosses)
     EXPECT_TRUE(canvas.visible);
     EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Förluster mot ouppvärmd zon")),
               canvas.printed.end());
+    // The losses are drawn per m² of floor, and the axis says so.
+    EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Förluster[W/m²]")), canvas.printed.end());
+    const float perM2 = hw.GetLoss_1(60, 0, 10, env);
+    EXPECT_FLOAT_EQ(perM2, 60.0f * 10 / env.Kr_Totalyta);
 }
 
 TEST(HotWaterDiagrams, WaterTemperatureLinesStopBeforeTheTitle)

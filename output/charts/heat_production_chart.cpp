@@ -70,11 +70,15 @@ charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t
     static constexpr int energyKinds[4] = {0, 2, 3, 4};
     static constexpr int titles[3] = {4340, 4341, 4342};
     const bool drawn = kind >= 1 && kind <= 3;
+    // The bought fuel is counted in each unit's own measure (kWh, m³, ton ...).
+    QStringList measures;
     for (int u = 1; u <= heat.UnitNr; ++u) {
         const auto unit = heat.Unit(u);
         if (!unit || unit->Use != 1)
             continue;
         spec.categories << unit->Name;
+        if (!measures.contains(unit->Sort))
+            measures << unit->Sort;
         // The model's figures are per m² of floor; the chart shows the whole building's kWh, measure or kr.
         const auto building = [&](int p, int energyKind) { return double(WholeBuildingEnergy(heat.Energy(0, p, energyKind, u), area)); };
         // A tariff's total cost, already the whole building's money, is shared out over the parts in
@@ -94,8 +98,13 @@ charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t
             spec.series[std::size_t(p)].values.push_back(std::floor(v * 10000000.0) / 10000000.0);
         }
     }
-    if (drawn)
-        spec.valueAxisTitle = texts.Strings(titles[kind - 1]) + (kind == 3 ? QStringLiteral(" [kr]") : QStringLiteral(" [kWh]"));
+    if (drawn) {
+        // Bought fuel of several measures has no one unit: the title then names none.
+        const QString unit = kind == 3 ? QStringLiteral("kr")
+                             : kind == 1 ? QStringLiteral("kWh")
+                             : measures.size() == 1 ? measures.front() : QString();
+        spec.valueAxisTitle = texts.Strings(titles[kind - 1]) + (unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(unit));
+    }
     spec.autoScale = autoscale;
     spec.axisMin = s.StaplesPropPMin, spec.axisMax = s.StaplesPropPMax;
     spec.majorDivisions = s.StaplesPropPLab, spec.minorDivisions = s.StaplesPropPTic;

@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "output/charts/heat_production_chart.h"
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -731,6 +733,15 @@ TEST(ResultsWindow, TheEnergySupplyViewShowsTheHeatOfEachUnitInUse)
     w.settings.Precentation_Mode_PE = 2;
     w.res.Redisplay();
     EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 4.2, 1e-6);
+    // Bought fuel is counted in the units' own measure: m³ of gas is no kWh.
+    const kr7::testing::MapTexts fuelTexts{{4341, QStringLiteral("Köpt bränsle för värmeproduktion")}};
+    for (int u = 1; u <= 3; ++u)
+        heat.Unit(u)->Sort = QStringLiteral("m³");
+    const charts::BarChartSpec fuel = HeatProductionChart(heat, 2, true, 600, w.settings, fuelTexts);
+    EXPECT_EQ(fuel.valueAxisTitle, QStringLiteral("Köpt bränsle för värmeproduktion [m³]"));
+    heat.Unit(3)->Sort = QStringLiteral("ton");
+    EXPECT_EQ(HeatProductionChart(heat, 2, true, 600, w.settings, fuelTexts).valueAxisTitle,
+              QStringLiteral("Köpt bränsle för värmeproduktion"));
 }
 
 TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
