@@ -39,4 +39,28 @@ inline int PutLimitedHeatPumpFirst(Application& app, float limitKW)
     return 1;
 }
 
+// The library's solar collector (heater 10) of the given area, facing south at 45°, put first in the
+// heat supply: it covers what it can, the type building's own units the rest. Returns its unit number (1).
+inline int PutSolarCollectorFirst(Application& app, float areaM2)
+{
+    Primärenergi& supply = app.project().heatProduction;
+    const PrimEnergyData& lib = app.heatPlantLibrary();
+    const int collector = 10;
+    EXPECT_TRUE(lib.Heaters().hasUnit(collector));
+    std::shared_ptr<PrimärEnergiUnits> unit = InsertUnitAt(supply, 1);
+    EXPECT_TRUE(unit);
+    if (!unit)
+        return -1;
+    unit->Heater_Nr = std::int16_t(collector);
+    unit->SetStandardValues(lib, std::int16_t(collector));
+    unit->FuelNr = lib.Heaters().Unit(collector).HeatersFuelNr();
+    unit->Name = QStringLiteral("Solfångare");
+    unit->SolarArea = areaM2;
+    unit->SolarDirection = 0;
+    unit->SolarInClin = 45;
+    if (supply.UnitNr < supply.NrOfUnits)
+        supply.UnitNr = supply.NrOfUnits;
+    return 1;
+}
+
 }  // namespace kr7::testing

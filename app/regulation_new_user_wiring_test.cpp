@@ -3,6 +3,7 @@
 // run's own heat per m² of floor puts it, and the settings window shows the run's installed power.
 #include "app/application.h"
 #include "app/wiring_fixture.h"
+#include "app/heat_pump_fixture.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/construction/bygg_kon.h"
@@ -54,6 +55,25 @@ struct RegulationAsANewUser : kr7::testing::WiredProgram {
     float boughtHeatPerM2() const { return app->resultSets().CalcResult.PrimEnergy_Total()->Ene(0) / 1000.0f; }
     const BBR_Class& checked() const { return app->projectSections().CheckedBBR; }
 };
+
+// A solar collector on the office: the check's collector line gives the heat it delivered, kWh per m²
+// of floor, as the heat production booked it.
+TEST_F(RegulationAsANewUser, TheCollectorLineGivesTheHeatTheCollectorsDelivered)
+{
+    choose("MNUFile_new1");
+    const int at = kr7::testing::PutSolarCollectorFirst(*app, 20);
+    ASSERT_EQ(at, 1);
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    report.FillData();
+    const float delivered = app->heatModel()->Energy(0, 0, 2, at) / 1000.0f;  // Wh/m² → kWh/m²
+    ASSERT_GT(delivered, 0.1f);
+    EXPECT_NEAR(checked().Solfångare_ÄrVärde, delivered, 1e-4f * delivered);
+    // Counted with every collector of the supply, and per m² of floor: 20 m² on 1000 m² stays a few kWh.
+    EXPECT_LT(checked().Solfångare_ÄrVärde, 20.0f);
+}
 
 TEST_F(RegulationAsANewUser, DoublingTheFloorAreaAndTheFacadesKeepsTheSpecificEnergyWhereTheHeatPerM2Says)
 {

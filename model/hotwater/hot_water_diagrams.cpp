@@ -339,18 +339,18 @@ void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& 
             c.Line((k - 1) / 2.0, env.ClimateClassShare(0, k - 1) / maxShare * 0.8 * top, k / 2.0,
                    env.ClimateClassShare(0, k) / maxShare * 0.8 * top, LightGrid);
 
-    struct Curve { const char* text; std::uint32_t color; double height; int w, d; };
-    static const Curve set1[] = {{"", Red, 0.9, 0, 0}};
-    static const Curve set2[] = {{"Andel Dagtid", Red, 0.9, 0, 1}, {"Andel Nattid", Blue, 0.8, 0, 2}};
-    static const Curve set3[] = {{"Andel Vardag", Red, 0.9, 1, 0}, {"Andel Helg", Green, 0.8, 2, 0}};
-    static const Curve set4[] = {{"Andel Dagtid Vardag", Red, 0.9, 1, 1}, {"Andel Nattid Vardag", Blue, 0.85, 1, 2},
-                                 {"Andel Dagtid Helg", Green, 0.8, 2, 1}, {"Andel Nattid Helg", Yellow, 0.75, 2, 2}};
+    // The legend texts are language texts (0: none).
+    struct Curve { int text; std::uint32_t color; double height; int w, d; };
+    static const Curve set1[] = {{0, Red, 0.9, 0, 0}};
+    static const Curve set2[] = {{6887, Red, 0.9, 0, 1}, {6888, Blue, 0.8, 0, 2}};
+    static const Curve set3[] = {{6889, Red, 0.9, 1, 0}, {6890, Green, 0.8, 2, 0}};
+    static const Curve set4[] = {{6891, Red, 0.9, 1, 1}, {6892, Blue, 0.85, 1, 2}, {6893, Green, 0.8, 2, 1}, {6894, Yellow, 0.75, 2, 2}};
     const Curve* curves = set == 1 ? set1 : set == 2 ? set2 : set == 3 ? set3 : set4;
     const int count = set == 1 ? 1 : set == 4 ? 4 : 2;
     const auto& table = percent ? DistrubFactorsShow : DistrubFactorsEnergy;
     for (int i = 0; i < count; ++i) {
         const Curve& cv = curves[i];
-        DrawMyText(c, QString::fromUtf8(cv.text), cv.color, 30, cv.height * top, table(1, cv.w, cv.d),
+        DrawMyText(c, cv.text != 0 ? tx.Strings(cv.text) : QString(), cv.color, 30, cv.height * top, table(1, cv.w, cv.d),
                    table(2, cv.w, cv.d));
     }
 }

@@ -50,6 +50,12 @@ const ShippedTexts& Swedish()
     return t;
 }
 
+const ShippedTexts& English()
+{
+    static const ShippedTexts t("English.cod");
+    return t;
+}
+
 // A climate with an even spread of hours from -20 to +30 °C (classes -40..60).
 HotWaterEnvironment EvenClimate()
 {
@@ -767,6 +773,12 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     EXPECT_NEAR(canvas.scale[1], 1.05 * 20, 1e-6);
     EXPECT_NEAR(canvas.scale[3], -0.15 * 20, 1e-6);
     EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Andel Nattid Helg")), canvas.printed.end());
+    // The legend speaks the language of the texts.
+    RecordingCanvas english;
+    hw.Draw_Distrub(english, env, English());
+    EXPECT_NE(std::find(english.printed.begin(), english.printed.end(), QString("Share night-time weekend")), english.printed.end());
+    for (const QString& text : english.printed)
+        EXPECT_FALSE(text.contains(QStringLiteral("Andel"))) << text.toStdString();
     // In kWh with no yearly energy nothing is drawn and the picture keeps what it showed.
     hw.Distrub_Sort = 1;
     const int clears = canvas.clears;

@@ -125,7 +125,9 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     c.Fastighetsel_ÄrVärde = c.Fastighetsel_KlylMaskWater_ÄrVärde + c.Fastighetsel_KlylMaskAir_ÄrVärde
                              + c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde
                              + c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde;
-    c.Solfångare_ÄrVärde = kWhPerM2(combined(10, 0, 1, 0));
+    // The heat the solar collectors (heater 10) delivered over the whole day and year. (Energy type 0,
+    // which the combined table never fills, would give every building 0.)
+    c.Solfångare_ÄrVärde = kWhPerM2(combined(10, 0, 0, 2));
     c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde;
     c.UM_Ärvärde = float(in.UM);
     CheckEdition(c, A);
@@ -166,7 +168,7 @@ void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckIn
     c.Solceller = cells ? cells->Ene(0) / 1000.0f : 0.0f;
     c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
                      + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
-    c.Solfångare = kWhPerM2(combined(10, 0, 1, 0));
+    c.Solfångare = kWhPerM2(combined(10, 0, 0, 2));
     c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel;
     c.MaxInstEffekt = legacy(3);
     c.Tillägg_Luftflöde = 0.0f;

@@ -27,7 +27,10 @@ struct YearRun {
         in.Combined = [](int unit, int group, int period, int type) -> float {
             if (unit == 0 && period == 0 && type == 3)
                 return group == 1 ? 40000.0f : group == 2 ? 20000.0f : group == 3 ? 5000.0f : 70000.0f;
-            return unit == 10 && group == 0 && period == 1 && type == 0 ? 3000.0f : 0.0f;
+            // The collectors were asked for 4000 Wh/m² and delivered 3000.
+            if (unit == 10 && group == 0 && period == 0)
+                return type == 2 ? 3000.0f : type == 1 ? 4000.0f : 0.0f;
+            return 0.0f;
         };
     }
 };
