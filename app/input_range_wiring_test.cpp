@@ -38,6 +38,8 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
          QStringLiteral("Active night cooling parameters: Highest outdoor temperature at which active night cooling is used is 50.5")},
         {"hot-water share of the heat 1e30", [](ProjectModel& p) { p.HotWater.HeatBalance = 1e30f; },
          QStringLiteral("Domestic hot water: Share of the heat that heats the building is 1E+30")},
+        {"a heat-production unit's efficiency of 100.5 %", [](ProjectModel& p) { p.heatProduction.Unit(1)->SEffi = 100.5f; },
+         QStringLiteral("Heat production systems: %1, Efficiency is 100.5")},
         {"person heat NaN", [nan](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = nan; },
          QStringLiteral("Internal gains: Heat from one person [W] is NaN")},
     };
@@ -47,11 +49,15 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.set(app->project());
+        // A unit is named as the heat-production window lists it.
+        const QString named = c.named.contains(QStringLiteral("%1")) ? c.named.arg(app->project().heatProduction.Unit(1)->Name)
+                                                                     : c.named;
         prompt.clear();
         choose("MNU_recalc");
         ASSERT_EQ(app->incompleteReasons().size(), 1) << app->incompleteReasons().join(u'|').toStdString();
         const QString reason = app->incompleteReasons().front();
-        EXPECT_TRUE(reason.startsWith(c.named)) << reason.toStdString();
+        EXPECT_TRUE(reason.startsWith(named)) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QStringLiteral(": , "))) << reason.toStdString();
         EXPECT_TRUE(prompt.messages().contains(reason)) << prompt.messages().join(u'|').toStdString();
         app->project() = good;
     }

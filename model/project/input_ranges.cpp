@@ -100,6 +100,8 @@ enum : int {
     TextHotWaterPower = 2799,
     TextHotWaterHeatBalance = 8785,
     TextHotWaterDayShare = 481,
+    TextHeatProductionWindow = 7840,
+    TextUnitEfficiency = 7873,
 };
 // The internal loads by kind as the internal-gains window names them: lighting, persons, machines, and
 // persons again where they are counted (kind 5); the cooling cabinets' operating time, cooling power and
@@ -272,8 +274,11 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
         {&night.IndoorTempStart, TextNightStart},     {&night.IndoorTempMin, TextNightStop},
         {&night.MinInAirTemp, TextNightLowestSupply}, {&night.MaxInAirTemp, TextNightHighestSupply},
     };
-    for (auto [value, text] : nightTemps)
-        visit(*value, R::NightCoolingTemperature, [&names, text] { return names.field(TextNightCoolingWindow, {text}); });
+    for (const auto& temperature : nightTemps) {
+        const int text = temperature.second;
+        visit(*temperature.first, R::NightCoolingTemperature,
+              [&names, text] { return names.field(TextNightCoolingWindow, {text}); });
+    }
 
     // The hot water: what its window gives the run (the yearly energy, the design power, the day share)
     // and the share of its heat that heats the building.
@@ -285,6 +290,15 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     visit(use.ford, R::HotWaterShare, [&] { return names.field(TextHotWaterWindow, {TextHotWaterDayShare}); });
     visit(project.HotWater.HeatBalance, R::HotWaterShare,
           [&] { return names.field(TextHotWaterWindow, {TextHotWaterHeatBalance}); });
+
+    // The heat production's units in use: the efficiency their window takes, named with the unit.
+    const auto& production = project.heatProduction;
+    for (int i = 1; i <= production.UnitNr; ++i)
+        if (const auto unit = production.Unit(i))
+            visit(unit->SEffi, R::UnitEfficiency, [&names, unit] {
+                return names.text(TextHeatProductionWindow) + QStringLiteral(": ") + unit->Name + QStringLiteral(", ")
+                       + names.text(TextUnitEfficiency);
+            });
 
     // The internal gains of the room types in use, of both day types (the run calculates both).
     auto& lv = project.lv;

@@ -85,6 +85,8 @@ inline constexpr InputRange BridgeSize{0, 1e6};
 // heat that heats the building (%).
 inline constexpr InputRange HotWaterAmount{0, 1e12};
 inline constexpr InputRange HotWaterShare{0, 100};
+// The efficiency of a heat-production unit as its window takes it.
+inline constexpr InputRange UnitEfficiency{0, 100};
 
 // A room temperature of the climate-control system (lowest and highest allowed, the set point for
 // cooling), °C: the window takes any number of three digits.
