@@ -80,9 +80,11 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
         return;
     const bool endJob = end == ExtraElJobEnd::EndDocument;
     try {
+        // 9 points on the page read as 8.5 on the paper, where the page is laid inside the margins; the
+        // rows stand 0.35 cm (10 points) apart.
         FieldStyle style;
-        style.LabelSize = 8;
-        style.ValueSize = 8;
+        style.LabelSize = 9;
+        style.ValueSize = 9;
         auto field = [&](const QString& text, double x, double y, double width) {
             PrintField(engine, text, QString(), x, y, width, 0.6, style);
         };
@@ -107,8 +109,8 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
             // Each heading keeps to the width of its column, so that a long word shrinks instead of
             // running into the next heading.
             field(texts.Strings(837), 2, y0, 5);
-            field(texts.Strings(984), 7, y0, 1);
-            field(texts.Strings(985), 8, y0, 1.5);
+            field(texts.Strings(984), 7, y0, 0.9);
+            field(texts.Strings(985), 7.9, y0, 1.6);
             field(texts.Strings(989), 18, y0, 4);
             const int first = p * per;
             const int last = std::min(first + per, n);
@@ -118,8 +120,8 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
                 const ExtraElLineTexts line = ExtraElLine(u);
                 field(QString::number(i), 1.5, y, 4);
                 field(line.description, 2, y, 5);
-                field(line.count, 7, y, 1);
-                field(line.hours, 8, y, 1.5);
+                field(line.count, 7, y, 0.9);
+                field(line.hours, 7.9, y, 1.6);
                 field(line.power, 18, y, 4);
                 switch (u.typ) {
                 case 0:
