@@ -569,6 +569,17 @@ void PrintEngine::PrintPicture(const QImage& image, double imageWidth, double im
     }
 }
 
+void PrintEngine::PrintPictureOnPage(const QImage& image, double imageWidth, double imageHeight, double left,
+                                     double top, std::int16_t slot, double width, double height)
+{
+    const PrinterProp& p = prints();
+    const double sx = p.Scale_X1 == 0.0f ? 1.0 : double(p.Scale_X1);
+    const double sy = p.Scale_Y1 == 0.0f ? 1.0 : double(p.Scale_Y1);
+    resolveSize(imageWidth, imageHeight, width, height);
+    double l = left * sx, t = top * sy, w = width * sx, h = height * sy;
+    PrintPicture(image, imageWidth, imageHeight, l, t, slot, w, h);
+}
+
 void PrintEngine::PreviewPicture(PictureBox& box, std::int16_t slot, double left, double top, double width,
                                  double height)
 {

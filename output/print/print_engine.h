@@ -340,6 +340,11 @@ public:
     // The same for an image whose own size in page units is given.
     void PrintPicture(const QImage& image, double imageWidth, double imageHeight, double& left, double& top,
                       std::int16_t& slot, double& width, double& height);
+    // A picture placed in page units, those the texts of a page are placed in (`PageX`, `PageY`): its corner
+    // and size take the page scale, so that it stands where the texts around it are. Width 0: its own
+    // width; height 0: keeps its aspect.
+    void PrintPictureOnPage(const QImage& image, double imageWidth, double imageHeight, double left, double top,
+                            std::int16_t slot, double width, double height);
     // Puts a picture into image slot `slot` of the preview page, stretched over (left, top, width,
     // height); width 0: its own width; height 0: keeps its aspect. An error is shown in a message box.
     void PreviewPicture(PictureBox& box, std::int16_t slot, double left, double top, double width, double height);

@@ -313,8 +313,16 @@ void drawBars(DrawO& d, const TotalAnalysClass& a, const Texts& texts, std::int1
     BarAxisScale(V(0, 0), M, S, m);
 
     d.Cls();
-    d.ScaleIt(-5 / z, 1.1 * M / z, 102 / z, -0.2 * M / z);
-    d.LineIt(-5, 1.1 * M, 102, -0.2 * M, White, QStringLiteral("BF"));
+    const QString title = texts.Strings(values == BarValues::EnergyUse ? EnergyUseTitle : OperatingCostTitle);
+    // The value axis's title stands two text heights over the top line: on a low picture the scale
+    // reaches higher so that the title is whole, not cut off at the top edge.
+    double top = 1.1 * M;
+    d.ScaleIt(-5 / z, top / z, 102 / z, -0.2 * M / z);
+    for (int i = 0; i < 4 && M + 2.0 * d.TextHeight(title) > top; ++i) {
+        top = M + 2.2 * d.TextHeight(title);
+        d.ScaleIt(-5 / z, top / z, 102 / z, -0.2 * M / z);
+    }
+    d.LineIt(-5, top, 102, -0.2 * M, White, QStringLiteral("BF"));
     d.LineIt(0, 0, 0, M, Black, QString());
     d.LineIt(100, 0, 100, M, Black, QString());
     for (float y = 0; y <= M; y += m)
@@ -324,7 +332,6 @@ void drawBars(DrawO& d, const TotalAnalysClass& a, const Texts& texts, std::int1
         const QString label = Format(y / 1000.0, QStringLiteral("0"), locale);
         textAt(d, -(d.TextWidth(label) + 0.4), y + d.TextHeight(label) / 2.0, label, show);
     }
-    const QString title = texts.Strings(values == BarValues::EnergyUse ? EnergyUseTitle : OperatingCostTitle);
     textAt(d, 0, M + 2.0 * d.TextHeight(title), title, show);
 
     const int n = a.AntalImplementeringar;

@@ -225,5 +225,31 @@ TEST_F(TotalPrintFixture, OneBarPerStepStackedOverTheTotal)
     EXPECT_TRUE(std::none_of(costs.begin(), costs.end(), [](const Drawn& r) { return r.kind == PageOp::Kind::Text; }));
 }
 
+// On a low picture, as the results window shows the bars, the value axis's title stands whole over the
+// plot: its letters begin below the picture's top edge instead of being cut off by it.
+TEST_F(TotalPrintFixture, TheTitleOfALowBarPictureIsWhole)
+{
+    analysis.AntalImplementeringar = 0;
+    analysis.EnergiResult(0, 0) = 55000;
+    analysis.EnergiResult(1, 0) = 35000;
+    analysis.EnergiResult(2, 0) = 20000;
+    for (const int height : {240, 400}) {
+        area.resize(1200, height);
+        d.Draw = 1;
+        DrawEnergyUseBars(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+        const QImage image = area.picture();
+        ASSERT_FALSE(image.isNull());
+        // The title lies at the left, over the axis labels; the first row with dark pixels there.
+        int first = -1;
+        for (int y = 0; y < image.height() / 3 && first < 0; ++y)
+            for (int x = 0; x < image.width() / 4; ++x)
+                if (image.pixelColor(x, y).lightness() < 100) {
+                    first = y;
+                    break;
+                }
+        EXPECT_GT(first, 0) << height;
+    }
+}
+
 }  // namespace
 }  // namespace kr7::totalprint

@@ -80,9 +80,11 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
         return;
     const bool endJob = end == ExtraElJobEnd::EndDocument;
     try {
+        // 9 points on the page read as 8.5 on the paper, where the page is laid inside the margins; the
+        // rows stand 0.35 cm (10 points) apart.
         FieldStyle style;
-        style.LabelSize = 8;
-        style.ValueSize = 8;
+        style.LabelSize = 9;
+        style.ValueSize = 9;
         auto field = [&](const QString& text, double x, double y, double width) {
             PrintField(engine, text, QString(), x, y, width, 0.6, style);
         };
@@ -106,9 +108,10 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
             PrintBlanketHeader(engine, header, title, std::int16_t(mode));
             // Each heading keeps to the width of its column, so that a long word shrinks instead of
             // running into the next heading.
-            field(texts.Strings(837), 2, y0, 5);
-            field(texts.Strings(984), 7, y0, 1);
-            field(texts.Strings(985), 8, y0, 1.5);
+            // The operating time's heading may take the room over the data column, which has none.
+            field(texts.Strings(837), 2, y0, 4.4);
+            field(texts.Strings(984), 6.4, y0, 1.5);
+            field(texts.Strings(985), 7.9, y0, 3);
             field(texts.Strings(989), 18, y0, 4);
             const int first = p * per;
             const int last = std::min(first + per, n);
@@ -117,9 +120,9 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
                 const ExtraElUser& u = users(i);
                 const ExtraElLineTexts line = ExtraElLine(u);
                 field(QString::number(i), 1.5, y, 4);
-                field(line.description, 2, y, 5);
-                field(line.count, 7, y, 1);
-                field(line.hours, 8, y, 1.5);
+                field(line.description, 2, y, 4.4);
+                field(line.count, 6.4, y, 1.5);
+                field(line.hours, 7.9, y, 1.6);
                 field(line.power, 18, y, 4);
                 switch (u.typ) {
                 case 0:
@@ -130,9 +133,9 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
                     field(texts.Strings(2694) + line.data[1], 12.7, y, 4);
                     break;
                 case 2:
-                    field(texts.Strings(2695) + line.data[0], 9.5, y, 3.2);
-                    field(texts.Strings(1286) + line.data[1], 12.7, y, 2.8);
-                    field(texts.Strings(2698) + line.data[2], 15.5, y, 2.5);
+                    field(texts.Strings(2695) + line.data[0], 9.5, y, 2.8);
+                    field(texts.Strings(1286) + line.data[1], 12.3, y, 2.6);
+                    field(texts.Strings(2698) + line.data[2], 14.9, y, 3.1);
                     break;
                 default:
                     for (int k = 0; k < 4; ++k)

@@ -126,5 +126,32 @@ TEST_F(ExtraElPrint, ThePreviewPageGetsNothing)
     EXPECT_TRUE(engine.prePrintForm().Page.ops().empty());
 }
 
+// Every text of the list (below the sheet header from 6 cm, above the footer) reads at 8 points or more on the paper,
+// where the page is laid a little smaller inside the margins every printer can print.
+TEST_F(ExtraElPrint, TheListReadsAtEightPointsOrMoreOnPaper)
+{
+    for (int i = 0; i < 3; ++i) {
+        users(i).Beskriv = QStringLiteral("Motorvärmare");
+        users(i).typ = std::int16_t(i);
+    }
+    for (const char* language : {"Svenska.cod", "English.cod"}) {
+        for (const int n : {837, 984, 985, 989, 1105, 1106, 2693, 2694, 2695, 2698, 1286})
+            reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(language), n, n);
+        ASSERT_EQ(pagesPrinted(3, 1), 1);
+        const auto& doc = engine.printer().lastDocument();
+        const QSizeF pageCm = doc->pageSize / doc->resolution * 2.54;
+        const double onPaper = std::min((pageCm.width() - 2 * PageMarginCm) / pageCm.width(),
+                                        (pageCm.height() - 2 * PageMarginCm) / pageCm.height());
+        int texts = 0;
+        for (const PageOp& op : doc->pages[0].ops)
+            if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && pageRect(op.rect).top() > 5.8 &&
+                pageRect(op.rect).top() < 27) {
+                ++texts;
+                EXPECT_GE(op.fontSize * onPaper, 8.0) << language << " " << op.text.toStdString();
+            }
+        EXPECT_GT(texts, 20) << language;
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace kr7 {
@@ -29,6 +30,10 @@ constexpr int DirectText = 9464, DiffuseText = 9465, FirstDirectionText = 9419, 
 
 // Pixels per centimetre of the pictures put on the page.
 constexpr double PixelsPerCm = 80;
+
+// Room for the indent of a printed text, one letter at each side of its cell at the headings' size, in
+// centimetres.
+constexpr double HeadingIndents = 0.3;
 
 QImage pictureOf(double widthCm, double heightCm, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
@@ -54,13 +59,20 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
     auto cell = [&engine](const QString& text, double x, double y, double w) {
         engine.PrintTextLine(text, TableLeft + fit * x, y, fit * w, 0.45, 8, false, false, 1, 1);
     };
-    cell(texts.Strings(StartText), 3.60, 5, 1.51);
-    cell(texts.Strings(StopText), 11.01, 5, 1.51);
-    cell(texts.Strings(NrText), 0.21, 5.42, 0.66);
-    cell(texts.Strings(NameText), 0.85, 5.42, 2.57);
+    // A heading is fitted to its cell less the indent it is printed at on both sides: a text fitted to
+    // the whole cell ran one letter past it, under the next cell's white ground.
+    auto heading = [&engine](const QString& text, double x, double y, double w) {
+        const double left = TableLeft + fit * x, width = fit * w;
+        engine.PrintTextLine(QString(), left, y, width, 0.45, 8, false, false, 1, 1);
+        engine.PrintTextLine(text, left, y, width - HeadingIndents, 0.45, 8, false, false, 1, 0);
+    };
+    heading(texts.Strings(StartText), 3.60, 5, 1.51);
+    heading(texts.Strings(StopText), 11.01, 5, 1.51);
+    heading(texts.Strings(NrText), 0.21, 5.42, 0.66);
+    heading(texts.Strings(NameText), 0.85, 5.42, 2.57);
     for (int side = 0; side < 2; ++side)
         for (int c = 0; c < 5; ++c)
-            cell(texts.Strings(ColumnTexts[c]), (side == 0 ? 3.60 : 11.01) + 1.48 * c, 5.42, 1.51);
+            heading(texts.Strings(ColumnTexts[c]), (side == 0 ? 3.60 : 11.01) + 1.48 * c, 5.42, 1.51);
     for (int i = 0; i <= h.NrOfPart(); ++i) {
         const auto& p = h.Part(i);
         const double y = 6 + 0.5 * i;
@@ -72,34 +84,46 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
             cell(PlainText(DynamicValue(values[c])), (c < 5 ? 3.60 : 11.01) + 1.48 * (c % 5), y, 1.51);
     }
 
-    // The sky diagram.
+    // The sky diagram. A sky view that holds nothing at all was never worked out from the parts (a
+    // project file stores it so until a calculation has run): it is drawn as the parts give it, not as a
+    // sky hidden everywhere.
+    ShadingFactor worked;
+    const ShadingFactor* sky = &h;
+    if (std::all_of(h.SkyView.begin(), h.SkyView.end(), [](float v) { return v == 0.0f; })) {
+        worked.CopyOf(h);
+        worked.RebuildSkyView();
+        sky = &worked;
+    }
     bool drawMap = h.Manual == 0;
     if (drawMap && !coarse)
-        if (const auto bad = BadSkyViewCell(h)) {
+        if (const auto bad = BadSkyViewCell(*sky)) {
             engine.prompt().inform(
                 texts.Strings(BadSkyText).arg(QLocale::system().toString(double(bad->value))).arg(bad->column).arg(bad->row),
                 Icon::Exclamation);
             drawMap = false;
         }
     std::int16_t slot = 1;
+    // The pictures stand in the page units of the texts, so that each caption is over its box.
     auto put = [&](const QImage& image, double w, double hgt, double left, double top) {
-        double l = left, t = top, width = w, height = hgt;
-        std::int16_t s = slot++;
-        engine.PrintPicture(image, w, hgt, l, t, s, width, height);
+        engine.PrintPictureOnPage(image, w, hgt, left, top, slot++, w, hgt);
     };
-    put(pictureOf(19.08, 8.07, [&](QPainter& p, const QRectF& r) { DrawSkyDiagram(p, r, h, coarse, drawMap); }),
-        19.08, 8.07, 1.6, 15);
+    // The diagram and the boxes keep inside the frame as the table does, at their own proportions.
+    constexpr double SkyWidth = FrameRight - TableLeft, SkyHeight = 8.07 * SkyWidth / 19.08;
+    put(pictureOf(SkyWidth, SkyHeight, [&](QPainter& p, const QRectF& r) { DrawSkyDiagram(p, r, *sky, coarse, drawMap); }),
+        SkyWidth, SkyHeight, TableLeft, 15);
 
-    // The ten factor boxes with their captions.
+    // The ten factor boxes with their captions, five a row from 1.8 cm, closed up to end inside the frame.
+    constexpr double BoxesLeft = 1.8, boxFit = (FrameRight - BoxesLeft) / (3.7 * 4 + 3.41);
+    constexpr double BoxStep = 3.7 * boxFit, BoxWidth = 3.41 * boxFit, BoxHeight = 1.93 * boxFit;
     for (int k = 0; k < 10; ++k) {
         const int r = k < 5 ? 1 : 2, d = k % 5;
-        const double left = 1.8 + 3.7 * d, top = k < 5 ? 23.8 : 26.3;
+        const double left = BoxesLeft + BoxStep * d, top = k < 5 ? 23.8 : 26.3;
         const bool direct = r == 1;
         engine.PrintTextLine(texts.Strings(direct ? DirectText : DiffuseText) + QLatin1Char(' ') +
                                  texts.Strings(FirstDirectionText + d),
-                             left, top - 0.5, 3.41, 0.45, 8, false, false, 1, 0);
+                             left, top - 0.5, BoxWidth, 0.45, 8, false, false, 1, 0);
         const float w = h.ShadingFactors(r, d, 2), y0 = h.ShadingFactors(r, d, 0), s = h.ShadingFactors(r, d, 1);
-        put(pictureOf(3.41, 1.93, [&](QPainter& p, const QRectF& box) {
+        put(pictureOf(BoxWidth, BoxHeight, [&](QPainter& p, const QRectF& box) {
                 DrawFactorBox(p, box, w, y0, s);
                 // The winter value at the left, the summer value at the right: below a high curve,
                 // above a low one.
@@ -109,7 +133,7 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
                 p.drawText(QPointF(box.left() + 0.05 * box.width(), yOf(w) + 12), locale.toString(double(w), 'f', 2));
                 p.drawText(QPointF(box.left() + 0.7 * box.width(), yOf(s) + 12), locale.toString(double(s), 'f', 2));
             }),
-            3.41, 1.93, left, top);
+            BoxWidth, BoxHeight, left, top);
     }
 }
 

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -71,6 +75,86 @@ TEST_F(HorizonPageTest, ThePartsTableEndsInsideTheFrame)
             right = std::max(right, pageRect(op.rect).right());
     EXPECT_GT(right, 18.0);
     EXPECT_LE(right, 19.5);
+}
+
+// Each factor box stands under its caption: the pictures are placed in the page units of the texts, so
+// a caption's lower edge lies just over its box's upper edge and their left edges together, at the
+// page scale the printer gives.
+TEST_F(HorizonPageTest, EachFactorBoxStandsUnderItsCaption)
+{
+    reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9400, 9480);
+    print();
+    ASSERT_NE(settings.prints().Scale_Y1, 1.0f);
+    std::vector<QRectF> boxes, captions;
+    const QString direct = settings.Language().Strings(9464), diffuse = settings.Language().Strings(9465);
+    for (const PageOp& op : ops()) {
+        if (op.kind == PageOp::Kind::Image)
+            boxes.push_back(pageRect(op.rect));
+        else if (op.kind == PageOp::Kind::Text && (op.text.startsWith(direct) || op.text.startsWith(diffuse)))
+            captions.push_back(pageRect(op.rect));
+    }
+    ASSERT_EQ(boxes.size(), 11u);
+    ASSERT_EQ(captions.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+        const QRectF& box = boxes[k + 1];
+        const QRectF& caption = captions[k];
+        EXPECT_LE(caption.bottom(), box.top() + 0.05) << k;
+        EXPECT_GT(caption.bottom(), box.top() - 0.5) << k;
+        EXPECT_NEAR(caption.left(), box.left(), 0.5) << k;
+    }
+}
+
+// The column headings keep inside their cells: each ends left of the next heading's start.
+TEST_F(HorizonPageTest, TheColumnHeadingsKeepInsideTheirCells)
+{
+    reports_test::copyShippedTexts(settings.Language(), QStringLiteral("English.cod"), 9400, 9480);
+    print();
+    std::vector<QRectF> headings;
+    for (const PageOp& op : ops())
+        if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && std::abs(pageRect(op.rect).center().y() - 5.65) < 0.2)
+            headings.push_back(pageRect(op.rect));
+    ASSERT_GE(headings.size(), 12u);
+    std::sort(headings.begin(), headings.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    for (std::size_t i = 0; i + 1 < headings.size(); ++i)
+        EXPECT_LE(headings[i].right(), headings[i + 1].left()) << i;
+}
+
+// The diagram and the factor boxes end inside the sheet header's frame (1.5 to 19.5 cm), as the table does.
+TEST_F(HorizonPageTest, ThePicturesEndInsideTheFrame)
+{
+    print();
+    int images = 0;
+    for (const PageOp& op : ops())
+        if (op.kind == PageOp::Kind::Image) {
+            ++images;
+            EXPECT_GE(pageRect(op.rect).left(), 1.5);
+            EXPECT_LE(pageRect(op.rect).right(), 19.5 + 1e-6);
+        }
+    EXPECT_EQ(images, 11);
+}
+
+// A horizon whose sky view was never worked out (all cells 0, as a project file holds it before a
+// calculation) prints the sky its parts give: open above a low neighbour, not hidden everywhere.
+TEST_F(HorizonPageTest, ASkyViewNeverWorkedOutIsDrawnFromTheParts)
+{
+    horizon.SkyView.fill(0.0f);
+    print();
+    const PageOp* diagram = nullptr;
+    for (const PageOp& op : ops())
+        if (op.kind == PageOp::Kind::Image && !diagram)
+            diagram = &op;
+    ASSERT_NE(diagram, nullptr);
+    const QImage& image = diagram->image;
+    // High up in the sky, away from the sun paths' lines and the grid: open sky is white.
+    int white = 0, counted = 0;
+    for (int x = image.width() / 10; x < image.width() * 9 / 10; x += 7) {
+        const QColor c = image.pixelColor(x, image.height() / 8);
+        ++counted;
+        if (c.lightness() > 200)
+            ++white;
+    }
+    EXPECT_GT(white, counted * 3 / 4) << white << " of " << counted;
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 }  // namespace

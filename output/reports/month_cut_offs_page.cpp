@@ -162,9 +162,6 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
     const double fullYear = values.percent ? 1200 : 365;
     auto value = [&values](int row, int kind) -> const QString& { return values.TPart[std::size_t(row)][std::size_t(kind)]; };
     auto blockTop = [](int kind) { return 2.0 * kind + 5 + (kind == 0 ? 0 : 1); };
-    const PrinterProp& p = engine_.prints();
-    auto scaleX = [&p] { return p.Scale_X1 == 0.0f ? 1.0 : double(p.Scale_X1); };
-    auto scaleY = [&p] { return p.Scale_Y1 == 0.0f ? 1.0 : double(p.Scale_Y1); };
 
     // Charts, under the figures of the twelve months.
     MonthCutOffs_Print& twin = printTwin();
@@ -189,18 +186,10 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
             bar.setWidth(W);
             bar.setHeight(H);
         }
-        // Pictures are placed in the page's own centimetres while texts go through the page scale:
-        // the chart is scaled here so that it stays under its figures.
-        const double sx = scaleX();
-        const double sy = scaleY();
-        double left = (FiguresLeft + ColumnWidth) * sx;
-        double top = (blockTop(k) + BarsTop) * sy;
         // Each chart has an image slot of its own, so that a preview page shows all seven.
-        std::int16_t slot = std::int16_t(1 + k);
-        double width = 12 * ColumnWidth * sx;
-        double height = MonthCutOffs_Print::HeightCm * sy;
-        engine_.PrintPicture(twin.picture(), MonthCutOffs_Print::WidthCm, MonthCutOffs_Print::HeightCm, left, top,
-                             slot, width, height);
+        engine_.PrintPictureOnPage(twin.picture(), MonthCutOffs_Print::WidthCm, MonthCutOffs_Print::HeightCm,
+                                   FiguresLeft + ColumnWidth, blockTop(k) + BarsTop, std::int16_t(1 + k),
+                                   12 * ColumnWidth, MonthCutOffs_Print::HeightCm);
     }
 
     // Texts.

@@ -212,12 +212,7 @@ void PageForm::optionButton(bool selected, const QString& caption, double l, dou
 
 void PageForm::picture(const QImage& image, double l, double t, double w, double h, std::int16_t slot)
 {
-    // Pictures stand in the printer's own centimetres, the texts in page units that the page scale
-    // shrinks: the picture takes the scale so that it stands where the texts around it are.
-    const PrinterProp& p = engine_.prints();
-    const double sx = scaleOf(p.Scale_X1), sy = scaleOf(p.Scale_Y1);
-    double left = x(l) * sx, top = y(t) * sy, width = length(w) * sx, height = length(h) * sy;
-    engine_.PrintPicture(image, length(w), length(h), left, top, slot, width, height);
+    engine_.PrintPictureOnPage(image, length(w), length(h), x(l), y(t), slot, length(w), length(h));
 }
 
 }  // namespace kr7

@@ -118,9 +118,6 @@ void PrintSolarCollectorPage(PrintEngine& engine, const SolarCollectorPage& p, d
     // The two views, each a picture with its compass words inside.
     line(t.Strings(CollectorText), 360, 4440, 3495, 14, 480);
     std::int16_t slot = 1;
-    const PrinterProp& prints = engine.prints();
-    const double sx = prints.Scale_X1 == 0.0f ? 1.0 : double(prints.Scale_X1);
-    const double sy = prints.Scale_Y1 == 0.0f ? 1.0 : double(prints.Scale_Y1);
     auto picture = [&](double left, double upper, double w, double h, const std::function<void(QPainter&, const QRectF&)>& draw) {
         const double wc = w / SolarTwipsPerCm, hc = h / SolarTwipsPerCm;
         // Transparent around the drawing, so that the captions near the views stay readable.
@@ -132,11 +129,7 @@ void PrintSolarCollectorPage(PrintEngine& engine, const SolarCollectorPage& p, d
             const double side = std::min(image.width(), image.height());
             draw(painter, QRectF((image.width() - side) / 2, (image.height() - side) / 2, side, side));
         }
-        // Pictures are placed in the printer's own centimetres, the texts in page units that the page
-        // scale shrinks: the views take the scale so that they stand where their captions are.
-        double l = x(left) * sx, tp = y(upper) * sy, width = wc * sx, height = hc * sy;
-        std::int16_t s = slot++;
-        engine.PrintPicture(image, wc, hc, l, tp, s, width, height);
+        engine.PrintPictureOnPage(image, wc, hc, x(left), y(upper), slot++, wc, hc);
     };
     picture(360, 4920, 2535, 2415, [&](QPainter& painter, const QRectF& r) {
         float phi = p.directionAngle;
