@@ -165,6 +165,9 @@ namespace kr7 {
 
 namespace {
 
+// The start window's progress text while the heat-plant library is read.
+constexpr int HeatPlantProgressText = 7908;
+
 // Start-up windows of a run that asks nothing: the first start keeps the program folder, and of two
 // settings files none is chosen (the standard one stays).
 class QuietStartup : public StartupWindows {
@@ -462,11 +465,13 @@ void Application::makeProgramObjects()
     if (!setup_.interactive)
         locator_->showWindow = [](StartSelectFile&) {};
     // The heat-plant library, then the project's heat-production model, which takes its standard unit
-    // from it; the library file is read once the description files are there.
+    // from it; the library file is read once the description files are there: in the start sequence
+    // after the other description libraries, with its own progress text.
     heatPlants_ = std::make_unique<PrimEnergyData>(prompt_, &texts, settings_->CurrencyName);
     project_->heatProduction.setLibrary(heatPlants_.get());
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
-    readHeatPlantLibrary();
+    if (!setup_.startSequence)
+        readHeatPlantLibrary();
     // The reference climates, which the climate-data windows list, once for the run.
     loadReferenceClimates();
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
@@ -609,9 +614,13 @@ void Application::readHeatPlantLibrary()
     QString description = settings_->Language().Strings(9075);
     if (locator_->OpenFileAtNear(file, QStringLiteral("HeatPlant"), QStringLiteral("INPUT"), description) != 1 || !file)
         return;
+    if (present_)
+        present_->showProgress(settings_->Language().Strings(HeatPlantProgressText));
     heatPlants_->ReadData(*file, QDir::toNativeSeparators(locator_->locatedPath()));
     // A new project's heat supply starts from the library's standard heater type.
     project_->heatProduction.TypeNr = heatPlants_->Heaters().StandardNr;
+    if (heatModel_)
+        heatModel_->TypeNr = heatPlants_->Heaters().StandardNr;
 }
 
 void Application::toggleFigures()

@@ -48,6 +48,7 @@ void Application::installEnergyBalanceWindows()
     // The part of the day and the unit the outdoor-temperature window last showed.
     c.viewPeriod = [this] { return int(std::lround(state_.TempBalanceOption(0))); };
     c.viewUnit = [this] { return int(std::lround(state_.TempBalanceOption(5))); };
+    c.texts = &settings_->Language();
     c.printEngine = printEngine_.get();
     c.header = [this] { return sheetHeaderSource(); };
     const QString temperatureEntry = QStringLiteral("MNUEnergyBalanceTemp");

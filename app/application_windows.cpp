@@ -126,7 +126,18 @@ void Application::installWindows()
             monthTables_.DaysOnMonth = kr.DaysOnMonth;
         },
         monthPrint_.get(), people_, [this] { readPeopleLibrary(); }, project_->kr.Lv_PersonVärmeValue, persolInputs_,
-        [this] { return state_.USERDAY_I; }});
+        [this](PersolInputs& in) {
+            // The free heat of persons and sun of the latest calculation, per m² of floor, for the
+            // current user day, and the day-type splits that make the view show a week's mean.
+            in.USERDAY_I = state_.USERDAY_I;
+            in.Bl_TwoZone = project_->kr.USERDAY;
+            in.ClimateHolidaySplit = project_->kr.HVACDAY;
+            const auto& year = runTables_->freeHeat.Kr_FreeHeatYear;
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 10; ++k)
+                    for (int p = 1; p <= 2; ++p)
+                        in.GainSummaryTable(d, k, p) = year(d, k - 1, p);
+        }});
     registerScheduleWindows(openers, *scheduleWindows_);
 
     internalGainsWindows_ = std::make_unique<InternalGainsWindows>(InternalGainsWindowsContext{

@@ -1,3 +1,4 @@
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 
 #include "core/ui/test_window_texts.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValueAxis>
 
 namespace kr7 {
 namespace {
@@ -179,7 +181,7 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
             EXPECT_EQ(w.drawings(), 1);
             EXPECT_EQ(w.PeriodIndex, 2);
             EXPECT_EQ(w.UnitIndex, 1);
-            EXPECT_EQ(w.chart()->spec().valueAxisTitle, QStringLiteral("Effekt [kW]"));
+            EXPECT_EQ(w.chart()->spec().valueAxisTitle, QStringLiteral("Power [kW]"));
             EXPECT_EQ(w.chart()->spec().series.size(), 19u);
             // Every bar adds up to zero.
             for (const auto& day : w.shown().days) {
@@ -193,7 +195,7 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
             EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), QStringLiteral("200"));
             EXPECT_TRUE(control<QCheckBox>(w, "ViewTable")->isChecked());
             EXPECT_TRUE(control<QWidget>(w, "TableBack")->isVisible());
-            EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energier för dagnr = 200 i Wh/m²"));
+            EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energies for day no. = 200 in Wh/m²"));
             // Enter in the day-number box keeps the window and switches to no other.
             QLineEdit* dayBox = control<QLineEdit>(w, "Text1");
             dayBox->setFocus();
@@ -202,11 +204,11 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
             QApplication::sendEvent(dayBox, &enter);
             EXPECT_TRUE(w.isVisible());
             EXPECT_FALSE(windows().year().isVisible());
-            EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energier för dagnr = 41 i Wh/m²"));
+            EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energies for day no. = 41 in Wh/m²"));
             // A series chosen: the table hides and its name shows.
             w.seriesActivated(18);
             EXPECT_FALSE(control<QWidget>(w, "TableBack")->isVisible());
-            EXPECT_EQ(control<QLineEdit>(w, "SerieShow")->text(), QStringLiteral("Lagring"));
+            EXPECT_EQ(control<QLineEdit>(w, "SerieShow")->text(), QStringLiteral("Storage"));
             w.reject();
         });
     });
@@ -216,6 +218,123 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
     const Array<float, 2>& hours = app->runTables().Kv_UseHours;
     for (int k = -100; k <= 100; ++k)
         ASSERT_EQ(hours(0, k), hoursBefore(0, k)) << k;
+}
+
+TEST_F(EnergyBalanceWiring, TheDailyBalanceOfAShippedClimateShowsEveryDayAndTheHoursOfTheChosenDaysClass)
+{
+    choose("MNUFile_new1");
+    // The new project's climate ships with its daily temperatures: the entry is shown.
+    ASSERT_TRUE(app->climate().DetaljedTemp);
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyBalanceDay"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EnergybalanceDay& w = windows().day();
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(300, [&] {
+            EXPECT_TRUE(w.chart()->isVisible());
+            EXPECT_FALSE(control<QLabel>(w, "NoDetailedTemp")->isVisible());
+            // Every day has its class, and radiator heat on the cold days.
+            ASSERT_EQ(w.shown().known.size(), 365u);
+            EXPECT_EQ(std::count(w.shown().known.begin(), w.shown().known.end(), true), 365);
+            float mostRadiator = 0;
+            for (const auto& day : w.shown().days)
+                mostRadiator = std::max(mostRadiator, day[1]);
+            EXPECT_GT(mostRadiator, 1.0f);
+            // The axis reaches the stacked bars, not the empty 0..1 of a chart without values.
+            const charts::ValueScale scale = w.chart()->valueScale();
+            EXPECT_GE(scale.max, mostRadiator);
+            EXPECT_LT(scale.min, -1.0);
+            // Under the bars the days 1..365 are numbered.
+            auto* days = w.chart()->chart()->findChild<QValueAxis*>(QStringLiteral("DayAxis"));
+            ASSERT_NE(days, nullptr);
+            EXPECT_TRUE(days->isVisible());
+            EXPECT_EQ(days->min(), 0.5);
+            EXPECT_EQ(days->max(), 365.5);
+            // Day 20: its daytime mean gives its class; row 21 holds the climate's hours of that class by
+            // day and night, which add up to the whole day's.
+            w.pointActivated(20);
+            const float t = app->climate().OutdoorTempDay(1, 20, app->runTables().climateStep.Kv_HeavinessRow);
+            const std::optional<int> k = balance::OutdoorClass(t);
+            ASSERT_TRUE(k.has_value());
+            const double day = number(control<QLabel>(w, "DataT1_21")->text());
+            const double night = number(control<QLabel>(w, "DataT2_21")->text());
+            EXPECT_GT(day, 0);
+            EXPECT_GT(night, 0);
+            EXPECT_EQ(day, app->runTables().climateStep.Kv_ClimateHours(1, 1, *k));
+            EXPECT_EQ(number(control<QLabel>(w, "DataT_21")->text()), day + night);
+            EXPECT_EQ(control<QLabel>(w, "DataT1_20")->text(), QStringLiteral("Frequency in hours"));
+            w.reject();
+        });
+    });
+    entry->trigger();
+}
+
+TEST_F(EnergyBalanceWiring, WithoutDailyTemperaturesTheDailyBalanceSaysWhatIsMissing)
+{
+    choose("MNUFile_new1");
+    app->climate().DetaljedTemp = false;
+    EnergybalanceDay& w = windows().day();
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(300, [&] {
+            EXPECT_GE(w.drawings(), 1);
+            QLabel* notice = control<QLabel>(w, "NoDetailedTemp");
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->text(), QStringLiteral("There is no file that gives the detailed temperatures for this site!"));
+            EXPECT_FALSE(w.chart()->isVisible());
+            // Asking for the table changes nothing: there is no day to show.
+            control<QCheckBox>(w, "ViewTable")->setChecked(true);
+            EXPECT_FALSE(control<QWidget>(w, "TableBack")->isVisible());
+            w.reject();
+        });
+    });
+    app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+}
+
+class EnergyBalanceLanguage : public kr7::testing::LanguageChoosingProgram {};
+
+TEST_F(EnergyBalanceLanguage, TheDailyBalanceShowsTheChosenLanguageAndFollowsASwitch)
+{
+    choose("MNUFile_new1");
+    EnergybalanceDay& w = app->energyBalanceWindows().day();
+    struct Expected {
+        const char* language;
+        const char* caption;
+        const char* month;
+        const char* axis;
+        const char* head;
+        const char* radiator;
+    };
+    const Expected expected[] = {
+        {"English", "Heat balance at different temperatures", "Monthly balance", "Power [W/m²]",
+         "Powers for day no. = 40 in W/m²", "Radiator heating"},
+        {"Svenska", "Värmebalans vid olika temperaturer", "Månadsbalans", "Effekt [W/m²]",
+         "Effekter för dagnr = 40 i W/m²", "Radiatorvärme"},
+    };
+    for (const Expected& e : expected) {
+        chooseLanguage(QString::fromLatin1(e.language));
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(300, [&] {
+                w.pointActivated(40);
+                EXPECT_EQ(w.windowTitle(), QString::fromUtf8(e.caption));
+                EXPECT_EQ(control<QPushButton>(w, "ChangePeriod_1")->text(), QString::fromUtf8(e.month));
+                EXPECT_EQ(w.chart()->spec().valueAxisTitle, QString::fromUtf8(e.axis));
+                EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QString::fromUtf8(e.head));
+                EXPECT_EQ(w.chart()->spec().series[0].name, QString::fromUtf8(e.radiator));
+                const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+                EXPECT_TRUE(unbound.isEmpty()) << e.language << "\n" << unbound.join(u'\n').toStdString();
+                kr7::testing::SaveScreenshot(w, QStringLiteral("energy_balance_day_%1")
+                                                    .arg(QString::fromLatin1(e.language).left(2)));
+                w.reject();
+            });
+        });
+        app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+    }
+    // A window drawn in one language and then told of a switch draws again in the new one.
+    const QString swedishHead = control<QLabel>(w, "HeadLine")->text();
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Powers for day no. = 40 in W/m²"));
+    EXPECT_EQ(w.chart()->spec().series[17].name, QStringLiteral("Storage"));
+    EXPECT_NE(swedishHead, control<QLabel>(w, "HeadLine")->text());
 }
 
 TEST_F(EnergyBalanceWiring, TheMonthlyAndDailyWindowsShowTheTemperatureWindowModalAndCloseFirstOrAfter)

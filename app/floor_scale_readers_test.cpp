@@ -236,5 +236,37 @@ TEST_F(FloorScaleReaders, AUnitsPowerLimitHoldsItsKWAtEveryFloorArea)
     }
 }
 
+TEST_F(FloorScaleReaders, ASolarCollectorsHeatHoldsItsKWhAtEveryFloorArea)
+{
+    // A flat collector of 0.2 m² that catches all the sun, first in the office's list: its heat is what
+    // 0.2 m² catches in a year by the program's day-mean estimate of the sun, some 80 to 220 kWh in
+    // Sweden, whatever the floor it serves (the office's hot water alone takes all of it, even in
+    // summer and on 600 m²).
+    std::map<float, double> kWh;
+    for (float area : {600.0f, 2400.0f}) {
+        choose("MNUFile_new1");
+        scaleAndReopen(area / app->project().building.Kr_Totalyta, QStringLiteral("collector.kr7"));
+        Primärenergi& heat = app->project().heatProduction;
+        ASSERT_EQ(heat.Additem(), 1);
+        heat.NrOfUnits = heat.UnitNr;
+        heat.SwitchUnit(1, heat.UnitNr);
+        PrimärEnergiUnits& c = *heat.Unit(1);
+        c.Heater_TypeNr = 3;
+        c.Heater_Nr = 12;
+        c.SolarArea = 0.2f;
+        c.SolarEfficiencyDiffuse = c.SolarEfficiencyDirect = 1.0f;
+        c.SolarInClin = 0;
+        c.SolarDirection = 0;
+        c.OutdoorTempMin = -50;
+        app->calculate();
+        const HeatModelRef ran = app->heatModel();
+        ASSERT_TRUE(ran && ran->Unit(1) && ran->Unit(1)->Heater_TypeNr == 3) << area;
+        kWh[area] = floor_units::buildingKWh(ran->Energy(0, 0, 2, 1), area);
+        EXPECT_GT(kWh[area], 80.0) << area << " m²";
+        EXPECT_LT(kWh[area], 220.0) << area << " m²";
+    }
+    EXPECT_NEAR(kWh[2400.0f] / kWh[600.0f], 1.0, 0.01);
+}
+
 }  // namespace
 }  // namespace kr7

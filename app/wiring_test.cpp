@@ -929,6 +929,39 @@ TEST_F(Wired, TheEditMenuNamesEachCommandOnce)
     app->resultsWindow().copyGraph().close();
 }
 
+TEST_F(Wired, TheSolarAndPersonHeatViewShowsTheLatestCalculation)
+{
+    ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Climate")}));
+    choose("MNUFile_new1");
+    app->calculate();
+    const auto& year = app->runTables().freeHeat.Kr_FreeHeatYear;
+    const int u = app->uiState().USERDAY_I;
+    // A calculated office has persons and sun by day.
+    ASSERT_GT(year(u, 8, 1), 0.0f);
+    ASSERT_GT(year(u, 4, 1), 0.0f);
+    choose("MNU_TESTNEW");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    // The launcher's button of "Sol och person värme".
+    child<QPushButton>(launcher, "Meny_20")->click();
+    QWidget* view = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Persol") && w->isVisible())
+            view = w;
+    ASSERT_NE(view, nullptr);
+    // Wh per m² of floor as kWh per m² of floor; the project keeps workdays and holidays together.
+    ASSERT_EQ(app->project().kr.USERDAY, 0);
+    ASSERT_EQ(app->project().kr.HVACDAY, 0);
+    const QLocale locale;
+    auto line = [&](const char* head, double whPerM2) {
+        return QString::fromUtf8(head) + locale.toString(whPerM2 / 1000, 'f', 1) + QStringLiteral(" kWh/m2");
+    };
+    EXPECT_EQ(child<QLabel>(*view, "Tr_0")->text(), line("Dag-tid: ", year(u, 8, 1)));
+    EXPECT_EQ(child<QLabel>(*view, "Tr_1")->text(), line("Natt-tid: ", year(u, 8, 2)));
+    EXPECT_EQ(child<QLabel>(*view, "Tr_3")->text(), line("Dag-tid: ", year(u, 4, 1)));
+    EXPECT_EQ(child<QLabel>(*view, "Tr_4")->text(), line("Natt-tid: ", year(u, 4, 2)));
+    view->close();
+}
+
 TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
 {
     choose("MNUFile_new1");

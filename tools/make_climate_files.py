@@ -5,9 +5,13 @@
 #                                     the reference stations and the six old site bodies (klm/*.klm), into
 #                                     the climate folder OUT (data/Climate, kept in the repository)
 #   make_climate_files.py hours OUT   the hour files (*.csv) of the standard reference climates with their
-#                                     .sta side files, and the numbered climate files of the stations, into
-#                                     OUT/Sveby16 (made by the build into its data folder; too large to keep
-#                                     in the repository)
+#                                     .sta side files, and the numbered climate files of the stations with
+#                                     their .stf files, into OUT/Sveby16 (made by the build into its data
+#                                     folder; too large to keep in the repository)
+#   make_climate_files.py detailed OUT
+#                                     the detailed temperature files (.stf, 3.6 MB each) of the numbered
+#                                     climate files of the climate folder OUT (made by the build into its data
+#                                     folder beside the files it copies from data/Climate)
 #
 # What the climate-file head holds. The identification field is the station's name alone: it carries no
 # climate number, so the program takes a file's climate number from the leading number of its file name
@@ -354,31 +358,70 @@ def class_hours(temp):
     return table
 
 
+ROW_ANCHORS = {0: 2.3, 10: 0.069, 20: 0.024, 30: 0.0083, 40: 0.0029}
+
+
+def row_factor(r):
+    """The hourly factor of the moving mean of heaviness row r: row 0 is the hour temperature itself, rows
+    10, 20, 30 and 40 the four smoothing groups, rows between them on a logarithmic scale of the decay per
+    hour. Rows 41..50 (heavier than any building the calculation asks for) continue the last step."""
+    if r == 0:
+        return 0.0
+    if r > 40:
+        step = (math.log(ROW_ANCHORS[40]) - math.log(ROW_ANCHORS[30])) / 10
+        return math.exp(-math.exp(math.log(ROW_ANCHORS[40]) + (r - 40) * step))
+    lo = (r // 10) * 10
+    hi = min(40, lo + 10)
+    if r in ROW_ANCHORS:
+        k = ROW_ANCHORS[r]
+    else:
+        f = (r - lo) / (hi - lo)
+        k = math.exp(math.log(ROW_ANCHORS[lo]) + f * (math.log(ROW_ANCHORS[hi]) - math.log(ROW_ANCHORS[lo])))
+    return math.exp(-k)
+
+
+def moving_mean(temp, factor):
+    """The hour temperatures smoothed by a first-order moving mean, started from the end of the same year
+    so that the first weeks carry no start value."""
+    s = temp[0]
+    for i in range(8760):
+        s = temp[i] + (s - temp[i]) * factor
+    out = []
+    for i in range(8760):
+        s = temp[i] + (s - temp[i]) * factor
+        out.append(s)
+    return out
+
+
 def duration_curves(temp):
     """41 rows: the highest and lowest temperature of day and night hours of a moving mean whose time constant
     grows with the row (row 0 the hour temperature, rows 10, 20, 30, 40 the four smoothing groups)."""
-    anchors = {0: 2.3, 10: 0.069, 20: 0.024, 30: 0.0083, 40: 0.0029}
     rows = []
     for r in range(41):
-        lo = (r // 10) * 10
-        hi = min(40, lo + 10)
-        if r in anchors:
-            k = anchors[r]
-        else:
-            f = (r - lo) / (hi - lo)
-            k = math.exp(math.log(anchors[lo]) + f * (math.log(anchors[hi]) - math.log(anchors[lo])))
-        factor = math.exp(-k) if r > 0 else 0.0
-        s = temp[0]
-        for i in range(8760):
-            s = temp[i] + (s - temp[i]) * factor
+        smoothed = moving_mean(temp, row_factor(r))
         ext = {1: [-1e9, 1e9], 2: [-1e9, 1e9]}
         for i in range(8760):
-            s = temp[i] + (s - temp[i]) * factor
+            s = smoothed[i]
             part = 1 if 7 < i % 24 < 18 else 2
             ext[part][0] = max(ext[part][0], s)
             ext[part][1] = min(ext[part][1], s)
         rows.append((ext[1][0], ext[2][0], ext[1][1], ext[2][1]))  # curves 0..3
     return rows
+
+
+def stf_bytes(temp):
+    """The detailed temperature file of a climate: one record per hour of the year, the hour of the day
+    (0..23) as a 16-bit integer and the outdoor temperature of the 51 heaviness rows 0..50 as 64-bit floats
+    (row r the moving mean of the duration curves' row r, so that the extremes of a column are the curves of
+    its row), closed by a record of hour -1. The program takes its daily means from it: hours 8..17 the day
+    part, the other hours the night part."""
+    columns = [moving_mean(temp, row_factor(r)) for r in range(51)]
+    record = struct.Struct("<h51d")
+    out = bytearray()
+    for i in range(8760):
+        out += record.pack(i % 24, *(columns[r][i] for r in range(51)))
+    out += record.pack(-1, *([0.0] * 51))
+    return bytes(out)
 
 
 def solve(a, b):
@@ -698,6 +741,7 @@ def make_hours(out):
         write(folder / (hour_name[:-4] + ".sta"), sta_text(hours["temp"]))
         number = int(clm_name.split()[0])
         write_numbered(folder, number, clm_name, name, hours, body_bytes(hours))
+        write(folder / (clm_name[:-4] + ".stf"), stf_bytes(hours["temp"]))
     done = set()
     for name, lat, lon, _, _, _ in places:
         form = file_form(name)
@@ -733,13 +777,23 @@ def make_files(out):
         write(out / "klm" / file_name, series[station][1])
 
 
+def make_detailed(out):
+    series = {}
+    for _, file_name, station in NUMBERED:
+        if station not in series:
+            series[station] = stf_bytes(station_hours(station)["temp"])
+        write(out / (file_name[:-4] + ".stf"), series[station])
+
+
 def main(argv):
-    if len(argv) != 3 or argv[1] not in ("files", "hours"):
-        print("usage: make_climate_files.py files|hours OUT", file=sys.stderr)
+    if len(argv) != 3 or argv[1] not in ("files", "hours", "detailed"):
+        print("usage: make_climate_files.py files|hours|detailed OUT", file=sys.stderr)
         return 2
     out = Path(argv[2])
     if argv[1] == "files":
         make_files(out)
+    elif argv[1] == "detailed":
+        make_detailed(out)
     else:
         make_hours(out)
     return 0

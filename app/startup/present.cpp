@@ -263,6 +263,7 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
 void Present::showProgress(const QString& text)
 {
     VadSker->setText(text);
+    progressShown_ << text;
     QCoreApplication::processEvents();
 }
 

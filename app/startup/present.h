@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -84,6 +85,8 @@ public:
 
     // Writes a progress text into the status label and lets the window repaint.
     void showProgress(const QString& text);
+    // Every progress text shown so far, in order: the start-up's steps as the user saw them pass.
+    const QStringList& progressShown() const { return progressShown_; }
     // The start menu: the progress panel makes room for the entries.
     void showMenu();
     // Shows the menu once the splash has been up for the TimerBase interval (at once when the timer
@@ -107,6 +110,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QStringList progressShown_;
     void highlight(int index);
     // A key or a click on the form's free area, the progress panel or its text.
     void dismiss();

@@ -283,6 +283,7 @@ void Application::readDescriptionLibraries()
             materialLibrary_->load2012(f);
         });
     }
+    readHeatPlantLibrary();
 }
 
 void Application::readStartIni()

@@ -10,6 +10,7 @@
 #include "core/ui/test_window_texts.h"
 #include "core/files/data_folders.h"
 #include "model/envelope/material.h"
+#include "model/heatproduction/prim_energy_data.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
 #include "project/backup/program_backup.h"
@@ -83,6 +84,17 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_FALSE(app.authorityTexts().column(1).isEmpty());
     EXPECT_GT(app.peopleLibrary().rowsInUse(end), 0);
     EXPECT_GT(app.materialLibrary().NrOfMaterial, 0);
+    // The heat-plant library comes last, with a step of its own on the start window, and the new
+    // project's heat supply has the library's standard heater.
+    ASSERT_NE(app.startForm(), nullptr);
+    const QStringList steps = app.startForm()->progressShown();
+    const int heatPlants = int(steps.indexOf(app.settings().Language().Strings(7908)));
+    ASSERT_GE(heatPlants, 0) << steps.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(heatPlants, int(steps.indexOf(app.settings().Language().Strings(1436))));
+    EXPECT_LT(heatPlants, int(steps.indexOf(app.settings().Language().Strings(1440))));
+    const PrimEnergyDataUnitBlock& heaters = app.heatPlantLibrary().Heaters();
+    ASSERT_GT(heaters.NrOf, 0);
+    EXPECT_EQ(app.project().heatProduction.Unit(1)->Name, heaters.Unit(heaters.StandardNr).HeatersName());
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
     EXPECT_FALSE(QFile::exists(marker()));

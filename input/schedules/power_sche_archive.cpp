@@ -122,7 +122,6 @@ void PowerSche::Arkiv_ok_Click()
         }
         break;
     }
-    case -1:
     case 4:
         break;
     case 5: {

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <utility>
 #include <vector>
 
@@ -637,14 +639,17 @@ TEST_F(ScheduleTools, TheTemplateLibraryKeepsCopiesAndItsMenusFollowItsSize)
     EXPECT_EQ(pointsOf(*caller.set.GShema(3)), stored);
     EXPECT_NE(caller.set.GShema(3).get(), &window.WorkShema());
 
-    // A new schedule, then OK of the panel still open: nothing happens, not even a beep.
+    // A new schedule, then OK of the panel still open: nothing is stored, a beep says so and the
+    // panel closes.
     trigger("MNU_Arch_Sto_Mall_new");
     trigger("MNU_Arch_New");
     EXPECT_EQ(window.ArchiveMode(), -1);
     click("Arkiv_ok");
     EXPECT_EQ(caller.set.G_Antal, 3);
-    for (const auto& s : prompt.shown())
-        EXPECT_NE(s.kind, testing::ScriptedPrompt::Kind::Beep);
+    EXPECT_EQ(std::count_if(prompt.shown().begin(), prompt.shown().end(),
+                            [](const auto& s) { return s.kind == testing::ScriptedPrompt::Kind::Beep; }),
+              1);
+    EXPECT_FALSE(shown("Arkiv"));
 
     // Deleting every template leaves an empty library and disables the entries that need one.
     for (int n = 3; n >= 1; --n) {

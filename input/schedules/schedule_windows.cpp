@@ -59,8 +59,8 @@ void ScheduleWindows::openPerList()
 
 void ScheduleWindows::openPersol()
 {
-    if (c_.userDay)
-        c_.persolInputs.USERDAY_I = c_.userDay();
+    if (c_.loadPersolInputs)
+        c_.loadPersolInputs(c_.persolInputs);
     if (!persol_)
         persol_ = std::make_unique<Persol>(c_.persolInputs);
     persol_->Form_Load();

@@ -40,9 +40,10 @@ struct ScheduleWindowsContext {
     const PeopleTable& people;
     std::function<void()> readPeopleLibrary;
     float& heatPerPerson;
-    // What the solar and person heat view shows, and the user day it opens on.
+    // What the solar and person heat view shows; loadPersolInputs fills it from the last calculation
+    // and the project at each opening.
     PersolInputs& persolInputs;
-    std::function<std::int16_t()> userDay;
+    std::function<void(PersolInputs&)> loadPersolInputs;
 };
 
 class ScheduleWindows {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kr7 {
 namespace {
 
@@ -124,6 +126,61 @@ TEST_F(ShippedClimate, EveryNumberedFileReadsWithItsSideFiles)
                 humidity += tables.Kv_HumidityHours(t, rh);
         EXPECT_EQ(humidity, 8760);
         expectYear(f.annualMean);
+    }
+}
+
+TEST_F(ShippedClimate, EveryNumberedFileHasDetailedTemperaturesThatAgreeWithItsCurves)
+{
+    const QStringList files = QDir(climateFolder()).entryList({QStringLiteral("*.clm")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    if (QDir(climateFolder()).entryList({QStringLiteral("*.stf")}, QDir::Files).isEmpty())
+        GTEST_SKIP() << "the build made no detailed temperature files (Python 3 missing)";
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const std::int32_t number = file.section(QLatin1Char(' '), 0, 0).toInt();
+        prompt.clear();
+        choice.Kr_ClimateSite = number;
+        ClimateReader r = reader();
+        r.ReadClimateFile(number);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+        ASSERT_TRUE(climate.DetaljedTemp);
+        EXPECT_EQ(climate.DetaljedTempNr, 8760);
+        // 365 days, each numbered, none beyond.
+        EXPECT_EQ(climate.OutdoorTempDay(0, 365, -1), 365.0f);
+        EXPECT_EQ(climate.OutdoorTempDay(0, 366, -1), 0.0f);
+        for (std::int16_t heavy : {0, 17, 39}) {
+            // The year's mean of the daily means is the file's annual mean, whatever the heaviness.
+            double sum = 0;
+            for (std::int16_t d = 1; d <= 365; ++d)
+                sum += climate.OutdoorTempDay(0, d, heavy);
+            EXPECT_NEAR(sum / 365, climate.AverageTemperature, 0.05) << "heaviness " << heavy;
+            // The extremes of the day hours (8..17) and the night hours of a heaviness column are the
+            // temperature curves of the climate file's row of the same number (kept to a tenth of a degree).
+            float dayMax = -1e9f, nightMax = -1e9f, dayMin = 1e9f, nightMin = 1e9f;
+            for (std::int16_t h = 1; h <= 8760; ++h) {
+                const float t = climate.OutDoorTempHour(h, heavy);
+                const float hour = climate.HourOfDay(h);
+                const bool day = hour >= 8 && hour <= 17;
+                (day ? dayMax : nightMax) = std::max(day ? dayMax : nightMax, t);
+                (day ? dayMin : nightMin) = std::min(day ? dayMin : nightMin, t);
+            }
+            EXPECT_NEAR(dayMax, tables.Kv_DurationCurves(0, heavy), 0.06) << "heaviness " << heavy;
+            EXPECT_NEAR(nightMax, tables.Kv_DurationCurves(1, heavy), 0.06) << "heaviness " << heavy;
+            EXPECT_NEAR(dayMin, tables.Kv_DurationCurves(2, heavy), 0.06) << "heaviness " << heavy;
+            EXPECT_NEAR(nightMin, tables.Kv_DurationCurves(3, heavy), 0.06) << "heaviness " << heavy;
+        }
+        // The heavier the building, the milder its coldest day.
+        float coldest0 = 1e9f, coldest39 = 1e9f;
+        for (std::int16_t d = 1; d <= 365; ++d) {
+            coldest0 = std::min(coldest0, climate.OutdoorTempDay(0, d, 0));
+            coldest39 = std::min(coldest39, climate.OutdoorTempDay(0, d, 39));
+        }
+        EXPECT_LT(coldest0, coldest39);
+        // Day 20's day part is the mean of its ten hours 8..17 (rows 19 * 24 + 9 .. 19 * 24 + 18).
+        double day20 = 0;
+        for (int h = 19 * 24 + 9; h <= 19 * 24 + 18; ++h)
+            day20 += climate.OutDoorTempHour(std::int16_t(h), 17);
+        EXPECT_NEAR(climate.OutdoorTempDay(1, 20, 17), day20 / 10, 1e-4);
     }
 }
 

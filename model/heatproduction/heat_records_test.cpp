@@ -16,6 +16,8 @@
 
 #include "core/ui/test_texts.h"
 
+#include "core/testing/shipped_language.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -244,21 +246,49 @@ TEST(ProductionUnit, ANewUnitHasItsDefaultsAndLabels)
     EXPECT_EQ(u.PreTextNr, 6);
     EXPECT_EQ(u.PostText(1), QStringLiteral("kWh"));
     EXPECT_EQ(u.PostText(2), QStringLiteral("kr"));
-    EXPECT_EQ(u.PostText(3), texts.Strings(9003));
+    EXPECT_EQ(u.PostText(3), texts.Strings(5329));
     EXPECT_EQ(u.PostText(4), QStringLiteral("-"));
     EXPECT_EQ(u.PostText(5), QStringLiteral("kWh/kWh"));
     EXPECT_EQ(u.PostText(6), QStringLiteral("kr/kWh"));
-    EXPECT_EQ(u.PreText(1), texts.Strings(9000));
-    EXPECT_EQ(u.PreText(6), texts.Strings(9006));
+    EXPECT_EQ(u.PreText(1), texts.Strings(1820));
+    EXPECT_EQ(u.PreText(6), texts.Strings(7502));
     EXPECT_TRUE(u.PostText(0).isEmpty());
     EXPECT_TRUE(u.PostText(7).isEmpty());
     // A unit whose file brought no labels is named by the language; its own labels stay first.
     PrimärEnergiUnits bare;
     EXPECT_TRUE(bare.PreText(4).isEmpty());
-    EXPECT_EQ(bare.PreTextOr(4, texts), texts.Strings(9004));
+    EXPECT_EQ(bare.PreTextOr(4, texts), texts.Strings(7503));
     bare.PreText(4) = QStringLiteral("Egen");
     EXPECT_EQ(bare.PreTextOr(4, texts), QStringLiteral("Egen"));
     EXPECT_TRUE(bare.PreTextOr(7, texts).isEmpty());
+}
+
+TEST(ProductionUnit, TheParametricLabelsReadAsLabelsInEachLanguage)
+{
+    // The parametric studies show "Aktuellt värde för <label> = <value> <unit>".
+    struct Language {
+        const char* file;
+        std::array<const char*, 6> labels;
+        const char* years;
+    };
+    const Language languages[] = {
+        {"Svenska.cod",
+         {"Max effekt", "Kapitalkostnad", "Livslängd", "Verkningsgrad", "Energiinnehåll", "Energipris"},
+         "år"},
+        {"English.cod",
+         {"Maximum power", "Capital cost", "Service life", "Efficiency", "Energy content", "Energy price"},
+         "years"},
+    };
+    for (const Language& l : languages) {
+        testing::ShippedLanguageTable table{QString::fromLatin1(l.file)};
+        PrimärEnergiUnits u(&table.texts(), QStringLiteral("kr"));
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(u.PreText(k), QString::fromUtf8(l.labels[std::size_t(k - 1)])) << l.file << " " << k;
+        EXPECT_EQ(u.PostText(3), QString::fromUtf8(l.years)) << l.file;
+        // A unit whose file brought no labels is named the same way.
+        PrimärEnergiUnits bare;
+        EXPECT_EQ(bare.PreTextOr(5, table.texts()), QString::fromUtf8(l.labels[4])) << l.file;
+    }
 }
 
 TEST(ProductionUnit, IndexedFieldsKeepTheirBoundsAndRules)

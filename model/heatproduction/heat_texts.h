@@ -4,13 +4,14 @@
 namespace kr7::heat {
 
 // Labels of a unit's parametric values.
-inline constexpr int TextLabelPowerLimit = 9000;
-inline constexpr int TextLabelCapitalCost = 9001;
-inline constexpr int TextLabelLifeTime = 9002;
-inline constexpr int TextLabelYears = 9003;
-inline constexpr int TextLabelEfficiency = 9004;
-inline constexpr int TextLabelEnergyContent = 9005;
-inline constexpr int TextLabelPrice = 9006;
+inline constexpr int TextLabelPowerLimit = 1820;
+inline constexpr int TextLabelCapitalCost = 5398;
+inline constexpr int TextLabelLifeTime = 5405;
+inline constexpr int TextLabelYears = 5329;
+inline constexpr int TextLabelEfficiency = 7503;
+// The fuel panel's ", energy content " between two figures; a label takes it without the punctuation.
+inline constexpr int TextLabelEnergyContent = 5506;
+inline constexpr int TextLabelPrice = 7502;
 // Heat-supply files.
 inline constexpr int TextOldHeatSection = 9007;      // the leading version marker is older than the file
 inline constexpr int TextOldHeatSectionEnd = 9008;   // the closing version marker is older

@@ -81,14 +81,33 @@ void PrimärEnergiUnits::setPrice(std::shared_ptr<PriceAdvanced> price)
     price_.share(std::move(price), "PrimärEnergiUnits.Price");
 }
 
+namespace {
+
+// A language text as a label of its own: some of the texts stand between figures elsewhere (", energy
+// content "), so the commas and blanks around them are left out and the label begins with a capital.
+QString labelText(const Texts& texts, int n)
+{
+    QString text = texts.Strings(n);
+    const auto edge = [](QChar c) { return c == QLatin1Char(',') || c.isSpace(); };
+    while (!text.isEmpty() && edge(text.front()))
+        text.remove(0, 1);
+    while (!text.isEmpty() && edge(text.back()))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+}  // namespace
+
 void PrimärEnergiUnits::SetPreText(const Texts* texts, const QString& currency)
 {
-    auto label = [texts](int n) { return texts ? texts->Strings(n) : QString(); };
+    auto label = [texts](int n) { return texts ? labelText(*texts, n) : QString(); };
     for (int i = 1; i <= 6; ++i)
         PreText(i) = label(PreTextNumber(i));
     PreTextSort(1) = QStringLiteral("kWh");
     PreTextSort(2) = currency;
-    PreTextSort(3) = label(heat::TextLabelYears);
+    PreTextSort(3) = texts ? texts->Strings(heat::TextLabelYears) : QString();
     PreTextSort(4) = QStringLiteral("-");
     PreTextSort(5) = QStringLiteral("kWh/") + Sort;
     PreTextSort(6) = currency + QStringLiteral("/") + Sort;
@@ -107,7 +126,7 @@ QString PrimärEnergiUnits::PreTextOr(int Index, const Texts& texts) const
     const QString own = PreText(Index);
     if (!own.isEmpty() || PreTextNumber(Index) == 0)
         return own;
-    return texts.Strings(PreTextNumber(Index));
+    return labelText(texts, PreTextNumber(Index));
 }
 
 DynamicValue PrimärEnergiUnits::ValueOf(int Index) const

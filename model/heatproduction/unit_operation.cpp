@@ -142,7 +142,8 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
             break;
         }
         case 3: {
-            const float CollectorPower = SolarProdFast(FTempI, tables) / 1000.0f;
+            // The collector's mean power is in W of its whole surface; the case is per m² of floor.
+            const float CollectorPower = tables.casePower(SolarProdFast(FTempI, tables) / 1000.0f);
             if (!(tables.ClassPartTemperature(2, t) < OutdoorTempMin) && CollectorPower > 0.0f) {
                 if (SolarOptimation != 1.0f) {
                     if (TotalNeed > 1e-7f && CollectorPower > 1e-7f) {

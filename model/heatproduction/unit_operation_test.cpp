@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kr7 {
 namespace {
 
@@ -173,6 +175,36 @@ TEST_F(UnitOperation, CollectorInHotWaterModePlacesWhatTheDayNeedsAndGathersTheR
     run(*unit, need);
     EXPECT_EQ(prod(1, 3), 0.0f);
     EXPECT_EQ(need(2, 3), 1.2f);
+}
+
+TEST_F(UnitOperation, ACollectorsPowerIsSharedOverTheFloorLikeTheDemand)
+{
+    // 10 m² of collector catching 1200 W/m² for 12 of 24 hours: 6000 W over the day, which is
+    // 10 W/m² of a 600 m² floor and 2.5 W/m² of a 2400 m² floor.
+    for (const auto& [floor, perM2] : {std::pair{600.0f, 10.0f}, std::pair{2400.0f, 2.5f}}) {
+        tables.FloorArea = floor;
+        auto unit = testing::collector();
+        unit->SolarArea = 10.0f;
+        testing::radiationFor(tables, 0.6f);
+        ASSERT_FLOAT_EQ(unit->SolarProdFast(0, tables), 6000.0f);
+
+        // 20 W/m² of radiator demand in each day part, more than the collector gives: every demand
+        // gets the collector's share of the whole, half of its power.
+        Array<float, 2> need = caseTable({{{20, 0, 0}, {20, 0, 0}}});
+        run(*unit, need);
+        EXPECT_FLOAT_EQ(prod(1, 1), perM2 / 2) << floor << " m²";
+        EXPECT_FLOAT_EQ(prod(2, 1), perM2 / 2) << floor << " m²";
+        EXPECT_FLOAT_EQ(need(1, 1), 20.0f - perM2 / 2) << floor << " m²";
+
+        // Hot water only: what the day's 4 W/m² leaves of the collector is gathered as surplus.
+        unit->SolarOptimation = 1.0f;
+        toMuch = 0.0f;
+        need = caseTable({{{0, 0, 4}, {0, 0, 4}}});
+        run(*unit, need);
+        EXPECT_FLOAT_EQ(prod(1, 3), std::min(perM2, 4.0f)) << floor << " m²";
+        EXPECT_FLOAT_EQ(toMuch, std::max(perM2 - 4.0f, 0.0f)) << floor << " m²";
+        EXPECT_FLOAT_EQ(need(2, 3), std::max(4.0f - perM2, 0.0f)) << floor << " m²";
+    }
 }
 
 TEST_F(UnitOperation, FreeSolarCellPowerIsUsedUpWithoutChangingTheUnitsFigures)

@@ -27,6 +27,7 @@ namespace kr7 {
 class CalcResultSets;
 class PrintEngine;
 class PrintSurface;
+class Texts;
 struct SheetHeaderSource;
 
 namespace charts {
@@ -50,6 +51,8 @@ struct EnergyBalanceContext {
     std::function<balance::DayBalanceInputs()> dayInputs;
     std::function<int()> viewPeriod;
     std::function<int()> viewUnit;
+    // The loaded language's texts (the daily window's captions follow it); always given.
+    const Texts* texts = nullptr;
     // Printing.
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header;

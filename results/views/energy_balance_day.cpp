@@ -1,11 +1,14 @@
 #include "results/views/energy_balance_day.h"
 
+#include "core/base/texts.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "output/charts/bar_chart.h"
 #include "results/views/energy_balance.h"
 
+#include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QCheckBox>
 #include <QChart>
 #include <QCloseEvent>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +31,25 @@
 namespace kr7 {
 
 namespace {
+
+// Language texts of the window.
+enum : int {
+    EbdCaptionText = 6550,           // "Värmebalans vid olika temperaturer"
+    EbdYearButtonText = 9339,        // "Årsbalans"
+    EbdMonthButtonText = 1671,       // "Månadsbalans"
+    EbdTemperatureButtonText = 544,  // "Temperatur"
+    EbdWholeDayText = 2876,          // "Dygn"
+    EbdDayText = 481,                // "Dag"
+    EbdNightText = 480,              // "Natt"
+    EbdTotalText = 6542,             // "Totalt"
+    EbdTableText = 6554,             // "Tabell"
+    EbdDayNumberText = 6555,         // "Dagnummer"
+    EbdNotSetText = 1672,            // "ej satt"
+    EbdFrequencyText = 6558,         // "Frekvens i timmar"
+    EbdPowerPerM2AxisText = 2233,    // "Effekt [W/m²]"
+    EbdPowerKwAxisText = 1091,       // "Effekt [kW]"
+    EbdNoDetailedFileText = 1676,    // "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"
+};
 
 struct RowColours {
     QColor back;
@@ -51,40 +74,46 @@ RowColours RowColour(int row)
 }
 
 // Every 30th day names its bar; the others stay unnamed so that the labels stay readable.
-QString DayCategory(int day)
+QString DayCategory(int day, const QString& dayWord)
 {
-    return (day - 1) % 30 == 0 ? QStringLiteral("Dag %1").arg(day) : QString();
+    return (day - 1) % 30 == 0 ? dayWord + QLatin1Char(' ') + QString::number(day) : QString();
 }
+
+void SetTag(QObject* control, int number) { control->setProperty("Tag", number); }
 
 }  // namespace
 
 EnergybalanceDay::EnergybalanceDay(EnergyBalanceContext& context, QWidget* parent) : QDialog(parent), c_(context)
 {
-    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    setObjectName(QStringLiteral("EnergybalanceDay"));
+    SetTag(this, EbdCaptionText);
     build();
+    SetFormLanguageTexts(*this, *c_.texts);
 }
 
 void EnergybalanceDay::build()
 {
     auto* bar = new QHBoxLayout;
-    const char* periods[3] = {"Årsbalans", "Månadsbalans", "Temperatur"};
+    const int periods[3] = {EbdYearButtonText, EbdMonthButtonText, EbdTemperatureButtonText};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(periods[i]), this);
+        auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("ChangePeriod_%1").arg(i));
+        SetTag(b, periods[i]);
         // Enter in the day-number box shows that day's table; it never switches to another window.
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { ChangePeriod_Click(i); });
         bar->addWidget(b);
     }
     bar->addSpacing(12);
-    const char* parts[3] = {"Dygn", "Dag", "Natt"};
+    const int parts[3] = {EbdWholeDayText, EbdDayText, EbdNightText};
     auto* picture1 = new QFrame(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     auto* p1 = new QHBoxLayout(picture1);
     p1->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        DayPeriod[i] = new QRadioButton(QString::fromUtf8(parts[i]), picture1);
+        DayPeriod[i] = new QRadioButton(picture1);
         DayPeriod[i]->setObjectName(QStringLiteral("DayPeriod_%1").arg(i));
+        SetTag(DayPeriod[i], parts[i]);
         p1->addWidget(DayPeriod[i]);
         connect(DayPeriod[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !filling_) {
@@ -113,11 +142,13 @@ void EnergybalanceDay::build()
     }
     bar->addWidget(picture2);
     bar->addSpacing(12);
-    ViewTable = new QCheckBox(QStringLiteral("Tabell"), this);
+    ViewTable = new QCheckBox(this);
     ViewTable->setObjectName(QStringLiteral("ViewTable"));
+    SetTag(ViewTable, EbdTableText);
     bar->addWidget(ViewTable);
-    auto* label4 = new QLabel(QStringLiteral("Dagnummer"), this);
+    auto* label4 = new QLabel(this);
     label4->setObjectName(QStringLiteral("Label4"));
+    SetTag(label4, EbdDayNumberText);
     bar->addWidget(label4);
     Text1 = new QLineEdit(QStringLiteral("-"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -136,12 +167,25 @@ void EnergybalanceDay::build()
     chart_->setObjectName(QStringLiteral("EnergyBalanceChart"));
     chart_->setMinimumSize(760, 560);
 
+    // Without daily temperatures there is nothing to draw: the notice stands where the chart would.
+    NoDetailedTemp = new QLabel(this);
+    NoDetailedTemp->setObjectName(QStringLiteral("NoDetailedTemp"));
+    SetTag(NoDetailedTemp, EbdNoDetailedFileText);
+    NoDetailedTemp->setAlignment(Qt::AlignCenter);
+    NoDetailedTemp->setWordWrap(true);
+    NoDetailedTemp->setMinimumSize(760, 560);
+    QFont notice = NoDetailedTemp->font();
+    notice.setPointSizeF(notice.pointSizeF() * 1.4);
+    notice.setBold(true);
+    NoDetailedTemp->setFont(notice);
+    NoDetailedTemp->hide();
+
     TableBack = new QFrame(this);
     TableBack->setObjectName(QStringLiteral("TableBack"));
     TableBack->setFrameShape(QFrame::Box);
     auto* grid = new QGridLayout(TableBack);
     grid->setVerticalSpacing(1);
-    HeadLine = new QLabel(QStringLiteral("ej satt"), TableBack);
+    HeadLine = new QLabel(TableBack);
     HeadLine->setObjectName(QStringLiteral("HeadLine"));
     grid->addWidget(HeadLine, 0, 0, 1, 3);
     QLabel** columns[3] = {DataT1, DataT2, DataT};
@@ -163,9 +207,12 @@ void EnergybalanceDay::build()
             columns[c][r] = l;
             grid->addWidget(l, r + 1, c);
         }
+    const int headers[3] = {EbdDayText, EbdNightText, EbdTotalText};
+    for (int c = 0; c < 3; ++c)
+        SetTag(columns[c][0], headers[c]);
     // The caption of the hours row stands across the three columns.
     for (QLabel** column : columns) {
-        column[20]->setText(QStringLiteral("Frekvens i timmar"));
+        SetTag(column[20], EbdFrequencyText);
         column[20]->hide();
     }
     grid->removeWidget(DataT1[20]);
@@ -177,6 +224,7 @@ void EnergybalanceDay::build()
     auto* chartBox = new QVBoxLayout;
     chartBox->addWidget(SerieShow);
     chartBox->addWidget(chart_, 1);
+    chartBox->addWidget(NoDetailedTemp, 1);
     body->addLayout(chartBox, 1);
     body->addWidget(TableBack);
 
@@ -214,7 +262,10 @@ void EnergybalanceDay::Form_Load()
     Text1->setText(QStringLiteral("-"));
     SerieShow->clear();
     SerieShow->show();
+    shownSeries_ = 0;
     TableBack->hide();
+    tableFilled_ = false;
+    HeadLine->setText(text(EbdNotSetText));
     filling_ = false;
     // The window by outdoor temperature may not be part of the program yet.
     if (auto* temp = findChild<QPushButton*>(QStringLiteral("ChangePeriod_2")))
@@ -225,22 +276,40 @@ void EnergybalanceDay::Form_Load()
 
 void EnergybalanceDay::deferDrawing() { Timer->start(); }
 
+QString EnergybalanceDay::text(int n) const { return c_.texts->Strings(n); }
+
+bool EnergybalanceDay::hasDailyTemperatures() const
+{
+    return c_.detailedTemperatures ? c_.detailedTemperatures() : bool(inputs_.dayTemperature);
+}
+
 void EnergybalanceDay::DrawEnergyBalance()
 {
     Timer->stop();
     ++drawings_;
+    drawn_ = true;
     shown_ = balance::DailyBalance(inputs_, PeriodIndex, UnitIndex);
+    // A chart of zeros on an empty axis would look like a building without a balance: without the
+    // climate's daily temperatures the window says what is missing instead.
+    const bool daily = hasDailyTemperatures();
+    NoDetailedTemp->setVisible(!daily);
+    if (!daily) {
+        chart_->hide();
+        TableBack->hide();
+        return;
+    }
     charts::BarChartSpec spec;
     spec.stacked = true;
     spec.autoScale = true;
     spec.legend = true;
-    spec.valueAxisTitle = UnitIndex == 1 ? QStringLiteral("Effekt [kW]") : QStringLiteral("Effekt [W/m²]");
+    spec.valueAxisTitle = text(UnitIndex == 1 ? EbdPowerKwAxisText : EbdPowerPerM2AxisText);
+    const QString dayWord = text(EbdDayText);
     for (int day = 1; day <= 365; ++day)
-        spec.categories << DayCategory(day);
+        spec.categories << DayCategory(day, dayWord);
     for (int s = 1; s <= balance::DaySeriesCount; ++s) {
         const balance::DaySeriesStyle style = balance::DaySeriesStyleOf(s);
         charts::BarSeries series;
-        series.name = balance::DaySeriesLabel(s);
+        series.name = balance::DaySeriesLabel(s, *c_.texts);
         series.values.reserve(365);
         for (const auto& day : shown_.days)
             series.values.push_back(day[std::size_t(s)]);
@@ -251,6 +320,27 @@ void EnergybalanceDay::DrawEnergyBalance()
         spec.series.push_back(std::move(series));
     }
     chart_->setSpec(spec);
+    if (QChart* chart = chart_->chart()) {
+        // 365 bars are about two pixels wide: an outline round each would hide their colours.
+        for (QAbstractSeries* series : chart->series())
+            if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+                for (QBarSet* set : bars->barSets())
+                    set->setPen(Qt::NoPen);
+        // Day names under bars of two pixels overlap and the chart leaves them out: an axis of day
+        // numbers under the bars (one step a day, a number every 30 days from day 1) takes their place.
+        for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
+            axis->setVisible(false);
+        auto* days = new QValueAxis;
+        days->setObjectName(QStringLiteral("DayAxis"));
+        days->setRange(0.5, 365.5);
+        days->setTickType(QValueAxis::TicksDynamic);
+        days->setTickAnchor(1);
+        days->setTickInterval(30);
+        days->setLabelFormat(QStringLiteral("%.0f"));
+        days->setGridLineVisible(false);
+        days->setTitleText(dayWord);
+        chart->addAxis(days, Qt::AlignBottom);
+    }
     // A series is chosen through its legend entry. The nineteen entries stand beside the plot in a
     // smaller type than the axes so that all of them fit.
     if (QChart* chart = chart_->chart()) {
@@ -276,12 +366,13 @@ int EnergybalanceDay::chosenDay() const
 
 void EnergybalanceDay::refreshTable()
 {
-    const balance::DayTable t =
-        balance::DailyTable(inputs_, PeriodIndex, UnitIndex, chosenDay(), Text1->text(), QLocale::system());
+    const balance::DayTable t = balance::DailyTable(inputs_, PeriodIndex, UnitIndex, chosenDay(), Text1->text(),
+                                                    QLocale::system(), *c_.texts);
+    tableFilled_ = true;
     HeadLine->setText(t.headLine);
-    DataT1[0]->setText(QStringLiteral("Dag"));
-    DataT2[0]->setText(QStringLiteral("Natt"));
-    DataT[0]->setText(QStringLiteral("Totalt"));
+    DataT1[0]->setText(text(EbdDayText));
+    DataT2[0]->setText(text(EbdNightText));
+    DataT[0]->setText(text(EbdTotalText));
     for (int n = 1; n <= 18; ++n) {
         DataT[n]->setText(t.parts[0][std::size_t(n)]);
         DataT1[n]->setText(t.parts[1][std::size_t(n)]);
@@ -307,8 +398,22 @@ void EnergybalanceDay::seriesActivated(int series)
     Text1->clear();
     ViewTable->setChecked(false);
     TableBack->hide();
-    SerieShow->setText(balance::DaySeriesLabel(series));
+    shownSeries_ = series;
+    SerieShow->setText(balance::DaySeriesLabel(series, *c_.texts));
     SerieShow->show();
+}
+
+void EnergybalanceDay::followLanguage()
+{
+    SetFormLanguageTexts(*this, *c_.texts);
+    if (tableFilled_)
+        refreshTable();
+    else
+        HeadLine->setText(text(EbdNotSetText));
+    if (shownSeries_ > 0 && !SerieShow->text().isEmpty())
+        SerieShow->setText(balance::DaySeriesLabel(shownSeries_, *c_.texts));
+    if (drawn_)
+        DrawEnergyBalance();
 }
 
 bool EnergybalanceDay::eventFilter(QObject* watched, QEvent* event)

@@ -4,11 +4,16 @@
 // kW of the whole building, for the whole day, the day part or the night part. A side table sums up the
 // year per part, headed by a chosen day. It reads the last calculation and changes nothing of it.
 //
+// A climate without daily temperatures (no detailed temperature file) gives no chart: the window says so.
+// Its texts come from the loaded language and follow a change of language.
+//
 // Controls (objectName): ChangePeriod_0..2, DayPeriod_0..2, SortOption_0..1, ViewTable, Label4, Text1
-// (the day number), EnergyBalanceChart, SerieShow, TableBack with HeadLine and DataT1_<r>, DataT2_<r>,
-// DataT_<r> for the rows r = 0..21. A drawing is deferred by the one-shot timer Timer (100 ms).
+// (the day number), EnergyBalanceChart, SerieShow, NoDetailedTemp (the missing-file notice), TableBack
+// with HeadLine and DataT1_<r>, DataT2_<r>, DataT_<r> for the rows r = 0..21. A drawing is deferred by
+// the one-shot timer Timer (100 ms).
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "results/views/energy_balance_items.h"
 
 #include <QDialog>
@@ -29,7 +34,7 @@ namespace charts {
 class BarChartView;
 }
 
-class EnergybalanceDay : public QDialog {
+class EnergybalanceDay : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     explicit EnergybalanceDay(EnergyBalanceContext& context, QWidget* parent = nullptr);
@@ -45,6 +50,8 @@ public:
     void pointActivated(int day);
     // A series chosen (1..19): the table hides and the series' name shows.
     void seriesActivated(int series);
+    // The texts of the language now loaded, the chart and the table drawn again in it.
+    void followLanguage() override;
 
     int PeriodIndex = 0;
     int UnitIndex = 0;
@@ -61,18 +68,24 @@ private:
     void ChangePeriod_Click(int index);
     void deferDrawing();
     int chosenDay() const;
+    QString text(int n) const;
+    bool hasDailyTemperatures() const;
 
     EnergyBalanceContext& c_;
     balance::DayBalanceInputs inputs_;
     balance::DayBalance shown_;
     int drawings_ = 0;
     bool filling_ = false;
+    bool drawn_ = false;
+    bool tableFilled_ = false;
+    int shownSeries_ = 0;
     charts::BarChartView* chart_ = nullptr;
     QRadioButton* DayPeriod[3] = {};
     QRadioButton* SortOption[2] = {};
     QCheckBox* ViewTable = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* SerieShow = nullptr;
+    QLabel* NoDetailedTemp = nullptr;
     QFrame* TableBack = nullptr;
     QLabel* HeadLine = nullptr;
     QLabel* DataT1[22] = {};

@@ -1,5 +1,7 @@
 #include "results/views/energy_balance_items.h"
 
+#include "core/base/texts.h"
+
 #include "core/base/conversions.h"
 #include "core/numbers/number_format.h"
 #include "engine/aggregation/balance_parts.h"
@@ -180,12 +182,16 @@ BalanceColumns MonthBalance(const MonthResultGrid& months, int dayType, float he
 
 namespace {
 
-constexpr std::array<const char*, DaySeriesCount> DayLabels{
-    "Radiatorvärme",      "Värmebatteri i tilluft", "Solinstrålning",     "Personvärme",
-    "Fläktel",            "Värme från maskiner",    "Värme från belysning", "Kyla i ventilation",
-    "Kyla i rum",         "Frikyla",                "Transmission Fasad", "Transmission Fönster",
-    "Transmission Portar", "Transmission Tak",      "Transmission Bottenplatta", "Ventilation",
-    "Luftläckage",        "Lagring",                "Obalans"};
+// The language texts of the series: "Radiatorvärme", "Värmebatteri i tilluft", "Solinstrålning",
+// "Personvärme", "Fläktel", "Värme från maskiner", "Värme från belysning", "Kyla i ventilation", "Kyla i
+// rum", "Frikyla", the five transmission parts, "Ventilation", "Luftläckage", "Lagring", "Obalans".
+constexpr std::array<int, DaySeriesCount> DayLabelTexts{5433, 6088, 101,  9775, 6089, 6090, 6091, 6092, 6093, 1523,
+                                                        6094, 6095, 6096, 6097, 6098, 6546, 365,  6102, 1673};
+// The caption of the table: "Effekter för dagnr =" and "i W/m²", "Energier för dagnr =" and "i Wh/m²".
+constexpr int PowerHeadStart = 6556;
+constexpr int PowerHeadEnd = 6557;
+constexpr int EnergyHeadStart = 1674;
+constexpr int EnergyHeadEnd = 1675;
 
 constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16; }
 
@@ -214,11 +220,11 @@ std::optional<int> ClassOfDay(const DayBalanceInputs& in, int day)
 
 }  // namespace
 
-QString DaySeriesLabel(int series)
+QString DaySeriesLabel(int series, const Texts& texts)
 {
     if (series < 1 || series > DaySeriesCount)
         return {};
-    return QString::fromUtf8(DayLabels[std::size_t(series - 1)]);
+    return texts.Strings(DayLabelTexts[std::size_t(series - 1)]);
 }
 
 DaySeriesStyle DaySeriesStyleOf(int series)
@@ -276,11 +282,12 @@ float DaySum(const DayBalanceInputs& in, int period, int unit, int day)
 }
 
 DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
-                    const QLocale& locale)
+                    const QLocale& locale, const Texts& texts)
 {
     DayTable t;
-    t.headLine = unit == 1 ? QStringLiteral("Energier för dagnr = ") + dayText + QStringLiteral(" i Wh/m²")
-                           : QStringLiteral("Effekter för dagnr = ") + dayText + QStringLiteral(" i W/m²");
+    const bool energy = unit == 1;
+    t.headLine = texts.Strings(energy ? EnergyHeadStart : PowerHeadStart) + QLatin1Char(' ') + dayText +
+                 QLatin1Char(' ') + texts.Strings(energy ? EnergyHeadEnd : PowerHeadEnd);
     const QString pattern = unit == 1 ? QStringLiteral("0") : QStringLiteral("0.00");
     for (int p = 0; p <= 2; ++p) {
         for (int n = 1; n <= 18; ++n) {

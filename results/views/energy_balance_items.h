@@ -26,6 +26,7 @@ namespace kr7 {
 
 class ResultatClass;
 class MonthResultGrid;
+class Texts;
 
 namespace balance {
 
@@ -91,9 +92,10 @@ BalanceColumns MonthBalance(const MonthResultGrid& months, int dayType, float he
 
 // ---- The daily window ----
 
-// The 19 series of the daily chart: the balance parts 1..17, the storage and the imbalance.
+// The 19 series of the daily chart: the balance parts 1..17, the storage and the imbalance, named in the
+// loaded language.
 inline constexpr int DaySeriesCount = 19;
-QString DaySeriesLabel(int series);  // 1..19
+QString DaySeriesLabel(int series, const Texts& texts);  // 1..19
 // How each daily series is drawn.
 struct DaySeriesStyle {
     int brushStyle;
@@ -140,9 +142,10 @@ struct DayTable {
 };
 // unit 0: for each part and part of the day, the mean over the year's classes weighted by their hours
 // (W/m², "0.00"); unit 1: the energy over those hours (Wh/m², "0"). The whole day's hours are those of the
-// day and night parts together. dayText is the day box's text as typed; day the day number it gives.
+// day and night parts together. dayText is the day box's text as typed; day the day number it gives. The
+// caption is in the loaded language.
 DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
-                    const QLocale& locale);
+                    const QLocale& locale, const Texts& texts);
 
 }  // namespace balance
 }  // namespace kr7

@@ -1,5 +1,6 @@
 #include "results/views/energy_balance_items.h"
 
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "model/results/calc_results.h"
 
@@ -250,10 +251,26 @@ TEST_F(DailyBalanceTest, EveryDayBarAddsUpToZeroInTheChosenUnit)
     EXPECT_FLOAT_EQ(none.days[0][1], 0);
 }
 
+// The table caption's language texts.
+class CaptionTexts : public Texts {
+public:
+    QString Strings(int n) const override
+    {
+        switch (n) {
+        case 6556: return QStringLiteral("Effekter för dagnr =");
+        case 6557: return QStringLiteral("i W/m²");
+        case 1674: return QStringLiteral("Energier för dagnr =");
+        case 1675: return QStringLiteral("i Wh/m²");
+        default: return QStringLiteral("<%1>").arg(n);
+        }
+    }
+};
+
 TEST_F(DailyBalanceTest, TheTableWeighsClassesByHoursAndShowsTheChosenDay)
 {
     const QLocale c(QLocale::C);
-    const DayTable t = DailyTable(in, 0, 0, 200, QStringLiteral("200"), c);
+    const CaptionTexts texts;
+    const DayTable t = DailyTable(in, 0, 0, 200, QStringLiteral("200"), c, texts);
     EXPECT_EQ(t.headLine, QStringLiteral("Effekter för dagnr = 200 i W/m²"));
     // Day part: class 2 has 100 h at 6 W/m², class -10 1 h at 20: (600 + 20) / 101.
     EXPECT_EQ(t.parts[1][1], Format(620.0 / 101, QStringLiteral("0.00"), c));
@@ -263,21 +280,21 @@ TEST_F(DailyBalanceTest, TheTableWeighsClassesByHoursAndShowsTheChosenDay)
     EXPECT_EQ(t.parts[2][1], QStringLiteral("0.00"));
     // Row 19: the chosen day's sum, not the last day of the year's.
     EXPECT_EQ(t.imbalance, QStringLiteral("6.00"));
-    EXPECT_EQ(DailyTable(in, 0, 0, 300, QStringLiteral("300"), c).imbalance, QStringLiteral("30.00"));
+    EXPECT_EQ(DailyTable(in, 0, 0, 300, QStringLiteral("300"), c, texts).imbalance, QStringLiteral("30.00"));
     // Row 21: the climate hours of the day's class (2): 102 by day, 202 by night.
     EXPECT_EQ(t.hours[1], QStringLiteral("102.00"));
     EXPECT_EQ(t.hours[2], QStringLiteral("202.00"));
     EXPECT_EQ(t.hours[0], QStringLiteral("304.00"));
     // Energies: Wh/m² over the hours, without decimals.
-    const DayTable e = DailyTable(in, 0, 1, 1, QStringLiteral("1"), c);
+    const DayTable e = DailyTable(in, 0, 1, 1, QStringLiteral("1"), c, texts);
     EXPECT_EQ(e.headLine, QStringLiteral("Energier för dagnr = 1 i Wh/m²"));
     EXPECT_EQ(e.parts[1][1], QStringLiteral("620"));
     // The shared hour table is only read.
     EXPECT_FLOAT_EQ(hours(0, 2), 0);
     // A day outside the climate's days and a missing table give zeros, never a failure.
-    EXPECT_EQ(DailyTable(in, 0, 0, 9999, QStringLiteral("9999"), c).imbalance, QStringLiteral("0.00"));
+    EXPECT_EQ(DailyTable(in, 0, 0, 9999, QStringLiteral("9999"), c, texts).imbalance, QStringLiteral("0.00"));
     DayBalanceInputs empty;
-    EXPECT_EQ(DailyTable(empty, 0, 0, 1, QStringLiteral("1"), c).parts[0][1], QStringLiteral("0.00"));
+    EXPECT_EQ(DailyTable(empty, 0, 0, 1, QStringLiteral("1"), c, texts).parts[0][1], QStringLiteral("0.00"));
 }
 
 }  // namespace
