@@ -80,7 +80,8 @@ TEST_F(UndoAndOpen, AnEmptyProjectFileIsToldAndNothingIsOpened)
         prompt.file(empty);
         choose("MNUFile_load");
         EXPECT_EQ(prompt.unused(), 0u);
-        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(8480))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(7162).arg(QDir::toNativeSeparators(empty))))
+            << prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, kept);
     }

@@ -281,8 +281,7 @@ void HotWater_BEN::build()
     auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), other), QStringLiteral("Cancel"), 287);
     auto* command1 = Named(new QPushButton(QStringLiteral("Detaljerad indata"), other), QStringLiteral("Command1"), 2807);
     og->addWidget(command1, 5, 0);
-    og->addWidget(ok0, 5, 1);
-    og->addWidget(cancel, 5, 2);
+    keepButtonsInView({ok0, cancel});
     onClick(ok0, [this] { OK_Click(); });
     onClick(cancel, [this] { reject(); });
     onClick(command1, [this] { Detalj->setGeometry(rect()); Detalj->show(); Detalj->raise(); });

@@ -207,7 +207,7 @@ void HotWater::build()
     auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), panel), QStringLiteral("cancel"), 287);
     pl->addWidget(ok0);
     pl->addWidget(cancel);
-    bg->addWidget(panel, 2, 3, 1, 2);
+    keepButtonsInView({panel});
     auto* ok1 = Named(new QPushButton(QStringLiteral("&OK"), bottom), QStringLiteral("OK_1"), 286);
     bg->addWidget(ok1, 2, 0);
     onClick(ok0, [this] { OK_Click(); });

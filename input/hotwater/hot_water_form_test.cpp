@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QPushButton>
+#include <QScrollArea>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -374,6 +377,14 @@ TEST(HotWaterWindowLanguage, ShowsOneLanguage)
         const QStringList unbound = testing::UnboundTexts(w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+        // On a 1366 × 768 screen OK and Cancel are in view without scrolling.
+        EXPECT_LE(w.height(), 730) << file;
+        for (const char* name : {"OK_0", "cancel"}) {
+            auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_FALSE(w.findChild<QScrollArea*>(QStringLiteral("ContentScroll"))->isAncestorOf(b)) << name;
+            EXPECT_TRUE(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << name << " " << file;
+        }
     }
 }
 

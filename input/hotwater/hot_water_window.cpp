@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStyle>
 #include <QPushButton>
@@ -275,11 +277,29 @@ void HotWaterInputWindow::fitToContent()
     auto* scroll = findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
     if (!scroll || !scroll->widget() || !layout())
         return;
-    // Room for the scroll bars and the margins; the title and task bars take the rest of the screen.
+    // Room for the scroll bars, the margins and the button row; the title bar takes the rest of a
+    // 1366 × 768 screen.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     const QMargins m = layout()->contentsMargins();
-    const QSize want = scroll->widget()->sizeHint() + QSize(m.left() + m.right() + bar, m.top() + m.bottom() + bar);
-    resize(want.boundedTo(QSize(1366, 700)));
+    const auto* footer = findChild<QWidget*>(QStringLiteral("ButtonRow"));
+    const int buttons = footer ? footer->sizeHint().height() + layout()->spacing() : 0;
+    const QSize want =
+        scroll->widget()->sizeHint() + QSize(m.left() + m.right() + bar, m.top() + m.bottom() + bar + buttons);
+    resize(want.boundedTo(QSize(1366, 730)));
+}
+
+void HotWaterInputWindow::keepButtonsInView(const QList<QWidget*>& buttons)
+{
+    auto* top = qobject_cast<QBoxLayout*>(layout());
+    if (!top)
+        return;
+    auto* row = Named(new QWidget(this), QStringLiteral("ButtonRow"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addStretch();
+    for (QWidget* b : buttons)
+        h->addWidget(b);
+    top->addWidget(row);
 }
 
 void HotWaterInputWindow::mousePressEvent(QMouseEvent* event)

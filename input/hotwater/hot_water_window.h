@@ -79,6 +79,8 @@ protected:
     // Gives a window that scrolls as one page the size its page needs, as far as a 1366 x 768 screen
     // allows; beyond that the page scrolls.
     void fitToContent();
+    // The window's own OK and Cancel stand below the scrolling page, always in view.
+    void keepButtonsInView(const QList<QWidget*>& buttons);
     void mousePressEvent(QMouseEvent* event) override;
 
     HotWaterProject project_;

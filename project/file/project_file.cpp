@@ -217,7 +217,7 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
             v = file.readSingle();
         fs.Pv_ProjectVersion = WholeFromFile<std::int32_t>(v, WholeRounding::Nearest).value_or(0);
         if (!(v >= 199500.0f && v <= 300000.0f)) {
-            ctx.prompt.message(ctx.texts.Strings(T::NotAProject) + QLatin1Char(' ') + QDir::toNativeSeparators(path),
+            ctx.prompt.message(ctx.texts.Strings(T::CannotReadAsProject).arg(QDir::toNativeSeparators(path)),
                                Buttons::Ok);
             file.close();
             fs.Pl_OpenFailed = -1;

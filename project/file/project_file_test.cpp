@@ -656,7 +656,8 @@ TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothin
         EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, path(QStringLiteral("open.kr7")));
         if (c.rejected) {
             EXPECT_EQ(p.model.file.Pl_OpenFailed, -1);
-            EXPECT_TRUE(p.prompt.showed(QStringLiteral("T8480 ") + QDir::toNativeSeparators(file)));
+            // The program's own words, the path in them (the test texts have no place for it).
+            EXPECT_TRUE(p.prompt.showed(QStringLiteral("T7162")));
         } else {
             EXPECT_TRUE(p.prompt.showed(QStringLiteral("T1457199500\nT1458")));
         }
