@@ -578,6 +578,9 @@ void Application::makeProgramObjects()
     mainWindow_->setLanguage(&settings_->Language());
     // Windows are made on first use and kept: on a change of language each one made so far follows it.
     environment_->followLanguage = [this](const QStringList& formerTexts) {
+        // The result sets name their quantities in the language: the windows showing them read the new
+        // names.
+        renameResults();
         FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
     };
     mainWindow_->setExportMenuSettings(&project_->ExportMenuSettings);

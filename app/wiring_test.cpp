@@ -1055,13 +1055,13 @@ TEST_F(Wired, TheSolarAndPersonHeatViewShowsTheLatestCalculation)
     ASSERT_EQ(app->project().kr.USERDAY, 0);
     ASSERT_EQ(app->project().kr.HVACDAY, 0);
     const QLocale locale;
-    auto line = [&](const char* head, double whPerM2) {
-        return QString::fromUtf8(head) + locale.toString(whPerM2 / 1000, 'f', 1) + QStringLiteral(" kWh/m2");
-    };
-    EXPECT_EQ(child<QLabel>(*view, "Tr_0")->text(), line("Dag-tid: ", year(u, 8, 1)));
-    EXPECT_EQ(child<QLabel>(*view, "Tr_1")->text(), line("Natt-tid: ", year(u, 8, 2)));
-    EXPECT_EQ(child<QLabel>(*view, "Tr_3")->text(), line("Dag-tid: ", year(u, 4, 1)));
-    EXPECT_EQ(child<QLabel>(*view, "Tr_4")->text(), line("Natt-tid: ", year(u, 4, 2)));
+    const Texts& texts = app->settings().Language();
+    auto line = [&](int text, double whPerM2) { return texts.Strings(text).arg(locale.toString(whPerM2 / 1000, 'f', 1)); };
+    EXPECT_EQ(child<QLabel>(*view, "Tr_0")->text(), line(6219, year(u, 8, 1)));
+    EXPECT_EQ(child<QLabel>(*view, "Tr_1")->text(), line(6220, year(u, 8, 2)));
+    EXPECT_EQ(child<QLabel>(*view, "Tr_3")->text(), line(6219, year(u, 4, 1)));
+    EXPECT_EQ(child<QLabel>(*view, "Tr_4")->text(), line(6220, year(u, 4, 2)));
+    EXPECT_TRUE(child<QLabel>(*view, "Tr_0")->text().endsWith(QStringLiteral(" kWh/m2")));
     view->close();
 }
 

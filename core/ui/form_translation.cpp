@@ -462,6 +462,12 @@ void FollowLanguageInWindows(QWidget& main, const Texts& texts, const QStringLis
                 windows << child;
     for (QWidget* window : windows) {
         SetFormLanguageTexts(*window, texts);
+        // Parts of a window that compose texts of their own (panels shared by several windows) follow
+        // before the window, which may then fill them again.
+        for (QWidget* part : window->findChildren<QWidget*>())
+            if (!part->isWindow() && !windows.contains(part) && part->window() == window)
+                if (auto* follower = dynamic_cast<LanguageFollower*>(part))
+                    follower->followLanguage();
         if (auto* follower = dynamic_cast<LanguageFollower*>(window))
             follower->followLanguage();
     }

@@ -63,8 +63,9 @@ QGridLayout* ScrollingGrid(QWidget& window);
 // MDI child windows) translate themselves.
 void SetFormLanguageTexts(QWidget& window, const Texts& texts);
 
-// A window that sets texts of its own in code (composed captions, list items) besides those its
-// controls' Tags give. After a change of language the program calls it on each such window it has made.
+// A window, or a part of one, that sets texts of its own in code (composed captions, list items) besides
+// those its controls' Tags give. After a change of language the program calls it on each such window it
+// has made and on such parts inside them (the parts first).
 class LanguageFollower {
 public:
     virtual ~LanguageFollower() = default;

@@ -160,57 +160,49 @@ TEST_F(CaseStagesTest, AirPathBooksTheCoilPowerOfThePreviousPass)
     EXPECT_EQ(tables.caseBalance.Lv_CoolCoilPower(1, c), 0);
 }
 
+// The unit's air path from the air it draws in: room 20 °C, 80 % recovery, supply air 18 °C. What the
+// air gains from intake to supply is what the exchanger and the heating coil give it.
 TEST_F(CaseStagesTest, TheUnitRecoversTheHeatOnceAndItsCoilMakesUpTheRest)
 {
-    // Intake air 0 °C, room 20 °C, 80 % recovery, supply air 18 °C: the exchanger brings the air to
-    // 16 °C and the heating coil the last 2 K. The driver's temperature after its own recovery (16 °C)
-    // is no start for the path: recovering from it once more would leave the coil nothing to do.
-    fanRise(0);
-    project.hvac.Kr_SupplyAirTemp_high(1) = 18;
-    tables.Lv_IntakeAirTemp(1, 1, c) = 0;
-    tables.hvac.Lv_TempAfterHX(1, 1, c) = 16;
-    tables.Lv_InDoorTempCase(1, 1, c) = 20;
-    tables.Lv_SupplyAirTemp(1, 1, c) = 18;
-    tables.Lv_VerkningsgradClass(1, c) = 80;
-    tables.Kr_Verkningsgrad(1) = 80;
-    AirPathTemps(cc);
-    CoolingCoil(cc);
-    ASSERT_TRUE(cc.ToHeatingSide);
-    SupplyHeatRecovery(cc);
-    HeatingCoil(cc);
-    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp1(1, 1, c), 0);
-    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp2(1, 1, c), 16);
-    EXPECT_NEAR(cc.Recovered(1), 16 * AirHeat / 1000, 1e-4);
-    EXPECT_NEAR(tables.Lv_CoilPower(1, c).HeatBatt, 2 * AirHeat / 1000, 1e-4);
-}
-
-TEST_F(CaseStagesTest, TheCoilPaysForLiftingTheIntakeAirToTheLowLimit)
-{
-    // Intake air -10 °C, low limit 5 °C, room 20 °C, 80 % recovery, supply air 18 °C. Point 1 starts at
-    // the limit; the exchanger lifts 0.8 x (20 - 5) = 12 K to 17 °C and the coil the last 1 K, plus the
-    // 15 K from the intake air to the limit. What the air gains from intake to supply (28 K) is what
-    // the exchanger and the coil give it. Measured from the driver's temperature after its own recovery
-    // (-10 + 0.8 x 30 = 14 °C, above the limit), the 15 K lift would be free.
-    project.hvac.Kr_LowLimit(1) = 5;
-    fanRise(0);
-    project.hvac.Kr_SupplyAirTemp_high(1) = 18;
-    tables.Lv_IntakeAirTemp(1, 1, c) = -10;
-    tables.hvac.Lv_TempAfterHX(1, 1, c) = 14;
-    tables.Lv_InDoorTempCase(1, 1, c) = 20;
-    tables.Lv_SupplyAirTemp(1, 1, c) = 18;
-    tables.Lv_VerkningsgradClass(1, c) = 80;
-    tables.Kr_Verkningsgrad(1) = 80;
-    AirPathTemps(cc);
-    CoolingCoil(cc);
-    ASSERT_TRUE(cc.ToHeatingSide);
-    SupplyHeatRecovery(cc);
-    HeatingCoil(cc);
-    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp1(1, 1, c), 5);
-    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp2(1, 1, c), 17);
+    struct Case {
+        const char* what;
+        float intake, lowLimit, afterHX;  // °C; afterHX the driver's temperature after its own recovery
+        float point1, point2;             // °C
+        float recovered, coil;            // K of the air's rise
+    };
+    const Case cases[] = {
+        // The exchanger brings the 0 °C air to 16 °C and the coil the last 2 K. Recovering once more from
+        // the driver's 16 °C would leave the coil nothing to do.
+        {"intake above the low limit", 0, -99, 16, 0, 16, 16, 2},
+        // Point 1 starts at the 5 °C limit: the exchanger lifts 0.8 × (20 − 5) = 12 K to 17 °C, the coil
+        // the last 1 K plus the 15 K from the intake air to the limit. Measured from the driver's
+        // −10 + 0.8 × 30 = 14 °C, above the limit, that lift would be free.
+        {"intake below the low limit", -10, 5, 14, 5, 17, 12, 16},
+    };
     const double perKelvin = AirHeat / 1000;  // W/m² for 1 K at 1 l/s m²
-    EXPECT_NEAR(cc.Recovered(1), 12 * perKelvin, 1e-4);
-    EXPECT_NEAR(tables.Lv_CoilPower(1, c).HeatBatt, 16 * perKelvin, 1e-4);
-    EXPECT_NEAR(cc.Recovered(1) + tables.Lv_CoilPower(1, c).HeatBatt, (18 - -10) * perKelvin, 1e-4);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        tables.caseBalance.inputs.taken(1) = 0;  // the run takes the project's low limit afresh
+        project.hvac.Kr_LowLimit(1) = k.lowLimit;
+        fanRise(0);
+        project.hvac.Kr_SupplyAirTemp_high(1) = 18;
+        tables.Lv_IntakeAirTemp(1, 1, c) = k.intake;
+        tables.hvac.Lv_TempAfterHX(1, 1, c) = k.afterHX;
+        tables.Lv_InDoorTempCase(1, 1, c) = 20;
+        tables.Lv_SupplyAirTemp(1, 1, c) = 18;
+        tables.Lv_VerkningsgradClass(1, c) = 80;
+        tables.Kr_Verkningsgrad(1) = 80;
+        AirPathTemps(cc);
+        CoolingCoil(cc);
+        ASSERT_TRUE(cc.ToHeatingSide);
+        SupplyHeatRecovery(cc);
+        HeatingCoil(cc);
+        EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp1(1, 1, c), k.point1);
+        EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp2(1, 1, c), k.point2);
+        EXPECT_NEAR(cc.Recovered(1), k.recovered * perKelvin, 1e-4);
+        EXPECT_NEAR(tables.Lv_CoilPower(1, c).HeatBatt, k.coil * perKelvin, 1e-4);
+        EXPECT_NEAR(cc.Recovered(1) + tables.Lv_CoilPower(1, c).HeatBatt, (18 - k.intake) * perKelvin, 1e-4);
+    }
 }
 
 TEST_F(CaseStagesTest, AnExhaustUnitHasNoCoilToKeepTheLowLimit)

@@ -491,7 +491,7 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         {"negative wall U-value", [](ProjectModel& p) { p.building.Kr_Wall(2, 2) = -0.3f; },
          QStringLiteral("text 1927, text 1934, text 338"), double(-0.3f), QStringLiteral("0 till 100")},
         {"heat recovery of 150 %", [](ProjectModel& p) { p.hvac.Kr_Verkningsgrad(1) = 150; },
-         QStringLiteral("text 9237"), 150, QStringLiteral("0 till 100")},
+         QStringLiteral("text 7987: text 9237"), 150, QStringLiteral("0 till 100")},
         {"floor area of 1e-6 m2", [](ProjectModel& p) { p.building.Kr_Totalyta = 1e-6f; },
          QStringLiteral("text 8547"), double(1e-6f), QStringLiteral("1 till 1E+08")},
         {"leakage that is no number", [nan](ProjectModel& p) { p.building.Kr_Leaking = float(nan); },
@@ -500,28 +500,54 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
              p.kr.HVACDAY = 1;
              p.hvac.Kr_Fantal(2) = -1;
          },
-         QStringLiteral("text 9238, text 9963"), -1, QStringLiteral("0 till 100")},
+         QStringLiteral("text 7987: text 9238, text 9963"), -1, QStringLiteral("0 till 1000")},
         {"lighting energy coincidence of +inf", [](ProjectModel& p) {
              p.lv.Lv_SamEne(1, 1, 1, 1, 1) = std::numeric_limits<float>::infinity();
          },
-         QStringLiteral("text 876 1, text 2642 text 3123, text 3130 text 1022"),
+         QStringLiteral("text 3066: text 876 1, text 2642 text 3123, text 3130 text 1022"),
          std::numeric_limits<double>::infinity(), QStringLiteral("0 till 10")},
         {"machine load of 1e30 W/m2 in a winter night of the holiday", [](ProjectModel& p) {
              p.lv.Lv_Load(2, 3, 2, 2, 1) = 1e30f;
          },
-         QStringLiteral("text 876 1, text 2644, text 3128 text 1023"), double(1e30f), QStringLiteral("0 till 1000000")},
+         QStringLiteral("text 3066: text 876 1, text 2644, text 3128 text 1023"), double(1e30f), QStringLiteral("0 till 1000000")},
         {"cooling cabinets running 20 h of a 14 h night, day types apart", [](ProjectModel& p) {
              p.kr.USERDAY = 1;
              p.lv.Lv_Load(2, -2, 2, 1, 1) = 20;
          },
-         QStringLiteral("text 876 1, text 8614, text 3130 text 1023, text 9963"), 20, QStringLiteral("0 till 14")},
+         QStringLiteral("text 3066: text 876 1, text 8614, text 3130 text 1023, text 9963"), 20, QStringLiteral("0 till 14")},
         {"a room share that is no number", [nan](ProjectModel& p) { p.lv.Lv_diff_area(1) = float(nan); },
-         QStringLiteral("text 876 1, text 3121"), nan, QStringLiteral("0 till 100")},
+         QStringLiteral("text 3066: text 876 1, text 3121"), nan, QStringLiteral("0 till 100")},
         {"a cooling set point that is no number (a climate-control file's)",
          [nan](ProjectModel& p) { p.hvac.Lv_BörTemp(1, 2) = float(nan); },
-         QStringLiteral("text 3526, text 9233"), nan, QStringLiteral("-999 till 999")},
+         QStringLiteral("text 3336: text 3526, text 9233"), nan, QStringLiteral("-999 till 999")},
+        // One field of each further window that edits what the run reads.
+        {"a supply-air temperature just below the unit window's range", [](ProjectModel& p) {
+             p.hvac.Kr_SupplyAirTemp_low(1) = -50.01f;
+         },
+         QStringLiteral("text 7987: text 2591, text 477"), double(-50.01f), QStringLiteral("-50 till 50")},
+        {"a cooling requirement of 1e30 W/m2", [](ProjectModel& p) { p.hvac.Kr_CoolPowerLimit(1) = 1e30f; },
+         QStringLiteral("text 3336: text 3349"), double(1e30f), QStringLiteral("0 till 1E+10")},
+        {"a glass share of 100.5 %", [](ProjectModel& p) { p.building.Kr_Window(3, 3) = 100.5f; },
+         QStringLiteral("text 2008, text 2018, text 339"), double(100.5f), QStringLiteral("0 till 100")},
+        {"a ground reflection that is no number", [nan](ProjectModel& p) { p.kr.Kv_MarkReflektion = float(nan); },
+         QStringLiteral("text 8545: text 448"), nan, QStringLiteral("0 till 1")},
+        {"a thermal bridge per metre of 1e30", [](ProjectModel& p) {
+             p.envelope.Um.setLength_Bridge_Nr(2);
+             p.envelope.Um.setLength_Bridge_Uvalue(2, 1e30f);
+         },
+         QStringLiteral("text 4132: text 4144 2"), double(1e30f), QStringLiteral("-10000 till 10000")},
+        {"a window-airing opening degree above 1", [](ProjectModel& p) { p.Fönsteröppningar.Öppningsgr(1, 1) = 1.01f; },
+         QStringLiteral("text 1159: text 1152 4"), double(1.01f), QStringLiteral("0 till 1")},
+        {"an active night cooling temperature of -inf", [](ProjectModel& p) {
+             p.AktivNattKyla.MinInAirTemp = -std::numeric_limits<float>::infinity();
+         },
+         QStringLiteral("text 3263: text 19"), -std::numeric_limits<double>::infinity(), QStringLiteral("-50 till 50")},
+        {"a yearly hot-water energy of +inf", [](ProjectModel& p) {
+             p.QVV.setEne(0, std::numeric_limits<float>::infinity());
+         },
+         QStringLiteral("text 2775: text 2791"), std::numeric_limits<double>::infinity(), QStringLiteral("0 till 1E+12")},
         {"persons giving no heat", [](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = 0; },
-         QStringLiteral("text 8621"), 0, QStringLiteral("1 till 10000")},
+         QStringLiteral("text 3066: text 8621"), 0, QStringLiteral("1 till 10000")},
     };
     oneRoomType();
     allSteps(ctx.hooks);
@@ -549,6 +575,18 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
     project = good;
     project.hvac.Kr_Fantal(2) = -1;
     EXPECT_TRUE(run2().complete);
+    // The ends of each range are inside it.
+    project = good;
+    project.hvac.Kr_SupplyAirTemp_low(1) = -50;
+    project.hvac.Kr_CoolPowerLimit(1) = 1e10f;
+    project.building.Kr_Window(3, 3) = 100;
+    project.kr.Kv_MarkReflektion = 1;
+    project.envelope.Um.setLength_Bridge_Nr(2);
+    project.envelope.Um.setLength_Bridge_Uvalue(2, -10000);
+    project.Fönsteröppningar.Öppningsgr(1, 1) = 1;
+    project.AktivNattKyla.MinInAirTemp = -50;
+    project.QVV.setEne(0, 1e12f);
+    EXPECT_TRUE(run2().complete) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(DriverTest, MessagesOfTheStepsAreShownOnceAfterTheRunAndBeforeItsError)

@@ -1,4 +1,5 @@
 #include "input/air_handling_unit/v_cav.h"
+#include "model/project/input_ranges.h"
 
 #include "input/air_handling_unit/print_cav_loss.h"
 #include "input/air_handling_unit/sfp_spec_panel.h"
@@ -1867,7 +1868,7 @@ bool V_CAV::Ok_Click()
     // 12. Units and full flow.
     h.Kr_FlowExcSort(day, 0) = std::int16_t(std::max(0, CalcSort_->currentIndex()));
     h.Kr_FlowExcSort(day, 1) = std::int16_t(flowSort_[SlotMax]);
-    h.Kr_SupplyAirFlow_Max(day) = limited(invalueMaxFlow_, 0, float(Huge));
+    h.Kr_SupplyAirFlow_Max(day) = limited(invalueMaxFlow_, 0, float(input_ranges::AirFlow.max));
     h.Kr_FlowExcData(day, 1) = MaxFlowExc_->text();
     // 13. Flow choice.
     h.Bl_UserFlowSel(day) = Auto_flow_->isChecked() ? -1 : 1;
@@ -1892,7 +1893,7 @@ bool V_CAV::Ok_Click()
     auto storeHygiene = [&](int i, int k, QLineEdit* base, QLineEdit* entry, int part) {
         (void)i;
         if (base->parentWidget()->isVisibleTo(this)) {
-            h.Kr_HygienFlow(day, part) = limited(base, 0, float(Huge));
+            h.Kr_HygienFlow(day, part) = limited(base, 0, float(input_ranges::AirFlow.max));
             h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
             h.Kr_FlowExcData(day, k) = entry->text();
         } else {
@@ -1904,8 +1905,8 @@ bool V_CAV::Ok_Click()
     if (s == 5) {
         const bool on = HygienExist_->isChecked();
         h.Kr_HygienExist(day) = on ? 1 : 0;
-        h.Kr_HygienFlow(day, 1) = on ? limited(invalueHygDay_[1], 0, float(Huge)) : 0.0f;
-        h.Kr_HygienFlow(day, 2) = on ? limited(invalueHygNight_[1], 0, float(Huge)) : 0.0f;
+        h.Kr_HygienFlow(day, 1) = on ? limited(invalueHygDay_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
+        h.Kr_HygienFlow(day, 2) = on ? limited(invalueHygNight_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
         if (on) {
             h.Kr_FlowExcSort(day, 5) = std::int16_t(flowSort_[SlotHygDay2]);
             h.Kr_FlowExcSort(day, 6) = std::int16_t(flowSort_[SlotHygNight2]);

@@ -730,6 +730,8 @@ void HotWater::declareNumberFields()
     fields_.add(normfl_.T, 2800, 0, 1e6, [&u] { return double(u.Normfl); }, {}, show);
     fields_.add(sannofl_.T, 980, 0, 1e6, [&u] { return double(u.sannofl); }, {}, show);
     fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
+    // The day part's share of the yearly energy, %: the run refuses any other.
+    fields_.add(ford[0], 481, 0, 100, [&u] { return double(u.ford); }, {}, show);
     // The detail panel's parameters, named by their captions.
     struct Detail { const char* box; int name; double max; float QVV_Class::*value; };
     const Detail details[] = {

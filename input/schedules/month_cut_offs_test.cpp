@@ -341,11 +341,13 @@ TEST_F(PerListTest, EmptyTableDoesNotOpenAndShortTableHasNoScrollBar)
 
 TEST(PersolView, ShowsKilowattHoursByPart)
 {
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
     PersolInputs in;
     in.GainSummaryTable(1, 9, 1) = 12345;
     in.GainSummaryTable(1, 9, 2) = 1000;
     in.GainSummaryTable(1, 5, 1) = 700;
-    Persol view(in);
+    Persol view(in, swedish.texts());
     const QLocale locale;
     EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("Tr_0"))->text(), QStringLiteral("Dag-tid: ") + locale.toString(12.3, 'f', 1) + QStringLiteral(" kWh/m2"));
     EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("Tr_2"))->text(), QStringLiteral("Totalt: ") + locale.toString(13.3, 'f', 1) + QStringLiteral(" kWh/m2"));
@@ -353,6 +355,36 @@ TEST(PersolView, ShowsKilowattHoursByPart)
     in.GainSummaryTable(2, 5, 1) = 7000;
     view.Form_Load();
     EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("Tr_3"))->text(), QStringLiteral("Dag-tid: ") + locale.toString(2.5, 'f', 1) + QStringLiteral(" kWh/m2"));
+}
+
+TEST(ScheduleSmallWindowsLanguage, PersonHeatAndCheckViewSpeakTheChosenLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        testing::ScriptedPrompt prompt;
+        RecordingHost host;
+        PeopleTable table;
+        table.rows(0).activity = QStringLiteral("Kontorsarbete");
+        table.rows(0).heat = QStringLiteral("80");
+        table.rows(1).activity = language.texts().Strings(1427);
+        float heat = 80;
+        PerList persons(prompt, language.texts(), host, table, heat);
+        ASSERT_TRUE(persons.Show());
+        // The table's rows are the library's own data, not texts of the window.
+        for (const char* list : {"List_0", "List_1"})
+            persons.findChild<QListWidget*>(QString::fromLatin1(list))->clear();
+        QStringList unbound = testing::UnboundTexts(persons, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+
+        PersolInputs in;
+        in.GainSummaryTable(1, 9, 1) = 12345;
+        Persol view(in, language.texts());
+        view.show();
+        unbound = testing::UnboundTexts(view, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+        EXPECT_EQ(view.windowTitle(), language.texts().Strings(6216)) << file;
+    }
 }
 
 }  // namespace

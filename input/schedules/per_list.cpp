@@ -34,12 +34,12 @@ PerList::PerList(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, 
     for (int i = 0; i < 2; ++i)
         connect(List_[i], &QListWidget::itemClicked, this, [this, i] { List_Click(i); });
     onChange(Scroll_, [this](int v) { fill(v); });
-    OK_knapp_ = button(this, QStringLiteral("OK_knapp_0"), QStringLiteral("Lägg in värdet"), 120, 4700, 2000, 400);
+    OK_knapp_ = button(this, QStringLiteral("OK_knapp_0"), QStringLiteral("Lägg in värdet"), 120, 4700, 2000, 400, 6214);
     OK_knapp_->setEnabled(false);
     QPushButton* cancel = button(this, QStringLiteral("Chancel_knapp"), QStringLiteral("&Avbryt"), 2300, 4700, 2000, 400, 287);
     QLabel* note = label(this, QStringLiteral("Label3"),
                          QStringLiteral("Detta ger bara effekt om du har valt att ange internvärme från personer som antal personer i indatamenyn för internvärme."),
-                         4500, 4650, 4300, 1000);
+                         4500, 4650, 4300, 1000, 6215);
     note->setWordWrap(true);
     onClick(OK_knapp_, [this] { OK_knapp_Click(); });
     onClick(cancel, [this] { Chancel_knapp_Click(); });

@@ -13,6 +13,8 @@ class QLabel;
 
 namespace kr7 {
 
+class Texts;
+
 struct PersolInputs {
     // Gains summed over the part of the day (Wh/m²) by user day 1..2, quantity 1..10 (5 persons,
     // 9 solar) and part of the day 1..2.
@@ -25,12 +27,13 @@ struct PersolInputs {
 class Persol : public QWidget {
     Q_OBJECT
 public:
-    explicit Persol(const PersolInputs& inputs, QWidget* parent = nullptr);
-    // Fills the labels from the inputs.
+    Persol(const PersolInputs& inputs, const Texts& texts, QWidget* parent = nullptr);
+    // Fills the labels from the inputs, in the language of the texts.
     void Form_Load();
 
 private:
     const PersolInputs& in_;
+    const Texts& texts_;
     std::array<QLabel*, 8> Tr_{};
 };
 

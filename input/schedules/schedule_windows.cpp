@@ -62,7 +62,7 @@ void ScheduleWindows::openPersol()
     if (c_.loadPersolInputs)
         c_.loadPersolInputs(c_.persolInputs);
     if (!persol_)
-        persol_ = std::make_unique<Persol>(c_.persolInputs);
+        persol_ = std::make_unique<Persol>(c_.persolInputs, c_.texts);
     persol_->Form_Load();
     persol_->show();
     persol_->raise();

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace kr7 {
@@ -55,6 +57,51 @@ enum : int {
     TextWinter = 3128,
     TextDayPart = 1022,
     TextNightPart = 1023,
+    // The windows, named first where the field's own name does not say which window holds it.
+    TextBuildingWindow = 8545,
+    TextUnitWindow = 7987,
+    TextClimateControlWindow = 3336,
+    TextInternalGainsWindow = 3066,
+    TextHotWaterWindow = 2775,
+    TextAiringWindow = 1159,
+    TextNightCoolingWindow = 3263,
+    TextThermalBridgesWindow = 4132,
+    // The fields of those windows.
+    TextReflection = 448,
+    TextRoofHeaviness = 343,
+    TextGlassShare = 2018,
+    TextCurtains = 3425,
+    TextSupplyTemperature = 2591,
+    TextOutdoorBelow = 477,
+    TextOutdoorAbove = 542,
+    TextBreakPoint = 7972,
+    TextLowSpeedFlow = 7967,
+    TextCoolFactor = 7977,
+    TextFreeCoolTemperature = 7986,
+    TextFanPowerZeroFlow = 7733,
+    TextFanPowerExponent = 7734,
+    TextFanPowerHygieneDay = 5578,
+    TextFanPowerHygieneNight = 5579,
+    TextCoolingPower = 3349,
+    TextAiringLow = 1151,
+    TextAiringHigh = 1150,
+    TextOpeningDegree = 1152,
+    TextNightHighestOutdoor = 2,
+    TextNightLowestOutdoor = 3,
+    TextNightStop = 4,
+    TextNightStart = 10,
+    TextNightLowestSupply = 19,
+    TextNightHighestSupply = 20,
+    TextAreaBridgeValue = 4168,
+    TextAreaBridgeSize = 4169,
+    TextLengthBridgeValue = 4144,
+    TextLengthBridgeSize = 4145,
+    TextHotWaterYearly = 2791,
+    TextHotWaterPower = 2799,
+    TextHotWaterHeatBalance = 8785,
+    TextHotWaterDayShare = 481,
+    TextHeatProductionWindow = 7840,
+    TextUnitEfficiency = 7873,
 };
 // The internal loads by kind as the internal-gains window names them: lighting, persons, machines, and
 // persons again where they are counted (kind 5); the cooling cabinets' operating time, cooling power and
@@ -77,9 +124,27 @@ public:
         return s;
     }
 
+    // A field of a window: the window's caption, then the field's parts.
+    QString field(int window, std::initializer_list<int> parts) const
+    {
+        return text(window) + QStringLiteral(": ") + joined(parts);
+    }
+
 private:
     const Texts& texts_;
 };
+
+// A value that the project holds behind a getter and a setter: visited as a copy that is written back
+// only when the visit changed it (so a check of a const project never writes).
+template <typename Visit, typename Get, typename Set, typename Name>
+void visitProperty(Visit& visit, Get get, Set set, InputRange range, const Name& name)
+{
+    float value = get();
+    const float before = value;
+    visit(value, range, name);
+    if (std::memcmp(&value, &before, sizeof value) != 0)
+        set(value);
+}
 
 // Every ranged input of the project, in the order building, envelope, air handling: visit(value, range,
 // name) with the value as the project holds it (float& or const float&). The air handling of the holiday
@@ -114,45 +179,140 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     visit(b.Kr_Roof(6), R::UValue, [&] { return names.joined({TextRoof, TextRoofWindowUValues}); });
     visit(b.Kr_Base(0), R::Area, [&] { return names.text(TextSlabArea); });
     visit(b.Kr_Base(2), R::UValue, [&] { return names.text(TextSlabUValue); });
+    for (int f = 0; f <= 3; ++f) {
+        const int facade = FacadeTexts[f];
+        visit(b.Kr_Window(f, 3), R::GlassShare, [&] { return names.joined({TextWindows, TextGlassShare, facade}); });
+    }
+    visit(b.Lv_InternalShade, R::WindowCurtains, [&] { return names.joined({TextWindows, TextCurtains}); });
+    visit(b.Kr_Roof(1), R::RoofHeaviness, [&] { return names.joined({TextRoof, TextRoofHeaviness}); });
+    visit(b.Kr_Roof(4), R::GlassShare, [&] { return names.joined({TextRoof, TextGlassShare}); });
+    visit(b.Kr_Roof(8), R::RoofCurtains, [&] { return names.joined({TextRoof, TextCurtains}); });
+    visit(project.kr.Kv_MarkReflektion, R::GroundReflection, [&] { return names.field(TextBuildingWindow, {TextReflection}); });
+
+    // The thermal bridges of the envelope (by area and by length), named by their number in the list.
+    constexpr bool writable = !std::is_const_v<Project>;
+    auto& um = project.envelope.Um;
+    auto bridge = [&names](int size, int i) {
+        return [&names, size, i] {
+            return names.field(TextThermalBridgesWindow, {size}) + QLatin1Char(' ') + QString::number(i);
+        };
+    };
+    for (int i = 1; i <= um.Area_Bridge_Nr(); ++i) {
+        visitProperty(visit, [&] { return um.Area_Bridge_Uvalue(i); },
+                      [&](float v) { if constexpr (writable) um.setArea_Bridge_Uvalue(i, v); }, R::BridgeValue,
+                      bridge(TextAreaBridgeValue, i));
+        visitProperty(visit, [&] { return um.Area_Bridge_Area(i); },
+                      [&](float v) { if constexpr (writable) um.setArea_Bridge_Area(i, v); }, R::BridgeSize,
+                      bridge(TextAreaBridgeSize, i));
+    }
+    for (int i = 1; i <= um.Length_Bridge_Nr(); ++i) {
+        visitProperty(visit, [&] { return um.Length_Bridge_Uvalue(i); },
+                      [&](float v) { if constexpr (writable) um.setLength_Bridge_Uvalue(i, v); }, R::BridgeValue,
+                      bridge(TextLengthBridgeValue, i));
+        visitProperty(visit, [&] { return um.Length_Bridge_Length(i); },
+                      [&](float v) { if constexpr (writable) um.setLength_Bridge_Length(i, v); }, R::BridgeSize,
+                      bridge(TextLengthBridgeSize, i));
+    }
 
     // The holiday runs the weekday's climate-control system unless it has one of its own.
     auto& h = project.hvac;
     const bool ownHoliday = project.kr.HVACDAY == 1;
     for (std::int16_t d = 1; d <= (ownHoliday ? 2 : 1); ++d) {
-        auto named = [&names, d, ownHoliday](std::initializer_list<int> parts) {
-            return [&names, d, ownHoliday, list = std::vector<int>(parts)] {
-                QString s;
-                for (int n : list)
-                    s += (s.isEmpty() ? QString() : QStringLiteral(", ")) + names.text(n);
+        auto namedIn = [&names, d, ownHoliday](int window, std::initializer_list<int> parts) {
+            return [&names, d, ownHoliday, window, list = std::vector<int>(parts)] {
+                QString s = names.text(window) + QStringLiteral(": ");
+                for (std::size_t i = 0; i < list.size(); ++i)
+                    s += (i == 0 ? QString() : QStringLiteral(", ")) + names.text(list[i]);
                 if (ownHoliday)
                     s += QStringLiteral(", ") + names.text(d == 1 ? TextWeekday : TextHoliday);
                 return s;
             };
         };
+        auto named = [&namedIn](std::initializer_list<int> parts) { return namedIn(TextUnitWindow, parts); };
         visit(h.Kr_Verkningsgrad(d), R::RecoveryEfficiency, named({TextRecoveryEfficiency}));
         visit(h.Kr_Fantal(d), R::FanPower, named({TextFanPower}));
         visit(h.Kr_SupplyAirFlow_Max(d), R::AirFlow, named({TextLargestFlow}));
         visit(h.Kr_SupplyAirFlow_Dim(d), R::AirFlow, named({TextDesignFlow}));
         visit(h.Kr_HygienFlow(d, 1), R::AirFlow, named({TextHygieneFlow, TextDay}));
         visit(h.Kr_HygienFlow(d, 2), R::AirFlow, named({TextHygieneFlow, TextNight}));
+        visit(h.Kr_MinFlow(d, 0), R::AirFlow, named({TextLowSpeedFlow}));
+        visit(h.Kr_DFlowBreak(d, 1), R::FlowBreakPoint, named({TextBreakPoint}));
+        visit(h.Kr_SupplyAirTemp_low(d), R::SupplyAirTemperature, named({TextSupplyTemperature, TextOutdoorBelow}));
+        visit(h.Kr_UteTempMin_inblås(d), R::SupplyAirTemperature, named({TextOutdoorBelow}));
+        visit(h.Kr_SupplyAirTemp_high(d), R::HighestSupplyAirTemperature,
+              named({TextSupplyTemperature, TextOutdoorAbove}));
+        visit(h.Kr_UteTempMax_inblås(d), R::SupplyAirTemperature, named({TextOutdoorAbove}));
+        visit(h.Kr_CoolFactor(d), R::CoolFactor, named({TextCoolFactor}));
+        visit(h.Kr_FreeCoolTemp(d), R::FreeCoolTemperature, named({TextFreeCoolTemperature}));
+        visit(h.Kr_SFP_ZeroFlow(d), R::FanPowerZeroFlow, named({TextFanPowerZeroFlow}));
+        visit(h.Kr_SFP_Exponent(d), R::FanPowerExponent, named({TextFanPowerExponent}));
+        visit(h.Kr_Sfp_HygDay(d), R::HygieneFanPower, named({TextFanPowerHygieneDay}));
+        visit(h.Kr_SFP_HygNight(d), R::HygieneFanPower, named({TextFanPowerHygieneNight}));
+        visit(h.Kr_CoolPowerLimit(d), R::CoolingPower, namedIn(TextClimateControlWindow, {TextCoolingPower}));
         for (int p = 1; p <= 2; ++p) {
             const int part = p == 1 ? TextDay : TextNight;
-            visit(h.Lv_MinTillatenTemp(d, p), R::SystemTemperature, named({TextLowestAllowed, part}));
-            visit(h.Lv_MaxTillatenTemp(d, p), R::SystemTemperature, named({TextHighestAllowed, part}));
-            visit(h.Lv_BörTemp(d, p), R::SystemTemperature, named({TextCoolingSetPoint, part}));
+            visit(h.Lv_MinTillatenTemp(d, p), R::SystemTemperature,
+                  namedIn(TextClimateControlWindow, {TextLowestAllowed, part}));
+            visit(h.Lv_MaxTillatenTemp(d, p), R::SystemTemperature,
+                  namedIn(TextClimateControlWindow, {TextHighestAllowed, part}));
+            visit(h.Lv_BörTemp(d, p), R::SystemTemperature,
+                  namedIn(TextClimateControlWindow, {TextCoolingSetPoint, part}));
         }
     }
 
+    // Window airing and active night cooling.
+    auto& airing = project.Fönsteröppningar;
+    visit(airing.TempLow, R::AiringTemperature, [&] { return names.field(TextAiringWindow, {TextAiringLow}); });
+    visit(airing.TempHigh, R::AiringTemperature, [&] { return names.field(TextAiringWindow, {TextAiringHigh}); });
+    for (int i = 0; i <= 3; ++i)
+        visit(airing.Öppningsgr(i % 2, i / 2), R::OpeningDegree, [&names, i] {
+            return names.field(TextAiringWindow, {TextOpeningDegree}) + QLatin1Char(' ') + QString::number(i + 1);
+        });
+    auto& night = project.AktivNattKyla;
+    const std::pair<decltype(&night.MaxTempUte), int> nightTemps[] = {
+        {&night.MaxTempUte, TextNightHighestOutdoor}, {&night.MinTempUte, TextNightLowestOutdoor},
+        {&night.IndoorTempStart, TextNightStart},     {&night.IndoorTempMin, TextNightStop},
+        {&night.MinInAirTemp, TextNightLowestSupply}, {&night.MaxInAirTemp, TextNightHighestSupply},
+    };
+    for (const auto& temperature : nightTemps) {
+        const int text = temperature.second;
+        visit(*temperature.first, R::NightCoolingTemperature,
+              [&names, text] { return names.field(TextNightCoolingWindow, {text}); });
+    }
+
+    // The hot water: what its window gives the run (the yearly energy, the design power, the day share)
+    // and the share of its heat that heats the building.
+    auto& use = project.QVV;
+    visitProperty(visit, [&] { return use.Ene(0); }, [&](float v) { if constexpr (writable) use.setEne(0, v); },
+                  R::HotWaterAmount, [&] { return names.field(TextHotWaterWindow, {TextHotWaterYearly}); });
+    visitProperty(visit, [&] { return use.Eff(0); }, [&](float v) { if constexpr (writable) use.setEff(0, v); },
+                  R::HotWaterAmount, [&] { return names.field(TextHotWaterWindow, {TextHotWaterPower}); });
+    visit(use.ford, R::HotWaterShare, [&] { return names.field(TextHotWaterWindow, {TextHotWaterDayShare}); });
+    visit(project.HotWater.HeatBalance, R::HotWaterShare,
+          [&] { return names.field(TextHotWaterWindow, {TextHotWaterHeatBalance}); });
+
+    // The heat production's units in use: the efficiency their window takes, named with the unit.
+    const auto& production = project.heatProduction;
+    for (int i = 1; i <= production.UnitNr; ++i)
+        if (const auto unit = production.Unit(i))
+            visit(unit->SEffi, R::UnitEfficiency, [&names, unit] {
+                return names.text(TextHeatProductionWindow) + QStringLiteral(": ") + unit->Name + QStringLiteral(", ")
+                       + names.text(TextUnitEfficiency);
+            });
+
     // The internal gains of the room types in use, of both day types (the run calculates both).
     auto& lv = project.lv;
-    visit(project.kr.Lv_PersonVärmeValue, R::PersonHeat, [&] { return names.text(TextPersonHeat); });
-    visit(lv.Ll_Max_rumstyper, R::RoomTypes, [&] { return names.text(TextRoomType); });
+    visit(project.kr.Lv_PersonVärmeValue, R::PersonHeat,
+          [&] { return names.field(TextInternalGainsWindow, {TextPersonHeat}); });
+    visit(lv.Ll_Max_rumstyper, R::RoomTypes, [&] { return names.field(TextInternalGainsWindow, {TextRoomType}); });
     const float rooms = lv.Ll_Max_rumstyper;
     const int N = std::isfinite(rooms) ? static_cast<int>(std::clamp(rooms, 0.0f, float(R::RoomTypes.max))) : 0;
     // The window names the day type where workdays and holidays have loads of their own.
     const bool twoDayTypes = project.kr.USERDAY != 0;
     for (int r = 1; r <= N; ++r) {
-        const QString room = [&] { return names.text(TextRoomType) + QLatin1Char(' ') + QString::number(r); }();
+        const QString room = [&] {
+            return names.field(TextInternalGainsWindow, {TextRoomType}) + QLatin1Char(' ') + QString::number(r);
+        }();
         visit(lv.Lv_diff_area(r), R::RoomShare, [&] { return room + QStringLiteral(", ") + names.text(TextRoomShare); });
         for (int d = 1; d <= 2; ++d)
             for (int p = 1; p <= 2; ++p)

@@ -39,10 +39,55 @@ inline constexpr InputRange UValue{0, 100};
 inline constexpr InputRange SolarFactor{0, 1};
 // The efficiency of the heat recovery, %.
 inline constexpr InputRange RecoveryEfficiency{0, 100};
-// The specific fan power, kW/(m³/s).
-inline constexpr InputRange FanPower{0, 100};
+// The specific fan power, kW/(m³/s), as the air-handling unit's window takes it.
+inline constexpr InputRange FanPower{0, 1000};
 // An air flow, l/s per m² of floor.
 inline constexpr InputRange AirFlow{0, 100};
+// The supply-air temperatures of the air-handling unit and the outdoor temperatures between which the
+// supply air follows them, °C (the window stores what it is given within these); -999 marks a unit
+// without cooling, whose highest supply-air temperature is then no limit.
+inline constexpr InputRange SupplyAirTemperature{-50, 50};
+inline constexpr InputRange HighestSupplyAirTemperature{-999, 50};
+// The break point of the flow change, as the unit's window stores it.
+inline constexpr InputRange FlowBreakPoint{-50, 100};
+// The annual cooling factor of the unit's cooling machine.
+inline constexpr InputRange CoolFactor{0, 1000};
+// The free-cooling temperature, °C.
+inline constexpr InputRange FreeCoolTemperature{-100, 100};
+// The fan-power curve: the lowest fan power in operation, and the change of the fan power (the
+// exponent).
+inline constexpr InputRange FanPowerZeroFlow{-1000, 1000};
+inline constexpr InputRange FanPowerExponent{-100, 100};
+// The fan power at the hygiene flows, kW/(m³/s); -999 marks one that follows the curve.
+inline constexpr InputRange HygieneFanPower{-999, 1000};
+// The cooling requirement of the climate-control system, W/m² (its window takes up to 1e7 kW for the
+// whole building).
+inline constexpr InputRange CoolingPower{0, 1e10};
+// The temperatures of window airing (°C) and its opening degrees (a share).
+inline constexpr InputRange AiringTemperature{-100, 100};
+inline constexpr InputRange OpeningDegree{0, 1};
+// The temperatures of active night cooling, °C.
+inline constexpr InputRange NightCoolingTemperature{-50, 50};
+// The reflection of the ground in front of the building, a share.
+inline constexpr InputRange GroundReflection{0, 1};
+// The weight class of the roof construction, a share between light and heavy.
+inline constexpr InputRange RoofHeaviness{0, 1};
+// A glass share of a window or a roof window, %; drawn curtains of the roof windows, %, and of the
+// windows, a share.
+inline constexpr InputRange GlassShare{0, 100};
+inline constexpr InputRange RoofCurtains{0, 100};
+inline constexpr InputRange WindowCurtains{0, 1};
+// A thermal bridge's heat-loss coefficient (per m², per metre or per bridge) and its area or length.
+inline constexpr InputRange BridgeValue{-1e4, 1e4};
+inline constexpr InputRange BridgeSize{0, 1e6};
+// The hot water: its yearly energy (kWh/m², or MWh for the whole building, which for the smallest
+// floor area is 1e12 kWh/m²) and design power (W/m²), the share of the day part and the share of its
+// heat that heats the building (%).
+inline constexpr InputRange HotWaterAmount{0, 1e12};
+inline constexpr InputRange HotWaterShare{0, 100};
+// The efficiency of a heat-production unit as its window takes it.
+inline constexpr InputRange UnitEfficiency{0, 100};
+
 // A room temperature of the climate-control system (lowest and highest allowed, the set point for
 // cooling), °C: the window takes any number of three digits.
 inline constexpr InputRange SystemTemperature{-999, 999};
@@ -79,8 +124,10 @@ struct InputOutsideRange {
 };
 
 // The first input of the project whose value lies outside its range or is no finite number, in the order
-// building, envelope, air handling, internal gains (of the room types in use); nothing when every input lies in its range. The air handling of the
-// holiday is checked when the holiday has a climate-control system of its own.
+// building, envelope (with its thermal bridges), air handling and climate control, window airing, active
+// night cooling, hot water, internal gains (of the room types in use); nothing when every input lies in
+// its range. Its name gives the window, then the field. The air handling of the holiday is checked when
+// the holiday has a climate-control system of its own.
 std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& project, const Texts& texts);
 
 // Sets every input of the project that lies outside its range to the nearer end of the range (a value

@@ -578,8 +578,36 @@ TEST_F(Reader, InternalGainsOutsideTheWindowsRangesAreBroughtIntoRangeAndNamed)
     ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 3) << shown[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000000"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000000"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T3066: T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
+}
+
+// What the other windows edit is held to their ranges at open the same way: one message names each
+// value with the one it now has.
+TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndNamed)
+{
+    model.hvac.Kr_CoolFactor(1) = std::numeric_limits<float>::infinity();
+    model.Fönsteröppningar.TempHigh = 1e30f;
+    model.QVV.setEne(0, std::numeric_limits<float>::quiet_NaN());
+    model.envelope.Um.setArea_Bridge_Nr(1);
+    model.envelope.Um.setArea_Bridge_Area(1, -5);
+    model.kr.Kv_MarkReflektion = 0.4f;
+    open(saved());
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.hvac.Kr_CoolFactor(1), 1000.0f);
+    EXPECT_EQ(model.Fönsteröppningar.TempHigh, 100.0f);
+    EXPECT_EQ(model.QVV.Ene(0), 0.0f);
+    EXPECT_EQ(model.envelope.Um.Area_Bridge_Area(1), 0.0f);
+    EXPECT_EQ(model.kr.Kv_MarkReflektion, 0.4f);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    const QStringList lines = shown[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 5) << shown[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("T4132: T4169 1: -5 -> 0"));
+    EXPECT_EQ(lines[2], QStringLiteral("T7987: T7977: Inf -> 1000"));
+    EXPECT_EQ(lines[3], QStringLiteral("T1159: T1150: 1E+30 -> 100"));
+    EXPECT_EQ(lines[4], QStringLiteral("T2775: T2791: NaN -> 0"));
 }
 
 // A version mark of the body that a damaged file gives as another number changes the version the body

@@ -37,8 +37,10 @@ std::vector<Variable> variables(ProjectModel& m)
             single(QStringLiteral("Kr_Wall(%1, %2)").arg(f).arg(kind), b.Kr_Wall(f, kind));
             single(QStringLiteral("Kr_Window(%1, %2)").arg(f).arg(kind), b.Kr_Window(f, kind));
         }
-    for (int i = 0; i <= 3; ++i)
+    for (int i = 0; i <= 8; ++i)
         single(QStringLiteral("Kr_Roof(%1)").arg(i), b.Kr_Roof(i));
+    single(QStringLiteral("Lv_InternalShade"), b.Lv_InternalShade);
+    single(QStringLiteral("Kv_MarkReflektion"), m.kr.Kv_MarkReflektion);
     for (int i = 0; i <= 4; ++i) {
         single(QStringLiteral("Kr_Base(%1)").arg(i), b.Kr_Base(i));
         single(QStringLiteral("Kr_Floor(%1)").arg(i), b.Kr_Floor(i));
@@ -61,6 +63,13 @@ std::vector<Variable> variables(ProjectModel& m)
     single(QStringLiteral("Kr_SupplyAirFlow_Dim(USERDAY_I)"), h.Kr_SupplyAirFlow_Dim(1));
     single(QStringLiteral("Kr_Fantal(USERDAY_I)"), h.Kr_Fantal(1));
     single(QStringLiteral("Kr_CoolFactor(USERDAY_I)"), h.Kr_CoolFactor(1));
+    single(QStringLiteral("Kr_FreeCoolTemp(USERDAY_I)"), h.Kr_FreeCoolTemp(1));
+    single(QStringLiteral("Kr_SFP_Exponent(USERDAY_I)"), h.Kr_SFP_Exponent(1));
+    single(QStringLiteral("Kr_CoolPowerLimit(USERDAY_I)"), h.Kr_CoolPowerLimit(1));
+    single(QStringLiteral("Fönsteröppningar.TempHigh"), m.Fönsteröppningar.TempHigh);
+    single(QStringLiteral("AktivNattKyla.MaxTempUte"), m.AktivNattKyla.MaxTempUte);
+    single(QStringLiteral("HotWater.HeatBalance"), m.HotWater.HeatBalance);
+    single(QStringLiteral("QVV.ford"), m.QVV.ford);
     integer(QStringLiteral("USERDAY"), m.kr.USERDAY);
     integer(QStringLiteral("HVACDAY"), m.kr.HVACDAY);
     return v;

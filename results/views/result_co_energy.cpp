@@ -49,6 +49,7 @@ ResultCoEnergy::ResultCoEnergy(ResultCoEnergyContext context, QWidget* parent)
 
 void ResultCoEnergy::Form_Load()
 {
+    panel_->translate();
     SetPrimenergySiff();
     DrawPrimEnergy();
     show();
@@ -87,5 +88,14 @@ void ResultCoEnergy::Graf_Click(int index)
 }
 
 void ResultCoEnergy::Cancel_Click() { close(); }
+
+void ResultCoEnergy::followLanguage()
+{
+    // The panel has followed the language already.
+    if (isVisible()) {
+        SetPrimenergySiff();
+        DrawPrimEnergy();
+    }
+}
 
 }  // namespace kr7

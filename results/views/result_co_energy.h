@@ -4,6 +4,8 @@
 // one of the three quantities. The window changes nothing but the chart choice of the settings.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -28,7 +30,7 @@ struct ResultCoEnergyContext {
     std::function<float()> totalArea;
 };
 
-class ResultCoEnergy : public QWidget {
+class ResultCoEnergy : public QWidget, public LanguageFollower {
 public:
     explicit ResultCoEnergy(ResultCoEnergyContext context, QWidget* parent = nullptr);
 
@@ -38,6 +40,8 @@ public:
     void DrawPrimEnergy();
     void Graf_Click(int index);
     void Cancel_Click();
+    // The panel's texts, the figures and the chart in the language now loaded.
+    void followLanguage() override;
 
     EnergySupplyPanel& panel() { return *panel_; }
     charts::BarChartView& ChartEP() { return *chart_; }

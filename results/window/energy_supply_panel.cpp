@@ -152,18 +152,23 @@ EnergySupplyPanel::EnergySupplyPanel(const Texts& texts, QWidget* parent) : QWid
     hideTaxa_->setInterval(5000);
     connect(hideTaxa_, &QTimer::timeout, describeTaxa_, &QWidget::hide);
 
-    SetFormLanguageTexts(*this, texts_);
     // "Taxeegenskaper" works once the program gives the panel its tariff window.
     editTaxa_->setEnabled(false);
-    editTaxa_->setToolTip(texts_.Strings(TariffLaterText));
-    for (int k = 0; k < 3; ++k)
-        graf_[std::size_t(k)]->setText(texts_.Strings(ChartTexts[k]) + QStringLiteral(" [") +
-                                       texts_.Strings(k == 2 ? CurrencyText : KWhText) + QLatin1Char(']'));
+    translate();
     for (int r = 0; r < Rows; ++r) {
         QLabel* total = blocks_[2].value[std::size_t(r)][3];
         total->setMouseTracking(true);
         total->installEventFilter(this);
     }
+}
+
+void EnergySupplyPanel::translate()
+{
+    SetFormLanguageTexts(*this, texts_);
+    editTaxa_->setToolTip(editTaxa_->isEnabled() ? QString() : texts_.Strings(TariffLaterText));
+    for (int k = 0; k < 3; ++k)
+        graf_[std::size_t(k)]->setText(texts_.Strings(ChartTexts[k]) + QStringLiteral(" [") +
+                                       texts_.Strings(k == 2 ? CurrencyText : KWhText) + QLatin1Char(']'));
 }
 
 bool EnergySupplyPanel::co2Shown() const { return co2_->isChecked(); }

@@ -4,6 +4,8 @@
 // that tells a district-heated unit's bill when the pointer rests on the unit's total cost.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include "output/charts/heat_production_chart.h"
 
 #include <QWidget>
@@ -23,12 +25,17 @@ namespace kr7 {
 class Primärenergi;
 class Texts;
 
-class EnergySupplyPanel : public QWidget {
+class EnergySupplyPanel : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     static constexpr int Rows = 25;  // unit rows of a block: every unit the model can hold
 
     EnergySupplyPanel(const Texts& texts, QWidget* parent = nullptr);
+
+    // Writes the panel's own texts in the language now loaded (its chart choices name a measure and its
+    // unit); the figures are the window's to fill again.
+    void translate();
+    void followLanguage() override { translate(); }
 
     // Shows the figures; the bought-fuel chart is offered only when the units share one measure, and a
     // chosen bought-fuel chart then becomes the fuel-cost chart.

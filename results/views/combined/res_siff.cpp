@@ -311,6 +311,12 @@ void ResSiff::set_rad(int rad, bool visible)
     ShowFigureRow(*this, rad, visible);
 }
 
+void ResSiff::followLanguage()
+{
+    if (isVisible())
+        sett();
+}
+
 void ResSiff::sett()
 {
     const ResultatClass* r = c_.result ? c_.result() : nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ui/day_night_total.h"
+#include "core/ui/form_translation.h"
 
 #include <QImage>
 #include <QString>
@@ -49,7 +50,7 @@ struct ResSiffContext {
     std::function<bool(const QImage&)> printImage;
 };
 
-class ResSiff : public QWidget, public DayNightTable {
+class ResSiff : public QWidget, public DayNightTable, public LanguageFollower {
     Q_OBJECT
 public:
     explicit ResSiff(ResSiffContext context, QWidget* parent = nullptr);
@@ -60,6 +61,8 @@ public:
     void Form_Activate();
     // The row titles, the rows the system has, the unit choice, then the figures.
     void sett();
+    // A language chosen while the window shows: its row names, units and headings are written again.
+    void followLanguage() override;
     void set_rad(int rad, bool visible);
     // The unit labels and every figure; nothing while the unit sort "Kr" is chosen.
     void dataval_Click();

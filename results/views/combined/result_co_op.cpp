@@ -363,6 +363,12 @@ void ResultCoOp::sett()
     dataval_Click();
 }
 
+void ResultCoOp::followLanguage()
+{
+    if (isVisible())
+        sett();
+}
+
 void ResultCoOp::DigOption_Click(int index)
 {
     nrOfDecimal_->setEnabled(index == 1);

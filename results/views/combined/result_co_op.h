@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ui/day_night_total.h"
+#include "core/ui/form_translation.h"
 
 #include <QWidget>
 
@@ -51,7 +52,7 @@ struct ResultCoOpContext {
     std::function<void(const QString&)> copyText;
 };
 
-class ResultCoOp : public QWidget, public DayNightTable {
+class ResultCoOp : public QWidget, public DayNightTable, public LanguageFollower {
 public:
     explicit ResultCoOp(ResultCoOpContext context, QWidget* parent = nullptr);
     ~ResultCoOp() override;
@@ -61,6 +62,9 @@ public:
     void Batch_Load();
     // Fills the whole table from the result set.
     void sett();
+    // A language chosen while the window shows (from its own options entry): its row names, units and
+    // headings are written again in it.
+    void followLanguage() override;
     void set_rad(int rad, bool visible);
     void dataval_Click();
     void DigOption_Click(int index);

@@ -1,0 +1,77 @@
+// The calculation the user starts (Results > Recalculate) on a type building refuses, by window and
+// field, a value that is no number, of an absurd size or just outside the range its window accepts,
+// and calculates nothing with it; a value at the end of the range calculates.
+#include "app/wiring_fixture.h"
+#include "model/project/project_model.h"
+
+#include <functional>
+#include <limits>
+
+namespace kr7 {
+namespace {
+
+struct InputRangeWiring : kr7::testing::WiredProgram {
+    InputRangeWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByName)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(ProjectModel&)> set;
+        QString named;  // the start of the message: window and field
+    };
+    const Case cases[] = {
+        {"heat recovery 100.5 %", [](ProjectModel& p) { p.hvac.Kr_Verkningsgrad(1) = 100.5f; },
+         QStringLiteral("Climate-control system: Efficiency of the heat recovery [%] is 100.5")},
+        {"annual cooling factor inf", [](ProjectModel& p) { p.hvac.Kr_CoolFactor(1) = inf; },
+         QStringLiteral("Climate-control system: Annual cooling factor is Inf")},
+        {"wall U-value 1e30", [](ProjectModel& p) { p.building.Kr_Wall(1, 2) = 1e30f; },
+         QStringLiteral("Facades, U-values, East facade is 1E+30")},
+        {"ground reflection NaN", [nan](ProjectModel& p) { p.kr.Kv_MarkReflektion = nan; },
+         QStringLiteral("The building: Reflection factor is NaN")},
+        {"window airing low temperature -100.5", [](ProjectModel& p) { p.Fönsteröppningar.TempLow = -100.5f; },
+         QStringLiteral("Window airing: Low temperature is -100.5")},
+        {"active night cooling outdoor 50.5", [](ProjectModel& p) { p.AktivNattKyla.MaxTempUte = 50.5f; },
+         QStringLiteral("Active night cooling parameters: Highest outdoor temperature at which active night cooling is used is 50.5")},
+        {"hot-water share of the heat 1e30", [](ProjectModel& p) { p.HotWater.HeatBalance = 1e30f; },
+         QStringLiteral("Domestic hot water: Share of the heat that heats the building is 1E+30")},
+        {"a heat-production unit's efficiency of 100.5 %", [](ProjectModel& p) { p.heatProduction.Unit(1)->SEffi = 100.5f; },
+         QStringLiteral("Heat production systems: %1, Efficiency is 100.5")},
+        {"person heat NaN", [nan](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = nan; },
+         QStringLiteral("Internal gains: Heat from one person [W] is NaN")},
+    };
+    choose("MNUFile_new1");
+    ASSERT_TRUE(app->incompleteReasons().isEmpty()) << app->incompleteReasons().join(u'|').toStdString();
+    const ProjectModel good = app->project();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(app->project());
+        // A unit is named as the heat-production window lists it.
+        const QString named = c.named.contains(QStringLiteral("%1")) ? c.named.arg(app->project().heatProduction.Unit(1)->Name)
+                                                                     : c.named;
+        prompt.clear();
+        choose("MNU_recalc");
+        ASSERT_EQ(app->incompleteReasons().size(), 1) << app->incompleteReasons().join(u'|').toStdString();
+        const QString reason = app->incompleteReasons().front();
+        EXPECT_TRUE(reason.startsWith(named)) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QStringLiteral(": , "))) << reason.toStdString();
+        EXPECT_TRUE(prompt.messages().contains(reason)) << prompt.messages().join(u'|').toStdString();
+        app->project() = good;
+    }
+    // The ends of the ranges calculate.
+    app->project().hvac.Kr_Verkningsgrad(1) = 100;
+    app->project().hvac.Kr_CoolFactor(1) = 1000;
+    app->project().kr.Kv_MarkReflektion = 1;
+    app->project().Fönsteröppningar.TempLow = -100;
+    app->project().AktivNattKyla.MaxTempUte = 50;
+    app->project().HotWater.HeatBalance = 100;
+    prompt.clear();
+    choose("MNU_recalc");
+    EXPECT_TRUE(app->incompleteReasons().isEmpty()) << app->incompleteReasons().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace kr7

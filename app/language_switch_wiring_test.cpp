@@ -1,0 +1,134 @@
+// Windows made in one language and shown again after the user chose another in the options window show
+// the chosen one, their menus and the texts they compose at run time too.
+#include "app/combined_run_host.h"
+#include "app/language_choice_fixture.h"
+#include "core/ui/test_window_texts.h"
+#include "app/windows/option_form.h"
+#include "results/views/combined/result_co_op.h"
+#include "results/views/result_co_energy.h"
+#include "results/views/result_view_windows.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace kr7 {
+namespace {
+
+class LanguageSwitchWiring : public testing::LanguageChoosingProgram {
+protected:
+    LanguageSwitchWiring() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The texts of a window, its menus' too, that do not come from the loaded language.
+    QStringList unbound(QWidget& w) { return testing::UnboundTexts(w, app->settings().Language()); }
+};
+
+TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    app->calculate();
+    ResultCoOp& w = app->combinedRun().window();
+    w.Batch_Load();
+    w.sett();
+    app->combinedRun().showResult();
+    ASSERT_TRUE(w.isVisible());
+    w.hide();
+    // Shown again after a switch, and open over a switch (the main window is hidden while it shows: the
+    // options window is opened from its own menu).
+    for (const bool open : {false, true})
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        SCOPED_TRACE(open ? "open over the switch" : "shown after the switch");
+        if (open) {
+            if (!w.isVisible()) {
+                w.Batch_Load();
+                w.sett();
+                app->combinedRun().showResult();
+            }
+            QAction* options = w.findChild<QAction*>(QStringLiteral("MNUOptions"));
+            ASSERT_NE(options, nullptr);
+            options->trigger();
+            OptionForm* form = app->optionForm();
+            ASSERT_NE(form, nullptr);
+            form->showPage(4);
+            for (QRadioButton* option : form->LanSelection)
+                if (option->text().compare(QString::fromLatin1(language), Qt::CaseInsensitive) == 0)
+                    option->click();
+            form->Cancel->click();
+            ASSERT_EQ(app->settings().DefinedLanguage().toLower(), QString::fromLatin1(language).toLower());
+        } else {
+            chooseLanguage(QString::fromLatin1(language));
+            w.Batch_Load();
+            w.sett();
+            app->combinedRun().showResult();
+        }
+        ASSERT_TRUE(w.isVisible());
+        QStringList left = unbound(w);
+        // The row names are the result set's quantity names (shown as data): in the chosen language too.
+        const testing::LanguageTextSet known(app->settings().Language());
+        for (QLabel* name : w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^besk_\\d+$"))))
+            if (!name->text().isEmpty() && !known.isBound(name->text()))
+                left << name->objectName() + QStringLiteral(": ") + name->text();
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("combined_result_after_switch_%1%2")
+                                       .arg(QString::fromLatin1(language).left(2), open ? QStringLiteral("_open") : QString()));
+        if (!open)
+            w.hide();
+    }
+    w.hide();
+}
+
+TEST_F(LanguageSwitchWiring, TheHeatProductionResultsFollowTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    app->resultViewWindows().openHeatProduction();
+    ResultCoEnergy& w = app->resultViewWindows().heatProduction();
+    ASSERT_TRUE(w.isVisible());
+    w.close();
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        app->resultViewWindows().openHeatProduction();
+        ASSERT_TRUE(w.isVisible());
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("heat_production_after_switch_%1").arg(QString::fromLatin1(language).left(2)));
+        // Open over a switch, it shows the new language at once.
+        const char* other = QString::fromLatin1(language) == QLatin1String("English") ? "Svenska" : "English";
+        chooseLanguage(QString::fromLatin1(other));
+        const QStringList afterSwitch = unbound(w);
+        EXPECT_TRUE(afterSwitch.isEmpty()) << "open over the switch\n" << afterSwitch.join(u'\n').toStdString();
+        chooseLanguage(QString::fromLatin1(language));
+        w.close();
+    }
+}
+
+// The results window's energy-supply panel names its chart choices with their units in the language.
+TEST_F(LanguageSwitchWiring, TheResultsWindowsEnergySupplyPanelFollowsTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    EnergySupplyPanel* panel = app->resultsWindow().energySupply();
+    ASSERT_NE(panel, nullptr);
+    auto* produced = panel->findChild<QAbstractButton*>(QStringLiteral("Graf_1"));
+    ASSERT_NE(produced, nullptr);
+    EXPECT_EQ(produced->text(), QStringLiteral("Producerad värme [kWh]"));
+    chooseLanguage(QStringLiteral("English"));
+    const testing::LanguageTextSet english(app->settings().Language());
+    for (int k = 1; k <= 3; ++k) {
+        auto* choice = panel->findChild<QAbstractButton*>(QStringLiteral("Graf_%1").arg(k));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(english.isBound(choice->text())) << choice->text().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
