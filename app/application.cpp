@@ -403,8 +403,14 @@ bool Application::start()
         const QString question = swedish
             ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dem till standard?")
             : QStringLiteral("Do you want to delete the settings of the program and return to the defaults?");
-        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("KR7")) == Answer::Yes)
+        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("KR7")) == Answer::Yes) {
             settingsCommand = QStringLiteral("RESET");
+            // The earlier editions' traces go with the settings.
+            if (const std::unique_ptr<Registry> reg = environment_->openRegistry()) {
+                KR7_Enviroment versions(*reg, *prompt_);
+                ForgetInstalledVersions(versions);
+            }
+        }
     } else if (!command.isEmpty()) {
         startFile = QString(command).remove(QLatin1Char('"')).trimmed();
         settingsCommand = startFile;
@@ -429,6 +435,8 @@ bool Application::start()
         return false;
     }
 
+    if (setup_.startSequence)
+        openStartForm();
     makeProgramObjects();
     if (setup_.registerFileType)
         registerFileType();
@@ -462,7 +470,9 @@ void Application::makeProgramObjects()
     locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
     // A run without windows of its own to wait on leaves a missing data file unlocated instead of
     // waiting on the file window.
-    if (!setup_.interactive)
+    if (setup_.fileWindow)
+        locator_->showWindow = setup_.fileWindow;
+    else if (!setup_.interactive)
         locator_->showWindow = [](StartSelectFile&) {};
     // The heat-plant library, then the project's heat-production model, which takes its standard unit
     // from it; the library file is read once the description files are there: in the start sequence

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,7 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class StartSelectFile;
 class OpenerStacking;
 class ConstructionWindows;
 class GeometryWindows;
@@ -165,6 +167,9 @@ struct StartSetup {
     QString command;
     // The windows the start-up waits on; null: the program's own dialogs.
     StartupWindows* windows = nullptr;
+    // How the window that asks for a missing data file is answered; empty: shown modally in an
+    // interactive run, left unanswered (the file stays missing) otherwise.
+    std::function<void(StartSelectFile&)> fileWindow;
     // Where the registry copy lives: empty for the user's registry, else a folder of its own.
     QString registryFolder;
     // False: a run without start-up windows: a first start takes the program folder as it is, and a
@@ -497,6 +502,9 @@ public:
 private:
     // The start sequence (setup_.startSequence); false when the program is to end.
     bool runStartSequence(const QString& startFile);
+    // The start form, made (and shown when the run has windows) before the program's data is read, so
+    // that it tells what is being read.
+    void openStartForm();
     // The module defaults, the description libraries and a new project with the general defaults.
     // False when the user chose to end the program.
     bool initProgram();

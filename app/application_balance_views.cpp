@@ -130,7 +130,9 @@ void Application::installBalanceViews()
         return tables->caseBalance.distribution;
     };
     balanceViews_ = std::make_unique<BalanceViews>(BalanceViewsContext{
-        std::move(temp), std::move(heat), std::move(curves), std::move(distribution), mainWindow_.get()});
+        std::move(temp), std::move(heat), std::move(curves), std::move(distribution), mainWindow_.get(),
+        [this](std::int16_t mode, QWidget& window) { module_->PlaceForm(mode, window); },
+        [this](QWidget* window) { module_->SetCurrentForm(window); }});
 }
 
 }  // namespace kr7

@@ -45,7 +45,8 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-// An installation of its own: the program folder with a data folder holding the shipped language files.
+// An installation of its own: the program folder with a data folder holding the shipped language files,
+// heat-plant library and climate references.
 struct Installation : ::testing::Test {
     QTemporaryDir root;
     QString program = root.path();
@@ -64,6 +65,11 @@ struct Installation : ::testing::Test {
         QDir().mkpath(QDir(data).filePath(QStringLiteral("HeatPlants")));
         for (const QString& name : plants.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(plants.filePath(name), QDir(data).filePath(QStringLiteral("HeatPlants/") + name)));
+        // So do the climate references; without them an interactive start asks the user to find them.
+        const QDir references(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/InfoFiles")));
+        QDir().mkpath(QDir(data).filePath(QStringLiteral("Climate/InfoFiles")));
+        for (const QString& name : references.entryList({QStringLiteral("*.KRI")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(references.filePath(name), QDir(data).filePath(QStringLiteral("Climate/InfoFiles/") + name)));
     }
     // The user's settings folder (in the test's own home) holds the settings file.
     static QString config() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
@@ -272,20 +278,37 @@ TEST_F(Installation, ResetOnTheCommandLineIsAskedAndThenStartsAfresh)
         first.settings().Grunden_Width = 15000;
         first.settings().SaveIniFile(prompt);
     }
+    // An earlier edition's settings key, and a shell-cache value naming its program among other values.
+    const QString oldKey = QStringLiteral("Software\\Tallbacken Data AB\\KR7_2010");
+    const QString cache = QStringLiteral("Software\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell\\MuiCache");
+    const QString oldProgram = QStringLiteral("C:\\Program Files\\KR7 2010\\KR7_2010.EXE");
+    {
+        Registry reg(registry);
+        reg.SetRegString(RegRoot::CurrentUser, oldKey, QStringLiteral("FirstDate"), QStringLiteral("2010/03/04"));
+        reg.SetRegString(RegRoot::CurrentUser, cache, oldProgram, QStringLiteral("KR7_2010.EXE"));
+        reg.SetRegString(RegRoot::CurrentUser, cache, QStringLiteral("other.exe"), QStringLiteral("Other"));
+    }
     StartSetup setup = StartSetup::quiet(registry);
     setup.command = QStringLiteral("Reset");
     {
-        // Declined: the settings stay.
+        // Declined: the settings and the earlier edition's traces stay.
         prompt.answer(Answer::No);
         Application app(program, &prompt, setup);
         ASSERT_TRUE(app.start());
         EXPECT_EQ(app.settings().Grunden_Width, 15000);
+        EXPECT_TRUE(Registry(registry).keyExists(RegRoot::CurrentUser, oldKey));
     }
     prompt.answer(Answer::Yes);
     Application app(program, &prompt, setup);
     ASSERT_TRUE(app.start());
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_EQ(app.settings().Grunden_Width, 10000);
+    // Agreed: the earlier edition's key is gone, its shared value now names the 2012 edition, and the
+    // other program's value stays.
+    Registry reg(registry);
+    EXPECT_FALSE(reg.keyExists(RegRoot::CurrentUser, oldKey));
+    EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, cache, oldProgram), std::optional<QString>(QStringLiteral("KR7_2012.EXE")));
+    EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, cache, QStringLiteral("other.exe")), std::optional<QString>(QStringLiteral("Other")));
 }
 
 TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)

@@ -193,6 +193,7 @@ TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeave
     choose("MNUEnergyDistribution");
     EnergyDistribution& w = app->balanceViews().energyDistribution();
     ASSERT_TRUE(w.isVisible());
+    kr7::testing::ExpectPlacedInTheScreenArea(app->uiState(), w);
     EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
     // The walls' share of the workdays' losses is the run's.
     const ResultatClass& r = app->resultSets().CalcResult;

@@ -225,7 +225,7 @@ ResSiff& CombinedRunHost::netDemand()
 {
     if (!netDemand_) {
         Application& a = app_;
-        ResSiffContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        ResSiffContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
         c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
         c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
@@ -234,6 +234,8 @@ ResSiff& CombinedRunHost::netDemand()
         c.totalArea = [&a] { return a.project_->building.Kr_Totalyta; };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
         c.combinedRunShown = [this] { return CombinedRunShown; };
+        c.PlaceForm = [&a](std::int16_t mode, QWidget& window) { a.module_->PlaceForm(mode, window); };
+        c.SetCurrentForm = [&a](QWidget* window) { a.module_->SetCurrentForm(window); };
         c.copyText = [](const QString& text) {
             QClipboard* clipboard = QApplication::clipboard();
             clipboard->clear();

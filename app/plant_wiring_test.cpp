@@ -196,6 +196,7 @@ TEST_F(PlantWiring, TheLauncherOpensTheNetDemandFiguresOfTheLastCalculation)
     button->click();
     ResSiff& w = app->combinedRun().netDemand();
     ASSERT_TRUE(w.isVisible());
+    kr7::testing::ExpectPlacedInTheScreenArea(app->uiState(), w);
     // The building's net heating demand for the whole building, in MWh a year, cut as the table cuts it.
     const ResultatClass& r = app->resultSets().CalcResult;
     const double area = app->project().building.Kr_Totalyta;

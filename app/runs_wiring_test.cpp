@@ -102,6 +102,28 @@ protected:
     }
 };
 
+TEST_F(RunsWiring, OnAFreshInstallationTheProposedWorkbookIsCreatedInTheProjectsFolderAndRuns)
+{
+    // A first start has not made the projects folder yet.
+    const QString projects = app->settings().Adress().Project()->Dir;
+    ASSERT_FALSE(projects.isEmpty());
+    QDir(projects).removeRecursively();
+    Multiruns& w = open();
+    const QString path = control<QLineEdit>(w, "Text1")->text();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(projects).absoluteFilePath());
+    control<QPushButton>(w, "Command1")->click();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const std::optional<office::Workbook> ran = office::ReadXlsx(path);
+    ASSERT_TRUE(ran.has_value());
+    ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
+    EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
+    w.reject();
+}
+
 TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersSheet)
 {
     // The user's own workbook with a sheet of its own and a default-named one.

@@ -160,9 +160,13 @@ TEST_F(SheetHeaderWiring, ThePreviewShowsTheVisibleFieldsWithTheirValues)
 TEST_F(SheetHeaderWiring, TheProjectHeaderOpensTheEditorModally)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    // The project header lets pending events run while it places itself: wait until it is up.
+    std::function<void()> poll = [&] {
         auto* header = qobject_cast<set_id*>(QApplication::activeModalWidget());
-        ASSERT_NE(header, nullptr);
+        if (!header) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
         auto* button = header->findChild<QPushButton*>(QStringLiteral("BlanketHeader"));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isEnabled());
@@ -175,7 +179,8 @@ TEST_F(SheetHeaderWiring, TheProjectHeaderOpensTheEditorModally)
             QTimer::singleShot(0, header, [header] { header->reject(); });
         });
         button->click();
-    });
+    };
+    QTimer::singleShot(0, poll);
     choose("MNUFile_id0");
     EXPECT_TRUE(seen);
 }

@@ -32,6 +32,17 @@ inline void RemoveSettingsFile()
                       .filePath(QStringLiteral("KR7.INI")));
 }
 
+// A window placed in the middle of the screen area the start-up recorded (at its corner when larger),
+// and made the window the Edit menu works on.
+inline void ExpectPlacedInTheScreenArea(const UiState& ui, const QWidget& w)
+{
+    const double areaWidth = ui.ScreenAreaWidth / 15.0, areaHeight = ui.ScreenAreaHeight / 15.0;
+    const QRect frame = w.frameGeometry();
+    EXPECT_EQ(frame.x(), areaWidth < w.width() ? 0 : int((areaWidth - w.width()) / 2));
+    EXPECT_EQ(frame.y(), areaHeight < w.height() ? 0 : int((areaHeight - w.height()) / 2));
+    EXPECT_EQ(ui.CurrentForm, &w);
+}
+
 class WiredProgram : public ::testing::Test {
 protected:
     // The data folders every wired test needs: the language texts, the people descriptions and the

@@ -86,14 +86,21 @@ void Application::removeRunMarker()
         RemoveRunMarker(fileCtx_->dataFolder);
 }
 
-bool Application::runStartSequence(const QString& startFile)
+void Application::openStartForm()
 {
-    const Texts& texts = settings_->Language();
-    present_ = std::make_unique<Present>(texts);
+    if (present_)
+        return;
+    present_ = std::make_unique<Present>(settings_->Language());
     if (setup_.interactive) {
         present_->show();
         present_->TimerBase->start();
     }
+}
+
+bool Application::runStartSequence(const QString& startFile)
+{
+    const Texts& texts = settings_->Language();
+    openStartForm();
     // The start entries of the editions before this one, which the system kept under their file names.
     present_->deleteOldStarts = [this] {
         const std::unique_ptr<Registry> reg = openRegistry();
@@ -212,24 +219,51 @@ bool Application::initProgram()
 void Application::loadReferenceClimates()
 {
     // The three reference climates that the climate-data windows list: the Ashrae design climates, the
-    // energy climates and the average years. A missing library leaves its list empty; a damaged one is
-    // told, keeps the places read before the fault, and the start goes on.
+    // energy climates and the average years. A library is found through the data-file locator, which
+    // asks the user to find a missing one; one not found leaves its list empty, a damaged one is told,
+    // keeps the places read before the fault, and the start goes on.
     auto* library = dynamic_cast<ClimateLibClass*>(settings_->Climate().get());
     if (!library)
         return;
+    const Texts& texts = settings_->Language();
     Adress& table = settings_->Adress();
-    const std::pair<AdressSpecPtr, std::int16_t (ClimateLibClass::*)(AdressSpec&, const std::function<void()>&)> loads[] = {
-        {table.Ashrae(), &ClimateLibClass::LoadAshraeFromFile},
-        {table.Energy(), &ClimateLibClass::LoadEnergyFromFile},
-        {table.AverageYear(), &ClimateLibClass::LoadAverageYearFromFile},
+    using Loader = std::int16_t (ClimateLibClass::*)(AdressSpec&, const std::function<void()>&);
+    struct Library {
+        AdressSpecPtr entry;
+        const char* kind;
+        const char* defaultName;
+        int description;
+        Loader load;
     };
-    for (const auto& [entry, load] : loads) {
-        if (!entry)
+    const Library libraries[] = {
+        {table.Ashrae(), "Ashrae", "Ashrae_SW.KRI", 1438, &ClimateLibClass::LoadAshraeFromFile},
+        {table.Energy(), "Energy", "Energy_SW.KRI", 1429, &ClimateLibClass::LoadEnergyFromFile},
+        {table.AverageYear(), "AverageYear", "AverageYear_SW.KRI", 1438, &ClimateLibClass::LoadAverageYearFromFile},
+    };
+    // While nothing else runs, the start form says that the climate references are being read.
+    const auto progress = [this, &texts] {
+        if (present_ && state_.runState.value() == ProgramRunState::Idle)
+            present_->showProgress(texts.Strings(1438));
+    };
+    for (const Library& l : libraries) {
+        if (!l.entry)
             continue;
+        if (l.entry->FileName.isEmpty())
+            l.entry->FileName = QString::fromLatin1(l.defaultName);
+        std::unique_ptr<QFile> file;
+        QString what = texts.Strings(l.description);
+        if (locator_->OpenFileAtNear(file, QString::fromLatin1(l.kind), QStringLiteral("INPUT"), what) != 1 || !file)
+            continue;
+        file->close();
+        // The reader takes the file the locator found, wherever the user found it.
+        const QFileInfo found(locator_->locatedPath());
+        AdressSpec located;
+        located.Dir = found.absolutePath();
+        located.FileName = found.fileName();
         try {
-            (library->*load)(*entry, {});
+            (library->*l.load)(located, progress);
         } catch (const RuntimeError& e) {
-            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, settings_->Language().Strings(1444));
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, texts.Strings(1444));
         }
     }
 }

@@ -7,8 +7,10 @@
 #include "core/settings/registry.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/data_folders.h"
+#include "model/climate/climate_lib.h"
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/library/description_libraries.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -363,3 +367,41 @@ TEST_F(StartSequence, TheUsersOwnMaterialLibraryIsReadInPlaceOfTheInstalledOne)
 }
 
 }  // namespace
+
+// A reference-climate library that is not where the folder table says is asked for with the file-choice
+// window, which tells what it looks for; the start form meanwhile says that the climate references are
+// being read. The file the user picks elsewhere is read, and the table learns its folder.
+TEST_F(StartSequence, AMissingClimateReferenceIsAskedForWhileTheStartFormTellsWhatIsRead)
+{
+    const QString infoFiles = QDir(data).filePath(QStringLiteral("Climate/InfoFiles"));
+    const QString elsewhere = QDir(root.path()).filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::rename(QDir(infoFiles).filePath(QStringLiteral("Energy_SW.KRI")),
+                              QDir(elsewhere).filePath(QStringLiteral("Energy_SW.KRI"))));
+    StartSetup s = setup();
+    QStringList asked;
+    QString progress;
+    s.fileWindow = [&](StartSelectFile& w) {
+        asked << w.FileNameT->text() + QLatin1Char('|') + w.Descript->text();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Present"))
+                if (auto* label = top->findChild<QLabel*>(QStringLiteral("VadSker")))
+                    progress = label->text();
+        w.DirPath->setText(elsewhere);
+        w.Ok->click();
+    };
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(asked.first().startsWith(QStringLiteral("Energy_SW.KRI|"))) << asked.first().toStdString();
+    EXPECT_TRUE(asked.first().endsWith(texts.Strings(1429))) << asked.first().toStdString();
+    // The Ashrae library, read just before, is what the start form tells of.
+    EXPECT_EQ(progress, texts.Strings(1438));
+    auto* library = dynamic_cast<ClimateLibClass*>(app.settings().Climate().get());
+    ASSERT_NE(library, nullptr);
+    EXPECT_GT(library->AshraeNr(), 0);
+    EXPECT_GT(library->EnergyNr(), 0);
+    EXPECT_GT(library->AverageYearNr(), 0);
+    EXPECT_EQ(QDir::cleanPath(app.settings().Adress().Energy()->Dir), QDir::cleanPath(elsewhere));
+}

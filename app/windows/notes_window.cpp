@@ -1,4 +1,5 @@
 #include "app/windows/notes_window.h"
+#include "core/ui/main_module.h"
 #include "core/files/system_helpers.h"
 
 #include "core/base/prompt.h"
@@ -34,6 +35,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 namespace kr7 {
@@ -393,11 +395,12 @@ void Notes::MNUPrint_Click()
     doc->setTextWidth(widthPx * 96.0 / dpi);
     const double usedPx = std::min(heightPx, doc->size().height() * dpi / 96.0);
     QImage page(int(widthPx), std::max(1, int(usedPx)), QImage::Format_RGB32);
+    page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    page.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        painter.scale(dpi / 96.0, dpi / 96.0);
-        doc->drawContents(&painter, QRectF(0, 0, widthPx * 96.0 / dpi, usedPx * 96.0 / dpi));
+        PrintRichText(*TextBox, painter, 0, 0, std::int32_t(PrintWidth), std::int32_t(std::lround(usedPx / dpi * 1440.0)));
     }
     c_.printSheet(page, PrintWidth / TwipsPerCm, usedPx / dpi * 1440.0 / TwipsPerCm, c_.texts.Strings(NotesCaptionText));
 }

@@ -62,6 +62,10 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
         window.setSheetHeaderEditor([&app] { app.openSheetHeader(true); });
+        // Centred over the main window, and the window the Edit menu works on while it is open.
+        window.adjustSize();
+        app.mainModule().PlaceForm(1, window);
+        app.mainModule().SetCurrentForm(&window);
         window.exec();
     });
     // The run backups: the restore window of earlier runs and the undo entry (shown while an older

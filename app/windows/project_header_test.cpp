@@ -25,6 +25,8 @@
 
 #include <functional>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -45,13 +47,18 @@ struct ProjectHeader : kr7::testing::WiredProgram {
     void openAnd(std::function<void(QWidget&)> act)
     {
         bool seen = false;
-        QTimer::singleShot(0, qApp, [&] {
+        // The window lets pending events run while it places itself: wait until it is up.
+        std::function<void()> poll = [&] {
             QWidget* w = QApplication::activeModalWidget();
-            ASSERT_NE(w, nullptr);
+            if (!w) {
+                QTimer::singleShot(10, qApp, poll);
+                return;
+            }
             ASSERT_EQ(w->objectName(), QStringLiteral("set_id"));
             seen = true;
             act(*w);
-        });
+        };
+        QTimer::singleShot(0, qApp, poll);
         menuItem(app->mainWindow(), QStringLiteral("MNUFile_id0"))->trigger();
         EXPECT_TRUE(seen);
     }
@@ -65,6 +72,18 @@ struct ProjectHeader : kr7::testing::WiredProgram {
 };
 
 }  // namespace
+
+TEST_F(ProjectHeader, OpensCentredOverTheMainWindowAsTheEditMenusWindow)
+{
+    const QRect main = app->mainWindow().geometry();
+    openAnd([&](QWidget& w) {
+        const QRect frame = w.frameGeometry();
+        EXPECT_LE(std::abs(frame.center().x() - main.center().x()), 1) << frame.x() << " " << main.x();
+        EXPECT_LE(std::abs(frame.center().y() - main.center().y()), 1) << frame.y() << " " << main.y();
+        EXPECT_EQ(app->uiState().CurrentForm, &w);
+        child<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    });
+}
 
 TEST_F(ProjectHeader, OkStoresTheTextsAndMarksCancelAndCloseLeaveTheProject)
 {

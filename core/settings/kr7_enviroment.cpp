@@ -262,6 +262,12 @@ bool KR7_Enviroment::ProgramVersionDelete(int index, int keep)
     return result;
 }
 
+void ForgetInstalledVersions(KR7_Enviroment& environment)
+{
+    for (int version = 1; version <= 5; ++version)
+        environment.ProgramVersionDelete(version, 3);
+}
+
 bool KR7_Enviroment::Tallbacken_Delete()
 {
     return DeleteAKeyAndSUBKeys(RegRoot::CurrentUser, QStringLiteral("Software\\Tallbacken Data AB"));

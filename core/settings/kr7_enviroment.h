@@ -101,6 +101,10 @@ private:
     QString listing_;
 };
 
+// The reset of the program's installation: the traces of every known version are removed, and the
+// values the versions share with other programs are turned to the 2012 version.
+void ForgetInstalledVersions(KR7_Enviroment& environment);
+
 // The file association of the desktop: a MIME type for .kr7 project files and a desktop entry that opens
 // them with the program, in the user's own data folder (never system-wide).
 class XdgAssociation {

@@ -177,6 +177,7 @@ DynamicValue ProgramSettings::NewSets(const QString& folder)
     AutoView = -1;
     CheckChange = -1;
     ColorMeny = -1;
+    projectFileMemoryNrMax_ = 5;
     ProjectFileMemoryNrAct = 0;
     Raster = -1;
     SelHoleCoke = 0;

@@ -136,8 +136,13 @@ TEST_F(SettingsObject, NewSetsLeavesLocaleFirstDateAndFavouritesAlone)
     s.Grunden_Width = 1234;
     s.setLimitValue(1, 1, 5.0f);
     s.setLineColor(1, 1, 42);
+    s.setProjectFileMemoryNrMax(12);
+    s.ProjectFileMemoryNrAct = 9;
     const QString decimal = s.SDECIMAL;
     s.NewSets(dir.path());
+    // The recent-project list starts again at its standard size, empty.
+    EXPECT_EQ(s.ProjectFileMemoryNrMax(), 5);
+    EXPECT_EQ(s.ProjectFileMemoryNrAct, 0);
     EXPECT_EQ(s.FirstDate, QStringLiteral("2010/01/02"));
     EXPECT_EQ(s.TotalAnalys_Fav_Name(0), QStringLiteral("Mine"));
     EXPECT_EQ(s.SDECIMAL, decimal);

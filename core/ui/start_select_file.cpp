@@ -174,8 +174,7 @@ void StartSelectFile::Reset_Click()
         return;
     if (const std::unique_ptr<Registry> reg = settings_.environment().openRegistry()) {
         KR7_Enviroment environment(*reg, prompt_);
-        for (int version = 1; version <= 5; ++version)
-            environment.ProgramVersionDelete(version, 3);
+        ForgetInstalledVersions(environment);
         reg->DeleteRegKey(RegRoot::CurrentUser, Registry::programKey());
     }
     removeSettingsFiles();

@@ -12,6 +12,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,18 @@ bool editText(QWidget* focused, std::int16_t action)
     return true;
 }
 
+// A window placed before it is first shown: the size it is about to get, so that it is placed by the
+// size it will have (its layout's minimum, or its size hint when nothing sized it).
+void settleSize(QWidget& frame)
+{
+    if (frame.isVisible())
+        return;
+    if (QLayout* layout = frame.layout())
+        layout->activate();
+    if (!frame.testAttribute(Qt::WA_Resized))
+        frame.adjustSize();
+}
+
 }  // namespace
 
 QAction* menuItem(QWidget& mainWindow, const QString& name)
@@ -144,6 +157,7 @@ void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std
 void MainModule::PlaceForm(std::int16_t mode, QWidget& window)
 {
     QWidget& frame = frameOf(window);
+    settleSize(frame);
     if (mode == 1 && main) {
         const QWidget& m = main->widget();
         if (&frame != &window || !window.isWindow()) {

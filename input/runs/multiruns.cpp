@@ -11,6 +11,7 @@
 #include "output/office/workbook.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -134,6 +135,8 @@ bool Multiruns::Command1_Click()
         book.addSheet(multirun::OutputTotalSheet);
         book.addSheet(multirun::OutputDaySheet);
         WriteCells(book.addSheet(multirun::OutputNightSheet), header);
+        // The proposed place is the projects folder, which a fresh installation has not made yet.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         written = office::WriteXlsx(book, path, &error);
     } else {
         const std::optional<QStringList> names = office::SheetNames(path, &error);

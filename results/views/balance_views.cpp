@@ -77,6 +77,11 @@ void BalanceViews::openEnergyDistribution()
         return;
     }
     w.Form_Load();
+    // In the middle of the screen, at the size the load gave it; the Edit menu copies from it.
+    if (c_.PlaceForm)
+        c_.PlaceForm(0, w);
+    if (c_.SetCurrentForm)
+        c_.SetCurrentForm(&w);
     w.show();
 }
 

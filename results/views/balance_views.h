@@ -7,6 +7,8 @@
 #include "results/views/heat_distribution_window.h"
 #include "results/views/temp_balance_window.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kr7 {
@@ -19,6 +21,10 @@ struct BalanceViewsContext {
     HeatCurvesWindowContext heatCurves;
     EnergyDistributionWindowContext energyDistribution;
     QWidget* mainWindow = nullptr;
+    // Centres a window in the screen area (mode 0) or over the main window (1), and makes a window the
+    // one the Edit menu works on.
+    std::function<void(std::int16_t, QWidget&)> PlaceForm;
+    std::function<void(QWidget*)> SetCurrentForm;
 };
 
 class BalanceViews {

@@ -283,6 +283,8 @@ QString ResSiff::shown(const QString& name) const
 void ResSiff::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    if (c_.PlaceForm)
+        c_.PlaceForm(0, *this);
     show();
     sett();
 }
@@ -296,6 +298,8 @@ void ResSiff::showEvent(QShowEvent* event)
 void ResSiff::Form_Activate()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    if (c_.SetCurrentForm)
+        c_.SetCurrentForm(this);
     const bool combined = c_.combinedRunShown && c_.combinedRunShown();
     setWindowTitle(c_.texts.Strings(combined ? RsCombinedCaption : RsCaption));
     const QColor ground = combined ? QColor(255, 255, 0) : QColor(192, 192, 192);

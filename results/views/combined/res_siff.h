@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -48,6 +49,9 @@ struct ResSiffContext {
     // The results page on paper; the window's picture on a page (false when it could not be printed).
     std::function<void()> printResults;
     std::function<bool(const QImage&)> printImage;
+    // Centres a window in the screen area (mode 0), and makes a window the one the Edit menu works on.
+    std::function<void(std::int16_t, QWidget&)> PlaceForm;
+    std::function<void(QWidget*)> SetCurrentForm;
 };
 
 class ResSiff : public QWidget, public DayNightTable, public LanguageFollower {

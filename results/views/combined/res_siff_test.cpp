@@ -45,7 +45,7 @@ struct NetDemand : ::testing::TestWithParam<const char*> {
     }
     ResSiff& open()
     {
-        ResSiffContext c{prompt, language.texts(), settings, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        ResSiffContext c{prompt, language.texts(), settings, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [this] { return &result; };
         c.projectFile = [] { return QStringLiteral("kontor.kr7"); };
         c.changeStamp = [] { return 260504100000.0; };
