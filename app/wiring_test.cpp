@@ -619,24 +619,27 @@ TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
 
             // Horizon files are looked for with the climate files, and a file loaded takes the climate
             // folder along.
-            QTemporaryDir files;
+            QTemporaryDir files, climateFolder;
             const AdressSpecPtr climate = app->settings().Adress().Climate();
             ASSERT_NE(climate, nullptr);
             climate->Update = 1;
-            climate->Dir = QStringLiteral("/klimat");
+            // A climate folder that exists: a file window told of a folder that is gone starts in the
+            // projects folder instead.
+            const QString climateDir = climateFolder.path();
+            climate->Dir = climateDir;
             const QString file = QDir(files.path()).filePath(QStringLiteral("horisont.txt"));
             prompt.clear();
             prompt.file(file);
             button("Save")->click();
             ASSERT_TRUE(QFile::exists(file));
-            EXPECT_EQ(climate->Dir, QStringLiteral("/klimat"));
+            EXPECT_EQ(climate->Dir, climateDir);
             prompt.answer(Answer::Yes).file(file);
             button("Load")->click();
             QStringList folders;
             for (const auto& shown : prompt.shown())
                 if (!shown.folder.isEmpty())
                     folders << shown.folder;
-            EXPECT_EQ(folders, QStringList({QStringLiteral("/klimat"), QStringLiteral("/klimat")}));
+            EXPECT_EQ(folders, QStringList({climateDir, climateDir}));
             EXPECT_EQ(climate->Dir, QFileInfo(file).absolutePath());
 
             button("Add")->click();
