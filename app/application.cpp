@@ -1050,6 +1050,7 @@ HotWaterWindowHooks Application::hotWaterHooks()
     hooks.defaultText = [this](int n, const QString& text) {
         SetMissingLanguageText(settings_->Language(), std::int16_t(n), text);
     };
+    hooks.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
     return hooks;
 }
 
