@@ -5,6 +5,10 @@
 #include "engine/shading/horizon_run.h"
 
 #include "model/climate/climate_class.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+
+#include <vector>
 
 namespace kr7 {
 
@@ -12,9 +16,17 @@ void UseCaseSteps(CalcContext& ctx, const ClimateClass& site)
 {
     UseEngineSteps(ctx.hooks);
     ctx.climateObject = &site;
-    ctx.hooks.PrepareBeforeLoops = [](CalcContext& c, HeatModelRef&) {
+    ctx.hooks.PrepareBeforeLoops = [](CalcContext& c, HeatModelRef& heat) {
         const float latitude = c.climateObject ? c.climateObject->Latitude : 0.0f;
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude,
+        // The collectors' own horizon is computed for the site only when a unit of the run looks at it;
+        // otherwise the units see the building's horizon or none.
+        std::vector<std::int16_t> useHorizon;
+        if (heat)
+            for (int k = 1; k <= heat->UnitNr && k <= Primärenergi::MaxUnits; ++k)
+                if (const auto unit = heat->Unit(k))
+                    useHorizon.push_back(unit->UseHorisont);
+        const std::int16_t collectorState = shading::CollectorHorizonState(useHorizon, c.project.CollectorHorizon);
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, collectorState, latitude,
                                  c.tables.horizons);
     };
 }
