@@ -376,6 +376,13 @@ TEST(ScheduleSmallWindowsLanguage, PersonHeatAndCheckViewSpeakTheChosenLanguage)
             persons.findChild<QListWidget*>(QString::fromLatin1(list))->clear();
         QStringList unbound = testing::UnboundTexts(persons, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(persons, QStringLiteral("per_list_%1").arg(QString::fromLatin1(file).left(2)));
+        // The explanation and the note are shown whole, in either language.
+        QApplication::processEvents();
+        for (const char* name : {"reftext", "Label3"}) {
+            auto* text = persons.findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << file << " " << name;
+        }
 
         PersolInputs in;
         in.GainSummaryTable(1, 9, 1) = 12345;
@@ -384,6 +391,7 @@ TEST(ScheduleSmallWindowsLanguage, PersonHeatAndCheckViewSpeakTheChosenLanguage)
         unbound = testing::UnboundTexts(view, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
         EXPECT_EQ(view.windowTitle(), language.texts().Strings(6216)) << file;
+        testing::SaveScreenshot(view, QStringLiteral("persol_%1").arg(QString::fromLatin1(file).left(2)));
     }
 }
 

@@ -9,6 +9,9 @@
 #include "core/ui/form_translation.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QScrollBar>
 
 namespace kr7 {
@@ -22,25 +25,46 @@ PerList::PerList(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, 
     setObjectName(QStringLiteral("PerList"));
     setProperty("Tag", 2169);
     setWindowTitle(QStringLiteral("Värmeavgivning från personer"));
-    resize(twips(9000), twips(6000));
-    QLabel* ref = label(this, QStringLiteral("reftext"), QString(), 120, 120, 8700, 1800, 3509);
+    // The explanation on top, the two columns of the table with their scroll bar, and the buttons with
+    // their note below; the layout gives each text the room it needs in the language shown.
+    auto* main = new QVBoxLayout(this);
+    QLabel* ref = label(this, QStringLiteral("reftext"), QString(), 3509);
     ref->setWordWrap(true);
-    label(this, QStringLiteral("Tabellbesk_0"), QStringLiteral("Aktivitet"), 120, 2000, 4500, 255, 2174);
-    label(this, QStringLiteral("Tabellbesk_1"), QStringLiteral("Ungefärlig vämeavgivning"), 4800, 2000, 2600, 255, 2175);
-    label(this, QStringLiteral("Label1"), QStringLiteral("[W]"), 7500, 2000, 600, 255);
-    List_[0] = listBox(this, QStringLiteral("List_0"), 120, 2300, 4600, 2200);
-    List_[1] = listBox(this, QStringLiteral("List_1"), 4800, 2300, 2600, 2200);
-    Scroll_ = place(new QScrollBar(Qt::Vertical, this), QStringLiteral("Scroll"), 7450, 2300, 255, 2200, 0);
+    main->addWidget(ref);
+    auto* columns = new QGridLayout;
+    main->addLayout(columns, 1);
+    columns->addWidget(label(this, QStringLiteral("Tabellbesk_0"), QStringLiteral("Aktivitet"), 2174), 0, 0);
+    auto* heatHead = new QHBoxLayout;
+    heatHead->addWidget(label(this, QStringLiteral("Tabellbesk_1"), QStringLiteral("Ungefärlig vämeavgivning"), 2175));
+    heatHead->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("[W]")));
+    heatHead->addStretch(1);
+    columns->addLayout(heatHead, 0, 1, 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        List_[i] = Named(new QListWidget(this), arrayName(QStringLiteral("List"), i));
+        List_[i]->setMinimumHeight(twips(2200));
+        columns->addWidget(List_[i], 1, i);
+    }
+    columns->setColumnStretch(0, 3);
+    columns->setColumnStretch(1, 2);
+    Scroll_ = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("Scroll"));
+    columns->addWidget(Scroll_, 1, 2);
     for (int i = 0; i < 2; ++i)
         connect(List_[i], &QListWidget::itemClicked, this, [this, i] { List_Click(i); });
     onChange(Scroll_, [this](int v) { fill(v); });
-    OK_knapp_ = button(this, QStringLiteral("OK_knapp_0"), QStringLiteral("Lägg in värdet"), 120, 4700, 2000, 400, 6214);
+    auto* bottom = new QHBoxLayout;
+    main->addLayout(bottom);
+    OK_knapp_ = button(this, QStringLiteral("OK_knapp_0"), QStringLiteral("Lägg in värdet"), 6214);
     OK_knapp_->setEnabled(false);
-    QPushButton* cancel = button(this, QStringLiteral("Chancel_knapp"), QStringLiteral("&Avbryt"), 2300, 4700, 2000, 400, 287);
+    QPushButton* cancel = button(this, QStringLiteral("Chancel_knapp"), QStringLiteral("&Avbryt"), 287);
     QLabel* note = label(this, QStringLiteral("Label3"),
                          QStringLiteral("Detta ger bara effekt om du har valt att ange internvärme från personer som antal personer i indatamenyn för internvärme."),
-                         4500, 4650, 4300, 1000, 6215);
+                         6215);
     note->setWordWrap(true);
+    bottom->addWidget(OK_knapp_, 0, Qt::AlignTop);
+    bottom->addWidget(cancel, 0, Qt::AlignTop);
+    bottom->addSpacing(12);
+    bottom->addWidget(note, 1);
+    resize(twips(9000), twips(6500));
     onClick(OK_knapp_, [this] { OK_knapp_Click(); });
     onClick(cancel, [this] { Chancel_knapp_Click(); });
 }

@@ -144,6 +144,8 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
         case 3: {
             // The collector's mean power is in W of its whole surface; the case is per m² of floor.
             const float CollectorPower = tables.casePower(SolarProdFast(FTempI, tables) / 1000.0f);
+            // The circuit pump's power is in W for the whole collector too.
+            const float PumpPower = tables.casePower(SolarCirkPumpCap / 1000.0f);
             if (!(tables.ClassPartTemperature(2, t) < OutdoorTempMin) && CollectorPower > 0.0f) {
                 if (SolarOptimation != 1.0f) {
                     if (TotalNeed > 1e-7f && CollectorPower > 1e-7f) {
@@ -157,7 +159,7 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
                     if (CollectorPower > DailyHotWater) {
                         ToMuch += CollectorPower - DailyHotWater;
                         for (int p = 1; p <= 2; ++p) {
-                            PowerProd(p, 3) = SolarCirkPumpEff * SolarCirkPumpCap * DailyHotWater / CollectorPower +
+                            PowerProd(p, 3) = SolarCirkPumpEff * PumpPower * DailyHotWater / CollectorPower +
                                               DailyHotWater;
                             Powerneed(p, 3) = 0.0f;
                         }
@@ -166,7 +168,7 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
                         setUseTime(2, 3, UseTime(0, 3) * 14.0f / 24.0f);
                     } else {
                         for (int p = 1; p <= 2; ++p) {
-                            PowerProd(p, 3) = SolarCirkPumpEff * SolarCirkPumpCap + CollectorPower;
+                            PowerProd(p, 3) = SolarCirkPumpEff * PumpPower + CollectorPower;
                             Powerneed(p, 3) = DailyHotWater - CollectorPower;
                         }
                         setUseTime(0, 3, 24.0f);

@@ -204,6 +204,19 @@ TEST_F(UnitOperation, ACollectorsPowerIsSharedOverTheFloorLikeTheDemand)
         EXPECT_FLOAT_EQ(prod(1, 3), std::min(perM2, 4.0f)) << floor << " m²";
         EXPECT_FLOAT_EQ(toMuch, std::max(perM2 - 4.0f, 0.0f)) << floor << " m²";
         EXPECT_FLOAT_EQ(need(2, 3), std::max(4.0f - perM2, 0.0f)) << floor << " m²";
+
+        // A circuit pump of 300 W, all of it heat: 0.5 W/m² of 600 m² and 0.125 W/m² of 2400 m² on top of
+        // what the collector gives when the day needs more than that; when the collector gives more,
+        // the pump's share in proportion to the time it runs.
+        unit->SolarCirkPumpCap = 300.0f;
+        unit->SolarCirkPumpEff = 1.0f;
+        const float pump = 300.0f / floor;
+        need = caseTable({{{0, 0, 12}, {0, 0, 12}}});
+        run(*unit, need);
+        EXPECT_FLOAT_EQ(prod(1, 3), std::min(perM2, 12.0f) + pump * std::min(1.0f, 12.0f / perM2)) << floor << " m²";
+        need = caseTable({{{0, 0, 4}, {0, 0, 4}}});
+        run(*unit, need);
+        EXPECT_FLOAT_EQ(prod(2, 3), std::min(perM2, 4.0f) + pump * std::min(1.0f, 4.0f / perM2)) << floor << " m²";
     }
 }
 
