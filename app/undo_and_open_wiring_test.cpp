@@ -7,6 +7,10 @@
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/file/run_backups.h"
+#include "project/file/project_body.h"
+#include "core/files/binary_file.h"
+#include "model/results/resultat.h"
+#include "model/results/calc_results.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +88,52 @@ TEST_F(UndoAndOpen, AnEmptyProjectFileIsToldAndNothingIsOpened)
             << prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, kept);
+    }
+}
+
+// The building saved today and saved as files of older versions: each opens from the File menu and
+// calculates (heat in Wh per m² of floor).
+TEST_F(UndoAndOpen, OlderProjectFilesOpenFromTheFileMenuAndCalculate)
+{
+    choose("MNUFile_new1");
+    const QString today = QDir(root.path()).filePath(QStringLiteral("idag.kr7"));
+    prompt.file(today);
+    choose("MNUFile_save");
+    prompt.clear();
+    prompt.file(today);
+    choose("MNUFile_load");
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const double heatToday = r.TotalHeat()->Ene(0);
+    ASSERT_GT(heatToday, 0.0);
+    for (const float v : {199801.0f, 200001.0f, 200201.0f, 200401.0f, 200702.0f, 200910.0f, 201010.0f, 201201.0f,
+                          201205.0f, 201602.0f, 201604.0f}) {
+        SCOPED_TRACE(static_cast<int>(v));
+        prompt.clear();
+        prompt.file(today);
+        choose("MNUFile_load");
+        const QString old = QDir(root.path()).filePath(QStringLiteral("v%1.kr7").arg(static_cast<int>(v)));
+        {
+            BinaryFile file;
+            ASSERT_TRUE(file.open(old, BinaryFile::Mode::Write));
+            file.writeSingle(v);
+            WriteProjectBody(file, app->projectFile(), old, old, v);
+            ASSERT_TRUE(file.commit());
+        }
+        prompt.clear();
+        prompt.file(old);
+        choose("MNUFile_load");
+        ASSERT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, old);
+        // From 201201 the file holds everything the building's heating uses: the same heat per m² of
+        // floor as today's file. Older files give the hot-water system (and before 199901 the set points,
+        // schedules and hot-water use) the values of their time.
+        const double heat = r.TotalHeat()->Ene(0);
+        if (v >= 201201.0f) {
+            EXPECT_NEAR(heat, heatToday, 1e-6 * heatToday);
+        } else {
+            EXPECT_GT(heat, 0.5 * heatToday);
+            EXPECT_LT(heat, heatToday);
+        }
     }
 }
 

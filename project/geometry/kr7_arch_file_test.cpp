@@ -383,6 +383,21 @@ TEST(KR7ArchFile, HorizontalResultOfABody)
     s.SetForKR7_Hor(re, 1, 100.0f, 3.0f);
     EXPECT_FLOAT_EQ(re.IndoorHeavy, 5.0f);
     EXPECT_FLOAT_EQ(re.NrFloor, 1.0f);
+
+    // Three floors in 9 m over a plan of 200 and of 800 m²: 600 and 2400 m² of floor, 1800 and 7200 m³ by
+    // hand; two of the floors in an interval of 6 m give two thirds of them.
+    struct Case {
+        float plan, interval, floors, floorArea, volume;
+    };
+    for (const Case k : {Case{200, 9, 3, 600, 1800}, Case{800, 9, 3, 2400, 7200}, Case{200, 6, 2, 400, 1200},
+                         Case{800, 6, 2, 1600, 4800}}) {
+        SCOPED_TRACE(k.plan * k.interval);
+        s.SetForKR7_Hor(re, 1, k.plan, k.interval);
+        EXPECT_FLOAT_EQ(re.NrFloor, k.floors);
+        EXPECT_FLOAT_EQ(re.FloorArea, k.plan);
+        EXPECT_FLOAT_EQ(re.UserArea, k.floorArea);
+        EXPECT_FLOAT_EQ(re.Volume, k.volume);
+    }
 }
 
 envelope::BuildingValues building()

@@ -408,7 +408,7 @@ TEST(ProjectServices, TemplateOutOfStepStopsTheRead)
     OpenProjectOrTemplate(q.context, damaged, -1, 1);
     EXPECT_EQ(q.model.file.Pl_FileError, -1);
     EXPECT_TRUE(q.prompt.showed(QStringLiteral("T1274")));
-    EXPECT_TRUE(q.prompt.showed(QStringLiteral("T8478 ") + QDir::toNativeSeparators(damaged)));
+    EXPECT_TRUE(q.prompt.showed(QStringLiteral("T7163\n") + QDir::toNativeSeparators(damaged)));
     EXPECT_FALSE(q.prompt.showed(QStringLiteral("T1263")));
     EXPECT_EQ(q.model.hvac.Kr_Systemval(1), before.hvac.Kr_Systemval(1));
     EXPECT_EQ(q.model.building.Kr_Window(0, 0), before.building.Kr_Window(0, 0));
@@ -433,7 +433,7 @@ TEST(ProjectServices, DamagedTemplateChangesNothing)
     q.prompt.clear();
     OpenProjectOrTemplate(q.context, damaged, -1, 1);
     EXPECT_EQ(q.model.file.Pl_FileError, -1);
-    EXPECT_TRUE(q.prompt.messages().contains(QStringLiteral("T8478 ") + QDir::toNativeSeparators(damaged)));
+    EXPECT_TRUE(q.prompt.messages().contains(QStringLiteral("T7163\n") + QDir::toNativeSeparators(damaged)));
     EXPECT_EQ(q.geometry.arch->MallName, QStringLiteral("Kontor"));
     EXPECT_EQ(q.model.hvac.Kr_Systemval(1), before.hvac.Kr_Systemval(1));
     EXPECT_EQ(q.model.file.Ps_AktuelProjectFile, dir.filePath(QStringLiteral("office.kr7")));

@@ -36,7 +36,7 @@ constexpr int TextNoSuchFile = 1445;
 constexpr int TextOpenTitle = 1446;
 constexpr int TextBadPath = 1447;
 constexpr int TextSaveError = 1727;
-constexpr int TextNotTemplate = 8478;
+constexpr int TextNotTemplate = 7163;
 constexpr int TextGeometryUnreadable = 8479;
 constexpr int TextGeometryNotSaved = 8481;
 
@@ -426,7 +426,8 @@ void LoadTemplateFile(TemplateContext& t)
     file.close();
 
     if (code != 0) {
-        c.prompt.message(c.texts.Strings(TextNotTemplate) + QLatin1Char(' ') + QDir::toNativeSeparators(path),
+        // The program's own words, then the file they are about.
+        c.prompt.message(c.texts.Strings(TextNotTemplate) + QLatin1Char('\n') + QDir::toNativeSeparators(path),
                          Buttons::Ok, Icon::Exclamation);
         ProjectModel& m = c.model;
         m = modelBefore;

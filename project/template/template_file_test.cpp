@@ -235,7 +235,7 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         const ProjectModel before = q.model;
         load(q, bad);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
-        EXPECT_EQ(q.prompt.messages(), QStringList{QStringLiteral("T8478 ") + QDir::toNativeSeparators(bad)});
+        EXPECT_EQ(q.prompt.messages(), QStringList{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)});
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
         EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 0);
