@@ -1088,6 +1088,16 @@ HorizonWindowHooks Application::horizonHooks()
             module_->hooks.calculate();
     };
     hooks.deleteEntryVisible = [this](bool) { showHorizonDeleteEntry(); };
+    // Horizon files are looked for with the climate files.
+    hooks.horizonFolder = [this] {
+        const AdressSpecPtr climate = settings_->Adress().Climate();
+        return climate ? climate->Dir : QString();
+    };
+    hooks.horizonFileChosen = [this](const QString& file) {
+        const AdressSpecPtr climate = settings_->Adress().Climate();
+        if (climate && climate->Update == 1)
+            climate->Dir = QFileInfo(file).absolutePath();
+    };
     hooks.print = [this](const ShadingFactor& horizon) {
         printEngine_->InitPrint();
         PrintHorizonPage(*printEngine_, sheetHeaderSource(), horizon, false);

@@ -56,10 +56,12 @@ TEST_F(EnergyBalanceWiring, TheYearlyBalanceOfTheDefaultOfficeClosesByDayPart)
     EnergyBalance& w = windows().year();
     ASSERT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isModal());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Energibalans"));
-    EXPECT_EQ(control<QLabel>(w, "Rad0_4")->text(), QStringLiteral("Dag"));
-    EXPECT_EQ(control<QLabel>(w, "Rad1_0")->text(), QStringLiteral("Radiatorvärme"));
-    EXPECT_EQ(control<QLabel>(w, "Rad18_0")->text(), QStringLiteral("Värme till byggnaden"));
+    // The captions in the loaded language.
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(w.windowTitle(), texts.Strings(1308));
+    EXPECT_EQ(control<QLabel>(w, "Rad0_4")->text(), texts.Strings(481));
+    EXPECT_EQ(control<QLabel>(w, "Rad1_0")->text(), texts.Strings(5433));
+    EXPECT_EQ(control<QLabel>(w, "Rad18_0")->text(), texts.Strings(5484));
     // The day and night columns add up to zero (the storage closes them; two decimals each), the total
     // column's storage is 0.
     EXPECT_NEAR(columnSum(w, 1), 0, 0.06);
@@ -80,7 +82,7 @@ TEST_F(EnergyBalanceWiring, TheYearlyBalanceOfTheDefaultOfficeClosesByDayPart)
     }
     // The chart holds the same 21 series over the three columns.
     EXPECT_EQ(w.chart()->spec().series.size(), 21u);
-    EXPECT_EQ(w.chart()->spec().categories, QStringList({"Dag", "Natt", "Totalt"}));
+    EXPECT_EQ(w.chart()->spec().categories, QStringList({texts.Strings(481), texts.Strings(480), texts.Strings(6542)}));
     // Showing figures changes nothing of the project.
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FALSE(w.isVisible());
@@ -125,6 +127,34 @@ TEST_F(EnergyBalanceWiring, TheMonthlyBalanceShowsTheMonthsOfTheDayTypeAndSwitch
     }
 }
 
+// Both windows speak the loaded language, and a language chosen meanwhile shows at the next opening.
+TEST_F(EnergyBalanceWiring, TheYearlyAndMonthlyBalanceShowTheChosenLanguage)
+{
+    choose("MNUFile_new1");
+    struct Case { const char* file; const char* yearTitle; const char* monthTitle; const char* may; const char* heatOut;
+                  const char* cancel; };
+    for (const Case& k : {Case{"Svenska.cod", "Energibalans", "Energibalans månadsvis", "Maj", "Värme från byggnaden", "&Avbryt"},
+                          Case{"English.cod", "Energy balance", "Monthly energy balance", "May", "Heat from the building", "&Cancel"}}) {
+        SCOPED_TRACE(k.file);
+        QString file = QString::fromLatin1(k.file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        app->openers().open(QStringLiteral("MNUEnergyBalance"));
+        EnergyBalance& y = windows().year();
+        ASSERT_TRUE(y.isVisible());
+        EXPECT_EQ(y.windowTitle(), QString::fromUtf8(k.yearTitle));
+        EXPECT_EQ(control<QLabel>(y, "Rad19_0")->text(), QString::fromUtf8(k.heatOut));
+        EXPECT_EQ(control<QPushButton>(y, "Cancel")->text(), QString::fromUtf8(k.cancel));
+        control<QPushButton>(y, "Cancel")->click();
+        app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
+        EnergyBalanceMonth& m = windows().month();
+        ASSERT_TRUE(m.isVisible());
+        EXPECT_EQ(m.windowTitle(), QString::fromUtf8(k.monthTitle));
+        EXPECT_EQ(control<QLabel>(m, "Rad0_5")->text(), QString::fromUtf8(k.may));
+        EXPECT_EQ(m.chart()->spec().series[0].name, app->settings().Language().Strings(balance::ItemOfSeries(1)->labelText));
+        control<QPushButton>(m, "Cancel")->click();
+    }
+}
+
 TEST_F(EnergyBalanceWiring, PrintingPutsTheTableOnThePageAndLeavesTheClipboardAlone)
 {
     choose("MNUFile_new1");
@@ -149,9 +179,9 @@ TEST_F(EnergyBalanceWiring, PrintingPutsTheTableOnThePageAndLeavesTheClipboardAl
             ++images;
         if (op.kind == PageOp::Kind::FilledBox)
             ++filled;
-        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Radiatorvärme"))
+        if (op.kind == PageOp::Kind::Text && op.text == app->settings().Language().Strings(5433))
             radiator = !op.bold;
-        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Värme till byggnaden"))
+        if (op.kind == PageOp::Kind::Text && op.text == app->settings().Language().Strings(5484))
             sumBold = op.bold;
     }
     EXPECT_GE(images, 1);

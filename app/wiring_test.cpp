@@ -5,6 +5,7 @@
 #include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
@@ -33,12 +34,14 @@
 #include "results/window/copy_graph_form.h"
 #include "results/window/res.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -559,6 +562,106 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     choose("MNUEdit_sunDelete");
     EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
     EXPECT_FALSE(remove->isVisible());
+}
+
+// The detailed horizon editor from the building menu: the simplified window hands the horizon over, the
+// editor's help buttons show their example pictures, a part is added and the horizon applied.
+TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
+{
+    choose("MNUFile_new1");
+    prompt.clear();
+    bool edited = false;
+    QTimer::singleShot(0, [this, &edited] {
+        QWidget* simple = QApplication::activeModalWidget();
+        ASSERT_NE(simple, nullptr);
+        ASSERT_EQ(simple->objectName(), QStringLiteral("HorizontalShadingW1"));
+        QTimer::singleShot(0, [this, &edited] {
+            QWidget* editor = QApplication::activeModalWidget();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
+            auto button = [editor](const char* name) {
+                auto* b = editor->findChild<QAbstractButton*>(QString::fromLatin1(name));
+                EXPECT_NE(b, nullptr) << name;
+                return b;
+            };
+            auto shown = [editor](const char* name) {
+                auto* w = editor->findChild<QWidget*>(QString::fromLatin1(name));
+                return w && w->isVisibleTo(editor);
+            };
+            // The diagram's "?" shows the example diagram, the tab's the example's sketches; a picture
+            // stays while other help is read, until the panel is closed.
+            button("Questionmark_7")->click();
+            EXPECT_TRUE(shown("QuestionAnserFrame"));
+            EXPECT_TRUE(shown("i1"));
+            EXPECT_FALSE(shown("I2"));
+            EXPECT_FALSE(editor->findChild<QLabel*>(QStringLiteral("QuestionAnser"))->text().isEmpty());
+            button("Questionmark_8")->click();
+            button("Questionmark_0")->click();
+            const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+            if (!dir.isEmpty())
+                editor->grab().save(QDir(dir).filePath(QStringLiteral("horizon_editor_help.png")));
+            EXPECT_TRUE(shown("i1"));
+            EXPECT_TRUE(shown("I2"));
+            button("QuestionAnserCancel")->click();
+            EXPECT_FALSE(shown("QuestionAnserFrame"));
+            EXPECT_FALSE(shown("i1"));
+            EXPECT_FALSE(shown("I2"));
+            // The small picture opens the large one in the window's corner; its button closes it.
+            button("Image3")->click();
+            auto* big = editor->findChild<QWidget*>(QStringLiteral("PcPic"));
+            ASSERT_NE(big, nullptr);
+            EXPECT_TRUE(big->isVisibleTo(editor));
+            EXPECT_EQ(big->pos(), QPoint(0, 0));
+            if (!dir.isEmpty())
+                editor->grab().save(QDir(dir).filePath(QStringLiteral("horizon_editor_picture.png")));
+            button("pc")->click();
+            EXPECT_FALSE(big->isVisibleTo(editor));
+
+            // Horizon files are looked for with the climate files, and a file loaded takes the climate
+            // folder along.
+            QTemporaryDir files;
+            const AdressSpecPtr climate = app->settings().Adress().Climate();
+            ASSERT_NE(climate, nullptr);
+            climate->Update = 1;
+            climate->Dir = QStringLiteral("/klimat");
+            const QString file = QDir(files.path()).filePath(QStringLiteral("horisont.txt"));
+            prompt.clear();
+            prompt.file(file);
+            button("Save")->click();
+            ASSERT_TRUE(QFile::exists(file));
+            EXPECT_EQ(climate->Dir, QStringLiteral("/klimat"));
+            prompt.answer(Answer::Yes).file(file);
+            button("Load")->click();
+            QStringList folders;
+            for (const auto& shown : prompt.shown())
+                if (!shown.folder.isEmpty())
+                    folders << shown.folder;
+            EXPECT_EQ(folders, QStringList({QStringLiteral("/klimat"), QStringLiteral("/klimat")}));
+            EXPECT_EQ(climate->Dir, QFileInfo(file).absolutePath());
+
+            button("Add")->click();
+            for (auto [cell, text] : {std::pair{"PunktEditor_Value_0", "-90"}, {"PunktEditor_Value_1", "90"},
+                                      {"PunktEditor_Value_2", "70"}, {"PunktEditor_Value_3", "70"},
+                                      {"PunktEditor_Value_10", "1"}, {"PunktEditor_Value_11", "1"},
+                                      {"PunktEditor_Value_6", "1"}, {"PunktEditor_Value_7", "1"}})
+                editor->findChild<QLineEdit*>(QString::fromLatin1(cell))->setText(QString::fromLatin1(text));
+            button("ok")->click();   // commits the part and calculates
+            button("ok")->click();   // applies the horizon
+            edited = true;
+        });
+        simple->findChild<QPushButton*>(QStringLiteral("Detalj"))->click();
+    });
+    choose("MNUEdit_sun");
+    ASSERT_TRUE(edited);
+    const ShadingFactor& horizon = app->project().BuildingHorizon;
+    EXPECT_EQ(horizon.NrOfPart(), 1);
+    EXPECT_EQ(horizon.WorkingMode, 5);
+    EXPECT_EQ(horizon.EditData, 1);
+    EXPECT_EQ(horizon.Part(1).TopAngleHigh, 70.0f);
+    // A part 70 degrees high over the southern half of the sky, above the highest winter sun of any
+    // site, takes all the winter sun off the south facade.
+    EXPECT_EQ(horizon.Actual, 1);
+    EXPECT_EQ(horizon.ShadingFactors(1, 1, 2), 0.0f);
 }
 
 TEST_F(Wired, ResultCategoryNamesFromTheFileSettingsMenu)

@@ -208,3 +208,38 @@ TEST(HorizonRun, SummerAndWinterAreBlendedByTheOutdoorTemperature)
 
 }  // namespace
 }  // namespace kr7::shading
+
+namespace kr7::shading {
+namespace {
+
+// An all-round horizon at 10 and at 20 degrees at 59.33 degrees north, against an independent reckoning
+// of the same hourly sun positions (Cooper's declination, the altitude of Duffie and Beckman, exact pi)
+// that counts the sun as shaded while it stands below the horizon's edge, and the diffuse sky as open
+// above it (the sky's radiance weighted 1 + elevation / 90). The calculation's grid of whole degrees,
+// its sky cells every 3 degrees and its 3.14 for pi keep it within 1.5 hundredths of that.
+TEST(HorizonCalculation, AnAllRoundHorizonShadesAsTheSunsHeightsSay)
+{
+    struct Case {
+        float edge;
+        float directYear, directSummer, directWinter;
+        float diffuseYear, diffuseSummer, diffuseWinter;
+    };
+    const Case cases[] = {
+        {10, 0.9242f, 0.9748f, 0.0f, 0.9223f, 0.9324f, 0.7374f},
+        {20, 0.7523f, 0.8550f, 0.0f, 0.8188f, 0.8393f, 0.6683f},
+    };
+    for (const auto& c : cases) {
+        ShadingFactor h = openHorizon();
+        h.Part(0).TopAngleLow = h.Part(0).TopAngleHigh = c.edge;
+        Draw(h, 59.33f);
+        const auto& F = h.ShadingFactors;
+        SCOPED_TRACE(c.edge);
+        for (auto [got, hand] : {std::pair{F(1, 0, 0), c.directYear}, {F(1, 0, 1), c.directSummer},
+                                 {F(1, 0, 2), c.directWinter}, {F(2, 0, 0), c.diffuseYear},
+                                 {F(2, 0, 1), c.diffuseSummer}, {F(2, 0, 2), c.diffuseWinter}})
+            EXPECT_NEAR(got, hand, 0.015f);
+    }
+}
+
+}  // namespace
+}  // namespace kr7::shading

@@ -2,6 +2,8 @@
 
 #include "input/shading/horizon_texts.h"
 
+#include "engine/shading/horizon_calculation.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 
@@ -106,6 +108,37 @@ bool DrawHorizonDiagram(const ShadingFactor& h, SkyDiagram& sky, FactorDiagram* 
     }
     sky.display(h, coarse, computed && drawn);
     return drawn;
+}
+
+ShadingFactor ExampleHorizon(const Texts& texts)
+{
+    ShadingFactor h;
+    h.Reset(texts);
+    // A house to the south-east, wholly opaque, and a row of trees to the south-west that lets half through.
+    ShadingFactorData house;
+    house.AngleLow = -60;
+    house.AngleHigh = -20;
+    house.TopAngleLow = house.TopAngleHigh = 25;
+    house.OpacTopAngleLow = house.OpacTopAngleHigh = house.OpacBottomAngleLow = house.OpacBottomAngleHigh = 1;
+    h.AddPart(house);
+    ShadingFactorData trees;
+    trees.AngleLow = 20;
+    trees.AngleHigh = 80;
+    trees.TopAngleLow = 15;
+    trees.TopAngleHigh = 30;
+    trees.OpacTopAngleLow = trees.OpacTopAngleHigh = trees.OpacBottomAngleLow = trees.OpacBottomAngleHigh = 0.5f;
+    h.AddPart(trees);
+    shading::Draw(h, 59.33f);
+    return h;
+}
+
+QPixmap ExampleSkyPicture(const ShadingFactor& example, QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    DrawSkyDiagram(p, QRectF(picture.rect()), example, false, true);
+    return picture;
 }
 
 }  // namespace kr7

@@ -29,6 +29,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QIcon>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -194,8 +196,13 @@ void HorizontalShading::build()
     editor->addLayout(sketches, r, 0, 1, 4);
     PunktEditor_->hide();
     tab0->addWidget(PunktEditor_);
+    auto* tabHelp = new QHBoxLayout;
+    tabHelp->addWidget(helpButton(8, tab0_));
+    tabHelp->addStretch(1);
+    tab0->addLayout(tabHelp);
     DRW_ = new SkyDiagram(tab0_);
     tab0->addWidget(DRW_, 2);
+    helpButton(7, DRW_)->move(2, 2);
     auto* boxes = new QGridLayout;
     for (int k = 0; k < 10; ++k) {
         auto* cell = new QVBoxLayout;
@@ -285,7 +292,14 @@ void HorizontalShading::build()
     QuestionAnser_->setWordWrap(true);
     answer->addWidget(QuestionAnser_, 1);
     auto* answerClose = Named(new QPushButton(QuestionAnserFrame_), QStringLiteral("QuestionAnserCancel"), t::CancelButton);
-    connect(answerClose, &QPushButton::clicked, QuestionAnserFrame_, &QWidget::hide);
+    buildHelpPictures();
+    answer->addWidget(i1_);
+    answer->addWidget(I2_);
+    connect(answerClose, &QPushButton::clicked, this, [this] {
+        QuestionAnserFrame_->hide();
+        i1_->hide();
+        I2_->hide();
+    });
     answer->addWidget(answerClose);
     QuestionAnserFrame_->hide();
     layout->addWidget(QuestionAnserFrame_);
@@ -300,6 +314,16 @@ void HorizontalShading::build()
         AngleHelp_->show();
     });
     buttons->addWidget(angleHelp);
+    auto* image3 = Named(new QToolButton(this), QStringLiteral("Image3"));
+    image3->setIcon(QIcon(i1_->pixmap()));
+    image3->setIconSize(QSize(60, 24));
+    image3->setAutoRaise(true);
+    connect(image3, &QToolButton::clicked, this, [this] {
+        PcPic_->move(0, 0);
+        PcPic_->raise();
+        PcPic_->show();
+    });
+    buttons->addWidget(image3);
     Simulate_ = Named(new QPushButton(this), QStringLiteral("Simulate"), t::Calculate);
     auto* load = Named(new QPushButton(this), QStringLiteral("Load"), t::LoadFile);
     auto* save = Named(new QPushButton(this), QStringLiteral("Save"), t::SaveFile);
@@ -329,18 +353,63 @@ void HorizontalShading::build()
     resize(1100, 680);
 }
 
-QPushButton* HorizontalShading::helpButton(int i)
+QPushButton* HorizontalShading::helpButton(int i, QWidget* parent)
 {
     // The help texts by button: upper angle, density, lower angle, density, direction, the part list,
-    // building the horizon.
-    static constexpr int HelpTexts[] = {9478, 9479, 9480, 9479, 9481, 9482, 9483};
-    auto* b = Named(new QPushButton(this), QStringLiteral("Questionmark_%1").arg(i), 9488);
+    // building the horizon (beside the Add button, at the diagram's corner and on the sun-path tab).
+    static constexpr int HelpTexts[] = {9478, 9479, 9480, 9479, 9481, 9482, 9483, 9483, 9483};
+    auto* b = Named(new QPushButton(parent ? parent : this), QStringLiteral("Questionmark_%1").arg(i), 9488);
     b->setMaximumWidth(28);
     connect(b, &QPushButton::clicked, this, [this, i] {
         QuestionAnser_->setText(texts_.Strings(HelpTexts[i]));
+        // The diagram's button shows the example diagram, the tab's the example's sketches; a picture
+        // stays until the panel is closed.
+        if (i == 7)
+            i1_->show();
+        if (i == 8)
+            I2_->show();
         QuestionAnserFrame_->show();
     });
     return b;
+}
+
+void HorizontalShading::buildHelpPictures()
+{
+    const ShadingFactor example = ExampleHorizon(texts_);
+    i1_ = Named(new QLabel(QuestionAnserFrame_), QStringLiteral("i1"));
+    i1_->setPixmap(ExampleSkyPicture(example, QSize(300, 96)));
+    i1_->hide();
+    // The example's house as the part editor sketches it: the section at its start, its directions,
+    // the section at its stop.
+    I2_ = Named(new QWidget(QuestionAnserFrame_), QStringLiteral("I2"));
+    auto* sketches = new QHBoxLayout(I2_);
+    sketches->setContentsMargins(0, 0, 0, 0);
+    const auto& house = example.Part(1);
+    for (auto kind : {PartSketch::Kind::Section, PartSketch::Kind::Plan, PartSketch::Kind::Section}) {
+        auto* sketch = new PartSketch(kind, 0, I2_);
+        sketch->setObjectName(QString());
+        sketch->setFixedSize(90, 90);
+        if (kind == PartSketch::Kind::Plan)
+            sketch->setAngles(house.AngleLow, house.AngleHigh);
+        else
+            sketch->setAngles(house.BottomAngleLow, house.TopAngleLow, house.OpacTopAngleLow,
+                              house.OpacBottomAngleLow);
+        sketches->addWidget(sketch);
+    }
+    I2_->hide();
+
+    PcPic_ = Named(new QFrame(this), QStringLiteral("PcPic"));
+    PcPic_->setFrameShape(QFrame::Box);
+    PcPic_->setAutoFillBackground(true);
+    auto* big = new QVBoxLayout(PcPic_);
+    auto* picture = new QLabel(PcPic_);
+    picture->setPixmap(ExampleSkyPicture(example, QSize(760, 380)));
+    big->addWidget(picture);
+    auto* close = Named(new QPushButton(PcPic_), QStringLiteral("pc"), t::CancelButton);
+    connect(close, &QPushButton::clicked, PcPic_, &QWidget::hide);
+    big->addWidget(close, 0, Qt::AlignRight);
+    PcPic_->adjustSize();
+    PcPic_->hide();
 }
 
 void HorizontalShading::drawSketches()
@@ -592,9 +661,11 @@ void HorizontalShading::loadFile()
                         texts_.Strings(t::SimplifiedTitle)) != Answer::Yes)
         return;
     const auto path = prompt_.openFile(
-        {texts_.Strings(t::LoadTitle), hooks_.horizonFolder, QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
+        {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
     if (!path)
         return;
+    if (hooks_.horizonFileChosen)
+        hooks_.horizonFileChosen(*path);
     QString error;
     if (!LoadHorizonFile(*path, work_, &error)) {
         prompt_.inform(texts_.Strings(t::FileNotRead).arg(*path, error), Icon::Exclamation);
@@ -608,10 +679,15 @@ void HorizontalShading::loadFile()
     redraw();
 }
 
+QString HorizontalShading::folder() const
+{
+    return hooks_.horizonFolder ? hooks_.horizonFolder() : QString();
+}
+
 void HorizontalShading::saveFile()
 {
     const auto path = prompt_.saveFile(
-        {texts_.Strings(t::SaveTitle), hooks_.horizonFolder, QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
+        {texts_.Strings(t::SaveTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
     if (!path)
         return;
     QString error;

@@ -70,9 +70,11 @@ private:
     void cancel();
     void loadFile();
     void saveFile();
+    QString folder() const;
     void switchToSimplified();
     QString heading(int text, int number) const;
-    QPushButton* helpButton(int i);
+    QPushButton* helpButton(int i, QWidget* parent = nullptr);
+    void buildHelpPictures();
     void drawSketches();
 
     ShadingFactor& target_;
@@ -116,6 +118,11 @@ private:
     std::array<PartSketch*, 3> Im_{};
     QFrame* QuestionAnserFrame_;
     QLabel* QuestionAnser_;
+    // The help panel's pictures: the example horizon's sky diagram (i1) and its part sketches (I2).
+    QLabel* i1_ = nullptr;
+    QWidget* I2_ = nullptr;
+    // The large explanatory picture that the small one beside the angle help opens.
+    QFrame* PcPic_ = nullptr;
     AngleHelpPanel* AngleHelp_;
 };
 

@@ -30,8 +30,10 @@ struct HorizonWindowHooks {
     std::function<void(bool visible)> deleteEntryVisible;
     // Prints the horizon page; without it the windows offer no print button.
     std::function<void(const ShadingFactor&)> print;
-    // The folder the horizon file dialogs start in.
-    QString horizonFolder;
+    // The folder the horizon file dialogs start in (empty: the current folder), and a horizon file chosen
+    // for loading, whose folder the climate folder follows where its entry says so.
+    std::function<QString()> horizonFolder;
+    std::function<void(const QString& file)> horizonFileChosen;
     QLocale locale = QLocale::system();
 };
 

@@ -33,7 +33,7 @@ class Texts;
 namespace shading {
 
 // Language text of a reset part's name ("Horizon part"), followed by " - 0".
-inline constexpr int PartNameText = 9400;
+inline constexpr int PartNameText = 7594;
 // The largest number of the last part: parts 0..256.
 inline constexpr int MaxPartIndex = 256;
 // The horizon's name after a reset, whatever the language.

@@ -82,20 +82,20 @@ void BalanceSwatch::paintEvent(QPaintEvent*)
 
 // ---- Chart ----
 
-charts::BarChartSpec BalanceChartSpec(const balance::BalanceColumns& columns)
+charts::BarChartSpec BalanceChartSpec(const balance::BalanceColumns& columns, const Texts* texts)
 {
     charts::BarChartSpec spec;
     spec.categories = columns.columns;
     spec.stacked = true;
     spec.autoScale = true;
     spec.legend = false;  // the table with its swatches is the legend
-    spec.valueAxisTitle = QStringLiteral("Energi");
+    spec.valueAxisTitle = texts ? texts->Strings(2786) : QStringLiteral("Energi");
     // Twelve months side by side leave too little room for their names across.
     spec.categoryLabelAngle = columns.columns.size() > 3 ? -90 : 0;
     for (int s = 1; s <= balance::ItemCount; ++s) {
         const BalanceItem* item = balance::ItemOfSeries(s);
         charts::BarSeries series;
-        series.name = QString::fromUtf8(item->label);
+        series.name = balance::ItemLabel(*item, texts);
         for (std::size_t c = 0; c < columns.values.size(); ++c)
             series.values.push_back(columns.values[c][std::size_t(s)]);
         series.fill.solid = item->brushStyle != 2;
@@ -112,7 +112,6 @@ charts::BarChartSpec BalanceChartSpec(const balance::BalanceColumns& columns)
 BalanceTableWindow::BalanceTableWindow(EnergyBalanceContext& context, Layout layout, QWidget* parent)
     : QDialog(parent), c_(context), layout_(std::move(layout))
 {
-    setWindowTitle(layout_.title);
     build();
 }
 
@@ -152,7 +151,7 @@ void BalanceTableWindow::build()
         }
         table->addWidget(makeLabel(array, layout_.unitElement, QStringLiteral("kWh/m²")), row, unitColumn);
         if (sum) {
-            name->setText(row == balance::HeatInRow ? balance::HeatInCaption() : balance::HeatOutCaption());
+            heatCaption_[row == balance::HeatInRow ? 0 : 1] = name;
             for (int e = 0; e <= layout_.unitElement; ++e)
                 if (QLabel* l = labels_.count({array, e}) ? labels_[{array, e}] : nullptr) {
                     l->setAutoFillBackground(true);
@@ -174,24 +173,26 @@ void BalanceTableWindow::build()
     top->addLayout(tableBox);
 
     auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Skriv ut"), this);
+    auto* print = new QPushButton(this);
     print->setObjectName(QStringLiteral("Print"));
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    auto* cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("Cancel"));
+    Print = print;
+    Cancel = cancel;
     buttons->addWidget(print);
     buttons->addWidget(cancel);
     buttons->addSpacing(24);
     auto* periods = new QVBoxLayout;
-    Label5 = new QLabel(QStringLiteral("Uppdelat på"), this);
+    Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
     periods->addWidget(Label5);
     auto* periodButtons = new QHBoxLayout;
     periodButtons->setSpacing(0);
-    Switch = new QPushButton(layout_.switchCaption, this);
+    Switch = new QPushButton(this);
     Switch->setObjectName(layout_.switchName);
-    Temp = new QPushButton(QStringLiteral("Temp"), this);
+    Temp = new QPushButton(this);
     Temp->setObjectName(QStringLiteral("Temp"));
-    Day = new QPushButton(QStringLiteral("Dag"), this);
+    Day = new QPushButton(this);
     Day->setObjectName(QStringLiteral("Day"));
     for (QPushButton* b : {Switch, Temp, Day})
         periodButtons->addWidget(b, 1);
@@ -208,6 +209,23 @@ void BalanceTableWindow::build()
     connect(Switch, &QPushButton::clicked, this, [this] { switchClicked(); });
     connect(Temp, &QPushButton::clicked, this, &BalanceTableWindow::Temp_Click);
     connect(Day, &QPushButton::clicked, this, &BalanceTableWindow::Day_Click);
+    applyTexts();
+}
+
+QString BalanceTableWindow::text(int number) const { return c_.texts ? c_.texts->Strings(number) : QString(); }
+
+void BalanceTableWindow::applyTexts()
+{
+    // Every opening writes the captions in the loaded language, so a language chosen meanwhile shows.
+    setWindowTitle(text(layout_.titleText));
+    Print->setText(text(4936));
+    Cancel->setText(text(287));
+    Label5->setText(text(6084));
+    Switch->setText(text(layout_.switchText));
+    Temp->setText(text(185));
+    Day->setText(text(481));
+    heatCaption_[0]->setText(balance::HeatInCaption(c_.texts));
+    heatCaption_[1]->setText(balance::HeatOutCaption(c_.texts));
 }
 
 void BalanceTableWindow::Form_Load()
@@ -222,6 +240,7 @@ void BalanceTableWindow::Form_Load()
     Day->setVisible(detailed);
     // The window by outdoor temperature may not be part of the program yet.
     Temp->setEnabled(c_.hasTemperatureWindow && c_.hasTemperatureWindow());
+    applyTexts();
     draw();
 }
 
@@ -229,10 +248,13 @@ void BalanceTableWindow::draw()
 {
     shown_ = figures();
     const int columns = int(shown_.values.size());
+    // The column heads in the loaded language: the chart's categories too.
+    for (int i = 0; i < layout_.columnTexts.size() && i < shown_.columns.size(); ++i)
+        shown_.columns[i] = text(layout_.columnTexts[i]);
     for (int i = 0; i < layout_.headElements.size() && i < shown_.columns.size(); ++i)
         labels_[{0, layout_.headElements[i]}]->setText(shown_.columns[i]);
     for (const BalanceItem& item : balance::BalanceItems()) {
-        labels_[{item.labelArray, 0}]->setText(QString::fromUtf8(item.label));
+        labels_[{item.labelArray, 0}]->setText(balance::ItemLabel(item, c_.texts));
         for (int c = 0; c < columns && c < layout_.valueElements; ++c)
             labels_[{item.labelArray, c + 1}]->setText(Value(shown_.value(c, item.series)));
         swatches_[item.labelArray]->setStyle(item.color, item.boxFillStyle);
@@ -244,7 +266,7 @@ void BalanceTableWindow::draw()
     chart_->setSpec(chartSpec());
 }
 
-charts::BarChartSpec BalanceTableWindow::chartSpec() const { return BalanceChartSpec(shown_); }
+charts::BarChartSpec BalanceTableWindow::chartSpec() const { return BalanceChartSpec(shown_, c_.texts); }
 
 QLabel* BalanceTableWindow::SelectText(int row, int element) const
 {
@@ -286,7 +308,7 @@ void BalanceTableWindow::Print_Click()
         return;
     PrintEngine& engine = *c_.printEngine;
     engine.InitPrint();
-    PrintBlanketHeader(engine, c_.header(), QStringLiteral("Värmebalans"), std::int16_t(1), QString());
+    PrintBlanketHeader(engine, c_.header(), text(9338), std::int16_t(1), QString());
     // The chart goes onto the page as a picture painted at its print size; the user's clipboard is left
     // alone.
     const QImage picture = charts::ChartImage(chartSpec(), QSize(1200, 800),
@@ -354,9 +376,9 @@ void BalanceTableWindow::closeEvent(QCloseEvent* event)
 
 EnergyBalance::EnergyBalance(EnergyBalanceContext& context, QWidget* parent)
     : BalanceTableWindow(context,
-                         Layout{QStringLiteral("Energibalans"), 3, 4, {4, 5, 6}, 5.0, 4.0, 3.0, 16.0,
-                                [](int column) { return 8.0 + 2.0 * column; }, false, QStringLiteral("Month"),
-                                QStringLiteral("Månad")},
+                         Layout{1308, 3, 4, {4, 5, 6}, 5.0, 4.0, 3.0, 16.0,
+                                [](int column) { return 8.0 + 2.0 * column; }, false, QStringLiteral("Month"), 9855,
+                                {481, 480, 6542}},
                          parent)
 {
 }
@@ -377,7 +399,7 @@ void EnergyBalance::switchClicked()
 
 EnergyBalanceMonth::EnergyBalanceMonth(EnergyBalanceContext& context, QWidget* parent)
     : BalanceTableWindow(context,
-                         Layout{QStringLiteral("Energibalans månadsvis"),
+                         Layout{3757,
                                 12,
                                 13,
                                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
@@ -388,7 +410,8 @@ EnergyBalanceMonth::EnergyBalanceMonth(EnergyBalanceContext& context, QWidget* p
                                 [](int column) { return 5.0 + 1.01 * column; },
                                 true,
                                 QStringLiteral("Year"),
-                                QStringLiteral("År")},
+                                735,
+                                {9814, 9815, 9816, 9817, 9818, 9819, 9820, 9821, 9822, 9823, 9824, 9825}},
                          parent)
 {
 }

@@ -2,7 +2,7 @@
 // part and whole day) and the monthly window `EnergyBalanceMonth` (January to December of the chosen day
 // type). Each shows a stacked bar chart of the 21 balance items (energy_balance_items.h) and beside it a
 // table of the same figures with a colour swatch per item, draws once while it opens, switches to the
-// other balance windows and prints its chart and table on one page. The captions are fixed Swedish texts.
+// other balance windows and prints its chart and table on one page. The captions are in the loaded language.
 //
 // Controls (objectName): EnergyBalanceChart; the table's label arrays Rad0_<i> (heading) and
 // Rad<n>_<i> (n = 1..19, 21..24; element 0 the item name, then the values, last the unit); the swatches
@@ -111,7 +111,7 @@ public:
 
 protected:
     struct Layout {
-        QString title;
+        int titleText;           // language text of the window's title
         int valueElements;       // elements 1..valueElements hold the values
         int unitElement;         // element of the unit
         QList<int> headElements; // the elements of Rad0 over the value columns
@@ -120,7 +120,8 @@ protected:
         std::function<double(int column)> valueX;  // column 1..valueElements, cm
         bool fontSize10;
         QString switchName;      // "Month" or "Year"
-        QString switchCaption;
+        int switchText;          // its caption's language text
+        QList<int> columnTexts;  // the language texts of the column heads
     };
     BalanceTableWindow(EnergyBalanceContext& context, Layout layout, QWidget* parent);
     // The figures of the last calculation this window shows.
@@ -136,6 +137,8 @@ protected:
 private:
     void build();
     void draw();
+    void applyTexts();
+    QString text(int number) const;
     charts::BarChartSpec chartSpec() const;
 
     Layout layout_;
@@ -144,6 +147,9 @@ private:
     std::map<std::pair<int, int>, QLabel*> labels_;  // (label array, element)
     std::map<int, BalanceSwatch*> swatches_;         // by label array
     QLabel* Label5 = nullptr;
+    QLabel* heatCaption_[2] = {nullptr, nullptr};  // "Värme till byggnaden", "Värme från byggnaden"
+    QPushButton* Print = nullptr;
+    QPushButton* Cancel = nullptr;
     QPushButton* Switch = nullptr;
     QPushButton* Temp = nullptr;
     QPushButton* Day = nullptr;
@@ -170,6 +176,6 @@ protected:
 };
 
 // The chart description of a column table: one bar per column, the 21 series stacked in series order.
-charts::BarChartSpec BalanceChartSpec(const balance::BalanceColumns& columns);
+charts::BarChartSpec BalanceChartSpec(const balance::BalanceColumns& columns, const Texts* texts = nullptr);
 
 }  // namespace kr7

@@ -15,27 +15,27 @@ namespace {
 
 // Table order; the series run 9..1 on the gain side and 10..21 on the loss side.
 constexpr std::array<BalanceItem, ItemCount> Items{{
-    {9, "Radiatorvärme", 1, 1, 0x0000FF, 2, 13, 4},
-    {8, "Värmebatteri i tilluft", 2, 2, 0x0000FF, 2, 14, 5},
-    {7, "Solinstrålning", 3, 3, 0x00FFFF, 1, 11, 1},
-    {6, "Personvärme", 4, 4, 0x404080, 1, 11, 1},
-    {5, "Fläktel", 5, 5, 0x00FF00, 2, 13, 4},
-    {4, "Värme från maskiner", 6, 6, 0x00FF00, 2, 14, 5},
-    {3, "Värme från belysning", 7, 7, 0x00FF00, 1, 4, 1},
-    {2, "Värme från tappvatten", 23, 8, 0x0000FF, 1, 4, 1},
-    {1, "Värme till bortfört vatten", 24, 9, 0xFFFF00, 1, 4, 1},
-    {10, "Kyla i ventilation", 8, 11, 0xFF0000, 2, 13, 4},
-    {11, "Kyla i rum", 9, 12, 0xFF0000, 2, 14, 5},
-    {12, "Frikyla", 10, 13, 0xFF0000, 1, 13, 4},
-    {13, "Transmission Fasad", 11, 14, 0xC0C0C0, 2, 13, 4},
-    {14, "Transmission Fönster", 12, 15, 0xC0C0C0, 2, 14, 5},
-    {15, "Transmission Portar", 13, 16, 0xC0C0C0, 1, 11, 1},
-    {16, "Transmission Tak", 14, 17, 0x808080, 1, 11, 1},
-    {17, "Transmission Bottenplatta", 15, 18, 0x0040C0, 1, 11, 1},
-    {18, "Ventilation", 16, 19, 0xFFFFFF, 2, 13, 4},
-    {19, "Luftläckage", 17, 20, 0xFFFFFF, 2, 14, 5},
-    {20, "Avloppsförluster", 22, 21, 0xFFFF00, 1, 11, 1},
-    {21, "Lagring", 21, 22, 0x000000, 2, 14, 1},
+    {9, "Radiatorvärme", 1, 1, 0x0000FF, 2, 13, 4, 5433},
+    {8, "Värmebatteri i tilluft", 2, 2, 0x0000FF, 2, 14, 5, 6088},
+    {7, "Solinstrålning", 3, 3, 0x00FFFF, 1, 11, 1, 101},
+    {6, "Personvärme", 4, 4, 0x404080, 1, 11, 1, 9775},
+    {5, "Fläktel", 5, 5, 0x00FF00, 2, 13, 4, 6089},
+    {4, "Värme från maskiner", 6, 6, 0x00FF00, 2, 14, 5, 6090},
+    {3, "Värme från belysning", 7, 7, 0x00FF00, 1, 4, 1, 6091},
+    {2, "Värme från tappvatten", 23, 8, 0x0000FF, 1, 4, 1, 6100},
+    {1, "Värme till bortfört vatten", 24, 9, 0xFFFF00, 1, 4, 1, 6099},
+    {10, "Kyla i ventilation", 8, 11, 0xFF0000, 2, 13, 4, 6092},
+    {11, "Kyla i rum", 9, 12, 0xFF0000, 2, 14, 5, 6093},
+    {12, "Frikyla", 10, 13, 0xFF0000, 1, 13, 4, 1523},
+    {13, "Transmission Fasad", 11, 14, 0xC0C0C0, 2, 13, 4, 6094},
+    {14, "Transmission Fönster", 12, 15, 0xC0C0C0, 2, 14, 5, 6095},
+    {15, "Transmission Portar", 13, 16, 0xC0C0C0, 1, 11, 1, 6096},
+    {16, "Transmission Tak", 14, 17, 0x808080, 1, 11, 1, 6097},
+    {17, "Transmission Bottenplatta", 15, 18, 0x0040C0, 1, 11, 1, 6098},
+    {18, "Ventilation", 16, 19, 0xFFFFFF, 2, 13, 4, 6546},
+    {19, "Luftläckage", 17, 20, 0xFFFFFF, 2, 14, 5, 365},
+    {20, "Avloppsförluster", 22, 21, 0xFFFF00, 1, 11, 1, 6101},
+    {21, "Lagring", 21, 22, 0x000000, 2, 14, 1, 6102},
 }};
 
 // Label arrays of the table rows 0..23 (Rad<n>), top to bottom.
@@ -84,8 +84,18 @@ std::optional<int> SwatchOfRow(int row)
     return RowArrays[std::size_t(row)];
 }
 
-QString HeatInCaption() { return QStringLiteral("Värme till byggnaden"); }
-QString HeatOutCaption() { return QStringLiteral("Värme från byggnaden"); }
+QString HeatInCaption(const Texts* texts)
+{
+    return texts ? texts->Strings(5484) : QStringLiteral("Värme till byggnaden");
+}
+QString HeatOutCaption(const Texts* texts)
+{
+    return texts ? texts->Strings(3756) : QStringLiteral("Värme från byggnaden");
+}
+QString ItemLabel(const BalanceItem& item, const Texts* texts)
+{
+    return texts ? texts->Strings(item.labelText) : QString::fromUtf8(item.label);
+}
 
 Rgb Colorit(std::uint32_t value)
 {

@@ -49,6 +49,7 @@ struct BalanceItem {
     int brushStyle;      // 1 solid, 2 hatched by brushIndex
     int brushIndex;
     int boxFillStyle;    // swatch: 1 plain, 4 upward diagonals, 5 downward diagonals
+    int labelText;       // language text of the label
 };
 
 // The 21 items in the order of the table, top to bottom.
@@ -63,8 +64,10 @@ int LabelArrayOfRow(int row);
 std::optional<int> SwatchOfRow(int row);
 
 // The captions of the two sum rows.
-QString HeatInCaption();
-QString HeatOutCaption();
+QString HeatInCaption(const Texts* texts = nullptr);
+QString HeatOutCaption(const Texts* texts = nullptr);
+// The item's label in the loaded language (the Swedish label without texts).
+QString ItemLabel(const BalanceItem& item, const Texts* texts);
 
 // The red, green and blue parts of a colour number (red in the lowest byte).
 struct Rgb {
