@@ -4,6 +4,9 @@
 #include "engine/driver/engine_steps.h"
 #include "engine/shading/horizon_run.h"
 
+#include "core/base/fpcheck.h"
+#include "core/base/texts.h"
+
 #include "model/climate/climate_class.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -11,6 +14,12 @@
 #include <vector>
 
 namespace kr7 {
+
+namespace {
+// "Beräkning av horisontskuggning" and "... för solfångare": what is being computed before the loops.
+constexpr int BuildingHorizonCaption = 9469;
+constexpr int CollectorHorizonCaption = 3751;
+}  // namespace
 
 void UseCaseSteps(CalcContext& ctx, const ClimateClass& site)
 {
@@ -26,8 +35,22 @@ void UseCaseSteps(CalcContext& ctx, const ClimateClass& site)
                 if (const auto unit = heat->Unit(k))
                     useHorizon.push_back(unit->UseHorisont);
         const std::int16_t collectorState = shading::CollectorHorizonState(useHorizon, c.project.CollectorHorizon);
+        // While a horizon is computed for the site, which takes a while, the user is told which one.
+        bool told = false;
+        const auto starting = [&c, &told](bool collector) {
+            if (!c.hooks.HorizonProgress)
+                return;
+            const FloatingPointPause windowWork;
+            c.hooks.HorizonProgress(collector ? c.texts.Strings(CollectorHorizonCaption)
+                                              : c.texts.Strings(BuildingHorizonCaption));
+            told = true;
+        };
         shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, collectorState, latitude,
-                                 c.tables.horizons);
+                                 c.tables.horizons, {}, starting);
+        if (told) {
+            const FloatingPointPause windowWork;
+            c.hooks.HorizonProgress(QString());
+        }
     };
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <vector>
 
 namespace kr7 {
@@ -64,6 +66,39 @@ TEST(PrepareBeforeLoops, TheCollectorHorizonIsComputedForTheSiteWhenAUnitUsesIt)
         EXPECT_EQ(used.ShadingFactors(1, 1, 1), c.computed ? 0.0f : 1.0f);
         // The project's own horizon is never written.
         EXPECT_EQ(rig.project.CollectorHorizon, stored);
+    }
+}
+
+TEST(PrepareBeforeLoops, TheUserIsToldWhichHorizonIsComputedAndWhenItIsDone)
+{
+    struct Case {
+        float buildingLatitude, collectorLatitude;  // of the stored factors; the site lies at 59.33
+        std::int16_t UseHorisont;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {40, 40, 0, {"T9469", ""}},             // the building's horizon of another latitude
+        {40, 40, 2, {"T9469", "T3751", ""}},    // and the collectors' own
+        {59.33f, 40, 2, {"T3751", ""}},
+        {59.33f, 59.33f, 2, {}},                 // both computed for the site already: nothing to say
+        {59.33f, 40, 1, {}},                     // the collectors on the building's horizon
+    };
+    for (const Case& c : cases) {
+        CalcRig<NumberTexts> rig;
+        ClimateClass site;
+        site.Latitude = 59.33f;
+        rig.project.BuildingHorizon = closedCollectorHorizonOf40(rig.texts);
+        rig.project.BuildingHorizon.LattitudeDeg = c.buildingLatitude;
+        rig.project.CollectorHorizon = closedCollectorHorizonOf40(rig.texts);
+        rig.project.CollectorHorizon.LattitudeDeg = c.collectorLatitude;
+        HeatModelRef heat = std::make_shared<Primärenergi>();
+        heat->UnitNr = 1;
+        heat->Unit(1)->UseHorisont = c.UseHorisont;
+        UseCaseSteps(rig.ctx, site);
+        QStringList told;
+        rig.ctx.hooks.HorizonProgress = [&told](const QString& caption) { told << caption; };
+        rig.ctx.hooks.PrepareBeforeLoops(rig.ctx, heat);
+        EXPECT_EQ(told, c.told) << c.buildingLatitude << " " << c.collectorLatitude << " " << c.UseHorisont;
     }
 }
 
