@@ -9,6 +9,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/details_default.h"
 #include "model/schedules/shema.h"
+#include "model/shading/shading_factor.h"
 #include "project/defaults/project_defaults.h"
 
 #include "core/settings/adress.h"
@@ -91,6 +92,45 @@ TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
     const float kWh = heat->Energy(0, 0, 2, 1) * project.building.Kr_Totalyta / 1000.0f;
     EXPECT_GT(kWh, 200.0f);
     EXPECT_LT(kWh, 1000.0f);
+}
+
+// A collector that looks through its own horizon gets that horizon computed for the run's site: a
+// horizon that closes the whole sky, stored with factors of no site at all, leaves the collector no sun,
+// and the project's horizon keeps what it held.
+TEST_F(OfficeRun, ACollectorsOwnHorizonIsComputedForTheRunsSite)
+{
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    ASSERT_EQ(heat->Additem(), 1);
+    heat->SwitchUnit(1, heat->UnitNr);
+    auto collector = heat->Unit(1);
+    ASSERT_TRUE(collector);
+    collector->Heater_TypeNr = 3;
+    collector->Heater_Nr = 12;
+    collector->SolarArea = 1.0f;
+    collector->SolarEfficiencyDiffuse = 1.0f;
+    collector->SolarEfficiencyDirect = 1.0f;
+    collector->SolarInClin = 0;
+    collector->SolarDirection = 0;
+    collector->OutdoorTempMin = -50;
+    collector->UseHorisont = 2;
+    collector->Right();
+    // The building's horizon is calculated (and open): the collectors' shading applies.
+    project.BuildingHorizon.Actual = 1;
+    ShadingFactor& own = project.CollectorHorizon;
+    own.Part(0).AngleLow = -180;
+    own.Part(0).AngleHigh = 180;
+    own.Part(0).TopAngleLow = own.Part(0).TopAngleHigh = 90;
+    own.Part(0).OpacTopAngleLow = own.Part(0).OpacTopAngleHigh = 1;
+    own.Part(0).OpacBottomAngleLow = own.Part(0).OpacBottomAngleHigh = 1;
+    own.EditData = 1;
+    own.LattitudeDeg = 0;
+    own.ShadingFactors.fill(1.0f);
+    const ShadingFactor stored = own;
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const float kWh = heat->Energy(0, 0, 2, 1) * project.building.Kr_Totalyta / 1000.0f;
+    EXPECT_LT(kWh, 1.0f);
+    EXPECT_EQ(project.CollectorHorizon, stored);
 }
 
 // The office's mean outdoor-air flows: over the heating period, while heat is supplied and while there
