@@ -1052,6 +1052,7 @@ HotWaterWindowHooks Application::hotWaterHooks()
     hooks.defaultText = [this](int n, const QString& text) {
         SetMissingLanguageText(settings_->Language(), std::int16_t(n), text);
     };
+    hooks.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
     return hooks;
 }
 

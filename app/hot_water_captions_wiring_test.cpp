@@ -102,6 +102,26 @@ TEST_P(HotWaterCaptions, TheHotWaterWindowFromTheBuildingMenu)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 
+// Opened from the menu, the hot-water window is the one the Edit menu works on, centred on the main window.
+TEST_P(HotWaterCaptions, TheHotWaterWindowOpensCentredOnTheMainWindow)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    app->project().HotWater.Menu = 0;
+    bool seen = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QStringLiteral("HotWater"))
+            return;
+        seen = true;
+        EXPECT_EQ(app->uiState().CurrentForm, w);
+        const QWidget& m = app->mainWindow();
+        EXPECT_EQ(w->pos().x(), (m.width() - w->width()) / 2);
+        w->close();
+    });
+    choose("MNUQtvv");
+    EXPECT_TRUE(seen);
+}
+
 TEST_P(HotWaterCaptions, TheNormalisedWindowFromTheLauncher)
 {
     chooseLanguage(QString::fromUtf8(GetParam().name));

@@ -355,7 +355,11 @@ void HotWater_BEN::Form_Load()
     registerPanelTexts();
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
+    // Centred on the main window at the size its content needs (the fixed size of the original layout
+    // would cut the content in some languages).
     fitToContent();
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     control<QLabel>(QStringLiteral("VVSLossisSort"))->setText(QStringLiteral("[kWh/m²,") + yearWord_ + QLatin1Char(']'));
 
     auto put = [this](const char* n, float v) { box(n)->setText(PlainText(DynamicValue(v), env_.locale)); };

@@ -520,7 +520,11 @@ void HotWater::Form_Load()
     registerPanelTexts();
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
+    // Centred on the main window at the size its content needs (the fixed size of the original layout
+    // would cut the content in some languages).
     fitToContent();
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     Detalj->hide();
     WizardVV->hide();
     RithButton->hide();

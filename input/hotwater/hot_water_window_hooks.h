@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kr7 {
 
 struct HotWaterWindowHooks {
@@ -15,6 +17,8 @@ struct HotWaterWindowHooks {
     std::function<void()> calculate;                     // the calculation driver, global heat production
     // Gives language text n a built-in default where the loaded language file lacks it.
     std::function<void(int n, const QString& text)> defaultText;
+    // Centres the window on the main window and makes it the one the Edit menu works on.
+    std::function<void(QWidget& window)> centerInMain;
 };
 
 }  // namespace kr7
