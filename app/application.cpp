@@ -921,7 +921,15 @@ void Application::calculate(const Primärenergi* heat)
         if (airTreatmentWindows_)
             airTreatmentWindows_->airFlowViewReload();
     };
+    // While the run computes a horizon for the site, a small window says which one.
+    std::unique_ptr<QWidget> horizonNotice;
+    ctx.hooks.HorizonProgress = [this, &horizonNotice](const QString& caption) {
+        horizonNotice.reset();
+        if (!caption.isEmpty())
+            horizonNotice = ShowShadinCalculation(caption, mainWindow_.get());
+    };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    horizonNotice.reset();
     refreshEconomy();
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())

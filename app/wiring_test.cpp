@@ -564,6 +564,40 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     EXPECT_FALSE(remove->isVisible());
 }
 
+// A horizon whose factors were computed for another latitude than the site's is computed for the site when
+// a recalculation starts, under a small window in front of the main window that names it; the project's
+// own horizon is not written, and the window is gone when the run ends.
+TEST_F(Wired, ARecalculationNamesTheHorizonItComputesForTheSite)
+{
+    choose("MNUFile_new1");
+    ShadingFactor& horizon = app->project().BuildingHorizon;
+    horizon.EditData = 1;
+    horizon.Part(0).TopAngleLow = horizon.Part(0).TopAngleHigh = 20;
+    horizon.LattitudeDeg = 10;
+    struct Watch : QObject {
+        QWidget* main = nullptr;
+        QStringList shown;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("ShowShadinCalculation")) {
+                auto* w = static_cast<QWidget*>(o);
+                const auto* label = w->findChild<QLabel*>(QStringLiteral("NameLabel"));
+                shown << (label ? label->text() : QStringLiteral("no label"));
+                if (w->parentWidget() != main)
+                    shown << QStringLiteral("not in front of the main window");
+            }
+            return false;
+        }
+    } watch;
+    watch.main = &app->mainWindow();
+    qApp->installEventFilter(&watch);
+    choose("MNU_recalc");
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shown, QStringList{app->settings().Language().Strings(9469)});
+    EXPECT_EQ(horizon.LattitudeDeg, 10.0f);
+    EXPECT_TRUE(app->mainWindow().findChildren<QWidget*>(QStringLiteral("ShowShadinCalculation")).isEmpty());
+}
+
 // The detailed horizon editor from the building menu: the simplified window hands the horizon over, the
 // editor's help buttons show their example pictures, a part is added and the horizon applied.
 TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)

@@ -57,4 +57,19 @@ int CALCSHOW::barWidth() const
     return FV->value();
 }
 
+std::unique_ptr<QWidget> ShowShadinCalculation(const QString& caption, QWidget* parent)
+{
+    auto window = std::make_unique<QWidget>(parent, Qt::Tool);
+    window->setObjectName(QStringLiteral("ShowShadinCalculation"));
+    window->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(window.get());
+    auto* label = Named(new QLabel(caption, window.get()), QStringLiteral("NameLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    window->show();
+    // The run does not hand control back to the event loop until it ends: the text is drawn now.
+    window->repaint();
+    return window;
+}
+
 }  // namespace kr7

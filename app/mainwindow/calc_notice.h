@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -36,5 +38,9 @@ private:
     QProgressBar* FV;
     QLabel* descr;
 };
+
+// The small window that says, while a calculation computes a horizon for the site, which horizon it is
+// (caption in its label NameLabel). It stays in front of parent and is shown at once; the caller removes it.
+std::unique_ptr<QWidget> ShowShadinCalculation(const QString& caption, QWidget* parent);
 
 }  // namespace kr7

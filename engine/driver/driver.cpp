@@ -7,6 +7,7 @@
 #include "engine/driver/day_type_steps.h"
 #include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/month_shares.h"
+#include "model/climate/climate_tables.h"
 #include "model/hotwater/hot_water_run.h"
 #include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
@@ -140,6 +141,14 @@ public:
         if (WorkHolidayCopiesOf(project).any()) {
             projectCopy_ = std::make_unique<ProjectModel>(project);
             CopyWorkToHoliday(*projectCopy_, &GS);
+        }
+        // Month operating periods need the climate's hours by month: without them the run calculates
+        // the whole year, every step alike, and the user's choice stays in the project for a climate
+        // that has them.
+        if (project.kr.MonthDistrub_Control(1) != 0 && ctx.climate.Kv_MonthDataOk != 1) {
+            if (!projectCopy_)
+                projectCopy_ = std::make_unique<ProjectModel>(project);
+            projectCopy_->kr.MonthDistrub_Control(1) = 0;
         }
         // A holiday with its own loads but the weekday's system runs the weekday's fan schedule.
         const auto& k = project.kr;

@@ -403,6 +403,43 @@ TEST_F(DriverTest, DuringStartUpThePointerIsLeftAloneOnEntryAndOnAnError)
     EXPECT_EQ(prompt.shown().size(), 1u);
 }
 
+TEST_F(DriverTest, WithoutTheClimatesMonthHoursTheOperatingPeriodsAreOffInTheRunOnly)
+{
+    // The case balance books 10 of lighting and of equipment in each day part.
+    ctx.hooks.Df_MainFlowCalc = [](CalcContext& c, HeatModelRef&) {
+        for (int k = 1; k <= 2; ++k) {
+            c.results.CalcResult.LightPart()->setEne(k, 10);
+            c.results.CalcResult.AuxPart()->setEne(k, 10);
+        }
+    };
+    const ResultatClass& r = results.CalcResult;
+    climate.Kv_MonthDataOk = 0;
+    run();
+    const float light = r.LightPart()->Ene(1), aux = r.AuxPart()->Ene(2);
+    ASSERT_EQ(light, 10.0f);
+    ASSERT_EQ(aux, 10.0f);
+
+    // Operating periods that would halve lighting and equipment in every month.
+    project.kr.MonthDistrub_Control(1) = 1;
+    for (int m = 1; m <= 12; ++m) {
+        project.kr.MonthDistrub_Factors(0, m) = 1;
+        project.kr.MonthDistrub_Factors(1, m) = 0.5f;
+        project.kr.MonthDistrub_Factors(3, m) = 0.5f;
+    }
+    ctx.now = [] { return Clock.addSecs(60); };
+    run();
+    EXPECT_FLOAT_EQ(r.LightPart()->Ene(1), light);
+    EXPECT_FLOAT_EQ(r.AuxPart()->Ene(2), aux);
+    EXPECT_EQ(project.kr.MonthDistrub_Control(1), 1);  // the user's choice stays
+
+    // A climate with its hours by month takes the periods into account.
+    climate.Kv_MonthDataOk = 1;
+    ctx.now = [] { return Clock.addSecs(120); };
+    run();
+    EXPECT_FLOAT_EQ(r.LightPart()->Ene(1), light * 0.5f);
+    EXPECT_FLOAT_EQ(r.AuxPart()->Ene(2), aux * 0.5f);
+}
+
 TEST_F(DriverTest, EntryCopiesTheRunValues)
 {
     project.building.Lv_InternalShade = 0.3f;

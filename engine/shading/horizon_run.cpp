@@ -10,7 +10,7 @@ bool latitudeDiffers(float stored, float site) { return std::fabs(stored - site)
 
 // Computes a horizon in use for the site's latitude unless the run tables hold it computed already.
 void prepare(const ShadingFactor& source, float latitude, ShadingFactor& used, ShadingFactor& lastSource,
-             float& lastLatitude, bool& computed, const ShadingRun& run)
+             float& lastLatitude, bool& computed, const ShadingRun& run, const std::function<void()>& starting)
 {
     if (source.EditData != 1 || !latitudeDiffers(source.LattitudeDeg, latitude)) {
         used = source;
@@ -23,6 +23,8 @@ void prepare(const ShadingFactor& source, float latitude, ShadingFactor& used, S
     computed = false;
     used = source;
     used.LattitudeDeg = latitude;
+    if (starting)
+        starting();
     Draw(used, latitude, run);
     used.Actual = 1;
     computed = true;
@@ -54,14 +56,22 @@ std::int16_t CollectorHorizonState(const std::vector<std::int16_t>& UseHorisont,
 }
 
 void PrepareHorizons(const ShadingFactor& building, const ShadingFactor& collector, std::int16_t collectorState,
-                     float siteLatitudeDeg, HorizonRunTables& t, const ShadingRun& run)
+                     float siteLatitudeDeg, HorizonRunTables& t, const ShadingRun& run,
+                     const std::function<void(bool collector)>& starting)
 {
+    const auto tell = [&starting](bool ofCollector) {
+        return std::function<void()>([&starting, ofCollector] {
+            if (starting)
+                starting(ofCollector);
+        });
+    };
     t.current = true;
-    prepare(building, siteLatitudeDeg, t.building, t.buildingSource, t.buildingLatitude, t.buildingComputed, run);
+    prepare(building, siteLatitudeDeg, t.building, t.buildingSource, t.buildingLatitude, t.buildingComputed, run,
+            tell(false));
     t.collectorState = collectorState;
     if (collectorState == 2)
         prepare(collector, siteLatitudeDeg, t.collector, t.collectorSource, t.collectorLatitude,
-                t.collectorComputed, run);
+                t.collectorComputed, run, tell(true));
     else
         t.collector = collector;
 }

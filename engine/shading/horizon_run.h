@@ -9,6 +9,8 @@
 // horizons only once PrepareHorizons has set them, and until then none, as with new tables.
 #pragma once
 
+#include <functional>
+
 #include "engine/shading/horizon_calculation.h"
 #include "model/shading/shading_factor.h"
 
@@ -43,9 +45,12 @@ struct HorizonRunTables {
 // 1 the building's, 2 their own).
 std::int16_t CollectorHorizonState(const std::vector<std::int16_t>& UseHorisont, const ShadingFactor& collector);
 
-// The horizon part of the step before the loops. run is the progress display of the calculation.
+// The horizon part of the step before the loops. run is the progress display of the calculation;
+// starting is told, just before a horizon is computed, whether it is the collectors' (true) or the
+// building's (false).
 void PrepareHorizons(const ShadingFactor& building, const ShadingFactor& collector, std::int16_t collectorState,
-                     float siteLatitudeDeg, HorizonRunTables& tables, const ShadingRun& run = {});
+                     float siteLatitudeDeg, HorizonRunTables& tables, const ShadingRun& run = {},
+                     const std::function<void(bool collector)>& starting = {});
 
 // The two-point blend of the driver: b above hi (or when hi and lo differ by less than 0.1), a below lo,
 // linear between.
