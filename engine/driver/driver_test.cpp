@@ -13,6 +13,8 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 
+#include "model/heatproduction/production_unit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -607,6 +609,32 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         EXPECT_EQ(prompt.messages(), QStringList{text});
         EXPECT_TRUE(calls.empty());  // no step ran
         EXPECT_FLOAT_EQ(results.CalcResult.TotalHeat()->Ene(1), 0);
+    }
+    // A heat-production unit's curve limits and points take any finite number, as its window does: one
+    // that is infinite or no number is refused by the unit's name and the field.
+    for (const bool point : {false, true}) {
+        SCOPED_TRACE(point ? "a power curve point that is no number" : "an upper power limit of +inf");
+        project = good;
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("Panna");
+        if (point) {
+            unit->NrOfSetPointP = 2;
+            unit->POwer(2) = float(nan);
+        } else {
+            unit->MaxPower = std::numeric_limits<float>::infinity();
+        }
+        project.heatProduction.CheckAndSetDim_Units(1);
+        project.heatProduction.UnitNr = 1;
+        project.heatProduction.setUnit(1, unit);
+        calls.clear();
+        prompt.clear();
+        const RunOutcome outcome = run2();
+        EXPECT_FALSE(outcome.complete);
+        ASSERT_EQ(outcome.incomplete.size(), 1);
+        EXPECT_TRUE(outcome.incomplete[0].startsWith(QStringLiteral("text 7840: Panna, ") +
+                                                     (point ? QStringLiteral("text 9021 2") : QStringLiteral("text 9033"))))
+            << outcome.incomplete[0].toStdString();
+        EXPECT_TRUE(calls.empty());
     }
     // The holiday's own values count only when it has a system of its own.
     project = good;

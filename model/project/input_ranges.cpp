@@ -102,6 +102,12 @@ enum : int {
     TextHotWaterDayShare = 481,
     TextHeatProductionWindow = 7840,
     TextUnitEfficiency = 7873,
+    TextPowerPoints = 9021,
+    TextEfficiencyPoints = 9022,
+    TextMinPowerLimit = 9032,
+    TextMaxPowerLimit = 9033,
+    TextMinEfficiencyLimit = 9036,
+    TextMaxEfficiencyLimit = 9037,
 };
 // The internal loads by kind as the internal-gains window names them: lighting, persons, machines, and
 // persons again where they are counted (kind 5); the cooling cabinets' operating time, cooling power and
@@ -294,11 +300,31 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     // The heat production's units in use: the efficiency their window takes, named with the unit.
     const auto& production = project.heatProduction;
     for (int i = 1; i <= production.UnitNr; ++i)
-        if (const auto unit = production.Unit(i))
-            visit(unit->SEffi, R::UnitEfficiency, [&names, unit] {
-                return names.text(TextHeatProductionWindow) + QStringLiteral(": ") + unit->Name + QStringLiteral(", ")
-                       + names.text(TextUnitEfficiency);
-            });
+        if (const auto unit = production.Unit(i)) {
+            const auto named = [&names, unit](int text, int point = 0) {
+                QString n = names.text(TextHeatProductionWindow) + QStringLiteral(": ") + unit->Name +
+                            QStringLiteral(", ") + names.text(text);
+                if (point > 0)
+                    n += QLatin1Char(' ') + QString::number(point);
+                return n;
+            };
+            visit(unit->SEffi, R::UnitEfficiency, [named] { return named(TextUnitEfficiency); });
+            // The curves' limits and points: any finite number, as the unit's window takes them.
+            visit(unit->MinPower, R::AnyFinite, [named] { return named(TextMinPowerLimit); });
+            visit(unit->MaxPower, R::AnyFinite, [named] { return named(TextMaxPowerLimit); });
+            visit(unit->MinEffi, R::AnyFinite, [named] { return named(TextMinEfficiencyLimit); });
+            visit(unit->MaxEffi, R::AnyFinite, [named] { return named(TextMaxEfficiencyLimit); });
+            const int powerPoints = std::clamp<int>(unit->NrOfSetPointP, 0, 255);
+            for (int k = 1; k <= powerPoints; ++k) {
+                visit(unit->TempP(k), R::AnyFinite, [named, k] { return named(TextPowerPoints, k); });
+                visit(unit->POwer(k), R::AnyFinite, [named, k] { return named(TextPowerPoints, k); });
+            }
+            const int efficiencyPoints = std::clamp<int>(unit->NrOfSetPointE, 0, 255);
+            for (int k = 1; k <= efficiencyPoints; ++k) {
+                visit(unit->TempE(k), R::AnyFinite, [named, k] { return named(TextEfficiencyPoints, k); });
+                visit(unit->Effi(k), R::AnyFinite, [named, k] { return named(TextEfficiencyPoints, k); });
+            }
+        }
 
     // The internal gains of the room types in use, of both day types (the run calculates both).
     auto& lv = project.lv;

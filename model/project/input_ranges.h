@@ -87,6 +87,9 @@ inline constexpr InputRange HotWaterAmount{0, 1e12};
 inline constexpr InputRange HotWaterShare{0, 100};
 // The efficiency of a heat-production unit as its window takes it.
 inline constexpr InputRange UnitEfficiency{0, 100};
+// A value the unit's window takes as any finite number (the limits and points of its power and
+// efficiency curves): only a value no window gives, infinite or no number, is refused.
+inline constexpr InputRange AnyFinite{-3.4028234663852886e38, 3.4028234663852886e38};
 
 // A room temperature of the climate-control system (lowest and highest allowed, the set point for
 // cooling), °C: the window takes any number of three digits.
