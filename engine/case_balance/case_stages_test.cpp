@@ -408,6 +408,52 @@ TEST_F(CaseStagesTest, NoSystemHasNoFlowAndTheOutdoorAirAround)
     EXPECT_EQ(cc.SurroundTemp(2), 3);
 }
 
+// A variable-volume unit's flows by day part: the hygiene floor of the day divides by the design flow
+// alone, that of the night by the design flow times the night fan share; a room above its highest
+// temperature takes the full flow; where the unit runs part of the hours at its own design flow the
+// flow is the hours' mix.
+struct VavFlowCase {
+    const char* what;
+    float hygieneDay, hygieneNight;
+    float nightShare;
+    float modeHoursDay0, modeHoursDay1;  // hours at the design flow (0) and at the unit's flow (1)
+    bool roomTooWarm;
+    float dayFlow, nightFlow;            // l/s per m² of floor
+};
+
+TEST_F(CaseStagesTest, AVariableVolumeUnitSettlesItsFlowsByDayPart)
+{
+    // Design flow 2 l/s per m², the unit's own design flow 1 l/s per m².
+    const VavFlowCase cases[] = {
+        {"hygiene floors", 3, 3, 0.5f, 10, 0, false, 1.5f * 2, 3 / (2 * 0.5f) * 2},
+        {"room too warm", 0, 0, 0.5f, 10, 0, true, 1 * 2, -1},
+        {"mixed hours", 0, 0, 0.5f, 4, 6, false, (6 * 1 + 4 * 2) * 1 / 10.0f, -1},
+    };
+    for (const VavFlowCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto& h = project.hvac;
+        h.Kr_Systemval(1) = 2;
+        h.Kr_SupplyAirFlow_Dim(1) = 2;
+        tables.Kr_SupplyAirFlow_Need(1) = 1;
+        h.Kr_HygienFlow(1, 1) = k.hygieneDay;
+        h.Kr_HygienFlow(1, 2) = k.hygieneNight;
+        tables.hvac.Lv_FanDayShare(1) = 1;
+        tables.hvac.Lv_FanDayShare(2) = k.nightShare;
+        auto& hours = tables.caseBalance.Lv_FlowModeHours;
+        hours(1, c, 0) = k.modeHoursDay0;
+        hours(1, c, 1) = k.modeHoursDay1;
+        hours(2, c, 0) = 14;
+        hours(2, c, 1) = 0;
+        tables.Lv_InDoorTemp_Max(1, c, 1) = 24;
+        tables.Lv_InDoorTempCase(1, 1, c) = k.roomTooWarm ? 24.01f : 21;
+        CaseAirFlowsCavVav(cc);
+        EXPECT_NEAR(tables.Lv_AirFlowCase(1, 1, c), k.dayFlow, 1e-5);
+        if (k.nightFlow >= 0) {
+            EXPECT_NEAR(tables.Lv_AirFlowCase(1, 2, c), k.nightFlow, 1e-5);
+        }
+    }
+}
+
 TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
 {
     auto& h = project.hvac;
@@ -590,6 +636,16 @@ TEST_F(CaseStagesTest, HotWaterPowerSpreadsTheYearOverTheDayParts)
     EXPECT_FLOAT_EQ(even.night, 0.857142857f);
     EXPECT_EQ(HotWaterDayNightKW(100, 8760, 1).night, 0);
     EXPECT_EQ(HotWaterDayNightKW(0, 8760, 1).day, 0);
+    // 25 kWh per m² of floor and year, 40 % by day: the building's kW, in proportion to its floor.
+    struct Building {
+        float area;              // m² of floor
+        double dayKW, nightKW;   // by hand: 0.4 × 24/10 × 25 × A / 8760 and 0.6 × 24/14 × 25 × A / 8760
+    };
+    for (const Building& b : {Building{600, 1.6438356, 1.7612524}, Building{2400, 6.5753425, 7.0450098}}) {
+        const HotWaterPowers p = HotWaterDayNightKW(40, 25, b.area);
+        EXPECT_NEAR(p.day, b.dayKW, 1e-5) << b.area;
+        EXPECT_NEAR(p.night, b.nightKW, 1e-5) << b.area;
+    }
 }
 
 TEST_F(CaseStagesTest, TheHolidayStartsFromTheWeekdaysEnergies)
