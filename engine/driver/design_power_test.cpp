@@ -249,6 +249,29 @@ TEST_F(DesignPower, CoilInletRaisedByRecoveryAndFansAndCalibrated)
     EXPECT_NEAR(r.CoilPower[0], plain.CoilPower[0], 1e-5);
 }
 
+// The envelope's UA and the ground slab's UA belong to the whole building, the air flows and the gains
+// of the run to each m² of floor: at a four times larger floor the building's own terms fall to a
+// quarter per m² and stay the same in kW, while the air's terms stay per m² and grow four times in kW.
+TEST_F(DesignPower, PerSquareMetreAndWholeBuildingAtTwoFloorAreas)
+{
+    const double coilPerM2 = 36 * 1.2 * air;  // W/m², -18 °C air heated to 18 °C
+    for (const double area : {600.0, 2400.0}) {
+        rig.project.building.Kr_Totalyta = float(area);
+        for (const std::int16_t whole : {std::int16_t(0), std::int16_t(1)}) {
+            in.WholeBuilding = whole;
+            const DimEffektData r = CalcDesignPower(rig.ctx, in);
+            const double toUnit = whole ? area / 1000 : 1.0;  // W/m² -> kW for the whole building
+            // 36 K over 0.1 kW/K: 3600 W for the building.
+            EXPECT_NEAR(r.BuildingPower[2], 3600 / area * toUnit, 1e-5) << area << " " << whole;
+            // 8 °C ground under 21 °C indoors over 30 W/K: -390 W for the building.
+            EXPECT_NEAR(r.GainGround[0], -390 / area * toUnit, 1e-6) << area << " " << whole;
+            EXPECT_NEAR(r.CoilPower[0], coilPerM2 * toUnit, 1e-3) << area << " " << whole;
+            EXPECT_NEAR(r.GainInternal[0], 6 * toUnit, 1e-5) << area << " " << whole;
+            EXPECT_NEAR(r.AirFlow[0], whole ? 1.2 * area : 1.2, 1e-3) << area << " " << whole;
+        }
+    }
+}
+
 TEST_F(DesignPower, ZeroFloorArea)
 {
     rig.project.building.Kr_Totalyta = 0;
