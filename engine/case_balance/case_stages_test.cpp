@@ -454,6 +454,16 @@ TEST_F(CaseStagesTest, AVariableVolumeUnitSettlesItsFlowsByDayPart)
     }
 }
 
+TEST_F(CaseStagesTest, AConstantVolumeUnitWithoutDesignFlowKeepsTheRoomsLowestTemperature)
+{
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 0.001f;
+    tables.Lv_InDoorTemp_Min(1, c, 1) = 20;
+    tables.Lv_InDoorTemp_Min(1, c, 2) = 17;
+    CaseAirFlowsCavVav(cc);
+    EXPECT_EQ(tables.caseBalance.Lv_ReheatTemp(1, 1, c), 20);
+    EXPECT_EQ(tables.caseBalance.Lv_ReheatTemp(1, 2, c), 17);
+}
+
 TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
 {
     auto& h = project.hvac;
