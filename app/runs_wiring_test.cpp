@@ -69,6 +69,17 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
+    // Runs the workbook's total sheet: no message, and the sheet holds the first column's results.
+    void runTotalSheet(Multiruns& w, const QString& path)
+    {
+        control<QCheckBox>(w, "Check1_0")->setChecked(true);
+        control<QPushButton>(w, "Command2")->click();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const std::optional<office::Workbook> ran = office::ReadXlsx(path);
+        ASSERT_TRUE(ran.has_value());
+        ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
+        EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
+    }
     QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
     void launchScenario()
     {
@@ -114,13 +125,7 @@ TEST_F(RunsWiring, OnAFreshInstallationTheProposedWorkbookIsCreatedInTheProjects
     control<QPushButton>(w, "Command1")->click();
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     ASSERT_TRUE(QFileInfo::exists(path));
-    control<QCheckBox>(w, "Check1_0")->setChecked(true);
-    control<QPushButton>(w, "Command2")->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    const std::optional<office::Workbook> ran = office::ReadXlsx(path);
-    ASSERT_TRUE(ran.has_value());
-    ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
-    EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
+    runTotalSheet(w, path);
     w.reject();
 }
 
@@ -147,15 +152,7 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
 
     // The workbook as the program made it runs unchanged: its heat-file placeholder names no file.
     const ProjectModel before = app->project();
-    control<QCheckBox>(w, "Check1_0")->setChecked(true);
-    control<QPushButton>(w, "Command2")->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    {
-        const std::optional<office::Workbook> ran = office::ReadXlsx(path);
-        ASSERT_TRUE(ran.has_value());
-        ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
-        EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
-    }
+    runTotalSheet(w, path);
 
     // A column that names a heat file that is not there is told by its letter; the run goes on.
     fillColumns(path, 3, 3);

@@ -66,17 +66,16 @@ TEST_F(OfficeRun, FillsTheCaseTablesAndLeavesTheProjectAsItWas)
     }
 }
 
-// The collectors see the sun of the run's own climate. A flat 1 m² collector that catches all the
-// radiation, ahead of the office's own heat production: by hand, the sun on a horizontal square metre
-// in Sweden is some 800 to 1000 kWh a year; the collector cannot deliver more than that, and with the
-// office's heating and hot water to feed all year it delivers a good part of it.
-TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
+// A heat model of the project's units with a flat 1 m² collector first that catches all the radiation.
+HeatModelRef WithFlatCollectorFirst(const ProjectModel& project)
 {
     HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
-    ASSERT_EQ(heat->Additem(), 1);
+    EXPECT_EQ(heat->Additem(), 1);
     heat->SwitchUnit(1, heat->UnitNr);
     auto collector = heat->Unit(1);
-    ASSERT_TRUE(collector);
+    EXPECT_TRUE(collector);
+    if (!collector)
+        return heat;
     collector->Heater_TypeNr = 3;
     collector->Heater_Nr = 12;
     collector->SolarArea = 1.0f;
@@ -85,6 +84,18 @@ TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
     collector->SolarInClin = 0;
     collector->SolarDirection = 0;
     collector->OutdoorTempMin = -50;
+    return heat;
+}
+
+// The collectors see the sun of the run's own climate. A flat 1 m² collector that catches all the
+// radiation, ahead of the office's own heat production: by hand, the sun on a horizontal square metre
+// in Sweden is some 800 to 1000 kWh a year; the collector cannot deliver more than that, and with the
+// office's heating and hot water to feed all year it delivers a good part of it.
+TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
+{
+    HeatModelRef heat = WithFlatCollectorFirst(project);
+    auto collector = heat->Unit(1);
+    ASSERT_TRUE(collector);
     collector->Right();
     const RunOutcome outcome = RunCalculation(heat, ctx);
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
@@ -99,19 +110,9 @@ TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
 // and the project's horizon keeps what it held.
 TEST_F(OfficeRun, ACollectorsOwnHorizonIsComputedForTheRunsSite)
 {
-    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
-    ASSERT_EQ(heat->Additem(), 1);
-    heat->SwitchUnit(1, heat->UnitNr);
+    HeatModelRef heat = WithFlatCollectorFirst(project);
     auto collector = heat->Unit(1);
     ASSERT_TRUE(collector);
-    collector->Heater_TypeNr = 3;
-    collector->Heater_Nr = 12;
-    collector->SolarArea = 1.0f;
-    collector->SolarEfficiencyDiffuse = 1.0f;
-    collector->SolarEfficiencyDirect = 1.0f;
-    collector->SolarInClin = 0;
-    collector->SolarDirection = 0;
-    collector->OutdoorTempMin = -50;
     collector->UseHorisont = 2;
     collector->Right();
     // The building's horizon is calculated (and open): the collectors' shading applies.
