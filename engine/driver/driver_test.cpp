@@ -575,6 +575,11 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
              p.envelope.Um.setLength_Bridge_Uvalue(2, 1e30f);
          },
          QStringLiteral("text 4132: text 4144 2"), double(1e30f), QStringLiteral("-10000 till 10000")},
+        {"a point thermal bridge of 1e30 W/K", [](ProjectModel& p) {
+             p.envelope.Um.setPoint_Bridge_Nr(1);
+             p.envelope.Um.setPoint_Bridge_Uvalue(1, 1e30f);
+         },
+         QStringLiteral("text 4132: text 7362 1"), double(1e30f), QStringLiteral("-10000 till 10000")},
         {"a window-airing opening degree above 1", [](ProjectModel& p) { p.Fönsteröppningar.Öppningsgr(1, 1) = 1.01f; },
          QStringLiteral("text 1159: text 1152 4"), double(1.01f), QStringLiteral("0 till 1")},
         {"an active night cooling temperature of -inf", [](ProjectModel& p) {
@@ -612,12 +617,17 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
     }
     // A heat-production unit's curve limits and points take any finite number, as its window does: one
     // that is infinite or no number is refused by the unit's name and the field.
-    for (const bool point : {false, true}) {
-        SCOPED_TRACE(point ? "a power curve point that is no number" : "an upper power limit of +inf");
+    for (const int what : {0, 1, 2}) {
+        const bool point = what == 1;
+        SCOPED_TRACE(what == 2 ? "an efficiency row that is no number"
+                     : point   ? "a power curve point that is no number"
+                               : "an upper power limit of +inf");
         project = good;
         auto unit = std::make_shared<PrimärEnergiUnits>();
         unit->Name = QStringLiteral("Panna");
-        if (point) {
+        if (what == 2) {
+            unit->Efficiency = float(nan);
+        } else if (point) {
             unit->NrOfSetPointP = 2;
             unit->POwer(2) = float(nan);
         } else {
@@ -631,8 +641,9 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         const RunOutcome outcome = run2();
         EXPECT_FALSE(outcome.complete);
         ASSERT_EQ(outcome.incomplete.size(), 1);
-        EXPECT_TRUE(outcome.incomplete[0].startsWith(QStringLiteral("text 7840: Panna, ") +
-                                                     (point ? QStringLiteral("text 9021 2") : QStringLiteral("text 9033"))))
+        const QString field = what == 2 ? QStringLiteral("text 5472") : point ? QStringLiteral("text 9021 2")
+                                                                               : QStringLiteral("text 9033");
+        EXPECT_TRUE(outcome.incomplete[0].startsWith(QStringLiteral("text 7840: Panna, ") + field))
             << outcome.incomplete[0].toStdString();
         EXPECT_TRUE(calls.empty());
     }

@@ -122,6 +122,9 @@ public:
     QString Point_Bridge_Name(int i);
     void setPoint_Bridge_Name(int i, const QString& v);
     float Point_Bridge_Uvalue(int i);
+    // The value as stored, read without the list check that marks the record as changed (a check of the
+    // inputs reads the record without touching it); SubscriptError outside the list.
+    float Point_Bridge_StoredUvalue(int i) const { return pUvalue_(i); }
     void setPoint_Bridge_Uvalue(int i, float v);
     std::int16_t Point_Bridge_Detalj(int i);
     void setPoint_Bridge_Detalj(int i, std::int16_t v);

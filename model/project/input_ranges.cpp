@@ -95,6 +95,10 @@ enum : int {
     TextAreaBridgeValue = 4168,
     TextAreaBridgeSize = 4169,
     TextLengthBridgeValue = 4144,
+    TextPointBridgeValue = 7362,
+    TextUnitEfficiencyRow = 5472,
+    TextUnitLowestOutdoor = 5420,
+    TextUnitHighestOutdoor = 5415,
     TextLengthBridgeSize = 4145,
     TextHotWaterYearly = 2791,
     TextHotWaterPower = 2799,
@@ -211,6 +215,10 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
                       [&](float v) { if constexpr (writable) um.setArea_Bridge_Area(i, v); }, R::BridgeSize,
                       bridge(TextAreaBridgeSize, i));
     }
+    for (int i = 1; i <= um.Point_Bridge_Nr(); ++i)
+        visitProperty(visit, [&] { return um.Point_Bridge_StoredUvalue(i); },
+                      [&](float v) { if constexpr (writable) um.setPoint_Bridge_Uvalue(i, v); }, R::BridgeValue,
+                      bridge(TextPointBridgeValue, i));
     for (int i = 1; i <= um.Length_Bridge_Nr(); ++i) {
         visitProperty(visit, [&] { return um.Length_Bridge_Uvalue(i); },
                       [&](float v) { if constexpr (writable) um.setLength_Bridge_Uvalue(i, v); }, R::BridgeValue,
@@ -309,6 +317,10 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
                 return n;
             };
             visit(unit->SEffi, R::UnitEfficiency, [named] { return named(TextUnitEfficiency); });
+            // The energy supply window's rows of the unit take any number it can read.
+            visit(unit->Efficiency, R::AnyFinite, [named] { return named(TextUnitEfficiencyRow); });
+            visit(unit->OutdoorTempMin, R::AnyFinite, [named] { return named(TextUnitLowestOutdoor); });
+            visit(unit->OutdoorTempMax, R::AnyFinite, [named] { return named(TextUnitHighestOutdoor); });
             // The curves' limits and points: any finite number, as the unit's window takes them.
             visit(unit->MinPower, R::AnyFinite, [named] { return named(TextMinPowerLimit); });
             visit(unit->MaxPower, R::AnyFinite, [named] { return named(TextMaxPowerLimit); });
