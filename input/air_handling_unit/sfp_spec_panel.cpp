@@ -1,5 +1,9 @@
 #include "input/air_handling_unit/sfp_spec_panel.h"
 
+#include "model/project/input_ranges.h"
+
+#include <algorithm>
+
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/numbers/num_value.h"
@@ -172,14 +176,23 @@ int SfpSpecPanel::exponentType() const
 
 float SfpSpecPanel::exponent() const { return float(Read(SFP_Exponent_M_)); }
 
+namespace {
+// A typed fan power at a hygiene flow is kept within what a run takes, as the unit's other values are.
+float hygieneFanPower(double typed)
+{
+    const InputRange r = input_ranges::HygieneFanPower;
+    return std::isfinite(typed) ? float(std::clamp(typed, r.min, r.max)) : float(r.min);
+}
+}  // namespace
+
 float SfpSpecPanel::sfpHygDay() const
 {
-    return SFP_FlowData_MCH_[1]->isChecked() ? -999.0f : float(Read(SFP_FlowData_M_[1]));
+    return SFP_FlowData_MCH_[1]->isChecked() ? -999.0f : hygieneFanPower(Read(SFP_FlowData_M_[1]));
 }
 
 float SfpSpecPanel::sfpHygNight() const
 {
-    return SFP_FlowData_MCH_[2]->isChecked() ? -999.0f : float(Read(SFP_FlowData_M_[2]));
+    return SFP_FlowData_MCH_[2]->isChecked() ? -999.0f : hygieneFanPower(Read(SFP_FlowData_M_[2]));
 }
 
 void SfpSpecPanel::DrawFanel()
