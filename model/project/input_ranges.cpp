@@ -112,6 +112,10 @@ enum : int {
     TextMaxPowerLimit = 9033,
     TextMinEfficiencyLimit = 9036,
     TextMaxEfficiencyLimit = 9037,
+    TextBelowTemperature = 9034,
+    TextAboveTemperature = 9035,
+    TextUnitPower = 9038,
+    TextUnitEfficiencyValue = 9024,
 };
 // The internal loads by kind as the internal-gains window names them: lighting, persons, machines, and
 // persons again where they are counted (kind 5); the cooling cabinets' operating time, cooling power and
@@ -326,6 +330,18 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
             visit(unit->MaxPower, R::AnyFinite, [named] { return named(TextMaxPowerLimit); });
             visit(unit->MinEffi, R::AnyFinite, [named] { return named(TextMinEfficiencyLimit); });
             visit(unit->MaxEffi, R::AnyFinite, [named] { return named(TextMaxEfficiencyLimit); });
+            visit(unit->SPower, R::AnyFinite, [named] { return named(TextUnitPower); });
+            visit(unit->MaxXPower, R::AnyFinite, [named] { return named(TextUnitPower); });
+            // The temperatures below and above which the curves are limited, and the limits there.
+            for (auto [value, text] : {std::pair{&unit->MinTempP, TextBelowTemperature},
+                                       std::pair{&unit->MinTempPP, TextMinPowerLimit},
+                                       std::pair{&unit->MaxTempP, TextAboveTemperature},
+                                       std::pair{&unit->MaxTempPP, TextMaxPowerLimit},
+                                       std::pair{&unit->MinTempE, TextBelowTemperature},
+                                       std::pair{&unit->MinTempEE, TextMinEfficiencyLimit},
+                                       std::pair{&unit->MaxTempE, TextAboveTemperature},
+                                       std::pair{&unit->MaxTempEE, TextMaxEfficiencyLimit}})
+                visit(*value, R::AnyFinite, [named, text] { return named(text); });
             const int powerPoints = std::clamp<int>(unit->NrOfSetPointP, 0, 255);
             for (int k = 1; k <= powerPoints; ++k) {
                 visit(unit->TempP(k), R::AnyFinite, [named, k] { return named(TextPowerPoints, k); });
