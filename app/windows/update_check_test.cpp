@@ -531,21 +531,23 @@ TEST_F(UpdateWindow, TheSameEditionIsTheLatest)
     EXPECT_TRUE(w->isVisible());
 }
 
+// A check that fails: what the server serves (or withholds) and the text that tells it.
+struct FailedCheck {
+    const char* name;
+    std::function<void(TestServer&)> serve;
+    int text;
+};
+
 TEST_F(UpdateWindow, ErrorPagesDamagedFilesAndSilenceEndWithAMessage)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TestServer&)> serve;
-        int text;
-    };
-    const Case cases[] = {
+    const FailedCheck cases[] = {
         {"404", [](TestServer&) {}, 6805},
         {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
         {"too short", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=2016\r\n"; }, 6805},
         {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(FileFetch::InfoFileMaxSize + 10, 'x'); }, 6805},
         {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
     };
-    for (const Case& c : cases) {
+    for (const FailedCheck& c : cases) {
         server.files.clear();
         server.silent.clear();
         c.serve(server);
@@ -633,18 +635,13 @@ protected:
 
 TEST_F(UpdateWindow, AFailedCheckNeverSaysTheProgramIsTheLatest)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TestServer&)> serve;
-        int text;
-    };
-    const Case cases[] = {
+    const FailedCheck cases[] = {
         {"404", [](TestServer&) {}, 6805},
         {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
         {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
     };
     const QString latest = svenska.texts().Strings(6689);
-    for (const Case& c : cases) {
+    for (const FailedCheck& c : cases) {
         server.files.clear();
         server.silent.clear();
         c.serve(server);

@@ -100,6 +100,20 @@ struct ReportGenerateWindow : ::testing::Test {
         return d;
     }
 
+    // Writes a definition that shows the reports folder's diagram "Areas", chooses it in the window and
+    // generates the report; the document's path, empty when none was written.
+    QString generateWithAreasGraph()
+    {
+        ReportDefinition d = definition(true);
+        d.GraphNr = 1;
+        d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+        d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
+        EXPECT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("G.KR7Report"))));
+        auto w = window(english.texts());
+        w->InstrucFileList_Click(0);
+        return w->GenerateWordReport();
+    }
+
     std::unique_ptr<ReportGenerate> window(const Texts& texts)
     {
         ReportGenerateContext c{prompt, texts, [this] { return reports(); }, [this] { return dir.path(); },
@@ -279,14 +293,7 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
         graph.setFileInfoIndex(k, 2);
     }
     ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram")), graph, Legends()));
-    ReportDefinition d = definition(true);
-    d.GraphNr = 1;
-    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
-    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
-    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("G.KR7Report"))));
-    auto w = window(english.texts());
-    w->InstrucFileList_Click(0);
-    const QString out = w->GenerateWordReport();
+    const QString out = generateWithAreasGraph();
     ASSERT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -306,14 +313,7 @@ TEST_F(ReportGenerateWindow, ADamagedDiagramFileIsSaidAndTheReportIsStillWritten
     const QString diagram = QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram"));
     QFile::remove(diagram);
     ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("fuzz/found/report-diagram/legend-line-no-number")), diagram));
-    ReportDefinition d = definition(true);
-    d.GraphNr = 1;
-    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
-    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
-    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("G.KR7Report"))));
-    auto w = window(english.texts());
-    w->InstrucFileList_Click(0);
-    const QString out = w->GenerateWordReport();
+    const QString out = generateWithAreasGraph();
     EXPECT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FALSE(prompt.messages().filter(QStringLiteral("Areas.KR7ReportDiagram")).isEmpty())
         << prompt.messages().join(u'|').toStdString();
