@@ -8,6 +8,7 @@
 #include "engine/case_balance/unit_inputs.h"
 #include "engine/driver/calc_context.h"
 
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -205,7 +206,7 @@ void HeatingCoil(CaseCall& cc)
     }
 
     bookCase(ctx, ctx.results.CalcResult.HeatBatt(), ResultUnit<"HeatBatt">(), heat, T.Kv_UseHours(d, t), t, d);
-    cc.HeatDemandKW(d, 2) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000);
+    cc.HeatDemandKW(d, 2) = CSng(floor_units::buildingKW(heat, ctx.project.building.Kr_Totalyta));
 }
 
 void RoomPeakAndReheat(CaseCall& cc)
@@ -237,7 +238,7 @@ void RoomPeakAndReheat(CaseCall& cc)
             const float w = T.Kv_UseHours(d, t);
             AddGainPart(ctx, ResultUnit<"SecHeat">(), CSng(Pr), w, t, d, 0, 0);
             addEnergy(R.SecHeat(), d, Pr * w);
-            cc.HeatDemandKW(d, 1) = CSng(Pr * ctx.project.building.Kr_Totalyta / 1000);
+            cc.HeatDemandKW(d, 1) = CSng(floor_units::buildingKW(Pr, ctx.project.building.Kr_Totalyta));
             coil.SecHeat = CSng(Pr);
         } else {
             Pr = 0;
