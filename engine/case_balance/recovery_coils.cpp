@@ -279,15 +279,17 @@ void ComfortCooling(CaseCall& cc)
     const bool district = factor == 1.0f;
     if (h.Bl_FreeCool(u) == 1 && cc.SurroundTemp(d) <= h.Kr_FreeCoolTemp(u)) {
         cc.FreeCool = coolNeed - ventCool;
-        const float booked = district ? cc.FreeCool : CSng(double(cc.FreeCool) / factor);
+        const float booked = district ? cc.FreeCool : CSng(BoughtCooling(cc.FreeCool, factor));
         bookCase(ctx, R.CoolMachWaterFree(), ResultUnit<"CoolMachWaterFree">(), booked, w, t, d);
         return;
     }
 
     cc.MachCool = coolNeed - ventCool;
+    // A factor of 0.01 or below stands for no cold production: no machine electricity is booked (as the
+    // cooling coil and the peak powers do), the cooling itself is.
     if (district) {
         bookCase(ctx, R.CoolMachWaterDi(), ResultUnit<"CoolMachWaterDi">(), cc.MachCool, w, t, d);
-    } else {
+    } else if (factor > 0.01f) {
         // An electric chiller: the machine's electricity takes the place of purchased cooling.
         AddGainPart(ctx, ResultUnit<"CoolMachWaterEl">(), CSng(double(cc.MachCool) / factor), w, t, d, 0, 0);
         R.CoolMachWaterDi()->setEne(d, 0);
