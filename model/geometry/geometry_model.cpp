@@ -900,6 +900,11 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     circularReported_.clear();
     if (bodies.empty())
         return false;
+    auto done = [this](double share) {
+        if (progress)
+            progress(share);
+    };
+    done(0.1);
     CalcHeights(bodies);
     Set_all_point_and_lines(bodies);
     SplitAllLines(bodies);
@@ -922,6 +927,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     outline_.assign(static_cast<std::size_t>(n), {});
     heavySum_ = volumeSum_ = 0;
     for (int t = 1; t <= n; ++t) {
+        done(0.7 * t / n);
         calcArea(bodies, lists, t);
         calcSurrounding(bodies, lists, t, prompt);
         for (int k = 1; k <= 4; ++k) {
@@ -930,8 +936,11 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
         }
         results_->AddResult(HeigthResult(t));
     }
+    done(0.8);
     calcAreaBase(bodies, lists);
+    done(0.9);
     calcAreaRoof(bodies, lists);
+    done(1.0);
     results_->CalcAverageMe();
 
     envelope::GraphResultClass& r = *results_;

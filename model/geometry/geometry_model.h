@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,9 @@ public:
     float Udy = 0.1f;
     // Language texts of the calculation's messages (null: empty texts).
     const Texts* texts = nullptr;
+    // Told the share of the calculation done (0 to 1) after each of its steps, so that a window can
+    // show the progress; may be empty.
+    std::function<void(double)> progress;
 
     // Clears the drawing model: points, lines, facades and everything derived from them. The drawing
     // steps stay as they are, so a geometry read into an open editor still merges its points.
