@@ -170,9 +170,12 @@ public:
 
     // Empties the lists and lets every body register its points and lines.
     void Set_all_point_and_lines(const Bodies& bodies);
-    // Splits every line at the crossings with, and the end points on it of, the lines of other bodies,
-    // so that walls that meet or overlap share their end points.
+    // Splits every line at the crossings with, and the end points on it of, the other lines, so that
+    // walls that meet or overlap share their end points.
     void SplitAllLines(const Bodies& bodies);
+    // Splits lines i and k against each other at their crossing and at the end points of each that lie
+    // on the other; above 0 when they met. Lines that share an end point are left as they are.
+    int LineSherPoints(int i, int k);
 
     // Height levels (ascending) and intervals 1..HeigthNr from Heigth(i - 1) to Heigth(i).
     int HeigthNr() const { return static_cast<int>(heigth_.size()) - 1; }
