@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -216,9 +215,18 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     auto* panel = new QVBoxLayout(partProperty_);
     const int propTexts[4] = {TextProperties, TextConstructionDetails, TextCopy, TextDelete};
     for (int i = 0; i < 4; ++i) {
+        // The commands that change the body are set apart from those that open a window.
+        if (i == 2 || i == 3) {
+            auto* line = new QFrame(partProperty_);
+            line->setFrameShape(QFrame::HLine);
+            panel->addWidget(line);
+        }
         auto* b = Named(new QPushButton(partProperty_), QStringLiteral("PropL_%1").arg(i), propTexts[i]);
         b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 8px;"));
+        // The entry under the pointer stands out in white on blue.
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 8px; color: black; "
+                                        "background: transparent; border: none; }"
+                                        "QPushButton:hover { color: white; background: #0000FF; }"));
         panel->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { PropL_Click(i); });
     }
@@ -487,8 +495,8 @@ void GraphMenu::Calculate_Click()
     clearSelection();
     bool computed = false;
     {
-        // The progress on the plot while the drawing is worked out; the window is repainted between the
-        // steps, but takes no input until the calculation is through.
+        // The progress on the plot while the drawing is worked out: the bar is painted at once after each
+        // step; no other event runs before the calculation is through.
         showCalcs_->adjustSize();
         showCalcs_->setMinimumWidth(std::min(lot_->width(), std::max(showCalcs_->width(), 320)));
         showCalcs_->adjustSize();
@@ -499,7 +507,7 @@ void GraphMenu::Calculate_Click()
         showCalcs_->raise();
         model_.progress = [this](double share) {
             timeS_->setValue(static_cast<int>(std::lround(share * 100)));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            showCalcs_->repaint();
         };
         struct Done {
             GraphMenu& m;
@@ -617,6 +625,36 @@ void GraphMenu::PropL_Click(int index)
                 // A save redraws the drawing at once; the window stays above it.
                 part.saved = [this] { rebuild(); };
                 part.execDialog = ctx_.execDialog;
+                // The surface descriptions are the section's own: the drawn bodies and the section's
+                // bodies both refer to them.
+                part.descriptionUsedBy = [this](int nr) {
+                    auto uses = [nr](const geometry::CubeClass& b) {
+                        for (int i = 0; i <= 5; ++i)
+                            if (geometry::NamedDescription(i, b.FasadDataRef(i)) == nr)
+                                return true;
+                        return false;
+                    };
+                    const int shown = buildPart_ ? buildPart_->ValdFigur : 0;
+                    for (int i = 1; i <= CubeNr(); ++i)
+                        if (i != shown && uses(Cube(i)))
+                            return i;
+                    geometry::KR7ArchFile& a = arch();
+                    for (int i = 1; i <= a.CubeNr; ++i)
+                        if (uses(a.Cube(i)))
+                            return i;
+                    return 0;
+                };
+                part.descriptionDeleted = [this](int nr) {
+                    auto follow = [nr](geometry::CubeClass& b) {
+                        for (int i = 0; i <= 5; ++i)
+                            b.FasadDataRef(i) = geometry::ReferenceAfterDeletion(i, b.FasadDataRef(i), nr);
+                    };
+                    for (int i = 1; i <= CubeNr(); ++i)
+                        follow(Cube(i));
+                    geometry::KR7ArchFile& a = arch();
+                    for (int i = 1; i <= a.CubeNr; ++i)
+                        follow(a.Cube(i));
+                };
                 buildPart_ = std::make_unique<BuildPart>(std::move(part), nr, *ctx_.prompt, *ctx_.texts, this);
                 buildPart_->setWindowFlag(Qt::Window);
             } else if (buildPart_->isVisible()) {
@@ -743,6 +781,15 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
     }
     if (buttons != Qt::NoButton)
         return;
+    if (partProperty_->isVisible()) {
+        // The panel goes once the pointer has moved well away from it (20 m on the plot).
+        const QPointF topLeft = lot_->toPlot(QPointF(partProperty_->geometry().topLeft()));
+        const QPointF bottomRight = lot_->toPlot(QPointF(partProperty_->geometry().bottomRight()));
+        constexpr double away = 20;
+        if (x < topLeft.x() - away || x > bottomRight.x() + away || y > topLeft.y() + away
+            || y < bottomRight.y() - away)
+            partProperty_->hide();
+    }
     int code = 0;
     if (ValdFigur_ > 0)
         code = Cube(ValdFigur_).InFigControl(1, x, y);

@@ -311,6 +311,21 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     EXPECT_FALSE(b->isVisible());
 }
 
+TEST_F(GraphMenuTest, ThePanelGoesWhenThePointerMovesMoreThanTwentyMetresAwayFromIt)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    QWidget* panel = find<QWidget>(*window, "PartProperty");
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    ASSERT_TRUE(panel->isVisible());
+    const double edge = window->lot().toPlot(QPointF(panel->geometry().bottomRight())).x();
+    const double y = window->lot().toPlot(QPointF(panel->geometry().center())).y();
+    window->Lot_MouseMove(Qt::NoButton, static_cast<float>(edge + 19), static_cast<float>(y));
+    EXPECT_TRUE(panel->isVisible());
+    window->Lot_MouseMove(Qt::NoButton, static_cast<float>(edge + 21), static_cast<float>(y));
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecification)
 {
     click("NewSquar");
