@@ -2,6 +2,7 @@
 
 #include "model/project/input_ranges.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -197,7 +198,7 @@ QPushButton* GroundWindow::bridgesButton(QWidget* parent)
 
 void GroundWindow::help(int text) { help(texts_.Strings(text)); }
 
-void GroundWindow::help(const QString& text) { prompt_.inform(text, Icon::Information); }
+void GroundWindow::help(const QString& text) { MessageBoxes::ShowInfobox(prompt_, texts_, text); }
 
 float GroundWindow::mainValue(int index) const
 {
@@ -509,6 +510,8 @@ void GroundWindow::Show()
     if (!isVisible()) {
         adjustSize();
         show();
+        if (hooks_.centerInMain)
+            hooks_.centerInMain(*this);
     }
     raise();
     activateWindow();
@@ -650,7 +653,7 @@ void GroundWindow::TimeSelector_Click(int index)
         return;
     }
     SetFrame(index, chosen->period.week, chosen->period.day);
-    WHEN_[index]->setText(chosen->caption);
+    WHEN_[index]->setText(chosen->captionText != 0 ? texts_.Strings(chosen->captionText) : QString());
     Week_Old = chosen->period.week;
     Day_Old = chosen->period.day;
 }
@@ -867,7 +870,7 @@ void GroundWindow::Draw_FloorHeat()
     const auto typed = mainFields_.value(bvarde_[3]);
     const float groundTemp = typed ? static_cast<float>(*typed) : Sheild.Base.GroundSlab.GroundTemp;
     const envelope::FloorHeatGraph graph =
-        envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale());
+        envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale(), texts_);
     drawLines(*AutoTempPicture_, graph.lines);
     LineInfo_[0]->setVisible(graph.basementShown);
     for (int i = 0; i < 3; ++i)
