@@ -276,3 +276,72 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         }
     }
 }
+
+
+// The launcher of the Help menu, button by button, as a user tries each one: it opens its window, says
+// it is not implemented (and stays), or only closes; a button whose window is still to come says so.
+TEST_F(MainMenuWalk, EveryButtonOfTheTestLauncherDoesWhatItSays)
+{
+    const Texts& texts = app->settings().Language();
+    QAction* entry = menuItem(main(), QStringLiteral("MNU_TESTNEW"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QWidget* launcher = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TestFunctionForm") && w->isVisible())
+            launcher = w;
+    ASSERT_NE(launcher, nullptr);
+    QStringList names;
+    for (QPushButton* b : launcher->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("Meny_")))
+            names << b->objectName();
+    ASSERT_GE(names.size(), 34);
+    // The automatic calculation takes the results window away: it goes last.
+    names.removeAll(QStringLiteral("Meny_10"));
+    names << QStringLiteral("Meny_10");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        entry->trigger();
+        QApplication::processEvents();
+        auto* button = launcher->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(launcher->isVisible());
+        if (!button->isEnabled()) {
+            EXPECT_EQ(button->toolTip(), texts.Strings(MenuComesLaterText));
+            continue;
+        }
+        const std::set<QWidget*> before = windowsShown(main());
+        user.shown.clear();
+        QStringList modal;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                modal << w->objectName();
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        closer.start(10);
+        button->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        closer.stop();
+        std::vector<QWidget*> opened;
+        for (QWidget* w : windowsShown(main()))
+            if (!before.count(w) && w != launcher)
+                opened.push_back(w);
+        if (user.shown.contains(texts.Strings(8201))) {
+            EXPECT_TRUE(launcher->isVisible()) << "the launcher stays after its not-implemented message";
+        } else {
+            EXPECT_FALSE(launcher->isVisible()) << "the launcher closes after its action";
+        }
+        for (QWidget* w : opened) {
+            EXPECT_FALSE(w->windowTitle().startsWith(QLatin1Char('<'))) << w->objectName().toStdString();
+            w->close();
+        }
+        launcher->close();
+        QApplication::processEvents();
+    }
+}
