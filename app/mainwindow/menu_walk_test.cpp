@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -163,6 +164,7 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         {QStringLiteral("MNUEdit_copy"), "acts on the active box of the current window"},
         {QStringLiteral("MNUEdit_paste"), "acts on the active box of the current window"},
         {QStringLiteral("MNU_emerge"), "unlocks the menus and calculates twice"},
+        {QStringLiteral("MNU_ex"), "writes the debug dump into the work folder"},
     };
     // Started outside the program: the system's calculator (tested with a starter of the test's own).
     const std::set<QString> outside = {QStringLiteral("MNUCalc")};
@@ -189,6 +191,12 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         QList<QAction*> entries;
         collect(main().menuBar()->actions(), entries);
         ASSERT_GT(entries.size(), 100);
+        // The entries the main window shows at load are among them.
+        QStringList names;
+        for (QAction* a : entries)
+            names << a->objectName();
+        for (const char* shown : {"MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNU_ex", "MNU_exportfil"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(shown))) << shown;
         int walked = 0;
         for (QPointer<QAction> a : entries) {
             if (!a || a->objectName() == QLatin1String("MNUEdit_exit") || outside.count(a->objectName()))
@@ -238,6 +246,8 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
                 const int type = name.right(1).toInt();
                 EXPECT_EQ(app->activeProject().ProjectName, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
                 EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+            } else if (name == QLatin1String("MNU_ex")) {
+                EXPECT_TRUE(QFileInfo::exists(QDir(app->settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT"))));
             } else if (name.startsWith(QLatin1String("MNUFile_last_")) && user.shown.isEmpty()) {
                 // Asked nothing: the recent project is open again.
                 EXPECT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
