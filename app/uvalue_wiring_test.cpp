@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -243,6 +245,74 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
     EXPECT_FLOAT_EQ(b.Kr_Wall(0, 2), shown.toFloat());
     EXPECT_FLOAT_EQ(b.Kr_Wall(3, 2), north);
     EXPECT_NEAR(b.Kr_Base(2), QLocale::system().toDouble(slabU), 1e-5);
+}
+
+// The wall window shows the facades the calculator's OK wrote as the ticks group them: all four as one
+// value for all facades, a pair of opposite facades as pairs when the other pair holds one value.
+TEST_F(UValueWired, TheWallWindowGroupsTheFacadesTheCalculatorWrote)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    QDialog* walls = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>())
+        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
+            walls = d;
+    ASSERT_NE(walls, nullptr);
+    auto box = [walls](const char* name) { return walls->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    auto panelShown = [walls](int mode) {
+        return walls->findChild<QWidget*>(QStringLiteral("Panel%1_2").arg(mode))->isVisibleTo(walls);
+    };
+    const QString eastBefore = box("vo0_2");
+
+    struct Case {
+        const char* what;
+        std::array<bool, 4> ticks;  // south, east, west, north
+        int mode;
+    };
+    // A new project's facades hold one U-value, so east and west agree until all four are written.
+    for (const Case& c : {Case{"south, east and north: the pair, east kept", {true, true, false, true}, 2},
+                          Case{"all four", {true, true, true, true}, 1},
+                          Case{"south alone", {true, false, false, false}, 4}}) {
+        choose("MNUEdit_Ucalc");
+        Uval_calc* w = app->uvalueWindows().layerCalculator();
+        ASSERT_TRUE(w && w->isVisible()) << c.what;
+        w->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
+        w->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(3);
+        const QString shown = w->resultText();
+        for (int p = 0; p <= 5; ++p)
+            w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(p))->setChecked(p >= 1 && p <= 4 && c.ticks[std::size_t(p - 1)]);
+        w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+        EXPECT_TRUE(panelShown(c.mode)) << c.what;
+        EXPECT_EQ(box("vs0_2"), shown) << c.what;
+        if (c.mode == 1) {
+            EXPECT_EQ(box("v0_2"), shown);
+        } else if (c.mode == 2) {
+            EXPECT_EQ(box("vns0_2"), shown);
+            EXPECT_EQ(box("vn0_2"), shown);
+            EXPECT_EQ(box("vov0_2"), eastBefore);
+        }
+    }
+    // Nothing calculated: the wall window's OK stores.
+    EXPECT_NE(app->activeProject().BackupTag, "Uvärdes beräkning");
+}
+
+// OK with no part ticked writes nothing and tells the results window that the input changed.
+TEST_F(UValueWired, TheLayerCalculatorsOkWithNothingTickedMarksTheInputChanged)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const float south = app->project().building.Kr_Wall(0, 2);
+    app->project().file.Pl_NewResultPending = 0;
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_TRUE(w && w->isVisible());
+    for (int p = 0; p <= 5; ++p)
+        w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(p))->setChecked(false);
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), south);
 }
 
 TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibrary)
