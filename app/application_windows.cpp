@@ -771,6 +771,7 @@ void Application::installUValueWindows()
         }
         return taken;
     };
+    listHooks.inputChanged = hooks.inputChanged;
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();

@@ -115,7 +115,9 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
     names->setCurrentRow(row);
     w->findChild<QCheckBox*>(QStringLiteral("Var_1"))->setChecked(true);
     const double stamp = app->activeProject().ChangeStamp;
+    app->project().file.Pl_NewResultPending = 0;
     w->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_NEAR(app->project().building.Kr_Window(0, 2), envelope::WindowTypeValue(values->item(row)->text()), 1e-6);
     EXPECT_EQ(app->project().building.Bl_Window(2), 4);
     EXPECT_EQ(app->activeProject().BackupTag, "Fönsterlista");

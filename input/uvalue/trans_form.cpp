@@ -20,7 +20,8 @@ const char* const RowCaptions[6] = {"Inumhustemperatur",
                                     "UA mot fast temp (bottenplatta)",
                                     "Temperatur under bottenplatta",
                                     "Transmission pga luftläckage"};
-const char* const Units[6] = {"° C", "W/° C", "W/° C", "W/° C", "° C", "W/° C"};
+// The conductances are per m² of total floor area, as the results are.
+const char* const Units[6] = {"° C", "W/(° C·m²)", "W/(° C·m²)", "W/(° C·m²)", "° C", "W/(° C·m²)"};
 // The result row beside each input row: rows 2, 3, 4 and 6 carry Trans_2, Trans_1, Trans_3, Trans_4.
 const int ResultOfRow[6] = {-1, 1, 0, 2, -1, 3};
 const char* const ResultNames[5] = {"Trans_1", "Trans_2", "Trans_3", "Trans_4", "Trans_s"};
