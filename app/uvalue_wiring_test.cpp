@@ -443,6 +443,7 @@ TEST_F(UValueWired, TheLauncherOpensTheLayeredEditorAndTheInternalMassPicture)
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QEventLoop>
 #include <QScreen>
 
 namespace {
@@ -461,6 +462,12 @@ struct UValueScreens : kr7::testing::LanguageChoosingProgram {
     {
         ASSERT_TRUE(w.isVisible()) << name.toStdString();
         QApplication::processEvents();
+        if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty()) {
+            // The picture waits until the window manager has shown and painted the window.
+            QEventLoop settle;
+            QTimer::singleShot(300, &settle, &QEventLoop::quit);
+            settle.exec();
+        }
         seen << name;
         // In English no caption of the window's own holds a Swedish letter (the names of library
         // materials and facades are the user's data and may).
@@ -565,12 +572,12 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         lookAtModal([&] { south->trigger(); }, QStringLiteral("simple_facade"));
         construction.reject();
 
-        // The transmission calculator from the energy distribution window (fixed Swedish texts).
+        // The transmission calculator from the energy distribution window.
         choose("MNUEnergyDistribution");
         EnergyDistribution& distribution = app->balanceViews().energyDistribution();
         control<QPushButton>(distribution, "Command2")->click();
         ASSERT_NE(app->uvalueWindows().transmissionCalculator(), nullptr);
-        look(*app->uvalueWindows().transmissionCalculator(), QStringLiteral("transmission"), true);
+        look(*app->uvalueWindows().transmissionCalculator(), QStringLiteral("transmission"));
         app->uvalueWindows().transmissionCalculator()->close();
         distribution.close();
 
