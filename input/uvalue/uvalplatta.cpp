@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -33,6 +34,7 @@ constexpr int RiText = 9627;
 constexpr int RyText = 9628;
 constexpr int RfText = 9629;
 constexpr int LambdaText = 9630;
+constexpr int NoUValueText = 4703;
 
 // Colours of the labels of the active and of the inactive inputs.
 const QString ActiveLabel = QStringLiteral("color: #0c0000;");
@@ -274,7 +276,13 @@ void Uvalplatta::store_Click()
         return;
     const QString result = Uval_->text();
     // The number as shown, five decimals.
-    const float value = float(QLocale::system().toDouble(result));
+    const float value = float(NumValueSimple(result));
+    // Inputs that give no U-value (a given floor U-value of 0, no conductivity) would put a slab without
+    // any heat loss into the building.
+    if (!(value > 0)) {
+        prompt_.message(text(NoUValueText), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
     if (sender_) {
         sender_(result);
     } else if (hooks_.groundWindow && hooks_.groundWindow(result)) {
