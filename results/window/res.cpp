@@ -232,6 +232,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
     chartEP_ = Named(new charts::BarChartView(chartHolder_), QStringLiteral("ChartEP"));
     chartHolder_->addWidget(chartEP_);
     durationPage_ = new QWidget(chartHolder_);
+    // The two duration diagrams stand side by side, the day part 10 parts of 24 wide and the night part
+    // 14, also beside the number panel: one above the other they would be too low on a 1366 x 768
+    // screen for their texts to be read.
     auto* durLayout = new QHBoxLayout(durationPage_);
     durLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
@@ -793,6 +796,28 @@ void Res::markViewButton()
     }
 }
 
+void Res::layOutPanels()
+{
+    const ProgramSettings& s = settings();
+    myPrecentation_Mode_D = figures::TableKind(s.Precentation_Mode_G, s.Precentation_Mode_D, s.Precentation_Mode_PE,
+                                               myPrecentation_Mode_D);
+    const std::int32_t K = myPrecentation_Mode_D;
+    // Without a table the number panel gives its room to the chart or the diagrams; the main window's
+    // figures entry is checked while the panel shows.
+    if (K >= 0 && K <= 6) {
+        numberScroll_->setVisible(K != 0);
+        if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowResInSiff")) : nullptr)
+            a->setChecked(K != 0);
+    }
+    // The energy-supply figures without a chart take the whole width.
+    const bool wholeWidth = K == 5;
+    chartHolder_->setVisible(!wholeWidth);
+    if (wholeWidth) {
+        numberScroll_->setMinimumWidth(0);
+        numberScroll_->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
 void Res::Redisplay()
 {
     if (!module_ || !module_->settings || !sources_.store)
@@ -811,6 +836,7 @@ void Res::Redisplay()
                 sources_.store->StoreData(1, *latest, texts());
         refreshNotices();
         refreshIdentification();
+        layOutPanels();
         fillNumberTable();
         showFigureSwitch();
         // The stored-heat switch sits under the table and shows what the calculation uses.
@@ -869,10 +895,11 @@ int Res::askColumn()
         if (i < n)
             stapleName_[i]->setText(sources_.store->GetStaplename(i + 1));
     }
-    chosenStaple_ = 0;
-    autoGraphSelect_->setChecked(false);
-    // The chooser is modal: the main menus and this window's buttons wait until a column is picked.
-    chooser_->exec();
+    // The column picked last stays chosen, so "always use this one" with OK makes it the column of
+    // every later result. The chooser is modal: the main menus and this window's buttons wait until
+    // one of its buttons ends the wait; closed from its title bar it picks no column.
+    if (chooser_->exec() != QDialog::Accepted)
+        return 0;
     return chosenStaple_;
 }
 
@@ -981,7 +1008,8 @@ void Res::fillEnergySupply()
     supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
     // The number panel is as wide as the filled figures with the scroll bar: no column is cut.
     supply_->adjustSize();
-    numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
+    if (myPrecentation_Mode_D != 5)
+        numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
                                                    numberScroll_->verticalScrollBar()->sizeHint().width() + 24));
     drawHeatProduction();
 }

@@ -236,6 +236,8 @@ public:
     void Staples_Resize() {}
 
     std::int16_t ViewMode = 1;
+    // The kind of number table shown (0 none, 1..6), set at each refresh from the view settings.
+    std::int32_t myPrecentation_Mode_D = 0;
 
     MainModule* mainModule() const { return module_; }
     ProgramSettings& settings() const;
@@ -260,6 +262,8 @@ private:
     // Shows the energy (1) or power (2) bars, leaving the duration figures of the table.
     void showBars(std::int32_t view);
     void refreshSeriesList();
+    // Shows or hides the number panel by the table kind.
+    void layOutPanels();
     void fillNumberTable();
     void fillEnergySupply();
     void drawHeatProduction();

@@ -294,13 +294,43 @@ TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
     EXPECT_EQ(seriesNamed(spec, QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(w.res.findChild<QListWidget*>(QStringLiteral("SERIE"))->count(), 3);
 
-    // A chooser closed without a column stores nothing and says so.
-    w.calculate(99000);
-    QTimer::singleShot(0, [&w] { w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click(); });
+    // "Always use this one" with OK: the column picked last takes this result and every later one
+    // without asking.
+    w.calculate(40000);
+    QTimer::singleShot(0, [&w] {
+        w.res.findChild<QCheckBox*>(QStringLiteral("AutoGraphSelect"))->setChecked(true);
+        w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click();
+    });
     w.res.select_staple();
-    EXPECT_EQ(w.prompt.messages().last(), QStringLiteral("Kan inte nå stapel nr:0"));
-    EXPECT_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(w.settings.StaplesPropAutoStore, 1);
+    EXPECT_EQ(w.settings.StaplesPropAutoStoreInCol, 3);
     EXPECT_EQ(w.store.Witch_do, 0);
+    w.calculate(50000);
+    EXPECT_EQ(w.store.Witch_do, 0);
+    EXPECT_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 50}));
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+}
+
+TEST(ResultsWindow, AChooserEndedWithoutAColumnStoresNothingAndSaysSo)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const bool titleBar : {false, true}) {
+        Window w(texts);
+        w.settings.StaplesPropNrOfCol = 3;
+        w.settings.StaplesPropAutoStore = 0;
+        w.calculate(99000);
+        QTimer::singleShot(0, [&w, titleBar] {
+            if (titleBar)
+                w.res.findChild<QDialog*>(QStringLiteral("witchsaple"))->reject();
+            else
+                w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click();
+        });
+        w.res.select_staple();
+        ASSERT_FALSE(w.prompt.messages().isEmpty()) << titleBar;
+        EXPECT_EQ(w.prompt.messages().last(), QStringLiteral("Kan inte nå stapel nr:0"));
+        EXPECT_EQ(w.store.StapelValue(1) + w.store.StapelValue(2) + w.store.StapelValue(3), 0.0f);
+        EXPECT_EQ(w.store.Witch_do, 0);
+    }
 }
 
 TEST(ResultsWindow, RenamingAndMovingColumns)
