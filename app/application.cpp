@@ -887,6 +887,8 @@ void Application::calculate(const Primärenergi* heat)
     runKeep_.Pl_DiagBalans = settings_->Pl_BalMem;
     runKeep_.Pl_DiagIndoor = settings_->Pl_RetMem;
     runKeep_.Pl_DiagPower = settings_->Pl_OutMem;
+    // The command window's switch of the heat-production check diagram.
+    runKeep_.Pv_ShowPrimHeatTemp = state_.ShowPrimHeatTemp;
     ctx.hooks.MousePointer = [this](std::int16_t pointer) {
         if (!mainWindow_)
             return;
@@ -1008,6 +1010,9 @@ void Application::connectResultsWindow()
             heatProductionWindows_->openTariffOfUnit(n, QStringLiteral("Res"));
     };
     src.curveRegister = [this] { return &curveRegister_; };
+    src.heatProductionDiagram = [this]() -> const casebalance::HeatProductionDiagramData* {
+        return calculated_ ? &runTables_->caseBalance.heatDiagram : nullptr;
+    };
     src.storedHeat = [this]() -> std::int16_t& { return runKeep_.Bl_ViewInput; };
     src.calculate = [this] {
         activeProject_.BackupTag = QStringLiteral("Res");

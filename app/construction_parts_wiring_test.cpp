@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace kr7;
 
@@ -72,6 +73,39 @@ TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
         ASSERT_NE(windows, nullptr);
         windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
         EXPECT_EQ(app->settings().CheckChange, option);
+        construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
+
+// Each window of a part opens over the middle of the main window, whatever its size.
+TEST_F(PartsWired, ThePartWindowsOpenOverTheMiddleOfTheMainWindow)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    // The middle of the main window, as far as the screen lets a window of that size lie.
+    const auto expected = [&](const QSize& size) {
+        const QPoint corner = main.geometry().center() - QPoint(size.width() / 2, size.height() / 2);
+        const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - size.width()));
+        const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - size.height()));
+        return QPoint(x, y);
+    };
+    for (const char* button : {"FASADER", "WINDOWS", "ROOF", "DOORS", "BFLOOR"}) {
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.move(0, 0);
+        construction.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QDialog* part = nullptr;
+        for (QDialog* d : construction.findChildren<QDialog*>())
+            if (d->isVisible() && d->isWindow())
+                part = d;
+        ASSERT_NE(part, nullptr) << button;
+        const QPoint shown = part->geometry().topLeft(), wanted = expected(part->size());
+        EXPECT_LE(std::abs(shown.x() - wanted.x()), 4) << button;  // within its frame
+        EXPECT_LE(std::abs(shown.y() - wanted.y()), 4) << button;
+        EXPECT_TRUE(screen.contains(part->geometry().topLeft())) << button;
+        part->reject();
         construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     }
 }

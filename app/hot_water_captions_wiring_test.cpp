@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -115,7 +116,10 @@ TEST_P(HotWaterCaptions, TheHotWaterWindowOpensCentredOnTheMainWindow)
         seen = true;
         EXPECT_EQ(app->uiState().CurrentForm, w);
         const QWidget& m = app->mainWindow();
-        EXPECT_EQ(w->pos().x(), (m.width() - w->width()) / 2);
+        // Over the middle of the main window, as far as the screen lets it lie.
+        const QRect screen = m.screen()->availableGeometry();
+        const int middle = m.geometry().x() + (m.width() - w->width()) / 2;
+        EXPECT_EQ(w->pos().x(), std::max(screen.left(), std::min(middle, screen.right() + 1 - w->width())));
         w->close();
     });
     choose("MNUQtvv");

@@ -1,6 +1,7 @@
 // The results window's two diagrams in the started program: drawn after the first calculation in the
 // building temperatures, named under the pointer, redrawn in another kind from the main menu.
 #include "app/wiring_fixture.h"
+#include "app/test_function_form.h"
 
 #include "core/settings/program_settings.h"
 #include "core/ui/picture_box.h"
@@ -105,6 +106,66 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
     QApplication::processEvents();
     for (int picture = 1; picture <= 2; ++picture)
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+TEST_F(ResultDiagramsWiring, TheConsoleSwitchesTheHeatProductionCheckDiagramOfTheNextCalculation)
+{
+    Res& res = shownOffice();
+    QApplication::processEvents();
+    EXPECT_FALSE(res.DrawHP().isVisible());
+    // A command typed in the console; closing it recalculates the project.
+    auto type = [this](const char* command) {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown, command] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("CmdCmd") && top->isVisible()) {
+                    shown = true;
+                    top->findChild<QLineEdit*>(QStringLiteral("Kommando"))->setText(QString::fromLatin1(command));
+                    top->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+                }
+        });
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.actions.count(QStringLiteral("Kommandotolk")));
+        launcher.actions[QStringLiteral("Kommandotolk")]();
+        EXPECT_TRUE(shown) << command;
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    // Pixels of the colour of a unit's first use (red) in the picture.
+    auto redPixels = [](const PictureBox& p) {
+        const QImage& image = p.picture();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        return n;
+    };
+    const casebalance::HeatProductionDiagramData& D = app->runTables().caseBalance.heatDiagram;
+
+    type("show primheat duration");
+    EXPECT_EQ(D.mode, 1);
+    ASSERT_TRUE(res.DrawHP().isVisible());
+    // The office's heating is covered by its production: the diagram has a scale and a red curve.
+    EXPECT_GT(D.Ymax, 0.0f);
+    EXPECT_FALSE(D.curves.empty());
+    EXPECT_GT(inked(res.DrawHP()), 0.01);
+    EXPECT_GT(redPixels(res.DrawHP()), 10);
+    EXPECT_DOUBLE_EQ(res.DrawHP().ScaleLeft(), -5.0);
+    EXPECT_DOUBLE_EQ(res.DrawHP().ScaleLeft() + res.DrawHP().ScaleWidth(), 3800.0);
+    testing::SaveScreenshot(res, QStringLiteral("heat_production_check_duration"));
+
+    type("show primheat outdoor temp");
+    EXPECT_EQ(D.mode, 2);
+    ASSERT_TRUE(res.DrawHP().isVisible());
+    EXPECT_GT(redPixels(res.DrawHP()), 10);
+    // Against the outdoor temperature the scale runs 2 K beyond the climate's lowest and highest.
+    EXPECT_FLOAT_EQ(float(res.DrawHP().ScaleLeft()), D.left);
+    EXPECT_LT(D.left, -10.0f);
+
+    type("dont show primheat");
+    EXPECT_EQ(D.mode, 0);
+    EXPECT_FALSE(res.DrawHP().isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(ResultDiagramsWiring, TheDiagramsPrintToPdf)

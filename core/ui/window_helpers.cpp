@@ -10,6 +10,8 @@
 #include "core/ui/picture_box.h"
 
 #include <QAbstractTextDocumentLayout>
+
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
@@ -151,7 +153,18 @@ void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std
     if (!main)
         return;
     const QWidget& m = main->widget();
-    frame.move((m.width() - frame.width()) / 2, (m.height() - frame.height()) / 2);
+    QPoint place((m.width() - frame.width()) / 2, (m.height() - frame.height()) / 2);
+    if (frame.isWindow() && &frame != &m) {
+        // A window of its own is placed on the screen: over the middle of the main window, with its
+        // title bar kept on the screen.
+        place += m.isWindow() ? m.geometry().topLeft() : m.mapToGlobal(QPoint(0, 0));
+        if (const QScreen* screen = m.screen()) {
+            const QRect area = screen->availableGeometry();
+            place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
+            place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+        }
+    }
+    frame.move(place);
 }
 
 void MainModule::PlaceForm(std::int16_t mode, QWidget& window)

@@ -90,8 +90,8 @@ FrameOutcome RunCaseFrame(CaseCall& cc)
             cc.NotCovered = 1;
         ++outcome.classes;
     }
+    // The closing draws the heat-production diagram too.
     run(cc, CloseDayType);
-    run(cc, HeatProductionDiagram);
     outcome.closed = true;
     return outcome;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/driver/calc_context.h"
 #include "engine/driver/indoor_services.h"
+#include "engine/hvac/hvac_run.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 
@@ -28,8 +30,8 @@ void PrepareCase(CalcContext& ctx, const Primärenergi* heatModel, std::int16_t 
     // heat production kW for the whole building.
     if (t.HotWater.Menu == 1) {
         const double area = project.building.Kr_Totalyta;
-        v.hotWaterDay = static_cast<float>(t.hotWaterPower.DetailedClassPower(1, c) * area / 1000);
-        v.hotWaterNight = static_cast<float>(t.hotWaterPower.DetailedClassPower(2, c) * area / 1000);
+        v.hotWaterDay = static_cast<float>(floor_units::buildingKW(t.hotWaterPower.DetailedClassPower(1, c), area));
+        v.hotWaterNight = static_cast<float>(floor_units::buildingKW(t.hotWaterPower.DetailedClassPower(2, c), area));
     }
 
     for (int p = 1; p <= 2; ++p) {
@@ -62,11 +64,13 @@ void PrepareCase(CalcContext& ctx, const Primärenergi* heatModel, std::int16_t 
     v.internal(2) = t.Lv_PowerSet(d, 0, 2, c);
     v.swing = t.Lv_InDoorTempCase(d, 1, c) - t.Lv_InDoorTempCase(d, 2, c);
 
-    // A design flow of 0 would divide by zero: the case works with a tiny flow instead. The project's
-    // design flow is left as the user gave it.
-    float designFlow = project.hvac.Kr_SupplyAirFlow_Dim(d);
-    if (designFlow < 1E-12f)
+    // The design flow of the run, as the day type's design step chose it (the project keeps the user's).
+    // A design flow of 0 would divide by zero: the day type goes on with a tiny flow instead.
+    float designFlow = hvac::SupplyAirFlowDim(ctx);
+    if (designFlow < 1E-12f) {
         designFlow = 1E-12f;
+        hvac::setSupplyAirFlowDim(ctx, designFlow);
+    }
     const float flowFactor = t.Lv_FlowFactor(0);
     if (static_cast<float>(designFlow * flowFactor) == 0.0f) {
         v.lift = 0;

@@ -1,5 +1,6 @@
 #include "engine/driver/case_start.h"
 #include "engine/hvac/leakage_loss.h"
+#include "core/numbers/arithmetic.h"
 
 #include "engine/driver/calc_rig_test.h"
 #include "model/heatproduction/primar_energi.h"
@@ -89,6 +90,31 @@ TEST_F(CaseStartTest, LiftCarriesTheLossAboveTheBalanceTemperature)
     EXPECT_EQ(v.lift, 0);
 }
 
+TEST_F(CaseStartTest, LiftUsesTheRunsDesignFlowAndIsTheSameAtEveryFloorArea)
+{
+    // The day type's design step chose 2 l/(s·m²) where the project holds 1: the lift is carried by the
+    // run's flow. A ground of 0.2 W/K per m² of floor at 10 °C below the indoor air adds its loss per m².
+    tables.hvac.Kr_SupplyAirFlow_Dim(1) = 2;
+    tables.hvac.DimSet(1) = -1;
+    tables.Lv_BalansTemp(1, 0, c) = 0;
+    tables.Lv_LossFactor(0, c) = 2;
+    tables.Lv_GroundSideTemp(0, 1, c) = 12;
+    tables.HotWater.Menu = 1;
+    tables.hotWaterPower.DetailedClassPower(1, c) = 2;
+    for (float A : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(A);
+        project.building.Kr_Totalyta = A;
+        tables.Lv_BaseUA = 0.2f * A;
+        PrepareCase(ctx, nullptr, c, v);
+        const double diff = TempClassDiffValue(c, 1, tables.Lv_InDoorTempCase, tables.climateStep.Kv_FikPartOfYear);
+        const double hand = ((5 * 2.0 - (22 - 12 - diff) * 0.2) / 1215.6 * 1000) / 2;
+        EXPECT_NEAR(v.lift / hand, 1.0, 1e-5);
+        // 2 W per m² of floor is 1.2 kW for 600 m² and 4.8 kW for 2400 m².
+        EXPECT_NEAR(v.hotWaterDay / (2 * A / 1000), 1.0, 1e-6);
+    }
+    EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Dim(1), 1);
+}
+
 TEST_F(CaseStartTest, ADesignFlowOfZeroIsNotWrittenIntoTheProject)
 {
     project.hvac.Kr_SupplyAirFlow_Dim(1) = 0;
@@ -97,6 +123,7 @@ TEST_F(CaseStartTest, ADesignFlowOfZeroIsNotWrittenIntoTheProject)
     PrepareCase(ctx, nullptr, c, v);
     EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Dim(1), 0);
     EXPECT_GT(v.lift, 1e9);  // the tiny stand-in flow
+    EXPECT_EQ(tables.hvac.Kr_SupplyAirFlow_Dim(1), 1E-12f);  // which the day type goes on with
 
     tables.Lv_FlowFactor(0) = 0;
     PrepareCase(ctx, nullptr, c, v);

@@ -64,8 +64,9 @@ void PreTemp(CalcContext& ctx)
             const float Imin_n = t.Lv_InDoorTemp_Min(U, c, 2);
             const float gd = g * (Imin_d - base(3));
             const float gn = g * (Imin_n - base(3));
-            t.Lv_RecoveryEff(0, c) = project.hvac.Kr_Verkningsgrad(U) / 100;
-            t.Lv_RecoveryEff(1, c) = project.hvac.Kr_Verkningsgrad(U) / 100;
+            // The run's efficiency: where it follows a curve over the classes, its largest value.
+            t.Lv_RecoveryEff(0, c) = t.Kr_Verkningsgrad(U) / 100;
+            t.Lv_RecoveryEff(1, c) = t.Kr_Verkningsgrad(U) / 100;
             SetClassLossFactors(ctx, 1, static_cast<std::int16_t>(c));
             SetClassLossFactors(ctx, 2, static_cast<std::int16_t>(c));
             const float Gd = t.Lv_PowerSet(U, 0, 1, c) * t.Lv_LossResistance(0, c);

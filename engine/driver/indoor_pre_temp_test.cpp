@@ -2,6 +2,7 @@
 
 #include "engine/driver/calc_rig_test.h"
 #include "engine/driver/indoor_texts.h"
+#include "engine/driver/day_type_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ struct PreTempTest : ::testing::Test, CalcRig<NumberTexts> {
         // 200 W/K of transmission and no leakage on 100 m²: a loss factor of 2 W/(m²·K) in every class.
         tables.Lv_PartUA(6) = 200;
         project.hvac.Kr_Verkningsgrad(1) = 80;
+        tables.Kr_Verkningsgrad(1) = 80;
         project.building.Kr_Totalyta = 100;
     }
     float balance(int part, int c) const { return tables.Lv_BalansTemp(1, part, c); }
@@ -93,6 +95,43 @@ TEST_F(PreTempTest, GroundSlabCoefficient)
     EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral("\nLA = ")));
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
     EXPECT_TRUE(tables.incompleteReasons.contains(QStringLiteral("T%1").arg(IndoorText::PreTempIncomplete)));
+}
+
+TEST_F(PreTempTest, RecoveryEfficiencyIsTheRunsLargestValueOfTheCurve)
+{
+    // The efficiency follows a curve from 60 % at class -10 to 80 % at class -5: the run's figure is the
+    // largest per-class value, and the project keeps the user's 70 %.
+    project.hvac.Kr_Verkningsgrad(1) = 70;
+    project.hvac.Kr_VerkningsgradVariUse(1, 1) = 1;
+    auto& curve = project.hvac.Kr_VerkningsgradVariabel;
+    curve(1, 0, 1) = -10;
+    curve(1, 1, 1) = -5;
+    curve(1, 0, 2) = 60;
+    curve(1, 1, 2) = 80;
+    CalcRecoveryByClass(project, tables);
+    PreTemp(ctx);
+    EXPECT_FLOAT_EQ(tables.Lv_RecoveryEff(0, 0), 0.8f);
+    EXPECT_FLOAT_EQ(tables.Lv_RecoveryEff(1, -20), 0.8f);
+    EXPECT_FLOAT_EQ(project.hvac.Kr_Verkningsgrad(1), 70);
+}
+
+TEST_F(PreTempTest, GroundTermAtTwoFloorAreas)
+{
+    // A slab of the whole floor, factor 0.5, against 10 °C; the envelope UA is 2 W/K per m² of floor.
+    // g = 0.5 x A / A / (2 A), and the heat-needed balance temperature of the day part rises by g x (21 - 10).
+    for (float A : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(A);
+        auto& base = project.building.Kr_Base;
+        base(0) = A;
+        base(2) = 0.5f;
+        base(3) = 10;
+        project.building.Kr_Totalyta = A;
+        tables.Lv_PartUA(6) = 2 * A;
+        PreTemp(ctx);
+        const double g = 0.5 / (2.0 * A);
+        EXPECT_NEAR(balance(0, -20) / (19 + g * 11), 1.0, 1e-6);
+        EXPECT_NEAR(balance(1, -20) / (17 + g * 8), 1.0, 1e-6);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "input/construction/bygg_kon.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -164,7 +165,8 @@ Part* OpenPartWindow(const QWidget& owner)
 // not modal: the standard values and the calculators may put values into its boxes meanwhile. This
 // window's own controls wait while it is open, whichever way it closes.
 template <typename Part, typename Hooks>
-void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks)
+void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks,
+                    const std::function<void(QWidget&)>& centerInMain)
 {
     if (Part* open = OpenPartWindow<Part>(*owner)) {
         open->raise();
@@ -176,6 +178,8 @@ void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& promp
     SetOwnControlsEnabled(*owner, false);
     QObject::connect(window, &QDialog::finished, owner, [owner] { SetOwnControlsEnabled(*owner, true); });
     window->show();
+    if (centerInMain)
+        centerInMain(*window);
 }
 
 }  // namespace
@@ -907,7 +911,7 @@ void Bygg_kon::openWalls()
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
     };
-    ShowPartWindow<Kon_wall>(this, *copy_, prompt_, texts_, std::move(hooks));
+    ShowPartWindow<Kon_wall>(this, *copy_, prompt_, texts_, std::move(hooks), hooks_.centerInMain);
 }
 
 void Bygg_kon::openWindows()
@@ -919,7 +923,7 @@ void Bygg_kon::openWindows()
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
     };
-    ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
+    ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks), hooks_.centerInMain);
 }
 
 template <typename Part>
@@ -934,7 +938,7 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
         const bool counts = changed || alwaysChanged;
         partConfirmed(name, shortName, defaultsBox, counts, counts);
     };
-    ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks));
+    ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks), hooks_.centerInMain);
 }
 
 void Bygg_kon::openOrientation()
@@ -975,6 +979,7 @@ void Bygg_kon::BFLOOR_Click()
         hooks.exploring = hooks_.groundConstructionChosen;
         hooks.slabCalculator = hooks_.slabCalculator;
         hooks.recordAction = hooks_.recordAction;
+        hooks.centerInMain = hooks_.centerInMain;
         hooks.confirmed = [this](bool changed) {
             // A changed ground has no longer the default values and is stored with the window's OK.
             if (changed) {
@@ -1016,7 +1021,7 @@ void Bygg_kon::openPartThermalBridges(QWidget& caller, envelope::UmClass& bridge
     window->setSupervice(caller.objectName(), bridges, project_.building, copy_->edit);
 }
 
-void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
+void Bygg_kon::help(int textNumber) { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(textNumber)); }
 
 void Bygg_kon::showSummaryTab()
 {

@@ -78,6 +78,8 @@ struct ByggKonHooks {
     std::function<void(const QString& action)> recordAction;
     // The button bbrview: the regulation text window.
     std::function<void()> regulationText;
+    // The windows of the single parts open over the middle of the main window.
+    std::function<void(QWidget& window)> centerInMain;
 };
 
 class Bygg_kon : public QDialog, public LanguageFollower {

@@ -1,5 +1,6 @@
 #include "input/construction/kon_floor.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -88,7 +89,7 @@ Kon_floor::Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts&
     help->setFixedWidth(28);
     grid->addWidget(help, 4, 1, Qt::AlignRight);
     connect(help, &QPushButton::clicked, this,
-            [this, &texts] { prompt_.inform(texts.Strings(TextHelp), Icon::Information); });
+            [this, &texts] { MessageBoxes::ShowInfobox(prompt_, texts, texts.Strings(TextHelp)); });
     addButtons(grid, 5, 2, "Command3D1", TextOk, "Command3D2", [this] { ok(); });
     grid->setRowStretch(6, 1);
 

@@ -4,6 +4,7 @@
 
 #include "model/project/input_ranges.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -82,7 +83,7 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
             QString t = texts.Strings(text);
             if (index == 3)
                 t += QLatin1Char('\r') + texts.Strings(3992);
-            prompt_.inform(t, Icon::Information);
+            MessageBoxes::ShowInfobox(prompt_, texts, t);
         });
         static_cast<QGridLayout*>(g->layout())->addWidget(b, row, 1);
     };

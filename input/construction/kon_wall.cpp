@@ -1,5 +1,6 @@
 #include "input/construction/kon_wall.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -205,7 +206,7 @@ void Kon_wall::specialEdited()
         specials_[special_ - 1] = static_cast<float>(*value);
 }
 
-void Kon_wall::help(int row) { prompt_.inform(texts_.Strings(TextHelpFirst + row), Icon::Information); }
+void Kon_wall::help(int row) { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(TextHelpFirst + row)); }
 
 void Kon_wall::putUValue(int facade, const QString& text)
 {

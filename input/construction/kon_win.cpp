@@ -4,6 +4,7 @@
 
 #include "input/solar/sol_sk_par.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -153,7 +155,22 @@ void Kon_win::build()
                                       copy_.Kr_ShadeSameEdit))
             windowChanged_ = true;
     });
-    shading->addWidget(skf_);
+    auto* parametersHelp = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_5"));
+    parametersHelp->setFixedWidth(28);
+    connect(parametersHelp, &QPushButton::clicked, this, [this] { help(5); });
+    // The parameters concern external shading only: while no facade has any, a plain cover lies over
+    // the button and its help.
+    skfStack_ = Named(new QStackedWidget(this), QStringLiteral("skfStack"));
+    auto* parameters = new QWidget(skfStack_);
+    auto* parametersLayout = new QHBoxLayout(parameters);
+    parametersLayout->setContentsMargins(0, 0, 0, 0);
+    parametersLayout->addWidget(skf_);
+    parametersLayout->addWidget(parametersHelp);
+    skfStack_->addWidget(parameters);
+    shmarkis_ = Named(new QWidget(skfStack_), QStringLiteral("shmarkis"));
+    skfStack_->addWidget(shmarkis_);
+    skfStack_->setCurrentWidget(shmarkis_);
+    shading->addWidget(skfStack_);
     layout->addLayout(shading);
 
     layout->addWidget(rowSection(2, TextURow, 2));
@@ -217,6 +234,15 @@ void Kon_win::load()
         skugg_[f]->setChecked(on(f));
     shading_ = false;
     enableShading(rows_[1]->mode());
+    updateCover();
+}
+
+void Kon_win::updateCover()
+{
+    bool shaded = false;
+    for (QCheckBox* b : skugg_)
+        shaded = shaded || b->isChecked();
+    skfStack_->setCurrentWidget(shaded ? skfStack_->widget(0) : shmarkis_);
 }
 
 void Kon_win::enableShading(int mode)
@@ -248,6 +274,7 @@ void Kon_win::shadingClicked(QCheckBox* box)
         skugg_[2]->setChecked(state);
     }
     shading_ = false;
+    updateCover();
 }
 
 void Kon_win::shadingModeChanged(int from, int to)
@@ -271,6 +298,7 @@ void Kon_win::shadingModeChanged(int from, int to)
     }
     shading_ = false;
     enableShading(to);
+    updateCover();
 }
 
 void Kon_win::help(int k)
@@ -282,9 +310,17 @@ void Kon_win::help(int k)
     case 1: text = texts_.Strings(1070); break;
     case 2: text = texts_.Strings(1071); break;
     case 3: text = texts_.Strings(1072) + QLatin1Char('\r') + texts_.Strings(2038); break;
-    default: text = texts_.Strings(2039); break;
+    case 4: text = texts_.Strings(2039); break;
+    default: {
+        // The sun-protection parameters: a heading, then one paragraph per setting.
+        const QChar cr(u'\r');
+        text = texts_.Strings(2040) + cr + cr + texts_.Strings(2041) + texts_.Strings(2042) + cr + texts_.Strings(2043) + cr
+               + texts_.Strings(2044) + cr + texts_.Strings(2045) + cr + texts_.Strings(2046) + cr + cr
+               + texts_.Strings(2047) + cr;
+        break;
     }
-    prompt_.inform(text, Icon::Information);
+    }
+    MessageBoxes::ShowInfobox(prompt_, texts_, text);
 }
 
 bool Kon_win::issueAccepted(WindowIssue issue)

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace kr7 {
 
@@ -60,6 +61,7 @@ private:
     void shadingModeChanged(int from, int to);
     void enableShading(int mode);
     void help(int k);
+    void updateCover();
     bool issueAccepted(WindowIssue issue);
 
     ConstructionWorkingCopy& copy_;
@@ -83,6 +85,8 @@ private:
     QCheckBox* skugg_af_ = nullptr;
     QLineEdit* intshade_ = nullptr;
     QPushButton* skf_ = nullptr;
+    QStackedWidget* skfStack_ = nullptr;
+    QWidget* shmarkis_ = nullptr;
     QGroupBox* GlasReflectionFrame_ = nullptr;
     std::array<QRadioButton*, 3> RefFak_{};
 };

@@ -200,8 +200,17 @@ TEST_F(Windows, ModeChangesFollowTheSouthAndEastAndCarryTheGlassShareAndShading)
     window->Show();
     QDialog* windows = open("WINDOWS", "Kon_win");
     ASSERT_NE(windows, nullptr);
-    // Only the east facade shaded: the detailed parameters would be reachable.
+    // Only the east facade shaded: the detailed parameters and their help are reachable.
     EXPECT_TRUE(in<QCheckBox>(windows, QStringLiteral("skugg_1"))->isChecked());
+    const auto parametersReachable = [windows] {
+        const bool cover = windows->findChild<QWidget*>(QStringLiteral("shmarkis"))->isVisible();
+        const bool skf = in<QPushButton>(windows, QStringLiteral("skf"))->isVisible();
+        const bool help = in<QPushButton>(windows, QStringLiteral("ask_5"))->isVisible();
+        EXPECT_EQ(skf, help);
+        EXPECT_NE(cover, skf);
+        return skf;
+    };
+    EXPECT_TRUE(parametersReachable());
     verify = true;
     prompt.answer(Answer::Yes);
     click(windows, QStringLiteral("a_val_2_0"));
@@ -216,7 +225,15 @@ TEST_F(Windows, ModeChangesFollowTheSouthAndEastAndCarryTheGlassShareAndShading)
     for (int f = 0; f < 4; ++f)
         EXPECT_FALSE(in<QCheckBox>(windows, QStringLiteral("skugg_%1").arg(f))->isChecked()) << f;
     EXPECT_TRUE(in<QCheckBox>(windows, QStringLiteral("skugg_af"))->isEnabled());
+    // No facade shaded: a cover lies over the parameters until one is.
+    EXPECT_FALSE(parametersReachable());
     click(windows, QStringLiteral("skugg_af"));
+    EXPECT_TRUE(parametersReachable());
+    click(windows, QStringLiteral("ask_5"));
+    ASSERT_EQ(prompt.messages().size(), 2);
+    const QString help = prompt.messages().back();
+    EXPECT_TRUE(help.startsWith(text(2040) + QStringLiteral("\r\r") + text(2041) + text(2042) + QLatin1Char('\r')));
+    EXPECT_TRUE(help.endsWith(text(2046) + QStringLiteral("\r\r") + text(2047) + QLatin1Char('\r')));
     click(windows, Ok);
     EXPECT_EQ(copy().Bl_WindowEdit(0), 2);
     EXPECT_EQ(copy().Bl_WindowEdit(1), 1);

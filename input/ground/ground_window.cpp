@@ -2,6 +2,7 @@
 
 #include "model/project/input_ranges.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -197,7 +198,7 @@ QPushButton* GroundWindow::bridgesButton(QWidget* parent)
 
 void GroundWindow::help(int text) { help(texts_.Strings(text)); }
 
-void GroundWindow::help(const QString& text) { prompt_.inform(text, Icon::Information); }
+void GroundWindow::help(const QString& text) { MessageBoxes::ShowInfobox(prompt_, texts_, text); }
 
 float GroundWindow::mainValue(int index) const
 {
@@ -509,6 +510,8 @@ void GroundWindow::Show()
     if (!isVisible()) {
         adjustSize();
         show();
+        if (hooks_.centerInMain)
+            hooks_.centerInMain(*this);
     }
     raise();
     activateWindow();

@@ -58,6 +58,8 @@ struct GroundHooks {
     std::function<void(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)> thermalBridges;
     // OK names what it changes among the last actions of the program backup (the action's key text).
     std::function<void(const QString& action)> recordAction;
+    // The window opens over the middle of the main window.
+    std::function<void(QWidget& window)> centerInMain;
 };
 
 class GroundWindow : public QDialog, public LanguageFollower {

@@ -245,7 +245,15 @@ Res::Res(QWidget* parent) : QWidget(parent)
         durLayout->addWidget(varak_[i], i == 0 ? 10 : 14);
     }
     chartHolder_->addWidget(durationPage_);
-    body->addWidget(chartHolder_, 1);
+    // The heat-production check diagram lies under the charts, hidden until a calculation draws it.
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(chartHolder_, 3);
+    drawHP_ = new PictureBox(this);
+    drawHP_->setObjectName(QStringLiteral("DrawHP"));
+    drawHP_->installEventFilter(this);
+    drawHP_->hide();
+    chartColumn->addWidget(drawHP_, 2);
+    body->addLayout(chartColumn, 1);
 
     // The hover box of the bar chart.
     descriptionBox_ = Named(new QFrame(this), QStringLiteral("DescriptionBox"));
@@ -866,6 +874,7 @@ void Res::Redisplay()
             break;
         }
         BBR_Calc();
+        DrawHeatProductionDiagram();
     } catch (const std::exception& e) {
         reportError(QStringLiteral("ResSiff-dataval"), e);
     }
@@ -1022,6 +1031,24 @@ void Res::drawHeatProduction()
     const ProgramSettings& s = settings();
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
     chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, area, s, texts()));
+}
+
+void Res::DrawHeatProductionDiagram()
+{
+    const casebalance::HeatProductionDiagramData* D =
+        sources_.heatProductionDiagram ? sources_.heatProductionDiagram() : nullptr;
+    if (!D || !D->visible || D->mode == 0) {
+        drawHP_->hide();
+        return;
+    }
+    drawHP_->show();
+    drawHP_->Cls();
+    drawHP_->Scale(D->left, D->top, D->right, D->bottom);
+    drawHP_->FilledBox(D->box.x1, D->box.y1, D->box.x2, D->box.y2, std::uint32_t(D->box.colour));
+    for (const casebalance::DiagramLine& l : D->grid)
+        drawHP_->Line(l.x1, l.y1, l.x2, l.y2, std::uint32_t(l.colour));
+    for (const casebalance::DiagramLine& l : D->curves)
+        drawHP_->Line(l.x1, l.y1, l.x2, l.y2, std::uint32_t(l.colour));
 }
 
 void Res::SetToString()
@@ -1277,6 +1304,14 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
             redrawPending_ = false;
             if (varak_[0]->isVisible() || varak_[1]->isVisible())
                 redraw();
+        });
+    }
+    if (event->type() == QEvent::Resize && watched == drawHP_ && !drawHPPending_) {
+        drawHPPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            drawHPPending_ = false;
+            if (drawHP_->isVisible())
+                DrawHeatProductionDiagram();
         });
     }
     for (int i = 0; i < 2; ++i) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ui/main_module.h"
+#include "engine/case_balance/case_views.h"
 #include "model/results/bar_chart_data.h"
 #include "model/results/curve_identification.h"
 #include "model/results/figures_refresh.h"
@@ -106,6 +107,9 @@ struct ResultsSources {
     std::function<void(const QString& proposed)> openProject;
     // The main window, which stays disabled while the result options window is open; may be null.
     std::function<QWidget*()> mainWindow;
+    // The heat-production check diagram the latest calculation left (how the production units covered
+    // the demand class by class); null before the first calculation or when empty.
+    std::function<const casebalance::HeatProductionDiagramData*()> heatProductionDiagram;
 };
 
 class Res : public QWidget, public ResultsWindowAccess {
@@ -157,6 +161,13 @@ public:
     void TypeOfDurSelH_Click(int index);
     // Brings the whole window in line with the store and the latest calculation.
     void Redisplay();
+
+    // ---- Heat-production check diagram ----
+    // The picture of how the production units covered the demand class by class; shown only while the
+    // latest calculation was asked to draw it (the command window's ShowPrimHeatTemp).
+    PictureBox& DrawHP() { return *drawHP_; }
+    // Draws the diagram the latest calculation left, or hides the picture when it drew none.
+    void DrawHeatProductionDiagram();
 
     // ---- Duration diagrams ----
     // The pointer over picture index (1 or 2) at (x, y) in the picture's scale.
@@ -305,6 +316,8 @@ private:
     charts::BarChartView* chartEP_;
     QWidget* durationPage_;
     PictureBox* varak_[2];
+    PictureBox* drawHP_;
+    bool drawHPPending_ = false;  // a redraw of the check diagram after a resize is on its way
     QWidget* figureSwitch_;
     QPushButton* viewEnergy_;
     QPushButton* viewPower_;
