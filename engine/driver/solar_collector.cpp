@@ -32,12 +32,15 @@ std::array<CollectorPoint, 21> CollectorArcPoints(float phi)
 
 CollectorDirectionNames CollectorDirections(float phi, const Texts& texts)
 {
-    // Texts 9304..9311: south, south-west, west, north-west, north, north-east, east, south-east.
+    // The facing and the opposite direction of each 45° sector, from south through west, north and east.
+    // Every sector names its directions in the user's language.
+    static constexpr int names[8][2] = {{620, 617}, {7346, 7349}, {619, 618}, {7347, 7348},
+                                        {617, 620}, {7349, 7346}, {618, 619}, {7348, 7347}};
     int sector = 0;
     if (phi >= 22.5f && phi < 337.5f)
         sector = int((phi - 22.5f) / 45) + 1;
     sector = std::clamp(sector, 0, 7);
-    return {texts.Strings(9304 + sector), texts.Strings(9304 + (sector + 4) % 8)};
+    return {texts.Strings(names[sector][0]), texts.Strings(names[sector][1])};
 }
 
 namespace {

@@ -37,9 +37,9 @@ TEST(CollectorDirections, EightSectorsCountFromSouthThroughWest)
         float phi;
         int front, back;
     } cases[] = {
-        {0, 9304, 9308},     {360, 9304, 9308},   {337.5f, 9304, 9308}, {22.4f, 9304, 9308},
-        {22.5f, 9305, 9309}, {90, 9306, 9310},    {135, 9307, 9311},    {180, 9308, 9304},
-        {225, 9309, 9305},   {270, 9310, 9306},   {337.4f, 9311, 9307},
+        {0, 620, 617},      {360, 620, 617},  {337.5f, 620, 617}, {22.4f, 620, 617},
+        {22.5f, 7346, 7349}, {90, 619, 618},   {135, 7347, 7348},  {180, 617, 620},
+        {225, 7349, 7346},   {270, 618, 619},  {337.4f, 7348, 7347},
     };
     for (const Case& c : cases) {
         const CollectorDirectionNames n = CollectorDirections(c.phi, texts);

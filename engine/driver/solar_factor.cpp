@@ -48,10 +48,10 @@ float GetVstreck(const SolarCurveInputs& in, int direction, int kind, float t, P
         if (!shown || !*shown) {
             if (shown)
                 *shown = true;
-            const QString text = e.message() + QLatin1Char('\n') + texts.Strings(9302) + QString::number(kind) +
+            const QString text = e.message() + QLatin1Char('\n') + texts.Strings(1743) + QString::number(kind) +
                                  QLatin1Char('\n') + QStringLiteral("vstreck=") + QString::number(direction);
             // Every answer would give the same factor, so the message asks nothing.
-            prompt.message(text, Buttons::Ok, Icon::Exclamation, texts.Strings(9301));
+            prompt.message(text, Buttons::Ok, Icon::Exclamation, texts.Strings(1745));
         }
         return 0;
     }

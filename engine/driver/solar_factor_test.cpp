@@ -82,9 +82,9 @@ TEST_F(SolarFactorTest, AnIndexOutsideItsRangeIsShownAndGivesZero)
     EXPECT_EQ(GetVstreck(in, 5, 1, 0, prompt, texts), 0.0f);
     EXPECT_EQ(GetVstreck(in, 4, 0, 0, prompt, texts), 0.0f);
     ASSERT_EQ(prompt.shown().size(), 2u);
-    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T9301"));
-    EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral("\nT93021\nvstreck=5")));
-    EXPECT_TRUE(prompt.shown()[1].text.endsWith(QStringLiteral("\nT93020\nvstreck=4")));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1745"));
+    EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral("\nT17431\nvstreck=5")));
+    EXPECT_TRUE(prompt.shown()[1].text.endsWith(QStringLiteral("\nT17430\nvstreck=4")));
 }
 
 TEST_F(SolarFactorTest, InARunTheFirstErrorIsShownAndTheRunIsIncomplete)

@@ -259,13 +259,15 @@ void Sol4(CalcContext& ctx)
                     direct += G(base + 6 + q, T);
                     diffuse += G(base + 12 + q, T);
                 }
-                // A parametric study scales the solar gains through the windows of every class.
-                if (ctx.keep.Pl_ParamStudy == 1)
-                    gains *= ctx.keep.ParamSolarFactor;
                 G(base + 5, T) = gains;
                 G(base + 11, T) = direct;
                 G(base + 17, T) = diffuse;
-                ctx.tables.Lv_PowerSet(d, 4, p, T) = gains / area;
+                // A parametric study scales the solar power of the cases; the solar graphs keep showing
+                // the gains through the windows as they are.
+                float power = gains / area;
+                if (ctx.keep.Pl_ParamStudy == 1)
+                    power *= ctx.keep.ParamSolarFactor;
+                ctx.tables.Lv_PowerSet(d, 4, p, T) = power;
             }
         }
     } catch (const RuntimeError& e) {

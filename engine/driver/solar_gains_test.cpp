@@ -157,6 +157,25 @@ TEST_F(SolarGainsTest, TheStepFillsEveryClassAndTheSolarPowerPerSquareMetre)
     EXPECT_TRUE(tables.complete);
 }
 
+TEST_F(SolarGainsTest, ThePowerPerSquareMetreAtTwoFloorAreasAndAParametricStudysFactor)
+{
+    // 10 m² of south windows, solar factor 0.5: 5 m² of glazing takes (86 + 43) per m² of glazing.
+    const float south = (Direct + Diffuse) * 5;
+    for (float A : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(A);
+        b.Kr_Totalyta = A;
+        ctx.keep.Pl_ParamStudy = 0;
+        Sol4(ctx);
+        EXPECT_NEAR(tables.Lv_PowerSet(1, 4, 1, 20) / (south / A), 1.0, 1e-6);
+        // The study doubles the solar power of the cases; the graphs' gains through the windows stay.
+        ctx.keep.Pl_ParamStudy = 1;
+        ctx.keep.ParamSolarFactor = 2;
+        Sol4(ctx);
+        EXPECT_NEAR(tables.Lv_PowerSet(1, 4, 1, 20) / (2 * south / A), 1.0, 1e-6);
+        EXPECT_FLOAT_EQ(solar.SolGainByClass(5, 20), south);
+    }
+}
+
 TEST_F(SolarGainsTest, TheTemperatureCorrectionMovesTheTemperatureAndTheTermsStayWithTheirClass)
 {
     project.hvac.Kr_SpecialInairI(1, 4) = 1;

@@ -653,7 +653,7 @@ void GroundWindow::TimeSelector_Click(int index)
         return;
     }
     SetFrame(index, chosen->period.week, chosen->period.day);
-    WHEN_[index]->setText(chosen->caption);
+    WHEN_[index]->setText(chosen->captionText != 0 ? texts_.Strings(chosen->captionText) : QString());
     Week_Old = chosen->period.week;
     Day_Old = chosen->period.day;
 }
@@ -870,7 +870,7 @@ void GroundWindow::Draw_FloorHeat()
     const auto typed = mainFields_.value(bvarde_[3]);
     const float groundTemp = typed ? static_cast<float>(*typed) : Sheild.Base.GroundSlab.GroundTemp;
     const envelope::FloorHeatGraph graph =
-        envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale());
+        envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale(), texts_);
     drawLines(*AutoTempPicture_, graph.lines);
     LineInfo_[0]->setVisible(graph.basementShown);
     for (int i = 0; i < 3; ++i)

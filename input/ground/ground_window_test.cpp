@@ -374,6 +374,29 @@ TEST_F(GroundWindows, BasementFrameOfTheGroundConstructionWindowWarnsWhenUnlinke
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// The period caption and the legend of the floor-heating picture are in the language shown.
+TEST_F(GroundWindows, TheFloorHeatingPanelSpeaksTheLanguageShown)
+{
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base;
+    b.FloorHeat.Enabled = 1;
+    b.FloorHeat.Different_Week = 1;
+    b.FloorHeat.AutoTemp = 1;
+    b.Basement.Enabled = 1;
+    window = std::make_unique<Kon_base>(*copy, prompt, english.texts(), hooks());
+    window->Show();
+    click("FloorheatSettings");
+    EXPECT_EQ(find<QLabel>(QStringLiteral("WHEN_0"))->text(), QStringLiteral("Weekdays, all day"));
+    for (int i = 0; i < 3; ++i) {
+        const QString legend = find<QLabel>(QStringLiteral("LineInfo_%1").arg(i))->text();
+        EXPECT_FALSE(legend.isEmpty()) << i;
+        for (const char* swedish : {"källare", "Konstant", "ingen graf", "Mediatemperatur", "Golvvärmeeffekt"})
+            EXPECT_FALSE(legend.contains(QString::fromUtf8(swedish))) << legend.toStdString();
+    }
+}
+
 TEST_F(GroundWindows, Screenshots)
 {
     exploring = true;

@@ -1,5 +1,6 @@
 #include "model/envelope/ground_input.h"
 
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/number_format.h"
 
@@ -10,6 +11,24 @@
 #include <cmath>
 
 namespace kr7::envelope {
+
+namespace {
+
+// The period captions and the legend of the floor-heating picture.
+enum : int {
+    TextAllDays = 4576,
+    TextWeekdays = 4577,
+    TextWeekends = 4578,
+    TextBasementMax = 4579,
+    TextBasementConstant = 4580,
+    TextMediaMax = 4581,
+    TextMediaConstant = 4582,
+    TextPowerMax = 4583,
+    TextPowerConstant = 4584,
+    TextNoGraph = 4585,
+};
+
+}  // namespace
 
 namespace {
 
@@ -171,24 +190,24 @@ std::vector<int> PeriodListTexts(bool differentWeek, bool differentDay)
 std::optional<ChosenPeriod> ChoosePeriod(bool differentWeek, bool differentDay, int item)
 {
     if (!differentWeek && !differentDay)
-        return ChosenPeriod{{1, 1}, QStringLiteral("Alla dagar, hela dygnet")};
+        return ChosenPeriod{{1, 1}, TextAllDays};
     if (!differentWeek) {
         if (item == 0 || item == 1)
-            return ChosenPeriod{{1, item + 1}, QString()};
+            return ChosenPeriod{{1, item + 1}, 0};
         return std::nullopt;
     }
     if (!differentDay) {
         if (item == 0)
-            return ChosenPeriod{{1, 1}, QStringLiteral("Vardagar, hela dygnet")};
+            return ChosenPeriod{{1, 1}, TextWeekdays};
         if (item == 1)
-            return ChosenPeriod{{2, 1}, QStringLiteral("Helger, hela dygnet")};
+            return ChosenPeriod{{2, 1}, TextWeekends};
         return std::nullopt;
     }
     switch (item) {
-    case 0: return ChosenPeriod{{1, 1}, QStringLiteral("Vardagar, dagtid")};
-    case 1: return ChosenPeriod{{1, 2}, QStringLiteral("Vardagar, nattid")};
-    case 2: return ChosenPeriod{{2, 1}, QStringLiteral("Helger, dagtid")};
-    case 3: return ChosenPeriod{{2, 2}, QStringLiteral("Helger, nattid")};
+    case 0: return ChosenPeriod{{1, 1}, 4430};
+    case 1: return ChosenPeriod{{1, 2}, 4431};
+    case 2: return ChosenPeriod{{2, 1}, 4432};
+    case 3: return ChosenPeriod{{2, 2}, 4433};
     default: return std::nullopt;
     }
 }
@@ -267,7 +286,7 @@ void addCurve(std::vector<GraphLine>& lines, int cmin, int cmax, double xs, doub
 }  // namespace
 
 FloorHeatGraph DrawFloorHeatGraph(BuildingSheild_Class& sheild, Period p, int cmin, int cmax, float groundTemp,
-                                  const QLocale& locale)
+                                  const QLocale& locale, const Texts& texts)
 {
     FloorHeatGraph g;
     const double xs = classScale(cmin, cmax);
@@ -306,21 +325,21 @@ FloorHeatGraph DrawFloorHeatGraph(BuildingSheild_Class& sheild, Period p, int cm
     if (g.basementShown) {
         const float r = bv.IndoorTemp_Max - bv.IndoorTemp_Min;
         if (r > FlatRange) {
-            g.caption[0] = QStringLiteral("Temp i källare. Max=") + f1(bv.IndoorTemp_Max) + QStringLiteral("°C Min=") +
+            g.caption[0] = texts.Strings(TextBasementMax) + f1(bv.IndoorTemp_Max) + QStringLiteral("°C Min=") +
                            f1(bv.IndoorTemp_Min) + QStringLiteral("°C ");
             addCurve(g.lines, cmin, cmax, xs, bv.IndoorTemp_Min, r / BandHeight,
                      [&bv](int c) { return double(bv.indoortemp(c)); }, BasementCurveColor);
         } else {
             g.caption[0] =
-                QStringLiteral("Temp i källare. Konstant=") + f1(bv.IndoorTemp_Max) + QStringLiteral("°C (ingen graf)");
+                texts.Strings(TextBasementConstant) + f1(bv.IndoorTemp_Max) + QStringLiteral("°C ") + texts.Strings(TextNoGraph);
         }
     }
     const float rm = fv.MediaTemp_Max - fv.MediaTemp_Min;
     if (rm > FlatRange)
-        g.caption[1] = QStringLiteral("Mediatemperatur. Max=") + f1(fv.MediaTemp_Max) + QStringLiteral("°C Min=") +
+        g.caption[1] = texts.Strings(TextMediaMax) + f1(fv.MediaTemp_Max) + QStringLiteral("°C Min=") +
                        f1(fv.MediaTemp_Min) + QStringLiteral("°C ");
     else
-        g.caption[1] = QStringLiteral("Mediatemperatur. Konstant=") + f1(fv.MediaTemp_Max) + QStringLiteral("°C");
+        g.caption[1] = texts.Strings(TextMediaConstant) + f1(fv.MediaTemp_Max) + QStringLiteral("°C");
     const float rf = fv.FloorTemp_High - fv.FloorTemp_Low;
     if (rf > FlatRange)
         addCurve(g.lines, cmin, cmax, xs, fv.FloorTemp_Low, rf / BandHeight,
@@ -329,13 +348,13 @@ FloorHeatGraph DrawFloorHeatGraph(BuildingSheild_Class& sheild, Period p, int cm
         g.lines.push_back({0, BandBottom, GraphWidth, BandBottom, MediaCurveColor, 2});
     const float rp = fv.HeatingPower_Max - fv.HeatingPower_Min;
     if (rp > FlatRange) {
-        g.caption[2] = QStringLiteral("Golvvärmeeffekt. Max=") + FKM_Format(fv.HeatingPower_Max, locale) +
+        g.caption[2] = texts.Strings(TextPowerMax) + FKM_Format(fv.HeatingPower_Max, locale) +
                        QStringLiteral("W Min=") + FKM_Format(fv.HeatingPower_Min, locale) + QStringLiteral("W ");
         addCurve(g.lines, cmin, cmax, xs, fv.HeatingPower_Min, rp / BandHeight,
                  [&fv](int c) { return double(fv.HeatingPower(c)); }, PowerCurveColor);
     } else {
-        g.caption[2] = QStringLiteral("Golvvärmeeffekt. Konstant=") + FKM_Format(fv.HeatingPower_Max, locale) +
-                       QStringLiteral("W (ingen graf)");
+        g.caption[2] = texts.Strings(TextPowerConstant) + FKM_Format(fv.HeatingPower_Max, locale) +
+                       QStringLiteral("W ") + texts.Strings(TextNoGraph);
     }
     return g;
 }

@@ -16,6 +16,10 @@
 
 class QLocale;
 
+namespace kr7 {
+class Texts;
+}
+
 namespace kr7::envelope {
 
 // ------------------------------------------------------------------ the ground split
@@ -86,7 +90,7 @@ std::vector<int> PeriodListTexts(bool differentWeek, bool differentDay);
 // the list does not offer.
 struct ChosenPeriod {
     Period period;
-    QString caption;
+    int captionText = 0;  // the language text of the caption; 0 for none
 };
 std::optional<ChosenPeriod> ChoosePeriod(bool differentWeek, bool differentDay, int item);
 
@@ -150,7 +154,7 @@ inline constexpr std::uint32_t BasementCurveColor = 192;           // RGB 192, 0
 inline constexpr std::uint32_t MediaCurveColor = 128u * 65536u;    // RGB 0, 0, 128
 inline constexpr std::uint32_t PowerCurveColor = 128u * 256u;      // RGB 0, 128, 0
 FloorHeatGraph DrawFloorHeatGraph(BuildingSheild_Class& sheild, Period period, int cmin, int cmax, float groundTemp,
-                                  const QLocale& locale);
+                                  const QLocale& locale, const Texts& texts);
 
 // A power in W as a short text with a magnitude letter ("12M", "2.5k", "150", "-300.0").
 QString FKM_Format(double value, const QLocale& locale);

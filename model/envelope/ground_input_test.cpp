@@ -1,4 +1,5 @@
 #include "model/envelope/ground_input.h"
+#include "model/envelope/test_support.h"
 
 #include <QLocale>
 
@@ -25,6 +26,20 @@ GroundEntries slab(float area, float u, float air)
     e.airInfluence = air;
     e.groundTemp = 10;
     return e;
+}
+
+// The legend texts of the floor-heating picture as the Swedish file holds them.
+const kr7::envelope::testing::TableTexts& legendTexts()
+{
+    static const kr7::envelope::testing::TableTexts texts = [] {
+        kr7::envelope::testing::TableTexts t;
+        t.table = {{4579, QStringLiteral("Temp i källare. Max=")}, {4580, QStringLiteral("Temp i källare. Konstant=")},
+                   {4581, QStringLiteral("Mediatemperatur. Max=")}, {4582, QStringLiteral("Mediatemperatur. Konstant=")},
+                   {4583, QStringLiteral("Golvvärmeeffekt. Max=")}, {4584, QStringLiteral("Golvvärmeeffekt. Konstant=")},
+                   {4585, QStringLiteral("(ingen graf)")}};
+        return t;
+    }();
+    return texts;
 }
 
 }  // namespace
@@ -223,20 +238,18 @@ TEST(GroundPeriods, ListsAndCaptions)
         bool week, day;
         int item;
         Period period;
-        const char* caption;
+        int caption;  // "Alla dagar, hela dygnet", "Vardagar, hela dygnet", ... in the Swedish file
     };
     const Case cases[] = {
-        {false, false, 3, {1, 1}, "Alla dagar, hela dygnet"}, {false, true, 0, {1, 1}, ""},
-        {false, true, 1, {1, 2}, ""},
-        {true, false, 0, {1, 1}, "Vardagar, hela dygnet"},    {true, false, 1, {2, 1}, "Helger, hela dygnet"},
-        {true, true, 0, {1, 1}, "Vardagar, dagtid"},          {true, true, 1, {1, 2}, "Vardagar, nattid"},
-        {true, true, 2, {2, 1}, "Helger, dagtid"},            {true, true, 3, {2, 2}, "Helger, nattid"},
+        {false, false, 3, {1, 1}, 4576}, {false, true, 0, {1, 1}, 0},    {false, true, 1, {1, 2}, 0},
+        {true, false, 0, {1, 1}, 4577},  {true, false, 1, {2, 1}, 4578}, {true, true, 0, {1, 1}, 4430},
+        {true, true, 1, {1, 2}, 4431},   {true, true, 2, {2, 1}, 4432},  {true, true, 3, {2, 2}, 4433},
     };
     for (const Case& c : cases) {
         const auto chosen = ChoosePeriod(c.week, c.day, c.item);
         ASSERT_TRUE(chosen) << c.item;
         EXPECT_EQ(chosen->period, c.period) << c.week << c.day << c.item;
-        EXPECT_EQ(chosen->caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(chosen->captionText, c.caption);
     }
     EXPECT_FALSE(ChoosePeriod(true, false, 2));
     EXPECT_FALSE(ChoosePeriod(true, true, -1));
@@ -308,7 +321,7 @@ TEST(GroundGraphs, FloorHeatingCaptionsAndNoDivisionByZero)
     b.Basement.GroundSlabAuto = 1;
     b.FloorHeat.Value(1, 1).FloorTemp_HighAuto = 1;
     const QLocale c(QLocale::C);
-    const FloorHeatGraph g = DrawFloorHeatGraph(s, {1, 1}, -40, 40, 8, c);
+    const FloorHeatGraph g = DrawFloorHeatGraph(s, {1, 1}, -40, 40, 8, c, legendTexts());
     EXPECT_FALSE(g.basementShown);
     EXPECT_FLOAT_EQ(b.GroundTemp_NoFloorHeat_Fix, 8);
     Floorheat_Value_Class& fv = b.FloorHeat.Value(1, 1);
@@ -326,7 +339,7 @@ TEST(GroundGraphs, AutoDesignTemperatureKeptWithoutFloorHeating)
     BuildingSheild_Class s;
     s.Base.FloorHeat.Value(1, 1).FloorTemp_HighAuto = 1;
     s.Base.FloorHeat.Value(1, 1).FloorTemp_High = 35;
-    DrawFloorHeatGraph(s, {1, 1}, -10, 10, 5, QLocale(QLocale::C));
+    DrawFloorHeatGraph(s, {1, 1}, -10, 10, 5, QLocale(QLocale::C), legendTexts());
     EXPECT_FLOAT_EQ(s.Base.FloorHeat.Value(1, 1).FloorTemp_High, 35);
 }
 
@@ -334,7 +347,7 @@ TEST(GroundGraphs, ConstantBasementCaption)
 {
     BuildingSheild_Class s;
     s.Base.Basement.Enabled = 1;
-    const FloorHeatGraph g = DrawFloorHeatGraph(s, {1, 1}, 0, 0, 5, QLocale(QLocale::C));
+    const FloorHeatGraph g = DrawFloorHeatGraph(s, {1, 1}, 0, 0, 5, QLocale(QLocale::C), legendTexts());
     EXPECT_TRUE(g.basementShown);
     EXPECT_TRUE(g.caption[0].startsWith(QStringLiteral("Temp i källare. Konstant=")));
     EXPECT_TRUE(g.caption[0].endsWith(QStringLiteral("°C (ingen graf)")));

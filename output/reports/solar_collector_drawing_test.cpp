@@ -39,8 +39,8 @@ TEST(SolarCollectorDrawing, BothViewsDrawAndNormaliseTheAngle)
         QPainter painter(&image);
         const CollectorDirectionNames names = DrawOrientationDiagram(painter, QRectF(0, 0, 120, 60), direction, texts);
         DrawInclinationDiagram(painter, QRectF(0, 60, 120, 60), tilt);
-        EXPECT_EQ(names.front, QStringLiteral("T9310"));  // 270°: east
-        EXPECT_EQ(names.back, QStringLiteral("T9306"));
+        EXPECT_EQ(names.front, QStringLiteral("T618"));  // 270°: east
+        EXPECT_EQ(names.back, QStringLiteral("T619"));
     }
     EXPECT_FLOAT_EQ(direction, 270);
     EXPECT_FLOAT_EQ(tilt, 45);
