@@ -13,6 +13,10 @@
 
 namespace kr7 {
 
+namespace {
+constexpr int NotImplementedText = 8201;
+}  // namespace
+
 void registerProgramCommands(WindowOpeners& openers, Application& app)
 {
     openers.add(QStringLiteral("MNUFile_load"), [&app] { app.MNUFile_load_Click(); });
@@ -47,6 +51,10 @@ void registerProgramCommands(WindowOpeners& openers, Application& app)
     });
     openers.add(QStringLiteral("MNUManual"), [&app] { app.MNUManual_Click(); });
     openers.add(QStringLiteral("MNU_ex"), [&app] { app.MNU_ex_Click(); });
+    // The sensitivity analysis has no window in this edition: a click says so.
+    openers.add(QStringLiteral("MNUData_sens"), [&app] {
+        app.prompt().message(app.settings().Language().Strings(NotImplementedText), Buttons::Ok);
+    });
     openers.add(QStringLiteral("MNUCalc"), [&app] { StartCalculatorOrTell(app.prompt(), app.settings().Language()); });
     // Figures on or off: the results window's number table follows the chart view it shows, or none.
     openers.add(QStringLiteral("MNUHelp_ShowResInSiff"), [&app] { app.toggleFigures(); }, [&app](QAction& figures) {

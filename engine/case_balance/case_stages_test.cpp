@@ -354,6 +354,24 @@ TEST_F(CoolingCoilTest, TheCoolingFactorDecidesHowTheColdIsBought)
     }
 }
 
+TEST_F(CoolingCoilTest, TheRecoveredColdCountsAsTheColdProductionBuysIt)
+{
+    // 80 % of the 2 K between the 26 °C outdoor air and the 24 °C extract air comes back as cold.
+    project.hvac.Kr_CoolRegen(1) = -1;
+    tables.Lv_VerkningsgradClass(1, c) = 80;
+    tables.Kr_Verkningsgrad(1) = 80;
+    const double cold = tables.Lv_AirFlowCase(1, 1, c) * 1.6 * AirHeat / 1000;  // W/m²
+    // A factor of 0 is no cold production: the cold counts as it is, not divided by the run's 0.01.
+    for (const auto& [factor, divisor] : {std::pair{0.0f, 1.0}, std::pair{1.0f, 1.0}, std::pair{3.0f, 3.0}}) {
+        tables.caseBalance.inputs.taken(1) = 0;
+        project.hvac.Kr_CoolFactor(1) = factor;
+        ctx.results.CalcResult.SetNew();
+        CoolingCoil(cc);
+        EXPECT_NEAR(tables.caseBalance.Lv_HXCoolRise(-1, c), cold / divisor, 1e-5) << factor;
+        EXPECT_NEAR(ene(ctx.results.CalcResult.CoolHX()), 10 * cold / divisor, 1e-4) << factor;
+    }
+}
+
 TEST_F(CoolingCoilTest, TheNightPartCoolsOnlyWhenTheCoilMayRunAtNight)
 {
     cc.Dag_ = 2;

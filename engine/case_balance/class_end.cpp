@@ -3,6 +3,7 @@
 #include "engine/aggregation/free_heat.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/climate/climate_tables.h"
 #include "model/heatproduction/heat_class_tables.h"
 #include "model/heatproduction/price_advanced.h"
@@ -91,7 +92,7 @@ void ClassEnd(CaseCall& cc)
     const float area = ctx.project.building.Kr_Totalyta;
     for (int d = 1; d <= 2; ++d)
         for (int kind = 1; kind <= 3; ++kind)
-            cc.HandOverPower(d, kind) = static_cast<float>(double(cc.HeatDemandKW(d, kind)) * 1000.0 / area);
+            cc.HandOverPower(d, kind) = static_cast<float>(floor_units::wPerM2(cc.HeatDemandKW(d, kind), area));
     const double factor = t.Pl_DetailMode != 0
                               ? NumValue(ctx.results.Multi.Fact, ctx.prompt, ctx.texts, ctx.locale).toDouble()
                               : 1.0;
@@ -109,7 +110,7 @@ void ClassEnd(CaseCall& cc)
                 generated(unit, use, d, c) = production(unit, use, 1, d);
                 generated(unit, use + 3, d, c) = production(unit, use, 2, d);
             }
-    cc.Unmet = static_cast<float>(double(rest) * area / 1000.0);
+    cc.Unmet = static_cast<float>(floor_units::buildingKW(rest, area));
     cc.PrimEnergi.Set_MaxElectricalPower();
     if (std::fabs(cc.Unmet) > 0.00001f)
         cc.NotCovered = 1;
@@ -234,7 +235,7 @@ void BillTariffUnits(CaseCall& cc)
     const CalcContext& ctx = cc.ctx;
     const HeatClassTables& heat = cc.heatTables;
     // The heat production keeps its powers per m² of floor; a tariff bills the building's kW.
-    const float toKW = ctx.project.building.Kr_Totalyta / 1000.0f;
+    const float area = ctx.project.building.Kr_Totalyta;
     const int n = UnitCount(cc.PrimEnergi);
     TariffPassData pass;
     pass.TwoDayTypes = ctx.tables.Pv_LastDayType == 2;
@@ -253,7 +254,7 @@ void BillTariffUnits(CaseCall& cc)
                 float sum = 0.0f;
                 for (int use = 1; use <= 3; ++use)
                     sum += heat.UnitClassBalance(t)(part, use, 2, unit);
-                pass.PartPower(part, t) = sum * toKW;
+                pass.PartPower(part, t) = static_cast<float>(floor_units::buildingKW(sum, area));
             }
         p->Price().Taxa().Calc(pass, ctx.USERDAY_I);
     }

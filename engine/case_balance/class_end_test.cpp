@@ -1,5 +1,7 @@
 #include "engine/case_balance/class_end.h"
 
+#include "engine/case_balance/case_b_fixture_test.h"
+
 #include "engine/driver/calc_rig_test.h"
 #include "model/heatproduction/heat_class_tables.h"
 #include "model/heatproduction/price_advanced.h"
@@ -269,6 +271,87 @@ TEST_F(Diagram, NoPowerGivesTheZeroLineOnly)
     }
     EXPECT_FALSE(D.grid.empty());
     EXPECT_TRUE(D.curves.empty());
+}
+
+// ---- The floor area between the case powers and the heat production ----
+
+// One case (0 °C outdoors, 100 hours) with a heating coil, a reheat coil and room heat, in buildings of
+// 600 and 2400 m²: the powers and energies stay per m² of floor, the demand handed over is the
+// building's kW, and the heat production takes it back per m².
+class FloorAreaChain : public CaseStageTest {
+protected:
+    static constexpr double k = 1.2156;  // l/s per m² × K → W/m²
+    void SetUp() override
+    {
+        CaseStageTest::SetUp();
+        hvac().Kr_Systemval(u) = 1;
+        hvac().Kr_LowLimit(u) = 14;
+        T().Lv_AirFlowCase(u, 1, t) = 2;
+        // Heating coil: 15 -> 18 °C, and the intake air 12 °C lifted to the 14 °C low limit.
+        T().Lv_SupplyTemp2(u, 1, t) = 15;
+        T().Lv_SupplyTemp3(u, 1, t) = 18;
+        T().Lv_IntakeAirTemp(u, 1, t) = 12;
+        T().hvac.Lv_TempAfterHX(u, 1, t) = 16;
+        // Reheat 18 -> 20 °C for a room at its lowest temperature plus 1 K.
+        T().Lv_SupplyAirTemp(u, 1, t) = 18;
+        T().caseBalance.Lv_ReheatTemp(u, 1, t) = 20;
+        T().Lv_InDoorTemp_Min(u, t, 1) = 20;
+        T().Lv_InDoorTempCase(u, 1, t) = 21;
+        // Room heat: balance temperature 12 °C, loss factor 2 W/(m²·K).
+        T().Lv_BalansTemp(u, 0, t) = 12;
+        T().Lv_LossFactor(0, t) = 2;
+    }
+};
+
+TEST_F(FloorAreaChain, TheDemandIsTheBuildingsKWAndTheHeatProductionTakesItPerSquareMetre)
+{
+    // By hand, per m² of floor.
+    const double coilW = (3 + 2) * 2 * k;  // 12.156 W/m²
+    const double reheatW = 2 * 2 * k;      // 4.8624 W/m²
+    const double roomW = 12 * 2;           // 24 W/m²
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        rig.project.building.Kr_Totalyta = area;
+        R().HeatBatt()->setEne(1, 0);
+        R().SecHeat()->setEne(1, 0);
+        R().BuildingHeat()->setEne(1, 0);
+        cc.HeatDemandKW.fill(0);
+        HeatingCoil(cc);
+        RoomPeakAndReheat(cc);
+        RoomNeed(cc);
+        // Powers and energies per m² of floor, whatever the area.
+        EXPECT_NEAR(T().Lv_CoilPower(1, t).HeatBatt, coilW, 1e-4);
+        EXPECT_NEAR(T().Lv_CoilPower(1, t).SecHeat, reheatW, 1e-4);
+        EXPECT_NEAR(T().Lv_CoilPower(1, t).BuildingHeat, roomW, 1e-4);
+        EXPECT_NEAR(R().HeatBatt()->Ene(1), 100 * coilW, 1e-2);  // Wh/m²
+        EXPECT_NEAR(R().SecHeat()->Ene(1), 100 * reheatW, 1e-2);
+        EXPECT_NEAR(R().BuildingHeat()->Ene(1), 100 * roomW, 1e-2);
+        // The demand handed to the heat production: kW for the building.
+        EXPECT_NEAR(cc.HeatDemandKW(1, 2), coilW * area / 1000, 1e-4);
+        EXPECT_NEAR(cc.HeatDemandKW(1, 1), (reheatW + roomW) * area / 1000, 1e-4);
+        // Without production units the production takes the demand per m² and leaves it all uncovered,
+        // which comes back as the building's kW.
+        cc.Unmet = 0;
+        cc.NotCovered = 0;
+        ClassEnd(cc);
+        EXPECT_NEAR(cc.HandOverPower(1, 2), coilW, 1e-4);
+        EXPECT_NEAR(cc.HandOverPower(1, 1), reheatW + roomW, 1e-4);
+        EXPECT_NEAR(cc.Unmet, (coilW + reheatW + roomW) * area / 1000, 1e-3);
+        EXPECT_EQ(cc.NotCovered, 1);
+    }
+}
+
+TEST_F(Diagram, TheScaleIsTheBuildingsKW)
+{
+    rig.keep.Pv_ShowPrimHeatTemp = 2;
+    heat.UnitClassBalance(10)(1, 1, 0, 1) = 10;  // W/m²
+    heat.UnitClassBalance(11)(1, 1, 0, 1) = 20;
+    for (const float area : {600.0f, 2400.0f}) {
+        rig.project.building.Kr_Totalyta = area;
+        HeatProductionDiagram(cc);
+        EXPECT_FLOAT_EQ(D.Ymax, 20 * area / 1000) << area;  // 12 and 48 kW
+        EXPECT_FLOAT_EQ(D.top, D.Ymax + 2) << area;
+    }
 }
 
 }  // namespace

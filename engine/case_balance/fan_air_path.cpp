@@ -4,6 +4,7 @@
 #include "engine/case_balance/case_inputs.h"
 #include "engine/case_balance/case_parts.h"
 #include "engine/case_balance/case_setup.h"
+#include "engine/case_balance/unit_inputs.h"
 
 #include "engine/aggregation/month_weighting.h"
 #include "engine/driver/calc_context.h"
@@ -333,7 +334,7 @@ void CoolingCoil(CaseCall& cc)
             record[0] = coolUp;
             p.ST2 = coilIn - coolUp + SR1;
             limitToSetPoint();
-            coolDown = static_cast<float>(double(flow) * coolUp * AirHeat / 1000 / cf);
+            coolDown = static_cast<float>(BoughtCooling(double(flow) * coolUp * AirHeat / 1000, cf));
             p.ET2 = p.ET1 + coolUp;
         } else {
             coolUp = 0;
@@ -394,7 +395,7 @@ void CoolingCoil(CaseCall& cc)
             limitToSetPoint();
             // The same floor for the cooling factor as with an upper supply temperature: a factor of 0
             // must not end the calculation.
-            coolDown = static_cast<float>(double(flow) * coolUp * AirHeat / 1000 / coolFactor());
+            coolDown = static_cast<float>(BoughtCooling(double(flow) * coolUp * AirHeat / 1000, coolFactor()));
             p.ST3 = p.ST2;
             p.SAT = p.ST3 + SR2;
             p.ET2 = p.ET1 + coolUp;

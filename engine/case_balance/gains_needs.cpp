@@ -10,6 +10,7 @@
 #include "engine/hvac/hvac_run.h"
 #include "engine/hvac/leakage_loss.h"
 
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -93,7 +94,7 @@ void RoomNeed(CaseCall& cc)
         }
     }
     R.HeatRad()->setEne(d, double(R.BuildingHeat()->Ene(d)) + R.SecHeat()->Ene(d));
-    cc.HeatDemandKW(d, 1) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000 + cc.HeatDemandKW(d, 1));
+    cc.HeatDemandKW(d, 1) = CSng(floor_units::buildingKW(heat, ctx.project.building.Kr_Totalyta) + cc.HeatDemandKW(d, 1));
 }
 
 float UnitIntakeTemp(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls)

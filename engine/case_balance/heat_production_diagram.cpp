@@ -2,6 +2,7 @@
 
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/heat_class_tables.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -38,10 +39,12 @@ void HeatProductionDiagram(CaseCall& cc)
     const int low = hvac::OutTempMinClass(ctx, 0), high = hvac::OutTempMaxClass(ctx, 0);
     const int n = static_cast<int>(MinSingle(cc.PrimEnergi.UnitNr, 25));
     // The heat production keeps its powers per m² of floor; the diagram shows kW for the building.
-    const float toKW = ctx.project.building.Kr_Totalyta / 1000.0f;
+    const float area = ctx.project.building.Kr_Totalyta;
     // Delivered power of a unit for use 1..3 in the day part of class t, kW, and its delivered over
     // bought power.
-    auto power = [&](int use, int unit, int t) { return cc.heatTables.UnitClassBalance(t)(1, use, 0, unit) * toKW; };
+    auto power = [&](int use, int unit, int t) {
+        return static_cast<float>(floor_units::buildingKW(cc.heatTables.UnitClassBalance(t)(1, use, 0, unit), area));
+    };
     auto ratio = [&](int use, int unit, int t) { return cc.heatTables.UnitClassBalance(t)(1, use, 3, unit); };
 
     float Ymax = 0, Smax = 0;

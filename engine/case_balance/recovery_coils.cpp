@@ -8,6 +8,7 @@
 #include "engine/case_balance/unit_inputs.h"
 #include "engine/driver/calc_context.h"
 
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -205,7 +206,7 @@ void HeatingCoil(CaseCall& cc)
     }
 
     bookCase(ctx, ctx.results.CalcResult.HeatBatt(), ResultUnit<"HeatBatt">(), heat, T.Kv_UseHours(d, t), t, d);
-    cc.HeatDemandKW(d, 2) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000);
+    cc.HeatDemandKW(d, 2) = CSng(floor_units::buildingKW(heat, ctx.project.building.Kr_Totalyta));
 }
 
 void RoomPeakAndReheat(CaseCall& cc)
@@ -237,7 +238,7 @@ void RoomPeakAndReheat(CaseCall& cc)
             const float w = T.Kv_UseHours(d, t);
             AddGainPart(ctx, ResultUnit<"SecHeat">(), CSng(Pr), w, t, d, 0, 0);
             addEnergy(R.SecHeat(), d, Pr * w);
-            cc.HeatDemandKW(d, 1) = CSng(Pr * ctx.project.building.Kr_Totalyta / 1000);
+            cc.HeatDemandKW(d, 1) = CSng(floor_units::buildingKW(Pr, ctx.project.building.Kr_Totalyta));
             coil.SecHeat = CSng(Pr);
         } else {
             Pr = 0;
@@ -278,15 +279,17 @@ void ComfortCooling(CaseCall& cc)
     const bool district = factor == 1.0f;
     if (h.Bl_FreeCool(u) == 1 && cc.SurroundTemp(d) <= h.Kr_FreeCoolTemp(u)) {
         cc.FreeCool = coolNeed - ventCool;
-        const float booked = district ? cc.FreeCool : CSng(double(cc.FreeCool) / factor);
+        const float booked = district ? cc.FreeCool : CSng(BoughtCooling(cc.FreeCool, factor));
         bookCase(ctx, R.CoolMachWaterFree(), ResultUnit<"CoolMachWaterFree">(), booked, w, t, d);
         return;
     }
 
     cc.MachCool = coolNeed - ventCool;
+    // A factor of 0.01 or below stands for no cold production: no machine electricity is booked (as the
+    // cooling coil and the peak powers do), the cooling itself is.
     if (district) {
         bookCase(ctx, R.CoolMachWaterDi(), ResultUnit<"CoolMachWaterDi">(), cc.MachCool, w, t, d);
-    } else {
+    } else if (factor > 0.01f) {
         // An electric chiller: the machine's electricity takes the place of purchased cooling.
         AddGainPart(ctx, ResultUnit<"CoolMachWaterEl">(), CSng(double(cc.MachCool) / factor), w, t, d, 0, 0);
         R.CoolMachWaterDi()->setEne(d, 0);

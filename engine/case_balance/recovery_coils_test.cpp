@@ -351,6 +351,22 @@ TEST_F(ComfortCoolingTest, FreeCoolingWhenTheSurroundingsAreCoolEnough)
     EXPECT_EQ(R().CoolMachWater()->Ene(1), 0);
 }
 
+TEST_F(ComfortCoolingTest, WithoutAColdProductionNoMachineElectricityIsBooked)
+{
+    // A cooling factor of 0 (the run's 0.01) books the cooling, not a hundred times the cooling as the
+    // chiller's electricity or the free cooling.
+    hvac().Kr_CoolFactor(u) = 0;
+    ComfortCooling(cc);
+    EXPECT_FLOAT_EQ(cc.MachCool, need);
+    EXPECT_FLOAT_EQ(R().CoolMachWater()->Ene(1), 100 * need);
+    EXPECT_EQ(R().CoolMachWaterEl()->Ene(1), 0);
+    EXPECT_EQ(R().CoolMachWaterDi()->Ene(1), 0);
+    hvac().Bl_FreeCool(u) = 1;
+    hvac().Kr_FreeCoolTemp(u) = 25;
+    ComfortCooling(cc);
+    EXPECT_FLOAT_EQ(R().CoolMachWaterFree()->Ene(1), 100 * need);
+}
+
 TEST_F(ComfortCoolingTest, NothingWhenTheVentilationCoversTheNeedOrTheNightHasNoCooling)
 {
     struct Case {

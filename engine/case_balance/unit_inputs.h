@@ -44,4 +44,12 @@ inline float RunCoolFactor(const ProjectModel& p, std::int16_t u)
     return std::fabs(f) < 0.001f ? 0.01f : f;
 }
 
+// A cooling power as the cold production buys it: a chiller's (a factor above 0.01) divided by its
+// cooling factor, purchased cooling (factor 1) as it is. A factor of 0.01 or below stands for no cold
+// production (what a factor of 0 becomes): the cooling counts as it is, not a hundred times over.
+inline double BoughtCooling(double cooling, float runFactor)
+{
+    return runFactor > 0.01f ? cooling / runFactor : cooling;
+}
+
 }  // namespace kr7::casebalance

@@ -1,0 +1,278 @@
+// A new user's walk through the main window: the program starts as it does on the desktop (start
+// project, first calculation), and every entry the menu bar shows is chosen in turn, in Swedish and in
+// English. Each one opens its window, asks or tells something, or does what it says; nothing crashes.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "app/mainwindow/menu_tree.h"
+#include "core/base/prompt.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <utility>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+// Answers every question as a user who looks and leaves: Cancel where it can, else No, else OK; no text
+// typed, no file chosen. Every text shown is kept.
+class LookingUser : public Prompt {
+public:
+    QStringList shown;
+    std::optional<QString> nextFile;  // the file chosen in the next file window, once
+    std::optional<Answer> nextAnswer; // the answer to the next question, once
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon, const QString&) override
+    {
+        shown << text;
+        if (buttons != Buttons::Ok && nextAnswer)
+            return *std::exchange(nextAnswer, std::nullopt);
+        switch (buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel:
+        case Buttons::RetryCancel: return Answer::Cancel;
+        case Buttons::YesNo: return Answer::No;
+        case Buttons::AbortRetryIgnore: return Answer::Ignore;
+        }
+        return Answer::Cancel;
+    }
+    std::optional<QString> askText(const QString& text, const QString&, const QString&) override
+    {
+        shown << text;
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFile(bool, const FileChoice& choice) override
+    {
+        shown << choice.title;
+        return std::exchange(nextFile, std::nullopt);
+    }
+    int chooseButton(const QString& text, const QStringList&, Icon, const QString&) override
+    {
+        shown << text;
+        return 1;
+    }
+};
+
+struct MainMenuWalk : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    LookingUser user;
+    std::unique_ptr<Application> app;
+
+    static void clearUserFolders()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    }
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        clearUserFolders();
+        ASSERT_TRUE(kr7::testing::copyShippedData(
+            data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+                   QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"),
+                   QStringLiteral("Window_Descript"), QStringLiteral("Authority_Descript"),
+                   QStringLiteral("Material_Descript"), QStringLiteral("TypeBuildings"),
+                   QStringLiteral("Manual"), QStringLiteral("Reports"), QStringLiteral("Scenario")}));
+        // The type buildings of the start menu and of the File menu's new-project entries.
+        ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
+                                QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+        StartSetup setup = StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry")));
+        setup.startSequence = true;
+        app = std::make_unique<Application>(root.path(), &user, setup);
+        ASSERT_TRUE(app->start()) << user.shown.join(QLatin1Char('|')).toStdString();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        clearUserFolders();
+    }
+    Grunden& main() { return app->mainWindow(); }
+};
+
+// The entries the user can reach: shown, in shown and enabled menus, no separator and no submenu.
+void collect(const QList<QAction*>& actions, QList<QAction*>& out)
+{
+    for (QAction* a : actions) {
+        if (!a->isVisible() || (a->menu() && !a->isEnabled()))
+            continue;
+        if (QMenu* m = a->menu()) {
+            collect(m->actions(), out);
+            continue;
+        }
+        if (a->isSeparator() && a->objectName() != QLatin1String("lo"))
+            continue;
+        out << a;
+    }
+}
+
+// What is on the screen besides the main window: its MDI children and the other top-level windows.
+std::set<QWidget*> windowsShown(Grunden& main)
+{
+    std::set<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &main && !qobject_cast<QMenu*>(w) && w->objectName() != QLatin1String("qtooltip_label"))
+            out.insert(w);
+    for (QMdiSubWindow* s : main.mdiArea()->subWindowList())
+        if (s->isVisible())
+            out.insert(s);
+    // The welcome window covers the work area as a child of its own.
+    for (QWidget* w : main.mdiArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w->objectName() == QLatin1String("Welcome"))
+            out.insert(w);
+    return out;
+}
+
+}  // namespace
+
+
+TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
+{
+    // Entries whose work shows no window and no text: what each does instead, checked below or by the
+    // tests of its own window.
+    const std::map<QString, const char*> quiet = {
+        {QStringLiteral("MNUFile_new1"), "a new office project"},
+        {QStringLiteral("MNUFile_new2"), "a new dwelling project"},
+        {QStringLiteral("MNUFile_new3"), "a new school project"},
+        {QStringLiteral("mnuStandardPrint"), "prints the stored choice without its window"},
+        {QStringLiteral("MNUEdit_clear"), "acts on the active box of the current window"},
+        {QStringLiteral("MNUEdit_cut"), "acts on the active box of the current window"},
+        {QStringLiteral("MNUEdit_copy"), "acts on the active box of the current window"},
+        {QStringLiteral("MNUEdit_paste"), "acts on the active box of the current window"},
+        {QStringLiteral("MNU_emerge"), "unlocks the menus and calculates twice"},
+    };
+    // Started outside the program: the system's calculator (tested with a starter of the test's own).
+    const std::set<QString> outside = {QStringLiteral("MNUCalc")};
+    const std::set<QString> switches = {QStringLiteral("MNUShowHelpTable"), QStringLiteral("MNUShowHelpGraph"),
+                                        QStringLiteral("MNUHelp_ShowResInSiff"), QStringLiteral("MNU_ShowAllMenu")};
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), user);
+        const Texts& texts = app->settings().Language();
+        if (QString::fromLatin1(language) == QLatin1String("ENGLISH")) {
+            // The second walk goes through a project the user opened from its file.
+            const QString file = QDir(data).filePath(QStringLiteral("TypeBuildings/Kontor [English].kr7"));
+            user.nextFile = file;
+            user.nextAnswer = Answer::No;  // the changes of the walk are not kept
+            menuItem(main(), QStringLiteral("MNUFile_load"))->trigger();
+            ASSERT_EQ(QDir::cleanPath(app->activeProject().Ps_AktuelProjectFile), QDir::cleanPath(file))
+                << user.shown.join(QLatin1Char('|')).toStdString();
+        }
+        // Every entry shown, as the user gets it from the Help menu.
+        if (!main().flags.ShowAllMenus)
+            menuItem(main(), QStringLiteral("MNU_ShowAllMenu"))->trigger();
+        ASSERT_EQ(main().flags.ShowAllMenus, 1);
+        main().MDIForm_Activate();
+        QList<QAction*> entries;
+        collect(main().menuBar()->actions(), entries);
+        ASSERT_GT(entries.size(), 100);
+        int walked = 0;
+        for (QPointer<QAction> a : entries) {
+            if (!a || a->objectName() == QLatin1String("MNUEdit_exit") || outside.count(a->objectName()))
+                continue;
+            const QString name = a->objectName();
+            SCOPED_TRACE(name.toStdString());
+            // An entry the user sees is never a dead end: it works, or it says it comes later.
+            if (!a->isEnabled()) {
+                EXPECT_TRUE(menuEntryComesLater(a)) << "disabled without saying why";
+                EXPECT_EQ(a->toolTip(), texts.Strings(MenuComesLaterText));
+                continue;
+            }
+            ++walked;
+            const std::set<QWidget*> before = windowsShown(main());
+            user.shown.clear();
+            QStringList modal;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* w = QApplication::activeModalWidget()) {
+                    modal << w->objectName();
+                    if (auto* d = qobject_cast<QDialog*>(w))
+                        d->reject();
+                    else
+                        w->close();
+                }
+            });
+            closer.start(10);
+            const bool wasChecked = a->isChecked();
+            const QString projectName = app->activeProject().ProjectName;
+            a->trigger();
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            closer.stop();
+            const std::set<QWidget*> after = windowsShown(main());
+            std::vector<QWidget*> opened;
+            for (QWidget* w : after)
+                if (!before.count(w))
+                    opened.push_back(w);
+            for (const QString& text : user.shown)
+                EXPECT_FALSE(text.trimmed().isEmpty() || text.startsWith(QLatin1Char('<'))) << text.toStdString();
+            if (a && switches.count(name)) {
+                EXPECT_NE(a->isChecked(), wasChecked) << "the switch did not switch";
+                a->trigger();
+                EXPECT_EQ(a->isChecked(), wasChecked);
+            } else if (name.startsWith(QLatin1String("MNUFile_new"))) {
+                // A new project from the type building, named after it and without a file of its own.
+                const int type = name.right(1).toInt();
+                EXPECT_EQ(app->activeProject().ProjectName, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
+                EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+            } else if (name.startsWith(QLatin1String("MNUFile_last_")) && user.shown.isEmpty()) {
+                // Asked nothing: the recent project is open again.
+                EXPECT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+            } else if (!quiet.count(name)) {
+                EXPECT_TRUE(!opened.empty() || !modal.isEmpty() || !user.shown.isEmpty())
+                    << "no window opened and nothing was said";
+            }
+            for (QWidget* w : opened) {
+                // The window speaks the chosen language: no text is still a bare number or a missing text.
+                EXPECT_FALSE(w->windowTitle().startsWith(QLatin1Char('<'))) << w->objectName().toStdString();
+                // A title bar shows no access-key marks of a text that is also a menu caption.
+                EXPECT_FALSE(w->windowTitle().contains(QRegularExpression(QStringLiteral("&\\w"))))
+                    << w->windowTitle().toStdString();
+                if (w->objectName() == QLatin1String("Welcome")) {
+                    // The welcome window keeps the menus locked until a presentation is chosen.
+                    auto* choice = w->findChild<QPushButton*>(QStringLiteral("PrecentationMode_1"));
+                    ASSERT_NE(choice, nullptr);
+                    choice->click();
+                    EXPECT_TRUE(menuItem(main(), QStringLiteral("mnuFile"))->isEnabled());
+                } else {
+                    w->close();
+                }
+            }
+            QApplication::processEvents();
+        }
+        EXPECT_GT(walked, 100);
+        // The walk ends where a user ends: the exit, answered Cancel to its save question, leaves the
+        // program running with its project.
+        bool ended = false;
+        main().endProgram = [&ended] { ended = true; };
+        user.shown.clear();
+        menuItem(main(), QStringLiteral("MNUEdit_exit"))->trigger();
+        QApplication::processEvents();
+        if (!user.shown.isEmpty()) {
+            EXPECT_FALSE(ended);
+        }
+    }
+}
