@@ -580,6 +580,10 @@ void Application::makeProgramObjects()
         HideFileInformation(*mainWindow_);
         res_->Form_Activate();
     };
+    mainWindow_->regulationRefresh = [this] {
+        if (res_ && settings_)
+            res_->SETBBR();
+    };
     mainWindow_->addResultsWindow(res_.get());
     connectResultsWindow();
     diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(
@@ -1001,6 +1005,12 @@ void Application::connectResultsWindow()
         if (!calculated_ || r.Byggnads_Kod == 0 || !RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)))
             return std::nullopt;
         return std::array<float, 4>{r.Effekt_MaxInstallerad, r.Effekt_ÄrVärde, r.UM_Max, r.UM_Ärvärde};
+    };
+    src.regulationNames = [this]() -> std::optional<RegulationNames> {
+        const BBR_Class& r = sections_->CheckedBBR;
+        if (!calculated_ || r.Byggnads_Kod == 0)
+            return std::nullopt;
+        return RegulationNames{r.VersionsNamn(), r.ByggnadsNamnet(), r.ZonNamnet(), r.ElUppvärmt == 1, r.NormalStorlek == 1};
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
