@@ -23,6 +23,7 @@
 #include "output/reports/sheet_header.h"
 #include "project/services/project_sections.h"
 #include "core/base/errors.h"
+#include "core/numbers/num_value.h"
 
 #include <QAction>
 #include <QLocale>
@@ -39,6 +40,25 @@ ProjectHvac* Application::climateSystemCopy()
     return window.isVisible() ? &window.systemSet().hvac : nullptr;
 }
 
+namespace {
+
+// The design-flow proposal of the air-handling windows at the hottest class of the last run. It follows
+// the highest allowed indoor temperature of the day as it stands typed in the open climate-control
+// window, so that the proposal answers what the user is editing; with that window closed, as the project
+// holds it.
+std::optional<float> ProposedFlow(CalcContext& ctx, ClimateControlWindows* windows, float supplyTemp)
+{
+    const std::int16_t peakClass = hvac::OutTempMaxClass(ctx, 0);
+    if (windows) {
+        const V_VAL& system = windows->system();
+        if (system.isVisible())
+            return hvac::CalcAirFlowForm(ctx, supplyTemp, peakClass, 1, float(NumValueSimple(system.highestDayTemperatureText())));
+    }
+    return hvac::CalcAirFlowForm(ctx, supplyTemp, peakClass, 1);
+}
+
+}  // namespace
+
 float Application::necessaryAirFlow(int dayType)
 {
     // As the unit window's proposal: from the calculation at the hottest class of the last run, on copies
@@ -49,8 +69,7 @@ float Application::necessaryAirFlow(int dayType)
                     settings_->Language());
     ctx.climateObject = climate_.get();
     ctx.USERDAY_I = std::int16_t(dayType);
-    const std::int16_t peakClass = hvac::OutTempMaxClass(ctx, 0);
-    return hvac::CalcAirFlowForm(ctx, project_->hvac.Kr_SupplyAirTemp_low(dayType), peakClass, 1).value_or(0.0f);
+    return ProposedFlow(ctx, climateControlWindows_.get(), project_->hvac.Kr_SupplyAirTemp_low(dayType)).value_or(0.0f);
 }
 
 namespace {
@@ -170,7 +189,7 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         ctx.USERDAY_I = std::int16_t(dayType);
         const std::int16_t peakClass = hvac::OutTempMaxClass(ctx, 0);
         const std::optional<float> f =
-            necessary ? hvac::CalcAirFlowForm(ctx, supplyTemp, peakClass, 1)
+            necessary ? ProposedFlow(ctx, climateControlWindows_.get(), supplyTemp)
                       : hvac::CalcAirFlow(ctx, 0, supplyTemp, hvac::OutTempPeak(ctx, 0), peakClass, 1);
         return f.value_or(0.0f);
     };

@@ -12,6 +12,7 @@
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
 #include "model/project/project_model.h"
+#include "core/numbers/num_value.h"
 #include "model/results/calc_results.h"
 #include "project/file/project_file_context.h"
 
@@ -310,6 +311,42 @@ TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindo
     const float heatAfter = r.TotalHeat()->Ene(0);
     const float coolAfter = r.CoolCh() ? r.CoolCh()->Ene(0) : 0.0f;
     EXPECT_TRUE(heatAfter != heatBefore || coolAfter != coolBefore) << heatBefore << " " << heatAfter;
+}
+
+// The unit window proposes its necessary flow for the highest allowed indoor temperature as it stands
+// typed in the climate-control window, before that window's OK has stored it.
+TEST_F(ClimateControlWiring, TheNecessaryFlowFollowsTheTypedHighestTemperature)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 1;  // a CAV unit
+    h.Lv_MaxTillatenTemp(1, 1) = 24;
+    h.Lv_MaxTillatenTemp(1, 2) = 24;
+    app->calculate();
+    const auto necessaryWith = [&](const QString& highest) {
+        choose("MNUVkv");
+        V_VAL* w = openClimateSystemWindow();
+        if (!w)
+            return QString();
+        climateChild<QLineEdit>(*w, "tvarde_1")->setText(highest);
+        climateChild<QPushButton>(*w, "WorkMode_0")->click();
+        V_CAV* unit = openUnitWindow();
+        if (!unit)
+            return QString();
+        const auto* box = unit->findChild<QLineEdit*>(QString::fromUtf8("Flödes_Visning_0"));
+        const QString shown = box ? box->text() : QString();
+        climateChild<QPushButton>(*unit, "cancel_0")->click();
+        climateChild<QPushButton>(*w, "Cancel")->click();
+        return shown;
+    };
+    const QString stored = necessaryWith(QStringLiteral("24"));
+    const QString warmer = necessaryWith(QStringLiteral("27"));
+    ASSERT_FALSE(stored.isEmpty());
+    ASSERT_FALSE(warmer.isEmpty());
+    // A warmer room may be held with less air; nothing was stored.
+    EXPECT_LT(NumValueSimple(warmer), NumValueSimple(stored)) << stored.toStdString() << " " << warmer.toStdString();
+    EXPECT_EQ(necessaryWith(QStringLiteral("24")), stored);
+    EXPECT_EQ(h.Lv_MaxTillatenTemp(1, 1), 24.0f);
 }
 
 // The unit window's own dialogs open from its buttons: the unbalanced-flow calculator and the fan-power

@@ -110,4 +110,32 @@ TEST_F(PartsWired, ThePartWindowsOpenOverTheMiddleOfTheMainWindow)
     }
 }
 
+// The thermal-bridge window opens over the middle of the main window, from the construction window and
+// from the wall window alike.
+TEST_F(PartsWired, TheThermalBridgeWindowOpensOverTheMiddleOfTheMainWindow)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    construction.move(0, 0);
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
+    ASSERT_NE(walls, nullptr);
+    walls->move(0, 0);
+    walls->findChild<QPushButton*>(QStringLiteral("CooldbrigeChange"))->click();
+    QDialog* bridges = nullptr;
+    for (QDialog* d : walls->findChildren<QDialog*>(QStringLiteral("UmItegated")))
+        if (d->isVisible())
+            bridges = d;
+    ASSERT_NE(bridges, nullptr);
+    const QPoint corner = main.geometry().center() - QPoint(bridges->width() / 2, bridges->height() / 2);
+    const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - bridges->width()));
+    const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - bridges->height()));
+    EXPECT_LE(std::abs(bridges->x() - x), 4);  // within its frame
+    EXPECT_LE(std::abs(bridges->y() - y), 4);
+}
+
 }  // namespace

@@ -152,6 +152,8 @@ TEST_F(ResultDiagramsWiring, TheConsoleSwitchesTheHeatProductionCheckDiagramOfTh
     EXPECT_GT(redPixels(res.DrawHP()), 10);
     EXPECT_DOUBLE_EQ(res.DrawHP().ScaleLeft(), -5.0);
     EXPECT_DOUBLE_EQ(res.DrawHP().ScaleLeft() + res.DrawHP().ScaleWidth(), 3800.0);
+    res.resize(1366, 740);
+    QApplication::processEvents();
     testing::SaveScreenshot(res, QStringLiteral("heat_production_check_duration"));
 
     type("show primheat outdoor temp");

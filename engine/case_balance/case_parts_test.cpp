@@ -94,6 +94,18 @@ TEST_F(CaseParts, SupplyDuctRiseAddsTheGroundAndTheFixedTemperaturePaths)
     EXPECT_NEAR(SupplyDuctRise(ctx, 1, -30, 17), 800 / C, 1e-5);
 }
 
+TEST_F(CaseParts, DuctRiseSpreadsTheDuctLossOverTheAirOfTheWholeBuilding)
+{
+    // 100 W/K from the supply duct to the outdoor air, 20 K colder, at 1 l/s per m² of floor.
+    flag(4, 1);
+    data(8, 100);
+    for (const float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        const double hand = 2000 / (area * 1215.6 / 1000 + 0.001);
+        EXPECT_NEAR(SupplyDuctRise(ctx, 1, 0, 20) / hand, 1.0, 1e-6) << area;
+    }
+}
+
 // ---- Reheat temperature ----
 
 class ReheatTemp : public CaseParts {
@@ -138,6 +150,24 @@ TEST_F(ReheatTemp, RequiredTemperatureDecidesAndIsCappedAtTheSetLevel)
     for (const auto& k : cases) {
         EXPECT_NEAR(reheatWith(k.offset), k.expected, 1e-4) << k.offset;
         EXPECT_EQ(Tout, 20.0f);
+    }
+}
+
+TEST_F(ReheatTemp, RequiredTemperatureSpreadsTheLossesOverTheAirOfTheWholeBuilding)
+{
+    // At 10 °C outdoors 100 W/K lose 1000 W from the room at 20 °C; 1 l/s per m² of floor has to bring it.
+    const std::int16_t cold = 20;
+    tables.Lv_SupplyAirTemp(1, 1, cold) = 18;
+    tables.Lv_InDoorTempCase(1, 1, cold) = 20;
+    tables.Lv_InDoorTempCase(1, 2, cold) = 20;
+    tables.Lv_InDoorTemp_Min(1, cold, 1) = 21;
+    tables.Lv_InDoorTemp_Min(1, cold, 2) = 21;
+    tables.Lv_BalansTemp(1, 0, cold) = -1;
+    for (const float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        CalcReheatTemp(ctx, Tout, cold, 1, 1, 20);
+        const double hand = 20 - 1 + 1000 / (1 * 1215.6 / 1000 * area);
+        EXPECT_NEAR(tables.caseBalance.Lv_ReheatTemp(1, 1, cold) / hand, 1.0, 1e-6) << area;
     }
 }
 
@@ -258,6 +288,18 @@ TEST_F(Envelope, WallsFollowTheClassTemperatureAndTheSumsAddUp)
     for (int part : parts) {
         EXPECT_EQ(loss(part), 0.0f) << part;
         EXPECT_EQ(gain(part), 0.0f) << part;
+    }
+}
+
+TEST_F(Envelope, PowersPerSquareMetreFollowTheFloorArea)
+{
+    // The East windows (12 m² at 3 W/(m²·K)), the leakage (50 W/K) and the ground, 10 K and 12 K.
+    for (const float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        EnvelopeTransmission(ctx, t, 1, c, 10, 5, 50);
+        EXPECT_NEAR(loss(9) / (3.0 * 12 * 10 / area), 1.0, 1e-6) << area;
+        EXPECT_NEAR(t.LeakTable(1, 1) / (50.0 * 10 / area), 1.0, 1e-6) << area;
+        EXPECT_NEAR(loss(1) / (12.0 * Um.Net_Direction_UA(5) / area), 1.0, 1e-6) << area;
     }
 }
 

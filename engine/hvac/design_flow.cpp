@@ -35,6 +35,21 @@ double LossesAt(CalcContext& ctx, double Tin, int c, int d)
     return J;
 }
 
+// In the diagnostic work mode the design case shows its figures as soon as its flow is found: the
+// highest allowed indoor temperature, the flow and the air's heat factor.
+void ShowDesignCase(CalcContext& ctx, double Tin, float F)
+{
+    if (ctx.Ps_DebugWord != ctx.texts.Strings(hvactext::DiagnosticMode))
+        return;
+    const auto number = [](double v) {
+        return (v < 0 ? QString() : QStringLiteral(" ")) + PlainText(DynamicValue(float(v)), QLocale::c());
+    };
+    const QString nl(QLatin1Char('\n'));
+    ctx.prompt.message(ctx.texts.Strings(hvactext::DesignCaseFigures) + nl + QStringLiteral("Lv_InDoorTemp_Max=") +
+                       number(Tin) + nl + QStringLiteral("F=") + number(F) + nl + QStringLiteral("1215.6 / 1000=") +
+                       number(AirHeat / 1000));
+}
+
 }  // namespace
 
 float FindPeakGain(CalcContext& ctx)
@@ -77,6 +92,7 @@ float CalcDesignAirFlow(CalcContext& ctx, float SupplyTemp, float /*OutdoorTemp*
     } else {
         F = GetFlowForIndoorTemp(ctx, SupplyTemp, c, d, g);
         SupplyAirCalc(ctx, std::int16_t(c));
+        ShowDesignCase(ctx, InDoorTempMax(ctx, c, d), F);
     }
     if (F < 0)
         F = 1;
@@ -180,6 +196,7 @@ std::optional<float> CalcAirFlowForm(CalcContext& ctx, float SupplyTemp, int c, 
                 F = float(1000 * (g - J / ctx.project.building.Kr_Totalyta) / AirHeat / (double(Tmax) - SupplyTemp));
             }
             SupplyAirCalc(ctx, std::int16_t(c));
+            ShowDesignCase(ctx, Tmax, F);
         }
         if (F < 0)
             F = 1;

@@ -212,6 +212,19 @@ TEST_F(HvacTest, FlowForTheHighestIndoorTemperature)
     EXPECT_EQ(GetFlowForIndoorTemp(ctx, 16, 0, 1, 24.312), 0.0f);
 }
 
+TEST_F(HvacTest, FlowForTheHighestIndoorTemperatureSpreadsTheLossesOverTheFloor)
+{
+    // 1000 W/K to the outdoor air at 0 °C from a room held at 26 °C: 26 kW for the building, taken from a
+    // gain of 50 W/m², and the rest carried off by air 10 K colder.
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    t.Lv_PartUA(6) = 1000;
+    for (const float area : {600.0f, 2400.0f}) {
+        p.building.Kr_Totalyta = area;
+        const double hand = 1000 * (50 - 26000 / double(area)) / 1215.6 / 10;
+        EXPECT_NEAR(GetFlowForIndoorTemp(ctx, 16, 0, 1, 50) / hand, 1.0, 1e-6) << area;
+    }
+}
+
 TEST_F(HvacTest, DesignModeWithoutAnUpperIndoorLimitTakesTheLargestFlow)
 {
     system(1);
@@ -246,6 +259,29 @@ TEST_F(HvacTest, DesignModeSetsTheRunsFanScheduleNotTheProjects)
     EXPECT_TRUE(t.complete);
 }
 
+TEST_F(HvacTest, TheDiagnosticWorkModeShowsTheDesignCase)
+{
+    system(1);
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    t.Lv_PowerSet(1, 0, 1, 0) = 24.312f;
+    // Outside the diagnostic work mode the design mode and the windows' proposal say nothing.
+    ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
+    ASSERT_TRUE(CalcAirFlowForm(ctx, 16, 0, 1, 26));
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+
+    ctx.Ps_DebugWord = QStringLiteral("T1202");
+    ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
+    ASSERT_TRUE(CalcAirFlowForm(ctx, 16, 0, 1, 27));
+    ASSERT_EQ(rig.prompt.messages().size(), 2);
+    EXPECT_EQ(rig.prompt.messages().at(0), "T1285\nLv_InDoorTemp_Max= 26\nF= 2\n1215.6 / 1000= 1.2156");
+    EXPECT_TRUE(rig.prompt.messages().at(1).startsWith("T1285\nLv_InDoorTemp_Max= 27\nF= 1.8"))
+        << rig.prompt.messages().at(1).toStdString();
+    // Without an upper indoor limit no flow is sought, and there is nothing to show.
+    rig.prompt.clear();
+    EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 101), std::optional<float>(3.0f));
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+}
+
 TEST_F(HvacTest, LimitedWaterCoolingAlwaysTellsTheUser)
 {
     system(3);
@@ -261,10 +297,10 @@ TEST_F(HvacTest, LimitedWaterCoolingAlwaysTellsTheUser)
     // 4 K over 100 m² at 1 l/s per m²: 486 W, below the limit of 1 kW.
     ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
     ASSERT_EQ(rig.prompt.messages().size(), 1);
-    EXPECT_TRUE(rig.prompt.messages().first().startsWith("T9530"));
+    EXPECT_TRUE(rig.prompt.messages().first().startsWith("T1296"));
     h.Kr_MaxCoolingPower(1) = 0.1f;
     ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
-    EXPECT_EQ(rig.prompt.messages().last(), "T9529486");
+    EXPECT_EQ(rig.prompt.messages().last(), "T1295486");
 }
 
 TEST_F(HvacTest, DesignFlowBySystemType)
@@ -324,7 +360,7 @@ TEST_F(HvacTest, AnUnknownFlowChoiceIsToldAndChangesNothing)
     float flow = 4;
     SetDesignFlow(ctx, flow);
     ASSERT_EQ(rig.prompt.messages().size(), 1);
-    EXPECT_EQ(rig.prompt.messages().first(), "T9531");
+    EXPECT_EQ(rig.prompt.messages().first(), "T1194");
     EXPECT_EQ(SupplyAirFlowDim(ctx), 2.0f);
 }
 
@@ -429,8 +465,8 @@ TEST_F(CaseControlTest, AnErrorIsToldAndMarksTheRunIncomplete)
     t.Lv_BalansTemp(1, 0, 0) = -5;
     EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 1), std::nullopt);
     ASSERT_EQ(rig.prompt.messages().size(), 1);
-    EXPECT_TRUE(rig.prompt.messages().first().startsWith("T9522 1\n"));
-    EXPECT_TRUE(rig.prompt.messages().first().endsWith("\nT9523 2"));
+    EXPECT_TRUE(rig.prompt.messages().first().startsWith("T1304 1\n"));
+    EXPECT_TRUE(rig.prompt.messages().first().endsWith("\nT1305 2"));
     EXPECT_FALSE(t.complete);
     EXPECT_TRUE(t.incompleteReasons.contains("T9536"));
 }

@@ -149,6 +149,14 @@ TEST(FluidPowerTest, Results)
         {"per m2 without floor area", 1, 1, 1, 1, 3.6f, 0, 0, ""},
         {"unknown result unit", 0, 0, 0, 2, 0.35f, 3, 100, ""},
         {"unknown medium", 2, 0, 0, 0, 0.35f, 3, 100, "0.00"},
+        // A flow per m² of floor carries the building's power; per m² it is the same for any area.
+        {"initial values, 600 m2, kW", 0, 0, 0, 0, 0.35f, 3, 600, "9.59"},
+        {"initial values, 2400 m2, kW", 0, 0, 0, 0, 0.35f, 3, 2400, "38.37"},
+        {"initial values, 600 m2, per m2", 0, 0, 0, 1, 0.35f, 3, 600, "15.99"},
+        {"initial values, 2400 m2, per m2", 0, 0, 0, 1, 0.35f, 3, 2400, "15.99"},
+        // A flow of the building (m³/h) spreads over the floor.
+        {"water, 1 l/s, per m2 of 600 m2", 1, 1, 1, 1, 3.6f, 0, 600, "69.62"},
+        {"water, 1 l/s, per m2 of 2400 m2", 1, 1, 1, 1, 3.6f, 0, 2400, "17.41"},
     };
     for (const Case& c : cases) {
         CalculateMaxPFF_Class calc;

@@ -98,10 +98,12 @@ public:
     void reject() override;
 
     // What the air-handling unit window reads of this window when it opens: the workday/holiday split,
-    // the highest-temperature requirement and the lowest allowed day temperature as typed.
+    // the highest-temperature requirement and the lowest allowed day temperature as typed. The design
+    // flow the air-handling windows propose reads the highest allowed day temperature as typed.
     bool workholiTicked() const;
     bool coolonTicked() const;
     QString lowestDayTemperatureText() const { return text(0); }
+    QString highestDayTemperatureText() const { return text(1); }
 
     // A heat-recovery efficiency (%) from the return-air calculation for the day type shown: both day
     // types when the holiday has no system of its own.

@@ -1007,6 +1007,8 @@ void Bygg_kon::openThermalBridges()
         thermalBridges_->setPrint(hooks_.printThermalBridges);
     }
     thermalBridges_->setSupervice(objectName(), copy_->LocalCooldbrige, project_.building, copy_->edit);
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*thermalBridges_);
 }
 
 void Bygg_kon::openPartThermalBridges(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)
@@ -1019,6 +1021,8 @@ void Bygg_kon::openPartThermalBridges(QWidget& caller, envelope::UmClass& bridge
     window->setPrint(hooks_.printThermalBridges);
     connect(window, &QDialog::accepted, &caller, std::move(accepted));
     window->setSupervice(caller.objectName(), bridges, project_.building, copy_->edit);
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*window);
 }
 
 void Bygg_kon::help(int textNumber) { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(textNumber)); }

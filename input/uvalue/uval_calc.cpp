@@ -570,8 +570,11 @@ bool Uval_calc::LoadFromFile(BinaryFile& file)
         for (int r = 0; r < c.recordCount; ++r) {
             names_->item(r)->setText(c.rowName[r]);
             thicknesses_->item(r)->setText(PlainText(DynamicValue(c.rowThickness[r])));
-            copyLayer(c.rows[r], work(r));
         }
+        // A file of the twelve-record layout has no slot for the first row: it keeps what it held.
+        for (int r = 0; r < envelope::LayerRows; ++r)
+            if (c.slotRead[r])
+                copyLayer(c.rows[r], work(r));
     }
     // The switches take their resistances from the loaded values, and the U-value follows the file.
     const QSignalBlocker quietOuter(outerOn_), quietInner(innerOn_);

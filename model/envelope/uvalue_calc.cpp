@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 #include "model/envelope/material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::envelope {
@@ -127,45 +128,86 @@ double LayerConductance(float thicknessMm, float lambda)
 
 // ---------------------------------------------------------------- construction file
 
+namespace {
+
+// The record count that adds the first row's slot after the twelve records.
+constexpr std::int16_t WholeConstructionRecords = LayerRows + 1;
+
+void writeSlot(BinaryFile& file, const LayerPart& slot)
+{
+    file.writeInteger(slot.nr);
+    file.writeBoolean(slot.Exist);
+    file.writeBoolean(slot.Editerad);
+    file.writeSingle(slot.Tjocklek);
+}
+
+LayerPart readSlot(BinaryFile& file)
+{
+    LayerPart slot;
+    slot.nr = file.readInteger();
+    slot.Exist = file.readBoolean();
+    slot.Editerad = file.readBoolean();
+    slot.Tjocklek = file.readSingle();
+    return slot;
+}
+
+}  // namespace
+
 void WriteConstructionFile(BinaryFile& file, const ConstructionFileContent& c)
 {
     file.writeInteger(c.outerOn ? 1 : 0);
     file.writeSingle(c.outerResistance);
     file.writeInteger(c.innerOn ? 1 : 0);
     file.writeSingle(c.innerResistance);
-    file.writeInteger(LayerRows);
+    file.writeInteger(WholeConstructionRecords);
     for (int i = 0; i < LayerRows; ++i) {
-        // Each record carries the slot of its own row, so the first row is stored like the others.
         file.writeCodedString(c.rowName[i]);
         file.writeSingle(c.rowThickness[i]);
-        const LayerPart& slot = c.rows[i];
-        file.writeInteger(slot.nr);
-        file.writeBoolean(slot.Exist);
-        file.writeBoolean(slot.Editerad);
-        file.writeSingle(slot.Tjocklek);
+        if (i + 1 < LayerRows) {
+            writeSlot(file, c.rows[i + 1]);
+        } else {
+            // The slot after the last row is the inner surface.
+            LayerPart inner;
+            inner.Exist = c.innerOn;
+            inner.Tjocklek = c.innerOn ? c.innerResistance : 0;
+            writeSlot(file, inner);
+        }
     }
+    // The first row's slot, which the twelve records leave out.
+    file.writeCodedString(c.rowName[0]);
+    file.writeSingle(c.rowThickness[0]);
+    writeSlot(file, c.rows[0]);
 }
 
 bool ReadConstructionFile(BinaryFile& file, ConstructionFileContent& content)
 {
     // Everything is read into a copy first: a damaged file leaves the construction as it was.
     ConstructionFileContent c = content;
+    c.slotRead.fill(false);
     try {
         c.outerOn = file.readInteger() != 0;
         c.outerResistance = file.readSingle();
         c.innerOn = file.readInteger() != 0;
         c.innerResistance = file.readSingle();
-        c.recordCount = file.readInteger();
-        if (c.recordCount < 0 || c.recordCount > LayerRows)
+        const std::int16_t count = file.readInteger();
+        if (count < 0 || count > WholeConstructionRecords)
             return false;
+        c.recordCount = std::min<std::int16_t>(count, LayerRows);
         for (int i = 0; i < c.recordCount; ++i) {
             c.rowName[i] = file.readCodedString();
             c.rowThickness[i] = file.readSingle();
-            LayerPart& slot = c.rows[i];
-            slot.nr = file.readInteger();
-            slot.Exist = file.readBoolean();
-            slot.Editerad = file.readBoolean();
-            slot.Tjocklek = file.readSingle();
+            const LayerPart slot = readSlot(file);
+            // The inner surface comes with the header's switch and resistance.
+            if (i + 1 < LayerRows) {
+                c.rows[i + 1] = slot;
+                c.slotRead[i + 1] = true;
+            }
+        }
+        if (count == WholeConstructionRecords) {
+            file.readCodedString();
+            file.readSingle();
+            c.rows[0] = readSlot(file);
+            c.slotRead[0] = true;
         }
     } catch (const FileError&) {
         return false;

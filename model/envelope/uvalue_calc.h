@@ -52,9 +52,12 @@ double LayerConductance(float thicknessMm, float lambda);
 // ---- Construction file (*.krm) ----
 //
 // Little-endian: the outer surface switch (Integer 0/1) and resistance (Single), the inner switch and
-// resistance, the record count (Integer, always 12 when written), then one record per layer row i:
-// the row's name as a coded string, the shown thickness (Single), and the fields of layer slot i: nr
-// (Integer), Exist and Editerad (Boolean -1/0) and Tjocklek (Single).
+// resistance, the record count (Integer), then one record per layer row i: the row's name as a coded
+// string, the shown thickness (Single), and the fields of the layer slot after it, i + 1: nr (Integer),
+// Exist and Editerad (Boolean -1/0) and Tjocklek (Single). So the twelfth record carries the inner
+// surface and the first row's slot has no record among the twelve. Files are written with a count of
+// 13 and a thirteenth record carrying the first row's slot, so that a construction comes back whole;
+// a reader that knows twelve records only loads those and ends there.
 struct ConstructionFileContent {
     bool outerOn = true;
     float outerResistance = 0.04f;
@@ -63,12 +66,13 @@ struct ConstructionFileContent {
     std::array<QString, LayerRows> rowName;
     std::array<float, LayerRows> rowThickness{};   // the number of the thickness list's row text
     std::array<LayerPart, LayerRows> rows;          // layer slots 0..11
-    std::int16_t recordCount = LayerRows;           // as read; rows beyond it were not in the file
+    std::array<bool, LayerRows> slotRead{};         // the slots that a read took from the file
+    std::int16_t recordCount = LayerRows;           // rows named in the file; rows beyond it were not in it
 };
-// Writes the header and 12 records at the file's position. Raises FileError when a write fails.
+// Writes the header and 13 records at the file's position. Raises FileError when a write fails.
 void WriteConstructionFile(BinaryFile& file, const ConstructionFileContent& content);
 // Reads a whole file. False, leaving `content` as it was, when the file ends early or its record
-// count lies outside 0..12.
+// count lies outside 0..13.
 bool ReadConstructionFile(BinaryFile& file, ConstructionFileContent& content);
 
 // ---- Slab on ground (SS-EN ISO 13370, simplified) ----

@@ -138,10 +138,12 @@ TEST(ConstructionFile, TwelveLayersSurviveTheirFile)
         c.rows[i].Tjocklek = 10.5f + i;
     }
     const QByteArray bytes = written([&](BinaryFile& f) { WriteConstructionFile(f, c); });
-    qint64 size = 14;
+    // Twelve records, then the first row's once more with its own slot.
+    qint64 size = 14 + c.rowName[0].size() + 1 + 14;
     for (const QString& name : c.rowName)
         size += name.size() + 1 + 14;
     EXPECT_EQ(bytes.size(), size);
+    EXPECT_EQ(bytes[12], char(13));
 
     ConstructionFileContent back;
     bool ok = false;
@@ -161,13 +163,52 @@ TEST(ConstructionFile, TwelveLayersSurviveTheirFile)
     }
 }
 
+// A file of the twelve-record layout carries in record i the slot of row i + 1 and in the last record
+// the inner surface: its rows come back in their places and the first row keeps its slot.
+TEST(ConstructionFile, TheTwelveRecordLayoutReadsIntoTheRowsAfterTheFirst)
+{
+    const QByteArray bytes = written([](BinaryFile& f) {
+        f.writeInteger(1);
+        f.writeSingle(0.04f);
+        f.writeInteger(1);
+        f.writeSingle(0.13f);
+        f.writeInteger(LayerRows);
+        for (int i = 0; i < LayerRows; ++i) {
+            f.writeCodedString(QStringLiteral("Rad %1").arg(i));
+            f.writeSingle(float(i));
+            const bool inner = i == LayerRows - 1;
+            f.writeInteger(inner ? 0 : std::int16_t(20 + i + 1));  // material of row i + 1
+            f.writeBoolean(true);
+            f.writeBoolean(false);
+            f.writeSingle(inner ? 0.13f : float(100 + i + 1));
+        }
+    });
+    ConstructionFileContent back;
+    back.rows[0].nr = 7;
+    back.rows[0].Tjocklek = 55;
+    bool ok = false;
+    readFrom(bytes, [&](BinaryFile& f) { ok = ReadConstructionFile(f, back); });
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(back.slotRead[0]);
+    EXPECT_EQ(back.rows[0].nr, 7);
+    EXPECT_FLOAT_EQ(back.rows[0].Tjocklek, 55);
+    for (int r = 1; r < LayerRows; ++r) {
+        EXPECT_TRUE(back.slotRead[r]) << r;
+        EXPECT_EQ(back.rows[r].nr, 20 + r) << r;
+        EXPECT_FLOAT_EQ(back.rows[r].Tjocklek, float(100 + r)) << r;
+        EXPECT_EQ(back.rowName[r], QStringLiteral("Rad %1").arg(r));
+    }
+    EXPECT_TRUE(back.innerOn);
+    EXPECT_FLOAT_EQ(back.innerResistance, 0.13f);
+}
+
 TEST(ConstructionFile, DamagedFileChangesNothing)
 {
     ConstructionFileContent c;
     c.rowName[0] = "Betong";
     const QByteArray good = written([&](BinaryFile& f) { WriteConstructionFile(f, c); });
     QByteArray tooMany = good;
-    tooMany[12] = 13;  // record count 13
+    tooMany[12] = 14;  // record count 14
     QByteArray cut = good.left(good.size() - 3);
     for (const QByteArray& bytes : {tooMany, cut}) {
         ConstructionFileContent target;

@@ -254,12 +254,12 @@ Res::Res(QWidget* parent) : QWidget(parent)
     chartHolder_->addWidget(durationPage_);
     // The heat-production check diagram lies under the charts, hidden until a calculation draws it.
     auto* chartColumn = new QVBoxLayout;
-    chartColumn->addWidget(chartHolder_, 3);
+    chartColumn->addWidget(chartHolder_, 2);
     drawHP_ = new PictureBox(this);
     drawHP_->setObjectName(QStringLiteral("DrawHP"));
     drawHP_->installEventFilter(this);
     drawHP_->hide();
-    chartColumn->addWidget(drawHP_, 2);
+    chartColumn->addWidget(drawHP_, 1);
     body->addLayout(chartColumn, 1);
 
     // The hover box of the bar chart.
