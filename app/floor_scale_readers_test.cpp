@@ -9,6 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "economy/multi_fetch.h"
 #include "economy/total/total_run.h"
+#include "engine/aggregation/balance_parts.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <iostream>
 #include <vector>
 
 namespace kr7 {
@@ -211,6 +213,146 @@ TEST_F(FloorScaleReaders, EveryTypeBuildingTwiceAsLargeHasTheSameFiguresPerM2And
             ASSERT_NEAR(app->project().building.Kr_Totalyta, 2 * area, 0.02) << where;
             compare(base, collect(), where);
         }
+}
+
+TEST_F(FloorScaleReaders, TheEnergyBalanceOfTheYearAndTheMonthsAgreesWithAHandCalculationAtEveryFloorArea)
+{
+    // The office with one extra electricity user of 2 kW running 1000 h a year, at 600 and 2400 m²: the
+    // user's figures are per m² of floor (2000 kWh / A), the hot water follows the use profile's kWh
+    // per m², and the balance, the months and the transmission parts add up. The ratios of program to
+    // hand are printed for the record.
+    for (float A : {600.0f, 2400.0f}) {
+        choose("MNUFile_new1");
+        scaleAndReopen(A / app->project().building.Kr_Totalyta, QStringLiteral("hand.kr7"));
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, A, 0.01);
+        ProjectModel& p = app->project();
+        p.kr.Kr_Antal_ExtraEl = 1;
+        p.kr.Kr_ExtraEl(0).Effekt = 2;
+        p.kr.Kr_ExtraEl(0).Drifttid = 1000;
+        app->calculate();
+        const ResultatClass& R = app->resultSets().CalcResult;
+        const MonthResultGrid& grid = app->resultSets().MonthResults;
+        const std::string at = std::to_string(int(A)) + " m²";
+        const auto ratio = [&](const char* what, double program, double hand) {
+            std::cout << "[hand " << at << "] " << what << ": program " << program << " hand " << hand << " ratio "
+                      << program / hand << "\n";
+            EXPECT_NEAR(program / hand, 1.0, 1e-3) << at << ": " << what;
+        };
+
+        // Extra electricity: W/m² in both day parts, Wh/m² a year split 10 : 14 by the hours of the parts.
+        ratio("extra electricity power, W/m²", R.ExtraEl()->Eff(1), 2000.0 / A);
+        ratio("extra electricity power at night, W/m²", R.ExtraEl()->Eff(2), 2000.0 / A);
+        ratio("extra electricity of the year, Wh/m²", R.ExtraEl()->Ene(0), 2000.0 * 1000 / A);
+        ratio("extra electricity of the day part, Wh/m²", R.ExtraEl()->Ene(1), 2000.0 * 1000 / A * 10 / 24);
+        ratio("extra electricity of the building, kWh", floor_units::buildingKWh(R.ExtraEl()->Ene(0), A), 2000);
+        // March takes its 31 days of the year; the months add up to the year.
+        double months = 0;
+        for (int m = 1; m <= 12; ++m)
+            months += grid(1, m).ExtraEl()->Ene(0) + grid(2, m).ExtraEl()->Ene(0);
+        ratio("extra electricity of the months, Wh/m²", months, 2000.0 * 1000 / A);
+        ratio("extra electricity of March, Wh/m²", grid(1, 3).ExtraEl()->Ene(0) + grid(2, 3).ExtraEl()->Ene(0),
+              2000.0 * 1000 / A * 31 / 365);
+
+        // Hot water from the use profile: its kWh per m² a year, shared by the day-part percentage.
+        const float profile = p.QVV.Ene(0);
+        ASSERT_GT(profile, 0) << at;
+        ratio("hot water of the year, Wh/m²", R.HotWater()->Ene(0), profile * 1000.0);
+        ratio("hot water of the day part, Wh/m²", R.HotWater()->Ene(1), profile * 10.0 * p.QVV.ford);
+        ratio("hot water of the building, kWh", floor_units::buildingKWh(R.HotWater()->Ene(0), A), profile * A);
+
+        // Totals of the year: heat, electricity and cooling from their parts.
+        ratio("total heat of the year, Wh/m²", R.TotalHeat()->Ene(0),
+              double(R.HeatRad()->Ene(0)) + R.HeatBatt()->Ene(0) + R.HotWater()->Ene(0));
+        const double el = double(R.LightPart()->Ene(0)) + R.FanPart()->Ene(0) + R.AuxPart()->Ene(0) +
+                          R.ExtraEl()->Ene(0) + R.CoolMachEl()->Ene(0) + R.CoolMachWaterEl()->Ene(0);
+        ratio("electricity of the year, Wh/m²", R.ElTotal()->Ene(0), el);
+        ratio("cooling of the year, Wh/m²", R.CoolTotal()->Ene(0),
+              double(R.CoolMachWater()->Ene(0)) + R.CoolBatt()->Ene(0));
+
+        // The year's balance is closed: heat in and heat out cancel over the whole day, and over the day
+        // and the night part together (the closing spreads their joint residual, not each one's).
+        const double in0 = SumHeatParts(R, 0);
+        ASSERT_GT(in0, 0) << at;
+        EXPECT_LT(std::fabs(in0 + SumCoolParts(R, 0)) / in0, 1e-3) << at;
+        const double in12 = double(SumHeatParts(R, 1)) + SumHeatParts(R, 2);
+        EXPECT_LT(std::fabs(in12 + SumCoolParts(R, 1) + SumCoolParts(R, 2)) / in12, 1e-3) << at;
+        // Each month is closed through its loss parts, which moves a part's months a little off the year's
+        // figure (within a few per cent) while their sum over the seven parts stays the year's.
+        double monthLoss = 0, yearLoss = 0;
+        for (std::int16_t n = 11; n <= 17; ++n) {
+            double sum = 0;
+            for (int m = 1; m <= 12; ++m)
+                sum += GetBalancePartIndex(grid(1, m), n)->Ene(0) + GetBalancePartIndex(grid(2, m), n)->Ene(0);
+            const double year = GetBalancePartIndex(R, n)->Ene(0);
+            monthLoss += sum;
+            yearLoss += year;
+            if (std::fabs(year) > 1) {
+                std::cout << "[hand " << at << "] balance part " << n << " of the months, Wh/m²: program " << sum
+                          << " year " << year << " ratio " << sum / year << "\n";
+                EXPECT_NEAR(sum / year, 1.0, 0.03) << at << " balance part " << n;
+            }
+        }
+        ratio("loss parts of the months, Wh/m²", monthLoss, yearLoss);
+        for (int m = 1; m <= 12; ++m) {
+            const double in = SumHeatParts(grid(1, m), 0);
+            if (in > 1) {
+                EXPECT_LT(std::fabs(in + SumCoolPartsEnergy(grid(1, m), 0)) / in, 0.01) << at << " month " << m;
+            }
+        }
+        // Transmission: all facades, roof and ground make the total; walls, windows and doors the facades.
+        const auto T = [&](std::int16_t i) { return double(R.Transmission(1, i)->Ene(0)); };
+        ratio("transmission total, Wh/m²", T(TransIndex::Total),
+              T(TransIndex::Facades) + T(TransIndex::Roof) + T(TransIndex::Ground));
+        ratio("transmission of the facades, Wh/m²", T(TransIndex::Facades),
+              T(TransIndex::Walls) + T(TransIndex::Windows) + T(TransIndex::Doors));
+    }
+}
+
+// Every energy and power of the year result and of the month results, with the ventilation and the
+// internal-load tables.
+std::vector<float> ResultFigures(const CalcResultSets& rs)
+{
+    std::vector<float> v;
+    for (int m = -1; m <= 12; ++m) {
+        const ResultatClass& r = m < 0 ? rs.CalcResult : rs.MonthResults(1, m);
+        const auto add = [&](const FysikalClass& q) {
+            for (int k = 0; k <= 2; ++k) {
+                v.push_back(q.Ene(k));
+                v.push_back(q.Eff(k));
+            }
+        };
+        for (int i = 0; i < ResultatClass::SingleCount; ++i)
+            add(*r.quantity(static_cast<ResultatClass::Quantity>(i)));
+        for (std::int16_t t = 0; t <= 2; ++t) {
+            add(*r.Vent(t));
+            add(*r.OfriVent(t));
+        }
+        for (std::int16_t a = 0; a <= 5; ++a)
+            for (std::int16_t b = 0; b <= 2; ++b) {
+                add(*r.user(a, b));
+                add(*r.Exch(a, b));
+            }
+    }
+    return v;
+}
+
+TEST_F(FloorScaleReaders, ARunCarriesNothingOfTheRunsBeforeIt)
+{
+    // The dwelling alone, then the office (whose summer brings heat in with the ventilation) twice, then
+    // the dwelling again: a repeated run and a project opened after another give the figures of their own
+    // first run. The inward ventilation used to grow with every run.
+    choose("MNUFile_new2");
+    app->calculate();
+    const std::vector<float> dwelling = ResultFigures(app->resultSets());
+    choose("MNUFile_new1");
+    app->calculate();
+    const std::vector<float> office = ResultFigures(app->resultSets());
+    ASSERT_GT(app->resultSets().CalcResult.Vent(2)->Ene(0), 1);
+    app->calculate();
+    EXPECT_EQ(ResultFigures(app->resultSets()), office);
+    choose("MNUFile_new2");
+    app->calculate();
+    EXPECT_EQ(ResultFigures(app->resultSets()), dwelling);
 }
 
 TEST_F(FloorScaleReaders, AUnitsPowerLimitHoldsItsKWAtEveryFloorArea)

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace kr7 {
 namespace {
 
@@ -153,6 +155,39 @@ TEST_F(OptionsWiring, ABadNumberIsRefusedAndNothingIsStored)
     EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, solar);
     EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), weekdays);
     w.Cancel->click();
+}
+
+TEST_F(OptionsWiring, TheFreeHeatLimitsCountOnlyTheCasesColderThanThem)
+{
+    // The office: with both limits at 99 °C all its sun and persons count as free heat; a limit below
+    // every outdoor temperature of the climate counts none of that part, and a limit in between counts
+    // the colder cases only.
+    choose("MNUFile_new1");
+    const ResultatClass& R = app->resultSets().CalcResult;
+    const auto limits = [&](const char* solar, const char* person) {
+        OptionForm& w = open();
+        type(w.FreeSolar, QString::fromLatin1(solar));
+        type(w.FreePerson, QString::fromLatin1(person));
+        w.Ok->click();
+        EXPECT_FALSE(w.isVisible()) << solar << " " << person;
+        return std::pair{R.SolarPart()->Ene(0), R.PersonPart()->Ene(0)};
+    };
+    const auto [sun, persons] = limits("99", "99");
+    ASSERT_GT(sun, 100);
+    ASSERT_GT(persons, 100);
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, 99);
+    const auto [noSun, allPersons] = limits("-50", "99");
+    EXPECT_EQ(noSun, 0);
+    EXPECT_FLOAT_EQ(allPersons, persons);
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, -50);
+    const auto [allSun, noPersons] = limits("99", "-50");
+    EXPECT_FLOAT_EQ(allSun, sun);
+    EXPECT_EQ(noPersons, 0);
+    const auto [coldSun, coldPersons] = limits("10", "10");
+    EXPECT_GT(coldSun, 0);
+    EXPECT_LT(coldSun, sun);
+    EXPECT_GT(coldPersons, 0);
+    EXPECT_LT(coldPersons, persons);
 }
 
 TEST_F(OptionsWiring, ThePowerScaleBoxTakesOneToTwentyThousand)

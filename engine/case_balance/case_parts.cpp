@@ -198,6 +198,8 @@ SolarCellClass SolarCellClassOf(CalcContext& ctx, std::int16_t cls)
     in.W2 = GetClassSolarGain(ctx, 2, cls);
     in.userEl1 = ClassElUse(ctx, ctx.USERDAY_I, 1, cls);
     in.userEl2 = ClassElUse(ctx, ctx.USERDAY_I, 2, cls);
+    in.hours1 = ctx.tables.climateStep.Kv_FikHours(1, cls);
+    in.hours2 = ctx.tables.climateStep.Kv_FikHours(2, cls);
     return in;
 }
 
@@ -221,10 +223,13 @@ float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& Pr
             demand -= u->SolCellEnergy(dayPart, c);
     }
     // The electricity of the electrically driven heat producers counts, wherever they stand in the list.
+    // Their table holds the power they draw (W/m² of floor); over the class's hours it is the energy the
+    // other terms are.
+    const double hours = dayPart == 1 ? in.hours1 : in.hours2;
     for (int l = 1; l <= PrimEnergi.UnitNr; ++l) {
         const auto u = PrimEnergi.Unit(l);
         if (u && DrawsElectricity(u->Heater_Nr))
-            demand += u->DayPower(3, dayPart, 0, c);
+            demand += double(u->DayPower(3, dayPart, 0, c)) * hours;
     }
     if (demand < 1e-10)
         return 0;

@@ -47,7 +47,8 @@ float UsableSolarCellEnergy(CalcContext& ctx, Primärenergi& PrimEnergi, float p
 struct SolarCellClass {
     std::int16_t cls = 0;
     float W1 = 0, W2 = 0;
-    float userEl1 = 0, userEl2 = 0;
+    float userEl1 = 0, userEl2 = 0;  // the building's electricity of the class, Wh/m² of floor
+    float hours1 = 0, hours2 = 0;    // the class's hours of the day part
 };
 SolarCellClass SolarCellClassOf(CalcContext& ctx, std::int16_t cls);
 float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,

@@ -372,15 +372,18 @@ TEST_F(SolarCells, LaterUnitCoversOnlyWhatTheEarlierLeft)
     EXPECT_FLOAT_EQ(usable(8, 2, 1, true), 3.0f);
 }
 
+// A heat pump drawing 2 W/m² over the class's 4 daytime hours uses 8 Wh/m²: with the building's own
+// 1 Wh/m² the cells may cover 9 Wh/m² of the class's daytime.
 TEST_F(SolarCells, ElectricallyDrivenHeatProducersAddTheirElectricityWhereverTheyStand)
 {
+    in.hours1 = 4;
     for (std::int16_t heaterNr : {1, 2, 3, 5, 6, 10, 12, 13}) {
         model.UnitNr = 0;
         addUnit(14);
         addUnit(heaterNr)->DayPower(3, 1, 0, c) = 2;
         in.userEl1 = 1;
         const bool draws = heaterNr == 1 || heaterNr == 2 || heaterNr == 6 || heaterNr == 12 || heaterNr == 13;
-        EXPECT_FLOAT_EQ(usable(10, 1, 1, true), draws ? 3.0f : 1.0f) << heaterNr;
+        EXPECT_FLOAT_EQ(usable(20, 1, 1, true), draws ? 9.0f : 1.0f) << heaterNr;
     }
 }
 

@@ -69,6 +69,20 @@ void SetupDesignFlow(CaseCall& cc)
     ctx.results.CalcResult.SetNew();
     for (int m = 0; m <= 12; ++m)
         ctx.results.MonthResults(U, m).SetNew();
+    // The clearing of a new result leaves the inward ventilation alone, and the cases add to it: without
+    // this every run, and every project opened after another, would carry the inward ventilation of the
+    // runs before it.
+    const auto clearInwardVentilation = [](const ResultatClass& r) {
+        FysikalClass& inward = *r.Vent(2);
+        for (int i = 0; i <= 2; ++i) {
+            inward.setEne(i, 0.0);
+            inward.setEff(i, 0.0);
+            inward.setKostEne(i, 0.0);
+        }
+    };
+    clearInwardVentilation(ctx.results.CalcResult);
+    for (int m = 0; m <= 12; ++m)
+        clearInwardVentilation(ctx.results.MonthResults(U, m));
     cc.nivo = 12;
 }
 

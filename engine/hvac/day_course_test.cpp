@@ -198,5 +198,77 @@ TEST_F(DayCourseTest, AnErrorIsShownAndMarksTheRunIncomplete)
     EXPECT_TRUE(tables.incompleteReasons.contains(QStringLiteral("T%1").arg(DayCourseText::DayCourseIncomplete)));
 }
 
+
+TEST_F(DayCourseTest, WithoutStorageTheResultsLeaveByDayPartWhenThePeriodsAreSwapped)
+{
+    // A cold day-part supply and a warm night-part supply: only the day part's unit temperature lies
+    // at or below the set temperature, so the night part is taken first. Each period still settles at
+    // its own unit temperature, never below the set temperature, and the day part's result is the day
+    // part's: taken literally in period order, the day part would get the night's 23 °C and the night
+    // part the set temperature.
+    h.Kr_Systemval(1) = 1;
+    store(0.5f);
+    tables.Lv_SupplyAirTemp(1, 1, c) = 10;
+    tables.Lv_SupplyAirTemp(1, 2, c) = 30;
+    tables.Lv_InDoorTemp_Min(1, c, 2) = 18;
+    SetT = 21;
+    run();
+    ASSERT_LT(unitTemp(1), SetT);
+    ASSERT_GT(unitTemp(2), SetT);
+    EXPECT_EQ(trace(178), 2);
+    EXPECT_EQ(trace(181), 2);
+    EXPECT_EQ(R(1), 21);
+    EXPECT_FLOAT_EQ(R(2), unitTemp(2));
+    // With the set temperature at 21 °C neither part rests at its lower limit (20 and 18 °C).
+    EXPECT_NE(R(1), 20);
+    EXPECT_NE(R(2), 18);
+    // The period-boundary cells hold the lower limit of the period taken first (the night's).
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), 18);
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), 18);
+}
+
+TEST_F(DayCourseTest, TheOrderOfThePeriodsFollowsTheUnitTemperatures)
+{
+    // Supply temperatures that give unit temperatures of about 10, 17.8 and 25.7 °C in the day part and
+    // 10.4, 16.8 and 23.3 °C in the night part.
+    h.Kr_Systemval(1) = 1;
+    store(0.5f);
+    SetT = 20;
+    const struct {
+        float day, night;
+        int order;  // 1 as they come, 2 the night part first
+    } cases[] = {
+        {30, 10, 1},  // only the night's unit temperature at or below the set temperature: as they come
+        {10, 30, 2},  // only the day's: the night part first
+        {30, 30, 1},  // neither, the day's the warmer: as they come
+    };
+    for (const auto& k : cases) {
+        tables.Lv_SupplyAirTemp(1, 1, c) = k.day;
+        tables.Lv_SupplyAirTemp(1, 2, c) = k.night;
+        run();
+        EXPECT_EQ(trace(178), k.order) << k.day << " " << k.night;
+    }
+}
+
+TEST_F(DayCourseTest, ASetTemperatureAtTheLowestAllowedKeepsEachDayPartAtItsLimit)
+{
+    // The unit holds the set temperature in both parts (cold supply air), and the set temperature is
+    // the lowest allowed one: each day part rests at its own lower limit for the whole day.
+    store(200000);
+    tables.Lv_SupplyAirTemp(1, 1, c) = 10;
+    tables.Lv_SupplyAirTemp(1, 2, c) = 10;
+    tables.Lv_InDoorTemp_Min(1, c, 2) = 18;
+    SetT = 20;
+    run();
+    ASSERT_EQ(trace(194), 1);
+    EXPECT_EQ(trace(195), 1);
+    EXPECT_EQ(trace(196), 2);
+    EXPECT_EQ(caseCode(), 0);
+    EXPECT_EQ(R(1), 20);
+    EXPECT_EQ(R(2), 18);
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), 20);
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), 20);
+}
+
 }  // namespace
 }  // namespace kr7::hvac

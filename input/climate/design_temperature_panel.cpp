@@ -93,6 +93,11 @@ void DesignTemperaturePanel::setYearsVisible(bool visible)
     Dates->setVisible(visible);
 }
 
+void DesignTemperaturePanel::setWmoHint()
+{
+    WMO->setToolTip(texts_.Strings(514));
+}
+
 QLabel* DesignTemperaturePanel::TemperaturTimma(int n) const
 {
     return n >= 0 && n <= 10 ? values_[n] : nullptr;

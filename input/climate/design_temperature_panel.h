@@ -39,6 +39,8 @@ public:
 
     // The value label of row n (0 lowest, 1 99.6 %, 2 99 %, 3 mean, 5 2 %, 7 1 %, 9 0.4 %, 10 highest).
     QLabel* TemperaturTimma(int n) const;
+    // The WMO number's tooltip, which says what the number is; set when the power reference data exist.
+    void setWmoHint();
 
 private:
     void setRowVisible(int n, bool visible);

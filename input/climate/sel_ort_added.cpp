@@ -52,11 +52,11 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
 
     auto* type = Named(new QGroupBox(main), QStringLiteral("TypeOfFile_Frame"), 8358);
     auto* t = new QVBoxLayout(type);
-    t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_0"), 8372));
+    t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_0"), 9506));
     t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_1"), 8399));
     g->addWidget(type, 4, 1);
     auto* position = new QGridLayout;
-    position->addWidget(Named(new QLabel(main), QStringLiteral("Label3"), 2930), 0, 0);
+    position->addWidget(Named(new QLabel(main), QStringLiteral("Label3"), 9507), 0, 0);
     position->addWidget(Named(new QLabel(main), QStringLiteral("Label4"), 496), 0, 1);
     Lat_TextBox = Named(new QLineEdit(main), QStringLiteral("Lat_TextBox"));
     Long_TextBox = Named(new QLineEdit(main), QStringLiteral("Long_TextBox"));
@@ -65,7 +65,7 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     position->addWidget(Long_TextBox, 1, 1);
     position->addWidget(RefSite_TextBox, 2, 0, 1, 2);
     g->addLayout(position, 5, 1);
-    FetchRef = Named(new QPushButton(main), QStringLiteral("FetchRef"), 8387);
+    FetchRef = Named(new QPushButton(main), QStringLiteral("FetchRef"), 9505);
     g->addWidget(FetchRef, 6, 1);
     g->setRowStretch(7, 1);
     auto* buttons = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "core/ui/form_translation.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ SelOrtSveby::SelOrtSveby(ClimateWindowContext& context, QWidget* parent) : QDial
     ClimateTypeOption_0 = Named(new QRadioButton(Klimatfilstyp_frame), QStringLiteral("ClimateTypeOption_0"), 8359);
     ClimateTypeOption_1 = Named(new QRadioButton(Klimatfilstyp_frame), QStringLiteral("ClimateTypeOption_1"), 8360);
     ClimateTypeOption_0->setChecked(true);
-    auto* show = Named(new QPushButton(Klimatfilstyp_frame), QStringLiteral("SVEBY2015_PicturShow"), 8365);
+    auto* show = Named(new QPushButton(Klimatfilstyp_frame), QStringLiteral("SVEBY2015_PicturShow"), 9508);
     show->setAutoDefault(false);
     type->addWidget(ClimateTypeOption_0);
     type->addWidget(ClimateTypeOption_1);
@@ -238,6 +239,13 @@ void SelOrtSveby::Form_Load()
         ctx_.hooks.SetCurrentForm(this);
 }
 
+bool SelOrtSveby::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && ctx_.hooks.SetCurrentForm)
+        ctx_.hooks.SetCurrentForm(this);
+    return QDialog::event(event);
+}
+
 int SelOrtSveby::rowOf(int place) const
 {
     for (std::size_t r = 0; r < rowPlace_.size(); ++r)
@@ -318,7 +326,7 @@ void SelOrtSveby::DrawSvebyMap()
     }
     Karta->clearDots();
     for (int p = 1; p <= table().NrOfSite; ++p)
-        Karta->addDot({table().Longitud(std::int16_t(p)), table().Latitude(std::int16_t(p)), 0.08, QColor(255, 0, 0)});
+        Karta->addDot({table().Longitud(std::int16_t(p)), table().Latitude(std::int16_t(p)), 0.2, QColor(255, 0, 0)});
 }
 
 void SelOrtSveby::Drawdot(int place)
@@ -326,7 +334,7 @@ void SelOrtSveby::Drawdot(int place)
     if (place < 1 || place > table().NrOfSite)
         return;
     const auto p = std::int16_t(place);
-    Karta->addDot({table().Longitud(p), table().Latitude(p), 0.2, QColor(255, 255, 0)});
+    Karta->addDot({table().Longitud(p), table().Latitude(p), 0.3, QColor(255, 255, 0)});
     OrtNamnet->setText(table().SiteName(p, 0));
     Lan->setText(table().Lan(p));
     const int zone = int(std::lround(table().BBR(p)));
@@ -366,12 +374,13 @@ void SelOrtSveby::mapMoved(double longitude, double latitude)
     const QString name = table().SiteName(std::int16_t(place), 0);
     Show_site->setText(name);
     Show_site->adjustSize();
-    const QPointF at = Karta->toWidget(longitude, latitude);
-    const int dy = Karta->height() / 30;
-    const int dx = Karta->width() / 20;
-    const int top = latitude >= 60 ? int(at.y()) - dy - Show_site->height() : int(at.y()) + dy;
-    const int leftEdge = longitude >= 20 ? int(at.x()) - dx - Show_site->width() : int(at.x()) + dx;
-    Show_site->move(leftEdge, top);
+    // The name keeps to the map: below the pointer in the north, beside it towards the middle, a degree
+    // away in the map's scale.
+    const double topLatitude = latitude >= 60 ? latitude - 1 : latitude + 1;
+    const QPointF topLeft = Karta->toWidget(longitude + 1, topLatitude);
+    const QPointF rightEdge = Karta->toWidget(longitude - 1, topLatitude);
+    const int leftEdge = longitude >= 20 ? int(rightEdge.x()) - Show_site->width() : int(topLeft.x());
+    Show_site->move(leftEdge, int(topLeft.y()));
     Show_site->setVisible(true);
     Show_site->raise();
 }

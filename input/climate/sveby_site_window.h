@@ -54,6 +54,10 @@ public:
     ClimateMap* Karta = nullptr;
     QLabel* Show_site = nullptr;
 
+protected:
+    // Every activation makes the window the main window's current window again.
+    bool event(QEvent* event) override;
+
 private:
     const SVEBY16_DataClass& table() const;
     int rowOf(int place) const;

@@ -16,6 +16,8 @@
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_windows.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -104,6 +106,49 @@ TEST_F(SvebyWindow, ListsThePlacesInBothOrdersAndPreselectsTheProjectsPlace)
     EXPECT_EQ(w.selectedPlace(), project.kv.SVEBY16);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("BBR"))->text(), QStringLiteral("1"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lan"))->text(), QStringLiteral("Norrbottens län"));
+}
+
+// The name of the place under the pointer keeps to the map: below the pointer from latitude 60 up, above
+// it further south; left of it from longitude 20 east, right of it further west; a degree away.
+TEST_F(SvebyWindow, TheNameUnderThePointerStaysOnTheMapAndActivationMakesTheWindowCurrent)
+{
+    QWidget* current = nullptr;
+    ctx->hooks.SetCurrentForm = [&current](QWidget* w) { current = w; };
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.resize(1000, 640);
+    w.show();
+    const struct {
+        double lon, lat;
+        bool below, left;
+    } cases[] = {{15.0, 65.0, true, false}, {15.0, 60.0, true, false}, {15.0, 57.0, false, false},
+                 {20.0, 57.0, false, true}, {22.0, 66.0, true, true}};
+    for (const auto& c : cases) {
+        w.mapMoved(c.lon, c.lat);
+        ASSERT_TRUE(w.Show_site->isVisible());
+        const QPointF at = w.Karta->toWidget(c.lon, c.lat);
+        const QRect r = w.Show_site->geometry();
+        const double degreeDown = w.Karta->toWidget(c.lon, c.lat - 1).y() - at.y();
+        const double degreeAcross = w.Karta->toWidget(c.lon + 1, c.lat).x() - at.x();
+        if (c.below)
+            EXPECT_NEAR(r.top(), at.y() + degreeDown, 1.0) << c.lon << " " << c.lat;
+        else
+            EXPECT_NEAR(r.top(), at.y() - degreeDown, 1.0) << c.lon << " " << c.lat;
+        if (c.left)
+            EXPECT_NEAR(r.left() + r.width(), at.x() - degreeAcross, 1.0) << c.lon << " " << c.lat;
+        else
+            EXPECT_NEAR(r.left(), at.x() + degreeAcross, 1.0) << c.lon << " " << c.lat;
+    }
+    // The place dots are 0.2 degrees, the marked place 0.3.
+    w.Ortlista->setCurrentRow(0);
+    ASSERT_FALSE(w.Karta->dots().empty());
+    EXPECT_DOUBLE_EQ(w.Karta->dots().front().radius, 0.2);
+    EXPECT_DOUBLE_EQ(w.Karta->dots().back().radius, 0.3);
+
+    current = nullptr;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(current, &w);
 }
 
 TEST_F(SvebyWindow, OkWithoutAPlaceReadsNothing)

@@ -106,8 +106,10 @@ ClimateData::ClimateData(ClimateDataContext ctx, QWidget* parent)
     heads_->fillLists(ctx_.library);
     onChange(heads_->SelectOrt, [this](int row) { SelectOrt_Click(row); });
     onChange(heads_->EnergyList, [this](int row) { EnergyList_Click(row); });
-    if (heads_->SelectOrt->count() > 0)
+    if (heads_->SelectOrt->count() > 0) {
         heads_->SelectOrt->setCurrentRow(0);
+        designPanel_->setWmoHint();
+    }
     if (heads_->EnergyList->count() > 0)
         heads_->EnergyList->setCurrentRow(0);
     heads_->OrtNamn->setText(ctx_.climate.Name);

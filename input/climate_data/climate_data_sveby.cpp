@@ -246,12 +246,12 @@ void ClimateData_Sveby::ParOfDay_Combo_Click()
             set_(i) = in.inputs[std::size_t(i)];
             tempVal_[std::size_t(r)]->setText(Format(double(s.rowValue[std::size_t(r)]), QStringLiteral("0.00"), loc));
             descr_[std::size_t(r)]->setText(t.Strings(8404) + typed + QStringLiteral("%"));
-            sort_[std::size_t(r)]->setText(t.Strings(8435));
+            sort_[std::size_t(r)]->setText(t.Strings(1067));
             procLabel_[std::size_t(i)]->setText(s.totalHours > 0 ? SvebyTimeText(s.inputHours[std::size_t(i)], t, loc)
                                                                  : QString());
         } else {
             set_(10 + i) = in.inputs[std::size_t(i)];
-            descr_[std::size_t(r)]->setText(t.Strings(i < 3 ? 8405 : 8406) + typed + QStringLiteral(" ") + t.Strings(8435));
+            descr_[std::size_t(r)]->setText(t.Strings(i < 3 ? 8405 : 8406) + typed + t.Strings(1067));
             sort_[std::size_t(r)]->setText(t.Strings(1056));
             tempVal_[std::size_t(r)]->setText(Format(double(s.inputHours[std::size_t(i)]), QStringLiteral("0"), loc));
             procLabel_[std::size_t(i)]->setText(Format(double(s.inputHours[std::size_t(i)]), QStringLiteral("0"), loc) +

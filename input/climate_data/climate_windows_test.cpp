@@ -407,6 +407,43 @@ TEST(ClimateData2, SimpleDescriptionDerivesTheOtherPairAndStores)
         }
 }
 
+// Each year button puts back its own part's hours of a year, and the part is generated again with them.
+TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.english.texts()));
+    window.show();
+    window.MNUSimmple_Click();
+    auto dayHours = [&] {
+        int h = 0;
+        for (int c = -100; c <= 100; ++c)
+            h += window.workingTables().Kv_ClassHours(1, 1, c);
+        return h;
+    };
+    QLineEdit* day = find<QLineEdit>(window, QStringLiteral("SData_8"));
+    QLineEdit* night = find<QLineEdit>(window, QStringLiteral("SData_9"));
+    find<QLineEdit>(window, QStringLiteral("SData_0"))->setText(QStringLiteral("5"));
+    day->setText(QStringLiteral("4000"));
+    night->setText(QStringLiteral("6000"));
+    EXPECT_EQ(dayHours(), 4000);
+    QPushButton* dayYear = find<QPushButton>(window, QStringLiteral("SetYear_0"));
+    QPushButton* nightYear = find<QPushButton>(window, QStringLiteral("SetYear_1"));
+    ASSERT_TRUE(dayYear->isVisible());
+    ASSERT_TRUE(nightYear->isVisible());
+    dayYear->click();
+    EXPECT_EQ(day->text(), QStringLiteral("3650"));
+    EXPECT_EQ(night->text(), QStringLiteral("6000"));
+    EXPECT_EQ(dayHours(), 3650);
+    nightYear->click();
+    EXPECT_EQ(night->text(), QStringLiteral("5110"));
+    // The max/min form shows the night spread with one decimal, the day spread with two.
+    find<QRadioButton>(window, QStringLiteral("ModeOption_1"))->setChecked(true);
+    find<QLineEdit>(window, QStringLiteral("SData_5"))->setText(QStringLiteral("2"));
+    find<QLineEdit>(window, QStringLiteral("SData_7"))->setText(QStringLiteral("7"));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_3"))->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_1"))->text(), QStringLiteral("4.5"));
+}
+
 // The view buttons of both windows that show the climate data: the current climate file, the power and
 // the energy reference data, each filled from what it names.
 TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)

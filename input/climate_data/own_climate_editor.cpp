@@ -194,7 +194,7 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
         auto* standards = new QHBoxLayout;
         for (int k = 0; k < 3; ++k) {
             auto* b = Named(new QPushButton(montInput_), QStringLiteral("Standard_%1").arg(k));
-            b->setText(t.Strings(468) + QStringLiteral(" %1").arg(k + 1));
+            b->setText(t.Strings(9497).arg(k + 1));
             standards->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this] {
                 // Every box written regenerates, as a typed change does.
@@ -206,7 +206,7 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
                 }
             });
         }
-        auto* generate = Named(new QPushButton(montInput_), QStringLiteral("MontInputGenerate"), 8437);
+        auto* generate = Named(new QPushButton(montInput_), QStringLiteral("MontInputGenerate"), 7216);
         connect(generate, &QPushButton::clicked, this, [this] { MontInputGenerate_Click(false); });
         standards->addWidget(generate);
         g->addLayout(standards, 20, 0, 1, 5);
@@ -240,14 +240,13 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             }
         }
         // Row order of the boxes: means 0, 1; spreads 2, 3; minima 4, 5; maxima 6, 7; hours 8, 9.
+        // Under each hours box its button back to the part's hours of a year.
         for (int k = 0; k < 2; ++k) {
             auto* year = Named(new QPushButton(simpleData_), QStringLiteral("SetYear_%1").arg(k), 711);
-            g->addWidget(year, 5, 3 + 0 * k);
-            year->setVisible(k == 0);
-            connect(year, &QPushButton::clicked, this, [this] {
-                sData_[8]->setText(QStringLiteral("3650"));
-                sData_[9]->setText(QStringLiteral("5110"));
-            });
+            g->addWidget(year, 6, 1 + k);
+            QLineEdit* hours = sData_[std::size_t(8 + k)];
+            const QString nominal = k == 0 ? QStringLiteral("3650") : QStringLiteral("5110");
+            connect(year, &QPushButton::clicked, this, [hours, nominal] { hours->setText(nominal); });
         }
         auto* options = new QButtonGroup(this);
         modeOption_[0] = Named(new QRadioButton(simpleData_), QStringLiteral("ModeOption_0"), 8449);
@@ -256,16 +255,16 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
         modeOption_[0]->setChecked(true);
         for (int k = 0; k < 2; ++k) {
             options->addButton(modeOption_[std::size_t(k)]);
-            g->addWidget(modeOption_[std::size_t(k)], 6, 1 + k);
+            g->addWidget(modeOption_[std::size_t(k)], 7, 1 + k);
             onChange(modeOption_[std::size_t(k)], [this](bool on) {
                 if (on)
                     DOOSimple();
             }, &simpleMark_);
         }
-        auto* generate = Named(new QPushButton(simpleData_), QStringLiteral("SimpleGenerate"), 8437);
+        auto* generate = Named(new QPushButton(simpleData_), QStringLiteral("SimpleGenerate"), 7216);
         connect(generate, &QPushButton::clicked, this, [this] { MontInputGenerate_Click(true); });
-        g->addWidget(generate, 7, 1, 1, 2);
-        g->setRowStretch(8, 1);
+        g->addWidget(generate, 8, 1, 1, 2);
+        g->setRowStretch(9, 1);
     }
     left->addWidget(simpleData_);
     left->addStretch(1);
@@ -309,8 +308,10 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
         if (ctx_.library && row >= 0 && row < ctx_.library->EnergyNr())
             info_->showSite(ctx_.library->Energy(std::int16_t(row + 1)));
     });
-    if (heads_->SelectOrt->count() > 0)
+    if (heads_->SelectOrt->count() > 0) {
         heads_->SelectOrt->setCurrentRow(0);
+        designPanel_->setWmoHint();
+    }
     if (heads_->EnergyList->count() > 0)
         heads_->EnergyList->setCurrentRow(0);
     heads_->OrtNamn->setText(ctx_.climate.Name);
@@ -437,14 +438,16 @@ void ClimateData2::methodLayout(int k)
         p.setColor(QPalette::Window, c);
         f->setPalette(p);
     };
-    head2_[0]->setText(t.Strings(509));
+    head2_[0]->setText(t.Strings(9500));
     head2_[1]->hide();
     head1_[0]->setText(t.Strings(481));
     head1_[1]->setText(t.Strings(480));
-    asDay_[0]->setText(QStringLiteral("= ") + t.Strings(481));
+    // The copy buttons say what they copy: night as day, or in the two-pair layouts the second of a pair
+    // as the first.
+    for (QPushButton* b : asDay_)
+        b->setText(t.Strings(9498));
     for (int i = 1; i <= 3; ++i)
         asDay_[std::size_t(i)]->hide();
-    asDay_[3]->hide();
     colour(shape2_[0], Red);
     colour(shape2_[1], Cyan);
     colour(shape2_[2], LightGrey);
@@ -465,16 +468,18 @@ void ClimateData2::methodLayout(int k)
         colour(shape2_[2], Cyan);
         colour(shape2_[3], Cyan);
         shape2_[3]->show();
-        head2_[0]->setText(t.Strings(481));
-        head2_[1]->setText(t.Strings(480));
+        head2_[0]->setText(t.Strings(9501));
+        head2_[1]->setText(t.Strings(9502));
         head2_[1]->show();
-        const int a = k == 2 ? 509 : 3106;
-        const int b = k == 2 ? 8449 : 3107;
+        const int a = k == 2 ? 9503 : 3228;
+        const int b = k == 2 ? 8449 : 9504;
         head1_[0]->setText(t.Strings(a));
         head1_[1]->setText(t.Strings(b));
         head1_[2]->setText(t.Strings(a));
         head1_[3]->setText(t.Strings(b));
-        asDay_[2]->setText(QStringLiteral("= ") + t.Strings(481));
+        asDay_[0]->setText(t.Strings(9499));
+        asDay_[1]->setText(t.Strings(9499));
+        asDay_[1]->show();
         asDay_[2]->show();
     }
 }
@@ -528,7 +533,8 @@ bool ClimateData2::DOOSimple()
             sData_[0]->setText(Format(double(s.dayMean), QStringLiteral("0.0"), loc));
             sData_[2]->setText(Format(double(s.daySpread), QStringLiteral("0.00"), loc));
             sData_[1]->setText(Format(double(s.nightMean), QStringLiteral("0.0"), loc));
-            sData_[3]->setText(Format(double(s.nightSpread), QStringLiteral("0.00"), loc));
+            // The night spread with one decimal, as the night part has always shown it.
+            sData_[3]->setText(Format(double(s.nightSpread), QStringLiteral("0.0"), loc));
         } else {
             sData_[4]->setText(Format(double(s.dayMin), QStringLiteral("0.00"), loc));
             sData_[6]->setText(Format(double(s.dayMax), QStringLiteral("0.00"), loc));
