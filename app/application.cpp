@@ -1241,6 +1241,8 @@ void Application::openUserFile(const QString& path)
     // which tells the user why it is no project.
     mainWindow_->setCursor(Qt::WaitCursor);
     project_->file.Pl_NewResultPending = 1;
+    // The opened project's result waits for the column the user picks at the next change.
+    resultStore_->Witch_do = 1;
     module_->RefreshSystemView();
     activeToModel();
     OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
@@ -1404,6 +1406,7 @@ void Application::openVersionDateWindow()
             // The reader takes the forced date for this one read and forgets it.
             project_->file.Pl_ForcedFileVersion = version;
             project_->file.Pl_NewResultPending = 1;
+            resultStore_->Witch_do = 1;
             module_->RefreshSystemView();
             activeToModel();
             OpenProjectOrTemplate(*fileCtx_, path, -1, 1);

@@ -244,4 +244,23 @@ TEST_F(FiguresWired, TheFiguresEntryTakesTheNumberPanelAwayAndTheDiagramsFollow)
     choose("MNUHelp_ShowResInSiff");
 }
 
+
+// Opening a project leaves its result waiting for a column, even where later results go to their
+// column by themselves: the next change of input asks where the opened project's figures go.
+TEST_F(FiguresWired, AnOpenedProjectsResultWaitsForItsColumn)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Waiting.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(u'|').toStdString();
+    app->settings().StaplesPropNrOfCol = 3;
+    app->settings().StaplesPropAutoStore = 1;
+    app->settings().StaplesPropAutoStoreInCol = 2;
+    app->resultStore().Witch_do = 0;
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->resultStore().Witch_do, 1);
+}
+
 }  // namespace
