@@ -36,6 +36,15 @@ namespace {
 
 struct UValueWired : kr7::testing::WiredProgram {
     UValueWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Material_Descript") << QStringLiteral("Window_Descript")) {}
+    // The construction window's wall window, opened by its button; none when it did not open.
+    static QDialog* openWallWindow(Bygg_kon& construction)
+    {
+        construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+        for (auto* d : construction.findChildren<QDialog*>())
+            if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
+                return d;
+        return nullptr;
+    }
 };
 
 TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
@@ -181,11 +190,7 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
     choose("MNUBuilding_kon");
     Bygg_kon& construction = app->buildingConstruction();
     ASSERT_TRUE(construction.isVisible());
-    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
-    QDialog* walls = nullptr;
-    for (auto* d : construction.findChildren<QDialog*>())
-        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
-            walls = d;
+    QDialog* walls = openWallWindow(construction);
     ASSERT_NE(walls, nullptr);
     EXPECT_EQ(construction.Pl_ActiveConstructForm(), 2);
 
@@ -256,11 +261,7 @@ TEST_F(UValueWired, TheWallWindowGroupsTheFacadesTheCalculatorWrote)
     choose("MNUFile_new1");
     choose("MNUBuilding_kon");
     Bygg_kon& construction = app->buildingConstruction();
-    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
-    QDialog* walls = nullptr;
-    for (auto* d : construction.findChildren<QDialog*>())
-        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
-            walls = d;
+    QDialog* walls = openWallWindow(construction);
     ASSERT_NE(walls, nullptr);
     auto box = [walls](const char* name) { return walls->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
     auto panelShown = [walls](int mode) {
