@@ -564,13 +564,26 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         lookAtModal([&] { ground->findChild<QPushButton*>(QStringLiteral("uvalbestam_0"))->click(); },
                     QStringLiteral("slab_calculator_from_ground"));
         ground->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
-        // The simple facade window from the construction window's facade list.
+        // The facade list from the construction window's button, and the simple facade window from it.
         auto* facades = construction.findChild<QPushButton*>(QStringLiteral("new"));
         ASSERT_NE(facades, nullptr);
         ASSERT_TRUE(facades->isVisible());
-        auto* south = facades->menu()->findChild<QAction*>(QStringLiteral("FacadeChoice_1"));
-        ASSERT_NE(south, nullptr);
-        lookAtModal([&] { south->trigger(); }, QStringLiteral("simple_facade"));
+        bool listed = false;
+        QTimer::singleShot(200, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            ASSERT_TRUE(list && list->objectName() == QLatin1String("Walls"));
+            look(*list, QStringLiteral("facade_list"));
+            auto* lines = list->findChild<QListWidget*>(QStringLiteral("Facade_List"));
+            EXPECT_EQ(lines->count(), 4);
+            EXPECT_EQ(lines->currentRow(), 3);  // the last facade is chosen at the start
+            lines->setCurrentRow(0);
+            lookAtModal([&] { list->findChild<QPushButton*>(QStringLiteral("Facade_Edit"))->click(); },
+                        QStringLiteral("simple_facade"));
+            list->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+            listed = true;
+        });
+        facades->click();
+        EXPECT_TRUE(listed);
         construction.reject();
 
         // The transmission calculator from the energy distribution window.
@@ -595,7 +608,7 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         look(*app->uvalueWindows().internalMassPicture(), QStringLiteral("internal_mass"));
         app->uvalueWindows().internalMassPicture()->close();
     }
-    EXPECT_EQ(seen.size(), 2 * 10);
+    EXPECT_EQ(seen.size(), 2 * 11);
 }
 
 }  // namespace
