@@ -322,6 +322,34 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
     EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
 }
 
+// The administrator's panel: its export and import only say what they are; the caller's groups and
+// the working copy stay as they were.
+TEST_F(ThermalBridgeWindow, AdministratorPanelTellsItsExportAndImportAndTouchesNothing)
+{
+    open();
+    auto* administer = find<QPushButton>(QStringLiteral("Administera"));
+    EXPECT_TRUE(administer->isVisible());
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    click(QStringLiteral("Administera"));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    EXPECT_FALSE(administer->isVisible());
+    testing::SaveScreenshot(*window, QStringLiteral("um_itegated_administrator"));
+    click(QStringLiteral("Export_0"));
+    click(QStringLiteral("Export_1"));
+    ASSERT_EQ(prompt.messages().size(), 2);
+    EXPECT_EQ(prompt.messages()[0], swedish.texts().Strings(4190));
+    EXPECT_EQ(prompt.messages()[1], swedish.texts().Strings(4191));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 2);
+    click(QStringLiteral("CancelPryrt"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    EXPECT_TRUE(administer->isVisible());
+    // A new opening starts with the panel closed.
+    click(QStringLiteral("Administera"));
+    open();
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    EXPECT_TRUE(administer->isVisible());
+}
+
 }  // namespace
 }  // namespace kr7
 
