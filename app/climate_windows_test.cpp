@@ -12,6 +12,12 @@
 #include "results/window/res.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -196,4 +202,145 @@ TEST_F(ClimateWindowsInProgram, ThePrintedChartNamesTheProjectsOwnClimate)
         QDir().mkpath(folder);
         writePdf(preview->document(), QDir(folder).filePath(QStringLiteral("printed_chart.pdf")));
     }
+}
+
+namespace {
+
+// A label's number, whatever the decimal sign.
+double shown(QWidget& w, const QString& name)
+{
+    auto* l = w.findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text().replace(u',', u'.').toDouble() : 0.0;
+}
+
+}  // namespace
+
+// The climate-data entry on a new project's climate, 37405 Göteborg: the design temperatures and the
+// degree hours the window shows are those counted by hand from the hour classes of the file's
+// side file (8760 hours: 3650 day hours, 5110 night hours).
+TEST_F(ClimateWindowsInProgram, TheClimateDataWindowShowsTheFiguresOfTheClimatesHours)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->climate().SiteNr, 37405);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("ClimateData"));
+        // Hand: the thresholds are 35, 88 and 175 hours; the mean is 7.873 °C.
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TemperaturTimma_1")), -10.0);  // 99.6 %
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TemperaturTimma_2")), -6.4);   // 99 %
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TemperaturTimma_3")), 7.9);    // mean
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TemperaturTimma_9")), 23.4);   // 0.4 %
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TemperaturTimma_7")), 22.4);   // 1 %
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TemperaturTimma_5")), 21.3);   // 2 %
+        // Heating to 20 °C below 11 °C, °C·h: day 34105, night 58005; 3838 degree days.
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTd_0")), 34105);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTn_0")), 58005);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_0")), 92110);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_1")), 3838);
+        // Cooling to 20 °C above 11 °C: 468 °C·h.
+        w->findChild<QRadioButton*>(QStringLiteral("Typ_1"))->setChecked(true);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_0")), 468);
+        checked = true;
+        w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    choose("MNULoc_selinfo");
+    EXPECT_TRUE(checked);
+}
+
+// The corrected site window is the site entry's window in its input mode: OK with a correction of
+// -2 °C stores it for both day types and recalculates the project.
+TEST_F(ClimateWindowsInProgram, TheSiteEntryOpensTheCorrectedWindowInItsModeAndItsCorrectionIsCalculated)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const double before = yearHeat();
+    app->settings().ClimatInputMode = std::int16_t{1};
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        opened = w->objectName();
+        w->findChild<QCheckBox*>(QStringLiteral("Specialeclimate"))->setChecked(true);
+        w->findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal"))->setText(QStringLiteral("-2"));
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    choose("MNULoc_sel");
+    EXPECT_EQ(opened, QStringLiteral("sel_ort_int"));
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(app->project().hvac.Kr_SpecialInairI(d, 4), 1) << d;
+        EXPECT_EQ(app->project().hvac.Kr_SpecialInairV(d, 12), -2.0f) << d;
+    }
+    // Two degrees colder: more heat.
+    EXPECT_GT(yearHeat(), before);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+namespace {
+
+struct SvebyInProgram : ClimateWindowsInProgram {
+    void SetUp() override
+    {
+        ClimateWindowsInProgram::SetUp();
+        // Kiruna's hour files and those of its station, Jokkmokk.
+        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+        const QDir here(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+        ASSERT_TRUE(QDir().mkpath(here.path()));
+        for (const char* f : {"Kiruna 2016.csv", "Kiruna 2016.sta", "Jokkmokk 81-10 SvebySMHI.csv",
+                              "Jokkmokk 81-10 SvebySMHI.sta", "57403 Jokkmokk.clm", "57403 Jokkmokk.hum", "57403 Jokkmokk.sta"})
+            ASSERT_TRUE(QFile::copy(shipped.filePath(QString::fromUtf8(f)), here.filePath(QString::fromUtf8(f)))) << f;
+    }
+};
+
+}  // namespace
+
+// A Sveby place chosen from its entry is the project's climate, and the climate-data entry then opens the
+// Sveby statistics, whose figures are those counted by hand from the place's hour classes.
+TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsStatistics)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const double before = yearHeat();
+    choose("mnusveby16");
+    QWidget* site = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+            site = top;
+    ASSERT_NE(site, nullptr);
+    auto* list = control<QListWidget>(*site, "Ortlista");
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == QStringLiteral("Kiruna"))
+            list->setCurrentRow(r);
+    control<QPushButton>(*site, "Ok")->click();
+    ASSERT_TRUE(app->climate().Name.startsWith(QStringLiteral("Kiruna"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(app->project().kv.SVEBY16, 0);
+    EXPECT_GT(yearHeat(), before);  // Kiruna is colder than Göteborg
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("ClimateData_Sveby"));
+        EXPECT_EQ(control<QLabel>(*w, "SiteName")->text(), QStringLiteral("Kiruna"));
+        EXPECT_TRUE(control<QLabel>(*w, "Info_1_Label")->text().endsWith(QStringLiteral("8760")));
+        // The whole year, design temperatures exceeded 0.4, 1 and 2 % of the time, and 98, 99 and 99.6 %.
+        const double hand[6] = {19.6, 18.3, 16.9, -22.5, -27.3, -30.8};
+        const int rows[6] = {1, 2, 3, 5, 6, 7};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TempVal1_%1").arg(rows[i])), hand[i]) << i;
+        // Heating to 20 °C up to 17 °C: 193552 °C·h, 8065 degree days.
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_0")), 193552);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_1")), 8065);
+        // The hours at and above 20 °C and at and below 0, -10 and -20 °C.
+        control<QRadioButton>(*w, "GiveTime_Option_1")->setChecked(true);
+        const double hours[6] = {0, 37, 560, 4975, 2720, 484};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TempVal1_%1").arg(rows[i])), hours[i]) << i;
+        checked = true;
+        control<QPushButton>(*w, "Cancel")->click();
+    });
+    choose("MNULoc_selinfo");
+    EXPECT_TRUE(checked);
 }

@@ -106,6 +106,11 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     mdi_->viewport()->installEventFilter(this);
 
     BuildMainMenuTree(*this);
+    // At load the export settings, the Excel import, the horizon editor and the developer's dump
+    // entries come into view; the activations leave them so.
+    for (const char* name : {"MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNUHelp_debug", "MNUHelp_koll",
+                             "MNU_ex", "MNU_exportfil"})
+        showEntry(name, true);
     // The menu bar shows no tooltips of its own: the entries of the bar that come later say so here.
     menuBar()->installEventFilter(this);
     for (int n = 1; n <= 15; ++n)
@@ -138,7 +143,6 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
         const std::int16_t kind = c.kind;
         connectEntry(c.name, [this, kind] { chooseDiagramKind(kind); });
     }
-    // The sensitivity analysis has no window yet: its entry stays disabled and says it comes later.
     connectEntry("Climate_1", [this] { info(TemperatureInfoText); });
     connectEntry("Climate_2", [this] { info(HumidityInfoText); });
     connectEntry("MNU_ShowAllMenu", [this] {

@@ -1,4 +1,5 @@
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
 
 #include "core/numbers/number_format.h"
 #include "core/ui/window_openers.h"
@@ -262,6 +263,53 @@ TEST_F(PlantWiring, TheShowDayEntryOpensTheDailyPatternOfTheLastCalculation)
     choose("MNUVisaDag");
     EXPECT_EQ(app->resultViewWindows().patternReference()(1, 0).Nr, t.dayCourse.Pv_PatternPeriod(1, 0).Nr);
     app->resultViewWindows().dailyPattern().close();
+}
+
+class DailyPatternTexts : public testing::LanguageChoosingProgram {
+protected:
+    DailyPatternTexts() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(DailyPatternTexts, TheRowsOfAClassShowItsDayCourseInBothLanguages)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        chooseLanguage(QString::fromLatin1(language));
+        choose("MNUFile_new1");
+        choose("MNUVisaDag");
+        ShowPattern& w = app->resultViewWindows().dailyPattern();
+        ASSERT_TRUE(w.isVisible()) << language;
+        w.findChild<QLineEdit*>(QStringLiteral("Ftempiin"))->setText(QStringLiteral("0"));
+        // Each of the four rows holds a stored period of the class at 0 °C, or the star and the text of an
+        // empty period with its temperatures blank.
+        const QString empty = app->settings().Language().Strings(1329);
+        int numbered = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto box = [&](const char* name) {
+                return w.findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i))->text();
+            };
+            if (box("nrtex") == QStringLiteral("*")) {
+                EXPECT_EQ(box("St"), empty) << language << " row " << i;
+                EXPECT_TRUE(box("Starttemp").isEmpty() && box("Aver").isEmpty()) << language << " row " << i;
+            } else if (!box("nrtex").isEmpty()) {
+                ++numbered;
+                EXPECT_GT(box("nrtex").toInt(), 0) << language << " row " << i;
+                EXPECT_FALSE(box("Aver").isEmpty()) << language << " row " << i;
+            }
+        }
+        EXPECT_GT(numbered, 0) << language;
+        // The first drawing lays the chart out over the 24 hours and the degrees of the view's boxes.
+        const PictureBox* chart = w.findChild<PictureBox*>(QStringLiteral("Graf"));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->ScaleLeft(), 0) << language;
+        EXPECT_EQ(chart->ScaleWidth(), 24) << language;
+        EXPECT_EQ(chart->ScaleTop(), w.findChild<QLineEdit*>(QStringLiteral("max"))->text().toDouble()) << language;
+        EXPECT_LE(w.frameGeometry().width(), 1366) << language;
+        EXPECT_LE(w.frameGeometry().height(), 768) << language;
+        const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << language << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("daily_pattern_%1").arg(QLatin1String(language)));
+        w.close();
+    }
 }
 
 TEST_F(CombinedRunWiring, ACombinedRunOfTwoAreaZonesShowsTheirWeightedFiguresAndFinishOpensTheFirstZone)

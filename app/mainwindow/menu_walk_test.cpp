@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -163,6 +164,7 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         {QStringLiteral("MNUEdit_copy"), "acts on the active box of the current window"},
         {QStringLiteral("MNUEdit_paste"), "acts on the active box of the current window"},
         {QStringLiteral("MNU_emerge"), "unlocks the menus and calculates twice"},
+        {QStringLiteral("MNU_ex"), "writes the debug dump into the work folder"},
     };
     // Started outside the program: the system's calculator (tested with a starter of the test's own).
     const std::set<QString> outside = {QStringLiteral("MNUCalc")};
@@ -189,6 +191,12 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         QList<QAction*> entries;
         collect(main().menuBar()->actions(), entries);
         ASSERT_GT(entries.size(), 100);
+        // The entries the main window shows at load are among them.
+        QStringList names;
+        for (QAction* a : entries)
+            names << a->objectName();
+        for (const char* shown : {"MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNU_ex", "MNU_exportfil"})
+            EXPECT_TRUE(names.contains(QString::fromLatin1(shown))) << shown;
         int walked = 0;
         for (QPointer<QAction> a : entries) {
             if (!a || a->objectName() == QLatin1String("MNUEdit_exit") || outside.count(a->objectName()))
@@ -238,6 +246,8 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
                 const int type = name.right(1).toInt();
                 EXPECT_EQ(app->activeProject().ProjectName, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
                 EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+            } else if (name == QLatin1String("MNU_ex")) {
+                EXPECT_TRUE(QFileInfo::exists(QDir(app->settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT"))));
             } else if (name.startsWith(QLatin1String("MNUFile_last_")) && user.shown.isEmpty()) {
                 // Asked nothing: the recent project is open again.
                 EXPECT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
@@ -274,5 +284,74 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         if (!user.shown.isEmpty()) {
             EXPECT_FALSE(ended);
         }
+    }
+}
+
+
+// The launcher of the Help menu, button by button, as a user tries each one: it opens its window, says
+// it is not implemented (and stays), or only closes; a button whose window is still to come says so.
+TEST_F(MainMenuWalk, EveryButtonOfTheTestLauncherDoesWhatItSays)
+{
+    const Texts& texts = app->settings().Language();
+    QAction* entry = menuItem(main(), QStringLiteral("MNU_TESTNEW"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QWidget* launcher = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TestFunctionForm") && w->isVisible())
+            launcher = w;
+    ASSERT_NE(launcher, nullptr);
+    QStringList names;
+    for (QPushButton* b : launcher->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("Meny_")))
+            names << b->objectName();
+    ASSERT_GE(names.size(), 34);
+    // The automatic calculation takes the results window away: it goes last.
+    names.removeAll(QStringLiteral("Meny_10"));
+    names << QStringLiteral("Meny_10");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        entry->trigger();
+        QApplication::processEvents();
+        auto* button = launcher->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(launcher->isVisible());
+        if (!button->isEnabled()) {
+            EXPECT_EQ(button->toolTip(), texts.Strings(MenuComesLaterText));
+            continue;
+        }
+        const std::set<QWidget*> before = windowsShown(main());
+        user.shown.clear();
+        QStringList modal;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                modal << w->objectName();
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        closer.start(10);
+        button->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        closer.stop();
+        std::vector<QWidget*> opened;
+        for (QWidget* w : windowsShown(main()))
+            if (!before.count(w) && w != launcher)
+                opened.push_back(w);
+        if (user.shown.contains(texts.Strings(8201))) {
+            EXPECT_TRUE(launcher->isVisible()) << "the launcher stays after its not-implemented message";
+        } else {
+            EXPECT_FALSE(launcher->isVisible()) << "the launcher closes after its action";
+        }
+        for (QWidget* w : opened) {
+            EXPECT_FALSE(w->windowTitle().startsWith(QLatin1Char('<'))) << w->objectName().toStdString();
+            w->close();
+        }
+        launcher->close();
+        QApplication::processEvents();
     }
 }

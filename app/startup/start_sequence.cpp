@@ -147,9 +147,10 @@ bool Application::runStartSequence(const QString& startFile)
                 if (!endedDuringSplash) {
                     present_->SelType = 0;
                     present_->runMenu();
-                    // The restore entry is offered after an interrupted run only: after a normal end
-                    // there is nothing to rescue, and the earlier runs stay in the File menu.
-                    present_->TextIn[Present::Restore]->setVisible(interrupted && startBackupExists);
+                    // The restore entry is offered whenever a start-up backup lies in the user's data
+                    // folder: after an interrupted run it resumes that run, after a normal end it brings
+                    // back the project as last calculated, saved or not.
+                    present_->TextIn[Present::Restore]->setVisible(startBackupExists);
                     present_->waitForChoice();
                 }
                 entry = present_->SetMode;

@@ -246,13 +246,24 @@ TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
         kr7::testing::SaveScreenshot(app.mainWindow(), QStringLiteral("main_window"));
         app.removeRunMarker();
     }
-    // The run before ended normally and left its start-up backup: there is nothing to restore.
+    // The run before ended normally and left its start-up backup: the menu offers the project as last
+    // calculated, which comes back as unsaved work of its own.
     ASSERT_TRUE(QFile::exists(QDir(area()).filePath(QStringLiteral("KR7_BackUp.kr7"))));
+    {
+        clickWhenShown(QStringLiteral("TextIn_6"));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_TRUE(*restoreOffered);
+        EXPECT_EQ(app.startData().kind, 0);
+        EXPECT_EQ(app.activeProject().ProjectName, app.settings().Language().Strings(222));
+        EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+        EXPECT_NE(app.activeProject().ChangeStamp, app.activeProject().SavedStamp);
+        app.removeRunMarker();
+    }
     clickWhenShown(QStringLiteral("ShutDown"));
     Application app(program, &prompt, s);
     EXPECT_FALSE(app.start());
     EXPECT_TRUE(app.endRequested());
-    EXPECT_FALSE(*restoreOffered);
 }
 
 TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)

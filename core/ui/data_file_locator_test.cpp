@@ -152,6 +152,33 @@ TEST_F(Locator, FolderWithoutLanguageShowsTheWindowAtOnce)
     EXPECT_FALSE(file);
 }
 
+// Of names alike but for their letter case, the list chooses the one of exactly the wanted name; else
+// the one that begins most like it, the earlier of equals.
+TEST_F(Locator, TheListChoosesTheWantedNameBeforeOneThatDiffersInLetterCase)
+{
+    struct Case { QStringList files; const char* wanted; const char* chosen; };
+    const Case cases[] = {
+        {{QStringLiteral("WINDOW SVENSKA.KRI"), QStringLiteral("Window Svenska.KRI")}, "Window Svenska.KRI", "Window Svenska.KRI"},
+        {{QStringLiteral("Wall.KRI"), QStringLiteral("Window English.KRI"), QStringLiteral("Window Norsk.KRI")}, "Window Svenska.KRI", "Window English.KRI"},
+        {{QStringLiteral("Alpha.KRI"), QStringLiteral("Beta.KRI")}, "Window Svenska.KRI", "Alpha.KRI"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString where = folder(QStringLiteral("case%1").arg(n++));
+        for (const QString& f : c.files) {
+            QFile out(QDir(where).filePath(f));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+        StartSelectFile w(*settings, state, prompt);
+        w.pattern = QStringLiteral("*.KRI");
+        w.FileNameT->setText(QString::fromUtf8(c.wanted));
+        w.DirPath->setText(where);
+        w.fillList();
+        EXPECT_EQ(settings->AnserString3, QString::fromUtf8(c.chosen)) << c.wanted;
+        EXPECT_TRUE(w.Ok->isEnabled());
+    }
+}
+
 TEST_F(Locator, ClosingTheWindowIsNoOk)
 {
     answer = [](StartSelectFile& w) {

@@ -94,10 +94,17 @@ void StartSelectFile::fillList()
         Ok->setEnabled(false);
         return;
     }
+    // The file of exactly the wanted name is the one; else the name that begins most like it (the
+    // earlier one of equals).
+    const QString wanted = FileNameT->text();
     int best = 0;
     int bestShared = -1;
     for (int i = 0; i < names.size(); ++i) {
-        const int shared = sharedPrefix(names[i], FileNameT->text());
+        if (names[i] == wanted) {
+            best = i;
+            break;
+        }
+        const int shared = sharedPrefix(names[i], wanted);
         if (shared > bestShared) {
             best = i;
             bestShared = shared;

@@ -139,7 +139,21 @@ void ResetClassArrays(RunTables& t, std::int16_t USERDAY_I)
         }
         for (int plane = -2; plane <= 2; ++plane)
             t.Lv_InDoorTempFreq(d, plane, c) = 0;
+        // The day course finds where the system takes over only in some of its cases: until it does, a
+        // class floats freely for the whole day part, not for what the previous day type found.
+        t.hvac.Lv_MinFlowHours(1, c) = 10;
+        t.hvac.Lv_MinFlowHours(2, c) = 14;
+        // The day pattern of a class that this day type does not reach shows no periods of another.
+        for (int period = 1; period <= 4; ++period)
+            t.dayCourse.Pv_PatternPeriod(period, c).Nr = 0;
+        for (int part = 1; part <= 2; ++part) {
+            t.Lv_CoilPower(part, c).SecHeat = 0;
+            t.Lv_CoilPower(part, c).BuildingHeat = 0;
+        }
     }
+    // Active night cooling has not started in any class of this run of the day type, a repeated run
+    // included.
+    t.Lv_NightCoolOnFrom = 9999;
 }
 
 void CalcRecoveryByClass(const ProjectModel& project, RunTables& t)

@@ -240,6 +240,14 @@ TEST(ResetClassArraysTest, TheCurrentDayTypeStartsAfreshAndTheOtherKeepsItsValue
     }
     t.Lv_LossFactor(0, 5) = 2;
     t.Lv_AirFlowFlag(5) = 1;
+    t.hvac.Lv_MinFlowHours(1, 5) = 3;
+    t.hvac.Lv_MinFlowHours(2, 5) = 4;
+    for (int period = 1; period <= 5; ++period) {
+        t.dayCourse.Pv_PatternPeriod(period, 5).Nr = 3;
+        t.dayCourse.Pv_PatternPeriod(period, 5).StartHour = 2;
+    }
+    t.Lv_CoilPower(2, 5) = CaseCoilPower{6, 7, 8, 9};
+    t.Lv_NightCoolOnFrom = 4.5f;
     ResetClassArrays(t, 2);
     EXPECT_FLOAT_EQ(t.Lv_BalansTemp(2, 1, 5), 0);
     EXPECT_FLOAT_EQ(t.Lv_InDoorTempCase(2, 1, 5), 20);
@@ -249,6 +257,17 @@ TEST(ResetClassArraysTest, TheCurrentDayTypeStartsAfreshAndTheOtherKeepsItsValue
     // Tables without a day type are reset whatever the day type.
     EXPECT_FLOAT_EQ(t.Lv_LossFactor(0, 5), 0);
     EXPECT_FLOAT_EQ(t.Lv_AirFlowFlag(5), 0);
+    // The free-floating hours, the day pattern, the case's secondary and building heat and the night
+    // cooling latch start afresh as well.
+    EXPECT_FLOAT_EQ(t.hvac.Lv_MinFlowHours(1, 5), 10);
+    EXPECT_FLOAT_EQ(t.hvac.Lv_MinFlowHours(2, 5), 14);
+    EXPECT_EQ(t.dayCourse.Pv_PatternPeriod(4, 5).Nr, 0);
+    EXPECT_EQ(t.dayCourse.Pv_PatternPeriod(5, 5).Nr, 3);  // periods above 4 keep theirs
+    EXPECT_FLOAT_EQ(t.dayCourse.Pv_PatternPeriod(1, 5).StartHour, 2);
+    EXPECT_FLOAT_EQ(t.Lv_CoilPower(2, 5).SecHeat, 0);
+    EXPECT_FLOAT_EQ(t.Lv_CoilPower(2, 5).BuildingHeat, 0);
+    EXPECT_FLOAT_EQ(t.Lv_CoilPower(2, 5).HeatHX, 6);
+    EXPECT_FLOAT_EQ(t.Lv_NightCoolOnFrom, 9999);
     // The weekday keeps what its last calculation left.
     EXPECT_FLOAT_EQ(t.Lv_BalansTemp(1, 1, 5), 3);
     EXPECT_FLOAT_EQ(t.Lv_InDoorTempCase(1, 1, 5), 7);

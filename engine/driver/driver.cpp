@@ -361,8 +361,6 @@ private:
         s_.Pv_StepLoad = 0;
         s_.Pv_StepLoadMax = 0;
         s_.Pl_SecondRun = 0;
-        // Active night cooling of this day type has not started in any class yet.
-        s_.Lv_NightCoolOnFrom = 9999;
         for (;;) {
             checkCancel();
             // A repeated run of the day type reports no progress of its own, so the figure never goes back.

@@ -58,8 +58,8 @@ struct HvacTables {
         }
         return a;
     }();
-    // Written by steps that come with the case heat balance and the warm-period analysis of the unit;
-    // read here. They stay 0 until those steps exist.
+    // Written by the case heat balance (the air after the exchanger, the air entering the coil) and read
+    // by the warm-period analysis of the unit.
     Array<float, 3> Lv_TempAfterHX{{1, 2}, {0, 2}, {-100, 100}};       // supply air after the heat exchanger (U, d, c)
     Array<float, 3> Lv_CoilInTemp{{1, 2}, {1, 2}, {-100, 100}};        // air entering the heating coil (U, d, c)
     float Lv_RoomCoolNeed = 0;        // room cooling need of the current case, W/m²

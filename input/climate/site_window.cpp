@@ -14,6 +14,7 @@
 #include "core/ui/number_fields.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -360,7 +361,14 @@ SelOrt::SelOrt(ClimateWindowContext& context, QWidget* parent) : SiteWindowBase(
     Estonia->setMinimumSize(280, 120);
     Estonia->setMaximumHeight(150);
     Estonia->setVisible(context.estonian);
+    // In the Estonian setting a plain picture takes the place of the map of Sweden.
+    auto* strag = Named(new QFrame(this), QStringLiteral("STrag"));
+    strag->setFrameShape(QFrame::Box);
+    strag->setMinimumSize(280, 470);
+    strag->setVisible(context.estonian);
+    Karta->setVisible(!context.estonian);
     maps->addWidget(Karta, 4);
+    maps->addWidget(strag, 4);
     maps->addWidget(Estonia, 1);
     top->addLayout(maps, 4);
     Karta->pressed = [this](double x, double y) { mapPressed(x, y); };

@@ -191,6 +191,28 @@ TEST_F(SiteWindows, TheOlderSitesAndAMapClick)
     EXPECT_EQ(calculations, 1);
 }
 
+// In the Estonian setting a plain picture stands where the map of Sweden is, and the Estonia map shows
+// from the start; elsewhere the Estonia map shows once a place has been shown.
+TEST_F(SiteWindows, TheEstonianSettingShowsTheEstoniaMapInPlaceOfSweden)
+{
+    for (bool estonian : {false, true}) {
+        ClimateWindowContext c = *ctx;
+        c.estonian = estonian;
+        SelOrt w(c);
+        auto* sweden = w.findChild<QWidget*>(QStringLiteral("Karta"));
+        auto* strag = w.findChild<QWidget*>(QStringLiteral("STrag"));
+        auto* estonia = w.findChild<QWidget*>(QStringLiteral("Estonia"));
+        ASSERT_NE(strag, nullptr);
+        w.show();
+        EXPECT_EQ(strag->isVisible(), estonian);
+        EXPECT_EQ(sweden->isVisible(), !estonian);
+        EXPECT_EQ(estonia->isVisible(), estonian);
+        ASSERT_TRUE(w.FillPlaceList());
+        EXPECT_TRUE(estonia->isVisible()) << estonian;
+        EXPECT_EQ(sweden->isVisible(), !estonian);
+    }
+}
+
 TEST_F(SiteWindows, TheProjectsFileMissingFromTheFolderGivesNoChoiceUntilTheUserMakesOne)
 {
     climate.SiteNr = 12345;

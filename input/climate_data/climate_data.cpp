@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "input/climate/climate_sketch.h"
 #include "input/climate/design_temperature_panel.h"
 #include "input/climate_data/climate_data_panels.h"
 #include "model/climate/climate_class.h"
@@ -50,10 +51,12 @@ ClimateData::ClimateData(ClimateDataContext ctx, QWidget* parent)
     // The design temperatures; framed in the power view, where they are reference data.
     measd_ = Named(new QFrame(this), QStringLiteral("Measd"));
     {
-        auto* v = new QVBoxLayout(measd_);
+        auto* v = new QHBoxLayout(measd_);
         v->setContentsMargins(2, 2, 2, 2);
+        sketch_ = new ClimateSketch(ctx_.texts, measd_);
+        v->addWidget(sketch_);
         designPanel_ = new DesignTemperaturePanel(ctx_.texts, measd_);
-        v->addWidget(designPanel_);
+        v->addWidget(designPanel_, 1);
     }
     layout->addWidget(measd_);
 
@@ -150,8 +153,10 @@ void ClimateData::Mode_Click(int index)
     ShowOnly({{heads_->RefBox, power}, {heads_->MydataBox, current}, {heads_->Relbox2, energy}, {energidata_, energy},
               {gradDag_, current}, {label26_, current}, {measd_, !energy}});
     measd_->setFrameShape(power ? QFrame::Box : QFrame::NoFrame);
-    if (power || current)
+    if (power || current) {
         designPanel_->setYearsVisible(power);
+        sketch_->setMeanShown(current);
+    }
     if (power) {
         setWindowTitle(ctx_.texts.Strings(535));
         SelectOrt_Click(heads_->SelectOrt->currentRow());

@@ -19,6 +19,7 @@ namespace kr7 {
 
 struct DataViewHeads;
 class DegreeHourPanel;
+class ClimateSketch;
 class DesignTemperaturePanel;
 class EnergyReferencePanel;
 
@@ -44,6 +45,7 @@ private:
     NumberFields fields_;
     std::unique_ptr<DataViewHeads> heads_;
     DesignTemperaturePanel* designPanel_;
+    ClimateSketch* sketch_;
     QFrame* measd_;
     QLabel* label26_;
     DegreeHourPanel* gradDag_;

@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/climate/climate_sketch.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_statistics.h"
 #include "model/climate/climate_tables.h"
@@ -125,7 +126,10 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     }
     g->setColumnStretch(0, 1);
     g->setColumnStretch(3, 1);
-    layout->addWidget(stats);
+    auto* statsRow = new QHBoxLayout;
+    statsRow->addWidget(new ClimateSketch(t, this));
+    statsRow->addWidget(stats, 1);
+    layout->addLayout(statsRow);
 
     // Degree hours.
     auto* deg = new QGroupBox(this);

@@ -1,3 +1,4 @@
+#include "input/climate/climate_sketch.h"
 #include "input/climate_data/climate_data.h"
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
@@ -458,7 +459,11 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
         auto* meanLabel = find<QLabel>(window, QStringLiteral("TemperaturTimma_3"));
         auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
         auto* years = find<QLabel>(window, QStringLiteral("Dates"));
+        auto* sketch = find<ClimateSketch>(window, QStringLiteral("ClimateSketch"));
+        // With power reference data the WMO number says what it is.
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("WMO"))->toolTip(), rig.swedish.texts().Strings(514));
         EXPECT_TRUE(mydataBox->isVisible());
+        EXPECT_TRUE(sketch->isVisible() && sketch->meanShown());
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("OrtNamn"))->text(), "Stockholm");
         EXPECT_EQ(meanLabel->text(), mean);
         for (int k : {0, 5}) {
@@ -466,6 +471,7 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
             EXPECT_TRUE(refBox->isVisible() && !relbox2->isVisible() && !mydataBox->isVisible()) << k;
             EXPECT_EQ(cold->text(), "-19.6") << k;  // the 99.6 % temperature of the chosen station
             EXPECT_FALSE(meanLabel->isVisible()) << k;
+            EXPECT_FALSE(sketch->meanShown()) << k;  // the sketch's mean goes with the mean row
             EXPECT_TRUE(years->isVisible()) << k;
         }
         for (int k : {1, 4}) {
@@ -473,6 +479,7 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
             EXPECT_TRUE(!refBox->isVisible() && !relbox2->isVisible() && mydataBox->isVisible()) << k;
             EXPECT_EQ(meanLabel->text(), mean) << k;
             EXPECT_TRUE(meanLabel->isVisible()) << k;
+            EXPECT_TRUE(sketch->meanShown()) << k;
             EXPECT_FALSE(years->isVisible()) << k;
         }
         for (int k : {2, 3}) {

@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/climate/climate_sketch.h"
 #include "input/climate/design_temperature_panel.h"
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/curve_picture.h"
@@ -70,8 +71,12 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             box->setParent(dataView_);
             v->addWidget(box);
         }
+        auto* panelRow = new QHBoxLayout;
+        sketch_ = new ClimateSketch(t, dataView_);
+        panelRow->addWidget(sketch_);
         designPanel_ = new DesignTemperaturePanel(t, dataView_);
-        v->addWidget(designPanel_);
+        panelRow->addWidget(designPanel_, 1);
+        v->addLayout(panelRow);
         v->addStretch(1);
     }
     outer->addWidget(dataView_, 1);
@@ -357,8 +362,10 @@ void ClimateData2::Mode_Click(int index)
         return;
     heads_->showView(index);
     const bool power = index == 0 || index == 5;
-    if (power || index == 1 || index == 4)
+    if (power || index == 1 || index == 4) {
         designPanel_->setYearsVisible(power);
+        sketch_->setMeanShown(!power);
+    }
     if (power)
         SelectOrt_Click(heads_->SelectOrt->currentRow());
     else

@@ -32,6 +32,7 @@ namespace kr7 {
 class CurvePicture;
 struct DataViewHeads;
 class DegreeHourPanel;
+class ClimateSketch;
 class DesignTemperaturePanel;
 class EnergyReferencePanel;
 
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<DataViewHeads> heads_;
     QWidget* dataView_;
     DesignTemperaturePanel* designPanel_;
+    ClimateSketch* sketch_;
     EnergyReferencePanel* info_;
     DegreeHourPanel* degreeHeat_;
     DegreeHourPanel* degreeCool_;

@@ -84,7 +84,7 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
         g->addWidget(label(modescreen_[0], QStringLiteral("Label_One"), 3087), 0, 0);
         oneLevelTemp_ = Named(new QLineEdit(QStringLiteral("10"), modescreen_[0]), QStringLiteral("OneLevelTemp"));
         g->addWidget(oneLevelTemp_, 0, 1);
-        g->addWidget(label(modescreen_[0], QStringLiteral("Label_OneUnit"), 3089), 0, 2);
+        g->addWidget(label(modescreen_[0], QStringLiteral("Label_OneUnit"), 1067), 0, 2);
         auto* note = label(modescreen_[0], QStringLiteral("Label_OneNote"), 3088);
         note->setWordWrap(true);
         g->addWidget(note, 1, 0, 1, 3);
@@ -102,6 +102,18 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
         g->addWidget(nivanr_, 1, 0, 1, 2);
         dontshowSelect2_ = label(modescreen_[1], QStringLiteral("DontshowSelect2"), 3093);
         g->addWidget(dontshowSelect2_, 2, 0, 1, 2);
+        // The level and its hours: the levels have no operation of their own yet.
+        auto* text2 = Named(new QLineEdit(modescreen_[1]), QStringLiteral("Text2"));
+        auto* text4 = Named(new QLineEdit(QStringLiteral("1"), modescreen_[1]), QStringLiteral("Text4"));
+        text2->setEnabled(false);
+        text4->setEnabled(false);
+        g->addWidget(text2, 3, 0);
+        g->addWidget(label(modescreen_[1], QStringLiteral("Label_LevelUnit"), 3089), 3, 1);
+        g->addWidget(text4, 4, 0);
+        g->addWidget(label(modescreen_[1], QStringLiteral("Label_LevelHours"), 1056), 4, 1);
+        auto* levelNote = label(modescreen_[1], QStringLiteral("Label_LevelNote"), 3088);
+        levelNote->setWordWrap(true);
+        g->addWidget(levelNote, 5, 0, 1, 2);
         onChange(text3_, [this] { levelList(); });
     }
     {
@@ -110,9 +122,12 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
         oneLevelColdTemp_ = Named(new QLineEdit(QStringLiteral("12"), modescreen_[2]), QStringLiteral("OneLevelColdTemp"));
         g->addWidget(oneLevelColdTemp_, 0, 1);
         g->addWidget(label(modescreen_[2], QStringLiteral("Label_ColdUnit"), 3089), 0, 2);
+        auto* coldNote = label(modescreen_[2], QStringLiteral("Label_ColdNote"), 3088);
+        coldNote->setWordWrap(true);
+        g->addWidget(coldNote, 1, 0, 1, 3);
         auto* doCold = Named(new QPushButton(modescreen_[2]), QStringLiteral("DoOneLevelCold"), 3090);
         connect(doCold, &QPushButton::clicked, this, &UserClimate::DoOneLevelCold_Click);
-        g->addWidget(doCold, 1, 1, 1, 2);
+        g->addWidget(doCold, 2, 1, 1, 2);
         fields_.addHeld(oneLevelColdTemp_, 3087, -50, 50);
     }
     {
@@ -123,6 +138,10 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
         text6->setEnabled(false);
         g->addWidget(text6, 0, 1);
         g->addWidget(label(modescreen_[3], QStringLiteral("Label_WarmUnit"), 3089), 0, 2);
+        g->addWidget(label(modescreen_[3], QStringLiteral("Label_WarmTemp"), 185), 1, 0);
+        auto* warmNote = label(modescreen_[3], QStringLiteral("Label_WarmNote"), 3088);
+        warmNote->setWordWrap(true);
+        g->addWidget(warmNote, 2, 0, 1, 3);
     }
     for (int m = 0; m < 4; ++m)
         onChange(mode_[std::size_t(m)], [this, m](bool on) {

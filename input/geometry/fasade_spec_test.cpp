@@ -1,6 +1,7 @@
 #include "input/geometry/fasade_spec.h"
 
 #include "input/geometry/geometry_dialogs.h"
+#include "input/construction/construct_spec.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -8,6 +9,8 @@
 #include "project/geometry/kr7_arch_file.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,13 +106,196 @@ TEST_F(FasadeSpecTest, PartsAreAddedWithTheirMeasureAndDeleted)
     EXPECT_TRUE(w->SelParOk_Click());
     EXPECT_EQ(w->working().mvarConstructNrT, parts + 1);
     EXPECT_EQ(arch.FasadeData(wall).ConstructNr, parts);  // nothing stored yet
+    // The shares of the wall and its windows already make up the whole surface: asked, stored anyway.
+    prompt.answer(Answer::No);
     EXPECT_TRUE(w->StorIt_Click());
+    EXPECT_EQ(prompt.messages().back(), lang.texts().Strings(4057));
     EXPECT_EQ(arch.FasadeData(wall).ConstructNr, parts + 1);
     EXPECT_FLOAT_EQ(arch.FasadeData(wall).ConstructPart(parts + 1), 0.3f);
     EXPECT_EQ(arch.FasadeData(wall).ConstructMeasureType(parts + 1), 1);
     find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"))->setCurrentRow(parts);
+    prompt.answer(Answer::No);
+    find<QPushButton>(*w, QStringLiteral("DelConstructpart"))->click();
+    EXPECT_EQ(w->working().mvarConstructNrT, parts + 1);
+    prompt.answer(Answer::Yes);
     find<QPushButton>(*w, QStringLiteral("DelConstructpart"))->click();
     EXPECT_EQ(w->working().mvarConstructNrT, parts);
+}
+
+TEST_F(FasadeSpecTest, TheMenuTypeDecidesWhichTemperatureTheSurfaceFaces)
+{
+    auto w = open();
+    QWidget* temperature = find<QWidget>(*w, QStringLiteral("TemperaturFrame"));
+    // A wall faces the outdoor air damped by itself: no temperature to choose.
+    EXPECT_TRUE(temperature->isHidden());
+    EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("TempType_0"))->isChecked());
+    EXPECT_TRUE(find<QWidget>(*w, QStringLiteral("FormFactorFrame"))->isHidden());
+    // A slab on the ground lies on its fixed temperature, which is the only one.
+    find<QRadioButton>(*w, QStringLiteral("MenuType_2"))->click();
+    EXPECT_FALSE(temperature->isHidden());
+    EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("TempType_2"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(*w, QStringLiteral("TempType_3"))->isEnabled());
+    // An advanced surface may face any of them.
+    find<QRadioButton>(*w, QStringLiteral("MenuType_3"))->click();
+    EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("TempType_3"))->isEnabled());
+    EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("TempType_2"))->isChecked());
+    // A roof has a form factor.
+    find<QRadioButton>(*w, QStringLiteral("MenuType_0"))->click();
+    EXPECT_FALSE(find<QWidget>(*w, QStringLiteral("FormFactorFrame"))->isHidden());
+    EXPECT_TRUE(temperature->isHidden());
+}
+
+TEST_F(FasadeSpecTest, StoringAsksAboutPartsThatCannotAddUp)
+{
+    auto w = open();
+    QLineEdit* count = find<QLineEdit>(*w, QStringLiteral("ConstructNr"));
+    // The part count is kept between 1 and 255; the new parts take the rest of the area.
+    count->setText(QStringLiteral("0"));
+    w->ConstructNr_Change();
+    EXPECT_EQ(w->working().mvarConstructNrT, 1);
+    count->setText(QStringLiteral("300"));
+    w->ConstructNr_Change();
+    EXPECT_EQ(w->working().mvarConstructNrT, 255);
+    count->setText(QStringLiteral("3"));
+    w->ConstructNr_Change();
+    ASSERT_EQ(w->working().mvarConstructNrT, 3);
+    for (int k = 0; k < 3; ++k) {
+        find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"))->setCurrentRow(k);
+        find<QRadioButton>(*w, QStringLiteral("ConstructMeasureType_0"))->click();
+    }
+    const int before = arch.FasadeData(wall).ConstructNr;
+    // Three parts that all take the rest of the area: the user goes back (Yes) or stores anyway (No).
+    prompt.answer(Answer::Yes);
+    EXPECT_FALSE(w->StorIt_Click());
+    EXPECT_EQ(prompt.messages().back(), lang.texts().Strings(4054));
+    EXPECT_EQ(arch.FasadeData(wall).ConstructNr, before);
+    prompt.answer(Answer::No);
+    EXPECT_TRUE(w->StorIt_Click());
+    EXPECT_EQ(arch.FasadeData(wall).ConstructNr, 3);
+
+    // Shares of 0.6 and 0.5 come to more than the whole surface; the count of items is not a share.
+    QListWidget* parts = find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"));
+    QLineEdit* value = find<QLineEdit>(*w, QStringLiteral("ConstructPart"));
+    const double values[3] = {0.6, 0.5, 7};
+    for (int k = 0; k < 3; ++k) {
+        parts->setCurrentRow(k);
+        find<QRadioButton>(*w, QStringLiteral("ConstructMeasureType_%1").arg(k < 2 ? 1 : 3))->click();
+        EXPECT_FALSE(value->isHidden());
+        value->setText(QLocale().toString(values[k]));
+        emit value->textEdited(value->text());
+    }
+    EXPECT_FLOAT_EQ(w->working().mvarConstructPartT(2), 0.5f);
+    EXPECT_EQ(find<QLabel>(*w, QStringLiteral("SumPart"))->text(), QLocale().toString(8.1));
+    EXPECT_TRUE(parts->item(1)->text().endsWith(lang.texts().Strings(4045) + QLocale().toString(0.5) + QLatin1Char(')')));
+    EXPECT_TRUE(parts->item(2)->text().endsWith(QStringLiteral("'(7") + lang.texts().Strings(4047)));
+    prompt.answer(Answer::Yes);
+    EXPECT_FALSE(w->StorIt_Click());
+    EXPECT_EQ(prompt.messages().back(), lang.texts().Strings(4057));
+    // The rest of the area needs no value.
+    find<QRadioButton>(*w, QStringLiteral("ConstructMeasureType_0"))->click();
+    EXPECT_TRUE(value->isHidden());
+}
+
+TEST_F(FasadeSpecTest, ChangesToTheShownDescriptionAreKeptOnlyWhenTheUserSaysSo)
+{
+    auto w = open();
+    w->AddFasade_Click();  // a second wall description, now shown
+    const int second = w->IndexToEdit();
+    ASSERT_NE(second, wall);
+    QComboBox* list = find<QComboBox>(*w, QStringLiteral("DataLista"));
+    const int firstPosition = list->findText(arch.FasadeData(wall).Name);
+    const int secondPosition = list->currentIndex();
+    QLineEdit* name = find<QLineEdit>(*w, QStringLiteral("Namn"));
+    name->setText(QStringLiteral("Ändrad"));
+    prompt.answer(Answer::No);
+    w->DataLista_Click(firstPosition);
+    EXPECT_EQ(prompt.messages().back(), lang.texts().Strings(4042));
+    EXPECT_NE(arch.FasadeData(second).Name, QStringLiteral("Ändrad"));
+    EXPECT_EQ(w->IndexToEdit(), wall);
+    name->setText(QStringLiteral("Ändrad"));
+    prompt.answer(Answer::Yes);
+    w->DataLista_Click(secondPosition);
+    EXPECT_EQ(arch.FasadeData(wall).Name, QStringLiteral("Ändrad"));
+    EXPECT_EQ(w->IndexToEdit(), second);
+    // Nothing changed: nothing asked.
+    const auto asked = prompt.messages().size();
+    w->DataLista_Click(firstPosition);
+    EXPECT_EQ(prompt.messages().size(), asked);
+}
+
+TEST_F(FasadeSpecTest, ADescriptionInUseStaysAndAnotherGoesWithTheReferencesFollowing)
+{
+    auto w = open();
+    w->AddFasade_Click();
+    const int added = w->IndexToEdit();
+    const int last = arch.FasadeDataNr();
+    ASSERT_EQ(added, last);
+    // A body on the description shown first and a body on the one after it.
+    std::vector<int> deleted;
+    w->setReferences([this](int nr) { return nr == wall ? 2 : 0; }, [&](int nr) { deleted.push_back(nr); });
+    QComboBox* list = find<QComboBox>(*w, QStringLiteral("DataLista"));
+    w->DataLista_Click(list->findText(arch.FasadeData(wall).Name));
+    find<QPushButton>(*w, QStringLiteral("DelFasade"))->click();
+    EXPECT_EQ(prompt.messages().back(), lang.texts().Strings(4559).arg(arch.FasadeData(wall).Name).arg(2));
+    EXPECT_EQ(arch.FasadeDataNr(), last);
+    w->DataLista_Click(list->findText(arch.FasadeData(added).Name));
+    prompt.answer(Answer::No);
+    find<QPushButton>(*w, QStringLiteral("DelFasade"))->click();
+    EXPECT_EQ(arch.FasadeDataNr(), last);
+    prompt.answer(Answer::Yes);
+    find<QPushButton>(*w, QStringLiteral("DelFasade"))->click();
+    EXPECT_EQ(arch.FasadeDataNr(), last - 1);
+    EXPECT_EQ(deleted, std::vector<int>{added});
+    EXPECT_GT(w->IndexToEdit(), 0);  // the last one left is shown
+
+    // References follow the descriptions that moved down; the roof and base name theirs directly.
+    EXPECT_EQ(geometry::ReferenceAfterDeletion(0, 3, 2), 2);
+    EXPECT_EQ(geometry::ReferenceAfterDeletion(0, 2, 2), 2);
+    EXPECT_EQ(geometry::ReferenceAfterDeletion(1, 7, 2), 6);  // description 3 becomes 2
+    EXPECT_EQ(geometry::ReferenceAfterDeletion(1, 6, 2), 6);  // description 2 itself stays
+    EXPECT_EQ(geometry::ReferenceAfterDeletion(3, 1, 2), 1);  // "as side 1" is no description
+}
+
+TEST_F(FasadeSpecTest, WithoutADescriptionOfTheTypeTheWindowSaysSoAndCloses)
+{
+    FasadeSpec w(arch.lists(), 3, 0, prompt, lang.texts());
+    w.show();
+    EXPECT_FALSE(find<QWidget>(w, QStringLiteral("NoData"))->isHidden());
+    EXPECT_TRUE(find<QWidget>(w, QStringLiteral("StorIt"))->isHidden());
+    EXPECT_EQ(find<QPushButton>(w, QStringLiteral("AddFasade"))->text(),
+              lang.texts().Strings(4012) + QLatin1Char(' ') + lang.texts().Strings(4040));
+    find<QPushButton>(w, QStringLiteral("ex"))->click();
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FasadeSpecTest, TheConstructionOfAPartIsEditedInTheConstructionWindow)
+{
+    auto w = open();
+    int opened = 0;
+    int shown = 0;
+    w->setExecDialog([&](QDialog& d) {
+        ++opened;
+        if (auto* spec = dynamic_cast<ConstructSpec*>(&d))
+            shown = spec->IndexToEdit;
+        return int(QDialog::Rejected);
+    });
+    QComboBox* constructions = find<QComboBox>(*w, QStringLiteral("ValLista"));
+    constructions->setCurrentIndex(1);
+    find<QPushButton>(*w, QStringLiteral("Change"))->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shown, 2);
+    // A new construction is made for a new part and opened at once.
+    const int before = arch.ConstructNr();
+    find<QPushButton>(*w, QStringLiteral("AddConstructpart"))->click();
+    QPushButton* create = find<QPushButton>(*w, QStringLiteral("NewConsruct"));
+    EXPECT_FALSE(create->isHidden());
+    create->click();
+    EXPECT_EQ(arch.ConstructNr(), before + 1);
+    EXPECT_EQ(shown, before + 1);
+    EXPECT_EQ(constructions->count(), before + 1);
+    EXPECT_EQ(constructions->currentIndex(), before);
+    EXPECT_TRUE(create->isHidden());
 }
 
 TEST_F(FasadeSpecTest, TheBodyDialogChoosesASurfaceDescription)

@@ -139,6 +139,9 @@ const QColor Yellow(255, 255, 0);
 // The description number slot i leads to, following "as facade n" references; 0 for none.
 int DescriptionOf(const geometry::CubeData& d, int i)
 {
+    // The roof and the part below name their description directly.
+    if (i == 0 || i == 5)
+        return d.FasadDataRef[i] >= 1 ? d.FasadDataRef[i] : 0;
     int r = d.FasadDataRef[i];
     for (int step = 0; step < 4 && r >= 1 && r <= 4; ++step)
         r = d.FasadDataRef[r];
@@ -153,7 +156,7 @@ QString general(float v) { return QLocale().toString(double(v), 'g', 7); }
 BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, envelope::KR7ArchLists* lists,
                      std::function<int(QDialog&)> execDialog, QWidget* parent)
     : BuildPart(BuildPartContext{[&body] { return std::vector<geometry::CubeClass*>{&body}; }, lists, {}, {}, {}, {},
-                                 std::move(execDialog)},
+                                 std::move(execDialog), {}, {}},
                 1, prompt, texts, parent)
 {
 }
@@ -475,8 +478,7 @@ void BuildPart::SetData()
     for (int i = 0; i <= 5; ++i) {
         QComboBox* list = selFasade_[std::size_t(i)];
         const QSignalBlocker block(list);
-        // The roof and the part below list descriptions only: they show the description their
-        // reference leads to (a reference 1..4 there means "as facade n", like on the facades).
+        // The roof and the part below list descriptions only and show the one they name.
         const int entry = i == 0 || i == 5 ? DescriptionOf(work_, i) - 1 : work_.FasadDataRef[i] - 1;
         if (entry < list->count())
             list->setCurrentIndex(std::max(entry, -1));
@@ -532,8 +534,8 @@ void BuildPart::SelFasade_Click(int index)
     if (list->currentIndex() < 0)
         return;
     // Facades: entries 0..3 are facades 1..4, then the descriptions (reference = description + 4);
-    // the roof and the part below list the descriptions alone.
-    const int first = index == 0 || index == 5 ? 5 : 1;
+    // the roof and the part below list the descriptions alone and refer to them by their number.
+    const int first = 1;
     work_.FasadDataRef[index] = static_cast<std::int16_t>(list->currentIndex() + first);
     mark(list);
     if (index >= 1 && index <= 4)
@@ -555,6 +557,22 @@ void BuildPart::Change_Click(int index)
     else
         indexToEdit = selected < 4 ? 0 : selected - 3;
     FasadeSpec spec(*ctx_.lists, types, indexToEdit, prompt_, texts_, this);
+    spec.setStampChange(ctx_.stampChange);
+    spec.setExecDialog(ctx_.execDialog);
+    // The body shown refers through its working copy; the others through the drawing.
+    spec.setReferences(
+        [this](int nr) {
+            for (int i = 0; i <= 5; ++i)
+                if (geometry::NamedDescription(i, work_.FasadDataRef[i]) == nr)
+                    return ValdFigur;
+            return ctx_.descriptionUsedBy ? ctx_.descriptionUsedBy(nr) : 0;
+        },
+        [this](int nr) {
+            for (int i = 0; i <= 5; ++i)
+                work_.FasadDataRef[i] = geometry::ReferenceAfterDeletion(i, work_.FasadDataRef[i], nr);
+            if (ctx_.descriptionDeleted)
+                ctx_.descriptionDeleted(nr);
+        });
     spec.setStored([this, index, &spec] {
         SetLists();
         SetData();

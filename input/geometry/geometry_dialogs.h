@@ -50,6 +50,10 @@ struct BuildPartContext {
     std::function<void()> saved;
     // Runs a modal dialog (tests answer it); QDialog::exec when empty.
     std::function<int(QDialog&)> execDialog;
+    // The number of a body (other than the one shown) that refers to surface description nr, 0 none;
+    // and the deletion of description nr, after which the bodies' later references move down one.
+    std::function<int(int nr)> descriptionUsedBy;
+    std::function<void(int nr)> descriptionDeleted;
 };
 
 class BuildPart : public QDialog {

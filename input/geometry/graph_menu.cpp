@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -53,6 +54,8 @@ enum Text {
     TextCopy = 4102,
     TextSettings = 7031,
     TextGraphicInput = 7102,
+    TextTransferring = 4204,
+    TextGeometryFailed = 4558,
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
@@ -212,13 +215,33 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     auto* panel = new QVBoxLayout(partProperty_);
     const int propTexts[4] = {TextProperties, TextConstructionDetails, TextCopy, TextDelete};
     for (int i = 0; i < 4; ++i) {
+        // The commands that change the body are set apart from those that open a window.
+        if (i == 2 || i == 3) {
+            auto* line = new QFrame(partProperty_);
+            line->setFrameShape(QFrame::HLine);
+            panel->addWidget(line);
+        }
         auto* b = Named(new QPushButton(partProperty_), QStringLiteral("PropL_%1").arg(i), propTexts[i]);
         b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 8px;"));
+        // The entry under the pointer stands out in white on blue.
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 8px; color: black; "
+                                        "background: transparent; border: none; }"
+                                        "QPushButton:hover { color: white; background: #0000FF; }"));
         panel->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { PropL_Click(i); });
     }
     partProperty_->hide();
+
+    showCalcs_ = Named(new QFrame(lot_), QStringLiteral("ShowCalcs"));
+    showCalcs_->setFrameShape(QFrame::Box);
+    showCalcs_->setAutoFillBackground(true);
+    auto* progress = new QVBoxLayout(showCalcs_);
+    progress->addWidget(Named(new QLabel(showCalcs_), QStringLiteral("Label3"), TextTransferring));
+    timeS_ = Named(new QProgressBar(showCalcs_), QStringLiteral("TimeS"));
+    timeS_->setRange(0, 100);
+    timeS_->setTextVisible(false);
+    progress->addWidget(timeS_);
+    showCalcs_->hide();
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
@@ -350,6 +373,8 @@ geometry::Bodies GraphMenu::bodies() const
 
 void GraphMenu::rebuild()
 {
+    // The bodies may have changed: the outline of the last calculation no longer holds.
+    outline_.clear();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).MyNr = static_cast<std::int16_t>(i);
     model_.Set_all_point_and_lines(bodies());
@@ -396,6 +421,17 @@ void GraphMenu::clearSelection()
     partSelection_->hide();
 }
 
+void GraphMenu::changeEvent(QEvent* e)
+{
+    // Coming back to the editor starts without a selection: a body chosen before the focus went
+    // elsewhere (to its properties, to another window) is not edited by the next press by mistake.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        clearSelection();
+        DrawLot();
+    }
+    QWidget::changeEvent(e);
+}
+
 void GraphMenu::closeEvent(QCloseEvent* e)
 {
     // The title bar's close ends as Cancel does.
@@ -432,6 +468,7 @@ void GraphMenu::Turnx_Click(int index)
     if (index == 1)
         degrees = -degrees;
     model_.TurnBuilding(bodies(), degrees);
+    outline_.clear();
     lot_->update();
 }
 
@@ -456,13 +493,53 @@ void GraphMenu::Calculate_Click()
 {
     geometry::KR7ArchFile& arch = this->arch();
     clearSelection();
-    if (!model_.Calc(bodies(), arch.lists(), *ctx_.prompt))
+    bool computed = false;
+    {
+        // The progress on the plot while the drawing is worked out: the bar is painted at once after each
+        // step; no other event runs before the calculation is through.
+        showCalcs_->adjustSize();
+        showCalcs_->setMinimumWidth(std::min(lot_->width(), std::max(showCalcs_->width(), 320)));
+        showCalcs_->adjustSize();
+        showCalcs_->move(std::max(0, (lot_->width() - showCalcs_->width()) / 2),
+                         std::max(0, (lot_->height() - showCalcs_->height()) / 2));
+        timeS_->setValue(0);
+        showCalcs_->show();
+        showCalcs_->raise();
+        model_.progress = [this](double share) {
+            timeS_->setValue(static_cast<int>(std::lround(share * 100)));
+            showCalcs_->repaint();
+        };
+        struct Done {
+            GraphMenu& m;
+            ~Done()
+            {
+                m.model_.progress = {};
+                m.showCalcs_->hide();
+            }
+        } done{*this};
+        try {
+            computed = model_.Calc(bodies(), arch.lists(), *ctx_.prompt);
+            if (computed)
+                model_.PrepareHandOver(bodies());
+        } catch (const std::exception&) {
+            // A drawing the calculation cannot work out hands nothing over; the drawing stays in the
+            // editor, so that the user can mend it.
+            computed = false;
+            ctx_.prompt->message(text(TextGeometryFailed), Buttons::Ok, Icon::Exclamation);
+            rebuild();
+            return;
+        }
+    }
+    if (!computed)
         return;
-    model_.PrepareHandOver(bodies());
+    const std::vector<std::array<float, 4>> outline =
+        model_.HeigthNr() >= 1 ? model_.OutlineSegments(1) : std::vector<std::array<float, 4>>{};
     Accknow dialog(model_.Results(), model_.Rev(), *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
     dialog.SetData(drawingOfLevels());
     const int answer = exec(dialog);
     rebuild();
+    outline_ = outline;
+    lot_->update();
     if (answer != QDialog::Accepted)
         return;
     // Accepted: the drawn bodies become the project's, the values go into the building.
@@ -548,6 +625,36 @@ void GraphMenu::PropL_Click(int index)
                 // A save redraws the drawing at once; the window stays above it.
                 part.saved = [this] { rebuild(); };
                 part.execDialog = ctx_.execDialog;
+                // The surface descriptions are the section's own: the drawn bodies and the section's
+                // bodies both refer to them.
+                part.descriptionUsedBy = [this](int nr) {
+                    auto uses = [nr](const geometry::CubeClass& b) {
+                        for (int i = 0; i <= 5; ++i)
+                            if (geometry::NamedDescription(i, b.FasadDataRef(i)) == nr)
+                                return true;
+                        return false;
+                    };
+                    const int shown = buildPart_ ? buildPart_->ValdFigur : 0;
+                    for (int i = 1; i <= CubeNr(); ++i)
+                        if (i != shown && uses(Cube(i)))
+                            return i;
+                    geometry::KR7ArchFile& a = arch();
+                    for (int i = 1; i <= a.CubeNr; ++i)
+                        if (uses(a.Cube(i)))
+                            return i;
+                    return 0;
+                };
+                part.descriptionDeleted = [this](int nr) {
+                    auto follow = [nr](geometry::CubeClass& b) {
+                        for (int i = 0; i <= 5; ++i)
+                            b.FasadDataRef(i) = geometry::ReferenceAfterDeletion(i, b.FasadDataRef(i), nr);
+                    };
+                    for (int i = 1; i <= CubeNr(); ++i)
+                        follow(Cube(i));
+                    geometry::KR7ArchFile& a = arch();
+                    for (int i = 1; i <= a.CubeNr; ++i)
+                        follow(a.Cube(i));
+                };
                 buildPart_ = std::make_unique<BuildPart>(std::move(part), nr, *ctx_.prompt, *ctx_.texts, this);
                 buildPart_->setWindowFlag(Qt::Window);
             } else if (buildPart_->isVisible()) {
@@ -674,6 +781,15 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
     }
     if (buttons != Qt::NoButton)
         return;
+    if (partProperty_->isVisible()) {
+        // The panel goes once the pointer has moved well away from it (20 m on the plot).
+        const QPointF topLeft = lot_->toPlot(QPointF(partProperty_->geometry().topLeft()));
+        const QPointF bottomRight = lot_->toPlot(QPointF(partProperty_->geometry().bottomRight()));
+        constexpr double away = 20;
+        if (x < topLeft.x() - away || x > bottomRight.x() + away || y > topLeft.y() + away
+            || y < bottomRight.y() - away)
+            partProperty_->hide();
+    }
     int code = 0;
     if (ValdFigur_ > 0)
         code = Cube(ValdFigur_).InFigControl(1, x, y);
@@ -785,6 +901,12 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
             p.setBrush(Qt::NoBrush);
         }
         p.setOpacity(1.0);
+    }
+    if (!outline_.empty()) {
+        // The outline the last calculation found, in wide lines over the bodies.
+        p.setPen(QPen(Qt::black, 5));
+        for (const auto& s : outline_)
+            p.drawLine(px(s[0], s[1]), px(s[2], s[3]));
     }
     if (preview_ && ValdFigur_ > 0) {
         p.setPen(QPen(Qt::black, 2, Qt::DashLine));

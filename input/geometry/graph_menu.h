@@ -17,6 +17,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 
@@ -108,6 +110,8 @@ public:
     geometry::CubeClass& Cube(int i) { return *bodies_.at(static_cast<std::size_t>(i - 1)); }
     geometry::GeometryModel& model() { return model_; }
     int ValdFigur() const { return ValdFigur_; }
+    // The outline of the lowest height interval drawn on the plot since the last calculation.
+    const std::vector<std::array<float, 4>>& shownOutline() const { return outline_; }
     // The property window of a body, once opened.
     BuildPart* buildPart() { return buildPart_.get(); }
     int GraphicMode() const { return GraphicMode_; }
@@ -150,6 +154,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     geometry::Bodies bodies() const;
@@ -187,6 +192,11 @@ private:
     QLineEdit* degrq_ = nullptr;
     QComboBox* partSelection_ = nullptr;
     QFrame* partProperty_ = nullptr;
+    // The progress of the geometry calculation, shown on the plot while it runs.
+    QFrame* showCalcs_ = nullptr;
+    QProgressBar* timeS_ = nullptr;
+    // The outline of the lowest height interval of the last calculation, drawn until the bodies change.
+    std::vector<std::array<float, 4>> outline_;
     QCheckBox* side_ = nullptr;
     QScrollBar* picScroll_ = nullptr;
     QWidget* scrollPic_ = nullptr;

@@ -10,6 +10,8 @@
 #include "project/geometry/kr7_arch_file.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QDialog>
@@ -21,6 +23,8 @@
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -157,6 +161,70 @@ TEST_F(GraphMenuTest, CancelAndRefusedValuesLeaveTheProjectAsItWas)
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    // The progress panel is shown while the drawing is worked out, and the bar runs up to the end.
+    QWidget* panel = find<QWidget>(*window, "ShowCalcs");
+    EXPECT_FALSE(panel->isVisible());
+    bool shownWhileWorking = false;
+    int barAtTheDialog = -1;
+    answerDialog = [&](QDialog&) {
+        shownWhileWorking = panel->isVisible();
+        barAtTheDialog = find<QProgressBar>(*window, "TimeS")->value();
+        return int(QDialog::Rejected);
+    };
+    click("Calculate");
+    EXPECT_FALSE(shownWhileWorking);  // gone before the values are shown
+    EXPECT_EQ(barAtTheDialog, 100);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(find<QLabel>(*window, "Label3")->text(), lang.texts().Strings(4204));
+    // Cancelled: the editor stays with the outline of the 10 x 10 m body drawn over it.
+    ASSERT_EQ(window->shownOutline().size(), 4u);
+    double length = 0;
+    for (const auto& s : window->shownOutline())
+        length += std::hypot(s[2] - s[0], s[3] - s[1]);
+    EXPECT_NEAR(length, 40, 1e-3);
+    // Changing the bodies takes it away.
+    click("NewSquar");
+    EXPECT_TRUE(window->shownOutline().empty());
+}
+
+TEST_F(GraphMenuTest, ADrawingThatCannotBeWorkedOutSaysSoAndHandsNothingOver)
+{
+    click("NewSquar");
+    // A base description beyond the list of descriptions cannot be reached.
+    window->Cube(1).FasadDataRef(5) = 2000;
+    acceptValues();
+    click("Calculate");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), lang.texts().Strings(4558));
+    EXPECT_FLOAT_EQ(building.Kr_Floor(0), 55);
+    EXPECT_EQ(calculated, 0);
+    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->CubeNr(), 1);
+    EXPECT_FALSE(find<QWidget>(*window, "ShowCalcs")->isVisible());
+}
+
+TEST_F(GraphMenuTest, ComingBackToTheEditorClearsTheSelection)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    ASSERT_TRUE(find<QWidget>(*window, "PartProperty")->isVisible());
+    // The focus went elsewhere and comes back.
+    window->activateWindow();
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(window->isActiveWindow());
+    QApplication::sendEvent(window.get(), &activation);
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_FALSE(find<QWidget>(*window, "PartProperty")->isVisible());
+}
+
 TEST_F(GraphMenuTest, OpeningAgainKeepsTheDrawingInHand)
 {
     click("NewSquar");
@@ -241,6 +309,21 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     click("PropL_3");
     EXPECT_EQ(window->CubeNr(), 0);
     EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(GraphMenuTest, ThePanelGoesWhenThePointerMovesMoreThanTwentyMetresAwayFromIt)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    QWidget* panel = find<QWidget>(*window, "PartProperty");
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    ASSERT_TRUE(panel->isVisible());
+    const double edge = window->lot().toPlot(QPointF(panel->geometry().bottomRight())).x();
+    const double y = window->lot().toPlot(QPointF(panel->geometry().center())).y();
+    window->Lot_MouseMove(Qt::NoButton, static_cast<float>(edge + 19), static_cast<float>(y));
+    EXPECT_TRUE(panel->isVisible());
+    window->Lot_MouseMove(Qt::NoButton, static_cast<float>(edge + 21), static_cast<float>(y));
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecification)

@@ -22,7 +22,8 @@ namespace kr7::geometry {
 
 CubeClass::CubeClass()
 {
-    // Roof and side 3 as side 1 (facade description 3), side 4 and the base as side 2 (description 4).
+    // The roof on description 1 and the base on description 2; sides 1 and 2 on descriptions 3 and 4
+    // (a wall reference above 4 names description reference - 4), side 3 as side 1 and side 4 as side 2.
     const std::int16_t refs[6] = {1, 7, 8, 1, 2, 2};
     for (int i = 0; i <= 5; ++i)
         fasadDataRef_(i) = refs[i];
@@ -143,8 +144,23 @@ std::int16_t CubeClass::InFigControl(int mode, float x, float y)
     return dist(centreX_, centreY_) < Radie + r ? HitRing : HitNothing;
 }
 
+int NamedDescription(int slot, int ref)
+{
+    if (slot == 0 || slot == 5)
+        return ref >= 1 ? ref : 0;
+    return ref > 4 ? ref - 4 : 0;
+}
+
+std::int16_t ReferenceAfterDeletion(int slot, std::int16_t ref, int deleted)
+{
+    return NamedDescription(slot, ref) > deleted ? static_cast<std::int16_t>(ref - 1) : ref;
+}
+
 int CubeClass::WallFasadNr(int i) const
 {
+    // The roof and the base name their description directly; so do files written by earlier versions.
+    if (i == 0 || i == 5)
+        return fasadDataRef_(i) >= 1 ? fasadDataRef_(i) : 0;
     int j = fasadDataRef_(i);
     for (int step = 0; step < 4 && j >= 1 && j <= 4; ++step)
         j = fasadDataRef_(j);

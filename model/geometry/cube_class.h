@@ -116,8 +116,9 @@ public:
     // Mode 0: MyNr when the point lies in the extent widened by the handle radius, else 0. Mode 1: the
     // hit code of the handles (HitCode); any other mode 0.
     std::int16_t InFigControl(int mode, float x, float y);
-    // The facade description number of surface i (0..5), following "as side n" references; 0 when the
-    // references go round in a circle.
+    // The facade description number of surface i (0..5): the roof (0) and the base (5) name theirs
+    // directly; a side's reference above 4 names description reference - 4, and 1..4 stand for the
+    // reference of that side, followed at most four steps; 0 when they go round in a circle.
     int WallFasadNr(int i) const;
     // Mode 0 copies the body's values into data, mode 1 data into the body.
     void SetData(int mode, CubeData& data);
@@ -141,6 +142,13 @@ private:
     float centreX_ = 0.0f, centreY_ = 0.0f;
     std::vector<std::int16_t> heightRef_;
 };
+
+// The description that surface slot (0..5) names with its own reference ref; 0 when the reference
+// stands for another side.
+int NamedDescription(int slot, int ref);
+// The reference of surface slot once description deleted has gone from the list: references to the
+// later descriptions move down with them.
+std::int16_t ReferenceAfterDeletion(int slot, std::int16_t ref, int deleted);
 
 // The floor levels of the drawn model: the distinct base and top levels of the bodies, lowest first.
 class LevelClass {

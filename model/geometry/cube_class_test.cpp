@@ -144,8 +144,14 @@ TEST(CubeClass, InsideTestAndHandlesOfATurnedBody)
 TEST(CubeClass, WallReferencesFollowSidesAndStopAtACircle)
 {
     CubeClass c;
-    EXPECT_EQ(c.WallFasadNr(0), 3);  // the roof as side 1, which is description 3
-    EXPECT_EQ(c.WallFasadNr(5), 4);  // the base as side 2
+    // A new body: the roof on description 1 and the base on description 2 (a roof and a base
+    // description in a new set), the sides on the wall descriptions 3 and 4.
+    EXPECT_EQ(c.WallFasadNr(0), 1);
+    EXPECT_EQ(c.WallFasadNr(5), 2);
+    EXPECT_EQ(c.WallFasadNr(1), 3);
+    EXPECT_EQ(c.WallFasadNr(2), 4);
+    EXPECT_EQ(c.WallFasadNr(3), 3);
+    EXPECT_EQ(c.WallFasadNr(4), 4);
     for (int i = 0; i <= 5; ++i)
         c.FasadDataRef(i) = static_cast<std::int16_t>(std::array<int, 6>{2, 3, 4, 1, 2, 3}[static_cast<std::size_t>(i)]);
     EXPECT_EQ(c.WallFasadNr(1), 0);

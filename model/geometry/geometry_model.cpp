@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/arithmetic.h"
+#include "core/numbers/plan_geometry.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/descriptions.h"
 #include "model/envelope/omgivning.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace kr7::geometry {
@@ -26,8 +28,6 @@ constexpr int TextCircularWallReference = 4097;
 
 // Two levels closer than this are one level.
 constexpr double kLevelTolerance = 1e-4;
-// A point closer than this to a line lies on it.
-constexpr double kOnLine = 0.03;
 
 template <typename T>
 T& at1(std::vector<T>& v, int i, const char* what)
@@ -360,77 +360,113 @@ void GeometryModel::Set_all_point_and_lines(const Bodies& bodies)
         b->SetPunktsAndLines(*this);
 }
 
+namespace {
+
+// A plan line of the model as the shared splitting routines see it: its values are read afresh at each
+// use, since a split changes them.
+class ModelLine : public PlanLine {
+public:
+    ModelLine(GeometryModel& m, int n) : m_(m), n_(n) {}
+    std::int16_t MyNr() const override { return static_cast<std::int16_t>(n_); }
+    float P1_X() const override { return m_.Punkt(line().P1).x; }
+    float P1_Y() const override { return m_.Punkt(line().P1).Y; }
+    float P2_X() const override { return m_.Punkt(line().P2).x; }
+    float P2_Y() const override { return m_.Punkt(line().P2).Y; }
+    float Xmin() const override { return line().Xmin; }
+    float Xmax() const override { return line().Xmax; }
+    float Ymin() const override { return line().Ymin; }
+    float Ymax() const override { return line().Ymax; }
+    std::int16_t XminP() const override { return line().XminP; }
+    std::int16_t XmaxP() const override { return line().XmaxP; }
+    void SplitMeInTwoLineXY(float x, float y) override
+    {
+        SplitMeInTwoLineP(static_cast<std::int16_t>(m_.AddNewPunktI(x, y)));
+    }
+    std::int16_t SplitMeInTwoLineP(std::int16_t point) override
+    {
+        const int before = m_.StreckNr();
+        m_.SplitLineAt(n_, point);
+        // Without a split (the point is one of the line's ends) the line itself goes on.
+        return static_cast<std::int16_t>(m_.StreckNr() > before ? m_.StreckNr() : n_);
+    }
+
+private:
+    const LineClass& line() const { return m_.Streck(n_); }
+    GeometryModel& m_;
+    int n_;
+};
+
+// The model as the splitting routines see it; it has no stop flag of its own (it asks nothing while
+// splitting) and no rotation centre.
+class ModelEditor : public PlanEditor {
+public:
+    explicit ModelEditor(GeometryModel& m) : m_(m) {}
+    std::int16_t PunktNr() const override { return static_cast<std::int16_t>(m_.PunktNr()); }
+    float PunktX(std::int16_t n) const override { return m_.Punkt(n).x; }
+    float PunktY(std::int16_t n) const override { return m_.Punkt(n).Y; }
+    PlanLine& Streck(std::int16_t n) override
+    {
+        auto at = lines_.find(n);
+        if (at == lines_.end())
+            at = lines_.emplace(n, std::make_unique<ModelLine>(m_, n)).first;
+        return *at->second;
+    }
+    std::int16_t Katastrof() const override { return 0; }
+    float GraphCenterX() const override { return 0; }
+    float GraphCenterY() const override { return 0; }
+    void setGraphCenter(float, float) override {}
+    void setPunktDistanceXY(float) override {}
+
+private:
+    GeometryModel& m_;
+    std::map<std::int16_t, std::unique_ptr<ModelLine>> lines_;
+};
+
+}  // namespace
+
+int GeometryModel::LineSherPoints(int i, int k)
+{
+    const LineClass& a = Streck(i);
+    const LineClass& b = Streck(k);
+    // Lines that meet in an end point have nothing to split.
+    if (a.P1 == b.P1 || a.P1 == b.P2 || a.P2 == b.P1 || a.P2 == b.P2)
+        return 0;
+    const int mine = a.LineStyle(), other = b.LineStyle();
+    constexpr int sloped = 0, vertical = 1, horizontal = 2;
+    if ((mine != sloped && mine != vertical && mine != horizontal)
+        || (other != sloped && other != vertical && other != horizontal))
+        return 0;  // a line that is a point
+    ModelEditor editor(*this);
+    PlanLine& me = editor.Streck(static_cast<std::int16_t>(i));
+    PlanLine& it = editor.Streck(static_cast<std::int16_t>(k));
+    switch (mine * 3 + other) {
+    case sloped * 3 + sloped: return SherPointsSloped(me, it, editor);
+    case sloped * 3 + vertical: return SherPointsVerticalSloped(it, me);
+    case sloped * 3 + horizontal: return SherPointsHorizontalSloped(it, me);
+    case vertical * 3 + sloped: return SherPointsVerticalSloped(me, it);
+    case vertical * 3 + vertical: return SherPointsVerticalB(it, me);
+    case vertical * 3 + horizontal: return SherPointsHorizontalVertical(it, me);
+    case horizontal * 3 + sloped: return SherPointsHorizontalSloped(me, it);
+    case horizontal * 3 + vertical: return SherPointsHorizontalVertical(me, it);
+    default: return SherPointsHorizontalP(it, me, editor);
+    }
+}
+
 void GeometryModel::SplitAllLines(const Bodies&)
 {
-    // The parameter of point (px, py) along line l, and its distance from the line.
-    auto along = [this](int l, double px, double py, double& t, double& d) {
-        const LineClass& s = Streck(l);
-        const double ex = s.Xp2 - s.Xp1, ey = s.Yp2 - s.Yp1;
-        const double len2 = ex * ex + ey * ey;
-        if (len2 < 1e-12) {
-            t = 0, d = 1e30;
-            return;
-        }
-        t = ((px - s.Xp1) * ex + (py - s.Yp1) * ey) / len2;
-        d = std::fabs((px - s.Xp1) * ey - (py - s.Yp1) * ex) / std::sqrt(len2);
-    };
-    // Splits line a at the end points of line b that lie inside it.
-    auto splitAtEnds = [&](int a, int b) {
+    // Every pair of lines is split against each other; after a split the scan starts again from the
+    // first pair, as the new pieces may meet lines already passed. A pair can answer that it met
+    // without a split (a crossing at both their ends): that starts nothing again, so the scan ends.
+    // The bound only guards against a tolerance case that would keep splitting.
+    for (int pass = 0; pass < 10000; ++pass) {
         bool split = false;
-        for (int end = 0; end < 2; ++end) {
-            const std::int16_t p = end == 0 ? Streck(b).P1 : Streck(b).P2;
-            const LineClass& s = Streck(a);
-            if (p == s.P1 || p == s.P2)
-                continue;
-            double t = 0, d = 0;
-            along(a, Punkt(p).x, Punkt(p).Y, t, d);
-            const double len = s.Length;
-            if (d < kOnLine && t * len > kOnLine && (1 - t) * len > kOnLine) {
-                SplitLineAt(a, p);
-                split = true;
+        for (int i = 1; i <= StreckNr() && !split; ++i)
+            for (int k = i + 1; k <= StreckNr() && !split; ++k) {
+                const int before = StreckNr();
+                if (LineSherPoints(i, k) > 0 && StreckNr() > before)
+                    split = true;
             }
-        }
-        return split;
-    };
-    auto splitPair = [&](int a, int b) {
-        const LineClass la = Streck(a), lb = Streck(b);
-        if (la.SameAsP(lb.P1, lb.P2))
-            return false;
-        if (splitAtEnds(a, b) | splitAtEnds(b, a))
-            return true;
-        if (la.P1 == lb.P1 || la.P1 == lb.P2 || la.P2 == lb.P1 || la.P2 == lb.P2)
-            return false;
-        // A crossing inside both lines.
-        const double rx = la.Xp2 - la.Xp1, ry = la.Yp2 - la.Yp1;
-        const double sx = lb.Xp2 - lb.Xp1, sy = lb.Yp2 - lb.Yp1;
-        const double den = rx * sy - ry * sx;
-        if (std::fabs(den) < 1e-9)
-            return false;
-        const double qx = lb.Xp1 - la.Xp1, qy = lb.Yp1 - la.Yp1;
-        const double t = (qx * sy - qy * sx) / den;
-        const double u = (qx * ry - qy * rx) / den;
-        if (t * la.Length <= kOnLine || (1 - t) * la.Length <= kOnLine || u * lb.Length <= kOnLine
-            || (1 - u) * lb.Length <= kOnLine)
-            return false;
-        const auto p = static_cast<std::int16_t>(
-            AddNewPunktI(static_cast<float>(la.Xp1 + t * rx), static_cast<float>(la.Yp1 + t * ry)));
-        const bool onA = p != la.P1 && p != la.P2;
-        const bool onB = p != lb.P1 && p != lb.P2;
-        if (onA)
-            SplitLineAt(a, p);
-        if (onB)
-            SplitLineAt(b, p);
-        return onA || onB;
-    };
-    // Each split makes the lines shorter, so the passes end; the bound only guards against a
-    // tolerance case that would keep splitting.
-    for (int pass = 0; pass < 200; ++pass) {
-        bool changed = false;
-        for (int i = 1; i <= StreckNr(); ++i)
-            for (int k = i + 1; k <= StreckNr(); ++k)
-                if (LineBody(i) != LineBody(k) && splitPair(i, k))
-                    changed = true;
-        if (!changed)
+        if (!split)
             break;
     }
 }
@@ -900,6 +936,11 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     circularReported_.clear();
     if (bodies.empty())
         return false;
+    auto done = [this](double share) {
+        if (progress)
+            progress(share);
+    };
+    done(0.1);
     CalcHeights(bodies);
     Set_all_point_and_lines(bodies);
     SplitAllLines(bodies);
@@ -922,6 +963,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     outline_.assign(static_cast<std::size_t>(n), {});
     heavySum_ = volumeSum_ = 0;
     for (int t = 1; t <= n; ++t) {
+        done(0.7 * t / n);
         calcArea(bodies, lists, t);
         calcSurrounding(bodies, lists, t, prompt);
         for (int k = 1; k <= 4; ++k) {
@@ -930,8 +972,11 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
         }
         results_->AddResult(HeigthResult(t));
     }
+    done(0.8);
     calcAreaBase(bodies, lists);
+    done(0.9);
     calcAreaRoof(bodies, lists);
+    done(1.0);
     results_->CalcAverageMe();
 
     envelope::GraphResultClass& r = *results_;

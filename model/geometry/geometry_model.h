@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,9 @@ public:
     float Udy = 0.1f;
     // Language texts of the calculation's messages (null: empty texts).
     const Texts* texts = nullptr;
+    // Told the share of the calculation done (0 to 1) after each of its steps, so that a window can
+    // show the progress; may be empty.
+    std::function<void(double)> progress;
 
     // Clears the drawing model: points, lines, facades and everything derived from them. The drawing
     // steps stay as they are, so a geometry read into an open editor still merges its points.
@@ -166,9 +170,12 @@ public:
 
     // Empties the lists and lets every body register its points and lines.
     void Set_all_point_and_lines(const Bodies& bodies);
-    // Splits every line at the crossings with, and the end points on it of, the lines of other bodies,
-    // so that walls that meet or overlap share their end points.
+    // Splits every line at the crossings with, and the end points on it of, the other lines, so that
+    // walls that meet or overlap share their end points.
     void SplitAllLines(const Bodies& bodies);
+    // Splits lines i and k against each other at their crossing and at the end points of each that lie
+    // on the other; above 0 when they met. Lines that share an end point are left as they are.
+    int LineSherPoints(int i, int k);
 
     // Height levels (ascending) and intervals 1..HeigthNr from Heigth(i - 1) to Heigth(i).
     int HeigthNr() const { return static_cast<int>(heigth_.size()) - 1; }

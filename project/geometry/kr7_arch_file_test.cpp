@@ -5,6 +5,8 @@
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/envelope/building_values.h"
+#include "model/envelope/graph_result.h"
+#include "model/geometry/geometry_model.h"
 
 #include <QBuffer>
 #include <QMap>
@@ -469,6 +471,41 @@ TEST(KR7ArchFile, DefaultGeometryOfOneWallAndOneWindowType)
     EXPECT_EQ(s.Description(0), QStringLiteral("T4109"));
     EXPECT_EQ(s.Description(5), QStringLiteral("kvar"));
     EXPECT_EQ(editor.PunktNr(), 9);
+}
+
+TEST(KR7ArchFile, TheRoofAndTheBaseOfABodyTakeTheirOwnDescriptions)
+{
+    // A new set: description 1 the roof (U 0.15), 2 the base (U 0.05), 3 the walls (U 0.2).
+    // One storey 3 m high on 600 and on 2400 m2; by hand: roof and base area = floor area, walls =
+    // perimeter x 3 m, roof UA = 0.15 W/m2K x area, base UA = 0.05 W/m2K x area.
+    const struct {
+        float xl, yl;
+    } plans[] = {{20, 30}, {40, 60}};
+    for (const auto& plan : plans) {
+        TableTexts texts;
+        KR7ArchFile s(&texts);
+        GraphMenuModel editor;
+        ScriptedPrompt prompt;
+        std::int32_t started = 0;
+        s.NewSet(building(), started, editor, prompt);
+        CubeClass body;  // the references of a new body
+        body.MyNr = 1;
+        body.XL = plan.xl, body.YL = plan.yl, body.Xo = 50, body.Yo = 31;
+        body.Height = 3, body.NrFloor = 1;
+        ASSERT_TRUE(editor.Calc({&body}, s.lists(), prompt));
+        const envelope::GraphResultClass& r = editor.Results();
+        const double area = double(plan.xl) * plan.yl;
+        EXPECT_NEAR(r.FloorArea / area, 1, 1e-6);
+        EXPECT_NEAR(r.Volume / (area * 3), 1, 1e-6);
+        EXPECT_NEAR(r.WallArea / (2 * (plan.xl + plan.yl) * 3), 1, 1e-6);
+        EXPECT_NEAR(r.RoofArea / area, 1, 1e-6);
+        EXPECT_NEAR(r.BaseArea / area, 1, 1e-6);
+        EXPECT_NEAR(r.RoofUVal, 0.15, 1e-6);
+        EXPECT_NEAR(r.BaseUval, 0.05, 1e-6);
+        EXPECT_NEAR(r.RoofUVal * r.RoofArea / (0.15 * area), 1, 1e-6);
+        EXPECT_NEAR(r.BaseUval * r.BaseArea / (0.05 * area), 1, 1e-6);
+        EXPECT_FLOAT_EQ(r.BaseTemp, 8.0f);  // the base description's fixed temperature
+    }
 }
 
 TEST(KR7ArchFile, DefaultGeometryOfFourTypes)

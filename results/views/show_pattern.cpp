@@ -326,6 +326,7 @@ void ShowPattern::nollställ_Click()
     if (top == bottom)
         return;
     graf_->Scale(0, top, 24, bottom);
+    chartSet_ = true;
     graf_->Cls();
     graf_->FilledBox(0, top, 24, bottom, 0x80FF);
     graf_->FilledBox(0, top, 10, bottom, 0xFFFFC0);
@@ -379,7 +380,9 @@ void ShowPattern::rita(double value)
             return;
         const int U = c_.userDay ? c_.userDay() : 1;
         showit_->setVisible(table(1, c).Nr == 0);
-        if (nollställ_->isChecked())
+        // The first drawing lays out the chart's hours and degrees, later ones accumulate on it: without
+        // that the day would be drawn in the picture's pixels, a few dots in its corner.
+        if (nollställ_->isChecked() || !chartSet_)
             nollställ_Click();
         const std::array<float, 3> limits = c_.limits ? c_.limits(U) : std::array<float, 3>{};
         graf_->Line(0, limits[0] + 0.01, 24, limits[0] + 0.01, Yellow);

@@ -83,6 +83,8 @@ private:
     std::array<QLineEdit*, 2> medel_{}, sttemp_{};
     QCheckBox* drawRef_ = nullptr;
     QCheckBox* nollställ_ = nullptr;
+    // The chart has its hours-and-degrees coordinates (set by the first clearing).
+    bool chartSet_ = false;
     QLineEdit* steg1_ = nullptr;
     QLineEdit* steg2_ = nullptr;
 };
