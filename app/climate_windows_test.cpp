@@ -24,6 +24,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +329,11 @@ TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsSta
         ASSERT_EQ(w->objectName(), QStringLiteral("ClimateData_Sveby"));
         EXPECT_EQ(control<QLabel>(*w, "SiteName")->text(), QStringLiteral("Kiruna"));
         EXPECT_TRUE(control<QLabel>(*w, "Info_1_Label")->text().endsWith(QStringLiteral("8760")));
+        // The highest, mean and lowest of the place's own hours (not of its station's, Jokkmokk: 22.8,
+        // -1.37 and -34.0 °C).
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TempVal1_0")), 22.1);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TempVal1_4")), -2.12);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TempVal1_8")), -34.8);
         // The whole year, design temperatures exceeded 0.4, 1 and 2 % of the time, and 98, 99 and 99.6 %.
         const double hand[6] = {19.6, 18.3, 16.9, -22.5, -27.3, -30.8};
         const int rows[6] = {1, 2, 3, 5, 6, 7};
@@ -343,4 +352,120 @@ TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsSta
     });
     choose("MNULoc_selinfo");
     EXPECT_TRUE(checked);
+}
+
+namespace {
+
+// The whole screen with the window in front of the main window when the screenshots are asked for.
+void screenshot(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(25);
+    }
+    QDir().mkpath(folder);
+    QPixmap screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->grabWindow(0) : QPixmap();
+    if (screen.isNull() || screen.width() < 100)
+        screen = w.grab();
+    screen.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// A window opened from its entry fits a screen of 1366 × 768.
+void expectFits(QWidget& w, const QString& name)
+{
+    EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
+    EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
+}
+
+QWidget* visibleTopLevel(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+}  // namespace
+
+// Every climate window, opened the way a user opens it, fits the screen in both languages.
+TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        const QString language = QString::fromLatin1(file).left(2);
+        QString fileName = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(fileName), 2) << file;
+        if (language == QStringLiteral("Sv"))
+            choose("MNUFile_new1");
+        // The general climate data view is the entry's window while no Sveby place is chosen.
+        app->project().kv.SVEBY16 = 0;
+        app->mainWindow().showMaximized();
+        auto modal = [&](const char* entry, const QString& name, const std::function<void(QWidget&)>& more = {}) {
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                ASSERT_NE(w, nullptr) << entry;
+                seen = true;
+                expectFits(*w, name);
+                screenshot(*w, name + QStringLiteral("_") + language);
+                if (more)
+                    more(*w);
+                w->close();
+            });
+            choose(entry);
+            EXPECT_TRUE(seen) << entry;
+        };
+        app->settings().ClimatInputMode = std::int16_t{0};
+        modal("MNULoc_sel", QStringLiteral("sel_ort"));
+        app->settings().ClimatInputMode = std::int16_t{1};
+        modal("MNULoc_sel", QStringLiteral("sel_ort_int"));
+        modal("MNULoc_selinfo", QStringLiteral("ClimateData"), [&](QWidget& w) {
+            control<QPushButton>(w, "Mode_0")->click();
+            screenshot(w, QStringLiteral("ClimateData_power_") + language);
+            control<QPushButton>(w, "Mode_5")->click();
+            control<QPushButton>(w, "Mode_3")->click();
+            screenshot(w, QStringLiteral("ClimateData_energy_") + language);
+        });
+        modal("MNUClimateChange", QStringLiteral("ClimateData2"), [&](QWidget& w) {
+            for (const char* view : {"MNUCreate", "MNUMonth", "MNUSimmple", "MNUDegreeHour", "MNUInfo"}) {
+                w.findChild<QAction*>(QString::fromLatin1(view))->trigger();
+                if (QString::fromLatin1(view) == QStringLiteral("MNUMonth"))
+                    control<QPushButton>(w, "Standard_0")->click();
+                expectFits(w, QString::fromLatin1(view));
+                screenshot(w, QStringLiteral("ClimateData2_%1_%2").arg(QString::fromLatin1(view), language));
+            }
+        });
+        choose("MNUKlimatOwn");
+        QWidget* user = visibleTopLevel(QStringLiteral("UserClimate"));
+        if (!user)
+            user = app->mainWindow().findChild<QWidget*>(QStringLiteral("UserClimate"));
+        ASSERT_NE(user, nullptr);
+        expectFits(*user, QStringLiteral("UserClimate"));
+        screenshot(*user, QStringLiteral("UserClimate_") + language);
+        user->close();
+        for (const auto& [button, window] : {std::pair{"Meny_3", "StandardClimateFiles"}, std::pair{"Meny_29", "Sel_ort_Added"}}) {
+            app->openTestFunctionForm();
+            control<QPushButton>(app->testFunctionForm(), QString::fromLatin1(button))->click();
+            QWidget* w = visibleTopLevel(QString::fromLatin1(window));
+            ASSERT_NE(w, nullptr) << window;
+            expectFits(*w, QString::fromLatin1(window));
+            screenshot(*w, QString::fromLatin1(window) + QStringLiteral("_") + language);
+            w->close();
+            app->testFunctionForm().close();
+        }
+        choose("mnusveby16");
+        QWidget* site = visibleTopLevel(QStringLiteral("sel_ort_sveby"));
+        ASSERT_NE(site, nullptr);
+        auto* list = control<QListWidget>(*site, "Ortlista");
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == QStringLiteral("Kiruna"))
+                list->setCurrentRow(r);
+        expectFits(*site, QStringLiteral("sel_ort_sveby"));
+        screenshot(*site, QStringLiteral("sel_ort_sveby_") + language);
+        control<QPushButton>(*site, "Ok")->click();
+        ASSERT_GT(app->project().kv.SVEBY16, 0);
+        modal("MNULoc_selinfo", QStringLiteral("ClimateData_Sveby"));
+    }
 }

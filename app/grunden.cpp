@@ -183,7 +183,7 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
 
 QAction* Grunden::item(const char* name) const
 {
-    return menuItem(const_cast<Grunden&>(*this), QString::fromLatin1(name));
+    return menuItem(const_cast<Grunden&>(*this), QString::fromUtf8(name));
 }
 
 void Grunden::showEntry(const char* name, bool visible)

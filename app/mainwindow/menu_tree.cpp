@@ -307,7 +307,8 @@ void BuildMainMenuTree(QMainWindow& main)
     for (std::size_t i = 0; i < tree.size(); ++i) {
         const MenuTreeEntry& e = tree[i];
         const bool hasEntries = i + 1 < tree.size() && tree[i + 1].level > e.level;
-        const QString name = QString::fromLatin1(e.name);
+        // Names are UTF-8: one of them ("Värmebalans") is no plain ASCII.
+        const QString name = QString::fromUtf8(e.name);
         const QString text = e.tag ? QString::number(e.tag) : QString::fromUtf8(e.caption);
         QAction* action = nullptr;
         if (hasEntries || e.level == 0) {

@@ -64,7 +64,7 @@ struct MainWindowTree : ::testing::Test {
         app->mainModule().now = [this] { return clock = clock.addSecs(1); };
     }
     Grunden& main() { return app->mainWindow(); }
-    QAction* entry(const char* name) { return menuItem(main(), QString::fromLatin1(name)); }
+    QAction* entry(const char* name) { return menuItem(main(), QString::fromUtf8(name)); }
     const Texts& texts() { return app->settings().Language(); }
     QDateTime clock{QDate(2026, 5, 4), QTime(10, 0)};
 };
@@ -77,7 +77,7 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
 {
     std::set<QString> names;
     for (const MenuTreeEntry& e : MainMenuTree()) {
-        const QString name = QString::fromLatin1(e.name);
+        const QString name = QString::fromUtf8(e.name);
         EXPECT_TRUE(names.insert(name).second) << e.name;
         EXPECT_NE(entry(e.name), nullptr) << e.name;
     }

@@ -355,3 +355,45 @@ TEST_F(MainMenuWalk, EveryButtonOfTheTestLauncherDoesWhatItSays)
         QApplication::processEvents();
     }
 }
+
+// What the menu bar shows after the start and after a project is opened, without the extra menus:
+// the entries hidden in the tree stay hidden unless a rule of the main window shows them, and the
+// entries the load or the activation shows are there.
+TEST_F(MainMenuWalk, TheMenuBarShowsWhatItsRulesShowAtStartAndAfterAProjectIsOpened)
+{
+    const char* const hidden[] = {"MNUPrinta", "MNUEdit_insert", "MNUEdit_delete", "MNU_Parameter",
+                                  "MNUEdit_calc", "MNUEDit_mean", "MNUEdit_window", "MNUEdit_tabeller", "mnuRes",
+                                  "MNUData_win", "MNUData_tabell", "MNUData_dim", "MNUHelp1", "MNU_recalc",
+                                  "Menu_SetLanguageTexts", "MNUDefinitationEnergy", "MNUDefinitationEnergyHeat",
+                                  "MNUFileExport_M", "MNUExportSetting_M",
+                                  // the extra entries, shown only with all menus
+                                  "mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+                                  "MNU_buildingadministation", "MNU_INdoortemp_2"};
+    const char* const shown[] = {"mnuFile", "MNUEdit", "MNUFile_id", "MNUEDit_m15", "MNULoc", "MNUBuilding", "MNUData",
+                                 "MNU_Total", "MNUHelp", "MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNU_ex",
+                                 "MNU_exportfil", "MNUFile_save", "MNUPrint", "MNUHelp_aboat", "MNUVkv", "MNUTypeIndata",
+                                 "MNU_FlowSun", "MNUDiagramtyp_Flow", "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil",
+                                 "MNU_IndoorTempAverageShow", "MNUchg", "Mnudetal", "MNUData_sun", "MNUData_sens",
+                                 "MNUbename", "MNU_OldSpecEn", "MNU_TESTNEW"};
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(main().flags.ShowAllMenus, 0);
+        main().MDIForm_Activate();
+        for (const char* name : hidden) {
+            QAction* a = menuItem(main(), QString::fromUtf8(name));
+            ASSERT_NE(a, nullptr) << name;
+            EXPECT_FALSE(a->isVisible()) << name;
+        }
+        for (const char* name : shown) {
+            QAction* a = menuItem(main(), QString::fromUtf8(name));
+            ASSERT_NE(a, nullptr) << name;
+            EXPECT_TRUE(a->isVisible()) << name;
+        }
+    };
+    check("at the start");
+    user.nextFile = QDir(data).filePath(QStringLiteral("TypeBuildings/Kontor [Svenska].kr7"));
+    user.nextAnswer = Answer::No;
+    menuItem(main(), QStringLiteral("MNUFile_load"))->trigger();
+    ASSERT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+    check("after a project is opened");
+}

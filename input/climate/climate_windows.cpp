@@ -14,9 +14,33 @@
 #include "core/ui/window_openers.h"
 
 #include <QAction>
+#include <QScreen>
+
+#include <algorithm>
 #include <QMainWindow>
 
 namespace kr7 {
+
+namespace {
+
+// A window of its own opens over the middle of the main window, kept on the screen.
+void showOverMiddle(QWidget& window, QWidget* main)
+{
+    if (!window.isVisible() && main && main->isVisible()) {
+        const QRect m = main->frameGeometry();
+        QPoint at(m.left() + (m.width() - window.width()) / 2, m.top() + (m.height() - window.height()) / 2);
+        if (const QScreen* screen = main->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - window.width())));
+            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - window.height())));
+        }
+        window.move(at);
+    }
+    window.show();
+    window.raise();
+}
+
+}  // namespace
 
 ClimateWindows::ClimateWindows(ClimateWindowContext context, QWidget* parent)
     : context_(std::move(context)), parent_(parent)
@@ -76,9 +100,7 @@ StandardClimateFiles& ClimateWindows::standardClimateFiles()
 
 void ClimateWindows::openStandardClimateFiles()
 {
-    StandardClimateFiles& w = standardClimateFiles();
-    w.show();
-    w.raise();
+    showOverMiddle(standardClimateFiles(), parent_);
 }
 
 SelOrtAdded& ClimateWindows::selOrtAdded()
@@ -96,8 +118,7 @@ void ClimateWindows::openSelOrtAdded()
     SelOrtAdded& w = selOrtAdded();
     if (!w.isVisible())
         w.Form_Load();
-    w.show();
-    w.raise();
+    showOverMiddle(w, parent_);
 }
 
 void ClimateWindows::openSelOrt()

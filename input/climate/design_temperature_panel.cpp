@@ -62,6 +62,9 @@ DesignTemperaturePanel::DesignTemperaturePanel(const Texts& texts, QWidget* pare
     Beskriv = Named(new QLabel(this), QStringLiteral("Beskriv"));
     Beskriv->setProperty("DataText", true);
     Beskriv->setWordWrap(true);
+    // Room for a description of three lines, so that a long one is not cut.
+    Beskriv->setMinimumHeight(3 * Beskriv->fontMetrics().lineSpacing());
+    Beskriv->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     g->addWidget(Beskriv, row++, 0, 1, 3);
 
     struct Row {

@@ -50,7 +50,7 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     Filer_ListBox->setProperty("DataText", true);
     g->addWidget(Filer_ListBox, 4, 0, 5, 1);
 
-    auto* type = Named(new QGroupBox(main), QStringLiteral("TypeOfFile_Frame"), 8358);
+    auto* type = Named(new QGroupBox(main), QStringLiteral("TypeOfFile_Frame"), 9509);
     auto* t = new QVBoxLayout(type);
     t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_0"), 9506));
     t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_1"), 8399));

@@ -396,10 +396,11 @@ TEST_F(Standard, APlaceReadsItsStationFileAndItsCorrection)
     EXPECT_EQ(places.Fileplace(0), climateDir + "/Sveby16/");
     EXPECT_FLOAT_EQ(places.RadCorrection(1), 2.0f);
     EXPECT_FLOAT_EQ(places.RadCorrection(2), 2.0f);
-    // The class hours are the place's; the temperature statistics the station's.
+    // The class hours and the temperature statistics are the place's (7.5 °C), not its station's
+    // (5 °C): the station's file gives only the radiation ratio.
     EXPECT_EQ(tables.Kv_ClassHours(1, 1, 15), 3650);
     EXPECT_EQ(tables.Kv_ClassHours(2, 1, 15), 5110);
-    EXPECT_FLOAT_EQ(climate.AverageTempDygn, 5.0f);
+    EXPECT_FLOAT_EQ(climate.AverageTempDygn, 7.5f);
     EXPECT_EQ(tables.Kv_MonthDataOk, 1);
     EXPECT_FALSE(r.menu.Climate_1Visible);  // the month entry is left as it was
 

@@ -251,10 +251,27 @@ void SVEBY16_DataClass::CalcCorr(std::int16_t number, ClimateTables& tables, Cli
         else
             placeRead = place.SetTempDuration_FromFile(fileplace_(Generation) + file, tables, climate, prompt);
     }
+    // The station's file gives only the radiation to compare with: the climate keeps the temperature
+    // statistics of the place's own hours, which the climate data view shows.
+    struct Statistics {
+        float maxDag, maxNatt, maxDygn, minDag, minNatt, minDygn, meanDag, meanNatt, meanDygn;
+    };
+    const Statistics own{climate.MaxTempDag, climate.MaxTempNatt, climate.MaxTempDygn,
+                         climate.MinTempDag, climate.MinTempNatt, climate.MinTempDygn,
+                         climate.AverageTempDag, climate.AverageTempNatt, climate.AverageTempDygn};
     SVEBY16_ClimateClass station;
     station.ReadHourFile(fileplace_(0) + SVEBY_Name(number), QStringLiteral(","), climate, prompt);
     if (!placeRead)
         return;
+    climate.MaxTempDag = own.maxDag;
+    climate.MaxTempNatt = own.maxNatt;
+    climate.MaxTempDygn = own.maxDygn;
+    climate.MinTempDag = own.minDag;
+    climate.MinTempNatt = own.minNatt;
+    climate.MinTempDygn = own.minDygn;
+    climate.AverageTempDag = own.meanDag;
+    climate.AverageTempNatt = own.meanNatt;
+    climate.AverageTempDygn = own.meanDygn;
     for (std::int16_t r = 1; r <= 2; ++r)
         radCorrection_(r) = station.STRL(r) > 0 ? place.STRL(r) / station.STRL(r) : 1.0f;
 }
