@@ -191,11 +191,18 @@ void Application::installWindows()
                                      dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
                                      QLocale::system(), {}};
             // A changed climate follows the road of every input change: stamp, name, one calculation.
+            // An open construction window shows figures of the old climate: it is closed, and the next
+            // opening builds it again from the project.
             ctx.applyClimateChange = [this](const QString& changeText) {
+                mainWindow_->setCursor(Qt::WaitCursor);
                 module_->StampProjectChange();
+                if (Bygg_kon* construction = constructionWindows_ ? constructionWindows_->madeConstruction() : nullptr;
+                    construction && construction->isVisible())
+                    construction->reject();
                 activeProject_.BackupTag = changeText;
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
+                mainWindow_->unsetCursor();
             };
             return ctx;
         },

@@ -32,6 +32,11 @@ TEST_F(OwnClimateWired, AChangedMeanTemperatureIsWhatTheNextRunsCalculate)
     app->calculate();
     const float asRead = runMean();
     const double stampBefore = app->activeProject().ChangeStamp;
+    // An open construction window is closed by the change.
+    choose("MNUBuilding_kon");
+    QWidget* construction = app->mainWindow().findChild<QWidget*>(QStringLiteral("Bygg_kon"));
+    ASSERT_NE(construction, nullptr);
+    ASSERT_TRUE(construction->isVisible());
 
     // The editor: a change of +3 °C, made with "Skapa ett nytt klimat".
     QTimer::singleShot(0, [] {
@@ -46,6 +51,7 @@ TEST_F(OwnClimateWired, AChangedMeanTemperatureIsWhatTheNextRunsCalculate)
     EXPECT_NEAR(runMean(), asRead + 3.0f, 0.1f);
     EXPECT_EQ(app->climate().SiteNr, -99);
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+    EXPECT_FALSE(construction->isVisible());
 
     // A later calculation keeps the own climate.
     app->calculate();

@@ -373,8 +373,10 @@ geometry::Bodies GraphMenu::bodies() const
 
 void GraphMenu::rebuild()
 {
-    // The bodies may have changed: the outline of the last calculation no longer holds.
+    // The bodies may have changed: the outline of the last calculation no longer holds, nor the
+    // centre of the last turn.
     outline_.clear();
+    turnCross_.clear();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).MyNr = static_cast<std::int16_t>(i);
     model_.Set_all_point_and_lines(bodies());
@@ -467,8 +469,22 @@ void GraphMenu::Turnx_Click(int index)
     float degrees = static_cast<float>(fields_.value(degrq_).value_or(0.0));
     if (index == 1)
         degrees = -degrees;
+    // The centre of the plan's extent, marked after the turn by a cross over the extent before it.
+    turnCross_.clear();
+    if (model_.PunktNr() > 0) {
+        float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+        for (int i = 1; i <= model_.PunktNr(); ++i) {
+            const geometry::PointClass& p = model_.Punkt(i);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
+        }
+        const float xm = (maxX + minX) / 2, ym = (maxY + minY) / 2;
+        turnCross_ = {{minX, ym, maxX, ym}, {xm, minY, xm, maxY}};
+    }
+    const auto cross = turnCross_;
     model_.TurnBuilding(bodies(), degrees);
     outline_.clear();
+    turnCross_ = cross;
     lot_->update();
 }
 
@@ -901,6 +917,11 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
             p.setBrush(Qt::NoBrush);
         }
         p.setOpacity(1.0);
+    }
+    if (!turnCross_.empty()) {
+        p.setPen(QPen(Qt::black, 1));
+        for (const auto& s : turnCross_)
+            p.drawLine(px(s[0], s[1]), px(s[2], s[3]));
     }
     if (!outline_.empty()) {
         // The outline the last calculation found, in wide lines over the bodies.

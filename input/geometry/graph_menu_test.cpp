@@ -236,6 +236,26 @@ TEST_F(GraphMenuTest, OpeningAgainKeepsTheDrawingInHand)
     EXPECT_EQ(window->CubeNr(), 0);
 }
 
+TEST_F(GraphMenuTest, TurningMarksTheCentreItTurnedAbout)
+{
+    click("NewSquar");  // 10 x 10 m about (10, 10)
+    find<QLineEdit>(*window, "Degrq")->setText(QStringLiteral("90"));
+    click("Turnx_0");
+    const auto& cross = window->shownTurnCross();
+    ASSERT_EQ(cross.size(), 2u);
+    // Across the extent before the turn, through its centre.
+    EXPECT_NEAR(cross[0][0], 5, 1e-4);
+    EXPECT_NEAR(cross[0][2], 15, 1e-4);
+    EXPECT_NEAR(cross[0][1], 10, 1e-4);
+    EXPECT_NEAR(cross[1][0], 10, 1e-4);
+    EXPECT_NEAR(cross[1][1], 5, 1e-4);
+    EXPECT_NEAR(cross[1][3], 15, 1e-4);
+    EXPECT_NEAR(window->Cube(1).Angle, -90, 1e-4);
+    EXPECT_NEAR(window->Cube(1).Xo, 10, 1e-3);
+    click("NewSquar");
+    EXPECT_TRUE(window->shownTurnCross().empty());
+}
+
 TEST_F(GraphMenuTest, TurningRefusesABadStep)
 {
     click("NewSquar");
