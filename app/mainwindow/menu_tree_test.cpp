@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -195,18 +196,28 @@ TEST_F(MainWindowTree, AChoiceInTheWelcomeWindowUnlocksTheMenus)
     app->settings().Precentation_Mode_Select = 0;
     app->settings().Precentation_Mode_G = 0;
     main().show();
+    // Every main menu is locked while the window waits, none opens a window behind it; the choice gives
+    // each its own state back.
+    const char* const locked[] = {"mnuFile", "MNUEdit", "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
+                                  "MNUBuilding", "mnuRes", "MNUData", "MNUHelp1", "MNUHelp", "MNU_recalc",
+                                  "Menu_SetLanguageTexts"};
+    std::map<std::string, bool> before;
+    for (const char* name : locked)
+        before[name] = entry(name)->isEnabled();
     entry("MNUView")->trigger();
     Welcome* welcome = app->welcomeWindow();
     ASSERT_NE(welcome, nullptr);
     ASSERT_TRUE(welcome->isVisible());
-    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData"})
+    for (const char* name : locked)
         EXPECT_FALSE(entry(name)->isEnabled()) << name;
     // The window waits for a choice, with the ordinary pointer over its buttons.
     EXPECT_NE(welcome->cursor().shape(), Qt::WaitCursor);
     welcome->findChild<QPushButton*>(QStringLiteral("PrecentationMode_1"))->click();
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
-    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData"})
+    for (const char* name : locked)
+        EXPECT_EQ(entry(name)->isEnabled(), before[name]) << name;
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp", "MNUEDit_m15"})
         EXPECT_TRUE(entry(name)->isEnabled()) << name;
     EXPECT_NE(main().cursor().shape(), Qt::WaitCursor);
 }

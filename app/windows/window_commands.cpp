@@ -110,6 +110,8 @@ void Application::openWelcome()
         welcome_ = std::make_unique<Welcome>(*settings_, settings_->Language());
         welcome_->done = [this] {
             module_->UnlockMainMenus();
+            // Every main menu the welcome window locked gets its own state back.
+            mainWindow_->UNLOCKME();
             // The lock showed the hourglass; the choice is made and nothing runs.
             mainWindow_->unsetCursor();
             res_->show();
@@ -117,6 +119,9 @@ void Application::openWelcome()
             res_->setFocus();
         };
     }
+    // While the welcome window is the program's face no main menu opens another window: the frame's
+    // lock covers all of them (their states saved first), the module's lock the ones it tracks.
+    mainWindow_->LOCKME();
     module_->LockMainMenus();
     if (!welcome_->Form_Load(WelcomeState))
         return;
