@@ -76,6 +76,18 @@ TEST_F(OwnClimateWired, UserLevelsStoredWithVerkstallAreCalculated)
     app->calculate();
     EXPECT_EQ(app->runTables().climateStep.Kv_ClimateHours(1, 1, 20), 3650);
     EXPECT_EQ(app->runTables().climateStep.Kv_ClimateHours(2, 1, 20), 5110);
+
+    // As the window's hint says, choosing the place again in the site window brings the climate of the
+    // file back.
+    app->settings().ClimatInputMode = std::int16_t{0};
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    choose("MNULoc_sel");
+    EXPECT_TRUE(app->climateTables().Kv_ClassHours == app->climateTables().Kv_ClassHoursCopy);
+    EXPECT_LT(app->runTables().climateStep.Kv_ClimateHours(1, 1, 20), 3650);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "input/climate/climate_map.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
 #include "model/climate/climate_zone.h"
 #include "model/climate/map_outlines.h"
 #include "model/project/project_model.h"
@@ -291,17 +292,27 @@ void SiteWindowBase::ok()
 
     const std::int32_t siteNr = table_.place(ChosenPlace).PlaceNr;
     // A Sveby place in use is left for the chosen site even when the station number is the same.
-    const bool newSite = siteNr != climate.SiteNr || project.kv.SVEBY16 > 0;
+    // The same site is read again when its hours were changed in place (user-set levels): choosing the
+    // place again is how the user gets the climate of the file back.
+    const bool changedInPlace = !(ctx_.tables.Kv_ClassHours == ctx_.tables.Kv_ClassHoursCopy) ||
+                                !(ctx_.tables.Kv_DurationCurves == ctx_.tables.Kv_DurationCurvesCopy);
+    const bool newSite = siteNr != climate.SiteNr || project.kv.SVEBY16 > 0 || changedInPlace;
     if (newSite) {
         const ProjectClimate before = project.kv;
+        const std::int32_t siteBefore = climate.SiteNr;
         project.kv.SVEBY16 = 0;
         project.kv.Kr_ClimateSite = siteNr;
+        // The reader reads nothing for the site it holds already.
+        if (siteNr == climate.SiteNr)
+            climate.SiteNr = -1;
         std::int32_t n = siteNr;
         if (ctx_.hooks.readClimateFile)
             ctx_.hooks.readClimateFile(n);
         if (climate.SiteNr != siteNr) {
             // The climate could not be read (the reader has said why): the project keeps its climate.
             project.kv = before;
+            if (climate.SiteNr == -1)
+                climate.SiteNr = siteBefore;
             return;
         }
         if (siteNr > 5)

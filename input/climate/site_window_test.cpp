@@ -152,6 +152,37 @@ TEST_F(SiteWindows, CancelAndAnUnchangedPlaceLeaveTheProjectAlone)
     EXPECT_EQ(stamps, 0);
 }
 
+// Hours changed in place (user-set levels) are put back by choosing the project's place again: OK reads
+// the site's file once more and recalculates, in both site windows.
+TEST_F(SiteWindows, TheSamePlaceIsReadAgainWhenItsHoursWereChangedInPlace)
+{
+    for (bool corrected : {false, true}) {
+        reads.clear();
+        calculations = 0;
+        tables.Kv_ClassHours(1, 1, 20) = std::int16_t(tables.Kv_ClassHoursCopy(1, 1, 20) + 100);
+        std::unique_ptr<SiteWindowBase> w;
+        if (corrected)
+            w = std::make_unique<SelOrtInt>(*ctx);
+        else
+            w = std::make_unique<SelOrt>(*ctx);
+        ASSERT_TRUE(w->FillPlaceList());
+        w->show();
+        click(*w, "Command1");
+        EXPECT_EQ(reads, std::vector<std::int32_t>{37405}) << corrected;
+        EXPECT_EQ(climate.SiteNr, 37405);
+        EXPECT_EQ(calculations, 1) << corrected;
+        // The stand-in reader does not fill the tables: put them back as the program's reader would.
+        tables.Kv_ClassHours = tables.Kv_ClassHoursCopy;
+    }
+    // The same place with the hours as read: nothing to read.
+    reads.clear();
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    click(w, "Command1");
+    EXPECT_TRUE(reads.empty());
+}
+
 TEST_F(SiteWindows, AClimateThatCannotBeReadKeepsTheProjectsSiteAndTheWindowOpen)
 {
     SelOrt w(*ctx);
