@@ -203,4 +203,64 @@ TEST_F(FiguresWired, TheOfficesCoolingFallsMostlyInTheDayPart)
     EXPECT_GT(cooling->Ene(1), 2 * cooling->Ene(2));
 }
 
+
+// The figures entry of the main menu takes the number panel away, so the chart or the duration
+// diagrams get the whole window, and brings it back.
+TEST_F(FiguresWired, TheFiguresEntryTakesTheNumberPanelAwayAndTheDiagramsFollow)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.show();
+    res.resize(1200, 700);
+    auto* panel = res.findChild<QWidget*>(QStringLiteral("VScroll"));
+    auto* chart = res.findChild<QWidget*>(QStringLiteral("ChartHolder"));
+    ASSERT_TRUE(panel && chart);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    const int besideThePanel = chart->width();
+    QAction* figures = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowResInSiff"));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(figures->isChecked());
+    choose("MNUHelp_ShowResInSiff");
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(figures->isChecked());
+    EXPECT_GT(chart->width(), besideThePanel);
+    choose("MNUHelp_ShowResInSiff");
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(figures->isChecked());
+
+    // The duration view without the panel: both diagrams side by side over the whole width.
+    res.TypeOfDurSelV_Click(1);
+    choose("MNUHelp_ShowResInSiff");
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    const QWidget& day = *res.findChild<QWidget*>(QStringLiteral("Varak_1"));
+    const QWidget& night = *res.findChild<QWidget*>(QStringLiteral("Varak_2"));
+    EXPECT_EQ(day.y(), night.y());
+    EXPECT_GT(day.width() + night.width(), besideThePanel);
+    choose("MNUHelp_ShowResInSiff");
+}
+
+
+// Opening a project leaves its result waiting for a column, even where later results go to their
+// column by themselves: the next change of input asks where the opened project's figures go.
+TEST_F(FiguresWired, AnOpenedProjectsResultWaitsForItsColumn)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Waiting.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(u'|').toStdString();
+    app->settings().StaplesPropNrOfCol = 3;
+    app->settings().StaplesPropAutoStore = 1;
+    app->settings().StaplesPropAutoStoreInCol = 2;
+    app->resultStore().Witch_do = 0;
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->resultStore().Witch_do, 1);
+}
+
 }  // namespace
