@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -261,6 +262,44 @@ TEST_F(FiguresWired, AnOpenedProjectsResultWaitsForItsColumn)
     prompt.file(path);
     choose("MNUFile_load");
     EXPECT_EQ(app->resultStore().Witch_do, 1);
+}
+
+// The results window after a calculation of the new office, in Swedish and English on a 1366 x 768
+// screen: the regulation panel names its check in the language chosen, fits in the number panel, and
+// its help box explains the value under the pointer.
+TEST_F(FiguresWired, TheRegulationPanelFitsAndSpeaksTheLanguageChosen)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        QWidget& main = app->mainWindow();
+        main.resize(1366, 768);
+        main.show();
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.TimerToViewBBR_Timer();
+        res.ViewEnergyStapleSelect_Click();
+        QApplication::processEvents();
+        const Texts& texts = app->settings().Language();
+        auto* frame = res.findChild<QWidget*>(QStringLiteral("BBR_Frame"));
+        ASSERT_TRUE(frame && frame->isVisible());
+        EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Label3"))->text(), texts.Strings(7459));
+        EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad_L"))->text(), texts.Strings(7396));
+        // Nothing of the panel is cut: the number panel is as wide as the panel needs.
+        auto* scroll = res.findChild<QScrollArea*>(QStringLiteral("VScroll"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(frame->minimumSizeHint().width(), scroll->viewport()->width());
+        scroll->ensureWidgetVisible(frame);
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(main, QStringLiteral("results_regulation_names_%1").arg(QString::fromLatin1(language)));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_0")), &enter);
+        const QString help = res.findChild<QLabel*>(QStringLiteral("BBR_ShowHelp_Text"))->text();
+        EXPECT_TRUE(help.endsWith(texts.Strings(3953)) || help.endsWith(texts.Strings(3954))) << help.toStdString();
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(main, QStringLiteral("results_regulation_%1").arg(QString::fromLatin1(language)));
+    }
 }
 
 }  // namespace

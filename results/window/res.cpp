@@ -1156,6 +1156,8 @@ void Res::BBR_Calc()
     // Clicks on the names wait while a check runs; a check that fails half-way leaves them waiting
     // until the next one is complete.
     bbrReady_ = false;
+    // An explanation of the check before is out of date.
+    bbrShowHelp_->hide();
     const std::optional<std::array<float, 3>> bbr = sources_.regulation();
     // The panel appears a while after the window's load; until then and without a result it is hidden.
     bbrFrame_->setVisible(bbr.has_value() && bbrViewReady_);

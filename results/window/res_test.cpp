@@ -606,6 +606,43 @@ TEST(ResultsWindow, TheRegulationPanelNamesTheCheckAndExplainsEachFigure)
     EXPECT_TRUE(w.res.BBRReady());
 }
 
+// The bars in whole-building units follow the floor area; per m² they do not. 50 000 Wh/m² of heating
+// and 500 W/m² of heating power, at 600 and 2400 m²: 50 kWh/m² either way, 30 000 and 120 000 kWh,
+// 300 and 1200 kW; at 0.8 per kWh of heat 24 000 and 96 000.
+TEST(ResultsWindow, WholeBuildingBarsFollowTheFloorAreaAndPerSquareMetreBarsDoNot)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const float area : {600.0f, 2400.0f}) {
+        Window w(texts);
+        w.res.sources().totalArea = [area] { return area; };
+        w.settings.StaplesPropEAuto = 1;
+        w.settings.StaplesPropPAuto = 1;
+        w.calculate(50000);
+        struct Case { bool energy; int unit; int useCost; double expected; };
+        const Case cases[] = {
+            {true, 1, 0, 50.0},                       // kWh/m²
+            {true, 5, 0, 50000.0 * area / 1000.0},    // kWh of the building
+            {false, 0, 0, 500.0},                     // W/m²
+            {false, 3, 0, 500.0 * area / 1000.0},     // kW of the building
+            {true, 1, 1, 0.8 * 50000.0 * area / 1000.0},  // kr: always whole-building kWh times the price
+        };
+        for (const Case& c : cases) {
+            w.settings.UseEnergyCost = c.useCost;
+            w.settings.EnergyCostHeat = 0.8f;
+            if (c.energy) {
+                w.settings.StaplesPropESort = c.unit;
+                w.res.ViewEnergyStapleSelect_Click();
+            } else {
+                w.settings.StaplesPropPSort = c.unit;
+                w.res.ViewPowerStapleSelect_Click();
+            }
+            const charts::BarSeries* heat = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"));
+            ASSERT_NE(heat, nullptr);
+            EXPECT_NEAR(heat->values[0], c.expected, 1e-6 * c.expected) << area << " m², unit " << c.unit;
+        }
+    }
+}
+
 TEST(ResultsWindow, TheRegulationPanelAppearsAWhileAfterTheWindowsLoad)
 {
     const kr7::testing::MapTexts texts = plainTexts();
