@@ -725,10 +725,10 @@ void Application::installUValueWindows()
         }
     };
     hooks.wallWindow = [this](const envelope::UValueParts& parts, const QString& text) {
-        for (int f = 1; f <= 4; ++f)
-            if (parts[std::size_t(f)])
-                constructionWindows_->madeConstruction()->putWallUValue(f - 1, text);
+        constructionWindows_->madeConstruction()->putWallUValues({parts[1], parts[2], parts[3], parts[4]}, text);
     };
+    // OK without a ticked part or a sender still tells the results window that the input changed.
+    hooks.inputChanged = [this] { project_->file.Pl_NewResultPending = 1; };
     hooks.roofWindow = [this](const QString& text) { constructionWindows_->madeConstruction()->putRoofUValue(text); };
     hooks.groundWindow = [this](const QString& text) { constructionWindows_->madeConstruction()->putSlabUValue(text); };
     hooks.workingCopy = [this, constructionOpen] {
@@ -778,6 +778,7 @@ void Application::installUValueWindows()
         }
         return taken;
     };
+    listHooks.inputChanged = hooks.inputChanged;
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();

@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -113,7 +115,9 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
     names->setCurrentRow(row);
     w->findChild<QCheckBox*>(QStringLiteral("Var_1"))->setChecked(true);
     const double stamp = app->activeProject().ChangeStamp;
+    app->project().file.Pl_NewResultPending = 0;
     w->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_NEAR(app->project().building.Kr_Window(0, 2), envelope::WindowTypeValue(values->item(row)->text()), 1e-6);
     EXPECT_EQ(app->project().building.Bl_Window(2), 4);
     EXPECT_EQ(app->activeProject().BackupTag, "Fönsterlista");
@@ -245,6 +249,74 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
     EXPECT_NEAR(b.Kr_Base(2), QLocale::system().toDouble(slabU), 1e-5);
 }
 
+// The wall window shows the facades the calculator's OK wrote as the ticks group them: all four as one
+// value for all facades, a pair of opposite facades as pairs when the other pair holds one value.
+TEST_F(UValueWired, TheWallWindowGroupsTheFacadesTheCalculatorWrote)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    QDialog* walls = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>())
+        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
+            walls = d;
+    ASSERT_NE(walls, nullptr);
+    auto box = [walls](const char* name) { return walls->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    auto panelShown = [walls](int mode) {
+        return walls->findChild<QWidget*>(QStringLiteral("Panel%1_2").arg(mode))->isVisibleTo(walls);
+    };
+    const QString eastBefore = box("vo0_2");
+
+    struct Case {
+        const char* what;
+        std::array<bool, 4> ticks;  // south, east, west, north
+        int mode;
+    };
+    // A new project's facades hold one U-value, so east and west agree until all four are written.
+    for (const Case& c : {Case{"south, east and north: the pair, east kept", {true, true, false, true}, 2},
+                          Case{"all four", {true, true, true, true}, 1},
+                          Case{"south alone", {true, false, false, false}, 4}}) {
+        choose("MNUEdit_Ucalc");
+        Uval_calc* w = app->uvalueWindows().layerCalculator();
+        ASSERT_TRUE(w && w->isVisible()) << c.what;
+        w->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
+        w->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(3);
+        const QString shown = w->resultText();
+        for (int p = 0; p <= 5; ++p)
+            w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(p))->setChecked(p >= 1 && p <= 4 && c.ticks[std::size_t(p - 1)]);
+        w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+        EXPECT_TRUE(panelShown(c.mode)) << c.what;
+        EXPECT_EQ(box("vs0_2"), shown) << c.what;
+        if (c.mode == 1) {
+            EXPECT_EQ(box("v0_2"), shown);
+        } else if (c.mode == 2) {
+            EXPECT_EQ(box("vns0_2"), shown);
+            EXPECT_EQ(box("vn0_2"), shown);
+            EXPECT_EQ(box("vov0_2"), eastBefore);
+        }
+    }
+    // Nothing calculated: the wall window's OK stores.
+    EXPECT_NE(app->activeProject().BackupTag, "Uvärdes beräkning");
+}
+
+// OK with no part ticked writes nothing and tells the results window that the input changed.
+TEST_F(UValueWired, TheLayerCalculatorsOkWithNothingTickedMarksTheInputChanged)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const float south = app->project().building.Kr_Wall(0, 2);
+    app->project().file.Pl_NewResultPending = 0;
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_TRUE(w && w->isVisible());
+    for (int p = 0; p <= 5; ++p)
+        w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(p))->setChecked(false);
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), south);
+}
+
 TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibrary)
 {
     choose("MNUEdit_Ucalc");
@@ -357,6 +429,172 @@ TEST_F(UValueWired, TheLauncherOpensTheLayeredEditorAndTheInternalMassPicture)
     picture->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
     EXPECT_FALSE(picture->isVisible());
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+}  // namespace
+
+#include "app/language_choice_fixture.h"
+#include "core/ui/test_window_texts.h"
+#include "results/views/balance_views.h"
+#include "results/views/energy_distribution_window.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QMenu>
+#include <QEventLoop>
+#include <QScreen>
+
+namespace {
+
+struct UValueScreens : kr7::testing::LanguageChoosingProgram {
+    UValueScreens()
+        : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Material_Descript")
+                                              << QStringLiteral("Window_Descript"))
+    {
+    }
+    QString language;
+    QStringList seen;
+    // A window as the user sees it: every text in the chosen language, within a 1366 × 768 screen, and
+    // a picture of the whole screen when KR7_SCREENSHOTS names a folder.
+    void look(QWidget& w, const QString& name, bool fixedSwedish = false)
+    {
+        ASSERT_TRUE(w.isVisible()) << name.toStdString();
+        QApplication::processEvents();
+        if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty()) {
+            // The picture waits until the window manager has shown and painted the window.
+            QEventLoop settle;
+            QTimer::singleShot(300, &settle, &QEventLoop::quit);
+            settle.exec();
+        }
+        seen << name;
+        // In English no caption of the window's own holds a Swedish letter (the names of library
+        // materials and facades are the user's data and may).
+        if (!fixedSwedish && language == QLatin1String("English")) {
+            QStringList swedish;
+            auto check = [&](const QString& what, const QString& text) {
+                if (text.contains(QRegularExpression(QStringLiteral("[åäöÅÄÖ]"))))
+                    swedish << what + QStringLiteral(": ") + text;
+            };
+            check(QStringLiteral("title"), w.windowTitle());
+            for (auto* l : w.findChildren<QLabel*>())
+                if (l->isVisibleTo(&w))
+                    check(l->objectName(), l->text());
+            for (auto* b : w.findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(&w))
+                    check(b->objectName(), b->text());
+            for (auto* g : w.findChildren<QGroupBox*>())
+                if (g->isVisibleTo(&w))
+                    check(g->objectName(), g->title());
+            EXPECT_TRUE(swedish.isEmpty()) << name.toStdString() << "\n" << swedish.join(u'\n').toStdString();
+        }
+        EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
+        EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
+        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QString file = QDir(folder).filePath(QStringLiteral("uvalue_%1_%2.png").arg(name, language.left(2)));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            screen->grabWindow(0).save(file);
+        else
+            w.window()->grab().save(file);
+    }
+    // Looks at the modal window that the action opens, then closes it.
+    void lookAtModal(const std::function<void()>& open, const QString& name)
+    {
+        bool looked = false;
+        QTimer::singleShot(200, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                look(*modal, name);
+                looked = true;
+                modal->close();
+                if (auto* d = qobject_cast<QDialog*>(modal))
+                    d->reject();
+            }
+        });
+        open();
+        EXPECT_TRUE(looked) << name.toStdString();
+    }
+};
+
+TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
+{
+    choose("MNUFile_new1");
+    app->mainWindow().showMaximized();
+    for (const char* lang : {"Svenska", "English"}) {
+        language = QString::fromLatin1(lang);
+        chooseLanguage(language);
+        // The Edit menu's three calculators.
+        choose("MNUEdit_Ucalc");
+        Uval_calc* calc = app->uvalueWindows().layerCalculator();
+        ASSERT_NE(calc, nullptr);
+        look(*calc, QStringLiteral("layer_calculator"));
+        // The material editor from the calculator's button, modal over it.
+        lookAtModal([&] { calc->findChild<QPushButton*>(QStringLiteral("edits"))->click(); },
+                    QStringLiteral("material_editor"));
+        // The graphic wall editor from its alternative menu; the calculator comes back when it closes.
+        calc->findChild<QPushButton*>(QStringLiteral("Altmenu"))->click();
+        ASSERT_NE(app->uvalueWindows().wallEditor(), nullptr);
+        look(*app->uvalueWindows().wallEditor(), QStringLiteral("wall_editor"));
+        app->uvalueWindows().wallEditor()->reject();
+        calc->reject();
+
+        choose("MNUEdit_UcalcBase");
+        ASSERT_NE(app->uvalueWindows().slabCalculator(), nullptr);
+        look(*app->uvalueWindows().slabCalculator(), QStringLiteral("slab_calculator"));
+        app->uvalueWindows().slabCalculator()->reject();
+        // The closed calculator goes before the next opening, as it does between a user's clicks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        choose("MNUEdit_wincalc");
+        ASSERT_NE(app->uvalueWindows().windowList(), nullptr);
+        look(*app->uvalueWindows().windowList(), QStringLiteral("window_list"));
+        app->uvalueWindows().windowList()->reject();
+
+        // The slab calculator from the ground window of the construction window.
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+        QDialog* ground = construction.findChild<QDialog*>(QStringLiteral("Kon_base"));
+        ASSERT_NE(ground, nullptr);
+        lookAtModal([&] { ground->findChild<QPushButton*>(QStringLiteral("uvalbestam_0"))->click(); },
+                    QStringLiteral("slab_calculator_from_ground"));
+        ground->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
+        // The simple facade window from the construction window's facade list.
+        auto* facades = construction.findChild<QPushButton*>(QStringLiteral("new"));
+        ASSERT_NE(facades, nullptr);
+        ASSERT_TRUE(facades->isVisible());
+        auto* south = facades->menu()->findChild<QAction*>(QStringLiteral("FacadeChoice_1"));
+        ASSERT_NE(south, nullptr);
+        lookAtModal([&] { south->trigger(); }, QStringLiteral("simple_facade"));
+        construction.reject();
+
+        // The transmission calculator from the energy distribution window.
+        choose("MNUEnergyDistribution");
+        EnergyDistribution& distribution = app->balanceViews().energyDistribution();
+        control<QPushButton>(distribution, "Command2")->click();
+        ASSERT_NE(app->uvalueWindows().transmissionCalculator(), nullptr);
+        look(*app->uvalueWindows().transmissionCalculator(), QStringLiteral("transmission"));
+        app->uvalueWindows().transmissionCalculator()->close();
+        distribution.close();
+
+        // The layered-construction editor and the internal-mass picture from the test-function launcher.
+        choose("MNU_TESTNEW");
+        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_34"))->click();
+        ASSERT_NE(app->uvalueWindows().layeredEditor(), nullptr);
+        // The editor shows the fixed Swedish captions of its design, as the transmission calculator does.
+        look(*app->uvalueWindows().layeredEditor(), QStringLiteral("layered_editor"), true);
+        app->uvalueWindows().layeredEditor()->close();
+        choose("MNU_TESTNEW");
+        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_35"))->click();
+        ASSERT_NE(app->uvalueWindows().internalMassPicture(), nullptr);
+        look(*app->uvalueWindows().internalMassPicture(), QStringLiteral("internal_mass"));
+        app->uvalueWindows().internalMassPicture()->close();
+    }
+    EXPECT_EQ(seen.size(), 2 * 10);
 }
 
 }  // namespace

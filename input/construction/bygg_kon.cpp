@@ -1166,11 +1166,11 @@ int Bygg_kon::Pl_ActiveConstructForm() const
     return 1;
 }
 
-bool Bygg_kon::putWallUValue(int facade, const QString& text)
+bool Bygg_kon::putWallUValues(const std::array<bool, 4>& facades, const QString& text)
 {
     Kon_wall* walls = OpenPartWindow<Kon_wall>(*this);
     if (walls)
-        walls->putUValue(facade, text);
+        walls->putUValues(facades, text);
     return walls != nullptr;
 }
 

@@ -19,6 +19,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -110,10 +111,10 @@ public:
     // The construction window active for the U-value calculators: 2 while the wall window is open over
     // this one, 3 the roof window, 4 a ground window, else 1 (this window).
     int Pl_ActiveConstructForm() const;
-    // A calculated U-value into the box of the open part window that edits it, as if typed there: a
-    // facade's wall (0 south, 1 east, 2 west, 3 north), the roof, the slab. False when that window is
+    // A calculated U-value into the box of the open part window that edits it, as if typed there: the
+    // ticked facades' walls (south, east, west, north), the roof, the slab. False when that window is
     // not open.
-    bool putWallUValue(int facade, const QString& text);
+    bool putWallUValues(const std::array<bool, 4>& facades, const QString& text);
     bool putRoofUValue(const QString& text);
     bool putSlabUValue(const QString& text);
     // True while the window of one part (walls, windows, roof, ...) is open over this window.

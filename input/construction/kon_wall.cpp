@@ -3,9 +3,11 @@
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/facade_value_row.h"
 #include "input/construction/part_window.h"
+#include "model/envelope/uvalue_calc.h"
 #include "model/project/construction_working_copy.h"
 #include "model/project/wall_storing.h"
 
@@ -208,20 +210,41 @@ void Kon_wall::specialEdited()
 
 void Kon_wall::help(int row) { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(TextHelpFirst + row)); }
 
-void Kon_wall::putUValue(int facade, const QString& text)
+void Kon_wall::putUValues(const std::array<bool, 4>& facades, const QString& text)
 {
-    if (facade < 0 || facade > 3)
-        return;
     FacadeValueRow& row = *rows_[2];
-    // A row that shows one value for all facades, or one per pair, would put its shown value over the
-    // facade's on OK: it shows the facades one by one first, with what it holds.
-    if (row.mode() == 1 || row.mode() == 2) {
-        row.copyShownToFacades();
-        row.follow(row.mode(), 4);
-    }
-    row.box(FacadeValueRow::Box(FacadeValueRow::Vs0 + facade))->setText(text);
-    if (facade == 0)
-        row.box(FacadeValueRow::V0)->setText(text);
+    // What the row shows now is what the facades hold: a row of one value for all, or one per pair,
+    // would otherwise put its shown value over the facades on OK.
+    row.copyShownToFacades();
+    const std::array<float, 4> shown = row.values();
+    Array<float, 1> roof({0, 6}), slab({0, 6});
+    Array<float, 2> walls({0, 3}, {0, 3});
+    for (int f = 0; f < 4; ++f)
+        walls(f, 2) = shown[std::size_t(f)];
+    // All four facades leave the grouping as it starts here: one value for all.
+    std::int16_t grouping = 1;
+    const envelope::UValueParts parts{false, facades[0], facades[1], facades[2], facades[3], false};
+    if (!envelope::ApplyLayerUValue(float(NumValueSimple(text)), parts, {roof, slab, walls, grouping}))
+        return;
+    std::array<float, 4> values{};
+    for (int f = 0; f < 4; ++f)
+        values[std::size_t(f)] = walls(f, 2);
+    row.showValues(values, grouping);
+    // The written facades hold the text as the calculator showed it: of a ticked pair and a third
+    // facade only the pair is written.
+    const bool S = facades[0], E = facades[1], W = facades[2], N = facades[3];
+    std::array<bool, 4> written = facades;
+    if (!(S && E && W && N) && S && N)
+        written = {true, false, false, true};
+    else if (!(S && E && W && N) && E && W)
+        written = {false, true, true, false};
+    for (int f = 0; f < 4; ++f)
+        if (written[std::size_t(f)])
+            row.box(FacadeValueRow::Box(FacadeValueRow::Vs0 + f))->setText(text);
+    if (written[0])
+        row.box(FacadeValueRow::V0)->setText(text), row.box(FacadeValueRow::Vns0)->setText(text);
+    if (written[1])
+        row.box(FacadeValueRow::Vov0)->setText(text);
 }
 
 void Kon_wall::ok()

@@ -47,9 +47,10 @@ public:
 
     // OK: checks and stores; the window stays open when something is refused or answered no.
     void ok();
-    // A U-value another window puts in for a facade (0 south, 1 east, 2 west, 3 north); OK takes it as
-    // typed.
-    void putUValue(int facade, const QString& text);
+    // A U-value another window puts in for the ticked facades (south, east, west, north); OK takes it as
+    // typed. All four show one value for all facades; one ticked pair of opposite facades shows the pairs
+    // when the other pair holds one value, else each facade; any other choice shows each facade.
+    void putUValues(const std::array<bool, 4>& facades, const QString& text);
 
 private:
     void build();

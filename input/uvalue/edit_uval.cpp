@@ -34,6 +34,11 @@ constexpr int RestoreText = 678;
 constexpr int SortingText = 692;
 constexpr int SortText = 663;
 constexpr int NotStoredText = 9641;
+constexpr int EditText = 4696;
+constexpr int VerifyText = 4697;
+constexpr int SaveText = 4698;
+constexpr int RemoveQuestionText = 4699;
+constexpr int RemoveTitleText = 4700;
 const QString NewMaterial = QStringLiteral("Nytt material");
 
 }  // namespace
@@ -106,7 +111,7 @@ void Edit_Uval::build()
     entries->addWidget(property_, 3, 1);
     entries->addWidget(thicknessLabel_, 4, 0);
     entries->addWidget(thickness_, 4, 1);
-    verify_ = Named(new QCheckBox(QStringLiteral("Verifiera borttagning"), this), QStringLiteral("Verify"));
+    verify_ = Named(new QCheckBox(QStringLiteral("Verifiera borttagning"), this), QStringLiteral("Verify"), VerifyText);
     verify_->setChecked(true);
     right->addWidget(verify_);
 
@@ -114,13 +119,13 @@ void Edit_Uval::build()
         return Named(new QPushButton(QString::fromUtf8(caption), this), QString::fromUtf8(name), tag);
     };
     QPushButton* add = button("Addera", "&Lägg till ett material", 662);
-    edit_ = button("Edit", "&Ändra", 0);
+    edit_ = button("Edit", "&Ändra", EditText);
     takeaway_ = button("takeaway", "&Ta bort ett material", 661);
     sort_ = button("Sortk", "&Sortera", SortText);
     QPushButton* restore = button("ater", "&Återställ orginal-lista", 660);
     QPushButton* print = button("skriv", "Skriv &ut", 38);
     QPushButton* ok = button("ok_k", "&OK", 286);
-    save_ = button("Save_file", "Spara ", 0);
+    save_ = button("Save_file", "Spara ", SaveText);
     QPushButton* cancel = button("cancel_k", "&Avbryt", 287);
     cancel->setProperty("CancelsInput", true);
     edit_->setEnabled(false);
@@ -271,9 +276,8 @@ void Edit_Uval::takeaway_Click()
         return;
     }
     if (verify_->isChecked()
-        && prompt_.message(QStringLiteral("Vill du ta bort material nr ") + QString::number(p) + QLatin1Char(' ')
-                               + table_.rows[p].Name,
-                           Buttons::YesNo, Icon::Question, QStringLiteral("Borttagning!"))
+        && prompt_.message(text(RemoveQuestionText) + QString::number(p) + QLatin1Char(' ') + table_.rows[p].Name,
+                           Buttons::YesNo, Icon::Question, text(RemoveTitleText))
                != Answer::Yes)
         return;
     table_.remove(p);
@@ -344,10 +348,17 @@ void Edit_Uval::skriv_Click()
 
 bool Edit_Uval::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        takeaway_Click();
-        return true;
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            takeaway_Click();
+            return true;
+        }
+        // The list has no help file of its own: F1 says so.
+        if (key == Qt::Key_F1) {
+            prompt_.message(QStringLiteral("HELP FILE ?"), Buttons::Ok);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

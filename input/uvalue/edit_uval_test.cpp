@@ -6,7 +6,9 @@
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/material.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -140,6 +142,29 @@ TEST_F(MaterialEditor, RemovalWithoutQuestionAndCancelKeepsTheLibrary)
     click("cancel_k");
     EXPECT_EQ(library.NrOfMaterial, 5);
     EXPECT_EQ(stored, 0);
+}
+
+// F1 in the list tells that there is no help file; every caption of the window speaks the language.
+TEST_F(MaterialEditor, F1TellsOfTheHelpFileAndEnglishCaptionsAreEnglish)
+{
+    window->show();
+    list()->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(list(), &f1);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "HELP FILE ?");
+
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    Edit_Uval inEnglish(library, settings, prompt, english.texts(), {});
+    EXPECT_EQ(inEnglish.findChild<QPushButton*>("Edit")->text(), "&Change");
+    EXPECT_EQ(inEnglish.findChild<QPushButton*>("Save_file")->text(), "Save ");
+    EXPECT_EQ(inEnglish.findChild<QCheckBox*>("Verify")->text(), "Confirm removal");
+    inEnglish.findChild<QListWidget*>("lmaterial")->setCurrentRow(0);
+    prompt.answer(Answer::No);
+    inEnglish.takeaway_Click();
+    EXPECT_EQ(prompt.shown().back().text, QString::fromUtf8("Do you want to remove material no. 0 Östra"));
+    EXPECT_EQ(prompt.shown().back().title, "Removal!");
 }
 
 TEST_F(MaterialEditor, Screenshot)

@@ -1,5 +1,6 @@
 #include "input/uvalue/trans_form.h"
 
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 
@@ -20,19 +21,33 @@ const char* const RowCaptions[6] = {"Inumhustemperatur",
                                     "UA mot fast temp (bottenplatta)",
                                     "Temperatur under bottenplatta",
                                     "Transmission pga luftläckage"};
-const char* const Units[6] = {"° C", "W/° C", "W/° C", "W/° C", "° C", "W/° C"};
+// The conductances are per m² of total floor area, as the results are.
+const char* const Units[6] = {"° C", "W/(° C·m²)", "W/(° C·m²)", "W/(° C·m²)", "° C", "W/(° C·m²)"};
 // The result row beside each input row: rows 2, 3, 4 and 6 carry Trans_2, Trans_1, Trans_3, Trans_4.
 const int ResultOfRow[6] = {-1, 1, 0, 2, -1, 3};
 const char* const ResultNames[5] = {"Trans_1", "Trans_2", "Trans_3", "Trans_4", "Trans_s"};
+// The language texts of the captions: the rows (also the names in the refusal messages), the column
+// heads, the sum, the check box and the button, and the unit of a path's yearly loss.
+constexpr int TransRowTexts[6] = {9662, 9663, 9664, 9688, 9689, 9690};
+constexpr int TransHeadTexts[3] = {481, 480, 2745};
+constexpr int TransCaptionText = 6447;
+constexpr int TransSumText = 479;
+constexpr int TransBuildingDataText = 4701;
+constexpr int TransCalculateText = 59;
+constexpr int TransYearlyUnitText = 4702;
 
 }  // namespace
 
 TransForm::TransForm(TransFormSource source, Prompt& prompt, const Texts& texts, QWidget* parent)
-    : QDialog(parent), source_(std::move(source)), fields_(prompt, texts, this)
+    : QDialog(parent), source_(std::move(source)), texts_(texts), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("TransForm"));
     setWindowTitle(QStringLiteral("Beräkna transmission"));
+    setProperty("Tag", TransCaptionText);
     build();
+    // The window speaks the chosen language, as the program does when the language changes while it
+    // is open.
+    SetFormLanguageTexts(*this, texts_);
     Form_Load(source_);
 }
 
@@ -41,9 +56,9 @@ void TransForm::build()
     auto* grid = new QGridLayout(this);
     const char* heads[3] = {"Dag", "Natt", "Totalt"};
     for (int h = 0; h < 3; ++h)
-        grid->addWidget(Named(new QLabel(QString::fromUtf8(heads[h]), this), QStringLiteral("head_%1").arg(h)), 0, 3 + h);
+        grid->addWidget(Named(new QLabel(QString::fromUtf8(heads[h]), this), QStringLiteral("head_%1").arg(h), TransHeadTexts[h]), 0, 3 + h);
     for (int r = 0; r < 6; ++r) {
-        grid->addWidget(new QLabel(QString::fromUtf8(RowCaptions[r]), this), r + 1, 0);
+        grid->addWidget(Named(new QLabel(QString::fromUtf8(RowCaptions[r]), this), QStringLiteral("RowCaption_%1").arg(r), TransRowTexts[r]), r + 1, 0);
         auto* box = Named(new QLineEdit(this), r == 0 ? QStringLiteral("Temp") : QStringLiteral("UA_%1").arg(r - 1));
         box->setMaximumWidth(90);
         if (r == 0)
@@ -63,23 +78,23 @@ void TransForm::build()
             if (ResultOfRow[r] == k)
                 row = r + 1;
         if (k == 4)
-            grid->addWidget(new QLabel(QStringLiteral("Summa"), this), row, 0);
+            grid->addWidget(Named(new QLabel(QStringLiteral("Summa"), this), QStringLiteral("SumCaption"), TransSumText), row, 0);
         for (int i = 0; i < 3; ++i) {
             results_[k][i] = Named(new QLabel(QStringLiteral("0"), this), QStringLiteral("%1_%2").arg(QLatin1String(ResultNames[k])).arg(i));
             grid->addWidget(results_[k][i], row, columnOf[i]);
         }
     }
-    adv_ = Named(new QCheckBox(QStringLiteral("Använd data från kr7"), this), QStringLiteral("ADV"));
+    adv_ = Named(new QCheckBox(QStringLiteral("Använd data från kr7"), this), QStringLiteral("ADV"), TransBuildingDataText);
     grid->addWidget(adv_, 8, 0);
-    auto* calc = Named(new QPushButton(QStringLiteral("Beräkna"), this), QStringLiteral("Calc"));
+    auto* calc = Named(new QPushButton(QStringLiteral("Beräkna"), this), QStringLiteral("Calc"), TransCalculateText);
     grid->addWidget(calc, 8, 1);
 
-    fields_.addHeld(temp_, 9662, -50, 50);
-    fields_.addHeld(ua_[0], 9663, 0, 1000);
-    fields_.addHeld(ua_[1], 9664, 0, 1000);
-    fields_.addHeld(ua_[2], 9688, 0, 1000);
-    fields_.addHeld(ua_[3], 9689, -50, 50);
-    fields_.addHeld(ua_[4], 9690, 0, 1000);
+    fields_.addHeld(temp_, TransRowTexts[0], -50, 50);
+    fields_.addHeld(ua_[0], TransRowTexts[1], 0, 1000);
+    fields_.addHeld(ua_[1], TransRowTexts[2], 0, 1000);
+    fields_.addHeld(ua_[2], TransRowTexts[3], 0, 1000);
+    fields_.addHeld(ua_[3], TransRowTexts[4], -50, 50);
+    fields_.addHeld(ua_[4], TransRowTexts[5], 0, 1000);
     onChange(temp_, [this] { Calc_Click(); });
     for (QLineEdit* box : ua_)
         onChange(box, [this] { Calc_Click(); });
@@ -133,7 +148,7 @@ void TransForm::Calc_Click()
     for (int i = 0; i <= 2; ++i) {
         double sum = 0;
         for (int k = 0; k <= 3; ++k) {
-            results_[k][i]->setText(Format(table(i, k) / 1000.0, QStringLiteral("0.0")) + QStringLiteral(" kWh/m².år"));
+            results_[k][i]->setText(Format(table(i, k) / 1000.0, QStringLiteral("0.0")) + texts_.Strings(TransYearlyUnitText));
             sum += table(i, k);
         }
         results_[4][i]->setText(Format(sum / 1000, QStringLiteral("0.0")) + QStringLiteral(" kWh/m2"));

@@ -1,6 +1,7 @@
 // The transmission calculator: the yearly transmission loss per m² of floor area by heat path and by day
 // and night, from typed conductances and temperatures or from the building and the last calculation's
-// class tables. It changes nothing in the project; it closes with the window's close box.
+// class tables. It changes nothing in the project; it closes with the window's close box. Its captions
+// are in the chosen language.
 #pragma once
 
 #include "core/ui/binding.h"
@@ -39,6 +40,7 @@ private:
     void ADV_Click();
 
     TransFormSource source_;
+    const Texts& texts_;
     NumberFields fields_;
     EditMark loading_;
     QLineEdit* temp_ = nullptr;

@@ -51,6 +51,9 @@ TEST_F(TransmissionWindow, OpensWithTheBuildingsConductancesAndCalculates)
     EXPECT_EQ(result("Trans_1_1"), QString("4.0 kWh/m².år"));
     EXPECT_EQ(result("Trans_1_2"), QString("8.0 kWh/m².år"));
     EXPECT_EQ(result("Trans_1_0"), QString("12.0 kWh/m².år"));
+    // The conductances are per m² of floor, and their units say so.
+    for (int i : {1, 2, 3, 5})
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Sort_%1").arg(i))->text(), QString("W/(° C·m²)")) << i;
 }
 
 TEST_F(TransmissionWindow, ZeroConductancesGiveZeroAndTheBuildingModeHidesTheInputs)

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace kr7 {
 
 namespace {
@@ -58,12 +60,37 @@ std::int32_t swatchOf(const QPushButton* swatch) { return swatch->property("rgb"
 
 }  // namespace
 
+// A small sample of a layer's look: the pattern in the front colour over the base colour.
+class PatternPreview : public QWidget {
+public:
+    explicit PatternPreview(QWidget* parent) : QWidget(parent) { setFixedSize(60, 30); }
+    void setLook(std::int32_t base, std::int32_t front, int pattern)
+    {
+        base_ = base, front_ = front, pattern_ = pattern;
+        update();
+    }
+    std::int32_t base_ = 0xFFFFFF, front_ = 0;
+    int pattern_ = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.fillRect(r, colourOf(base_));
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QBrush(colourOf(front_), brushOf(pattern_)));
+        p.drawRect(r);
+    }
+};
+
 // The drawing: the layers of one area to scale, numbered below. x is mm of wall with a tenth of the
 // wall as margin on each side, y runs from 0 at the bottom to 100 at the top.
 class WallPicture : public QWidget {
 public:
     explicit WallPicture(QWidget* parent) : QWidget(parent)
     {
+        setMouseTracking(true);
         setMinimumSize(320, 240);
         setAutoFillBackground(true);
         setPalette(QPalette(Qt::white));
@@ -114,6 +141,22 @@ protected:
                        number);
             left += t;
         }
+    }
+    // Near a layer's left edge (or with the right button held) the pointer shows that the layer can
+    // be taken.
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        bool near = e->buttons() & Qt::RightButton;
+        if (!near && wall) {
+            const double w = width_mm();
+            const double x = e->position().x() / width() * 1.2 * w - 0.1 * w;
+            double left = 0;
+            for (int i = 0; i < wall->NrOfLayer(part) && !near; ++i) {
+                near = std::fabs(x - left) < 10;
+                left += wall->LayerThickness(part, i);
+            }
+        }
+        setCursor(near ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -183,7 +226,9 @@ void Uval_calc_II::build()
     }
     pattern_ = Named(new QComboBox(layerPanel_), QStringLiteral("Mönsterval"));
     lp->addWidget(Named(new QLabel(layerPanel_), QStringLiteral("MönstervalLabel"), 9646), 3, 0);
-    lp->addWidget(pattern_, 3, 1, 1, 2);
+    lp->addWidget(pattern_, 3, 1);
+    preview_ = Named(new PatternPreview(layerPanel_), QStringLiteral("Test"));
+    lp->addWidget(preview_, 3, 2);
     const int dataTexts[2] = {ThicknessText, LambdaText};
     const char* units[2] = {"[mm]", "[W/m,°C]"};
     for (int i = 0; i < 2; ++i) {
@@ -224,7 +269,9 @@ void Uval_calc_II::build()
     }
     matPattern_ = Named(new QComboBox(materialPanel_), QStringLiteral("Mönsterval_STD"));
     mp->addWidget(Named(new QLabel(materialPanel_), QStringLiteral("MönstervalSTDLabel"), 9646), 7, 0);
-    mp->addWidget(matPattern_, 7, 1, 1, 2);
+    mp->addWidget(matPattern_, 7, 1);
+    matPreview_ = Named(new PatternPreview(materialPanel_), QStringLiteral("Shape1"));
+    mp->addWidget(matPreview_, 7, 2);
     auto* matOk = Named(new QPushButton(materialPanel_), QStringLiteral("MaterialValCommand_3"), 16);
     auto* matCancel = Named(new QPushButton(materialPanel_), QStringLiteral("MaterialValCommand_4"), 15);
     mp->addWidget(matOk, 8, 1);
@@ -251,6 +298,9 @@ void Uval_calc_II::build()
     for (QLineEdit* box : dataIn_)
         onChange(box, [this] { showConductance(); }, &loading_);
     onChange(materials_, [this](int item) { showMaterial(item); }, &loading_);
+    // The samples follow the pattern and colour choices.
+    connect(pattern_, &QComboBox::currentIndexChanged, this, [this] { showPreviews(); });
+    connect(matPattern_, &QComboBox::currentIndexChanged, this, [this] { showPreviews(); });
     connect(layerOk, &QPushButton::clicked, this, [this] {
         if (!fields_.check(dataIn_[0]) || !fields_.check(dataIn_[1]))
             return;
@@ -364,6 +414,7 @@ void Uval_calc_II::ShowSegment(int part, int layer)
     dataIn_[0]->setText(PlainText(DynamicValue(work_.LayerThickness(part, layer))));
     dataIn_[1]->setText(PlainText(DynamicValue(work_.LayerLambda(part, layer))));
     showConductance();
+    showPreviews();
 }
 
 void Uval_calc_II::showConductance()
@@ -398,6 +449,7 @@ void Uval_calc_II::showMaterial(int item)
     setSwatch(matColours_[0], m.BaseColor);
     setSwatch(matColours_[1], m.FrontColor);
     matPattern_->setCurrentIndex(std::clamp<int>(m.Pattern, 0, 7));
+    showPreviews();
 }
 
 void Uval_calc_II::storeMaterial()
@@ -421,6 +473,13 @@ void Uval_calc_II::chooseSwatch(QPushButton* swatch)
         return;
     if (const std::optional<std::int32_t> colour = hooks_.chooseColour(swatchOf(swatch)))
         setSwatch(swatch, *colour);
+    showPreviews();
+}
+
+void Uval_calc_II::showPreviews()
+{
+    preview_->setLook(swatchOf(swatches_[0]), swatchOf(swatches_[1]), std::max(0, pattern_->currentIndex()));
+    matPreview_->setLook(swatchOf(matColours_[0]), swatchOf(matColours_[1]), std::max(0, matPattern_->currentIndex()));
 }
 
 void Uval_calc_II::hit(double x, double y)

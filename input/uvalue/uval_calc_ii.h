@@ -25,6 +25,7 @@ namespace kr7 {
 
 class Prompt;
 class Texts;
+class PatternPreview;
 class WallPicture;
 namespace envelope {
 class Material;
@@ -62,6 +63,8 @@ private:
     void storeLayer();
     void showMaterial(int item);
     void storeMaterial();
+    // The samples of the layer and material panels from their colours and patterns.
+    void showPreviews();
     void chooseSwatch(QPushButton* swatch);
     QString text(int n) const;
 
@@ -83,6 +86,7 @@ private:
     QLabel* layerTitle_ = nullptr;
     QPushButton* swatches_[2] = {};
     QComboBox* pattern_ = nullptr;
+    PatternPreview* preview_ = nullptr;
     QLineEdit* dataIn_[2] = {};
     QLabel* result_ = nullptr;
     QGroupBox* materialPanel_ = nullptr;
@@ -90,6 +94,7 @@ private:
     QLineEdit* matData_[4] = {};
     QPushButton* matColours_[2] = {};
     QComboBox* matPattern_ = nullptr;
+    PatternPreview* matPreview_ = nullptr;
 };
 
 }  // namespace kr7

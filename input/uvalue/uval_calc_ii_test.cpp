@@ -4,7 +4,9 @@
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/material.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +55,32 @@ TEST_F(WallEditor, OpensWithEightLayersAndTheFirstLayersConductance)
     EXPECT_TRUE(find<QLabel>("Skiktresultat")->text().startsWith("Skiktets uvärde är 10"));
     EXPECT_TRUE(find<QLabel>("Skiktresultat")->text().endsWith(" W/m²,°C"));
     EXPECT_EQ(find<QLabel>("SkiktBeskrivning_0")->text(), "Skikt 1 Skickt 0");
+}
+
+// The layer panel's sample shows the chosen pattern over the chosen base colour; the pointer over the
+// drawing tells when it stands near a layer's left edge.
+TEST_F(WallEditor, TheSampleFollowsTheChoicesAndThePointerTheLayerEdges)
+{
+    window->resize(900, 600);
+    window->show();
+    auto* sample = window->findChild<QWidget*>(QStringLiteral("Test"));
+    ASSERT_NE(sample, nullptr);
+    find<QComboBox>("Mönsterval")->setCurrentIndex(1);  // transparent: the base colour shows
+    click("Colur_0");                                     // the colour dialog answers green
+    const QImage look = sample->grab().toImage();
+    EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() / 2), QColor(0, 255, 0));
+    find<QComboBox>("Mönsterval")->setCurrentIndex(0);  // solid: the front colour, black
+    const QImage solid = sample->grab().toImage();
+    EXPECT_EQ(solid.pixelColor(solid.width() / 2, solid.height() / 2), QColor(0, 0, 0));
+
+    // Four layers of 100 mm: the drawing spans -40..440 mm over its width.
+    auto* drawing = window->findChild<QWidget*>(QStringLiteral("WallPic"));
+    auto at = [drawing](double mm) { return QPointF((mm + 40) / 480 * drawing->width(), drawing->height() / 2.0); };
+    for (const auto& [mm, near] : {std::pair{103.0, true}, std::pair{150.0, false}}) {
+        QMouseEvent move(QEvent::MouseMove, at(mm), drawing->mapToGlobal(at(mm)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(drawing, &move);
+        EXPECT_EQ(drawing->cursor().shape(), near ? Qt::PointingHandCursor : Qt::ArrowCursor) << mm;
+    }
 }
 
 TEST_F(WallEditor, ClickOnALayerEditsItAndOkKeepsIt)

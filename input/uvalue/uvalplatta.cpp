@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -33,6 +34,7 @@ constexpr int RiText = 9627;
 constexpr int RyText = 9628;
 constexpr int RfText = 9629;
 constexpr int LambdaText = 9630;
+constexpr int NoUValueText = 4703;
 
 // Colours of the labels of the active and of the inactive inputs.
 const QString ActiveLabel = QStringLiteral("color: #0c0000;");
@@ -55,7 +57,7 @@ Uvalplatta::Uvalplatta(ProgramSettings& settings, envelope::BuildingValues& buil
     build();
     SetFormLanguageTexts(*this, texts_);
     Form_Load();
-    resize(760, 720);
+    resize(1120, 700);
 }
 
 Uvalplatta::~Uvalplatta() { writeBack(); }
@@ -74,7 +76,15 @@ envelope::UvalBaseType& Uvalplatta::record()
 
 void Uvalplatta::build()
 {
-    auto* grid = ScrollingGrid(*this);
+    // The conditions and the relations beside the input, so that the input, the result and the buttons
+    // are seen at once on a small screen.
+    auto* outer = ScrollingGrid(*this);
+    auto* explanation = new QVBoxLayout;
+    auto* grid = new QGridLayout;
+    outer->addLayout(explanation, 0, 0);
+    outer->addLayout(grid, 0, 1);
+    outer->setColumnStretch(0, 1);
+    outer->setColumnStretch(1, 1);
     int row = 0;
     auto label = [&](const char* name, int tag, const char* caption) {
         auto* l = Named(new QLabel(QString::fromUtf8(caption), this), QString::fromUtf8(name), tag);
@@ -82,14 +92,19 @@ void Uvalplatta::build()
         return l;
     };
     auto line = [&](QWidget* w) { grid->addWidget(w, row++, 0, 1, 4); };
-    line(label("Intro", 9613, "En grunds U-värde kan för mindre komplicerade konstruktioner beräknas enligt sambanden i "
-                               "den europeiska normen SS-EN ISO 13370. Följande förutsättningar bör dock gälla:"));
+    auto explain = [&](QLabel* l) {
+        l->setMinimumWidth(380);
+        explanation->addWidget(l);
+    };
+    explain(label("Intro", 9613, "En grunds U-värde kan för mindre komplicerade konstruktioner beräknas enligt sambanden i "
+                                  "den europeiska normen SS-EN ISO 13370. Följande förutsättningar bör dock gälla:"));
     for (int i = 0; i < 6; ++i)
-        line(label(QStringLiteral("Condition_%1").arg(i).toUtf8().constData(), 9614 + i, ""));
-    line(label("StepB", 9620, "U-värdesberäkningen inleds med att beräkna en karakteristisk bredd, B, enligt"));
-    line(label("FormulaB", 9621, "B= golvarea (m2) / (0.5 * golvets omkrets (m))"));
-    line(label("Stepd", 9622, "Därefter beräknas en karaktäristisk längd, d, enligt"));
-    line(label("Formulad", 9623, "d = lamda * (Ri+Rf+Ry) (m)"));
+        explain(label(QStringLiteral("Condition_%1").arg(i).toUtf8().constData(), 9614 + i, ""));
+    explain(label("StepB", 9620, "U-värdesberäkningen inleds med att beräkna en karakteristisk bredd, B, enligt"));
+    explain(label("FormulaB", 9621, "B= golvarea (m2) / (0.5 * golvets omkrets (m))"));
+    explain(label("Stepd", 9622, "Därefter beräknas en karaktäristisk längd, d, enligt"));
+    explain(label("Formulad", 9623, "d = lamda * (Ri+Rf+Ry) (m)"));
+    explanation->addStretch();
 
     auto box = [&](const char* name) { return Named(new QLineEdit(this), QString::fromLatin1(name)); };
     auto field = [&](QLabel* caption, QLineEdit* edit, const char* unit) {
@@ -261,7 +276,13 @@ void Uvalplatta::store_Click()
         return;
     const QString result = Uval_->text();
     // The number as shown, five decimals.
-    const float value = float(QLocale::system().toDouble(result));
+    const float value = float(NumValueSimple(result));
+    // Inputs that give no U-value (a given floor U-value of 0, no conductivity) would put a slab without
+    // any heat loss into the building.
+    if (!(value > 0)) {
+        prompt_.message(text(NoUValueText), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
     if (sender_) {
         sender_(result);
     } else if (hooks_.groundWindow && hooks_.groundWindow(result)) {

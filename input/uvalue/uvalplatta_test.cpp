@@ -99,6 +99,20 @@ TEST_F(SlabCalculator, StoreWritesTheBuildingOrTheWorkingCopyAndKeepsTheInput)
     EXPECT_GT(copy.edit.Kr_BaseEdit(2), 0);
 }
 
+// Inputs that give no U-value are not stored as a slab without heat loss: the user is told and the
+// window stays open.
+TEST_F(SlabCalculator, NoUValueIsToldAndNotStored)
+{
+    window->show();
+    option("Rfinval_1")->click();
+    box("u")->setText("0");
+    ASSERT_EQ(box("Uval")->text(), "0.00000");
+    click("store");
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(4703))) << prompt.messages().join('|').toStdString();
+    EXPECT_FLOAT_EQ(building.Kr_Base(2), 0.3f);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(SlabCalculator, SenderTakesTheTextAndCancelWritesNothing)
 {
     QString received;

@@ -160,6 +160,8 @@ void WinList::OK_knapp_Click()
 {
     if (lists_[0]->selectedItems().isEmpty())
         return;  // no type chosen: nothing to copy
+    if (hooks_.inputChanged)
+        hooks_.inputChanged();
     const double u = selectedValue(1);
     const double g = selectedValue(2);
     const QString uText = PlainText(DynamicValue(u));

@@ -34,6 +34,8 @@ struct WinListHooks {
     // After OK without a supervisor: stamp the change, calculate under the reason, redraw the diagrams and
     // let the results window select its result.
     std::function<void(const QString& reason)> recalculate;
+    // OK tells the results window that the input changed, before it writes.
+    std::function<void()> inputChanged;
 };
 
 class WinList : public QDialog {

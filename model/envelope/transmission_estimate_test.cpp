@@ -78,3 +78,30 @@ TEST(TransmissionEstimate, ConductancesOfTheBuilding)
     const TransmissionConductances none = BuildingConductances(b, net, 0);
     EXPECT_FLOAT_EQ(none.damped, 0);
 }
+
+// The same building on two floor areas: every path is per m² of total floor area, so four times the area
+// gives a quarter of the loss per m². Hand figures: facades and roof 5 × 24 = 120 W/°C, the slab 60 W/°C,
+// the leakage 100 W/°C; by day class 0 °C counts 1000 h at 21 - 0 K (slab 21 - 8 K) and class +10 °C
+// 500 h at 21 - 10 K (slab 13 K); the leakage counts the day part's outdoor temperature, 1 °C warmer.
+TEST(TransmissionEstimate, BuildingModeIsPerSquareMetreOfFloorArea)
+{
+    BuildingValues b;
+    auto net = [](int n) { return n == 5 ? 60.0f : 24.0f; };
+    struct Case {
+        float area;
+        double damped, fixed, leakage;  // Wh per m² of floor by day
+    };
+    for (const Case& c : {Case{600, 120.0 / 600 * (21 * 1000 + 11 * 500), 60.0 / 600 * 13 * 1500,
+                               100.0 / 600 * (20 * 1000 + 10 * 500)},
+                          Case{2400, 120.0 / 2400 * (21 * 1000 + 11 * 500), 60.0 / 2400 * 13 * 1500,
+                               100.0 / 2400 * (20 * 1000 + 10 * 500)}}) {
+        TransmissionInput in;
+        in.fromBuilding = true;
+        in.totalArea = c.area;
+        in.buildingUA = BuildingConductances(b, net, c.area);
+        const auto t = TransmissionTable(in, climate());
+        EXPECT_NEAR(t(1, DampedPath) / c.damped, 1.0, 1e-5) << c.area;
+        EXPECT_NEAR(t(1, FixedPath) / c.fixed, 1.0, 1e-5) << c.area;
+        EXPECT_NEAR(t(1, LeakagePath) / c.leakage, 1.0, 1e-5) << c.area;
+    }
+}

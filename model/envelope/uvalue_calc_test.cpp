@@ -240,7 +240,16 @@ TEST(SlabOnGround, ExamplesOfTheStandardRelations)
     SlabOnGroundInput noUf = defaults;
     noUf.inputMode = 1;
     noUf.uf = 0;
+    // Two larger slabs worked by hand: 20 × 30 m and 40 × 60 m with the default floor and ground.
+    SlabOnGroundInput slab600 = defaults;
+    slab600.area = 600;
+    slab600.perimeter = 100;
+    SlabOnGroundInput slab2400 = defaults;
+    slab2400.area = 2400;
+    slab2400.perimeter = 200;
     const std::vector<Case> cases = {
+        {"600 m² slab", slab600, "12.00", "2.60", "0.31290"},
+        {"2400 m² slab", slab2400, "24.00", "2.60", "0.20061"},
         {"defaults", defaults, "4.68", "2.60", "0.50400"},
         {"small thick slab", small, "1.00", "5.64", "0.22955"},
         {"no perimeter", noPerimeter, "0.00", "2.60", "0.88496"},

@@ -349,8 +349,8 @@ void LevelClass::SetAll(const std::vector<const CubeClass*>& cubes)
 {
     levels_.clear();
     for (const CubeClass* c : cubes) {
-        levels_.push_back(c->GroundLevel + c->Baselevel);
-        levels_.push_back(c->GroundLevel + c->Baselevel + c->Height);
+        levels_.push_back(c->GroundLevel + c->BottomLevel());
+        levels_.push_back(c->GroundLevel + c->TopLevel());
     }
     std::sort(levels_.begin(), levels_.end());
     levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <algorithm>
 #include <vector>
 
 namespace kr7 {
@@ -92,9 +93,12 @@ public:
     float MittX(int i) const { return mittX_(i); }
     float MittY(int i) const { return mittY_(i); }
 
-    // The base and the top of the body.
+    // The base and the top of the body: Height is the level of its top (its total height above the
+    // ground), as the body record files it; a top below the base counts as the base (no height).
     float BottomLevel() const { return Baselevel; }
-    float TopLevel() const { return Baselevel + Height; }
+    float TopLevel() const { return std::max(Baselevel, Height); }
+    // The body's own height, from its base to its top.
+    float OwnHeight() const { return TopLevel() - Baselevel; }
 
     // 1 when the body occupies height interval i of the last geometry calculation (1-based).
     std::int16_t HeightRef(int i) const;

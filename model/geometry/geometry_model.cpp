@@ -721,7 +721,8 @@ void SetForKR7_Hor(envelope::GraphResultClass& re, const CubeClass& body, envelo
     re.BaseUval = base.AverageUValue(baseArea);
     re.BaseTemp = base.Temp;
     re.FloorArea = baseArea;
-    re.NrFloor = body.Height > 0.0f ? static_cast<float>(body.NrFloor) * heightValue / body.Height : 0.0f;
+    // The body's floors spread evenly over its own height.
+    re.NrFloor = body.OwnHeight() > 0.0f ? static_cast<float>(body.NrFloor) * heightValue / body.OwnHeight() : 0.0f;
     re.UserArea = re.NrFloor * baseArea;
     re.Volume = baseArea * heightValue;
     if (body.heavyness >= 0 && body.heavyness <= 2)

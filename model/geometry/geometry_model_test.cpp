@@ -179,8 +179,8 @@ TEST(GeometryCalc, OneBoxGivesFloorVolumeAndWalls)
 
 TEST(GeometryCalc, HeightIntervalsUseBaseAndHeight)
 {
-    // A body on level 3 that is 4 m high spans 3..7, also when no body starts at 0.
-    Building b{{10, 10, 10, 10, 3, 4}};
+    // A body on level 3 with its top at 7 m spans 3..7, also when no body starts at 0.
+    Building b{{10, 10, 10, 10, 3, 7}};
     ASSERT_TRUE(b.calc());
     EXPECT_EQ(b.model.HeigthNr(), 1);
     EXPECT_FLOAT_EQ(b.model.Heigth(0), 3);
@@ -188,6 +188,26 @@ TEST(GeometryCalc, HeightIntervalsUseBaseAndHeight)
     EXPECT_FLOAT_EQ(b.model.Results().Volume, 400);
     EXPECT_FLOAT_EQ(b.model.Results().NrFloor, 3);
     EXPECT_NEAR(b.model.Results().WallArea, 160, 1e-3);
+}
+
+TEST(GeometryCalc, ABasementBelowTheGroundAndAStoreyOnIt)
+{
+    // A basement from -3 to 0 m under a body from 0 to 6 m with two floors: the levels -3, 0, 6; the
+    // basement's one floor counts in the lower interval, the body's two in the upper one.
+    Building b{{10, 10, 10, 10, -3, 0, 0, 1}, {10, 10, 10, 10, 0, 6, 0, 2}};
+    ASSERT_TRUE(b.calc());
+    GeometryModel& m = b.model;
+    ASSERT_EQ(m.HeigthNr(), 2);
+    EXPECT_FLOAT_EQ(m.Heigth(0), -3);
+    EXPECT_FLOAT_EQ(m.Heigth(1), 0);
+    EXPECT_FLOAT_EQ(m.Heigth(2), 6);
+    EXPECT_EQ(m.CubeOrder(1), (std::vector<int>{1}));
+    EXPECT_EQ(m.CubeOrder(2), (std::vector<int>{2}));
+    // By hand: 100 m2 x 3 m + 100 m2 x 6 m; user area 1 x 100 + 2 x 100 m2; walls 40 m x 9 m.
+    EXPECT_NEAR(m.Results().Volume / 900.0, 1, 1e-6);
+    EXPECT_NEAR(m.Results().UserArea / 300.0, 1, 1e-6);
+    EXPECT_NEAR(m.Results().WallArea / 360.0, 1, 1e-6);
+    EXPECT_NEAR(m.Results().RoofArea / 100.0, 1, 1e-6);
 }
 
 TEST(GeometryCalc, TwoBodiesOfDifferentHeights)

@@ -46,25 +46,25 @@ void PrintMaterialList(PrintEngine& engine, const SheetHeaderSource& header, con
         FieldStyle style;
         style.LabelSize = 8;
         style.ValueSize = 8;
-        auto field = [&](const QString& text, double x, double y) {
-            PrintField(engine, text, QString(), x, y, 4, 0.6, style);
+        auto field = [&](const QString& text, double x, double y, double width = 4) {
+            PrintField(engine, text, QString(), x, y, width, 0.6, style);
         };
         const int n = int(rows.size());
         const int pages = std::max(1, (n + MaterialLinesPerPage - 1) / MaterialLinesPerPage);
         for (int p = 0; p < pages; ++p) {
             PrintBlanketHeader(engine, header, texts.Strings(681), std::int16_t(0));
-            field(texts.Strings(683), 2, 4);
-            field(texts.Strings(684), 7, 4);
-            field(texts.Strings(685), 10, 4);
-            field(texts.Strings(686), 13, 4);
+            field(texts.Strings(682) + QString::number(p + 1), 2, MaterialPageLineY, 7);
+            for (int c = 0; c < 4; ++c)
+                field(texts.Strings(683 + c), MaterialColumnX[c], MaterialHeadingY);
             const int first = p * MaterialLinesPerPage;
             for (int r = first; r < std::min(first + MaterialLinesPerPage, n); ++r) {
                 const double y = MaterialFirstLineY + MaterialLineStep * (r - first);
                 const MaterialLineTexts line = MaterialLine(rows[std::size_t(r)], texts);
-                field(rows[std::size_t(r)].Name, 2, y);
-                field(line.kind, 7, y);
-                field(line.value, 10, y);
-                field(line.thickness, 13, y);
+                // The row number counts over the whole list, as the editor numbers its rows.
+                field(QString::number(r) + QLatin1Char(' ') + rows[std::size_t(r)].Name, MaterialColumnX[0], y, 7);
+                field(line.kind, MaterialColumnX[1], y);
+                field(line.value, MaterialColumnX[2], y);
+                field(line.thickness, MaterialColumnX[3], y);
                 if (aborted && aborted()) {
                     engine.printer().NewPage();
                     engine.printer().EndDoc();

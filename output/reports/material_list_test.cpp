@@ -68,7 +68,7 @@ TEST_F(MaterialPrint, ColumnsByKind)
 
 TEST_F(MaterialPrint, HeadingsAndColumnsStandWhereTheListPutsThem)
 {
-    for (int n : {681, 683, 684, 685, 686})
+    for (int n : {681, 682, 683, 684, 685, 686})
         settings.Language().setStrings(n, QStringLiteral("T%1").arg(n));
     SheetHeaderSource header;
     header.project = &project;
@@ -85,15 +85,19 @@ TEST_F(MaterialPrint, HeadingsAndColumnsStandWhereTheListPutsThem)
     const struct {
         int text;
         double x;
-    } headings[] = {{683, 2}, {684, 7}, {685, 10}, {686, 13}};
+    } headings[] = {{683, 2}, {684, 10}, {685, 13}, {686, 16}};
     for (const auto& h : headings) {
         const std::optional<QRectF> r = at(QStringLiteral("T%1").arg(h.text));
         ASSERT_TRUE(r) << h.text;
         EXPECT_NEAR(r->left(), h.x + 0.15, 0.2) << h.text;
         EXPECT_NEAR(r->center().y(), 4.3, 0.1) << h.text;
     }
-    const std::optional<QRectF> first = at(QStringLiteral("Material 0"));
-    const std::optional<QRectF> last = at(QStringLiteral("Material 69"));
+    // The page line, and each line's row number before the name.
+    const std::optional<QRectF> pageLine = at(QStringLiteral("T6821"));
+    ASSERT_TRUE(pageLine);
+    EXPECT_LT(pageLine->bottom(), 4.05);
+    const std::optional<QRectF> first = at(QStringLiteral("0 Material 0"));
+    const std::optional<QRectF> last = at(QStringLiteral("69 Material 69"));
     ASSERT_TRUE(first);
     ASSERT_TRUE(last);
     EXPECT_NEAR(first->center().y(), 4.65 + 0.3, 0.1);
