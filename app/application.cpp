@@ -580,6 +580,10 @@ void Application::makeProgramObjects()
         HideFileInformation(*mainWindow_);
         res_->Form_Activate();
     };
+    mainWindow_->regulationRefresh = [this] {
+        if (res_ && settings_)
+            res_->SETBBR();
+    };
     mainWindow_->addResultsWindow(res_.get());
     connectResultsWindow();
     diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(
@@ -1002,6 +1006,12 @@ void Application::connectResultsWindow()
             return std::nullopt;
         return std::array<float, 4>{r.Effekt_MaxInstallerad, r.Effekt_ÄrVärde, r.UM_Max, r.UM_Ärvärde};
     };
+    src.regulationNames = [this]() -> std::optional<RegulationNames> {
+        const BBR_Class& r = sections_->CheckedBBR;
+        if (!calculated_ || r.Byggnads_Kod == 0)
+            return std::nullopt;
+        return RegulationNames{r.VersionsNamn(), r.ByggnadsNamnet(), r.ZonNamnet(), r.ElUppvärmt == 1, r.NormalStorlek == 1};
+    };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
     src.energySiffPerM2 = [this] { return EnergySiffM2 == 1; };
@@ -1231,6 +1241,8 @@ void Application::openUserFile(const QString& path)
     // which tells the user why it is no project.
     mainWindow_->setCursor(Qt::WaitCursor);
     project_->file.Pl_NewResultPending = 1;
+    // The opened project's result waits for the column the user picks at the next change.
+    resultStore_->Witch_do = 1;
     module_->RefreshSystemView();
     activeToModel();
     OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
@@ -1396,6 +1408,7 @@ void Application::openVersionDateWindow()
             // The results window takes up the result of the file read at its next display.
             resultStore_->Witch_do = 1;
             project_->file.Pl_NewResultPending = 1;
+            resultStore_->Witch_do = 1;
             module_->RefreshSystemView();
             activeToModel();
             OpenProjectOrTemplate(*fileCtx_, path, -1, 1);

@@ -153,8 +153,7 @@ void Application::installBuildingDialogs()
     d.makeControlledArea = [this] {
         auto w = std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(),
                                                   nullptr, [this] {
-                                                      // OK recalculates as the main window's recalculation does;
-                                                      // the change stamp stays.
+                                                      // OK recalculates as the main window's recalculation does.
                                                       mainWindow_->setCursor(Qt::WaitCursor);
                                                       activeProject_.BackupTag = QStringLiteral("Byggnadsyta");
                                                       calculate();
@@ -162,6 +161,7 @@ void Application::installBuildingDialogs()
                                                       mainWindow_->unsetCursor();
                                                   });
         connectControlledAreaRun(*w);
+        w->setChanged([this] { module_->StampProjectChange(); });
         return w;
     };
     if (res_)

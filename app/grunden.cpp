@@ -362,6 +362,9 @@ void Grunden::MDIForm_Activate()
         showEntry("MNU_OldSpecEn", Show16);
         SetExportMenu();
         grunTimer_->start();
+        // The results window's regulation panel follows the check of the latest result.
+        if (regulationRefresh)
+            regulationRefresh();
     } catch (const std::exception&) {
         // A failed activation leaves the entries it has set; the next one sets them all again.
     }

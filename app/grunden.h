@@ -79,6 +79,8 @@ public:
     std::function<void()> reloadLanguage;
     // The results window became the active window of the main window (after another one was).
     std::function<void()> resultsActivated;
+    // Runs the results window's building-regulation check again; called at the end of each activation.
+    std::function<void()> regulationRefresh;
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;

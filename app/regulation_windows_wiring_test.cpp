@@ -151,6 +151,16 @@ TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_2"))->text(), text(r.UM_Max, 3));
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_2"))->text(), text(r.UM_Ärvärde, 3));
     EXPECT_TRUE(res.findChild<QLabel*>(QStringLiteral("BBR_Note"))->isHidden());
+    // The panel names the check's edition, category and zone and shows its markers.
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Version"))->text(), r.VersionsNamn());
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad"))->text(), r.ByggnadsNamnet());
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_ZON"))->text(), r.ZonNamnet());
+    EXPECT_FALSE(r.ByggnadsNamnet().isEmpty());
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_ElCheck"))->isHidden(), r.ElUppvärmt != 1);
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_StorCheck"))->isHidden(), r.NormalStorlek != 1);
+    // The main window's activation runs the check again and leaves it ready for a click.
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_TRUE(res.BBRReady());
 }
 
 TEST_F(RegulationWindowsWired, TheCompactReportsSettingsChangeTheCheckAtOnce)

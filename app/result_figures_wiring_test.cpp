@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -201,6 +202,104 @@ TEST_F(FiguresWired, TheOfficesCoolingFallsMostlyInTheDayPart)
     EXPECT_GT(day, 2 * night) << "day " << day << ", night " << night;
     const FysikalPtr cooling = app->resultSets().CalcResult.CoolTotal();
     EXPECT_GT(cooling->Ene(1), 2 * cooling->Ene(2));
+}
+
+
+// The figures entry of the main menu takes the number panel away, so the chart or the duration
+// diagrams get the whole window, and brings it back.
+TEST_F(FiguresWired, TheFiguresEntryTakesTheNumberPanelAwayAndTheDiagramsFollow)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.show();
+    res.resize(1200, 700);
+    auto* panel = res.findChild<QWidget*>(QStringLiteral("VScroll"));
+    auto* chart = res.findChild<QWidget*>(QStringLiteral("ChartHolder"));
+    ASSERT_TRUE(panel && chart);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    const int besideThePanel = chart->width();
+    QAction* figures = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowResInSiff"));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(figures->isChecked());
+    choose("MNUHelp_ShowResInSiff");
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(figures->isChecked());
+    EXPECT_GT(chart->width(), besideThePanel);
+    choose("MNUHelp_ShowResInSiff");
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(figures->isChecked());
+
+    // The duration view without the panel: both diagrams side by side over the whole width.
+    res.TypeOfDurSelV_Click(1);
+    choose("MNUHelp_ShowResInSiff");
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    const QWidget& day = *res.findChild<QWidget*>(QStringLiteral("Varak_1"));
+    const QWidget& night = *res.findChild<QWidget*>(QStringLiteral("Varak_2"));
+    EXPECT_EQ(day.y(), night.y());
+    EXPECT_GT(day.width() + night.width(), besideThePanel);
+    choose("MNUHelp_ShowResInSiff");
+}
+
+
+// Opening a project leaves its result waiting for a column, even where later results go to their
+// column by themselves: the next change of input asks where the opened project's figures go.
+TEST_F(FiguresWired, AnOpenedProjectsResultWaitsForItsColumn)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Waiting.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(u'|').toStdString();
+    app->settings().StaplesPropNrOfCol = 3;
+    app->settings().StaplesPropAutoStore = 1;
+    app->settings().StaplesPropAutoStoreInCol = 2;
+    app->resultStore().Witch_do = 0;
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->resultStore().Witch_do, 1);
+}
+
+// The results window after a calculation of the new office, in Swedish and English on a 1366 x 768
+// screen: the regulation panel names its check in the language chosen, fits in the number panel, and
+// its help box explains the value under the pointer.
+TEST_F(FiguresWired, TheRegulationPanelFitsAndSpeaksTheLanguageChosen)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        QWidget& main = app->mainWindow();
+        main.resize(1366, 768);
+        main.show();
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.TimerToViewBBR_Timer();
+        res.ViewEnergyStapleSelect_Click();
+        QApplication::processEvents();
+        const Texts& texts = app->settings().Language();
+        auto* frame = res.findChild<QWidget*>(QStringLiteral("BBR_Frame"));
+        ASSERT_TRUE(frame && frame->isVisible());
+        EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Label3"))->text(), texts.Strings(7459));
+        EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad_L"))->text(), texts.Strings(7396));
+        // Nothing of the panel is cut: the number panel is as wide as the panel needs.
+        auto* scroll = res.findChild<QScrollArea*>(QStringLiteral("VScroll"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(frame->minimumSizeHint().width(), scroll->viewport()->width());
+        scroll->ensureWidgetVisible(frame);
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(main, QStringLiteral("results_regulation_names_%1").arg(QString::fromLatin1(language)));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_0")), &enter);
+        const QString help = res.findChild<QLabel*>(QStringLiteral("BBR_ShowHelp_Text"))->text();
+        EXPECT_TRUE(help.endsWith(texts.Strings(3953)) || help.endsWith(texts.Strings(3954))) << help.toStdString();
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(main, QStringLiteral("results_regulation_%1").arg(QString::fromLatin1(language)));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/show_window.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/regulation/bbr_editions.h"
 
 #include <QCheckBox>
@@ -326,6 +327,8 @@ void BBR_Options::Show()
 
 void BBR_Options::Load()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
     working_ = global_;
     SetData();
     // Filling the window settles a few fields (the edition's list position); only the user's changes count.
@@ -382,7 +385,7 @@ void BBR_Options::SetData()
     }
     powerAuto(working_.Effekt_MaxInstallerad_Auto != 0);
     for (int r = 0; r < 3; ++r)
-        elResult_[r]->setText(Format(double(electricityTotal(r)), QStringLiteral("0")));
+        elResult_[r]->setText(Format(double(buildingTotal(r)), QStringLiteral("0")));
     filled_ = true;
 }
 
@@ -526,7 +529,15 @@ void BBR_Options::applyElectricityMode(int mode, bool store)
 
 float BBR_Options::electricityTotal(int row) const
 {
-    return sources_.electricity ? float(sources_.electricity(row) / 1000.0f) : 0.0f;
+    // The results hold the energy in Wh per m² of floor area: the entries compare with kWh per m².
+    return sources_.electricity ? float(floor_units::kWhPerM2(double(sources_.electricity(row)))) : 0.0f;
+}
+
+float BBR_Options::buildingTotal(int row) const
+{
+    // What the heading promises: the building's yearly total in MWh.
+    return sources_.electricity ? float(floor_units::buildingMWh(double(sources_.electricity(row)), double(area())))
+                                : 0.0f;
 }
 
 void BBR_Options::electricityEntry(int row)
@@ -534,6 +545,7 @@ void BBR_Options::electricityEntry(int row)
     if (!filled_)
         return;
     const float T = electricityTotal(row);
+    const float building = buildingTotal(row);
     const QString text = elEntry_[row]->text();
     const int mode = BuilElOption_[1]->isChecked() ? 1 : 0;
     const std::optional<double> value = fields_.value(elEntry_[row]);
@@ -541,7 +553,7 @@ void BBR_Options::electricityEntry(int row)
     if (mode == 0) {
         if (value)
             working_.*ElAbsolute[row] = float(*value);
-        QString caption = F(T);
+        QString caption = F(building);
         if (T > 0)
             caption += QStringLiteral(" (") + text + QStringLiteral("=") +
                        F(double(float(working_.*ElAbsolute[row] / T * 100))) + QStringLiteral("%)");
@@ -549,8 +561,8 @@ void BBR_Options::electricityEntry(int row)
     } else {
         if (value)
             working_.*ElShare[row] = float(*value);
-        elResult_[row]->setText(F(T) + QStringLiteral(" (") + text + QStringLiteral("%=") +
-                                F(double(float(working_.*ElShare[row] * T / 100))) + QStringLiteral(")"));
+        elResult_[row]->setText(F(building) + QStringLiteral(" (") + text + QStringLiteral("%=") +
+                                F(double(float(working_.*ElShare[row] * building / 100))) + QStringLiteral(")"));
     }
 }
 

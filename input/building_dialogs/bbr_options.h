@@ -40,7 +40,7 @@ struct BBROptionsSources {
     std::function<float()> maxElectricPower;
     std::function<float(int type)> airFlow;         // mean air flow 0..3 of the last calculation, l/s·m²
     std::function<float()> dvutAirFlow;             // air flow at DVUT of the last calculation, l/s·m²
-    std::function<float(int row)> electricity;      // Ene(0) of 0 lighting, 1 equipment, 2 extra, Wh
+    std::function<float(int row)> electricity;      // Ene(0) of 0 lighting, 1 equipment, 2 extra, Wh per m²
     std::function<QString()> standardValuesFile;    // BBRStandard.txt in the user's data folder
     std::function<void(const QString& url)> openUrl;
     std::function<void()> committed;                // after OK: the results window's regulation panel
@@ -76,7 +76,9 @@ private:
     void electricAuto(bool on);
     void applyElectricityMode(int mode, bool store);
     void electricityEntry(int row);
+    // The calculated use of a row: kWh per m² of floor area and year, and the building's MWh per year.
     float electricityTotal(int row) const;
+    float buildingTotal(int row) const;
     void ok();
     void getStandardValues();
     void setStandardValues();

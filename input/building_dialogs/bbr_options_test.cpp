@@ -139,18 +139,34 @@ TEST_F(BBROptionsTest, AutomaticSizeAndElectricHeating)
 
 TEST_F(BBROptionsTest, PropertyElectricityAbsoluteAndShares)
 {
-    total = 25000;
+    // The results hold 25 kWh of lighting per m² (25000 Wh/m²): the label shows the building's MWh under
+    // its heading, the share of an entry in kWh/m² compares per m², and a share gives the building's MWh.
+    struct Case {
+        float area;
+        const char *opened, *absolute, *share;
+    };
+    const Case cases[] = {{600, "15", "15.0 (10=40.0%)", "15.0 (40%=6.0)"},
+                          {2400, "60", "60.0 (10=40.0%)", "60.0 (40%=24.0)"}};
+    for (const Case& c : cases) {
+        area = c.area;
+        total = 25000;
+        auto w = open();
+        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), c.opened);
+        find<QLineEdit>(*w, "BuilLightEl")->setText("10");
+        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), c.absolute);
+        find<QRadioButton>(*w, "BuilElOption_1")->setChecked(true);
+        EXPECT_EQ(find<QLabel>(*w, "BuilLightElLabel")->text(), QString::fromUtf8("Andel av belysning är fastighetsel [%]"));
+        find<QLineEdit>(*w, "BuilLightEl")->setText("40");
+        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), c.share);
+        find<QRadioButton>(*w, "BuilElOption_0")->setChecked(true);
+        EXPECT_EQ(find<QLineEdit>(*w, "BuilLightEl")->text(), "10");
+        EXPECT_FLOAT_EQ(w->working().Fastighetsel_Belysning_Andel, 40);
+    }
+    // Nothing calculated: only the total, no share.
+    total = 0;
     auto w = open();
-    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "25");
     find<QLineEdit>(*w, "BuilLightEl")->setText("10");
-    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "25.0 (10=40.0%)");
-    find<QRadioButton>(*w, "BuilElOption_1")->setChecked(true);
-    EXPECT_EQ(find<QLabel>(*w, "BuilLightElLabel")->text(), QString::fromUtf8("Andel av belysning är fastighetsel [%]"));
-    find<QLineEdit>(*w, "BuilLightEl")->setText("40");
-    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "25.0 (40%=10.0)");
-    find<QRadioButton>(*w, "BuilElOption_0")->setChecked(true);
-    EXPECT_EQ(find<QLineEdit>(*w, "BuilLightEl")->text(), "10");
-    EXPECT_FLOAT_EQ(w->working().Fastighetsel_Belysning_Andel, 40);
+    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "0.0");
 }
 
 TEST_F(BBROptionsTest, OkStoresCancelAndCloseDoNot)

@@ -24,7 +24,8 @@ constexpr int FirstZoneText = 9944;      // zones 1..3; "ospecifierad" is the fi
 
 Byggnad::Byggnad(std::function<ByggnadValues()> values, Prompt& prompt, const Texts& texts,
                  std::function<void()> changed, QWidget* parent)
-    : QDialog(parent), valuesOf_(std::move(values)), values_(valuesOf_()), changed_(std::move(changed)), fields_(prompt, texts, this)
+    : QDialog(parent), valuesOf_(std::move(values)), values_(valuesOf_()), changed_(std::move(changed)), texts_(texts),
+      fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("Byggnad"));
     setProperty("Tag", 9950);
@@ -74,6 +75,13 @@ void Byggnad::Show()
 
 void Byggnad::Load()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
+    for (int i = 0; i < 12; ++i)
+        TypAvByggnad_->setItemText(i, texts_.Strings(FirstCategoryText + i));
+    BBRKlimatZon_->setItemText(0, texts_.Strings(FirstCategoryText));
+    for (int z = 0; z < 3; ++z)
+        BBRKlimatZon_->setItemText(z + 1, texts_.Strings(FirstZoneText + z));
     values_ = valuesOf_();
     const int category = *values_.category;
     TypAvByggnad_->setCurrentIndex(category >= 0 && category <= 11 ? category : 0);

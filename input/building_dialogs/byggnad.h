@@ -45,6 +45,7 @@ private:
     std::function<ByggnadValues()> valuesOf_;
     ByggnadValues values_;
     std::function<void()> changed_;
+    const Texts& texts_;
     NumberFields fields_;
     QComboBox* TypAvByggnad_;
     QComboBox* BBRKlimatZon_;

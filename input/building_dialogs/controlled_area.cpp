@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace kr7 {
 
 namespace {
@@ -192,6 +194,8 @@ void ControlledArea::Show()
 
 void ControlledArea::Load()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
     WidgetFormControls form(*this);
     space_.SetForm(form);
     CopiedColumn = -1;
@@ -270,13 +274,40 @@ void ControlledArea::addField(QLineEdit* box, int rowText, int columnText, doubl
         [box, text](double v) { box->setText(text(v)); }, text);
 }
 
+namespace {
+
+// Every value the window shows of the record, to tell whether reading the window changed one.
+std::vector<float> shownValues(const envelope::ExternalBuildingPart& s)
+{
+    std::vector<float> v{float(s.BuildingTempLogic), float(s.FlowTempLogic)};
+    for (int i = 0; i <= 6; ++i)
+        for (float x : {s.Area(i), s.Uval(i), s.GlasPart(i), s.ShadeWarm(i), s.ShadeCold(i), s.Temp(i)})
+            v.push_back(x);
+    for (int k = 0; k <= 3; ++k)
+        for (float x : {s.Flow(k), s.FlowTemp(k), s.LowTemp(k), s.StartAirtempcooltemp(k), s.StopAirtempcooltemp(k),
+                        s.MaxTemp(k), s.AirCooling(k), s.Internalload(k), s.InternalloadE(k)})
+            v.push_back(x);
+    return v;
+}
+
+}  // namespace
+
+void ControlledArea::readIntoRecord()
+{
+    const std::vector<float> before = shownValues(space_);
+    WidgetFormControls form(*this);
+    space_.ReadForm(form, prompt_, texts_);
+    // The record is part of the project file: a change must not be lost by closing without a question.
+    if (shownValues(space_) != before && changed_)
+        changed_();
+}
+
 void ControlledArea::ok()
 {
     // A refused box keeps the window open and the record as it was.
     if (!fields_.acceptAll())
         return;
-    WidgetFormControls form(*this);
-    space_.ReadForm(form, prompt_, texts_);
+    readIntoRecord();
     if (recalculate_)
         recalculate_();
     accept();
@@ -293,8 +324,7 @@ void ControlledArea::DrawEffekts_Click()
     // The values on screen become the record's, as on OK; a refused box leaves the record and the picture.
     if (!fields_.acceptAll())
         return;
-    WidgetFormControls form(*this);
-    space_.ReadForm(form, prompt_, texts_);
+    readIntoRecord();
     // The passes run in one go, without letting other events in: a second "Draw", OK or Cancel waits
     // until the picture and the totals are complete.
     envelope::AttachedSpaceBalance drawing = envelope::DrawAttachedSpaceBalance(space_, *run);

@@ -48,6 +48,8 @@ public:
     // What the balance diagram reads of the latest calculation; nothing before a calculation.
     using LastRun = std::function<std::optional<envelope::AttachedSpaceRun>()>;
     void setLastRun(LastRun lastRun) { lastRun_ = std::move(lastRun); }
+    // Runs when OK or "Draw" changed a value of the record: the record is saved with the project.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
     // Stores the controls into the record and draws the balance diagram (the "Draw" button).
     void DrawEffekts_Click();
 
@@ -67,6 +69,9 @@ private:
     NumberFields fields_;
     std::function<void()> recalculate_;
     LastRun lastRun_;
+    std::function<void()> changed_;
+    // Reads the window into the record and tells when a value changed.
+    void readIntoRecord();
     BalancePicture* picture_ = nullptr;
     // The case rows' boxes by row and column, and the columns' "enabled" boxes (1..3).
     std::array<std::array<QLineEdit*, 4>, 9> caseBoxes_{};

@@ -55,6 +55,8 @@ void Schema_Viewer::Show()
 
 void Schema_Viewer::Load()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
     programSet_.tilldela_NyShemagrupp(edit_, prompt_, texts_);
     Draw();
 }

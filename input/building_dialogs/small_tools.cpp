@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -51,7 +52,7 @@ protected:
     }
 };
 
-BerInreTyngd::BerInreTyngd(const Texts& texts, QWidget* parent) : QDialog(parent)
+BerInreTyngd::BerInreTyngd(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
 {
     setObjectName(QStringLiteral("BerInreTyngd"));
     setProperty("Tag", 9988);
@@ -82,7 +83,13 @@ const std::array<double, 25>* BerInreTyngd::drawnCurve() const
     return graf_->curve_ ? &*graf_->curve_ : nullptr;
 }
 
-Spcialesign::Spcialesign(const Texts& texts, QWidget* parent) : QDialog(parent)
+void BerInreTyngd::showEvent(QShowEvent* event)
+{
+    SetFormLanguageTexts(*this, texts_);
+    QDialog::showEvent(event);
+}
+
+Spcialesign::Spcialesign(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
 {
     setObjectName(QStringLiteral("Spcialesign"));
     setProperty("Tag", 9989);
@@ -102,6 +109,12 @@ Spcialesign::Spcialesign(const Texts& texts, QWidget* parent) : QDialog(parent)
     layout->addWidget(cancel);
     SetFormLanguageTexts(*this, texts);
     onClick(cancel, [this] { reject(); });
+}
+
+void Spcialesign::showEvent(QShowEvent* event)
+{
+    SetFormLanguageTexts(*this, texts_);
+    QDialog::showEvent(event);
 }
 
 }  // namespace kr7

@@ -21,13 +21,24 @@ public:
     // The levels drawn last (hours 0..24); empty until the factor has changed once.
     const std::array<double, 25>* drawnCurve() const;
 
+protected:
+    // Each showing speaks the language chosen now, also when the window was made in another.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    const Texts& texts_;
     InternalMassPicture* graf_;
 };
 
 class Spcialesign : public QDialog {
 public:
     explicit Spcialesign(const Texts& texts, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const Texts& texts_;
 };
 
 }  // namespace kr7

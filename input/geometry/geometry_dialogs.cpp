@@ -441,6 +441,8 @@ void BuildPart::fillPartList()
 
 void BuildPart::Form_Load()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
     fillPartList();
     shown_ = part();
     loading_ = true;
@@ -699,10 +701,21 @@ void BuildPart::MultiHeightDo_Click()
         return;
     const float height = static_cast<float>(fields_.value(heights_).value_or(0.0));
     const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
+    bool changed = false;
     for (int i = 0; i < multiHeightList_->count() && i < int(all.size()); ++i)
-        if (multiHeightList_->item(i)->isSelected())
+        if (multiHeightList_->item(i)->isSelected() && all[std::size_t(i)]->Height != height) {
             all[std::size_t(i)]->Height = height;
+            changed = true;
+        }
     multiHeightMenu_->hide();
+    // The parts changed in the project itself: it must ask before closing unsaved, and the drawing shows
+    // the new heights. The working copy of the part shown is the user's, not touched here.
+    if (changed) {
+        if (ctx_.stampChange)
+            ctx_.stampChange();
+        if (ctx_.saved)
+            ctx_.saved();
+    }
 }
 
 // ------------------------------------------------------------------ the editor's options

@@ -229,7 +229,14 @@ TEST_F(BuildPartTest, OneHeightForSeveralParts)
     EXPECT_FALSE(find<QWidget>("MultiHeightMenu")->isVisible());
     EXPECT_FLOAT_EQ(bodies[1].Height, 7.5f);
     EXPECT_FLOAT_EQ(bodies[0].Height, 10);
-    EXPECT_EQ(stamps, 0);
+    // The parts changed in the project: it is marked changed and the drawing shows the new height.
+    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(redraws, 1);
+    // The same height again changes nothing.
+    click("MultiHeight");
+    find<QListWidget>("MultiHeightList")->item(1)->setSelected(true);
+    click("MultiHeightDo");
+    EXPECT_EQ(stamps, 1);
 }
 
 }  // namespace

@@ -80,6 +80,13 @@ constexpr int ZerosText = 8034;
 constexpr int ZerosCancelText = 8035;
 constexpr int ZerosSettingsText = 8036;
 constexpr int NewProjectText = 4357;
+constexpr int TypeText = 7396;
+constexpr int ZoneText = 7459;
+constexpr int ElHeatedText = 3955;
+// The help box of the building-regulation panel: requirement and value of each row, the verdict.
+constexpr int EnergyLimitHelp = 3946, PowerLimitHelp = 3947, UmLimitHelp = 3948;
+constexpr int EnergyValueHelp = 3949, PowerValueHelp = 3950, NoPowerHelp = 3951, UmValueHelp = 3952;
+constexpr int MeetsText = 3953, FailsText = 3954;
 // Captions of the duration panel's rows and the diagram kind each draws.
 constexpr int DurationTexts[5] = {544, 5370, 3336, 1050, 1010};
 constexpr std::int16_t DurationKinds[5] = {-1, 1, 0, -2, 4};
@@ -232,6 +239,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
     chartEP_ = Named(new charts::BarChartView(chartHolder_), QStringLiteral("ChartEP"));
     chartHolder_->addWidget(chartEP_);
     durationPage_ = new QWidget(chartHolder_);
+    // The two duration diagrams stand side by side, the day part 10 parts of 24 wide and the night part
+    // 14, also beside the number panel: one above the other they would be too low on a 1366 x 768
+    // screen for their texts to be read.
     auto* durLayout = new QHBoxLayout(durationPage_);
     durLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
@@ -352,16 +362,59 @@ void Res::buildRegulationPanel(QWidget* parent)
         g->addWidget(bbrDemand_[i], 1 + i, 2);
         g->addWidget(bbrSimulated_[i], 1 + i, 3);
     }
+    // The building category under the edition, and a row of the climate zone with the two markers.
+    auto* category = new QHBoxLayout;
+    category->addWidget(Named(new QLabel(QStringLiteral("Typ:"), bbrFrame_), QStringLiteral("BBR_Byggnad_L"), TypeText));
+    bbrCategory_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Byggnad"));
+    bbrCategory_->setWordWrap(true);
+    category->addWidget(bbrCategory_, 1);
+    g->addLayout(category, 2, 0, 2, 1);
     bbrNote_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Note"), 8278);
     bbrNote_->setWordWrap(true);
     g->addWidget(bbrNote_, 4, 0, 1, 4);
+    auto* zone = new QHBoxLayout;
+    zone->addWidget(Named(new QLabel(QStringLiteral("Klimatzon:"), bbrFrame_), QStringLiteral("Label3"), ZoneText));
+    bbrZone_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_ZON"));
+    zone->addWidget(bbrZone_);
+    bbrElCheck_ = Named(new QLabel(QStringLiteral("Elupvärmd"), bbrFrame_), QStringLiteral("BBR_ElCheck"), ElHeatedText);
+    // A size limit with its unit sign, the same in every language.
+    bbrStorCheck_ = Named(new QLabel(QStringLiteral("> 50 m²"), bbrFrame_), QStringLiteral("BBR_StorCheck"));
+    for (QLabel* l : {bbrCategory_, bbrZone_, bbrStorCheck_})
+        l->setProperty("DataText", true);
+    for (QLabel* marker : {bbrElCheck_, bbrStorCheck_}) {
+        marker->setAutoFillBackground(true);
+        marker->setFrameShape(QFrame::Box);
+        marker->hide();
+        zone->addWidget(marker);
+    }
+    zone->addStretch(1);
     // The settings of the check.
     auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Properties"), 4100);
     connect(properties, &QPushButton::clicked, this, [this] {
         if (sources_.openRegulationSettings)
             sources_.openRegulationSettings();
     });
-    g->addWidget(properties, 5, 3);
+    zone->addWidget(properties);
+    g->addLayout(zone, 5, 0, 1, 4);
+    // A click on a name or a marker runs the check again from the regulation model.
+    for (QLabel* l : {bbrVersion_, bbrCategory_, bbrZone_, bbrElCheck_, bbrStorCheck_})
+        l->installEventFilter(this);
+    // The help box of a requirement or a value, over the panel's left part.
+    bbrShowHelp_ = Named(new QFrame(bbrFrame_), QStringLiteral("BBRShowHelp"));
+    bbrShowHelp_->setFrameShape(QFrame::Box);
+    bbrShowHelp_->setAutoFillBackground(true);
+    auto* helpLayout = new QVBoxLayout(bbrShowHelp_);
+    bbrShowHelpText_ = Named(new QLabel(bbrShowHelp_), QStringLiteral("BBR_ShowHelp_Text"));
+    bbrShowHelpText_->setAutoFillBackground(true);
+    bbrShowHelpText_->setProperty("DataText", true);
+    helpLayout->addWidget(bbrShowHelpText_);
+    bbrShowHelp_->hide();
+    for (int i = 0; i < 3; ++i) {
+        bbrDemand_[i]->installEventFilter(this);
+        bbrSimulated_[i]->installEventFilter(this);
+    }
+    bbrFrame_->setMouseTracking(true);
+    bbrFrame_->installEventFilter(this);
     bbrFrame_->hide();
 }
 
@@ -801,6 +854,28 @@ void Res::markViewButton()
     }
 }
 
+void Res::layOutPanels()
+{
+    const ProgramSettings& s = settings();
+    myPrecentation_Mode_D = figures::TableKind(s.Precentation_Mode_G, s.Precentation_Mode_D, s.Precentation_Mode_PE,
+                                               myPrecentation_Mode_D);
+    const std::int32_t K = myPrecentation_Mode_D;
+    // Without a table the number panel gives its room to the chart or the diagrams; the main window's
+    // figures entry is checked while the panel shows.
+    if (K >= 0 && K <= 6) {
+        numberScroll_->setVisible(K != 0);
+        if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowResInSiff")) : nullptr)
+            a->setChecked(K != 0);
+    }
+    // The energy-supply figures without a chart take the whole width.
+    const bool wholeWidth = K == 5;
+    chartHolder_->setVisible(!wholeWidth);
+    if (wholeWidth) {
+        numberScroll_->setMinimumWidth(0);
+        numberScroll_->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
 void Res::Redisplay()
 {
     if (!module_ || !module_->settings || !sources_.store)
@@ -819,6 +894,7 @@ void Res::Redisplay()
                 sources_.store->StoreData(1, *latest, texts());
         refreshNotices();
         refreshIdentification();
+        layOutPanels();
         fillNumberTable();
         showFigureSwitch();
         // The stored-heat switch sits under the table and shows what the calculation uses.
@@ -878,10 +954,11 @@ int Res::askColumn()
         if (i < n)
             stapleName_[i]->setText(sources_.store->GetStaplename(i + 1));
     }
-    chosenStaple_ = 0;
-    autoGraphSelect_->setChecked(false);
-    // The chooser is modal: the main menus and this window's buttons wait until a column is picked.
-    chooser_->exec();
+    // The column picked last stays chosen, so "always use this one" with OK makes it the column of
+    // every later result. The chooser is modal: the main menus and this window's buttons wait until
+    // one of its buttons ends the wait; closed from its title bar it picks no column.
+    if (chooser_->exec() != QDialog::Accepted)
+        return 0;
     return chosenStaple_;
 }
 
@@ -990,7 +1067,8 @@ void Res::fillEnergySupply()
     supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
     // The number panel is as wide as the filled figures with the scroll bar: no column is cut.
     supply_->adjustSize();
-    numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
+    if (myPrecentation_Mode_D != 5)
+        numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
                                                    numberScroll_->verticalScrollBar()->sizeHint().width() + 24));
     drawHeatProduction();
 }
@@ -1075,11 +1153,20 @@ void Res::BBR_Calc()
 {
     if (!sources_.regulation)
         return;
+    // Clicks on the names wait while a check runs; a check that fails half-way leaves them waiting
+    // until the next one is complete.
+    bbrReady_ = false;
+    // An explanation of the check before is out of date.
+    bbrShowHelp_->hide();
     const std::optional<std::array<float, 3>> bbr = sources_.regulation();
     // The panel appears a while after the window's load; until then and without a result it is hidden.
     bbrFrame_->setVisible(bbr.has_value() && bbrViewReady_);
-    if (!bbr)
+    bbrEnergy_.reset();
+    bbrPowerAndUm_.reset();
+    if (!bbr) {
+        bbrReady_ = true;
         return;
+    }
     const float value = (*bbr)[0], edition = (*bbr)[1], requirement = (*bbr)[2];
     auto colour = [](QWidget* w, QColor background, QColor text = Qt::black) {
         QPalette p = w->palette();
@@ -1088,6 +1175,13 @@ void Res::BBR_Calc()
         w->setPalette(p);
     };
     bbrVersion_->setProperty("DataText", true);
+    // The edition, the building category, the climate zone and the two markers of the check.
+    const std::optional<RegulationNames> names =
+        sources_.regulationNames && RegulationChecked(edition) ? sources_.regulationNames() : std::nullopt;
+    bbrCategory_->setText(names ? names->category : QString());
+    bbrZone_->setText(names ? names->zone : QString());
+    bbrElCheck_->setVisible(names && names->electricallyHeated);
+    bbrStorCheck_->setVisible(names && names->aboveFiftySquareMetres);
     // Only the specific energy can be in the result yet; the electric power and Um rows wait for the
     // check and are never shown as met.
     const QColor notChecked(208, 208, 208);
@@ -1105,9 +1199,11 @@ void Res::BBR_Calc()
         colour(bbrDemand_[0], notChecked);
         colour(bbrSimulated_[0], notChecked);
         colour(bbrFrame_, QColor(240, 240, 240));
+        bbrReady_ = true;
         return;
     }
-    bbrVersion_->setText(QStringLiteral("BBR %1").arg(int(edition)));
+    bbrVersion_->setText(names ? names->edition : QStringLiteral("BBR %1").arg(int(edition)));
+    bbrEnergy_ = std::array<float, 2>{value, requirement};
     bbrDemand_[0]->setText(format(requirement, 1));
     bbrSimulated_[0]->setText(format(value, 1));
     bool pass = MeetsRequirement(value, requirement);
@@ -1115,6 +1211,7 @@ void Res::BBR_Calc()
     // The power and Um rows of the check, where it judged them.
     const std::optional<std::array<float, 4>> more =
         sources_.regulationPowerAndUm ? sources_.regulationPowerAndUm() : std::nullopt;
+    bbrPowerAndUm_ = more;
     bbrNote_->setVisible(!more);
     if (more) {
         for (int i = 1; i < 3; ++i) {
@@ -1127,9 +1224,66 @@ void Res::BBR_Calc()
             pass = pass && met;
         }
     }
-    colour(bbrFrame_, pass ? QColor(128, 255, 128) : QColor(255, 176, 176));
+    const QColor verdict = pass ? QColor(128, 255, 128) : QColor(255, 176, 176);
+    for (QWidget* w : {static_cast<QWidget*>(bbrFrame_), static_cast<QWidget*>(bbrElCheck_), static_cast<QWidget*>(bbrStorCheck_)})
+        colour(w, verdict);
     for (int i = 0; i < (more ? 3 : 1); ++i)
         colour(bbrDemand_[i], pass ? QColor(192, 255, 192) : QColor(255, 192, 192));
+    bbrReady_ = true;
+}
+
+void Res::SETBBR()
+{
+    bbrReady_ = false;
+    BBR_Calc();
+    bbrReady_ = true;
+}
+
+void Res::showRegulationHelp(int row, bool simulated)
+{
+    if (row < 0 || row > 2)
+        return;
+    const QString lineBreak(QLatin1Char('\n'));
+    QString text;
+    bool fails = false;
+    const auto f = [](float v, int decimals) { return format(v, decimals); };
+    if (row == 0 && bbrEnergy_) {
+        const auto [value, limit] = *bbrEnergy_;
+        text = simulated ? texts().Strings(EnergyValueHelp).arg(f(value, 2))
+                         : texts().Strings(EnergyLimitHelp).arg(lineBreak, f(limit, 1));
+        fails = !MeetsRequirement(value, limit);
+    } else if (row > 0 && bbrPowerAndUm_) {
+        const float limit = (*bbrPowerAndUm_)[std::size_t(2 * (row - 1))];
+        const float value = (*bbrPowerAndUm_)[std::size_t(2 * (row - 1) + 1)];
+        if (row == 1)
+            text = !simulated ? texts().Strings(PowerLimitHelp).arg(lineBreak, f(limit, 2))
+                   : value != 0.0f ? texts().Strings(PowerValueHelp).arg(f(value, 2))
+                                   : texts().Strings(NoPowerHelp).arg(lineBreak);
+        else
+            text = simulated ? texts().Strings(UmValueHelp).arg(lineBreak, f(value, 3))
+                             : texts().Strings(UmLimitHelp).arg(lineBreak, f(limit, 1));
+        fails = !MeetsRequirement(value, limit);
+    } else {
+        // A row the check has not judged has nothing to explain.
+        text = texts().Strings(NotCheckedText);
+    }
+    if (bbrEnergy_ && (row == 0 || bbrPowerAndUm_))
+        text += lineBreak + texts().Strings(fails ? FailsText : MeetsText);
+    bbrShowHelpText_->setText(text);
+    bbrShowHelpText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QColor background = fails ? QColor(255, 0, 0) : QColor(0, 128, 0);
+    for (QWidget* w : {static_cast<QWidget*>(bbrShowHelp_), static_cast<QWidget*>(bbrShowHelpText_)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::WindowText, Qt::white);
+        w->setPalette(p);
+    }
+    bbrShowHelp_->adjustSize();
+    // At the panel's left edge, level with the label under the pointer.
+    const QLabel* label = simulated ? bbrSimulated_[row] : bbrDemand_[row];
+    bbrShowHelp_->move(0, label->y());
+    bbrShowHelp_->setVisible(!sources_.showHelpBox || sources_.showHelpBox(1));
+    bbrShowHelp_->raise();
 }
 
 void Res::TimerToViewBBR_Timer()
@@ -1263,6 +1417,22 @@ void Res::openMovePanel(int sourceColumn)
 
 bool Res::eventFilter(QObject* watched, QEvent* event)
 {
+    // The building-regulation panel: the help box over a requirement or a value, hidden over the
+    // panel itself; a click on a name or a marker runs the check again once none is running.
+    if (module_ && module_->settings) {
+        for (int i = 0; i < 3; ++i)
+            for (const bool simulated : {false, true})
+                if (watched == (simulated ? bbrSimulated_[i] : bbrDemand_[i]) &&
+                    (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+                    showRegulationHelp(i, simulated);
+        if (watched == bbrFrame_ && event->type() == QEvent::MouseMove)
+            bbrShowHelp_->hide();
+        if (event->type() == QEvent::MouseButtonRelease &&
+            (watched == bbrVersion_ || watched == bbrCategory_ || watched == bbrZone_ || watched == bbrElCheck_ ||
+             watched == bbrStorCheck_) &&
+            bbrReady_)
+            BBR_Calc();
+    }
     if (event->type() == QEvent::Enter && module_ && module_->settings) {
         if (watched == viewButtons_[2] && viewButtons_[2]->isEnabled())
             ViewDurationSelect_Click();

@@ -50,6 +50,15 @@ namespace charts {
 class BarChartView;
 }
 
+// The names and markers of the building-regulation check that judged the latest result.
+struct RegulationNames {
+    QString edition;   // the edition's name
+    QString category;  // the building category
+    QString zone;      // the climate zone
+    bool electricallyHeated = false;
+    bool aboveFiftySquareMetres = false;  // the heated floor area is above 50 m²
+};
+
 // What the window reads of the program besides its shared routines; set by the application object.
 struct ResultsSources {
     ResultSetStore* store = nullptr;
@@ -69,6 +78,8 @@ struct ResultsSources {
     // the power (kW), the U-value limit and the U-value (W/m²·°C); nothing when the check has not
     // judged them. May be empty.
     std::function<std::optional<std::array<float, 4>>()> regulationPowerAndUm;
+    // The names and markers of that check; nothing before it has judged a result. May be empty.
+    std::function<std::optional<RegulationNames>()> regulationNames;
     // Opens the settings window of the regulation check; may be empty.
     std::function<void()> openRegulationSettings;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.
@@ -213,6 +224,13 @@ public:
 
     // ---- Building-regulation panel ----
     void BBR_Calc();
+    // The check run once more from the main window's activation; a click on a name or a marker of the
+    // panel reruns it only while no check is running.
+    void SETBBR();
+    bool BBRReady() const { return bbrReady_; }
+    // The pointer over the requirement (simulated false) or the building's value of row 0..2: the help
+    // box with the requirement in words and the verdict.
+    void showRegulationHelp(int row, bool simulated);
 
     // ---- Copy panel, results file, prints, Excel ----
     // Opens the copy panel centred in the window.
@@ -247,6 +265,8 @@ public:
     void Staples_Resize() {}
 
     std::int16_t ViewMode = 1;
+    // The kind of number table shown (0 none, 1..6), set at each refresh from the view settings.
+    std::int32_t myPrecentation_Mode_D = 0;
 
     MainModule* mainModule() const { return module_; }
     ProgramSettings& settings() const;
@@ -271,6 +291,8 @@ private:
     // Shows the energy (1) or power (2) bars, leaving the duration figures of the table.
     void showBars(std::int32_t view);
     void refreshSeriesList();
+    // Shows or hides the number panel by the table kind.
+    void layOutPanels();
     void fillNumberTable();
     void fillEnergySupply();
     void drawHeatProduction();
@@ -337,6 +359,17 @@ private:
     QLabel* bbrDemand_[3];
     QLabel* bbrSimulated_[3];
     QLabel* bbrNote_;
+    QLabel* bbrCategory_;
+    QLabel* bbrZone_;
+    QLabel* bbrElCheck_;
+    QLabel* bbrStorCheck_;
+    QFrame* bbrShowHelp_;
+    QLabel* bbrShowHelpText_;
+    bool bbrReady_ = false;
+    // What the last check showed, for the help box: the specific energy and its limit, the power and
+    // its limit (kW), the average U-value and its limit; the last two pairs only once judged.
+    std::optional<std::array<float, 2>> bbrEnergy_;
+    std::optional<std::array<float, 4>> bbrPowerAndUm_;
 
     // Column chooser.
     QDialog* chooser_;

@@ -294,13 +294,43 @@ TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
     EXPECT_EQ(seriesNamed(spec, QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(w.res.findChild<QListWidget*>(QStringLiteral("SERIE"))->count(), 3);
 
-    // A chooser closed without a column stores nothing and says so.
-    w.calculate(99000);
-    QTimer::singleShot(0, [&w] { w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click(); });
+    // "Always use this one" with OK: the column picked last takes this result and every later one
+    // without asking.
+    w.calculate(40000);
+    QTimer::singleShot(0, [&w] {
+        w.res.findChild<QCheckBox*>(QStringLiteral("AutoGraphSelect"))->setChecked(true);
+        w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click();
+    });
     w.res.select_staple();
-    EXPECT_EQ(w.prompt.messages().last(), QStringLiteral("Kan inte nå stapel nr:0"));
-    EXPECT_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(w.settings.StaplesPropAutoStore, 1);
+    EXPECT_EQ(w.settings.StaplesPropAutoStoreInCol, 3);
     EXPECT_EQ(w.store.Witch_do, 0);
+    w.calculate(50000);
+    EXPECT_EQ(w.store.Witch_do, 0);
+    EXPECT_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 50}));
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+}
+
+TEST(ResultsWindow, AChooserEndedWithoutAColumnStoresNothingAndSaysSo)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const bool titleBar : {false, true}) {
+        Window w(texts);
+        w.settings.StaplesPropNrOfCol = 3;
+        w.settings.StaplesPropAutoStore = 0;
+        w.calculate(99000);
+        QTimer::singleShot(0, [&w, titleBar] {
+            if (titleBar)
+                w.res.findChild<QDialog*>(QStringLiteral("witchsaple"))->reject();
+            else
+                w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click();
+        });
+        w.res.select_staple();
+        ASSERT_FALSE(w.prompt.messages().isEmpty()) << titleBar;
+        EXPECT_EQ(w.prompt.messages().last(), QStringLiteral("Kan inte nå stapel nr:0"));
+        EXPECT_EQ(w.store.StapelValue(1) + w.store.StapelValue(2) + w.store.StapelValue(3), 0.0f);
+        EXPECT_EQ(w.store.Witch_do, 0);
+    }
 }
 
 TEST(ResultsWindow, RenamingAndMovingColumns)
@@ -489,6 +519,128 @@ TEST(ResultsWindow, ARegulationFigureNotCheckedIsShownAsNotChecked)
     QLabel* row = w.res.numberTable()->cell("Restot_E", 21);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(), QStringLiteral("- - -"));
+}
+
+// The panel names the edition, the building category and the climate zone, shows the markers the
+// check reports, and a pointer over a requirement or a value explains it with the verdict; the
+// Part's example of an average U-value of 0.4004 against 0.4 fails although both read 0.400.
+TEST(ResultsWindow, TheRegulationPanelNamesTheCheckAndExplainsEachFigure)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(3946, QStringLiteral("Max specifik energi%1får vara %2 kWh / m²"));
+    texts.set(3947, QStringLiteral("Max installerad effekt%1får vara %2kW"));
+    texts.set(3948, QStringLiteral("Byggnadens medel uvärde%1får vara max %2 W/m²,°C"));
+    texts.set(3949, QStringLiteral("Specifik energi = %1 kWh / m²"));
+    texts.set(3950, QStringLiteral("Max effektbehov är %1kW"));
+    texts.set(3951, QStringLiteral("Ingen installerad eleffekt%1för uppvärmning!"));
+    texts.set(3952, QStringLiteral("Byggnadens%1medel uvärde = %2 W/m²,°C"));
+    texts.set(3953, QStringLiteral("UPPFYLLER BBR KRAV!"));
+    texts.set(3954, QStringLiteral("UPPFYLLER EJ BBR KRAV!"));
+    Window w(texts);
+    const auto n = [](double v, int decimals) { return QLocale::system().toString(v, 'f', decimals); };
+    bool showBox = true;
+    RegulationNames names{QStringLiteral("BBR 29 (2020)"), QStringLiteral("Lokaler"), QStringLiteral("III"), true, false};
+    std::array<float, 4> powerAndUm{10.0f, 0.0f, 0.4f, 0.4004f};
+    w.res.sources().regulationNames = [&] { return std::optional<RegulationNames>(names); };
+    w.res.sources().regulationPowerAndUm = [&] { return std::optional<std::array<float, 4>>(powerAndUm); };
+    w.res.sources().showHelpBox = [&](int which) { return which == 1 && showBox; };
+    w.res.show();
+    w.res.TimerToViewBBR_Timer();
+    w.regulation = std::array<float, 3>{90, 24, 90};
+    w.calculate(1000);
+    ASSERT_TRUE(w.find<QWidget>("BBR_Frame")->isVisible());
+    EXPECT_EQ(w.find<QLabel>("BBR_Version")->text(), names.edition);
+    EXPECT_EQ(w.find<QLabel>("BBR_Byggnad")->text(), names.category);
+    EXPECT_EQ(w.find<QLabel>("BBR_ZON")->text(), names.zone);
+    EXPECT_TRUE(w.find<QLabel>("BBR_ElCheck")->isVisible());
+    EXPECT_FALSE(w.find<QLabel>("BBR_StorCheck")->isVisible());
+    // The Um row fails: the panel and its markers turn red, the values that pass stay green.
+    EXPECT_EQ(w.find<QLabel>("BBR_Simulated_2")->text(), w.find<QLabel>("BBR_Demand_2")->text());
+    EXPECT_EQ(w.find<QLabel>("BBR_Simulated_2")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(w.find<QLabel>("BBR_Simulated_0")->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(w.find<QWidget>("BBR_Frame")->palette().color(QPalette::Window), QColor(255, 176, 176));
+    EXPECT_EQ(w.find<QLabel>("BBR_ElCheck")->palette().color(QPalette::Window), QColor(255, 176, 176));
+
+    auto* box = w.find<QFrame>("BBRShowHelp");
+    auto* text = w.find<QLabel>("BBR_ShowHelp_Text");
+    ASSERT_TRUE(box && text);
+    struct Case { const char* label; QString expected; QColor background; };
+    const std::vector<Case> cases = {
+        {"BBR_Demand_0", QStringLiteral("Max specifik energi\nfår vara %1 kWh / m²\nUPPFYLLER BBR KRAV!").arg(n(90, 1)), QColor(0, 128, 0)},
+        {"BBR_Simulated_0", QStringLiteral("Specifik energi = %1 kWh / m²\nUPPFYLLER BBR KRAV!").arg(n(90, 2)), QColor(0, 128, 0)},
+        {"BBR_Demand_1", QStringLiteral("Max installerad effekt\nfår vara %1kW\nUPPFYLLER BBR KRAV!").arg(n(10, 2)), QColor(0, 128, 0)},
+        {"BBR_Simulated_1", QStringLiteral("Ingen installerad eleffekt\nför uppvärmning!\nUPPFYLLER BBR KRAV!"), QColor(0, 128, 0)},
+        {"BBR_Demand_2", QStringLiteral("Byggnadens medel uvärde\nfår vara max %1 W/m²,°C\nUPPFYLLER EJ BBR KRAV!").arg(n(0.4, 1)), QColor(255, 0, 0)},
+        {"BBR_Simulated_2", QStringLiteral("Byggnadens\nmedel uvärde = %1 W/m²,°C\nUPPFYLLER EJ BBR KRAV!").arg(n(0.4004, 3)), QColor(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w.find<QLabel>(c.label), &enter);
+        EXPECT_EQ(text->text(), c.expected) << c.label;
+        EXPECT_TRUE(box->isVisible()) << c.label;
+        EXPECT_EQ(box->palette().color(QPalette::Window), c.background) << c.label;
+        EXPECT_EQ(box->y(), w.find<QLabel>(c.label)->y()) << c.label;
+    }
+    // A power of its own is told as such; moving over the panel hides the box.
+    powerAndUm[1] = 12.345f;
+    w.res.BBR_Calc();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.find<QLabel>("BBR_Simulated_1"), &enter);
+    EXPECT_EQ(text->text(), QStringLiteral("Max effektbehov är %1kW\nUPPFYLLER EJ BBR KRAV!").arg(n(12.345f, 2)));
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.find<QWidget>("BBR_Frame"), &move);
+    EXPECT_FALSE(box->isVisible());
+    // With the help-box switch off the box stays hidden, its text is still written.
+    showBox = false;
+    QApplication::sendEvent(w.find<QLabel>("BBR_Simulated_0"), &enter);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Specifik energi = ")));
+
+    // A click on the zone reruns the check: the model's new names show.
+    names.zone = QStringLiteral("IV");
+    names.aboveFiftySquareMetres = true;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.find<QLabel>("BBR_ZON"), &release);
+    EXPECT_EQ(w.find<QLabel>("BBR_ZON")->text(), QStringLiteral("IV"));
+    EXPECT_TRUE(w.find<QLabel>("BBR_StorCheck")->isVisible());
+    EXPECT_TRUE(w.res.BBRReady());
+}
+
+// The bars in whole-building units follow the floor area; per m² they do not. 50 000 Wh/m² of heating
+// and 500 W/m² of heating power, at 600 and 2400 m²: 50 kWh/m² either way, 30 000 and 120 000 kWh,
+// 300 and 1200 kW; at 0.8 per kWh of heat 24 000 and 96 000.
+TEST(ResultsWindow, WholeBuildingBarsFollowTheFloorAreaAndPerSquareMetreBarsDoNot)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const float area : {600.0f, 2400.0f}) {
+        Window w(texts);
+        w.res.sources().totalArea = [area] { return area; };
+        w.settings.StaplesPropEAuto = 1;
+        w.settings.StaplesPropPAuto = 1;
+        w.calculate(50000);
+        struct Case { bool energy; int unit; int useCost; double expected; };
+        const Case cases[] = {
+            {true, 1, 0, 50.0},                       // kWh/m²
+            {true, 5, 0, 50000.0 * area / 1000.0},    // kWh of the building
+            {false, 0, 0, 500.0},                     // W/m²
+            {false, 3, 0, 500.0 * area / 1000.0},     // kW of the building
+            {true, 1, 1, 0.8 * 50000.0 * area / 1000.0},  // kr: always whole-building kWh times the price
+        };
+        for (const Case& c : cases) {
+            w.settings.UseEnergyCost = c.useCost;
+            w.settings.EnergyCostHeat = 0.8f;
+            if (c.energy) {
+                w.settings.StaplesPropESort = c.unit;
+                w.res.ViewEnergyStapleSelect_Click();
+            } else {
+                w.settings.StaplesPropPSort = c.unit;
+                w.res.ViewPowerStapleSelect_Click();
+            }
+            const charts::BarSeries* heat = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"));
+            ASSERT_NE(heat, nullptr);
+            EXPECT_NEAR(heat->values[0], c.expected, 1e-6 * c.expected) << area << " m², unit " << c.unit;
+        }
+    }
 }
 
 TEST(ResultsWindow, TheRegulationPanelAppearsAWhileAfterTheWindowsLoad)

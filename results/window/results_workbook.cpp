@@ -47,12 +47,17 @@ void FillResultsSheet(Res& res, office::Sheet& sheet)
     auto block = [&](int titleRow, const QString& title, int firstRow, int rows, int firstStoreRow, bool power,
                      bool captions) {
         sheet.setText(titleRow, 1, title);
+        sheet.setBold(titleRow, 1);
         for (int i = 1; i <= n; ++i) {
             if (n > 1)
                 sheet.setText(titleRow, column(i) + 1, store.GetStaplename(i));
-            sheet.setText(titleRow + 1, column(i), texts.Strings(481));
-            sheet.setText(titleRow + 1, column(i) + 1, texts.Strings(480));
-            sheet.setText(titleRow + 1, column(i) + 2, texts.Strings(2876));
+            static constexpr int headings[3] = {481, 480, 2876};
+            for (int k = 0; k < 3; ++k) {
+                sheet.setText(titleRow + 1, column(i) + k, texts.Strings(headings[k]));
+                // The headings of the net-need blocks stay plain.
+                if (captions)
+                    sheet.setBold(titleRow + 1, column(i) + k);
+            }
         }
         for (int r = 0; r < rows; ++r) {
             const int storeRow = firstStoreRow + r;
@@ -63,10 +68,11 @@ void FillResultsSheet(Res& res, office::Sheet& sheet)
             for (int i = 1; i <= n; ++i)
                 for (int k = 0; k < 3; ++k) {
                     const float v = store.GetStoredDataMem(storeRow, i, (power ? 1 : 4) + k);
-                    // Written with the cell format "0.00".
+                    // The figure as the chosen unit gives it, shown with two decimals.
                     const float shown = power ? PowerSortValue(v, s.StaplesPropPSort, area)
                                               : EnergySortValue(v, s.StaplesPropESort, area);
-                    sheet.setNumber(firstRow + r, column(i) + k, std::round(double(shown) * 100.0) / 100.0);
+                    sheet.setNumber(firstRow + r, column(i) + k, double(shown));
+                    sheet.setNumberFormat(firstRow + r, column(i) + k, QStringLiteral("0.00"));
                 }
         }
     };
@@ -87,11 +93,27 @@ void ExportResultsWorkbook(Res& res)
     const Texts& texts = m.texts;
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(office::FirstSheetName(texts));
-    try {
-        FillResultsSheet(res, sheet);
-    } catch (const std::exception& e) {
-        m.prompt.message(texts.Strings(1307) + QString::fromUtf8(e.what()), Buttons::Ok, Icon::Information);
-        return;
+    {
+        // The window turns red while the sheet is filled, and back to its own colours after, also when
+        // the filling fails.
+        const QPalette before = res.palette();
+        const bool filled = res.autoFillBackground();
+        QPalette red = before;
+        red.setColor(QPalette::Window, QColor(255, 0, 0));
+        res.setPalette(red);
+        res.setAutoFillBackground(true);
+        const auto restore = [&] {
+            res.setPalette(before);
+            res.setAutoFillBackground(filled);
+        };
+        try {
+            FillResultsSheet(res, sheet);
+        } catch (const std::exception& e) {
+            restore();
+            m.prompt.message(texts.Strings(1307) + QString::fromUtf8(e.what()), Buttons::Ok, Icon::Information);
+            return;
+        }
+        restore();
     }
     if (res.settings().ExcelExportToClipboard == 1) {
         // The first set's block, as a spreadsheet pastes it.

@@ -161,3 +161,42 @@ TEST(ResultsWorkbook, TheRowsAreNamedAsTheWindowNamesThem)
         EXPECT_EQ(s.text(10, 1), group(6) + t.Strings(7420)) << file;
     }
 }
+
+TEST_F(ExportFixture, TitlesAndHeadingsAreBoldAndFiguresKeepTheirDigitsShownWithTwoDecimals)
+{
+    settings.StaplesPropNrOfCol = 1;
+    settings.ShowBuildingNetNeed = 1;
+    store.SetStoredDataMem(0, 1, 6, 1234.5678f);  // Wh/m²
+    settings.StaplesPropESort = 1;                 // kWh/m²
+    office::Workbook book;
+    office::Sheet& s = book.addSheet(QStringLiteral("Sheet1"));
+    FillResultsSheet(res, s);
+    for (const auto& [row, column] : {std::pair{2, 1}, {3, 2}, {3, 4}, {21, 1}, {22, 3}, {39, 1}, {44, 1}})
+        EXPECT_TRUE(s.style(row, column).bold) << row << "," << column;
+    for (const auto& [row, column] : {std::pair{40, 2}, {45, 4}, {4, 1}, {4, 2}})
+        EXPECT_FALSE(s.style(row, column).bold) << row << "," << column;
+    EXPECT_FLOAT_EQ(float(s.number(23, 4).value_or(0)), 1.2345678f);
+    for (const auto& [row, column] : {std::pair{4, 2}, {23, 4}, {41, 3}, {47, 4}})
+        EXPECT_EQ(s.style(row, column).numberFormat, QStringLiteral("0.00")) << row << "," << column;
+    // The window is back at its own colours once the export is done.
+    const QColor before = res.palette().color(QPalette::Window);
+    prompt.file(std::nullopt);
+    res.CopyToExcel_Click();
+    EXPECT_EQ(res.palette().color(QPalette::Window), before);
+}
+
+// Whole-building units follow the floor area: 10 W/m² and 1000 Wh/m² per set at 600 and 2400 m².
+TEST_F(ExportFixture, WholeBuildingFiguresAtTwoFloorAreas)
+{
+    settings.StaplesPropNrOfCol = 1;
+    settings.StaplesPropPSort = 3;  // kW
+    settings.StaplesPropESort = 5;  // kWh
+    for (const float area : {600.0f, 2400.0f}) {
+        res.sources().totalArea = [area] { return area; };
+        office::Workbook book;
+        office::Sheet& s = book.addSheet(QStringLiteral("Sheet1"));
+        FillResultsSheet(res, s);
+        EXPECT_DOUBLE_EQ(s.number(4, 4).value_or(0), 10.0 * area / 1000.0) << area;    // kW of the building
+        EXPECT_DOUBLE_EQ(s.number(23, 4).value_or(0), 1000.0 * area / 1000.0) << area; // kWh of the building
+    }
+}
