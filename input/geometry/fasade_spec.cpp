@@ -644,6 +644,8 @@ void FasadeSpec::openConstruction(int index)
 {
     ConstructSpec spec(lists_, prompt_, texts_, [this] { stamp(); }, this);
     spec.IndexToEdit = index;
+    if (prepare_)
+        prepare_(spec);
     spec.load();
     if (exec_)
         exec_(spec);

@@ -28,6 +28,7 @@ namespace kr7 {
 
 class Prompt;
 class Texts;
+class ConstructSpec;
 
 class FasadeSpec : public QDialog {
 public:
@@ -45,6 +46,8 @@ public:
     void setStampChange(std::function<void()> stamp) { stamp_ = std::move(stamp); }
     // Runs the construction window modally (tests answer it); exec when empty.
     void setExecDialog(std::function<int(QDialog&)> exec) { exec_ = std::move(exec); }
+    // Gives the construction window its U-value calculators, window list and leakage editor.
+    void setPrepareConstruction(std::function<void(ConstructSpec&)> prepare) { prepare_ = std::move(prepare); }
     // The bodies refer to descriptions by number. usedBy gives the number of a body that uses
     // description nr (0 when none does); renumber is told that description nr went, so that the
     // references to the later ones follow them down.
@@ -98,6 +101,7 @@ private:
     std::function<void()> stored_;
     std::function<void()> stamp_;
     std::function<int(QDialog&)> exec_;
+    std::function<void(ConstructSpec&)> prepare_;
     std::function<int(int)> usedBy_;
     std::function<void(int)> renumber_;
     Prompt& prompt_;

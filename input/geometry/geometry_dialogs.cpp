@@ -156,7 +156,7 @@ QString general(float v) { return QLocale().toString(double(v), 'g', 7); }
 BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, envelope::KR7ArchLists* lists,
                      std::function<int(QDialog&)> execDialog, QWidget* parent)
     : BuildPart(BuildPartContext{[&body] { return std::vector<geometry::CubeClass*>{&body}; }, lists, {}, {}, {}, {},
-                                 std::move(execDialog), {}, {}},
+                                 std::move(execDialog), {}, {}, {}},
                 1, prompt, texts, parent)
 {
 }
@@ -561,6 +561,7 @@ void BuildPart::Change_Click(int index)
     FasadeSpec spec(*ctx_.lists, types, indexToEdit, prompt_, texts_, this);
     spec.setStampChange(ctx_.stampChange);
     spec.setExecDialog(ctx_.execDialog);
+    spec.setPrepareConstruction(ctx_.prepareConstruction);
     // The body shown refers through its working copy; the others through the drawing.
     spec.setReferences(
         [this](int nr) {

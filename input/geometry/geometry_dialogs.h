@@ -27,6 +27,8 @@ class QTimer;
 
 namespace kr7 {
 
+class ConstructSpec;
+
 namespace envelope {
 class KR7ArchLists;
 struct BuildingValues;
@@ -50,6 +52,8 @@ struct BuildPartContext {
     std::function<void()> saved;
     // Runs a modal dialog (tests answer it); QDialog::exec when empty.
     std::function<int(QDialog&)> execDialog;
+    // Gives a construction window opened from the surface descriptions its calculators and editors.
+    std::function<void(ConstructSpec&)> prepareConstruction;
     // The number of a body (other than the one shown) that refers to surface description nr, 0 none;
     // and the deletion of description nr, after which the bodies' later references move down one.
     std::function<int(int nr)> descriptionUsedBy;

@@ -641,6 +641,7 @@ void GraphMenu::PropL_Click(int index)
                 // A save redraws the drawing at once; the window stays above it.
                 part.saved = [this] { rebuild(); };
                 part.execDialog = ctx_.execDialog;
+                part.prepareConstruction = [this](ConstructSpec& spec) { prepareConstruction(spec); };
                 // The surface descriptions are the section's own: the drawn bodies and the section's
                 // bodies both refer to them.
                 part.descriptionUsedBy = [this](int nr) {
@@ -687,9 +688,7 @@ void GraphMenu::PropL_Click(int index)
             // The construction descriptions of the geometry; no facade specification waits on it.
             ConstructSpec spec(arch().lists(), *ctx_.prompt, *ctx_.texts, ctx_.stampChange, this);
             spec.IndexToEdit = -1;
-            if (ctx_.editLeakage)
-                spec.setLeakageEditor(ctx_.editLeakage);
-            spec.setCalculators(ctx_.specCalculators);
+            prepareConstruction(spec);
             spec.load();
             exec(spec);
         } else if (index == 2) {
@@ -705,6 +704,13 @@ void GraphMenu::PropL_Click(int index)
     }
     clearSelection();
     rebuild();
+}
+
+void GraphMenu::prepareConstruction(ConstructSpec& spec) const
+{
+    if (ctx_.editLeakage)
+        spec.setLeakageEditor(ctx_.editLeakage);
+    spec.setCalculators(ctx_.specCalculators);
 }
 
 // ------------------------------------------------------------------ the mouse

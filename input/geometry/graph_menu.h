@@ -165,6 +165,8 @@ private:
     void ShowPart(float x, float y);
     void ShowPartSelection();
     void clearSelection();
+    // The construction window of the surface descriptions with its calculators and editors.
+    void prepareConstruction(ConstructSpec& spec) const;
     int exec(QDialog& d);
     QString text(int n) const;
     geometry::KR7ArchFile& arch() const { return ctx_.archOf ? ctx_.archOf() : *ctx_.arch; }

@@ -47,6 +47,7 @@ protected:
         ctx.calculate = [this] { ++calculated; };
         ctx.showResults = [this] { ++resultsShown; };
         ctx.execDialog = [this](QDialog& d) { return answerDialog ? answerDialog(d) : int(QDialog::Rejected); };
+        ctx.specCalculators.layers = [this](ConstructSpec&, int) { ++layerCalculators; };
         ctx.print = [this](const std::vector<geometry::DescriptionPage>& p) { printed.push_back(p); };
         window = std::make_unique<GraphMenu>(ctx);
         window->Show();
@@ -96,7 +97,7 @@ protected:
     envelope::BuildingValues building;
     envelope::Omgivning omgivning;
     std::function<int(QDialog&)> answerDialog;
-    int stamped = 0, calculated = 0, resultsShown = 0;
+    int stamped = 0, calculated = 0, resultsShown = 0, layerCalculators = 0;
     std::vector<std::vector<geometry::DescriptionPage>> printed;
     std::unique_ptr<GraphMenu> window;
 };
@@ -370,6 +371,35 @@ TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecificati
     ASSERT_EQ(arch.ConstructNr(), before + 1);
     EXPECT_FLOAT_EQ(arch.Construct(before + 1).Uval, 0.31f);
     EXPECT_EQ(stamped, 1);
+}
+
+// A construction opened from a body's surface description has the U-value calculator at hand, as it has
+// from the editor's own entry.
+TEST_F(GraphMenuTest, TheConstructionOfASurfaceDescriptionHasItsCalculators)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    BuildPart* body = window->buildPart();
+    ASSERT_NE(body, nullptr);
+    bool reached = false;
+    answerDialog = [&](QDialog& d) {
+        if (d.objectName() == QStringLiteral("FasadeSpec")) {
+            // A new part of the description, with a construction made for it.
+            d.findChild<QPushButton*>(QStringLiteral("AddConstructpart"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("NewConsruct"))->click();
+        } else if (d.objectName() == QStringLiteral("ConstructSpec")) {
+            reached = true;
+            auto* calculator = d.findChild<QPushButton*>(QStringLiteral("UvalCalc"));
+            EXPECT_TRUE(calculator->isEnabled());
+            calculator->click();
+        }
+        return int(QDialog::Rejected);
+    };
+    body->findChild<QPushButton*>(QStringLiteral("Change_0"))->click();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(layerCalculators, 1);
 }
 
 TEST_F(GraphMenuTest, PrintingListsTheDrawnBodiesFortyLinesAPage)

@@ -287,10 +287,14 @@ Res::Res(QWidget* parent) : QWidget(parent)
         for (QLabel* l : descriptionText_)
             l->clear();
         descriptionText_[1]->setText(spec.series[std::size_t(series)].name);
+        // The value with the unit of the figures shown, as the table's heading names it.
+        const ProgramSettings& s = settings();
+        const auto [mode1, mode2] = figures::HeadingArguments(s.Precentation_Mode_G, s.Precentation_Mode_D);
         descriptionText_[2]->setText(QLocale::system().toString(spec.series[std::size_t(series)].values[std::size_t(category)]) +
-                                     QLatin1Char(' ') + spec.valueAxisTitle);
+                                     QLatin1Char(' ') + figures::GetSortText(s, mode1, mode2));
         descriptionBox_->adjustSize();
-        QPoint p = mapFromGlobal(QCursor::pos()) + QPoint(16, 16);
+        // 1000 twips (about 67 pixels) right of and below the pointer, kept inside the window.
+        QPoint p = mapFromGlobal(QCursor::pos()) + QPoint(67, 67);
         p.setX(std::min(p.x(), width() - descriptionBox_->width()));
         p.setY(std::min(p.y(), height() - descriptionBox_->height()));
         descriptionBox_->move(p);

@@ -1091,6 +1091,11 @@ TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
     emit w.res.chartEP().partHovered(0, 0, true);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_1")->text(), spec.series[0].name);
+    // The value is followed by the unit of the figures alone, not by the axis title.
+    w.settings.StaplesPropESortText = QStringLiteral("kWh/m²,År");
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_TRUE(w.find<QLabel>("DescriptionBox_text_2")->text().endsWith(QStringLiteral(" kWh/m²,År")))
+        << w.find<QLabel>("DescriptionBox_text_2")->text().toStdString();
     EXPECT_TRUE(box->geometry().right() < w.res.width() && box->geometry().bottom() < w.res.height());
     // Off a bar the box goes; with the diagram switch off or a small chart it never shows.
     emit w.res.chartEP().partHovered(-1, -1, false);
