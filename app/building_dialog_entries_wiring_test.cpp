@@ -318,7 +318,7 @@ TEST_F(DialogEntries, TheWallPartsThermalBridgesFromAFacadeOfTheConstructionWind
         ASSERT_NE(construction, nullptr);
         QStringList problems;
         bool reached = false;
-        QTimer::singleShot(0, qApp, [&] {
+        auto facadeSteps = [&] {
             QWidget* facade = QApplication::activeModalWidget();
             if (!facade) {
                 problems << QStringLiteral("no facade window");
@@ -354,8 +354,20 @@ TEST_F(DialogEntries, TheWallPartsThermalBridgesFromAFacadeOfTheConstructionWind
             }
             bridges->close();
             facade->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        };
+        // The facade list of the construction window's facade button opens the first facade.
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            if (!list || list->objectName() != QLatin1String("Walls")) {
+                problems << QStringLiteral("no facade list");
+                return;
+            }
+            list->findChild<QListWidget*>(QStringLiteral("Facade_List"))->setCurrentRow(0);
+            QTimer::singleShot(0, qApp, facadeSteps);
+            list->findChild<QPushButton*>(QStringLiteral("Facade_Edit"))->click();
+            list->close();
         });
-        construction->findChild<QAction*>(QStringLiteral("FacadeChoice_1"))->trigger();
+        construction->findChild<QPushButton*>(QStringLiteral("new"))->click();
         EXPECT_TRUE(reached) << file;
         EXPECT_TRUE(problems.isEmpty()) << file << "\n" << problems.join(u'\n').toStdString();
         construction->close();

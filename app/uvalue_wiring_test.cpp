@@ -36,6 +36,15 @@ namespace {
 
 struct UValueWired : kr7::testing::WiredProgram {
     UValueWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Material_Descript") << QStringLiteral("Window_Descript")) {}
+    // The construction window's wall window, opened by its button; none when it did not open.
+    static QDialog* openWallWindow(Bygg_kon& construction)
+    {
+        construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+        for (auto* d : construction.findChildren<QDialog*>())
+            if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
+                return d;
+        return nullptr;
+    }
 };
 
 TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
@@ -181,11 +190,7 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
     choose("MNUBuilding_kon");
     Bygg_kon& construction = app->buildingConstruction();
     ASSERT_TRUE(construction.isVisible());
-    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
-    QDialog* walls = nullptr;
-    for (auto* d : construction.findChildren<QDialog*>())
-        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
-            walls = d;
+    QDialog* walls = openWallWindow(construction);
     ASSERT_NE(walls, nullptr);
     EXPECT_EQ(construction.Pl_ActiveConstructForm(), 2);
 
@@ -256,11 +261,7 @@ TEST_F(UValueWired, TheWallWindowGroupsTheFacadesTheCalculatorWrote)
     choose("MNUFile_new1");
     choose("MNUBuilding_kon");
     Bygg_kon& construction = app->buildingConstruction();
-    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
-    QDialog* walls = nullptr;
-    for (auto* d : construction.findChildren<QDialog*>())
-        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
-            walls = d;
+    QDialog* walls = openWallWindow(construction);
     ASSERT_NE(walls, nullptr);
     auto box = [walls](const char* name) { return walls->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
     auto panelShown = [walls](int mode) {
@@ -563,13 +564,26 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         lookAtModal([&] { ground->findChild<QPushButton*>(QStringLiteral("uvalbestam_0"))->click(); },
                     QStringLiteral("slab_calculator_from_ground"));
         ground->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
-        // The simple facade window from the construction window's facade list.
+        // The facade list from the construction window's button, and the simple facade window from it.
         auto* facades = construction.findChild<QPushButton*>(QStringLiteral("new"));
         ASSERT_NE(facades, nullptr);
         ASSERT_TRUE(facades->isVisible());
-        auto* south = facades->menu()->findChild<QAction*>(QStringLiteral("FacadeChoice_1"));
-        ASSERT_NE(south, nullptr);
-        lookAtModal([&] { south->trigger(); }, QStringLiteral("simple_facade"));
+        bool listed = false;
+        QTimer::singleShot(200, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            ASSERT_TRUE(list && list->objectName() == QLatin1String("Walls"));
+            look(*list, QStringLiteral("facade_list"));
+            auto* lines = list->findChild<QListWidget*>(QStringLiteral("Facade_List"));
+            EXPECT_EQ(lines->count(), 4);
+            EXPECT_EQ(lines->currentRow(), 3);  // the last facade is chosen at the start
+            lines->setCurrentRow(0);
+            lookAtModal([&] { list->findChild<QPushButton*>(QStringLiteral("Facade_Edit"))->click(); },
+                        QStringLiteral("simple_facade"));
+            list->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+            listed = true;
+        });
+        facades->click();
+        EXPECT_TRUE(listed);
         construction.reject();
 
         // The transmission calculator from the energy distribution window.
@@ -594,7 +608,7 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         look(*app->uvalueWindows().internalMassPicture(), QStringLiteral("internal_mass"));
         app->uvalueWindows().internalMassPicture()->close();
     }
-    EXPECT_EQ(seen.size(), 2 * 10);
+    EXPECT_EQ(seen.size(), 2 * 11);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "input/building_dialogs/thermal_bridge_wall_form.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "input/uvalue/wall_simple_form.h"
+#include "input/uvalue/walls_list.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
 #include "model/project/input_ranges.h"
@@ -122,9 +123,6 @@ enum : int {
 
 // The capacity the natural-draught system takes the leakage from.
 constexpr int NaturalDraught = 5;
-
-// Column headings: roof, south, east, west, north, ground slab, sum.
-const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
 
 template <typename W>
 W* named(W* w, const QString& name, int tag = 0)
@@ -286,15 +284,7 @@ QWidget* Bygg_kon::buildMainPage()
     left->addWidget(bbrview);
     // The facade list: the simple input of one facade at a time.
     auto* facadeList = named(new QPushButton(page), QStringLiteral("new"), TextWalls);
-    auto* facadeMenu = new QMenu(facadeList);
-    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
-    for (int wall = 1; wall <= 4; ++wall) {
-        // The facade records south, east, west, north, named as the summary's columns 1..4.
-        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
-        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
-        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
-    }
-    facadeList->setMenu(facadeMenu);
+    connect(facadeList, &QPushButton::clicked, this, [this] { openFacadeList(); });
     left->addWidget(facadeList);
     left->addStretch();
     // The UA lines under the whole page.
@@ -854,6 +844,13 @@ void Bygg_kon::drawHouse()
     const double above = fields_.value(fvarde3_).value_or(copy_->Kr_FloorEdit(3));
     Husbild_->setHouse(static_cast<int>(std::min(above, 1000.0)), static_cast<int>(copy_->Kr_FloorEdit(2)),
                        vind_->isChecked());
+}
+
+void Bygg_kon::openFacadeList()
+{
+    envelope::Walls_Class facades(project_.building);
+    Walls list(facades, texts_, [this](int wallNr) { editFacade(wallNr); }, this);
+    list.exec();
 }
 
 void Bygg_kon::editFacade(int wallNr)

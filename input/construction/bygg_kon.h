@@ -121,8 +121,10 @@ public:
     bool partWindowOpen() const;
 
     // Edits facade 1..4 (south, east, west, north) of the working copy in the facade window of the
-    // simple input; the FASADER button offers the four.
+    // simple input; the facade list offers the four.
     void editFacade(int wallNr);
+    // The facade list of the simple input (the "new" button), from which a facade is opened.
+    void openFacadeList();
 
     // A window of one part (walls, windows, ...) stored its input into the working copy: the part is
     // named in the change text (name, or shortName after another part), its standard-values box
