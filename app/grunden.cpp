@@ -305,12 +305,12 @@ void Grunden::setEntryToolTip(int entry, const QString& toolTip)
 
 void Grunden::Resize()
 {
-    // The results window fills the lower part of the MDI area, below the input windows.
+    // The results window fills the frame while it is in its normal state; the input windows open over it.
     if (!resultsFrame_)
         return;
-    const QSize area = mdi_->viewport()->size();
-    const int h = std::max(area.height() / 2, std::min(area.height(), resultsFrame_->minimumSizeHint().height()));
-    resultsFrame_->setGeometry(0, area.height() - h, area.width(), h);
+    if (resultsFrame_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    resultsFrame_->setGeometry(QRect(QPoint(0, 0), mdi_->viewport()->size()));
 }
 
 void Grunden::SetString(int n, const QString& text)

@@ -33,6 +33,24 @@ TEST(MainWindow, OpensWithItsCaptionAndClosesFromFileExit)
     EXPECT_FALSE(w.isVisible());
 }
 
+// The results window fills the frame of the main window, at the start and after the frame is resized.
+TEST(MainWindow, TheResultsWindowFillsTheFrame)
+{
+    Application app(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(app.start());
+    Grunden& w = app.mainWindow();
+    auto* area = w.findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    QWidget* results = w.findChild<QWidget*>(QStringLiteral("ResFrame"));
+    ASSERT_NE(results, nullptr);
+    for (const QSize size : {QSize(1000, 700), QSize(1366, 740)}) {
+        w.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(results->geometry(), QRect(QPoint(0, 0), area->viewport()->size())) << size.width();
+    }
+    w.findChild<QAction*>(QStringLiteral("MNUEdit_exit"))->trigger();
+}
+
 TEST(MainWindow, DataFolderBesideTheProgram)
 {
     Application app(QCoreApplication::applicationDirPath());
