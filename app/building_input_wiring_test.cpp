@@ -329,3 +329,120 @@ TEST_F(BuildingInputWiring, TheConstructionWindowTakesOverADrawnBuildingOnlyAfte
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_TRUE(app->buildingConstruction().isVisible());
 }
+
+#include "core/ui/form_translation.h"
+#include "input/geometry/accknow.h"
+#include "input/geometry/graph_menu.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Each window of the building input, opened from the entry a user uses, in each language: it fits a
+// screen of 1366 x 768 and, under a display, is photographed with the main window behind it.
+class BuildingInputWindowsInLanguage : public BuildingInputWiring, public ::testing::WithParamInterface<const char*> {
+protected:
+    void look(QWidget& window, const QString& name)
+    {
+        QApplication::processEvents();
+        const QRect frame = window.frameGeometry();
+        EXPECT_LE(frame.width(), 1366) << name.toStdString();
+        EXPECT_LE(frame.height(), 768) << name.toStdString();
+        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        // The window system draws the window before it is photographed.
+        QEventLoop settle;
+        QTimer::singleShot(300, &settle, &QEventLoop::quit);
+        settle.exec();
+        const QString file = QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(name, QString::fromLatin1(GetParam()).left(2)));
+        if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != u"offscreen")
+            screen->grabWindow(0).save(file);
+        else
+            window.grab().save(file);
+    }
+};
+
+TEST_P(BuildingInputWindowsInLanguage, OpenFromTheirEntries)
+{
+    QString language = QString::fromLatin1(GetParam());
+    app->settings().Language().SetLanguage(language);
+    SetFormLanguageTexts(app->mainWindow(), app->settings().Language());
+    app->mainWindow().resize(1366, 740);
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("BRIGES"))->click();
+    auto* bridges = construction.findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    ASSERT_TRUE(bridges->isVisible());
+    look(*bridges, QStringLiteral("thermal_bridges_included"));
+    bridges->findChild<QCheckBox*>(QStringLiteral("Exist"))->setChecked(false);
+    look(*bridges, QStringLiteral("thermal_bridges_summary"));
+    bridges->findChild<QTabWidget*>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+    bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+    look(*bridges, QStringLiteral("thermal_bridges_linear"));
+    bridges->findChild<QPushButton*>(QStringLiteral("Administera"))->click();
+    look(*bridges, QStringLiteral("thermal_bridges_administrator"));
+    bridges->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    prompt.clear();
+
+    choose("MNUUM");
+    UM& um = app->averageUValue();
+    ASSERT_TRUE(um.isVisible());
+    look(um, QStringLiteral("average_u_value"));
+    um.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+
+    choose("MNUTypeIndata");
+    SetIndata& standard = app->standardValues();
+    ASSERT_TRUE(standard.isVisible());
+    look(standard, QStringLiteral("standard_values_persons"));
+    // Every page's tab is in sight, none behind the tab bar's scroll arrows.
+    {
+        auto* pages = standard.findChild<QTabWidget*>(QStringLiteral("Tab"));
+        const QRect last = pages->tabBar()->tabRect(pages->count() - 1);
+        EXPECT_LE(last.right(), pages->tabBar()->width()) << GetParam();
+    }
+    for (int page : {1, 4, 5}) {
+        standard.findChild<QTabWidget*>(QStringLiteral("Tab"))->setCurrentIndex(page);
+        look(standard, QStringLiteral("standard_values_page%1").arg(page));
+    }
+    standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+
+    choose("MNUTypicalBuilding");
+    EasyInput& start = app->typeBuildingStart();
+    ASSERT_TRUE(start.isVisible());
+    look(start, QStringLiteral("type_building_start"));
+    start.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible()) {
+                seen = true;
+                look(*d, QStringLiteral("geometry_acceptance"));
+                d->findChild<QTabWidget*>(QStringLiteral("SNAP"))->setCurrentIndex(2);
+                look(*d, QStringLiteral("geometry_acceptance_shading"));
+                d->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+            }
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    EXPECT_TRUE(seen);
+    editor.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuildingInputWindowsInLanguage, ::testing::Values("Svenska.cod", "English.cod"));
+
+}  // namespace

@@ -13,7 +13,13 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -104,4 +110,73 @@ TEST_F(ConstructionPrintWiring, TheSummaryPrintsOnePageAndTheCalculatorButtonsAr
         EXPECT_TRUE(b->isEnabled()) << name;
     }
     window.reject();
+}
+
+// The room height and the volume: a click into the volume makes it the user's own and the room height
+// follows; a click into the room height hands the volume back to the program. The value the program
+// works out is shown in dark red, the one the user gives in black. The leakage per floor area follows
+// both: with the room height 2.7 m an air change of 0.4 per hour is 0.4 × 2.7 / 3.6 = 0.30 l/s per m²
+// at any floor area.
+TEST_F(ConstructionPrintWiring, ARoomHeightClickHandsTheVolumeBackToTheProgram)
+{
+    const QColor darkRed(128, 0, 0), black(Qt::black);
+    struct Case {
+        const char* area;
+        const char* ownVolume;
+        const char* heightFromOwn;
+        const char* volumeFromHeight;
+    };
+    // 600 m²: own 1800 m³ gives 3 m, back at 2.7 m gives 1620 m³; 2400 m²: 6000 m³ gives 2.5 m, 6480 m³.
+    choose("MNUFile_new1");
+    for (const Case& c : {Case{"600", "1800", "3", "1620"}, Case{"2400", "6000", "2.5", "6480"}}) {
+        choose("MNUBuilding_kon");
+        Bygg_kon& window = app->buildingConstruction();
+        ASSERT_TRUE(window.isVisible());
+        window.findChild<QPushButton*>(QStringLiteral("FLOOR"))->click();
+        auto* whole = window.findChild<QCheckBox*>(QStringLiteral("AreaPerPlane_1"));
+        ASSERT_NE(whole, nullptr);
+        whole->setChecked(true);
+        auto* area = window.findChild<QLineEdit*>(QStringLiteral("totyta"));
+        auto* height = window.findChild<QLineEdit*>(QStringLiteral("hpp"));
+        auto* volume = window.findChild<QLineEdit*>(QStringLiteral("voltext"));
+        auto* leaking = window.findChild<QLineEdit*>(QStringLiteral("leaking"));
+        ASSERT_TRUE(area && height && volume && leaking);
+        auto press = [](QWidget* w) {
+            QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        auto typeInto = [](QLineEdit* box, const char* text) {
+            box->setText(QString::fromLatin1(text));
+            emit box->textEdited(box->text());
+        };
+        typeInto(area, c.area);
+        typeInto(height, "2.7");
+        EXPECT_EQ(volume->text(), c.volumeFromHeight) << c.area;
+        EXPECT_EQ(volume->palette().color(QPalette::Text), darkRed);
+        EXPECT_EQ(height->palette().color(QPalette::Text), black);
+
+        press(volume);
+        typeInto(volume, c.ownVolume);
+        EXPECT_EQ(height->text(), c.heightFromOwn) << c.area;
+        EXPECT_EQ(volume->palette().color(QPalette::Text), black);
+        EXPECT_EQ(height->palette().color(QPalette::Text), darkRed);
+
+        press(height);
+        typeInto(height, "2.7");
+        EXPECT_EQ(volume->text(), c.volumeFromHeight) << c.area;
+        EXPECT_EQ(volume->palette().color(QPalette::Text), darkRed);
+        EXPECT_EQ(height->palette().color(QPalette::Text), black);
+        typeInto(leaking, "0.4");
+        typeInto(window.findChild<QLineEdit*>(QStringLiteral("leakfakt")), "0.4");
+        EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("leakingexpl"))->text().contains(
+            QStringLiteral("(= ") + QLocale().toString(0.30, 'f', 2) + QLatin1Char(' ')))
+            << c.area;
+
+        window.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(app->project().building.Kr_Totalyta, QString::fromLatin1(c.area).toFloat());
+        EXPECT_EQ(app->project().building.Kr_VOLYM, QString::fromLatin1(c.volumeFromHeight).toFloat());
+        EXPECT_EQ(app->project().kr.Bl_VolChange, 0) << c.area;
+    }
 }

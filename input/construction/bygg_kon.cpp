@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPalette>
+#include <QColor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -463,6 +465,7 @@ QWidget* Bygg_kon::buildAreasPage()
     connect(hpp_, &QLineEdit::textChanged, this, [this] { heightChanged(); });
     connect(voltext_, &QLineEdit::textChanged, this, [this] { volumeChanged(); });
     voltext_->installEventFilter(this);
+    hpp_->installEventFilter(this);
     return page;
 }
 
@@ -597,6 +600,7 @@ void Bygg_kon::showCopy()
         hpp_->setText(NumberFieldText(std::floor(double(c.Kr_VOLYMEdit) / c.Kr_TotalytaEdit * 1000 + 0.5) / 1000));
     else
         hpp_->clear();
+    showVolumeColours();
     vind_->setChecked(c.Bl_VindEdit != 0);
     for (int i = 0; i < 5; ++i)
         Defval_[i]->setChecked(c.Pl_stdkompEdit(i) != 0);
@@ -696,7 +700,31 @@ void Bygg_kon::volumeClicked(bool twice)
         copy_->Bl_VolChangeEdit = -1;
         volumeChanged();
     }
+    showVolumeColours();
     changed_ = true;
+}
+
+void Bygg_kon::heightClicked()
+{
+    copy_->Bl_VolChangeEdit = 0;
+    const auto height = fields_.value(hpp_);
+    const auto area = fields_.value(totyta_);
+    if (height && area)
+        voltext_->setText(areaText(std::floor(*height * *area)));
+    showVolumeColours();
+    changed_ = true;
+}
+
+void Bygg_kon::showVolumeColours()
+{
+    const bool ownVolume = copy_->Bl_VolChangeEdit == -1;
+    auto paint = [](QLineEdit* box, bool derived) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Text, derived ? QColor(128, 0, 0) : QColor(Qt::black));
+        box->setPalette(p);
+    };
+    paint(voltext_, !ownVolume);
+    paint(hpp_, ownVolume);
 }
 
 bool Bygg_kon::eventFilter(QObject* watched, QEvent* event)
@@ -706,6 +734,8 @@ bool Bygg_kon::eventFilter(QObject* watched, QEvent* event)
             volumeClicked(true);
         else if (event->type() == QEvent::MouseButtonPress)
             volumeClicked(false);
+    } else if (watched == hpp_ && hpp_->isEnabled() && event->type() == QEvent::MouseButtonPress) {
+        heightClicked();
     }
     return QDialog::eventFilter(watched, event);
 }

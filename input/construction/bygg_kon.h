@@ -162,6 +162,10 @@ private:
     void heightChanged();
     void volumeChanged();
     void volumeClicked(bool twice);
+    // A click into the room height hands the volume back to the program.
+    void heightClicked();
+    // The value the program derives shows in dark red, the one the user gives in black.
+    void showVolumeColours();
     void storeysOrAreaChanged();
     void areaModeChanged(int box, bool checked);
     void massChosen(int index, bool checked);

@@ -317,6 +317,21 @@ TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// Openings larger than their part leave a negative net area, which the summary shows and warns about
+// in the words of the program.
+TEST_F(ConstructionWindow, TheSummaryWarnsWhenOpeningsExceedTheirPart)
+{
+    window->Show();
+    window->workingCopy().edit.Kr_WindowEdit(0, 0) = 95;
+    window->workingCopy().edit.Kr_PortAreaEdit(0) = 10;
+    window->workingCopy().edit.Kr_PortUValEdit(0) = 1;
+    find<QPushButton>("RefView")->click();
+    EXPECT_EQ(find<QLabel>("SVaArea_1")->text(), "-5");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(),
+              QString::fromUtf8("För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!"));
+}
+
 TEST_F(ConstructionWindow, TheSummaryTabOpenedByItsOwnTabShowsTheWorkingCopy)
 {
     window->Show();

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
@@ -443,6 +444,8 @@ void SetIndata::Show()
     }
     sourceChosen(4);
     personCount_->setChecked(project_.kr.Lv_PersonAntal == 1);
+    // Every page's tab in sight: the window is at least as wide as the row of tabs in this language.
+    setMinimumWidth(tabs_->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8);
     if (!open_) {
         open_ = true;
         if (hooks_.opened)

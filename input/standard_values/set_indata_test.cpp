@@ -290,6 +290,45 @@ TEST_F(StandardValuesWindow, AnOpenInternalGainsWindowTakesThePersonHeatInsteadO
     EXPECT_EQ(project.file.Pl_NewResultPending, 1);
 }
 
+// Persons counted per zone: the floor area's share of the room type times the heat per m², in persons
+// of the project's heat per person. The share and the per-zone choice are the open internal-gains
+// window's while it is open, the project's otherwise; at 600 and 2400 m².
+TEST_F(StandardValuesWindow, PersonsPerZoneTakeTheShareOfTheWindowThatHoldsIt)
+{
+    struct Case {
+        float floorArea;
+        bool gainsOpen;
+        const char* shown;  // 110 W / 10 m² = 11 W/m²; 110 W per person
+    };
+    const Case cases[] = {
+        {600, true, "30.00"},    // 600 x 50 % x 11 / 110
+        {2400, true, "120.00"},  // 2400 x 50 % x 11 / 110
+        {600, false, "15.00"},   // 600 x 25 % x 11 / 110
+        {2400, false, "60.00"},  // 2400 x 25 % x 11 / 110
+    };
+    for (const Case& c : cases) {
+        project.building.Kr_Totalyta = c.floorArea;
+        project.kr.Lv_PersonVärmeValue = 110;
+        project.kr.Lv_PersonAntal = c.gainsOpen ? 0 : 1;
+        for (int r = 1; r <= 3; ++r)
+            project.lv.Lv_diff_area(r) = 25;
+        SetIndataHooks hooks;
+        if (c.gainsOpen)
+            hooks.openGains = [] {
+                return std::optional<OpenGainsState>(OpenGainsState{false, true, nullptr, {}, [](int) { return 50.0f; }});
+            };
+        window = std::make_unique<SetIndata>(project, prompt, swedish.texts(), windows, people, nullptr, hooks);
+        window->Show();
+        find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);
+        find<QTableWidget>(QStringLiteral("List_3"))->selectRow(1);
+        find<QLineEdit>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("10"));
+        EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(),
+                  swedish.texts().Strings(9794) + QLatin1String(c.shown) + QLatin1Char(' ') + swedish.texts().Strings(9750))
+            << c.floorArea << (c.gainsOpen ? " open" : " closed");
+        window->close();
+    }
+}
+
 TEST_F(StandardValuesWindow, ButtonsFollowTheRoomTypesDayTypesAndSeasons)
 {
     struct Case {

@@ -17,10 +17,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 namespace kr7 {
@@ -50,6 +53,8 @@ enum : int {
     TextDelete = 4179,
     TextCountPerFacade = 4187,
     TextInputAs = 4189,
+    TextExport = 4190,
+    TextImport = 4191,
     TextPartsTooLarge = 4192,
     TextLengthHeader = 4195,
     TextAreaHeader = 4196,
@@ -58,6 +63,7 @@ enum : int {
     TextTypicalValues = 9741,
     TextHelpFirst = 8089,  // the help of the point, linear and area tabs and of the summary
     TextReturn = 8093,
+    TextAdminister = 2542,
     TextUmDefinition = 9742,
     TextTypicalHeader = 9743,   // 9743..9749: part, the five levels, unit
     TextTypicalRows = 9751,     // 9751..9759
@@ -184,8 +190,11 @@ void UmItegated::build()
     top->addStretch();
     auto* descriptionV = Named(new QPushButton(this), QStringLiteral("DescriptionV"), TextDescription);
     auto* hints = Named(new QPushButton(this), QStringLiteral("Hints1"), TextTypicalValues);
+    auto* administer = Named(new QPushButton(this), QStringLiteral("Administera"), TextAdminister);
     top->addWidget(descriptionV);
     top->addWidget(hints);
+    top->addWidget(administer);
+    top->addWidget(buildAdminPanel());
     layout->addLayout(top);
 
     tabs_ = Named(new QTabWidget(this), QStringLiteral("VISNINGSDATA"));
@@ -201,8 +210,23 @@ void UmItegated::build()
     });
     layout->addWidget(tabs_, 1);
     layout->addWidget(buildSidePanels());
-    connect(descriptionV, &QPushButton::clicked, this, [this] { descript_->show(); });
-    connect(hints, &QPushButton::clicked, this, [this] { typicalValues_->show(); });
+    connect(descriptionV, &QPushButton::clicked, this, [this] {
+        descript_->show();
+        keepOnScreen();
+    });
+    connect(hints, &QPushButton::clicked, this, [this] {
+        typicalValues_->show();
+        keepOnScreen();
+    });
+    connect(administer, &QPushButton::clicked, this, [this, administer] {
+        administer->hide();
+        adminPanel_->show();
+        keepOnScreen();
+    });
+    connect(adminCancel_, &QPushButton::clicked, this, [this, administer] {
+        adminPanel_->hide();
+        administer->show();
+    });
 
     auto* buttons = new QHBoxLayout;
     PrinHole_ = Named(new QPushButton(this), QStringLiteral("PrinHole"), TextPrintInput);
@@ -417,13 +441,57 @@ QWidget* UmItegated::buildSidePanels()
     h->addWidget(back, 0, Qt::AlignRight);
     helpruta_->hide();
     layout->addWidget(helpruta_);
+
     return holder;
+}
+
+QWidget* UmItegated::buildAdminPanel()
+{
+    // The administrator's panel offers the thermal-bridge data for export and import; neither is
+    // there yet, so each only says so and no file is touched.
+    adminPanel_ = Named(new QGroupBox(this), QStringLiteral("Adminstratorpanel"));
+    static_cast<QGroupBox*>(adminPanel_)->setFlat(true);
+    auto* a = new QHBoxLayout(adminPanel_);
+    a->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        const int text = i == 0 ? TextExport : TextImport;
+        auto* entry = Named(new QPushButton(adminPanel_), QStringLiteral("Export_%1").arg(i), text);
+        entry->setFlat(true);
+        connect(entry, &QPushButton::clicked, this, [this, text] { prompt_.inform(texts_.Strings(text)); });
+        a->addWidget(entry);
+    }
+    adminCancel_ = Named(new QPushButton(adminPanel_), QStringLiteral("CancelPryrt"), TextCancel);
+    a->addWidget(adminCancel_);
+    adminPanel_->hide();
+    return adminPanel_;
+}
+
+// A window that grew (the tabs shown again, an entry panel opened) keeps its whole frame on the screen.
+void UmItegated::keepOnScreen()
+{
+    if (layout())
+        layout()->activate();
+    const QSize want = sizeHint().expandedTo(minimumSizeHint());
+    if (width() < want.width() || height() < want.height())
+        resize(size().expandedTo(want));
+    if (!isVisible())
+        return;
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y())
+        move(pos() + QPoint(x - frame.x(), y - frame.y()));
 }
 
 void UmItegated::showHelp(int tab)
 {
     helprutaText_->setText(texts_.Strings(TextHelpFirst + tab));
     helpruta_->show();
+    keepOnScreen();
 }
 
 void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& callerRecord,
@@ -439,6 +507,9 @@ void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& call
     hidePanels();
     descript_->hide();
     typicalValues_->hide();
+    adminPanel_->hide();
+    if (auto* administer = findChild<QPushButton*>(QStringLiteral("Administera")))
+        administer->show();
     current_ = {};
     newData_ = {};
     // The surfaces that the calling window is about.
@@ -481,6 +552,7 @@ void UmItegated::existLayout()
     // Thermal bridges included elsewhere: only the check box and the buttons.
     tabs_->setVisible(!exist_->isChecked());
     adjustSize();
+    keepOnScreen();
 }
 
 void UmItegated::MarkRect()
@@ -603,6 +675,7 @@ void UmItegated::add(int k)
     tabs_->setCurrentIndex(k);
     panel_[k]->show();
     fillPanel(k, current_[k]);
+    keepOnScreen();
     name_[k]->setFocus();
 }
 
@@ -616,6 +689,7 @@ void UmItegated::edit(int k)
     tabs_->setCurrentIndex(k);
     panel_[k]->show();
     fillPanel(k, current_[k]);
+    keepOnScreen();
 }
 
 void UmItegated::remove(int k)

@@ -97,6 +97,8 @@ private:
     QWidget* buildGroupTab(int kind);
     QWidget* buildSummaryTab();
     QWidget* buildSidePanels();
+    QWidget* buildAdminPanel();
+    void keepOnScreen();
     void existLayout();
     void add(int kind);
     void edit(int kind);
@@ -139,6 +141,8 @@ private:
     // The help panel of the "?" buttons, one on each tab; it tells what the tab's figures mean.
     QWidget* helpruta_ = nullptr;
     QLabel* helprutaText_ = nullptr;
+    QWidget* adminPanel_ = nullptr;
+    QPushButton* adminCancel_ = nullptr;
     void showHelp(int tab);
 };
 

@@ -142,6 +142,31 @@ TEST_F(ThermalBridgeWindow, SummaryOfAWallWithAllThreeKinds)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// A count per m² of net area shows the count it gives on the surface beside it: 0.5 per m² on a south
+// wall of 30 m² less 4 m² of windows and 2 m² of doors gives 12 (the net areas are the project's, as
+// the record reads them); a count per surface shows alone.
+TEST_F(ThermalBridgeWindow, CountPerSquareMetreShowsTheCountItGives)
+{
+    model.Kr_Wall(0, 0) = 30;
+    model.Kr_Window(0, 0) = 4;
+    model.Kr_PortArea(0) = 2;
+    caller->setLength_Bridge_NumberPerDirection(1, 1, 0.5f);
+    caller->setLength_Bridge_Meas(1, 1);
+    caller->setLength_Bridge_Meas(2, 0);
+    caller->setLength_Bridge_NumberPerDirection(1, 2, 0.5f);
+    open();
+    EXPECT_EQ(cell("LK_VName", 0, 4), QStringLiteral("0.5(12)"));
+    EXPECT_EQ(cell("LK_VName", 1, 4), QStringLiteral("0.5"));
+    // No count on a surface: a blank, so the columns stay in step.
+    EXPECT_EQ(cell("LK_VName", 0, 3), QStringLiteral(" "));
+    // A count typed with a decimal comma is read as its number.
+    list("LK_VName")->selectRow(1);
+    click(QStringLiteral("LK_NrEdit"));
+    find(QStringLiteral("MM_FasadeT1_1"))->setText(QStringLiteral("1,5"));
+    click(QStringLiteral("PointOK_1"));
+    EXPECT_FLOAT_EQ(window->LocalCooldbrige().Length_Bridge_NumberPerDirection(1, 2), 1.5f);
+}
+
 TEST_F(ThermalBridgeWindow, OpeningsLargerThanTheWallAreReportedOnce)
 {
     edit.Kr_WindowEdit(0, 0) = 30;
@@ -320,6 +345,34 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_typical"));
     click(QStringLiteral("Command1"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
+}
+
+// The administrator's panel: its export and import only say what they are; the caller's groups and
+// the working copy stay as they were.
+TEST_F(ThermalBridgeWindow, AdministratorPanelTellsItsExportAndImportAndTouchesNothing)
+{
+    open();
+    auto* administer = find<QPushButton>(QStringLiteral("Administera"));
+    EXPECT_TRUE(administer->isVisible());
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    click(QStringLiteral("Administera"));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    EXPECT_FALSE(administer->isVisible());
+    testing::SaveScreenshot(*window, QStringLiteral("um_itegated_administrator"));
+    click(QStringLiteral("Export_0"));
+    click(QStringLiteral("Export_1"));
+    ASSERT_EQ(prompt.messages().size(), 2);
+    EXPECT_EQ(prompt.messages()[0], swedish.texts().Strings(4190));
+    EXPECT_EQ(prompt.messages()[1], swedish.texts().Strings(4191));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 2);
+    click(QStringLiteral("CancelPryrt"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    EXPECT_TRUE(administer->isVisible());
+    // A new opening starts with the panel closed.
+    click(QStringLiteral("Administera"));
+    open();
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
+    EXPECT_TRUE(administer->isVisible());
 }
 
 }  // namespace

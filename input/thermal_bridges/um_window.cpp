@@ -50,6 +50,8 @@ enum : int {
     TextTitle = 9771,
     TextHide = 8366,
     TextParts = 9768,
+    TextEdit = 4178,
+    TextChooseToEdit = 4156,
 };
 
 // Names of the six envelope parts: roof, the four walls, ground slab.
@@ -150,7 +152,15 @@ void UM::build()
 
     // Tab 1: the parts of the envelope with their U-values and areas.
     Uval_VName_ = table(nullptr, QStringLiteral("Uval_VName"), {TextName, TextUvalue, TextArea});
-    tabs->addTab(page(Uval_Nr_, QStringLiteral("Uval_Nr"), TextParts, Uval_VName_), QString());
+    QWidget* parts = page(Uval_Nr_, QStringLiteral("Uval_Nr"), TextParts, Uval_VName_);
+    auto* edit = Named(new QPushButton(parts), QStringLiteral("UvalEdit"), TextEdit);
+    // The parts are the construction window's to change: here a choice is only asked for.
+    connect(edit, &QPushButton::clicked, this, [this] {
+        if (Uval_VName_->selectionModel()->selectedRows().isEmpty())
+            prompt_.inform(texts_.Strings(TextChooseToEdit));
+    });
+    static_cast<QVBoxLayout*>(parts->layout())->addWidget(edit, 0, Qt::AlignLeft);
+    tabs->addTab(parts, QString());
     LK_VName_ = table(nullptr, QStringLiteral("LK_VName"), {TextName, TextLinearValue, TextLength});
     tabs->addTab(page(LK_Nr_, QStringLiteral("LK_Nr"), TextLinearGroups, LK_VName_), QString());
     PK_VName_ = table(nullptr, QStringLiteral("PK_VName"), {TextName, TextPointValue});

@@ -114,5 +114,20 @@ TEST_F(AverageUWindow, OkAndCancelCloseAndChangeNothing)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// Edit on the U-value tab asks for a part first; with one chosen it changes nothing here.
+TEST_F(AverageUWindow, EditWithoutAChosenPartAsksForOne)
+{
+    exampleWall();
+    window->Show();
+    find<QPushButton>("UvalEdit")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], swedish.texts().Strings(4156));
+    find<QTableWidget>("Uval_VName")->selectRow(1);
+    find<QPushButton>("UvalEdit")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(project.building.Kr_Wall(0, 0), 20.0f);
+    window->close();
+}
+
 }  // namespace
 }  // namespace kr7

@@ -248,19 +248,15 @@ void CubeClass::CopyTo(CubeClass& t, const QString& copyPrefix) const
 
 void CubeClass::Checkcube(float resolution)
 {
-    auto snap = [resolution](float& v) {
-        v = static_cast<float>(std::floor(static_cast<double>(v) / resolution) * resolution);
+    // Down to the step, in the single precision the values are kept in: 2.3 stays 2.3 and a value read
+    // again is not moved a step further each time.
+    auto down = [](float v, float step) {
+        return static_cast<float>(std::floor(static_cast<float>(v / step))) * step;
     };
-    auto round = [](float& v, double step) { v = static_cast<float>(std::round(v / step) * step); };
-    if (resolution != 0.0f) {
-        for (float* v : {&Xo, &Yo, &XL, &YL, &Height})
-            snap(*v);
-    } else {
-        for (float* v : {&Xo, &Yo, &XL, &YL})
-            round(*v, 0.001);
-        round(Height, 0.1);
-        round(Angle, 0.1);
-    }
+    const float step = resolution != 0.0f ? resolution : 0.001f;
+    for (float* v : {&Height, &Xo, &Yo, &XL, &YL, &Baselevel, &UndergroundLevel})
+        *v = resolution != 0.0f ? down(*v, step) : static_cast<float>(std::floor(static_cast<float>(*v * 1000.0f))) / 1000.0f;
+    Angle = static_cast<float>(std::floor(static_cast<float>(Angle * 10.0f))) / 10.0f;
 }
 
 using envelope::KeyField;

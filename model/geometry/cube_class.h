@@ -130,8 +130,9 @@ public:
     // Copies this body into target (the name prefixed, the centre moved 1 m east and north).
     void CopyTo(CubeClass& target, const QString& copyPrefix) const;
 
-    // With a resolution above 0 moves the stored position and sizes down to whole multiples of it;
-    // with 0 rounds them to thousandths (the height and angle to tenths).
+    // With a resolution other than 0 moves the position, the sizes, the height and the base and
+    // underground levels down to whole multiples of it; with 0 down to thousandths. The angle goes down
+    // to tenths of a degree either way.
     void Checkcube(float resolution);
     // Writes ("save", any case) or reads the body's keyed record, ending with "BPEnd" and its id.
     // `texts` gives the damage messages of a load (none: empty messages).

@@ -82,19 +82,26 @@ TEST(CubeClass, TruncatedRecordEndsWithItsMessage)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Slutar för tidigt.")});
 }
 
-TEST(CubeClass, CheckcubeSnapsOrRounds)
+// The values go down to the step, never up; the levels go with the sizes and the angle to tenths.
+TEST(CubeClass, CheckcubeMovesEveryLengthDownToTheStepAndTheAngleToTenths)
 {
-    CubeClass c;
-    c.Xo = 17.37f, c.XL = 9.99f, c.Height = 12.345f;
-    c.Checkcube(0.5f);
-    EXPECT_FLOAT_EQ(c.Xo, 17.0f);
-    EXPECT_FLOAT_EQ(c.XL, 9.5f);
-    EXPECT_FLOAT_EQ(c.Height, 12.0f);
-    CubeClass d;
-    d.Xo = 1.23456f, d.Height = 3.46f;
-    d.Checkcube(0.0f);
-    EXPECT_FLOAT_EQ(d.Xo, 1.235f);
-    EXPECT_FLOAT_EQ(d.Height, 3.5f);
+    struct Case {
+        float resolution, value, expected;
+    };
+    for (const Case& k : {Case{0.5f, 17.37f, 17.0f}, Case{0.5f, 9.99f, 9.5f}, Case{0.5f, 10.7f, 10.5f},
+                          Case{0.5f, -0.2f, -0.5f}, Case{0.0f, 10.12345f, 10.123f}, Case{0.0f, -0.0005f, -0.001f},
+                          Case{0.0f, 1.23456f, 1.234f}, Case{0.0f, 3.46f, 3.46f}, Case{0.0f, 2.3f, 2.3f}}) {
+        CubeClass c;
+        c.Height = c.Xo = c.Yo = c.XL = c.YL = c.Baselevel = c.UndergroundLevel = k.value;
+        c.Angle = 12.37f;
+        c.Checkcube(k.resolution);
+        for (float v : {c.Height, c.Xo, c.Yo, c.XL, c.YL, c.Baselevel, c.UndergroundLevel})
+            EXPECT_FLOAT_EQ(v, k.expected) << k.resolution << " " << k.value;
+        EXPECT_FLOAT_EQ(c.Angle, 12.3f) << k.resolution;
+        // A second pass leaves the values where they are.
+        c.Checkcube(k.resolution);
+        EXPECT_FLOAT_EQ(c.Xo, k.expected) << k.resolution << " " << k.value;
+    }
 }
 
 TEST(CubeClass, ANewBodyHasItsCornersMidPointsAndRadius)

@@ -25,6 +25,12 @@ TEST(StandardUse, TenTwoRoomApartmentsOnSixHundredSquareMetres)
     EXPECT_LT(shifted.dayPerM2, shifted.nightPerM2);
     // Without a floor area nothing is divided.
     EXPECT_EQ(PersonHeatOf(13.70, 50, 50, 0).dayPerM2, 0);
+    // The same persons on four times the floor: the house heat stays 639 W, the heat per m² of floor is
+    // a quarter, 15344 Wh / 12 h x 50 % / 2400 m² = 0.2664 W/m².
+    const PersonHeat large = PersonHeatOf(13.70, 50, 50, 2400);
+    EXPECT_EQ(QString::number(large.houseW, 'f', 0), QStringLiteral("639"));
+    EXPECT_NEAR(large.dayPerM2, 15344.0 / 12 * 0.5 / 2400, 1e-6);
+    EXPECT_EQ(QString::number(large.nightPerM2, 'f', 2), QStringLiteral("0.27"));
 }
 
 TEST(StandardUse, SourcesWithoutAValueForASize)
