@@ -1396,7 +1396,7 @@ void Application::openVersionDateWindow()
         ReadFileWhithDate::Hooks hooks;
         hooks.chooseFile = [this]() -> std::optional<QString> {
             FileChoice choice;
-            choice.title = settings_->Language().Strings(4366);
+            choice.title = settings_->Language().Strings(220);
             choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
             choice.fileName = QStringLiteral("*.kr7");
             choice.filter = settings_->Language().Strings(215);
@@ -1405,6 +1405,8 @@ void Application::openVersionDateWindow()
         hooks.open = [this](const QString& path, std::int32_t version) {
             // The reader takes the forced date for this one read and forgets it.
             project_->file.Pl_ForcedFileVersion = version;
+            // The results window takes up the result of the file read at its next display.
+            resultStore_->Witch_do = 1;
             project_->file.Pl_NewResultPending = 1;
             resultStore_->Witch_do = 1;
             module_->RefreshSystemView();
@@ -1419,6 +1421,9 @@ void Application::openVersionDateWindow()
     }
     versionDateWindow_->show();
     versionDateWindow_->raise();
+    // The restore window that offered it has done its part.
+    if (restoreForm_)
+        restoreForm_->close();
 }
 
 void Application::MNU_recalc_Click()

@@ -226,6 +226,7 @@ public:
     // The restore window of earlier runs (shown modeless, made anew at each opening).
     void openRestoreOldRuns();
     Restore_OldRuns_Form* restoreOldRunsForm() { return restoreForm_.get(); }
+    ReadFileWhithDate* versionDateWindow() { return versionDateWindow_.get(); }
     // The undo entry: reads the backup generation (1 the newest, 2, 3) of the per-user data folder and
     // recalculates; the next run makes a new backup.
     void RestoreBackUp(std::int16_t generation);

@@ -7,6 +7,8 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QApplication>
+#include <QChartView>
+#include <QAbstractSeries>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -80,6 +82,38 @@ TEST_F(LanguageFollowWired, EveryWindowMadeFollowsTheChosenLanguage)
     }
     for (QWidget* w : open)
         w->close();
+}
+
+// The results window is always made: after a switch its caption, its identification lines, its figures
+// and its bar chart speak the language chosen.
+TEST_F(LanguageFollowWired, TheResultsWindowFollowsTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    app->calculate();
+    QWidget* res = app->mainWindow().findChild<QWidget*>(QStringLiteral("Res"));
+    ASSERT_NE(res, nullptr);
+    for (const char* language : {"English", "Svenska"}) {
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        const QStringList unbound = kr7::testing::UnboundTexts(*res, t);
+        EXPECT_TRUE(unbound.isEmpty()) << language << "\n" << unbound.join(u'\n').toStdString();
+        EXPECT_EQ(res->windowTitle(), t.Strings(4357)) << language;
+        EXPECT_EQ(res->findChild<QLabel*>(QStringLiteral("Text1_0"))->text(), t.Strings(2893)) << language;
+        EXPECT_TRUE(res->findChild<QLabel*>(QStringLiteral("Gruppnamn_4"))->text().startsWith(t.Strings(6086).left(4)))
+            << language;
+        QStringList series;
+        for (QChartView* view : res->findChildren<QChartView*>())
+            for (QAbstractSeries* s : view->chart()->series())
+                series << s->name();
+        const bool english = QString::fromLatin1(language) == QStringLiteral("English");
+        for (const QString& name : series)
+            for (const char* word : {"Belysning", "Fläktar", "Värme"}) {
+                if (english) {
+                    EXPECT_FALSE(name.contains(QString::fromUtf8(word))) << name.toStdString();
+                }
+            }
+    }
 }
 
 TEST_F(LanguageFollowWired, TheConstructionWindowComposesItsFigureLinesInTheChosenLanguage)

@@ -492,6 +492,8 @@ void Application::openRestoreOldRuns()
         project_->file.Pl_ReadAs201602 = 1;
         MNUFile_load_Click();
     };
+    // "Change the file's version when reading": the version-date window takes over from this one.
+    hooks.openVersionDateWindow = [this] { openVersionDateWindow(); };
     restoreForm_ = std::make_unique<Restore_OldRuns_Form>(programBackup(), *prompt_, settings_->Language(),
                                                           std::move(hooks), mainWindow_.get());
     restoreForm_->setWindowFlag(Qt::Window);

@@ -115,6 +115,8 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     BlanketHeader = Named(new QPushButton(this), QStringLiteral("BlanketHeader"), 7130);
     BlanketHeader->setEnabled(false);
     BlanketHeader->setToolTip(texts_.Strings(MenuComesLaterText));
+    // Back from the sheet-header editor the window keeps what the user has typed and not yet confirmed:
+    // the fields are filled from the project once, when the window opens.
     connect(BlanketHeader, &QPushButton::clicked, this, [this] {
         if (openSheetHeader_)
             openSheetHeader_();
@@ -224,6 +226,8 @@ void set_id::SetKnapps(bool enabled)
         w->setEnabled(enabled);
     for (QPushButton* b : Help)
         b->setEnabled(enabled);
+    // The sheet-header editor is no way out of an open panel either; without an editor it stays off.
+    BlanketHeader->setEnabled(enabled && bool(openSheetHeader_));
     for (QLabel* l : Beskr)
         l->setEnabled(enabled);
 }

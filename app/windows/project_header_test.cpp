@@ -133,6 +133,24 @@ TEST_F(ProjectHeader, AHeaderFileStoredWithItsDataLoadsBack)
     }
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_NE(bs.Bs_beskriv(0), QStringLiteral("4711"));  // only OK stores into the project
+    {
+        // A file that is there is overwritten only when the user says so.
+        set_id w(bs, app->settings(), app->settings().Language(), prompt, {});
+        child<QCheckBox>(w, QStringLiteral("SetAdvaced"))->setChecked(true);
+        child<QPushButton>(w, QStringLiteral("Filer"))->click();
+        child<QLineEdit>(w, QStringLiteral("MyFilename"))->setText(file);
+        prompt.clear();
+        prompt.answer(Answer::No);
+        child<QPushButton>(w, QStringLiteral("StorLoad_Store"))->click();
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().front().text, app->settings().Language().Strings(8207).arg(file));
+        EXPECT_EQ(prompt.shown().front().title, app->settings().Language().Strings(8208));
+    }
+    {
+        QFile stored(file);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stored.readAll().count('\n'), 213);  // still the file with its data part
+    }
 
     set_id w(bs, app->settings(), app->settings().Language(), prompt, {});
     child<QCheckBox>(w, QStringLiteral("SetAdvaced"))->setChecked(true);
@@ -180,6 +198,7 @@ TEST_F(ProjectHeader, FieldsAreRenamedInTheirPanelAndTheNamesReachTheSettingsOnl
         // While the panel is open the window's own buttons and the names rest.
         EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("okbutt"))->isEnabled());
         EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Beskr_0"))->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("BlanketHeader"))->isEnabled());
         child<QLineEdit>(w, QStringLiteral("SelectFieldText"))->setText(name);
         EXPECT_EQ(child<QListWidget>(w, QStringLiteral("SelectFieldList"))->item(field)->text(), name);
     };
@@ -193,6 +212,7 @@ TEST_F(ProjectHeader, FieldsAreRenamedInTheirPanelAndTheNamesReachTheSettingsOnl
         child<QPushButton>(w, QStringLiteral("RenameFieldOk"))->click();
         EXPECT_EQ(child<QLabel>(w, QStringLiteral("Beskr_3"))->text(), QStringLiteral("Beställare"));
         EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("okbutt"))->isEnabled());
+        EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("BlanketHeader"))->isEnabled());
         child<QPushButton>(w, QStringLiteral("Cancel"))->click();
     });
     EXPECT_EQ(settings.BlanketOriginal(3), before);

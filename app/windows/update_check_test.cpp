@@ -1,4 +1,7 @@
 #include "app/windows/update_check.h"
+#include "app/application.h"
+#include "app/wiring_fixture.h"
+#include "core/settings/registry.h"
 #include "app/windows/check_update.h"
 #include "app/windows/info_windows.h"
 #include "app/windows/test_update_server.h"
@@ -664,3 +667,38 @@ TEST_F(UpdateWindow, AFailedCheckNeverSaysTheProgramIsTheLatest)
 }
 
 }  // namespace
+
+namespace {
+
+struct UpdateLogFromTheMenu : kr7::testing::WiredProgram {
+    UpdateLogFromTheMenu() : WiredProgram({QStringLiteral("Language"), QStringLiteral("Climate")}) {}
+    TestServer server;
+};
+
+}  // namespace
+
+// The user's road: the help menu's update log fetches the log from the server the settings name and
+// lists its entries; a click shows one whole.
+TEST_F(UpdateLogFromTheMenu, TheHelpMenusEntryListsTheServersLog)
+{
+    {
+        const std::unique_ptr<Registry> reg = app->openRegistry();
+        ASSERT_NE(reg, nullptr);
+        reg->SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("UpdateServerAddress"),
+                          server.address());
+    }
+    server.files[kUpdateLogPath] = "V#2016.10.3@D#2016-10-01@T#Rättade fel|V#2016.10.4@D#2016-11-01@T#" + QByteArray(60, 'y') + "|";
+    choose("mnu_Showupdate");
+    auto* w = app->mainWindow().findChild<ShowUpdateLog*>(QStringLiteral("ShowUpdateLog"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    waitUntil([&] { return w->answered(); });
+    ASSERT_EQ(w->ListOfUpdate->count(), 2);
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(w->ListOfUpdate->item(1)->text(),
+              QStringLiteral("2016.10.4 ") + texts.Strings(8186) + QStringLiteral(":2016-11-01 ") + QString(50, QLatin1Char('y')));
+    EXPECT_EQ(w->SelectedUnit->text(), QStringLiteral("2") + texts.Strings(8185));
+    w->ListOfUpdate->setCurrentRow(1);
+    EXPECT_TRUE(w->SelectedUnit->text().endsWith(QString(60, QLatin1Char('y'))));
+    EXPECT_TRUE(server.requests.contains(kUpdateLogPath));
+}

@@ -1,5 +1,11 @@
 #include "app/windows/version_date_window.h"
 
+#include "app/application.h"
+#include "app/backup/restore_old_runs_form.h"
+#include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
+#include "model/project/project_model.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
@@ -89,4 +95,69 @@ TEST_F(VersionDate, ANameThatNamesNoFileOpensNothing)
     button("LoadFile")->click();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(StoredVersionDate(QDir(dir.path()).filePath(QStringLiteral("saknas.kr7"))).has_value());
+}
+
+namespace {
+
+struct VersionDateFromTheMenu : kr7::testing::WiredProgram {
+    VersionDateFromTheMenu() : WiredProgram({QStringLiteral("Language"), QStringLiteral("Climate")}) {}
+};
+
+}  // namespace
+
+// The user's road: the menu's restore of earlier runs, its button for the version when reading, then the
+// window, which reads the chosen file as the date picked and closes the restore window on its way in.
+TEST_F(VersionDateFromTheMenu, TheRestoreWindowOpensItAndTheFileIsReadAsTheDatePicked)
+{
+    choose("MNUFile_new1");
+    QTemporaryDir projects;
+    const QString path = QDir(projects.path()).filePath(QStringLiteral("kontor.kr7"));
+    app->saveProjectTo(path);
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    prompt.clear();
+
+    choose("MNUBackUp_Free");
+    Restore_OldRuns_Form* restore = app->restoreOldRunsForm();
+    ASSERT_NE(restore, nullptr);
+    ASSERT_TRUE(restore->isVisible());
+    QPushButton* offer = control<QPushButton>(*restore, QStringLiteral("Command3"));
+    ASSERT_TRUE(offer->isVisible());
+    EXPECT_EQ(offer->text(), app->settings().Language().Strings(8169));
+    offer->click();
+
+    ReadFileWhithDate* w = app->versionDateWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(restore->isVisible());
+    QPushButton* load = control<QPushButton>(*w, QStringLiteral("LoadFile"));
+    EXPECT_FALSE(load->isVisible());
+
+    // The file dialog is the project dialog; this program's own date (201605) is in no entry.
+    prompt.file(path);
+    control<QPushButton>(*w, QStringLiteral("SelectFile"))->click();
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().front().kind, kr7::testing::ScriptedPrompt::Kind::Open);
+    EXPECT_EQ(prompt.shown().front().text, app->settings().Language().Strings(220));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("FileName"))->text(), path);
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(8212) + QStringLiteral("201605")));
+
+    QListWidget* dates = control<QListWidget>(*w, QStringLiteral("VersionPoss"));
+    dates->setCurrentRow(29);  // 201601
+    ASSERT_TRUE(load->isVisible());
+    const QString projectName = app->activeProject().ProjectName;
+    prompt.clear();
+    load->click();
+    // Read as a file of 201601, this program's own file does not fit that layout: the reader says so and
+    // keeps the open project. Read by its own date it opens (the file is sound).
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->activeProject().ProjectName, projectName);
+    // The forced date served this one read.
+    EXPECT_EQ(app->project().file.Pl_ForcedFileVersion, 0);
+    EXPECT_FALSE(w->isVisible());
+
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->settings().FileVersion, 201605);
 }

@@ -917,6 +917,10 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(QColor(0, 0xFF, 0));
             p.drawEllipse(px(b.Xo, b.Yo), kHandlePixels, kHandlePixels);
+            // A body not turned shows its corners too; they mark its extent and take no drag.
+            if (b.Angle == 0)
+                for (int k = 1; k <= 4; ++k)
+                    p.drawEllipse(px(b.CornerXAt(k), b.CornerYAt(k)), kHandlePixels, kHandlePixels);
             p.setBrush(QColor(0, 0, 0xFF));
             for (int k = 1; k <= 4; ++k)
                 p.drawEllipse(px(b.MittX(k), b.MittY(k)), kHandlePixels, kHandlePixels);

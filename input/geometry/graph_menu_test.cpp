@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,31 @@ TEST_F(GraphMenuTest, TurningMarksTheCentreItTurnedAbout)
     EXPECT_NEAR(window->Cube(1).Xo, 10, 1e-3);
     click("NewSquar");
     EXPECT_TRUE(window->shownTurnCross().empty());
+}
+
+// The selected body shows its centre and side handles, and its corners while it is not turned.
+TEST_F(GraphMenuTest, TheSelectedBodyShowsItsCornerHandlesOnlyWhileNotTurned)
+{
+    click("NewSquar");  // 10 x 10 m about (10, 10)
+    PlotView& lot = window->lot();
+    lot.resize(600, 600);
+    auto colourAt = [&lot](QPointF plan) {
+        const QImage image = lot.grab().toImage();
+        const QPoint at = lot.toPixel(plan).toPoint() * image.devicePixelRatio();
+        return image.pixelColor(at);
+    };
+    const QColor handle(0, 0xFF, 0);
+    click(QPointF(10, 10));
+    EXPECT_EQ(colourAt({10, 10}), handle);
+    for (QPointF corner : {QPointF(5, 15), QPointF(15, 15), QPointF(15, 5), QPointF(5, 5)})
+        EXPECT_EQ(colourAt(corner), handle) << corner.x() << " " << corner.y();
+    // Turned a quarter round the square lies where it lay, without corner handles.
+    find<QLineEdit>(*window, "Degrq")->setText(QStringLiteral("90"));
+    click("Turnx_0");
+    click(QPointF(10, 10));
+    ASSERT_NEAR(window->Cube(1).Angle, -90, 1e-4);
+    for (QPointF corner : {QPointF(5, 15), QPointF(15, 15), QPointF(15, 5), QPointF(5, 5)})
+        EXPECT_NE(colourAt(corner), handle) << corner.x() << " " << corner.y();
 }
 
 TEST_F(GraphMenuTest, TurningRefusesABadStep)

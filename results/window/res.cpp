@@ -1621,9 +1621,26 @@ void Res::StoredataAreaCancel_Click()
     if (!module_ || !module_->settings)
         return;
     Redisplay();
+    showProjectCaption();
+}
+
+void Res::showProjectCaption()
+{
     const double stamp = sources_.changeStamp ? sources_.changeStamp() : 999999999999.0;
     const QString file = sources_.projectFileName ? sources_.projectFileName() : QString();
     setWindowTitle(stamp == 999999999999.0 || file.isEmpty() ? texts().Strings(NewProjectText) : QDir::toNativeSeparators(file));
+}
+
+void Res::followLanguage()
+{
+    if (!module_ || !module_->settings)
+        return;
+    // A project without a file is captioned by a language text; a file's name stays.
+    if (!sources_.projectFileName || sources_.projectFileName().isEmpty())
+        setWindowTitle(texts().Strings(NewProjectText));
+    refreshIdentification();
+    refreshNotices();
+    Redisplay();
 }
 
 void Res::Form_Resize()

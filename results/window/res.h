@@ -5,6 +5,7 @@
 // store that the application object owns.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/main_module.h"
 #include "engine/case_balance/case_views.h"
 #include "model/results/bar_chart_data.h"
@@ -123,7 +124,7 @@ struct ResultsSources {
     std::function<const casebalance::HeatProductionDiagramData*()> heatProductionDiagram;
 };
 
-class Res : public QWidget, public ResultsWindowAccess {
+class Res : public QWidget, public ResultsWindowAccess, public LanguageFollower {
     Q_OBJECT
 public:
     explicit Res(QWidget* parent = nullptr);
@@ -172,6 +173,10 @@ public:
     void TypeOfDurSelH_Click(int index);
     // Brings the whole window in line with the store and the latest calculation.
     void Redisplay();
+    // A change of language: the caption, the identification lines and the figures and charts say it
+    // in the language chosen.
+    void followLanguage() override;
+    void showProjectCaption();
 
     // ---- Heat-production check diagram ----
     // The picture of how the production units covered the demand class by class; shown only while the
