@@ -14,6 +14,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace kr7 {
 namespace {
@@ -181,6 +185,33 @@ TEST_F(AirHandlingUnitWiring, TheAverageLevelsShowOnlyInTheirProgramMode)
     child<QPushButton>(*unit, "cancel_0")->click();
     child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
     mode.clear();
+}
+
+// The unit window opens over the middle of the main window, even when the climate-control window lies
+// elsewhere, with its whole frame on a screen of 1366 × 768.
+TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    choose("MNUVkv");
+    V_VAL* system = shown<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    system->move(0, 0);
+    child<QPushButton>(*system, "WorkMode_0")->click();
+    V_CAV* unit = shown<V_CAV>("V_CAV");
+    ASSERT_NE(unit, nullptr);
+    const QPoint corner = main.geometry().center() - QPoint(unit->width() / 2, unit->height() / 2);
+    const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - unit->width()));
+    const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - unit->height()));
+    EXPECT_LE(std::abs(unit->x() - x), 4);  // within its frame
+    EXPECT_LE(std::abs(unit->y() - y), 4);
+    EXPECT_LE(unit->width(), 1366);
+    EXPECT_LE(unit->height(), 768);
+    child<QPushButton>(*unit, "cancel_0")->click();
+    child<QPushButton>(*system, "Cancel")->click();
 }
 
 }  // namespace kr7

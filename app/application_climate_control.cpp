@@ -208,7 +208,8 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
             printUnitSheet(picture, widthCm, heightCm, title);
         },
         [this] { activeProject_.PendingChange = true; }, &state_.Ps_RunMode,
-        [this](QWidget& window) { showLanguageTool(window); }});
+        [this](QWidget& window) { showLanguageTool(window); },
+        [this](QWidget& window) { module_->CenterFormInMain(window); }});
 }
 
 void Application::printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title)

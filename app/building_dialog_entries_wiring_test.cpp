@@ -340,7 +340,12 @@ TEST_F(DialogEntries, TheWallPartsThermalBridgesFromAFacadeOfTheConstructionWind
                 one->findChild<QPushButton*>(QStringLiteral("TB_AddCommand"))->click();
                 if (QWidget* type = topLevel("ThermalBridge_Types_Form")) {
                     type->findChild<QComboBox*>(QStringLiteral("BridgeType"))->setCurrentIndex(1);
-                    type->findChild<QComboBox*>(QStringLiteral("SizeType"))->setCurrentIndex(1);
+                    auto* size = type->findChild<QComboBox*>(QStringLiteral("SizeType"));
+                    size->setCurrentIndex(1);
+                    QApplication::processEvents();
+                    // The chosen way of giving the amount reads whole in its list.
+                    if (size->width() < size->fontMetrics().horizontalAdvance(size->currentText()) + 20)
+                        problems << QStringLiteral("clipped: ") + size->currentText();
                     for (QWidget* w : {static_cast<QWidget*>(bridges), one, type}) {
                         const QStringList unbound = kr7::testing::UnboundTexts(*w, texts());
                         problems << unbound;

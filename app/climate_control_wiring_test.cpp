@@ -333,7 +333,9 @@ TEST_F(ClimateControlWiring, TheNecessaryFlowFollowsTheTypedHighestTemperature)
         V_CAV* unit = openUnitWindow();
         if (!unit)
             return QString();
-        const auto* box = unit->findChild<QLineEdit*>(QString::fromUtf8("Flödes_Visning_0"));
+        // The box in the calculated flow's unit: with the automatic full flow on, the base box beside it
+        // shows the automatic flow.
+        const auto* box = unit->findChild<QLineEdit*>(QString::fromUtf8("Flödes_Visning_1"));
         const QString shown = box ? box->text() : QString();
         climateChild<QPushButton>(*unit, "cancel_0")->click();
         climateChild<QPushButton>(*w, "Cancel")->click();

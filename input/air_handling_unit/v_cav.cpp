@@ -276,6 +276,12 @@ void V_CAV::build()
         CalcSort_ = unitList(QStringLiteral("CalcSort"));
         CalcSort_->setParent(rowPanel);
         h->addWidget(CalcSort_);
+        // The calculated flow read out with its unit.
+        selflowfrcap_1_ = Named(new QLabel(rowPanel), QStringLiteral("selflowfrcap_1"));
+        h->addWidget(selflowfrcap_1_);
+        connect(Flödes_Visning_[1], &QLineEdit::textChanged, selflowfrcap_1_, [this](const QString& text) {
+            selflowfrcap_1_->setText(text + QLatin1Char(' ') + CalcSort_->currentText());
+        });
         h->addWidget(Flödes_Visning_[0]);
         h->addStretch();
         fg->addWidget(rowPanel, row++, 0, 1, 3);
@@ -776,6 +782,9 @@ void V_CAV::Show()
 {
     load();
     show();
+    // Over the middle of the main window when it opens; a later activation leaves it where the user put it.
+    if (setting_.centerInMain)
+        setting_.centerInMain(*this);
     raise();
     Form_Activate();
 }
@@ -1427,14 +1436,24 @@ void V_CAV::flowTyped(int slot)
         return;
     struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     convertFlow(slot);
-    // Without night operation the day's hygiene flow is the night's; OK converts the copy.
-    if ((slot == SlotHygNight || slot == SlotHygNight2) && !nightfan_->isChecked())
+    // While the night operation is not the user's to choose (no fans of their own at night, a fan schedule
+    // or active night cooling decides it), the day's hygiene flow follows the night's; OK converts the copy.
+    if ((slot == SlotHygNight || slot == SlotHygNight2) && !nightfan_->isEnabledTo(this))
         HygDayExc_[slot == SlotHygNight ? 0 : 1]->setText(entry->text());
 }
 
 void V_CAV::unitChanged(int slot)
 {
-    struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
+    // A hygiene flow's new unit changes no base value, so only the full and the low-speed flow redraw.
+    struct Redraw {
+        V_CAV* w;
+        bool on;
+        ~Redraw()
+        {
+            if (on)
+                w->FanPic_Click();
+        }
+    } redraw{this, slot == SlotMax || slot == SlotMin};
     const int u = listOf(slot)->currentIndex();
     if (u < 0)
         return;
@@ -1443,8 +1462,12 @@ void V_CAV::unitChanged(int slot)
         flowSort_[SlotHygDay] = flowSort_[SlotHygDay2] = u;
     if (slot == SlotHygNight || slot == SlotHygNight2)
         flowSort_[SlotHygNight] = flowSort_[SlotHygNight2] = u;
-    if (slot == SlotMax && Auto_flow_->isChecked() && setting_.autoFlow)
-        invalueMaxFlow_->setText(significant(setting_.autoFlow(float(number(invalue_[1]))), 2));
+    if (slot == SlotMax && Auto_flow_->isChecked() && setting_.autoFlow) {
+        // The automatic flow is also shown, in l/s m², beside the calculated necessary flow.
+        const QString automatic = significant(setting_.autoFlow(float(number(invalue_[1]))), 2);
+        Flödes_Visning_[0]->setText(automatic);
+        invalueMaxFlow_->setText(automatic);
+    }
     QLineEdit* base = baseOf(slot);
     QLineEdit* entry = entryOf(slot);
     const auto mark = loading_.set();

@@ -107,6 +107,8 @@ struct UnitWindowSetting {
     std::function<void(const QString&)> aktivForm;
     // Prints the loss panel's picture (its size in cm) under a sheet header with the title; none: no button.
     std::function<void(const QImage& picture, double widthCm, double heightCm, const QString& title)> printSheet;
+    // Places the window over the middle of the main window; none: the window system places it.
+    std::function<void(QWidget& window)> centerInMain;
 };
 
 class V_CAV : public QDialog, public ScheduleEditorCaller, public LanguageFollower {
@@ -276,6 +278,7 @@ private:
     std::array<QComboBox*, 2> SelSortHygDay_{}, SelSortHygNight_{};
     std::array<QLineEdit*, 2> Flödes_Visning_{};
     QComboBox* CalcSort_ = nullptr;
+    QLabel* selflowfrcap_1_ = nullptr;
     std::array<QLineEdit*, 9> invalue_{};
     std::array<QCheckBox*, 2> DiffrentInAirTemp_{};
     QGroupBox* DiffrentInAirTempFr_ = nullptr;

@@ -239,6 +239,9 @@ void V_CAV::Form_Activate()
     schedulePanel();
     // The flow that counts as 100 %.
     const float hygiene = std::max(std::max(0.0f, h.Kr_HygienFlow(day, 1)), h.Kr_HygienFlow(day, 2));
+    // The calculated flow has a unit of its own only where the unit window computes it from the supply air.
+    CalcSort_->setVisible(s == 1 || s == 2);
+    selflowfrcap_1_->setVisible(s == 1 || s == 2);
     if (s == 3 || s == 4)
         PercentReferenceFlow = hygiene;
     else if (s == 5)
@@ -278,9 +281,12 @@ void V_CAV::airingWarning()
 void V_CAV::schedulePanel()
 {
     const int s = kind();
-    // Exhaust-air and natural-draught units have no fan schedule of their own.
-    if (s < 1 || s > 3)
+    // Exhaust-air and natural-draught units have no fan schedule of their own, and no night operation
+    // for the user to choose.
+    if (s < 1 || s > 3) {
+        nightfan_->setEnabled(false);
         return;
+    }
     const int day = d();
     ShemaGrupp& g = *Kr_ShemaGrupp_;
     // Active night cooling holds the night operation on: the schedule does not take that over.

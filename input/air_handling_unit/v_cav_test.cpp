@@ -32,6 +32,7 @@ struct UnitWindow : ::testing::Test {
     int closed = 0;
     bool accepted = false;
     std::unique_ptr<V_CAV> window;
+    float area = 600;  // heated floor area, m²
 
     void SetUp() override
     {
@@ -66,7 +67,7 @@ struct UnitWindow : ::testing::Test {
         s.showTemperatureView = advancedInput;
         s.unitTemperatures = unitTemperatures;
         s.USERDAY_I = day;
-        s.Kr_Totalyta = 600;
+        s.Kr_Totalyta = area;
         s.Kr_VOLYM = 1800;
         s.tvarde0 = QStringLiteral("20");
         s.necessaryFlow = [] { return 0.35f; };
@@ -133,28 +134,78 @@ TEST_F(UnitWindow, AFlowInAnotherUnitIsConvertedAndReExpressed)
     EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.46"));
 }
 
-// A right click on the full flow tells it in l/s m²: 1000 m³/h on 600 m² is 0.46.
+// A right click on the full flow tells it in l/s m², whatever unit it is typed in: 1000 m³/h is
+// 1000 / 3.6 = 277.8 l/s, on 600 m² 0.46 l/s m², on 2400 m² 0.12 l/s m².
 TEST_F(UnitWindow, ARightClickOnTheFullFlowTellsItPerSquareMetre)
 {
-    open();
-    QLineEdit* full = get("MaxFlowExc");
-    ASSERT_EQ(get<QComboBox>("SelSortMaxFlow")->currentIndex(), 7);
-    emit full->customContextMenuRequested(QPoint(2, 2));
-    ASSERT_FALSE(prompt.messages().isEmpty());
-    EXPECT_EQ(prompt.messages().last(), QString::fromUtf8("Fullflödet= i detta fallet = ") +
-                                            QLocale().toString(0.46, 'f', 2) + QStringLiteral(" l/s.m2"));
+    for (auto [floor, perM2] : {std::pair{600.0f, 0.46}, std::pair{2400.0f, 0.12}}) {
+        area = floor;
+        prompt.clear();
+        open();
+        QLineEdit* full = get("MaxFlowExc");
+        ASSERT_EQ(get<QComboBox>("SelSortMaxFlow")->currentIndex(), 7);
+        emit full->customContextMenuRequested(QPoint(2, 2));
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().last(), QString::fromUtf8("Fullflödet= i detta fallet = ") +
+                                                QLocale().toString(perM2, 'f', 2) + QStringLiteral(" l/s.m2"))
+            << floor;
+    }
 }
 
-// Without night operation the day's hygiene flow follows what is typed for the night; OK converts it.
-TEST_F(UnitWindow, WithoutNightOperationTheNightHygieneFlowIsCopiedToTheDay)
+// While the night operation is not the user's to choose, the day's hygiene flow follows what is typed
+// for the night; while the box is free, ticked or not, the day keeps its own. OK converts the copy.
+TEST_F(UnitWindow, ANightHygieneFlowIsCopiedToTheDayWhileTheNightOperationIsDisabled)
+{
+    struct Case {
+        int kind;
+        int nightFan;
+        float activeNightCooling;
+        bool copied;
+    };
+    for (const Case c : {Case{1, 1, 0, false}, Case{1, 0, 0, false}, Case{4, 0, 0, true}, Case{2, 1, 1, true}}) {
+        hvac.Kr_Systemval(1) = std::int16_t(c.kind);
+        hvac.Kr_NightFan(1) = std::int16_t(c.nightFan);
+        hvac.Bl_ForcedNightCool(1) = c.activeNightCooling;
+        hvac.Kr_FlowExcSort(1, 3) = hvac.Kr_FlowExcSort(1, 4) = 0;
+        hvac.Kr_FlowExcData(1, 3) = QStringLiteral("0.2");
+        hvac.Kr_FlowExcData(1, 4) = QStringLiteral("0.1");
+        window.reset();
+        open();
+        window->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(get<QCheckBox>("nightfan")->isEnabledTo(window.get()), !c.copied) << c.kind;
+        type("HygNightExc_0", QStringLiteral("0.3"));
+        EXPECT_EQ(get("HygDayExc_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.2")) << c.kind;
+        if (!c.copied)
+            continue;
+        // Both rows are shown, so OK stores both as typed.
+        ok();
+        ASSERT_TRUE(accepted) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 1), 0.3f) << c.kind;
+        EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 2), 0.3f) << c.kind;
+    }
+}
+
+// The automatic full flow is shown, in l/s m², in the base box of the calculated flow too, and the
+// calculated flow is read out with its unit: 0.35 l/s m² on 600 m² is 210 l/s = 756 m³/h, shown to two
+// digits as 760.
+TEST_F(UnitWindow, TheCalculatedFlowShowsTheAutomaticFlowAndReadsOutItsUnit)
 {
     open();
-    get<QCheckBox>("nightfan")->setChecked(false);
-    type("HygNightExc_0", QStringLiteral("0.3"));
-    EXPECT_EQ(get("HygDayExc_0")->text(), QStringLiteral("0.3"));
-    get<QCheckBox>("nightfan")->setChecked(true);
-    type("HygNightExc_0", QStringLiteral("0.4"));
-    EXPECT_EQ(get("HygDayExc_0")->text(), QStringLiteral("0.3"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.35"));
+    auto* sort = get<QComboBox>("CalcSort");
+    sort->setCurrentIndex(7);
+    EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("760"));
+    EXPECT_EQ(get<QLabel>("selflowfrcap_1")->text(), QString::fromUtf8("760 m³/h"));
+    get<QCheckBox>("Auto_flow")->setChecked(true);
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(get("invalueMaxFlow")->text(), QStringLiteral("0.5"));
+    EXPECT_TRUE(get<QLabel>("selflowfrcap_1")->isVisibleTo(window.get()));
+    // An exhaust-air unit has no calculated flow of its own to express in a unit.
+    hvac.Kr_Systemval(1) = 4;
+    open();
+    EXPECT_FALSE(get<QComboBox>("CalcSort")->isVisibleTo(window.get()));
+    EXPECT_FALSE(get<QLabel>("selflowfrcap_1")->isVisibleTo(window.get()));
 }
 
 TEST_F(UnitWindow, CancelAndTheTitleBarLeaveTheWorkingCopiesUntouched)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kr7 {
 namespace {
 
@@ -120,16 +122,18 @@ TEST_F(BBROptionsTest, AutomaticSizeAndElectricHeating)
     find<QCheckBox>(*w, "StorCheckAuto")->setChecked(false);
     EXPECT_TRUE(size->isChecked());  // the committed flag comes back
 
-    area = 600;
-    power = 6;
+    // Electrically heated above 10 W per m² of Atemp: the building's kW against its floor area.
     auto* el = find<QCheckBox>(*w, "ElCheck");
-    find<QCheckBox>(*w, "ElCheckAuto")->setChecked(true);
-    EXPECT_FALSE(el->isChecked());
-    find<QCheckBox>(*w, "ElCheckAuto")->setChecked(false);
-    power = 6.1f;
-    find<QCheckBox>(*w, "ElCheckAuto")->setChecked(true);
-    EXPECT_TRUE(el->isChecked());
-    EXPECT_FALSE(el->isEnabled());
+    const std::tuple<float, float, bool> heating[] = {{600, 6, false}, {600, 6.1f, true}, {2400, 24, false},
+                                                      {2400, 24.5f, true}, {2400, 6.1f, false}};
+    for (const auto& [a, kW, electric] : heating) {
+        area = a;
+        power = kW;
+        find<QCheckBox>(*w, "ElCheckAuto")->setChecked(false);
+        find<QCheckBox>(*w, "ElCheckAuto")->setChecked(true);
+        EXPECT_EQ(el->isChecked(), electric) << a << " m², " << kW << " kW";
+        EXPECT_FALSE(el->isEnabled());
+    }
 
     area = 49.9f;
     BBR_Options::SetBBRcodes(2, area, size);

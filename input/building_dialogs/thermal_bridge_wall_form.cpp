@@ -124,6 +124,13 @@ void ThermalBridge_Types_Form::Load()
             BridgeType_->addItem(texts_.Strings(n));
         BridgeType_->setCurrentIndex(-1);
     }
+    // The longest way of giving the amount ("... per m² för väggarean") shows whole, whichever type is
+    // chosen later.
+    int longest = 0;
+    for (int n = 9981; n <= 9986; ++n)
+        longest = std::max(longest, int(texts_.Strings(n).size()));
+    SizeType_->setMinimumContentsLength(longest);
+    adjustSize();
     TBII = envelope::ThermalBridgeType_Class();
     if (TBI)
         TBII.CopyOf(*TBI);

@@ -65,6 +65,7 @@ void ClimateControlWindows::openUnit(int dayType)
     s.scheduleEditor = c_.scheduleEditor;
     s.pendingChange = c_.pendingChange;
     s.printSheet = c_.printSheet;
+    s.centerInMain = c_.centerInMain;
     s.airing = &c_.project.Fönsteröppningar;
     s.aktivForm = [this](const QString& form) { Ps_AktivForm_ = form; };
     s.closed = [this](bool) {

@@ -64,6 +64,8 @@ struct ClimateControlWindowsContext {
     QString* Ps_RunMode = nullptr;
     // The language text tool pointed at a window, shown modally (a right click on the fluid-power window).
     std::function<void(QWidget& window)> languageTool;
+    // Places a window over the middle of the main window (the air-handling unit window as it opens).
+    std::function<void(QWidget& window)> centerInMain;
 };
 
 class ClimateControlWindows {

@@ -102,6 +102,10 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     EXPECT_TRUE(find<QRadioButton>("Tyngd_1")->isChecked());
     EXPECT_FALSE(find("EValIM")->isVisible());
     EXPECT_TRUE(find<QLabel>("ua_text_0")->text().startsWith(text(395)));
+    // Four walls of 90 m² net at 0.2, four windows of 10 m² at 1.2 and a roof of 200 m² at 0.15:
+    // 72 + 48 + 30 = 150 W/°C.
+    EXPECT_TRUE(find<QLabel>("ua_text_0")->text().endsWith(QStringLiteral(" 150 ") + text(8556)))
+        << find<QLabel>("ua_text_0")->text().toStdString();
 
     type("leaking", QStringLiteral("0.5"));
     type("leakfakt", QStringLiteral("1"));
