@@ -63,12 +63,12 @@ enum : int {
     TextResult = 9794,
     TextPutTheseIn = 9797,
     TextNoPersonHeat = 9800,
-    TextRoomType = 2641,
+    TextRoomType = 4211,
     TextRoom = 9874,
     TextPerM2 = 8600,
     TextPersonsPerZone = 9750,
-    TextUvalueButton = 1934,
-    TextSolarButton = 855,
+    TextUvalueButton = 4209,
+    TextSolarButton = 4210,
     TextDay = 481,
     TextNight = 480,
     TextSummer = 3130,
@@ -84,7 +84,7 @@ const int DayNightTexts[2] = {8319, 8320};
 // The standard-value rows: lowest indoor temperature, hot water, individual metering, heat share.
 const int StandardRowTexts[4] = {9799, 9770, 9765, 9772};
 // South, east, west and north facade, roof.
-const int TargetTexts[5] = {620, 618, 619, 617, 1858};
+const int TargetTexts[5] = {4205, 4206, 4207, 4208, 1858};
 const int WeekPartTexts[2] = {7578, 7579};
 
 // The standard-value rows: value and unit as the standard gives them.

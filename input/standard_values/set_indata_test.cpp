@@ -200,6 +200,13 @@ TEST_F(StandardValuesWindow, WindowValuesFromTheLibrary)
     window->Show();
     find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(4);
     testing::SaveScreenshot(*window, QStringLiteral("set_indata_windows"));
+    // Each row names its target and its two buttons as the window's captions give them.
+    const char* targets[5] = {"Söder fasad", "Öster fasad", "Väster fasad", "Norr fasad", "Tak"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Set_Window_Label_%1").arg(i))->text(), QString::fromUtf8(targets[i]));
+        EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Set_Window_U_%1").arg(i))->text(), QStringLiteral("Sätt UVärde"));
+        EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Set_Window_S_%1").arg(i))->text(), QStringLiteral("Sätt Solfaktor"));
+    }
     click(QStringLiteral("Set_Window_U_0"));
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9793)});
     EXPECT_FALSE(window->EditDone);
@@ -242,6 +249,7 @@ TEST_F(StandardValuesWindow, PersonHeatByActivity)
 {
     window->Show();
     find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("RoomSelectionLabel"))->text(), QStringLiteral("Välj rum"));
     click(QStringLiteral("Set_PersonHeat_2_0"));
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9800)});
     find<QTableWidget>(QStringLiteral("List_3"))->selectRow(1);
