@@ -16,16 +16,16 @@ namespace {
 
 // The period captions and the legend of the floor-heating picture.
 enum : int {
-    TextAllDays = 4576,
-    TextWeekdays = 4577,
-    TextWeekends = 4578,
-    TextBasementMax = 4579,
-    TextBasementConstant = 4580,
-    TextMediaMax = 4581,
-    TextMediaConstant = 4582,
-    TextPowerMax = 4583,
-    TextPowerConstant = 4584,
-    TextNoGraph = 4585,
+    TextAllDays = 1547,
+    TextWeekdays = 1548,
+    TextWeekends = 1549,
+    TextBasementMax = 1550,
+    TextBasementConstant = 1551,
+    TextMediaMax = 1552,
+    TextMediaConstant = 1553,
+    TextPowerMax = 1554,
+    TextPowerConstant = 1555,
+    TextNoGraph = 1556,
 };
 
 }  // namespace

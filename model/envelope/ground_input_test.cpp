@@ -33,10 +33,10 @@ const kr7::envelope::testing::TableTexts& legendTexts()
 {
     static const kr7::envelope::testing::TableTexts texts = [] {
         kr7::envelope::testing::TableTexts t;
-        t.table = {{4579, QStringLiteral("Temp i källare. Max=")}, {4580, QStringLiteral("Temp i källare. Konstant=")},
-                   {4581, QStringLiteral("Mediatemperatur. Max=")}, {4582, QStringLiteral("Mediatemperatur. Konstant=")},
-                   {4583, QStringLiteral("Golvvärmeeffekt. Max=")}, {4584, QStringLiteral("Golvvärmeeffekt. Konstant=")},
-                   {4585, QStringLiteral("(ingen graf)")}};
+        t.table = {{1550, QStringLiteral("Temp i källare. Max=")}, {1551, QStringLiteral("Temp i källare. Konstant=")},
+                   {1552, QStringLiteral("Mediatemperatur. Max=")}, {1553, QStringLiteral("Mediatemperatur. Konstant=")},
+                   {1554, QStringLiteral("Golvvärmeeffekt. Max=")}, {1555, QStringLiteral("Golvvärmeeffekt. Konstant=")},
+                   {1556, QStringLiteral("(ingen graf)")}};
         return t;
     }();
     return texts;
@@ -241,8 +241,8 @@ TEST(GroundPeriods, ListsAndCaptions)
         int caption;  // "Alla dagar, hela dygnet", "Vardagar, hela dygnet", ... in the Swedish file
     };
     const Case cases[] = {
-        {false, false, 3, {1, 1}, 4576}, {false, true, 0, {1, 1}, 0},    {false, true, 1, {1, 2}, 0},
-        {true, false, 0, {1, 1}, 4577},  {true, false, 1, {2, 1}, 4578}, {true, true, 0, {1, 1}, 4430},
+        {false, false, 3, {1, 1}, 1547}, {false, true, 0, {1, 1}, 0},    {false, true, 1, {1, 2}, 0},
+        {true, false, 0, {1, 1}, 1548},  {true, false, 1, {2, 1}, 1549}, {true, true, 0, {1, 1}, 4430},
         {true, true, 1, {1, 2}, 4431},   {true, true, 2, {2, 1}, 4432},  {true, true, 3, {2, 2}, 4433},
     };
     for (const Case& c : cases) {
