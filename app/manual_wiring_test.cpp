@@ -87,7 +87,7 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
             if (!a->isVisible() || !a->menu())
                 continue;
             ++menus;
-            const QString caption = kr7::testing::LanguageTextSet::withoutAccessKeys(a->text());
+            const QString caption = kr7::WithoutAccessMarks(a->text());
             EXPECT_TRUE(manual.contains(QStringLiteral("**") + caption + QStringLiteral("**")))
                 << language << ": " << caption.toStdString();
             // And the entries of each menu that work.
@@ -95,7 +95,7 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
                 if (e->isSeparator() || !e->isVisible() || !e->isEnabled() || e->text().isEmpty()
                     || e->objectName().startsWith(QLatin1String("MNUFile_last")))
                     continue;
-                QString entry = kr7::testing::LanguageTextSet::withoutAccessKeys(e->text()).trimmed();
+                QString entry = kr7::WithoutAccessMarks(e->text()).trimmed();
                 if (entry.endsWith(QLatin1String("...")))
                     entry.chop(3);
                 EXPECT_TRUE(manual.contains(entry, Qt::CaseInsensitive)) << language << ": " << caption.toStdString()

@@ -164,8 +164,8 @@ TEST_F(MainWindowTree, EveryEntrySpeaksTheChosenLanguageAndWorksOrSaysItComesLat
             ++walked;
             const int tag = a->property("Tag").toInt();
             EXPECT_GT(tag, 0) << e.name << " has no language text";
-            EXPECT_EQ(kr7::testing::LanguageTextSet::withoutAccessKeys(a->text()),
-                      kr7::testing::LanguageTextSet::withoutAccessKeys(t.Strings(tag)))
+            EXPECT_EQ(kr7::WithoutAccessMarks(a->text()),
+                      kr7::WithoutAccessMarks(t.Strings(tag)))
                 << e.name;
             EXPECT_TRUE(set.isBound(a->text())) << e.name << ": " << a->text().toStdString();
             if (a->menu())

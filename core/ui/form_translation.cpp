@@ -89,21 +89,6 @@ bool setCaption(QObject* o, const QString& text)
     return true;
 }
 
-// A title bar shows no access keys: the marks of a text that also serves as a menu caption go.
-QString withoutAccessMarks(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&')
-                out += text[++i];
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 QString toolTip(const QObject* o)
 {
@@ -248,6 +233,21 @@ void visit(QObject* parent, QWidget& root, const Texts& texts)
 
 }  // namespace
 
+QString WithoutAccessMarks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&')
+                out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 QString controlKind(const QObject* c)
 {
     if (auto* a = qobject_cast<const QAction*>(c))
@@ -341,7 +341,7 @@ void SetFormLanguageTexts(QWidget& window, const Texts& texts)
         if (window.windowTitle() == QLatin1String("-----"))
             window.setWindowTitle(texts.Strings(31).mid(1));
     } else if (auto n = textNumber(window.property("Tag"))) {
-        window.setWindowTitle(withoutAccessMarks(texts.Strings(*n)));
+        window.setWindowTitle(WithoutAccessMarks(texts.Strings(*n)));
     }
     visit(&window, window, texts);
 }

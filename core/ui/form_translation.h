@@ -79,6 +79,10 @@ public:
 // its next opening. Editable boxes hold the user's data and are left alone.
 void FollowLanguageInWindows(QWidget& main, const Texts& texts, const QStringList& formerTexts);
 
+// The text as a title bar shows it: without the access-key marks of a text that also serves as a menu
+// caption ("&&" stays one "&").
+QString WithoutAccessMarks(const QString& text);
+
 // True when every character is one of " 0123456789-+,." (an empty text too).
 bool IsNumberLikeText(const QString& text);
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "core/base/texts.h"
+#include "core/ui/form_translation.h"
 #include "core/settings/language.h"
 #include "core/testing/paths.h"
 
@@ -55,7 +56,7 @@ public:
     {
         static const QRegularExpression missing(QStringLiteral(R"(^<-?\d+>$)"));
         for (int n = -1; n <= 9999; ++n) {
-            const QString t = withoutAccessKeys(texts.Strings(n));
+            const QString t = WithoutAccessMarks(texts.Strings(n));
             if (t.trimmed().isEmpty() || missing.match(t).hasMatch())
                 continue;
             texts_.insert(t);
@@ -70,27 +71,12 @@ public:
         }
     }
 
-    static QString withoutAccessKeys(const QString& text)
-    {
-        QString out;
-        out.reserve(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == u'&') {
-                if (i + 1 < text.size() && text[i + 1] == u'&')
-                    out += text[++i];
-                continue;
-            }
-            out += text[i];
-        }
-        return out;
-    }
-
     // True when the text is a language text, or language texts (each a whole word run) joined by
     // characters that are no letters.
     bool isBound(const QString& shown) const
     {
         static const QRegularExpression missing(QStringLiteral(R"(<-?\d+>)"));
-        const QString t = withoutAccessKeys(shown);
+        const QString t = WithoutAccessMarks(shown);
         if (missing.match(t).hasMatch())
             return false;
         if (texts_.contains(t) || texts_.contains(t.trimmed()))
