@@ -60,7 +60,7 @@ enum : int {
     TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 7977, TextCoolRecovery = 7978,
     TextNightFan = 3276, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
-    TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
+    TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992, TextNoMechanicalVentilation = 1561,
     TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
@@ -569,6 +569,10 @@ void V_CAV::build()
         Warning_[0]->setWordWrap(true);
         Warning_[0]->setStyleSheet(QStringLiteral("color: #c00000"));
         g->addWidget(Warning_[0], 6, 0, 1, 3);
+        // The frame stands only for a building without mechanical ventilation, and says so.
+        auto* notice = Caption(Frame1_, QStringLiteral("NaturalDraughtNotice"), TextNoMechanicalVentilation);
+        notice->setWordWrap(true);
+        g->addWidget(notice, 7, 0, 1, 3);
     }
     og->addWidget(Frame1_, r++, 0, 1, 3);
     right->addStretch();

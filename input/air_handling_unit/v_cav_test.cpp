@@ -313,6 +313,10 @@ TEST_F(UnitWindow, LeakageRatesShowTheirFlowPerAreaAndTheirCurve)
 {
     hvac.Kr_Systemval(1) = 5;
     open();
+    // The frame says why it asks for the leakage.
+    EXPECT_EQ(get<QLabel>("NaturalDraughtNotice")->text(),
+              QStringLiteral("Detta val innebär att det inte finns någon mekanisk ventilation i byggnaden"));
+    EXPECT_TRUE(get<QLabel>("NaturalDraughtNotice")->isVisibleTo(get<QWidget>("Frame1")));
     type("leaking", QStringLiteral("0.5"));
     type("leakfakt", QStringLiteral("0.6"));
     // 0.5 changes an hour of 1800 m³ on 600 m²: 0.5 × 1800 / 600 / 3.6 = 0.4167 l/s m².
