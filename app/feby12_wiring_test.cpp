@@ -391,13 +391,7 @@ struct Feby12Sveby : Feby12Wiring {
     void SetUp() override
     {
         Feby12Wiring::SetUp();
-        // The place's hour files and those of its station, Jokkmokk.
-        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
-        const QDir here(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
-        ASSERT_TRUE(QDir().mkpath(here.path()));
-        for (const char* f : {"Kiruna 2016.csv", "Kiruna 2016.sta", "Jokkmokk 81-10 SvebySMHI.csv",
-                              "Jokkmokk 81-10 SvebySMHI.sta", "57403 Jokkmokk.clm", "57403 Jokkmokk.hum", "57403 Jokkmokk.sta"})
-            ASSERT_TRUE(QFile::copy(shipped.filePath(QString::fromUtf8(f)), here.filePath(QString::fromUtf8(f)))) << f;
+        ASSERT_NO_FATAL_FAILURE(kr7::testing::CopyKirunaSvebyFiles(data));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "core/ui/main_module.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,18 @@
 #include <memory>
 
 namespace kr7::testing {
+
+// Kiruna's hour files and those of its station, Jokkmokk, copied from the shipped Sveby folder into the
+// test installation's data folder.
+inline void CopyKirunaSvebyFiles(const QString& data)
+{
+    const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+    const QDir here(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+    ASSERT_TRUE(QDir().mkpath(here.path()));
+    for (const char* f : {"Kiruna 2016.csv", "Kiruna 2016.sta", "Jokkmokk 81-10 SvebySMHI.csv",
+                          "Jokkmokk 81-10 SvebySMHI.sta", "57403 Jokkmokk.clm", "57403 Jokkmokk.hum", "57403 Jokkmokk.sta"})
+        ASSERT_TRUE(QFile::copy(shipped.filePath(QString::fromUtf8(f)), here.filePath(QString::fromUtf8(f)))) << f;
+}
 
 // The settings file a started program leaves names the folders of its installation, which go with the
 // test: the next test starts without it.
