@@ -28,6 +28,7 @@
 #include "input/geometry/geometry_windows.h"
 #include "input/ground/ground_window.h"
 #include "input/hotwater/hot_water_menu.h"
+#include "model/hvac/climate_system.h"
 #include "output/reports/extra_electrical_report.h"
 #include "model/internal_gains/extra_el_list.h"
 #include "input/internal_gains/internal_gains_windows.h"
@@ -160,7 +161,9 @@ void Application::installWindows()
     hotWaterWindows_ = std::make_unique<HotWaterWindows>(HotWaterWindowsContext{
         [this] { return hotWaterProject(); }, [this] { return hotWaterEnvironment(); }, hotWaterHooks(),
         [this] { return &project_->kr.HVACDAY; }, [this] { return &project_->kr.USERDAY; }, texts, *prompt_,
-        [this] { return settings_->languageEnvironment().YearWord; }, mainWindow_.get()});
+        [this] { return settings_->languageEnvironment().YearWord; }, mainWindow_.get(),
+        [this] { return &runTables_->Pl_DetailMode; }, [this] { CopySystemWorkdayToHoliday(project_->hvac); },
+        [this] { CopySchedulesWorkdayToHoliday(project_->lv, scheduleSet(), *prompt_, settings_->Language()); }});
     registerHotWaterWindows(openers, *hotWaterWindows_);
 
     horizonWindows_ = std::make_unique<HorizonWindows>(HorizonWindowsContext{

@@ -56,14 +56,15 @@ enum : int {
     TextAdvanced = 4040, TextHeatLimit1 = 5571, TextHeatLimit2 = 5572, TextKeepValues = 5573,
     TextCheckTitle = 5574, TextSet = 7546,
     TextFullFlow = 7966, TextFullFlowHere = 9101, TextFullFlowUnit = 9102, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
-    TextTwoSpeed = 7971, TextBreakPoint = 7972, TextNightLowOnly = 7973, TextNecessaryFlow = 7974,
-    TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 7977, TextCoolRecovery = 7978,
-    TextNightFan = 3276, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
+    TextTwoSpeed = 7971, TextBreakPoint = 7972, TextNightLowOnly = 3484, TextNecessaryFlow = 7974,
+    TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 3261, TextCoolRecovery = 3487,
+    TextNightFan = 3276, TextActiveNightCooling = 3483, TextNoCooling = 7982, TextMeanDeviation = 7983,
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992, TextNoMechanicalVentilation = 1561,
     TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
+    TextWaterNoNightFan = 3585, TextLowSpeedLevel = 2584, TextInformation = 1816,
     TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387, TextLossPanelHelp = 5537, TextSensorHelp = 5568,
     TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportSfpHelp = 5567, TextSupportDay = 5575, TextSupportNight = 5576,
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
@@ -593,11 +594,11 @@ void V_CAV::build()
     connect(Avanze_, &QPushButton::clicked, this, [this] { Avanze_Click(); });
 
     // The "?" buttons beside their controls.
-    const std::array<std::pair<int, QWidget*>, 31> helps{{
+    const std::array<std::pair<int, QWidget*>, 32> helps{{
         {0, DiffrentInAirTemp_[1]}, {1, invalue_[1]}, {2, invalue_[2]}, {3, invalue_[3]}, {4, invalue_[4]},
         {5, invalue_[5]}, {6, MinFlowExc_}, {7, MaxFlowExc_}, {8, invalue_[8]}, {9, HygDayExc_[0]},
         {10, HygNightExc_[0]}, {11, AC_}, {12, TwoFS_}, {14, CoolReGen_}, {15, fantal_}, {16, FreqContr_},
-        {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, CTTD_}, {21, FFnatt_}, {32, HygDayExc_[1]},
+        {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, CTTD_}, {21, FFnatt_}, {22, FreeCooling_}, {32, HygDayExc_[1]},
         {33, HygNightExc_[1]}, {34, Fantal2_}, {35, AdvancedVVX_}, {36, leakfakt_}, {39, ssh_},
         {40, DiffrentInAirTemp_[0]}, {41, SpecialInair_}, {42, outdtcaf_}, {43, indtcaf_},
     }};
@@ -878,7 +879,8 @@ void V_CAV::load()
     AdvancedVVX_Click(AdvancedVVX_->isChecked());
     fantal_->setText(PlainText(DynamicValue(h.Kr_Fantal(day))));
     FreqContr_->setChecked(h.Kr_FreqContr(day) != 0);
-    AC_->setChecked(s == 2 || s == 3 || (setting_.coolon && h.Bl_AC(day) != 0));
+    // A VAV unit and water-borne cooling always cool; an exhaust-air or natural-draught unit never does.
+    AC_->setChecked(s == 2 || s == 3 || (s == 1 && setting_.coolon && h.Bl_AC(day) != 0));
     kylfaktor_->setText(PlainText(DynamicValue(h.Kr_CoolFactor(day))));
     CoolReGen_->setChecked(h.Kr_CoolRegen(day) != 0);
     FreeCooling_->setChecked(h.Bl_FreeCool(day) != 0);
@@ -931,6 +933,8 @@ void V_CAV::load()
     nightfan_->setEnabled(true);
     if (s == 2)
         FFnatt_->setText(texts_.Strings(TextVavNightLow));
+    else if (s == 3)
+        FFnatt_->setText(texts_.Strings(TextWaterNoNightFan));
     if ((s == 2 && !nightfan_->isChecked()) || s == 3 || s >= 4) {
         ANK_->setChecked(false);
         ANK_->setEnabled(false);
@@ -979,15 +983,25 @@ void V_CAV::load()
         AC_->setEnabled(false);
         Auto_flow_->setChecked(false);
     }
+    // Water-borne cooling explains its hidden cooling machine; without a highest allowed temperature there
+    // is nothing to cool to, so the machine, its factor and the calculated flow's caption are not offered.
+    if (QPushButton* help = helpOf_.value(AC_); help && s == 3)
+        help->setVisible(true);
+    if (setting_.coolDimTemp == 999.0f) {
+        for (QWidget* w : std::initializer_list<QWidget*>{AC_, maxcoolmp_, kylfaktor_, Kylfaktorlabel_,
+                                                          findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))})
+            w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{AC_, ANK_})
+            if (QPushButton* help = helpOf_.value(w))
+                help->setVisible(false);
+    }
     if (outdtcaf_->isChecked())
         outdoorFlow(true);
     if (indtcaf_->isChecked())
         indoorFlow(true);
-    if (s >= 1 && s <= 3) {
-        nightOperation();
-        if (ANK_->isChecked())
-            activeNightCooling();
-    }
+    nightOperation();
+    if (s >= 1 && s <= 3 && ANK_->isChecked())
+        activeNightCooling();
     if (AktivNattkylaParameter_)
         AktivNattkylaParameter_->setVisible(ANK_->isChecked());
     leakageLabel(leaking_, leakingexpl_);
@@ -1060,7 +1074,7 @@ void V_CAV::hlp_Click(int k)
 {
     const int s = kind();
     QString text;
-    QString title;
+    QString title = texts_.Strings(TextInformation);
     switch (k) {
     case 29:
         // The diagram's examples, no information window.
@@ -1095,9 +1109,9 @@ void V_CAV::hlp_Click(int k)
         break;
     default: {
         // The rows' own explanations, in the order of their buttons.
-        static constexpr std::array<std::pair<int, int>, 15> own{{{1, 3287}, {2, 3288}, {3, 3289}, {4, 3290},
+        static constexpr std::array<std::pair<int, int>, 16> own{{{1, 3287}, {2, 3288}, {3, 3289}, {4, 3290},
                                                                   {5, 3291}, {6, 3292}, {7, 3293}, {8, 3294},
-                                                                  {12, 3299}, {14, 3301}, {15, 3302}, {16, 3303},
+                                                                  {12, 3299}, {13, 3300}, {14, 3301}, {15, 3302}, {16, 3303},
                                                                   {18, 3306}, {19, 3307}, {21, 3309}}};
         text = texts_.Strings(TextNoExplanation);
         for (auto [button, number] : own)
@@ -1667,19 +1681,24 @@ void V_CAV::cooling()
         kylmaskin_[district ? 1 : 0]->setChecked(true);
         for (QWidget* w : std::initializer_list<QWidget*>{kylfaktor_, Kylfaktorlabel_, arssort_})
             w->setVisible(!district);
-        if ((s == 1 || s == 2) && setting_.coolon)
+        if ((s == 1 || s == 2) && setting_.coolon) {
             selflowfrcapRow_->setVisible(true);
+            findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))->setVisible(true);
+        }
     } else {
         noCoolingCaptions();
         for (QWidget* w : secondRows)
             w->setVisible(false);
-        if (s == 1) {
+        // The mark of no cooling, on a unit that has supply air; an exhaust-air or natural-draught unit has
+        // none, and the mark would run the supply-air recalculation over its flows.
+        if (s >= 1 && s <= 3) {
             remembered = float(number(invalue_[4]));
             invalue_[3]->setText(QStringLiteral("-999"));
         }
         for (QWidget* w : std::initializer_list<QWidget*>{kylfaktor_, Kylfaktorlabel_, FreeCoolingLabel_, CTTD_, arssort_})
             w->setVisible(false);
-        selflowfrcapRow_->setVisible(false);
+        // Only the caption goes: the calculated flow and its unit stay in view.
+        findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))->setVisible(false);
     }
     rita_inair();
 }
@@ -1741,7 +1760,7 @@ void V_CAV::nightLowSpeed()
         Kr_BrytPunktShown = 1;
         nightfan_->setVisible(true);
         if (TwoFS_->isChecked()) {
-            lowflowtext_->setText(texts_.Strings(TextLowSpeedFlow));
+            lowflowtext_->setText(texts_.Strings(TextLowSpeedLevel));
             Explain_[8]->setVisible(true);
         }
     }

@@ -34,6 +34,9 @@ struct UnitPanels : ::testing::Test {
     QStringList aktivForm;
     FönsteröppningarRecord airing;
     bool sfpOption = false;
+    // The highest allowed indoor temperature that the system window hands over (999: none).
+    float coolDimTemp = 26;
+    bool coolon = true;
     struct Printed { QImage picture; double width = 0, height = 0; QString title; };
     std::vector<Printed> printed;
     ScheduleWindowsHost host;
@@ -78,6 +81,8 @@ struct UnitPanels : ::testing::Test {
         s.pendingChange = [this] { ++pending; };
         s.airing = &airing;
         s.SFPSpecOption = sfpOption;
+        s.coolDimTemp = coolDimTemp;
+        s.coolon = coolon;
         s.aktivForm = [this](const QString& f) { aktivForm << f; };
         s.launch = [](const QString&) {};
         s.printSheet = [this](const QImage& p, double w, double h, const QString& t) { printed.push_back({p, w, h, t}); };
@@ -216,6 +221,105 @@ TEST_F(UnitPanels, TheCoolingSourceAndTheCaptionsFollowTheCoolingMachine)
     get<QCheckBox>("FreeCooling")->setChecked(true);
     EXPECT_TRUE(shown("CTTD"));
     EXPECT_TRUE(shown("FreeCoolingLabel"));
+}
+
+// Where the cooling machine is offered: a CAV unit chooses it, a VAV unit and water-borne cooling always
+// cool (water-borne cooling still explains it), an exhaust-air unit never does, whatever it held; without a
+// highest allowed temperature the machine, its factor and the calculated flow's caption are not offered.
+TEST_F(UnitPanels, TheCoolingMachineIsOfferedBySystemKindAndHighestTemperature)
+{
+    struct Case { std::int16_t kind; float highest; bool machineShown, helpShown, ticked, factorShown; };
+    for (const Case& c : {Case{1, 26, true, true, true, true}, Case{2, 26, false, false, true, true},
+                          Case{3, 26, false, true, true, true}, Case{4, 26, false, false, false, false},
+                          Case{1, 999, false, false, true, false}}) {
+        hvac.Kr_Systemval(1) = c.kind;
+        hvac.Bl_AC(1) = -1;
+        coolDimTemp = c.highest;
+        open();
+        const std::string at = std::to_string(c.kind) + " " + std::to_string(c.highest);
+        EXPECT_EQ(shown("AC"), c.machineShown) << at;
+        EXPECT_EQ(shown("hlp_11"), c.helpShown) << at;
+        EXPECT_EQ(get<QCheckBox>("AC")->isChecked(), c.ticked) << at;
+        EXPECT_EQ(shown("kylfaktor"), c.factorShown) << at;
+        if (c.highest == 999) {
+            EXPECT_FALSE(shown("Kylfaktorlabel"));
+            EXPECT_FALSE(shown("selflowfrcap_0"));
+            EXPECT_FALSE(shown("hlp_18"));
+        }
+        ok();
+        EXPECT_EQ(hvac.Bl_AC(1), c.ticked ? 1 : 0) << at;
+    }
+}
+
+// Switching the cooling machine off keeps the calculated flow in view without its caption, and marks the
+// second supply-air temperature as none; a VAV unit without a highest-temperature requirement does so at
+// opening, and its OK stores the mark.
+TEST_F(UnitPanels, WithoutCoolingTheSecondSupplyTemperatureIsMarkedNone)
+{
+    open();
+    EXPECT_TRUE(shown("selflowfrcap_0"));
+    get<QCheckBox>("AC")->setChecked(false);
+    EXPECT_FALSE(shown("selflowfrcap_0"));
+    EXPECT_TRUE(shown("selflowfrcap_1"));
+    EXPECT_TRUE(shown("Flödes_Visning_1"));
+    EXPECT_EQ(get("invalue_3")->text(), QStringLiteral("-999"));
+    get<QCheckBox>("AC")->setChecked(true);
+    EXPECT_TRUE(shown("selflowfrcap_0"));
+
+    hvac.Kr_Systemval(1) = 2;
+    coolon = false;
+    coolDimTemp = 999;
+    open();
+    EXPECT_FALSE(get<QCheckBox>("AC")->isChecked());
+    EXPECT_EQ(get("invalue_3")->text(), QStringLiteral("-999"));
+    ok();
+    EXPECT_EQ(hvac.Kr_SupplyAirTemp_high(1), -999.0f);
+    EXPECT_EQ(hvac.Bl_AC(1), 0);
+}
+
+// The captions of the night operation: water-borne cooling names its hidden low-speed box as no fans at
+// night, and a two-speed CAV unit's low-speed row, shown again by clearing "only the low speed at night",
+// names the low level.
+TEST_F(UnitPanels, TheNightOperationCaptionsFollowTheSystemKind)
+{
+    EXPECT_EQ(t().Strings(3484), QStringLiteral("Endast minflöde nattid"));
+    open();
+    EXPECT_EQ(get<QCheckBox>("FFnatt")->text(), t().Strings(3484));
+    EXPECT_EQ(get<QCheckBox>("ANK")->text(), t().Strings(3483));
+    EXPECT_EQ(get<QCheckBox>("CoolReGen")->text(), t().Strings(3487));
+    EXPECT_EQ(get<QLabel>("Kylfaktorlabel")->text(), t().Strings(3261));
+    hvac.Kr_Systemval(1) = 3;
+    open();
+    EXPECT_EQ(get<QCheckBox>("FFnatt")->text(), QStringLiteral("Fläktdrift ej under nattid"));
+    EXPECT_FALSE(shown("FFnatt"));
+    hvac.Kr_Systemval(1) = 1;
+    hvac.Bl_TwoFlow(1) = 1;
+    hvac.Kr_NightFan(1) = 1;
+    hvac.Kr_NightOnlyLowFlow(1) = 0;
+    open();
+    get<QCheckBox>("FFnatt")->setChecked(true);
+    EXPECT_EQ(get<QLabel>("lowflowtext")->text(), t().Strings(3277));
+    EXPECT_FALSE(shown("Explain_8"));
+    get<QCheckBox>("FFnatt")->setChecked(false);
+    EXPECT_EQ(get<QLabel>("lowflowtext")->text(), t().Strings(2584));
+    EXPECT_TRUE(shown("Explain_8"));
+}
+
+// The explanations come in the information window under its own heading; the controllable heat recovery
+// and the free-cooling switch have theirs.
+TEST_F(UnitPanels, ExplanationsComeUnderTheInformationHeading)
+{
+    open();
+    prompt.clear();
+    get<QPushButton>("hlp_22")->click();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().text, t().Strings(1523) + QLatin1Char('\n') + t().Strings(3310));
+    EXPECT_EQ(prompt.shown().front().title, t().Strings(1816));
+    prompt.clear();
+    window->hlp_Click(13);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().text, t().Strings(3300));
+    EXPECT_FALSE(t().Strings(3300).isEmpty());
 }
 
 TEST_F(UnitPanels, WaterBorneCoolingKeepsItsCoolingPowerLimit)

@@ -39,6 +39,9 @@ void HotWaterWindows::openDetailedHotWater()
     hooks.ClimateWorkdayHolidaySplit = c_.climateWorkdayHolidaySplit ? c_.climateWorkdayHolidaySplit() : nullptr;
     hooks.UseWorkdayWeekendSplit = c_.useWorkdayWeekendSplit ? c_.useWorkdayWeekendSplit() : nullptr;
     hooks.openSimpleWindow = [this] { openHotWater(); };
+    hooks.TwoDayTypeCalc = c_.twoDayTypeCalc ? c_.twoDayTypeCalc() : nullptr;
+    hooks.CopySystemWorkdayToHoliday = c_.copySystemWorkdayToHoliday;
+    hooks.CopySchedulesWorkdayToHoliday = c_.copySchedulesWorkdayToHoliday;
     HotWater_II_Form window(c_.project(), env, c_.texts, c_.prompt, hooks, c_.mainWindow);
     window.exec();
 }

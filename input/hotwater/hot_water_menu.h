@@ -36,6 +36,11 @@ struct HotWaterWindowsContext {
     // The word for "year" of the chosen language.
     std::function<QString()> yearWord;
     QWidget* mainWindow = nullptr;
+    // The flag of the last calculation that both day types ran, and the copies that give the holiday the
+    // workday's system and load schedules when the detailed window first makes it a day type of its own.
+    std::function<std::int16_t*()> twoDayTypeCalc;
+    std::function<void()> copySystemWorkdayToHoliday;
+    std::function<void()> copySchedulesWorkdayToHoliday;
 };
 
 class HotWaterWindows {

@@ -32,11 +32,14 @@ TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
     testing::ScriptedPrompt prompt;
     QStringList opened;
     int calculations = 0;
-    std::int16_t climateSplit = 0, useSplit = 0;
+    // The climate-control system has a holiday of its own, which no calculation has run yet.
+    std::int16_t climateSplit = 1, useSplit = 0, twoDays = 0;
+    int systemCopies = 0, scheduleCopies = 0;
     HotWaterWindowHooks hooks;
     hooks.calculate = [&] { ++calculations; };
     HotWaterWindows windows({[&] { return project.view(); }, [&] { return env; }, hooks, [&] { return &climateSplit; },
-                             [&] { return &useSplit; }, texts, prompt, [] { return QStringLiteral("år"); }, &main});
+                             [&] { return &useSplit; }, texts, prompt, [] { return QStringLiteral("år"); }, &main,
+                             [&] { return &twoDays; }, [&] { ++systemCopies; }, [&] { ++scheduleCopies; }});
     // The user answers the window that waits: a share of the heat in the hot-water window, a temperature
     // in the detailed one, and OK.
     auto answer = [&] {
@@ -64,13 +67,21 @@ TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
     entry->trigger();
     EXPECT_EQ(project.ProjectHotWater.HotWatertemp, 57.0f);
     EXPECT_EQ(project.ProjectHotWater.Menu, 1);
+    // The holiday became a day type of its own: it starts from the workday's system and schedules, once.
+    EXPECT_EQ(twoDays, -1);
+    EXPECT_EQ(systemCopies, 1);
+    EXPECT_EQ(scheduleCopies, 1);
+    answer();
+    entry->trigger();
+    EXPECT_EQ(systemCopies, 1);
+    EXPECT_EQ(scheduleCopies, 1);
     project.ProjectHotWater.Menu = 0;
     answer();
     entry->trigger();
     EXPECT_EQ(project.ProjectHotWater.HeatBalance, 40.0f);
     EXPECT_EQ(project.ProjectHotWater.Menu, 0);
-    EXPECT_EQ(opened, (QStringList{"HotWater_II_Form", "HotWater"}));
-    EXPECT_EQ(calculations, 3);
+    EXPECT_EQ(opened, (QStringList{"HotWater_II_Form", "HotWater_II_Form", "HotWater"}));
+    EXPECT_EQ(calculations, 4);
     // Connecting again finds the same entry.
     openers.connectMenus(main);
     EXPECT_EQ(main.menuBar()->findChildren<QAction*>(QStringLiteral("MNUQtvv")).size(), 1);

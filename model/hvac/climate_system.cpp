@@ -1,8 +1,10 @@
 #include "model/hvac/climate_system.h"
 
+#include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/numbers/num_value.h"
 #include "model/envelope/construction_rules.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -461,6 +463,29 @@ void CopySystemWorkdayToHoliday(ProjectHvac& h)
     h.Kr_SFP_FlowData3(2) = h.Kr_SFP_FlowData3(1);
     holidayFromWorkday(h.Kr_FlowExcData);
     holidayFromWorkday(h.Kr_FlowExcSort);
+}
+
+void CopySchedulesWorkdayToHoliday(ProjectLoads& lv, ShemaGrupp& GS, Prompt& prompt, const Texts& texts)
+{
+    const int rooms = CInt(lv.Ll_Max_rumstyper);
+    for (int r = 1; r <= rooms; ++r)
+        for (int k = 1; k <= 3; ++k)
+            for (int i = 1; i <= 2; ++i) {
+                if (GS.ExistShema(1, k, i, r) > 0) {
+                    if (const ShemaRef workday = GS.LShema(prompt, texts, 1, k, i, r))
+                        GS.Tilldela_PShema(prompt, texts, 2, k, i, r, *workday);
+                    continue;
+                }
+                if (GS.ExistShema(2, k, i, r) > 0)
+                    GS.RemoveShema(prompt, texts, 2, k, i, r);
+                GS.setExistShema(2, k, i, r, 0);
+                for (int j = 1; j <= 2; ++j) {
+                    lv.Lv_Load(2, k, i, j, r) = lv.Lv_Load(1, k, i, j, r);
+                    lv.Lv_SamEne(2, k, i, j, r) = lv.Lv_SamEne(1, k, i, j, r);
+                    lv.Lv_SamEff(2, k, i, j, r) = lv.Lv_SamEff(1, k, i, j, r);
+                }
+                lv.LI_Different_in_Year(2, k, r) = lv.LI_Different_in_Year(1, k, r);
+            }
 }
 
 }  // namespace kr7

@@ -16,7 +16,9 @@
 
 namespace kr7 {
 
+class Prompt;
 class ShemaGrupp;
+class Texts;
 
 // The system set: the system copies (Sys) of the project values that the climate-control window and the
 // air-handling unit window edit.
@@ -96,5 +98,11 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
 // cooling-power limit, the special supply air, the supply-temperature switches, the unit's detail table,
 // the detailed fan choice, the heat-recovery switches but the first, the full-use flag and the schedules.
 void CopySystemWorkdayToHoliday(ProjectHvac& hvac);
+
+// Makes the holiday's schedules of the internal loads (kinds 1..3, summer and winter, every room type)
+// those of the workday in the schedule set: a workday schedule is copied into the holiday's own, made when
+// missing; where the workday has none, the holiday's goes too and the holiday takes the workday's loads,
+// diversity factors and in-year switch of that kind, season and room type.
+void CopySchedulesWorkdayToHoliday(ProjectLoads& loads, ShemaGrupp& schedules, Prompt& prompt, const Texts& texts);
 
 }  // namespace kr7

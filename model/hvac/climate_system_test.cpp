@@ -1,6 +1,9 @@
 #include "model/hvac/climate_system.h"
 
 #include "core/base/errors.h"
+#include "core/base/texts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/schedules/shema_grupp.h"
 #include "model/envelope/construction_rules.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +267,56 @@ TEST(ClimateSystem, CopySystemWorkdayToHolidayLeavesTemperaturesAndLimits)
     EXPECT_EQ(h.Lv_MinTillatenTemp(2, 1), 0.0f);
     EXPECT_EQ(h.Kr_CoolPowerLimit(2), 0.0f);
     EXPECT_EQ(h.Kr_Details(2, 3, 1), 0.0f);
+}
+
+// Two room types: the lighting of room 1 has a workday schedule, room 2 none (its holiday has a stale one
+// of its own); the persons of both rooms have none.
+TEST(ClimateSystem, CopySchedulesWorkdayToHolidayFollowsTheWorkdayByKindSeasonAndRoom)
+{
+    struct NumberTexts : Texts {
+        QString Strings(int n) const override { return QString::number(n); }
+    } texts;
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectLoads lv;
+    lv.Ll_Max_rumstyper = 2.0f;
+    ShemaGrupp gs;
+    Shema workday;
+    workday.Namn = QStringLiteral("Kontor");
+    ASSERT_TRUE(gs.Tilldela_PShema(prompt, texts, 1, 1, 1, 1, workday));
+    Shema stale;
+    stale.Namn = QStringLiteral("Gammalt");
+    ASSERT_TRUE(gs.Tilldela_PShema(prompt, texts, 2, 1, 1, 2, stale));
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 1; k <= 3; ++k) {
+            for (int j = 1; j <= 2; ++j) {
+                lv.Lv_Load(1, k, 1, j, r) = float(10 * r + k + j);
+                lv.Lv_SamEne(1, k, 1, j, r) = 0.5f;
+                lv.Lv_SamEff(1, k, 1, j, r) = 0.7f;
+                lv.Lv_Load(2, k, 1, j, r) = -1.0f;
+            }
+            lv.LI_Different_in_Year(1, k, r) = 1;
+        }
+
+    CopySchedulesWorkdayToHoliday(lv, gs, prompt, texts);
+
+    // A workday schedule: the holiday gets a copy of its own and keeps its loads.
+    ASSERT_GT(gs.ExistShema(2, 1, 1, 1), 0);
+    const ShemaRef holiday = gs.LShema(prompt, texts, 2, 1, 1, 1);
+    ASSERT_TRUE(holiday);
+    EXPECT_EQ(holiday->Namn, QStringLiteral("Kontor"));
+    EXPECT_NE(holiday.get(), gs.LShema(prompt, texts, 1, 1, 1, 1).get());
+    EXPECT_EQ(lv.Lv_Load(2, 1, 1, 1, 1), -1.0f);
+    // No workday schedule: the stale holiday one goes and the workday's loads come.
+    EXPECT_EQ(gs.ExistShema(2, 1, 1, 2), 0);
+    for (int k : {1, 2, 3})
+        for (int j = 1; j <= 2; ++j) {
+            EXPECT_EQ(lv.Lv_Load(2, k, 1, j, 2), float(20 + k + j)) << k << ' ' << j;
+            EXPECT_EQ(lv.Lv_SamEne(2, k, 1, j, 2), 0.5f);
+            EXPECT_EQ(lv.Lv_SamEff(2, k, 1, j, 2), 0.7f);
+        }
+    EXPECT_EQ(lv.LI_Different_in_Year(2, 2, 1), 1);
+    EXPECT_EQ(lv.Lv_Load(2, 2, 1, 1, 1), float(10 + 2 + 1));
+    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST(ClimateSystem, MemoryIndexesOutsideTheirRangeRaise)

@@ -100,5 +100,41 @@ TEST(UnitFlowDiagram, LevelsFollowTheHandCalculation)
     EXPECT_TRUE(Has(s, 0, 0, 80, 0, DiagramBlack));
 }
 
+// The VAV rows by which flow is the largest, and a CAV night hygiene flow above the percent unit's
+// reference, each against its hand-drawn lines.
+TEST(UnitFlowDiagram, TheLargestFlowIsTheReferenceOfEachVavRow)
+{
+    struct Line { double x1, y1, x2, y2; std::uint32_t c; };
+    struct Case { int kind; float F, Hd, Hn, P; bool night; std::vector<Line> lines; };
+    const std::vector<Case> cases{
+        // Day hygiene 4 above the full 2, night 1: against 4 the full flow is 50, the night 25.
+        {2, 2, 4, 1, 1, true, {{0, 25, 80, 25, DiagramBlue}, {80, 100, 180, 100, DiagramBlack},
+                                {0, 50, 80, 50, DiagramBlack}, {180, 100, 180, 50, DiagramBlack}}},
+        // Night hygiene 4 above the full 2, day 1: the day runs between 50 and 25, the night at 100.
+        {2, 2, 1, 4, 1, false, {{0, 100, 80, 100, DiagramBlack}, {80, 50, 180, 50, DiagramBlack},
+                                 {80, 25, 180, 25, DiagramBlue}}},
+        // The full 4 largest, hygiene 2 by day and 1 at night: 50 and 25.
+        {2, 4, 2, 1, 1, true, {{0, 25, 80, 25, DiagramBlue}, {80, 50, 180, 50, DiagramBlue},
+                                {0, 100, 240, 100, DiagramBlack}}},
+        {2, 4, 2, 1, 1, false, {{0, 25, 80, 25, DiagramBlack}, {80, 100, 180, 100, DiagramBlack},
+                                 {80, 50, 180, 50, DiagramBlue}}},
+        // CAV, night hygiene 2 above the reference 1: 100 at night, the full 1 is 50 by day.
+        {1, 1, 0, 2, 1, false, {{0, 100, 80, 100, DiagramBlack}, {80, 50, 180, 50, DiagramBlack}}},
+    };
+    for (const Case& c : cases) {
+        FlowDiagramInputs in;
+        in.kind = c.kind;
+        in.F = c.F;
+        in.Hd = c.Hd;
+        in.Hn = c.Hn;
+        in.P = c.P;
+        in.nightfan = c.night;
+        const auto s = Flows(UnitFlowDiagram(in));
+        for (const Line& l : c.lines)
+            EXPECT_TRUE(Has(s, l.x1, l.y1, l.x2, l.y2, l.c))
+                << c.kind << " F " << c.F << " Hd " << c.Hd << " Hn " << c.Hn << " line " << l.x1 << ',' << l.y1;
+    }
+}
+
 }  // namespace
 }  // namespace kr7::ahu
