@@ -411,14 +411,26 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     QWidget* night = visibleTopLevel("AktivnattkylaForm");
     ASSERT_NE(night, nullptr);
     EXPECT_FALSE(unit->isEnabled());
+    {
+        // Over the middle of the main window, kept on the screen.
+        const QWidget& main = app->mainWindow();
+        const QRect screen = main.screen()->availableGeometry();
+        const QPoint corner = main.geometry().center() - QPoint(night->width() / 2, night->height() / 2);
+        const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - night->width()));
+        const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - night->height()));
+        EXPECT_LE(std::abs(night->x() - x), 4);
+        EXPECT_LE(std::abs(night->y() - y), 4);
+    }
     climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
     climateChild<QPushButton>(*night, "Cancel")->click();
     EXPECT_TRUE(unit->isEnabled());
     EXPECT_EQ(app->project().AktivNattKyla, nightBefore);
     climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
     climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
+    app->project().file.Pl_NewResultPending = 0;
     climateChild<QPushButton>(*night, "ok")->click();
     EXPECT_FALSE(night->isVisible());
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_TRUE(unit->isEnabled());
     EXPECT_EQ(app->project().AktivNattKyla.MaxTempUte, 27.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);

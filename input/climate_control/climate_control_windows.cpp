@@ -116,6 +116,8 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
                 if (unit_)
                     unit_->setEnabled(true);
             };
+            h.newInput = [this] { c_.project.file.Pl_NewResultPending = 1; };
+            h.centerInMain = c_.centerInMain;
             nightCooling_ = std::make_unique<AktivnattkylaForm>(c_.project.AktivNattKyla, std::move(h), c_.prompt, c_.texts);
         }
         // The system's limits as the climate-control window holds them for the unit's day type.
