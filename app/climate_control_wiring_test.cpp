@@ -699,13 +699,17 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
     EXPECT_EQ(system->systemSet().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), before);
     climateChild<QPushButton>(*system, "Cancel")->click();
-    // Without it the project takes it for both day types, stamped.
+    // Without it the project takes it for both day types, stamped; no calculation starts.
+    app->project().hvac.Kr_Verkningsgrad(1) = app->project().hvac.Kr_Verkningsgrad(2) = 70;
+    app->calculate();
+    const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
     const double stamp = app->activeProject().ChangeStamp;
     choose("REturnAir");
     climateChild<QPushButton>(*w, "Ok")->click();
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(2), 50.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
 }
 
 // With the unit window open over the climate-control window, the unit window's efficiency box takes it,
