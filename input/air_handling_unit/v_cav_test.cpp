@@ -504,12 +504,15 @@ TEST_F(UnitWindow, SwitchingTheNightOperationReReadsTheNightHygieneFlow)
 {
     hvac.Kr_FlowExcSort(1, 4) = 7;  // m³/h
     hvac.Kr_FlowExcData(1, 4) = QStringLiteral("360");
-    open();
-    get<QCheckBox>("nightfan")->setChecked(true);
-    get<QCheckBox>("nightfan")->setChecked(false);
-    // 360 m³/h on 600 m²: 360 / 3.6 / 600 = 0.1667 l/s m², two digits.
-    EXPECT_EQ(get("invalueHygNight_0")->text(), QStringLiteral("0.17"));
-    EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()));
+    // 360 m³/h on 600 m²: 360 / 3.6 / 600 = 0.1667 l/s m²; on 2400 m² 0.04167; two digits.
+    for (auto [floor, perM2] : {std::pair{600.0f, QStringLiteral("0.17")}, std::pair{2400.0f, QStringLiteral("0.042")}}) {
+        area = floor;
+        open();
+        get<QCheckBox>("nightfan")->setChecked(true);
+        get<QCheckBox>("nightfan")->setChecked(false);
+        EXPECT_EQ(get("invalueHygNight_0")->text(), perM2) << floor;
+        EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()));
+    }
 }
 
 TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
