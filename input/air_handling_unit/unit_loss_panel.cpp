@@ -55,6 +55,14 @@ QLabel* Label(QWidget* parent, const QString& name, int text = 0)
     return l;
 }
 
+// The bare per-cent sign after an efficiency, the same in every language.
+QLabel* Percent(QWidget* parent, const QString& name)
+{
+    QLabel* l = Label(parent, name);
+    l->setText(QStringLiteral("%"));
+    return l;
+}
+
 }  // namespace
 
 UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window)
@@ -303,10 +311,7 @@ QWidget* UnitLossPanel::shareBox(QWidget* parent, int i)
     DiffTemp_[std::size_t(i)] = Label(cell, QStringLiteral("DiffTemp_%1").arg(i));
     h->addWidget(DiffTemp_[std::size_t(i)]);
     h->addStretch();
-    onChange(box, [this, i] {
-        if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(i))
-            CalcUnitLosses(i);
-    });
+    onChange(box, [this, i] { Lees_Change(i); });
     // The boxes outside the ducts.
     if (i == 5) {
         for (int k : {6, 7, 8}) {
@@ -314,10 +319,7 @@ QWidget* UnitLossPanel::shareBox(QWidget* parent, int i)
             b->setMaximumWidth(90);
             b->installEventFilter(this);
             Lees_[std::size_t(k)] = b;
-            onChange(b, [this, k] {
-                if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(k))
-                    CalcUnitLosses(k);
-            });
+            onChange(b, [this, k] { Lees_Change(k); });
         }
     }
     return cell;
@@ -334,11 +336,11 @@ QGroupBox* UnitLossPanel::fanFrame(int fan)
     g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l), LossTextMotorEff), 0, 0);
     EngEff_[std::size_t(fan)] = Named(new QLineEdit(QStringLiteral("90"), frame), prefix + QStringLiteral("EngEff"));
     g->addWidget(EngEff_[std::size_t(fan)], 0, 1);
-    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 1), LossTextShare), 0, 2);
+    g->addWidget(Percent(frame, QStringLiteral("InAirFanFramel_%1").arg(l + 1)), 0, 2);
     g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 2), LossTextFanEff), 1, 0);
     FanEff_[std::size_t(fan)] = Named(new QLineEdit(QStringLiteral("90"), frame), prefix + QStringLiteral("FanEff"));
     g->addWidget(FanEff_[std::size_t(fan)], 1, 1);
-    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 3), LossTextShare), 1, 2);
+    g->addWidget(Percent(frame, QStringLiteral("InAirFanFramel_%1").arg(l + 3)), 1, 2);
     for (QLineEdit* b : {EngEff_[std::size_t(fan)], FanEff_[std::size_t(fan)]}) {
         b->setMaximumWidth(70);
         onChange(b, [this] {
@@ -519,6 +521,13 @@ void UnitLossPanel::CalcUnitLosses(int index)
         motor->setText(Format(out.motorLoss[f], QStringLiteral("0.00")) + QStringLiteral(" kW/(m³/s)"));
     }
     DiffTemp_[10]->setText(Format(out.supplyTempAtRoom, QStringLiteral("0.00")) + QStringLiteral(" °C"));
+}
+
+void UnitLossPanel::Lees_Change(int i)
+{
+    // Only the user's typing recalculates: texts the panel writes itself come back here too.
+    if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(i))
+        CalcUnitLosses(i);
 }
 
 void UnitLossPanel::ShowSeTemp()
