@@ -1255,6 +1255,7 @@ void V_CAV::Avanze_Click()
     o.sfp = fantal_->text();
     o.supplyTemp = invalue_[1]->text();
     o.efficiency = number(invalue_[5]);
+    o.efficiencyText = invalue_[5]->text();
     // The temperature-rise table counts its flows in m³/s of the whole unit, whatever unit the flow boxes
     // show: the shares of the part flows, and with them their SFP, hold only in one unit.
     auto cubicMetresPerSecond = [this](int slot) {
