@@ -416,5 +416,65 @@ TEST_F(UnitPanels, TheNewRowsComeFromTheLanguageInBothLanguages)
     }
 }
 
+// What the window opens with, by system kind: an exhaust-air or natural-draught unit has neither a cooling
+// machine nor heat recovery, whatever the copies held from an earlier kind, and its OK stores them off;
+// the flow diagram shows for every kind; the help buttons follow the kind.
+TEST_F(UnitPanels, TheOpeningFollowsTheSystemKind)
+{
+    struct Case {
+        std::int16_t kind;
+        bool cooling;      // the cooling machine stored by OK
+        float efficiency;  // the heat-recovery efficiency stored by OK, %
+        bool sfpHelp;      // help of the SFP, the efficiency and the advanced recovery
+        bool examples;     // the flow diagram's examples
+        bool coolingHelp;  // help of the cooling machine
+    };
+    for (const Case& c : {Case{1, true, 75, true, true, true}, Case{2, true, 75, true, true, false},
+                          Case{3, true, 75, false, false, true}, Case{4, false, 0, false, false, false},
+                          Case{5, false, 0, false, false, false}}) {
+        SCOPED_TRACE(c.kind);
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_Systemval(d) = c.kind;
+            hvac.Bl_AC(d) = -1;
+            hvac.Kr_Verkningsgrad(d) = 75;
+            hvac.Kr_HygienExist(d) = 1;
+            hvac.Kr_HygienFlow(d, 1) = hvac.Kr_HygienFlow(d, 2) = 0.35f;
+        }
+        fans[0] = nullptr;
+        open();
+        EXPECT_TRUE(shown("FanPic"));
+        EXPECT_EQ(shown("hlp_29"), c.examples);
+        for (const char* help : {"hlp_15", "hlp_5", "hlp_35"})
+            EXPECT_EQ(shown(help), c.sfpHelp && c.kind != 5) << help;
+        EXPECT_EQ(shown("hlp_11"), c.coolingHelp);
+        if (c.kind >= 4) {
+            EXPECT_EQ(get("invalue_5")->text(), QStringLiteral("0"));
+        }
+        ok();
+        EXPECT_EQ(hvac.Bl_AC(1) != 0, c.cooling);
+        EXPECT_FLOAT_EQ(hvac.Kr_Verkningsgrad(1), c.efficiency);
+        // The other day type is not touched.
+        EXPECT_EQ(hvac.Bl_AC(2), -1);
+    }
+}
+
+// An exhaust-air unit names its flows as air flows by day and night, and shows its night operation off
+// and out of reach.
+TEST_F(UnitPanels, AnExhaustAirUnitShowsItsAirFlowsAndNoNightOperation)
+{
+    hvac.Kr_Systemval(1) = 4;
+    hvac.Kr_NightFan(1) = 1;
+    hvac.Kr_HygienFlow(1, 1) = hvac.Kr_HygienFlow(1, 2) = 0.35f;
+    open();
+    EXPECT_EQ(get<QLabel>("Hygtext_0")->text(), t().Strings(7721));
+    EXPECT_EQ(get<QLabel>("Hygtext_1")->text(), t().Strings(7722));
+    auto* night = get<QCheckBox>("nightfan");
+    EXPECT_TRUE(night->isVisibleTo(window.get()));
+    EXPECT_FALSE(night->isEnabled());
+    EXPECT_FALSE(night->isChecked());
+    ok();
+    EXPECT_EQ(hvac.Kr_NightFan(1), 0);
+}
+
 }  // namespace
 }  // namespace kr7
