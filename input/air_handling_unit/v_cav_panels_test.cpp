@@ -34,6 +34,7 @@ struct UnitPanels : ::testing::Test {
     QStringList aktivForm;
     FönsteröppningarRecord airing;
     bool sfpOption = false;
+    float area = 600;  // heated floor area, m², under a 3 m ceiling
     struct Printed { QImage picture; double width = 0, height = 0; QString title; };
     std::vector<Printed> printed;
     ScheduleWindowsHost host;
@@ -69,8 +70,8 @@ struct UnitPanels : ::testing::Test {
     {
         UnitWindowSetting s;
         s.USERDAY_I = day;
-        s.Kr_Totalyta = 600;
-        s.Kr_VOLYM = 1800;
+        s.Kr_Totalyta = area;
+        s.Kr_VOLYM = 3 * area;
         s.tvarde0 = QStringLiteral("20");
         s.autoFlow = [](float) { return 0.5f; };
         s.schedules = &program;
@@ -474,6 +475,38 @@ TEST_F(UnitPanels, AnExhaustAirUnitShowsItsAirFlowsAndNoNightOperation)
     EXPECT_FALSE(night->isChecked());
     ok();
     EXPECT_EQ(hvac.Kr_NightFan(1), 0);
+}
+
+// The activation turns each flow typed in its unit into l/s per m² of the heated floor: a flow of the
+// whole building shrinks with the floor, air changes under the same ceiling do not, and a percent is a
+// share of the larger hygiene flow of a water-borne cooling unit.
+TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
+{
+    struct Case {
+        float area;      // m²
+        int unit;        // of the low-speed flow
+        const char* low; // as typed
+        const char* lowBase, *dayBase, *nightBase;  // l/s m², two significant digits
+    };
+    // 1000 m³/h / 3.6 / A; 2 ach × 3 m / 3.6; 500 l/s / A; 50 % of the larger hygiene flow 0.8 l/s m².
+    for (const Case& c : {Case{600, 7, "1000", "0.46", "1.7", "0.83"}, Case{2400, 7, "1000", "0.12", "1.7", "0.21"},
+                          Case{600, 9, "50", "0.4", "1.7", "0.83"}, Case{2400, 9, "50", "0.4", "1.7", "0.21"}}) {
+        SCOPED_TRACE(c.area);
+        area = c.area;
+        hvac.Kr_Systemval(1) = 3;
+        hvac.Kr_HygienFlow(1, 1) = 0.5f;
+        hvac.Kr_HygienFlow(1, 2) = 0.8f;
+        hvac.Kr_FlowExcSort(1, 2) = std::int16_t(c.unit);
+        hvac.Kr_FlowExcData(1, 2) = QString::fromLatin1(c.low);
+        hvac.Kr_FlowExcSort(1, 3) = 8;
+        hvac.Kr_FlowExcData(1, 3) = QStringLiteral("2");
+        hvac.Kr_FlowExcSort(1, 4) = 3;
+        hvac.Kr_FlowExcData(1, 4) = QStringLiteral("500");
+        open();
+        EXPECT_EQ(get("invalueMinFlow")->text(), QString::fromLatin1(c.lowBase));
+        EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
+        EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
+    }
 }
 
 }  // namespace
