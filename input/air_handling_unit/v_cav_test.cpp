@@ -749,6 +749,7 @@ TEST_F(UnitWindow, TheLossPanelDrawsEachFanOnItsSideOfTheExchanger)
     EXPECT_FALSE(shown("VVX"));
     EXPECT_FALSE(shown("Tv_4"));
     EXPECT_FALSE(shown("InFan_position_0"));
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_losses_no_exchanger"));
     get<QPushButton>("cancel_0")->click();
 
     StandardLosses(hvac, 4);
@@ -765,6 +766,7 @@ TEST_F(UnitWindow, TheLossPanelDrawsEachFanOnItsSideOfTheExchanger)
     type("ExhaustFan_FanEff", QStringLiteral("80"));
     EXPECT_GT(x("Fan_1"), x("Duct_1_5"));
     EXPECT_TRUE(get<QWidget>("Fan_1")->geometry().intersects(get<QWidget>("DuctSlot_1_3")->geometry()));
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_losses_exhaust_only"));
     get<QPushButton>("cancel_0")->click();
 }
 
@@ -915,6 +917,12 @@ TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
     EXPECT_EQ(label("Uttemp_5"), QStringLiteral("-14.50"));
     EXPECT_EQ(label("Uttemp_7"), QStringLiteral("-"));
     EXPECT_EQ(label("ChTemp_1"), QStringLiteral("5%=0.10"));
+    // The legend gives the units: °C for the temperatures and their differences, W/m² of floor for heat
+    // and cooling.
+    EXPECT_EQ(label("ChTemp_4"), swedish.texts().Strings(5528) + QStringLiteral(" [°C]"));
+    EXPECT_EQ(label("ChTemp_5"), swedish.texts().Strings(5529) + QStringLiteral(" [W/m²]"));
+    EXPECT_EQ(label("ChTemp_6"), swedish.texts().Strings(5530) + QStringLiteral(" [W/m²]"));
+    EXPECT_EQ(label("ChTemp_7"), QStringLiteral("dT [°C]"));
 
     struct Case { QString typed; int cls; };
     for (const Case& c : {Case{QStringLiteral("0.7"), 1}, Case{QStringLiteral("-0.2"), -1},
