@@ -812,6 +812,29 @@ TEST_F(UnitWindow, AMotorOutsideTheDuctShowsItsLossAndTheWayOfItsHeat)
     get<QPushButton>("cancel_0")->click();
 }
 
+// The loss panel's figures are per volume of air (the SFP in kW per m³/s): the floor area the flows are
+// given on changes none of them.
+TEST_F(UnitWindow, TheLossPanelFiguresDoNotDependOnTheFloorArea)
+{
+    StandardLosses(hvac);
+    std::vector<QStringList> seen;
+    for (float a : {600.0f, 2400.0f}) {
+        area = a;
+        open();
+        get<QPushButton>("Avanze")->click();
+        get<QRadioButton>("InFan_EngHeat_2")->click();
+        QStringList figures;
+        for (int i = 0; i <= 10; ++i)
+            figures << get<QLabel>(QStringLiteral("DiffTemp_%1").arg(i).toUtf8().constData())->text();
+        seen.push_back(figures);
+        get<QPushButton>("cancel_0")->click();
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    // SFP 2: the supply motor's 10 % loss outside the duct is 2 · 0.10 / 2 = 0.10 kW per m³/s of air.
+    EXPECT_EQ(seen[0][8], QStringLiteral("0.10 kW/(m³/s)"));
+    area = 600;
+}
+
 // The presets fill the panel with no low limit and say which supply-air temperature their figures
 // start from; the exhaust-air unit shows that label only then.
 TEST_F(UnitWindow, ThePresetsSetNoLowLimitAndNameTheirSupplyTemperature)
