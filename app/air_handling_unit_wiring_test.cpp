@@ -177,23 +177,31 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelShowsInEitherLanguageWithinTheScreen)
     choose("MNUFile_new1");
     app->project().hvac.Kr_Systemval(1) = 1;
     app->project().hvac.Kr_Verkningsgrad(1) = 75;
-    V_CAV* unit = openUnit();
-    ASSERT_NE(unit, nullptr);
-    for (const char* file : {"Svenska.cod", "English.cod"}) {
-        QString name = QString::fromLatin1(file);
-        app->settings().Language().SetLanguage(name);
-        SetFormLanguageTexts(*unit, app->settings().Language());
-        child<QPushButton>(*unit, "Avanze")->click();
-        QWidget* panel = child<QWidget>(*unit, "AdvancedPic");
-        ASSERT_TRUE(panel->isVisible());
-        const QStringList unbound = testing::UnboundTexts(*panel, app->settings().Language());
-        EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
-        EXPECT_LE(unit->frameGeometry().width(), 1366);
-        EXPECT_LE(unit->frameGeometry().height(), 768);
-        testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1").arg(name.left(2)));
-        child<QPushButton>(*unit, "AdvancedCancel")->click();
+    app->calculate();
+    // With the program's advanced input the panel shows the calculation's temperatures too.
+    for (int advanced : {0, 1}) {
+        app->diagramDrawer().switches.Pl_AdvancedInput = std::int16_t(advanced);
+        V_CAV* unit = openUnit();
+        ASSERT_NE(unit, nullptr);
+        for (const char* file : {"Svenska.cod", "English.cod"}) {
+            QString name = QString::fromLatin1(file);
+            app->settings().Language().SetLanguage(name);
+            SetFormLanguageTexts(*unit, app->settings().Language());
+            child<QPushButton>(*unit, "Avanze")->click();
+            QWidget* panel = child<QWidget>(*unit, "AdvancedPic");
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_EQ(child<QWidget>(*unit, "SeFrame")->isVisibleTo(unit), advanced == 1);
+            const QStringList unbound = testing::UnboundTexts(*panel, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
+            EXPECT_LE(unit->frameGeometry().width(), 1366);
+            EXPECT_LE(unit->frameGeometry().height(), 768);
+            testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1_%2").arg(advanced).arg(name.left(2)));
+            child<QPushButton>(*unit, "AdvancedCancel")->click();
+        }
+        child<QPushButton>(*unit, "cancel_0")->click();
+        child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
     }
-    child<QPushButton>(*unit, "cancel_0")->click();
+    app->diagramDrawer().switches.Pl_AdvancedInput = 0;
 }
 
 }  // namespace

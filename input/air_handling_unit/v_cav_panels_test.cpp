@@ -1,4 +1,5 @@
 #include "input/air_handling_unit/v_cav.h"
+#include "input/air_handling_unit/unit_schematic.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -381,8 +382,21 @@ TEST_F(UnitPanels, TheLossPanelPrintsItsStateOnASheet)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LeesLa_1"))->text(), QStringLiteral("7"));
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_0"))->styleSheet().contains("#000000"));
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_1"))->styleSheet().contains("#c0c0c0"));
+    // The drawing as the panel shows it: the exchanger and the supply fan before it, on its outdoor side.
+    auto* drawn = form->findChild<UnitSchematic*>(QStringLiteral("UnitSchematic"));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->fanSide(0), UnitSchematic::OutdoorSide);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("VVX"))->isVisibleTo(form),
+              get<QWidget>("VVX")->isVisibleTo(window.get()));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DiffTemp_1"))->text(), get<QLabel>("DiffTemp_1")->text());
     if (const QByteArray folder = qgetenv("KR7_SCREENSHOTS"); !folder.isEmpty())
         printed[0].picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/v_cav_printed_sheet.png"));
+    // A second print shows the panel as it is now.
+    get<QRadioButton>("InFan_position_1")->setChecked(true);
+    get<QPushButton>("PrintL")->click();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(drawn->fanSide(0), UnitSchematic::RoomSide);
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_1"))->styleSheet().contains("#000000"));
     // Printing leaves the panel open as it was.
     EXPECT_TRUE(get<QWidget>("AdvancedPic")->isVisible());
 }
