@@ -3,6 +3,7 @@
 #include "input/air_treatment/hvac_losses.h"
 
 #include "core/base/errors.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -795,7 +796,7 @@ void HVAC_AirFlow::help(int index)
     case 12: text = 3299; break;
     default: break;
     }
-    hub_.context().prompt.inform(texts_.Strings(text), Icon::Information);
+    MessageBoxes::ShowInfobox(hub_.context().prompt, texts_, texts_.Strings(text));
 }
 
 }  // namespace kr7
