@@ -1397,7 +1397,8 @@ void User::CoolDishVOk_Click()
     if (flags.Active == 1) {
         for (auto* boxes : {&KYvalueEl_, &KYvalueCool_, &KYvalueTime_})
             for (int i = 0; i < 4; ++i)
-                if (!fields_.check((*boxes)[static_cast<std::size_t>(i)]) && (*boxes)[static_cast<std::size_t>(i)]->isVisible())
+                // The hidden winter boxes take no part: the winter follows the summer then.
+                if ((*boxes)[static_cast<std::size_t>(i)]->isVisible() && !fields_.check((*boxes)[static_cast<std::size_t>(i)]))
                     return;
         flags.Different_in_Year = vbel(3);
         const int kinds[] = {0, -1, -2};

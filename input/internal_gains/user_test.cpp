@@ -527,6 +527,7 @@ TEST(InternalGainsCabinets, ThePanelStoresTheWinterAsTheSummerUnlessTheyDiffer)
     w.click("EditCoolDisp");
     w.box("KYvalueEl_0")->setText(QStringLiteral("6"));
     w.box("KYvalueEl_2")->setText(QStringLiteral("9"));
+    w.box("KYvalueCool_3")->setText(QStringLiteral("abc"));  // hidden: no message of its own
     w.box("KYvalueTime_1")->setText(QStringLiteral("15"));  // the night has 14 hours
     w.click("CoolDishVOk");
     EXPECT_EQ(w.prompt.messages().size(), 1);
