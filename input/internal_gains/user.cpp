@@ -2,6 +2,7 @@
 
 #include "input/schedules/schedule_picture_widget.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -1425,7 +1426,7 @@ void User::CoolDishVOk_Click()
 void User::hlp_Click(int index)
 {
     if (const int text = helpText(index))
-        prompt_.inform(texts_.Strings(text), Icon::Information, texts_.Strings(TextCaption));
+        MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(text));
 }
 
 void User::heaton_Click()
