@@ -817,8 +817,10 @@ void V_CAV::kindHelp()
     if (s == 3)
         helpOf_.value(AC_)->setVisible(true);
     // Without a highest allowed temperature there is no cooling to explain.
-    if (!setting_.coolon)
+    if (!setting_.coolon || setting_.coolDimTemp == 999.0f)
         helpOf_.value(ANK_)->setVisible(false);
+    if (setting_.coolDimTemp == 999.0f)
+        helpOf_.value(AC_)->setVisible(false);
 }
 
 void V_CAV::translate()
@@ -1012,18 +1014,12 @@ void V_CAV::load()
         AC_->setEnabled(false);
         Auto_flow_->setChecked(false);
     }
-    // Water-borne cooling explains its hidden cooling machine; without a highest allowed temperature there
-    // is nothing to cool to, so the machine, its factor and the calculated flow's caption are not offered.
-    if (QPushButton* help = helpOf_.value(AC_); help && s == 3)
-        help->setVisible(true);
-    if (setting_.coolDimTemp == 999.0f) {
+    // Without a highest allowed temperature there is nothing to cool to: the machine, its factor and the
+    // calculated flow's caption are not offered (their help buttons go as the window shows).
+    if (setting_.coolDimTemp == 999.0f)
         for (QWidget* w : std::initializer_list<QWidget*>{AC_, maxcoolmp_, kylfaktor_, Kylfaktorlabel_,
                                                           findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))})
             w->setVisible(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{AC_, ANK_})
-            if (QPushButton* help = helpOf_.value(w))
-                help->setVisible(false);
-    }
     // An exhaust-air unit's flows are its air flows by day and by night, not hygiene flows beside a
     // full flow; the outdoor-controlled flow names them once more.
     if (s == 4) {

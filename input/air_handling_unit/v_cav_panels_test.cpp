@@ -37,8 +37,8 @@ struct UnitPanels : ::testing::Test {
     bool sfpOption = false;
     // The highest allowed indoor temperature that the system window hands over (999: none).
     float coolDimTemp = 26;
-    bool coolon = true;
     float area = 600;  // heated floor area, m², under a 3 m ceiling
+    bool coolon = true;  // the system window's highest-temperature requirement
     struct Printed { QImage picture; double width = 0, height = 0; QString title; };
     std::vector<Printed> printed;
     ScheduleWindowsHost host;
@@ -624,6 +624,17 @@ TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
         EXPECT_EQ(get("invalueMinFlow")->text(), QString::fromLatin1(c.lowBase));
         EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
         EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
+    }
+}
+
+// Without a highest allowed temperature the active night cooling stays, its help about cooling goes.
+TEST_F(UnitPanels, WithoutAHighestTemperatureTheNightCoolingHasNoHelp)
+{
+    for (bool requirement : {true, false}) {
+        coolon = requirement;
+        open();
+        EXPECT_TRUE(shown("ANK"));
+        EXPECT_EQ(shown("hlp_18"), requirement);
     }
 }
 
