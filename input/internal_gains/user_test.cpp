@@ -615,5 +615,26 @@ TEST(InternalGainsHelp, EachHelpButtonShowsItsTextInTheInformationBox)
     }
 }
 
+// A load box takes a new value by typing over the old one: its text is selected when it gets the focus.
+TEST(InternalGainsLoads, ALoadBoxSelectsItsTextWhenItGetsTheFocus)
+{
+    GainsWindow w;
+    w.gains.Show();
+    w.gains.activateWindow();
+    QLineEdit* box = w.box("bvarde_0");
+    box->setText(QStringLiteral("12"));
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+    // A coincidence box keeps the caret where the click puts it.
+    QLineEdit* factor = w.box("bsvarde_0");
+    factor->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(factor->selectedText().isEmpty());
+}
+
 }  // namespace
 }  // namespace kr7
