@@ -476,6 +476,9 @@ void User::buildGrid()
         auto* del = Named(new QPushButton(QStringLiteral("Ta bort"), Shedule_[K]), indexed("DelSh", k), TextDelete);
         row->addWidget(edit);
         row->addWidget(del);
+        // The button under the mouse lights up yellow, the other stays white.
+        for (QPushButton* b : {edit, del})
+            b->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFFFFF; } QPushButton:hover { background-color: #FFFF00; }"));
         v->addLayout(row);
         Shedule_[K]->hide();
         if (k < 6) {
@@ -1242,6 +1245,8 @@ void User::VisaShema(int kind, int season, int room)
     Shedule_[K]->raise();
     ++filling_;
     NamnSh_[K]->setText(schedule->Namn);
+    // A schedule without a name shows its curve only; the editor gives it one.
+    NamnSh_[K]->setVisible(!schedule->Namn.isEmpty());
     --filling_;
     // The means of the curve stand for the values of that season.
     schedule->CalcAver();

@@ -636,5 +636,30 @@ TEST(InternalGainsLoads, ALoadBoxSelectsItsTextWhenItGetsTheFocus)
     EXPECT_TRUE(factor->selectedText().isEmpty());
 }
 
+// A schedule's name box shows only a name it has; typing there renames the schedule at once.
+TEST(InternalGainsSchedules, TheNameBoxShowsTheSchedulesNameAndTypingRenamesIt)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.gains.Show();
+    w.click("tid_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    w.editor.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ShemaGrupp& group = w.gains.WorkingShemaGrupp();
+    ASSERT_NE(group.ExistShema(1, 1, 1, 1), 0);
+    const ShemaRef schedule = group.LShema(w.prompt, w.texts, 1, 1, 1, 1);
+    ASSERT_TRUE(schedule);
+    schedule->Namn.clear();
+    w.gains.VisaShema(1, 1, 1);
+    QLineEdit* name = w.box("NamnSh_0");
+    EXPECT_TRUE(name->isHidden());
+    schedule->Namn = QStringLiteral("Kontor");
+    w.gains.VisaShema(1, 1, 1);
+    EXPECT_FALSE(name->isHidden());
+    EXPECT_EQ(name->text(), QStringLiteral("Kontor"));
+    name->setText(QStringLiteral("Kontor dag"));
+    EXPECT_EQ(schedule->Namn, QStringLiteral("Kontor dag"));
+}
+
 }  // namespace
 }  // namespace kr7
