@@ -132,6 +132,29 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
 }
 
+// OK calculates whether or not a value changed, and only a change stamps the project.
+TEST_F(ClimateControlWiring, OkWithoutAChangeCalculatesAndLeavesTheProjectUnchanged)
+{
+    choose("MNUFile_new1");
+    // A first OK makes the project hold what the window holds.
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    ASSERT_FALSE(w->isVisible());
+    ASSERT_NE(app->resultSets().CalcResult.TotalHeat(), nullptr);
+    const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    const double stamp = app->activeProject().ChangeStamp;
+    // The results are stale: the building leaks more than when it was calculated.
+    app->project().building.Kr_Leaking += 1.0f;
+    app->project().building.Kr_Leaking2 += 1.0f;
+    choose("MNUVkv");
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
 // A system taken with the automatic flow choice gets the design flow the calculation gives for it.
 // The design-power panel of the window: the ventilation's share stands under the cooling power it is a
 // share of, and the heating power is the design power the design-power window shows for the same

@@ -3,6 +3,7 @@
 #include "input/climate_control/window_airing.h"
 
 #include "core/base/errors.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/files/binary_file.h"
 #include "core/base/texts.h"
@@ -100,12 +101,9 @@ FönsteröppningarForm& V_VAL::airingForm()
             if (hooks_.airingChanged)
                 hooks_.airingChanged();
         };
-        h.closed = [this] {
-            setEnabled(true);
-            CollaVadring();
-        };
+        h.closed = [this] { CollaVadring(); };
         h.openIncreases = [this] { increasesForm().Show(); };
-        // No parent: a disabled climate-control window would disable it too.
+        // A window of its own beside the climate-control window.
         airing_ = std::make_unique<FönsteröppningarForm>(std::move(h), prompt_, texts_);
     }
     return *airing_;
@@ -360,13 +358,19 @@ void V_VAL::build()
         if (!on)
             return;
         HeatLimit_->setChecked(false);
-        prompt_.inform(texts_.Strings(HeatLimitText), Icon::Information);
+        MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(HeatLimitText));
     });
     onClick(WorkMode_, [this] { workMode(); });
     onClick(extrem_knapp_, [this] {
-        // The climate-control window waits while the airing is set.
-        setEnabled(false);
-        airingForm().Show();
+        // The airing is set beside this window, which stays in use; a second click brings the open form
+        // forward with what is typed in it.
+        FönsteröppningarForm& form = airingForm();
+        if (form.isVisible()) {
+            form.raise();
+            form.activateWindow();
+        } else {
+            form.Show();
+        }
     });
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
@@ -954,7 +958,7 @@ void V_VAL::help(int index)
     // The CAV system's help goes on with the supply-air temperature controlled by the cooling demand.
     if (index == 1)
         text += QLatin1Char('\n') + texts_.Strings(CavDemandHelpText);
-    prompt_.inform(text, Icon::Information);
+    MessageBoxes::ShowInfobox(prompt_, texts_, text);
 }
 
 void V_VAL::sortClick(int index)
@@ -1078,7 +1082,9 @@ bool V_VAL::commitAll()
     in.setPointMode = Setpoint_on_[0]->isChecked();
     in.coolPowerLimit = coolLimit_;
     in.calcAirFlow = hooks_.calcAirFlow;
-    in.unknownFlowChoice = [this] { prompt_.message(texts_.Strings(1194), Buttons::Ok, Icon::Question); };
+    in.unknownFlowChoice = [this] {
+        prompt_.message(texts_.Strings(1194), Buttons::Ok, Icon::Question, QStringLiteral("Modul: Darire Vovovoro"));
+    };
     bool changed = CommitClimateSystem(p, set_, memory_, in);
     if (p.kr.SOLBELASTNING != solarLoad_) {
         p.kr.SOLBELASTNING = solarLoad_;

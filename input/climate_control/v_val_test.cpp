@@ -1,4 +1,5 @@
 #include "input/climate_control/v_val.h"
+#include "core/base/message_boxes.h"
 
 #include "core/settings/language.h"
 #include "core/testing/scripted_prompt.h"
@@ -313,6 +314,19 @@ TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLangu
         const QString shown = prompt.messages().front();
         EXPECT_EQ(shown, language->texts().Strings(3375) + QLatin1Char('\n') + language->texts().Strings(6040));
         EXPECT_FALSE(language->texts().Strings(6040).isEmpty());
+        // The help comes in the program's information window, with its title; so does the heating
+        // limit's explanation, which never leaves its box ticked.
+        kr7::testing::ScriptedPrompt infobox;
+        MessageBoxes::ShowInfobox(infobox, language->texts(), shown);
+        EXPECT_EQ(prompt.shown().front().title, infobox.shown().front().title);
+        EXPECT_FALSE(prompt.shown().front().title.isEmpty());
+        prompt.clear();
+        auto* heatLimit = w->findChild<QCheckBox*>(QStringLiteral("HeatLimit"));
+        heatLimit->click();
+        EXPECT_FALSE(heatLimit->isChecked());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().front().text, language->texts().Strings(3373));
+        EXPECT_EQ(prompt.shown().front().title, infobox.shown().front().title);
         click(*w, "Cancel");
     }
 }

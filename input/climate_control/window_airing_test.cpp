@@ -123,7 +123,7 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     EXPECT_EQ(closed, 2);
 }
 
-TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
+TEST_F(AiringTest, TheAiringIsSetBesideTheClimateControlWindow)
 {
     V_VALHooks hooks;
     hooks.project = [this]() -> ProjectModel& { return project; };
@@ -137,9 +137,16 @@ TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
     EXPECT_EQ(button->text(), swedish.texts().Strings(3264));
     project.Fönsteröppningar.Öppningsgr.fill(0);
     button->click();
-    EXPECT_FALSE(v.isEnabled());
+    // Not modal: the climate-control window stays in use while the form is open.
+    EXPECT_TRUE(v.isEnabled());
     FönsteröppningarForm& form = v.airingForm();
     EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+    // A second click brings the open form forward and keeps what is typed in it.
+    edit(form, QStringLiteral("TempHigh"))->setText(QStringLiteral("27"));
+    button->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(edit(form, QStringLiteral("TempHigh"))->text(), QStringLiteral("27"));
     click(form, "cancel");
     EXPECT_TRUE(v.isEnabled());
     EXPECT_EQ(button->text(), swedish.texts().Strings(3253));
