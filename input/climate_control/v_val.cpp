@@ -101,10 +101,13 @@ FönsteröppningarForm& V_VAL::airingForm()
             if (hooks_.airingChanged)
                 hooks_.airingChanged();
         };
-        h.closed = [this] { CollaVadring(); };
+        h.closed = [this] {
+            setEnabled(true);
+            CollaVadring();
+        };
         h.openIncreases = [this] { increasesForm().Show(); };
         h.centerInMain = hooks_.centerInMain;
-        // A window of its own beside the climate-control window.
+        // No parent: a disabled climate-control window would disable it too.
         airing_ = std::make_unique<FönsteröppningarForm>(std::move(h), prompt_, texts_);
     }
     return *airing_;
@@ -365,15 +368,9 @@ void V_VAL::build()
     });
     onClick(WorkMode_, [this] { workMode(); });
     onClick(extrem_knapp_, [this] {
-        // The airing is set beside this window, which stays in use; a second click brings the open form
-        // forward with what is typed in it.
-        FönsteröppningarForm& form = airingForm();
-        if (form.isVisible()) {
-            form.raise();
-            form.activateWindow();
-        } else {
-            form.Show();
-        }
+        // The climate-control window waits while the airing is set.
+        setEnabled(false);
+        airingForm().Show();
     });
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });

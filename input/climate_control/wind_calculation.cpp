@@ -96,9 +96,9 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     auto* site = Named(new QGroupBox(t.Strings(7516) + QLatin1Char(' ') + lowerCase(t.Strings(7517)), this),
                        QStringLiteral("Label3"));
     auto* siteGrid = new QGridLayout(site);
-    const QString captions[4] = {t.Strings(7571), t.Strings(7572), t.Strings(7521), t.Strings(7529)};
+    const QString siteCaptions[4] = {t.Strings(7571), t.Strings(7572), t.Strings(7521), t.Strings(7529)};
     for (int i = 0; i < 4; ++i) {
-        AverageWind_[std::size_t(i)] = Named(new QRadioButton(captions[i], site), QStringLiteral("AverageWind_%1").arg(i));
+        AverageWind_[std::size_t(i)] = Named(new QRadioButton(siteCaptions[i], site), QStringLiteral("AverageWind_%1").arg(i));
         siteGrid->addWidget(AverageWind_[std::size_t(i)], i, 0);
     }
     AverageWindValue_ = box("AverageWindValue");
@@ -165,11 +165,7 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     right->addLayout(buttons);
     page->addLayout(right, 1);
 
-    const QString perM2 = t.Strings(7538) + QLatin1Char(' ') + t.Strings(7511);
-    MyFlowSort_->addItem(t.Strings(7548) + QLatin1Char(' ') + perM2);
-    MyFlowSort_->addItem(t.Strings(7549) + QLatin1Char(' ') + perM2);
-    MyFlowSort_->addItem(t.Strings(7548) + QLatin1Char(' ') + t.Strings(7539));
-    MyFlowSort_->addItem(t.Strings(7549) + QLatin1Char(' ') + t.Strings(7539));
+    captions();
 
     auto field = [this](QLineEdit* b, int name, double min, double max) { fields_.addHeld(b, name, min, max); };
     field(FloorArea_, 7513, 0, 1e9);
@@ -214,9 +210,55 @@ void WindCalculation_II::Show()
     activateWindow();
 }
 
+void WindCalculation_II::captions()
+{
+    // The window lives on between openings: every caption is set anew at each opening, in the language
+    // of the moment, those built of several texts as well.
+    SetFormLanguageTexts(*this, texts_);
+    const Texts& t = texts_;
+    auto set = [this](const char* name, const QString& text) {
+        if (auto* l = findChild<QLabel*>(QString::fromUtf8(name)))
+            l->setText(text);
+    };
+    set("Label10", t.Strings(7513) + QLatin1Char(' ') + t.Strings(7540));
+    set("Label5", t.Strings(7514) + QLatin1Char(' ') + t.Strings(7545));
+    set("Label4", t.Strings(7570) + QLatin1Char(' ') + t.Strings(7540));
+    set("Label1", t.Strings(7507) + QLatin1Char(' ') + lowerCase(t.Strings(7509)));
+    set("Label2", t.Strings(7508) + QLatin1Char(' ') + lowerCase(t.Strings(7509)) + QLatin1Char(' ') + t.Strings(7995));
+    set("Label12", t.Strings(7534) + QLatin1Char(' ') + t.Strings(7547));
+    set("Label13", t.Strings(7535) + QLatin1Char(' ') + t.Strings(3140));
+    set("Label14", t.Strings(7995));
+    set("Label8", t.Strings(7522));
+    set("Label7", t.Strings(7523));
+    set("Label6", t.Strings(7524));
+    set("Result_0", t.Strings(7525));
+    set("Result_7", t.Strings(7528));
+    for (int i = 1; i <= 3; ++i)
+        Result_[std::size_t(i)]->setText(t.Strings(7526));
+    const int partText[6] = {336, 337, 338, 339, 442, 441};
+    for (int i = 0; i < 6; ++i)
+        Part_[std::size_t(i)]->setText(t.Strings(partText[i]));
+    if (auto* site = findChild<QGroupBox*>(QStringLiteral("Label3")))
+        site->setTitle(t.Strings(7516) + QLatin1Char(' ') + lowerCase(t.Strings(7517)));
+    const int siteText[4] = {7571, 7572, 7521, 7529};
+    for (int i = 0; i < 4; ++i)
+        AverageWind_[std::size_t(i)]->setText(t.Strings(siteText[i]));
+    const QString perM2 = t.Strings(7538) + QLatin1Char(' ') + t.Strings(7511);
+    const QString units[4] = {t.Strings(7548) + QLatin1Char(' ') + perM2, t.Strings(7549) + QLatin1Char(' ') + perM2,
+                              t.Strings(7548) + QLatin1Char(' ') + t.Strings(7539),
+                              t.Strings(7549) + QLatin1Char(' ') + t.Strings(7539)};
+    const QSignalBlocker block(MyFlowSort_);
+    const int unit = MyFlowSort_->currentIndex();
+    MyFlowSort_->clear();
+    for (const QString& u : units)
+        MyFlowSort_->addItem(u);
+    MyFlowSort_->setCurrentIndex(unit >= 0 ? unit : 0);
+}
+
 void WindCalculation_II::load()
 {
     const ProjectModel& p = hooks_.project();
+    captions();
     filling_ = true;
     Startvalue_->clear();
     Startvalue_->addItem(texts_.Strings(7537));

@@ -42,6 +42,7 @@ public:
 
 private:
     void load();
+    void captions();
     void startValue();
     void partClick();
     // Keeps the inputs in the project for the next opening; true when they differ from what it held.

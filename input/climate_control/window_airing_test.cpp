@@ -133,7 +133,7 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     EXPECT_EQ(closed, 2);
 }
 
-TEST_F(AiringTest, TheAiringIsSetBesideTheClimateControlWindow)
+TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
 {
     V_VALHooks hooks;
     hooks.project = [this]() -> ProjectModel& { return project; };
@@ -147,16 +147,9 @@ TEST_F(AiringTest, TheAiringIsSetBesideTheClimateControlWindow)
     EXPECT_EQ(button->text(), swedish.texts().Strings(3264));
     project.Fönsteröppningar.Öppningsgr.fill(0);
     button->click();
-    // Not modal: the climate-control window stays in use while the form is open.
-    EXPECT_TRUE(v.isEnabled());
+    EXPECT_FALSE(v.isEnabled());
     FönsteröppningarForm& form = v.airingForm();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.isModal());
-    // A second click brings the open form forward and keeps what is typed in it.
-    edit(form, QStringLiteral("TempHigh"))->setText(QStringLiteral("27"));
-    button->click();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(edit(form, QStringLiteral("TempHigh"))->text(), QStringLiteral("27"));
     // The help of the first choice comes in the information box.
     prompt.clear();
     click(form, "ask_0");
