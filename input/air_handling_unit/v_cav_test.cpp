@@ -1284,5 +1284,38 @@ TEST_F(UnitWindow, TheSpecialPanelShowsItsSketch)
     EXPECT_EQ(sketch->Point(1900, 1025), 0x0000FFu);
 }
 
+// A typed SFP at a hygiene flow of half the maximum flow marks that flow with a grey line at 50 % of the
+// flow axis; by the equation it is not marked.
+TEST_F(UnitWindow, ATypedHygieneSfpMarksItsFlowOnTheCurve)
+{
+    for (bool typed : {true, false}) {
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_FlowExcSort(d, 1) = 0;
+            hvac.Kr_FlowExcData(d, 1) = QStringLiteral("0.8");
+            hvac.Kr_SupplyAirFlow_Max(d) = 0.8f;
+            for (int slot : {3, 4}) {
+                hvac.Kr_FlowExcSort(d, slot) = 0;
+                hvac.Kr_FlowExcData(d, slot) = QStringLiteral("0.4");
+            }
+            hvac.Kr_HygienFlow(d, 1) = hvac.Kr_HygienFlow(d, 2) = 0.4f;
+            hvac.Kr_SFPAdvanced(d, 0) = 1;
+            hvac.Kr_SFP_ZeroFlow(d) = 0.2f;
+            hvac.Kr_SFP_Exponent(d) = 2;
+            hvac.Kr_Sfp_HygDay(d) = typed ? 1.5f : -999.0f;
+            hvac.Kr_SFP_HygNight(d) = -999.0f;
+        }
+        open();
+        get<QPushButton>("SFPAdvancedCom")->click();
+        // S 2 kW/(m³/s) at 0.8 l/s m²: 1.6 W/m² at full flow, 0.32 at none; half the flow 0.64 W/m², the
+        // typed 1.5 at 0.4 l/s m² 0.6 W/m². Above the curve at x = 50 only the grey line is drawn.
+        auto* fan = get<PictureBox>("FanPower");
+        bool grey = false;
+        for (double x = 48.5; x <= 51.5; x += 0.1)
+            grey = grey || fan->Point(x, 1.3) == 0xC0C0C0u;
+        EXPECT_EQ(grey, typed) << typed;
+        get<QPushButton>("cancel_0")->click();
+    }
+}
+
 }  // namespace
 }  // namespace kr7
