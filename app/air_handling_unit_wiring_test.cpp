@@ -401,7 +401,9 @@ TEST_F(AirHandlingUnitWiring, TheLeakageDetailsAreOpenedAndStoredFromTheUnitWind
     EXPECT_TRUE(details->isVisibleTo(unit));
     EXPECT_EQ(child<QLineEdit>(*unit, "Krt_DetailsT_2")->text(), QStringLiteral("3"));
     testing::SaveScreenshot(*unit, QStringLiteral("unit_leakage_details_sv"));
-    child<QPushButton>(*unit, "Details6Noset")->click();
+    auto* noSet = child<QPushButton>(*unit, "Details6Noset");
+    EXPECT_EQ(noSet->text(), app->settings().Language().Strings(1711));
+    noSet->click();
     EXPECT_FALSE(details->isVisibleTo(unit));
     EXPECT_EQ(child<QLineEdit>(*unit, "Krt_DetailsT_2")->text(), QStringLiteral("3"));
     child<QLineEdit>(*unit, "leaking")->setText(QStringLiteral("0.3"));

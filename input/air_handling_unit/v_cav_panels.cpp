@@ -37,7 +37,7 @@ namespace {
 enum : int {
     PanelText = 5800, EditText = 5801, DeleteText = 5802, DetailText = 5803, DeleteQuestionText = 3136,
     NightFanText = 3276, WaterNightText = 5805, AiringText = 5557, NoCoolText1 = 3271, NoCoolText2 = 3272,
-    NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984,
+    NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984, DetailsOffText = 1711,
 };
 
 constexpr int PanelSlotMax = 1, PanelSlotMin = 2, PanelSlotHygDay = 3, PanelSlotHygNight = 4;
@@ -140,7 +140,7 @@ void V_CAV::buildDetails6()
         Krt_DetailsT_[std::size_t(j)] = b;
         g->addWidget(b, places[std::size_t(j)].first, places[std::size_t(j)].second);
     }
-    auto* noSet = Named(new QPushButton(Details6_), QStringLiteral("Details6Noset"), DeleteText);
+    auto* noSet = Named(new QPushButton(Details6_), QStringLiteral("Details6Noset"), DetailsOffText);
     g->addWidget(noSet, 2, 0);
     g->setColumnStretch(2, 1);
     Details6_->setVisible(false);
