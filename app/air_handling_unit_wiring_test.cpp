@@ -201,6 +201,9 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelShowsInEitherLanguageWithinTheScreen)
             EXPECT_LE(unit->frameGeometry().width(), 1366);
             EXPECT_LE(unit->frameGeometry().height(), 768);
             testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1_%2").arg(advanced).arg(name.left(2)));
+            if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty())
+                QApplication::primaryScreen()->grabWindow(0).save(
+                    folder + QStringLiteral("/unit_loss_panel_screen_%1_%2.png").arg(advanced).arg(name.left(2)));
             child<QPushButton>(*unit, "AdvancedCancel")->click();
         }
         child<QPushButton>(*unit, "cancel_0")->click();
