@@ -120,6 +120,7 @@ private:
     QWidget* exhaustAfterHX_ = nullptr;
     QWidget* supplyPath_ = nullptr;
     QLabel* Lees07Label_ = nullptr;
+    std::array<QLabel*, 7> Tv_{};  // the names of the points t1..t6 and the recovery formula (4)
     std::array<QWidget*, 3> lowLimitRow_{};
     // Fan tabs: efficiencies, positions and motor placements of the supply (0) and exhaust (1) fan.
     std::array<QLineEdit*, 2> EngEff_{};
