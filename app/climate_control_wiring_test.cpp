@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -461,6 +462,10 @@ TEST_F(ClimateControlWiring, TheAdvancedRecoveryStartsFromTheEfficiencyOnTheUnit
         climateChild<QPushButton>(*unit, "AdvancedVVX_Set")->click();
         QWidget* hx = visibleTopLevel("HeatExchangerAdvanced");
         ASSERT_NE(hx, nullptr) << typed;
+        if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty() && *typed) {
+            QApplication::processEvents();
+            QApplication::primaryScreen()->grabWindow(0).save(folder + QStringLiteral("/advanced_recovery_screen.png"));
+        }
         EXPECT_EQ(NumValueSimple(climateChild<QLineEdit>(*hx, "VGRAD_7")->text()), *typed ? 65.0 : 0.0) << typed;
         climateChild<QPushButton>(*hx, "CANCEL")->click();
         EXPECT_FALSE(hx->isVisible());

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFont>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -220,6 +221,10 @@ SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl,
 SfpGraph::SfpGraph(const Texts& texts, QWidget* parent) : SfpChartWidget(texts, parent)
 {
     setMinimumSize(420, 260);
+    // The chart writes its scales in Arial (or the font the system puts in its place).
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Arial"));
+    setFont(arial);
 }
 
 void SfpGraph::paintEvent(QPaintEvent*)

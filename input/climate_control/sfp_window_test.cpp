@@ -146,6 +146,8 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     // It opens on the stored mode, limit and break flow.
     EXPECT_EQ(get<QComboBox>(w, "SelectSFPMode")->currentIndex(), 1);
     EXPECT_EQ(get(w, "BreakSFP_")->text(), "0.6");
+    // The chart writes its scales in Arial.
+    EXPECT_EQ(get<QWidget>(w, "SFPGraph")->font().family(), QStringLiteral("Arial"));
     get(w, "TestFlöde")->setText("0.75");
     EXPECT_NEAR(w.TestSFP, 1.3f, 1e-5);
     EXPECT_EQ(get<QLabel>(w, "TestResultat")->text(),

@@ -127,6 +127,52 @@ TEST(GeometryPolygons, AreasOfConcavePolygons)
     }
 }
 
+// Tracing the marked lines of a square (sides 1..4 from corner 1 round to corner 4): all four marked
+// close on their start; with side 4 left unmarked the walk stops at corner 4 and side 4, which joins
+// its ends, closes it without a point of its own; a single marked line is a polygon of one line.
+TEST(GeometryPolygons, TracingClosesOnItsStartOrOnTheLineJoiningItsEnds)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> marked;  // sides with Used = 1
+        std::vector<std::int16_t> lines;
+        std::size_t points;
+    };
+    const Case cases[] = {
+        {"all four sides", {1, 2, 3, 4}, {1, 2, 3, 4}, 4},
+        {"side 4 unmarked", {1, 2, 3}, {1, 2, 3, 4}, 4},
+        {"side 1 alone", {1}, {1}, 2},
+        {"nothing marked", {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Building b({{10, 10, 10, 10}});
+        b.model.Set_all_point_and_lines(b.bodies);
+        ASSERT_EQ(b.model.StreckNr(), 4) << c.name;
+        for (int side : c.marked)
+            b.model.Streck(side).Used = 1;
+        b.model.CreatePolygons(b.bodies, 0);
+        if (c.lines.empty()) {
+            EXPECT_EQ(b.model.PolynomNr(), 0) << c.name;
+            continue;
+        }
+        ASSERT_EQ(b.model.PolynomNr(), 1) << c.name;
+        const Polynomclass& p = b.model.Polynom(1);
+        EXPECT_EQ(p.lines, c.lines) << c.name;
+        EXPECT_EQ(p.points.size(), c.points) << c.name;
+        for (int side : c.marked) {
+            EXPECT_EQ(b.model.Streck(side).Used, 0) << c.name;
+            EXPECT_EQ(b.model.Streck(side).UsedSec, 1) << c.name;
+        }
+    }
+    // The closed square's area from its traced points: 100 m².
+    Building b({{10, 10, 10, 10}});
+    b.model.Set_all_point_and_lines(b.bodies);
+    for (int side = 1; side <= 4; ++side)
+        b.model.Streck(side).Used = 1;
+    b.model.CreatePolygons(b.bodies, 0);
+    EXPECT_NEAR(b.model.Polynom(1).CalcAreaForPolygon(), 100, 1e-3);
+}
+
 TEST(GeometryUnion, AreasOfOverlappingTouchingAndTurnedBodies)
 {
     struct Case {
