@@ -340,7 +340,8 @@ QWidget* HVAC_Losses::buildDiagramTab()
     hx->addWidget(named(new QLabel(hxColumn_), QStringLiteral("VVX"), RecoveryEffText));
     hx->addWidget(cell(share(4), 4, rise(4)));
     diagram_->addWidget(hxColumn_, 1, 2, 2, 1);
-    diagram_->addWidget(cell(share(2), 2, rise(2)), 1, 4);
+    supplyAfterHX_ = cell(share(2), 2, rise(2));
+    diagram_->addWidget(supplyAfterHX_, 1, 4);
     diagram_->addWidget(named(new QLabel(pathBox), QStringLiteral("Label29"), RoomText), 1, 6, 2, 1);
     exhaustAfterHX_ = cell(share(5), 5, rise(5));
     diagram_->addWidget(exhaustAfterHX_, 2, 0);
@@ -371,6 +372,7 @@ QWidget* HVAC_Losses::buildDiagramTab()
     rows->addWidget(share(7), 1, 1);
     rows->addWidget(named(new QLabel(QStringLiteral("[%]"), page), QStringLiteral("LeesL_7")), 1, 2);
     auto* h38 = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("hlp_38"));
+    helpButtons_[1] = h38;
     h38->setEnabled(false);
     h38->setMaximumWidth(30);
     rows->addWidget(h38, 1, 3);
@@ -386,6 +388,7 @@ QWidget* HVAC_Losses::buildDiagramTab()
     rows->addWidget(LowLimit_, 3, 1);
     rows->addWidget(lowLimitRow_[2], 3, 2);
     auto* h37 = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("hlp_37"));
+    helpButtons_[0] = h37;
     h37->setEnabled(false);
     h37->setMaximumWidth(30);
     rows->addWidget(h37, 3, 3);
@@ -677,7 +680,8 @@ void HVAC_Losses::Form_Load()
     const int k = kind();
     const bool full = k >= 1 && k <= 3;
     for (QWidget* w : std::initializer_list<QWidget*>{DiffTemp_[11], Lees07Label_, Lees_[7], DiffTemp_[10], supplyPath_,
-                                                      fanCell_[0], lowLimitRow_[0], lowLimitRow_[1], lowLimitRow_[2]})
+                                                      fanCell_[0], lowLimitRow_[0], lowLimitRow_[1], lowLimitRow_[2],
+                                                      helpButtons_[0], helpButtons_[1], supplyAfterHX_})
         w->setVisible(full || k == 0 || k > 4);
     if (full) {
         DiffTemp_[11]->setText(texts_.Strings(SensorHoldsText) + QStringLiteral(" 16 °C"));

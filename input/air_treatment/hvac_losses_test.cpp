@@ -153,6 +153,16 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
     type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
     EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("0.33°C"));
     EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("30.0"));
+    // The user's rest share rescales the six sections to a total of 100 with it: 20 + 5 × 10 = 70 with a
+    // rest of 60 leaves 40, each section takes 40 / 70 of its share.
+    type(*w, QStringLiteral("Lees_6"), QStringLiteral("60"));
+    EXPECT_EQ(box(*w, "Lees_0")->text(), QStringLiteral("11.43"));
+    EXPECT_EQ(box(*w, "Lees_5")->text(), QStringLiteral("5.71"));
+    EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("60"));
+    type(*w, QStringLiteral("Lees_6"), QStringLiteral("1e400"));
+    EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("-"));
+    EXPECT_EQ(box(*w, "Lees_0")->text(), QStringLiteral("11.43"));
+    type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
 
     control<QCheckBox>(*w, "HeatLossings")->click();
     control<QCheckBox>(*w, "Trans_If_6")->click();
@@ -311,6 +321,11 @@ TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
     s = w->diagramShapes();
     for (const char* name : {"Duct_0", "Fan_0", "VVX", "Oline_0", "Oline_4"})
         EXPECT_EQ(shape(s, name), nullptr) << name;
+    // Nor the supply sections, the sensor's place, the low limit before the recovery or the exchanger's
+    // point names; the exhaust section to the fan stays.
+    for (const char* name : {"Lees_0", "Lees_2", "Lees_1", "Lees_7", "LowLimit", "hlp_37", "hlp_38", "Tv_1", "Tv_4"})
+        EXPECT_FALSE(w->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(w.get())) << name;
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("Lees_3"))->isVisibleTo(w.get()));
     ASSERT_NE(shape(s, "Fan_1"), nullptr);
     EXPECT_DOUBLE_EQ(shape(s, "Duct_1")->rect.left(), shape(s, "Fan_1")->rect.center().x());
     EXPECT_GT(shape(s, "Duct_1")->rect.left(), exhaust.left());
