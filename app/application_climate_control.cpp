@@ -173,6 +173,7 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
             calculateAfterInput(QStringLiteral("Klimathållningssystem"), 2);
     };
     h.airingChanged = [this] { module_->StampProjectChange(); };
+    h.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
     h.rememberFlowUnit = [this](int item, int sort) { settings_->setSortIndexExc(item, QString::number(sort)); };
     h.systemFolder = [this] {
         const AdressSpecPtr folder = settings_->Adress().ClimateControl();

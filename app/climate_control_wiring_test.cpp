@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -244,6 +245,42 @@ ClimateControlWiring::SystemAndUnit ClimateControlWiring::openWorkdayUnit()
     climateChild<QPushButton>(*opened.system, "WorkMode_0")->click();
     opened.unit = openUnitWindow();
     return opened;
+}
+
+// The climate-control window opens from its menu over the middle of the main window, its whole frame on
+// a screen of 1366 × 768, and the unit window it opens is named after the kind of system it serves.
+TEST_F(ClimateControlWiring, TheWindowOpensOverTheMainWindowAndNamesTheUnitByItsKind)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    const Texts& texts = app->settings().Language();
+    struct Case {
+        std::int16_t kind;
+        int caption;
+    };
+    for (const Case& c : {Case{1, 3385}, Case{2, 3386}, Case{3, 2460}, Case{4, 2436}, Case{5, 3991}}) {
+        app->project().hvac.Kr_Systemval(1) = c.kind;
+        choose("MNUVkv");
+        V_VAL* system = openClimateSystemWindow();
+        ASSERT_NE(system, nullptr);
+        const QPoint corner = main.geometry().center() - QPoint(system->width() / 2, system->height() / 2);
+        const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - system->width()));
+        const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - system->height()));
+        EXPECT_LE(std::abs(system->x() - x), 4) << c.kind;  // within its frame
+        EXPECT_LE(std::abs(system->y() - y), 4) << c.kind;
+        EXPECT_LE(system->frameGeometry().width(), 1366);
+        EXPECT_LE(system->frameGeometry().height(), 768);
+        system->move(0, 0);
+        climateChild<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = openUnitWindow();
+        ASSERT_NE(unit, nullptr) << c.kind;
+        EXPECT_EQ(unit->windowTitle(), texts.Strings(c.caption).remove(u'&').trimmed()) << c.kind;
+        EXPECT_FALSE(unit->windowTitle().isEmpty());
+        climateChild<QPushButton>(*unit, "cancel_0")->click();
+        climateChild<QPushButton>(*system, "Cancel")->click();
+    }
 }
 
 // The unit window opens from the climate-control window on its working copies: its OK reaches the project

@@ -411,6 +411,8 @@ void V_VAL::Show()
 {
     Load();
     show();
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     raise();
     activateWindow();
     activate();
@@ -434,6 +436,7 @@ void V_VAL::Load()
     const ProjectHvac& h = p.hvac;
     loaded_ = false;
     closing_ = false;
+    resetControls();
     BEN_Picture_->setVisible(hooks_.benActive && hooks_.benActive());
     wasActivated_ = false;
     warningArmed_ = false;
@@ -534,6 +537,36 @@ void V_VAL::Load()
             w->hide();
     UseMenu = -1;
     loaded_ = true;
+}
+
+void V_VAL::resetControls()
+{
+    // The one window serves every opening: what an earlier opening hid, disabled or chose goes back to
+    // how the window starts, so that this opening shows the project alone. No handler runs for it.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QSignalBlocker block(w);
+        w->setEnabled(true);
+    }
+    WorkMode_->setEnabled(bool(hooks_.openUnitWindow));
+    for (QWidget* w : {static_cast<QWidget*>(text6_), static_cast<QWidget*>(SetLabel_),
+                       static_cast<QWidget*>(MaxLabel_), static_cast<QWidget*>(WorkMode_)})
+        w->show();
+    for (QLineEdit* b : tvarde_)
+        if (b)
+            b->show();
+    for (QLabel* l : so_)
+        l->show();
+    for (QRadioButton* b : Setpoint_on_)
+        b->show();
+    for (std::size_t i = 0; i < hlp_.size(); ++i)
+        hlp_[i]->setVisible(i != 8);
+    text6_->setText(texts_.Strings(3339));
+    kindGroup_->setExclusive(false);
+    for (QRadioButton* b : SYSTEMVAL_) {
+        const QSignalBlocker block(b);
+        b->setChecked(false);
+    }
+    kindGroup_->setExclusive(true);
 }
 
 bool V_VAL::event(QEvent* e)
@@ -641,11 +674,15 @@ void V_VAL::showVentCool()
 {
     const int d = WeekType;
     const ProjectHvac& s = set_.hvac;
-    double x = (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * s.Kr_SupplyAirFlow_Dim(d) /
-               1215.6 * 1000.0;
-    // The supply air's cooling at the design flow is a share of the design cooling power: never more
-    // than that power, and nothing without cooling.
+    // The cooling the supply air brings at the design flow, W/m²: the temperature difference (K) times
+    // the flow (l/s per m² of floor) times the heat capacity of air, 1215.6 J/(m³ K) = 1.2156 J/(l K).
+    double x = (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * s.Kr_SupplyAirFlow_Dim(d) *
+               1215.6 / 1000.0;
+    // It is a share of the design cooling power: never more than that power, and nothing without cooling.
     x = std::clamp(x, 0.0, std::max(0.0, double(dimCool_)));
+    // In kW, the whole building's, as the design powers beside it.
+    if (powerUnit_ == 1)
+        x = x * double(project().building.Kr_Totalyta) / 1000.0;
     ventcool_->setText(numberText(tenthAbove(x)));
 }
 
@@ -968,6 +1005,7 @@ void V_VAL::sortClick(int index)
         l->setText(texts_.Strings(index == 1 ? 3932 : 3931));
     showCoolLimit();
     showDesignPowers();
+    showVentCool();
 }
 
 void V_VAL::workMode()

@@ -61,6 +61,8 @@ struct V_VALHooks {
     std::function<void(int item, int sort)> rememberFlowUnit;
     // The folder of the climate-control system files.
     std::function<QString()> systemFolder;
+    // Places the window over the middle of the main window.
+    std::function<void(QWidget& window)> centerInMain;
 };
 
 class V_VAL : public QDialog {
@@ -127,6 +129,7 @@ private:
     ProjectModel& project() { return hooks_.project(); }
     void activate();
     void build();
+    void resetControls();
     void systemKindDefaults(int index);
     void systemKindClick(int index);
     void workMode();

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -277,6 +279,84 @@ TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
     limit->setText("30");
     click(*w, "OK_0");
     EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 150.0f);
+}
+
+// The ventilation's share of the cooling power: the difference between the highest allowed day
+// temperature and the lowest supply-air temperature (K) times the design flow (l/s per m² of floor) times
+// the heat capacity of air (1.2156 J per litre and K), in W/m², or in kW of the whole building; shown to
+// the tenth above as the design powers beside it.
+TEST_F(V_VALTest, TheVentilationsShareIsTheSupplyAirsCoolingInTheUnitShown)
+{
+    powers = {30.0f, 12.0f};
+    // 26 °C - 16 °C = 10 K, 2 l/s m²: 10 × 2 × 1.2156 = 24.312 W/m².
+    const double perM2 = 10.0 * 2.0 * 1.2156;
+    struct Case {
+        float area;
+        const char* wPerM2;
+        const char* kW;
+    };
+    // 24.312 W/m² × 600 m² = 14.587 kW; × 2400 m² = 58.349 kW.
+    for (const Case& c : {Case{600, "24.4", "14.6"}, Case{2400, "24.4", "58.4"}}) {
+        project.building.Kr_Totalyta = c.area;
+        auto w = open();
+        auto* vent = control<QLabel>(*w, "ventcool");
+        EXPECT_EQ(vent->text(), c.wPerM2) << c.area;
+        EXPECT_NEAR(vent->text().toDouble(), std::floor(10 * perM2 + 1) / 10, 1e-9);
+        control<QRadioButton>(*w, "sort_1")->click();
+        EXPECT_EQ(vent->text(), c.kW) << c.area;
+        EXPECT_EQ(control<QLabel>(*w, "sorttext_3")->text(), "kW");
+        EXPECT_NEAR(vent->text().toDouble(), std::floor(10 * perM2 * c.area / 1000 + 1) / 10, 1e-9);
+        control<QRadioButton>(*w, "sort_0")->click();
+        EXPECT_EQ(vent->text(), c.wPerM2) << c.area;
+        click(*w, "Cancel");
+    }
+    // Never more than the design cooling power it is a share of.
+    powers = {20.0f, 12.0f};
+    auto w = open();
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text(), "20.1");
+}
+
+// What every control shows of itself: visible, enabled, chosen; and what a box holds.
+QStringList ControlStates(V_VAL& w)
+{
+    QStringList states;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString s = c->objectName() + (c->isVisibleTo(&w) ? " shown" : " hidden") +
+                    (c->isEnabled() ? " enabled" : " disabled");
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
+            s += b->isChecked() ? " chosen" : " not chosen";
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            s += " [" + e->text() + "]";
+        states << s;
+    }
+    states.sort();
+    return states;
+}
+
+// The window is one for the whole run: an opening shows what the project holds, as a window that was
+// never opened would, whatever an earlier opening hid, disabled or chose before its Cancel.
+TEST_F(V_VALTest, EveryOpeningShowsTheProjectAloneWhateverTheLastOneLeft)
+{
+    // No requirement on the highest temperature: the help of the VAV and water-cooling kinds is disabled.
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = 999;
+    auto w = open();
+    EXPECT_FALSE(control<QPushButton>(*w, "hlp_2")->isEnabled());
+    control<QCheckBox>(*w, "heaton")->click();  // heating off hides the lowest temperatures
+    EXPECT_TRUE(box(*w, 0)->isHidden());
+    click(*w, "SYSTEMVAL_4");                   // exhaust air: cooling off and disabled
+    click(*w, "Cancel");
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
+    w->Show();
+    auto fresh = open();
+    EXPECT_EQ(ControlStates(*w), ControlStates(*fresh));
+    EXPECT_TRUE(box(*w, 0)->isVisible());
+    EXPECT_TRUE(control<QPushButton>(*w, "hlp_2")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*fresh, "Cancel");
+    click(*w, "Cancel");
 }
 
 // "Ändra Parametrar i systemet" opens the unit window for every kind of system, the CAV unit included,
