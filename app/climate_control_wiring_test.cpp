@@ -64,7 +64,7 @@ V_VAL* openClimateSystemWindow()
 QWidget* visibleTopLevel(const char* name)
 {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name) && top->isVisible())
+        if (top->objectName() == QString::fromUtf8(name) && top->isVisible())
             return top;
     return nullptr;
 }
@@ -72,7 +72,7 @@ QWidget* visibleTopLevel(const char* name)
 template <typename T>
 T* climateChild(QWidget& w, const char* name)
 {
-    return w.findChild<T*>(QString::fromLatin1(name));
+    return w.findChild<T*>(QString::fromUtf8(name));
 }
 
 TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollows)
@@ -623,6 +623,58 @@ TEST_F(ClimateControlWiring, TheAirFlowCalculatorsOpenFromTheirEntries)
     for (QWidget* top : QApplication::topLevelWidgets())
         shown = shown || (top->objectName() == QStringLiteral("WindPressure") && top->isVisible());
     EXPECT_TRUE(shown);
+}
+
+// The window airing from the climate-control window's airing button: it opens over the middle of the
+// main window while the climate-control window waits, refuses a degree outside 0..1 with its own message,
+// and its OK stores into the project without a calculation; the table of increases opens by the button.
+TEST_F(ClimateControlWiring, TheWindowAiringOpensOverTheMainWindowAndStoresOnOk)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 5;
+    app->project().hvac.Kr_Systemval(2) = 5;
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    w->move(0, 0);
+    auto* airing = climateChild<QPushButton>(*w, "extrem_knapp");
+    ASSERT_TRUE(airing->isVisible());
+    airing->click();
+    QWidget* form = visibleTopLevel("FönsteröppningarForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    const QPoint corner = main.geometry().center() - QPoint(form->width() / 2, form->height() / 2);
+    EXPECT_LE(std::abs(form->x() - std::max(screen.left(), corner.x())), 4);
+    EXPECT_LE(std::abs(form->y() - std::max(screen.top(), corner.y())), 4);
+
+    const Texts& texts = app->settings().Language();
+    prompt.clear();
+    climateChild<QLineEdit>(*form, "föd_0")->setText(QStringLiteral("1,5"));
+    climateChild<QPushButton>(*form, "ok")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), texts.Strings(1160));
+    EXPECT_TRUE(form->isVisible());
+    climateChild<QLineEdit>(*form, "föd_0")->setText(QStringLiteral("0,75"));
+
+    // The increases open by the airing button of the climate-control window.
+    climateChild<QPushButton>(*form, "Increases")->click();
+    QWidget* increases = visibleTopLevel("extrem");
+    ASSERT_NE(increases, nullptr);
+    const QPoint by = airing->mapToGlobal(QPoint(0, 0));
+    EXPECT_LE(std::abs(increases->x() - std::min(by.x(), screen.right() + 1 - increases->frameGeometry().width())), 4);
+    EXPECT_LE(std::abs(increases->y() - std::min(by.y(), screen.bottom() + 1 - increases->frameGeometry().height())), 4);
+    climateChild<QPushButton>(*increases, "cancel_knapp")->click();
+
+    climateChild<QPushButton>(*form, "ok")->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_FLOAT_EQ(app->project().Fönsteröppningar.Öppningsgr(0, 0), 0.75f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    climateChild<QPushButton>(*w, "Cancel")->click();
 }
 
 TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)

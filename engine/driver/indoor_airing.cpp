@@ -29,13 +29,17 @@ Airing AiringOf(const ProjectModel& project)
 }
 
 // Share of the window airing at indoor temperature T: the base share up to the lower airing
-// temperature, then rising by a fifth of the difference per kelvin, the full share above the upper one.
+// temperature, then the straight line up to the full share at the upper one, the full share above it.
+// The line runs between the user's two temperatures, as the airing window tells the user: a fixed rise
+// of a fifth of the difference per kelvin would jump at the upper temperature of a narrower span and go
+// past the full share, even past 1 (the rooms colder than outdoors), in a wider one.
 float AiringShare(const Airing& a, int part, float T)
 {
     if (T > a.high)
         return a.full[part];
+    // Here low < T <= high, so the span is positive.
     if (T > a.low)
-        return a.base[part] + (a.full[part] - a.base[part]) * (T - a.low) / 5;
+        return a.base[part] + (a.full[part] - a.base[part]) * (T - a.low) / (a.high - a.low);
     return a.base[part];
 }
 

@@ -61,22 +61,28 @@ TEST_F(AiringTest, WithoutAiringTheTemperaturesOnlyRiseWithTheClass)
     EXPECT_EQ(day(24), 22);
 }
 
-TEST_F(AiringTest, TheShareRampsUpByAFifthPerKelvin)
+TEST_F(AiringTest, TheShareFollowsTheLineBetweenTheTwoTemperatures)
 {
-    shares(0.5f, 0, 0, 0);
+    shares(0.5f, 0, 0.1f, 0);
     struct Case {
-        float before, after;
+        float low, high, before, share;
     };
     const Case cases[] = {
-        {21, 21},                         // at the lower temperature: the base share
-        {23, 0.8f * 23 + 0.2f * 15},      // at the upper temperature: still the ramp
-        {24, 0.5f * 24 + 0.5f * 15},      // above it: the full share
+        {21, 23, 21, 0.1f},    // at the lower temperature: the base share
+        {21, 23, 22, 0.3f},    // half-way: half-way between the shares
+        {21, 23, 23, 0.5f},    // at the upper temperature the line reaches the full share
+        {21, 23, 24, 0.5f},    // above it: the full share
+        {20, 30, 29, 0.46f},   // a span wider than 5 K stays under the full share
+        {22, 22, 22, 0.1f},    // no span: the base share up to the temperature, the full share above
+        {22, 22, 22.5f, 0.5f},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.before);
+        w.TempLow = k.low;
+        w.TempHigh = k.high;
         indoor(20, k.before, 20);
         CalcAiringIndoorTemp(ctx);
-        EXPECT_FLOAT_EQ(day(20), k.after);
+        EXPECT_NEAR(day(20), (1 - k.share) * k.before + k.share * 15, 1e-5);
     }
 }
 

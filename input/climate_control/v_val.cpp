@@ -105,6 +105,7 @@ FönsteröppningarForm& V_VAL::airingForm()
             CollaVadring();
         };
         h.openIncreases = [this] { increasesForm().Show(); };
+        h.centerInMain = hooks_.centerInMain;
         // No parent: a disabled climate-control window would disable it too.
         airing_ = std::make_unique<FönsteröppningarForm>(std::move(h), prompt_, texts_);
     }
@@ -117,6 +118,8 @@ extrem& V_VAL::increasesForm()
         increases_ = std::make_unique<extrem>([this]() -> Array<float, 3>& { return set_.hvac.Lv_extrem; },
                                               [this] { return int(WeekType); }, [] {}, prompt_, texts_);
         increases_->setWindowModality(Qt::ApplicationModal);
+        // By the climate-control window's airing button, where the user asked for the airing.
+        increases_->place = [this] { return extrem_knapp_->mapToGlobal(QPoint(0, 0)); };
     }
     return *increases_;
 }

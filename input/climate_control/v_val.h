@@ -55,6 +55,7 @@ struct V_VALHooks {
     std::function<void(int dayType, int captionText)> openUnitWindow;
     // The window-airing form changed the project's airing.
     std::function<void()> airingChanged;
+    std::function<void(QWidget&)> centerInMain;           // over the middle of the main window
     // The design air flow of a day type at a supply-air temperature (l/s m²).
     std::function<float(int dayType, float supplyTemp)> calcAirFlow;
     // The unit of air-flow item k as the program remembers it.

@@ -1,5 +1,6 @@
 #include "input/climate_control/window_airing.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -122,7 +124,7 @@ FönsteröppningarForm::FönsteröppningarForm(AiringHooks hooks, Prompt& prompt
         auto* ask = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_%1").arg(i));
         ask->setFixedWidth(ask->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
         modes->addWidget(ask, i, 1);
-        onClick(ask, [this, i] { prompt_.inform(texts_.Strings(i == 0 ? 1156 : 1157), Icon::Information); });
+        onClick(ask, [this, i] { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(i == 0 ? 1156 : 1157)); });
     }
     modes->setColumnStretch(0, 1);
     page->addLayout(modes);
@@ -131,8 +133,8 @@ FönsteröppningarForm::FönsteröppningarForm(AiringHooks hooks, Prompt& prompt
     auto* increases = Named(new QPushButton(this), QStringLiteral("Increases"), 1116);
     buttons->addWidget(increases);
     buttons->addStretch(1);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), 286);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), 247);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 246);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(okButton);
     buttons->addWidget(cancel);
@@ -144,9 +146,10 @@ FönsteröppningarForm::FönsteröppningarForm(AiringHooks hooks, Prompt& prompt
     fields_.add(
         TempHigh_, 1150, -100, 100, [this] { return double(work_.TempHigh); },
         [this](double v) { work_.TempHigh = float(v); }, [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
+    // The degrees are checked against 0..1 by the OK, after the two temperatures, with a message of its own.
     for (int i = 0; i < 4; ++i)
         fields_.add(
-            föd_[std::size_t(i)], 1152, 0, 1, [this, i] { return double(degree(work_, i)); },
+            föd_[std::size_t(i)], 1152, -1e30, 1e30, [this, i] { return double(degree(work_, i)); },
             [this, i](double v) { degree(work_, i) = float(v); },
             [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
     onChange(TempLow_, [this] {
@@ -170,6 +173,8 @@ void FönsteröppningarForm::Show()
 {
     Load();
     show();
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     raise();
     activateWindow();
 }
@@ -211,6 +216,12 @@ void FönsteröppningarForm::ok()
         prompt_.message(texts_.Strings(1158), Buttons::Ok, Icon::None, texts_.Strings(1159));
         return;
     }
+    for (QLineEdit* b : föd_)
+        if (const double v = *fields_.value(b); v < 0 || v > 1) {
+            prompt_.message(texts_.Strings(1160), Buttons::Ok, Icon::None, texts_.Strings(1159));
+            b->setFocus();
+            return;
+        }
     fields_.acceptAll();
     work_.typ = tmode_[1]->isChecked() ? 1 : 0;
     FönsteröppningarRecord& r = hooks_.project().Fönsteröppningar;
@@ -280,10 +291,11 @@ extrem::extrem(std::function<Array<float, 3>&()> table, std::function<int()> day
         for (int part = 0; part < 2; ++part)
             fields_.add(
                 part == 0 ? vard_[std::size_t(i)] : varn_[std::size_t(i)],
-                [rowText, i](const Texts& t) { return t.Strings(rowText[i]); }, -100, 1000,
+                // An increase is checked against -100 % by the OK, with a message of its own.
+                [rowText, i](const Texts& t) { return t.Strings(rowText[i]); }, -1e30, 1e30,
                 [this, part, i] { return double(work_(part, i)); }, [this, part, i](double v) { work_(part, i) = float(v); },
                 [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
-    onClick(ask, [this] { prompt_.inform(texts_.Strings(1117), Icon::Information); });
+    onClick(ask, [this] { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(1117)); });
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
     SetFormLanguageTexts(*this, texts_);
@@ -299,14 +311,32 @@ void extrem::Show()
             work_(part, i) = t(d, part, i);
     fields_.showAll();
     show();
+    if (place) {
+        QPoint at = place();
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameGeometry().width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameGeometry().height())));
+        }
+        move(at);
+    }
     raise();
     activateWindow();
 }
 
 void extrem::ok()
 {
-    if (!fields_.acceptAll())
+    if (!fields_.checkAll())
         return;
+    // Row by row, day before night; the first increase below -100 % stops the OK and nothing is stored.
+    for (int i = 0; i <= 5; ++i)
+        for (QLineEdit* b : {vard_[std::size_t(i)], varn_[std::size_t(i)]})
+            if (*fields_.value(b) < -100) {
+                prompt_.message(texts_.Strings(1118), Buttons::Ok, Icon::None, windowTitle());
+                b->setFocus();
+                return;
+            }
+    fields_.acceptAll();
     const int d = dayType_();
     Array<float, 3>& t = table_();
     for (int part = 0; part < 2; ++part)

@@ -29,6 +29,7 @@ struct AiringHooks {
     std::function<void()> changed;        // OK changed a project value
     std::function<void()> closed;         // the window closed, whichever way
     std::function<void()> openIncreases;  // the table of airing increases
+    std::function<void(QWidget&)> centerInMain;  // over the middle of the main window
 };
 
 class FönsteröppningarForm : public QDialog {
@@ -69,6 +70,8 @@ public:
     void Show();
     void ok();
     void reject() override;
+    // Where the window opens: its top left corner on the screen (by the button that offers it).
+    std::function<QPoint()> place;
 
 private:
     std::function<Array<float, 3>&()> table_;

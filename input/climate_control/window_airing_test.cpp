@@ -76,15 +76,19 @@ TEST_F(AiringTest, ShowsTheDegreesInTheirBoxesAndStoresThemOnOk)
 TEST_F(AiringTest, BadInputIsRefusedAndNothingStored)
 {
     const FönsteröppningarRecord before = project.Fönsteröppningar;
-    struct Case { const char* box; const char* text; };
-    for (const Case& c : {Case{"föd_0", "1.01"}, Case{"föd_2", "-0.01"}, Case{"föd_1", "hel"}, Case{"TempHigh", "20.5"},
-                          Case{"TempLow", "1e40"}, Case{"TempHigh", ""}}) {
+    // The order of the temperatures is checked before the degrees, each with a message of its own.
+    struct Case { const char* box; const char* text; int message; };
+    for (const Case& c : {Case{"föd_0", "1.01", 1160}, Case{"föd_2", "-0.01", 1160}, Case{"föd_1", "hel", 0},
+                          Case{"TempHigh", "20.5", 1158}, Case{"TempLow", "1e40", 0}, Case{"TempHigh", "", 0}}) {
         prompt.clear();
         auto w = open();
         edit(*w, QString::fromUtf8(c.box))->setText(QString::fromUtf8(c.text));
         click(*w, "ok");
         EXPECT_TRUE(w->isVisible()) << c.box << c.text;
-        EXPECT_EQ(prompt.messages().size(), 1) << c.box << c.text;
+        ASSERT_EQ(prompt.messages().size(), 1) << c.box << c.text;
+        if (c.message) {
+            EXPECT_EQ(prompt.messages().last(), swedish.texts().Strings(c.message)) << c.box << c.text;
+        }
         EXPECT_TRUE(project.Fönsteröppningar == before) << c.box << c.text;
         click(*w, "cancel");
     }
@@ -112,14 +116,20 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     EXPECT_EQ(table(2, 0, 0), 12.5f);
     EXPECT_EQ(table(1, 0, 0), 0.0f);
     EXPECT_EQ(closed, 1);
-    // Below -100 % is refused and nothing of the table changes.
+    // Below -100 % is refused with its message and nothing of the table changes; a large increase passes.
     e.Show();
+    prompt.clear();
     edit(e, "vard_0")->setText("7");
     edit(e, "vard_2")->setText("-100.5");
     click(e, "ok_knapp");
     EXPECT_TRUE(e.isVisible());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), swedish.texts().Strings(1118));
     EXPECT_EQ(table(2, 0, 0), 12.5f);
-    click(e, "cancel_knapp");
+    edit(e, "vard_2")->setText("1500");
+    click(e, "ok_knapp");
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(table(2, 0, 2), 1500.0f);
     EXPECT_EQ(closed, 2);
 }
 
@@ -140,6 +150,11 @@ TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
     EXPECT_FALSE(v.isEnabled());
     FönsteröppningarForm& form = v.airingForm();
     EXPECT_TRUE(form.isVisible());
+    // The help of the first choice comes in the information box.
+    prompt.clear();
+    click(form, "ask_0");
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(swedish.texts().Strings(1156)));
     click(form, "cancel");
     EXPECT_TRUE(v.isEnabled());
     EXPECT_EQ(button->text(), swedish.texts().Strings(3253));
