@@ -62,8 +62,6 @@ struct V_VALHooks {
     std::function<void(int item, int sort)> rememberFlowUnit;
     // The folder of the climate-control system files.
     std::function<QString()> systemFolder;
-    // Places the window over the middle of the main window.
-    std::function<void(QWidget& window)> centerInMain;
 };
 
 class V_VAL : public QDialog {
