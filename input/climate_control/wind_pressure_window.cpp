@@ -22,7 +22,6 @@ namespace kr7 {
 
 namespace {
 
-constexpr double pi = 3.14159265358979;
 // The designer's values of the boxes 0..30 (15 and 16 take no part).
 const char* const defaultText[31] = {"5",   "0.7", "100", "0.5", "100", "1.2", "100", "0.6", "100", "1.2", "50",
                                      "0.6", "50",  "-0.3", "0",  "12",  "100", "",    "",    "",    "",    "",
@@ -32,46 +31,137 @@ const char* const defaultText[31] = {"5",   "0.7", "100", "0.5", "100", "1.2", "
 
 WindPressureView::WindPressureView(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
 {
-    setMinimumSize(380, 170);
+    setMinimumSize(400, 190);
+}
+
+namespace {
+
+// Degrees to radians as the drawings take them.
+constexpr double drawingPi = 3.14;
+
+// The height of a slope's line where it starts: 100 less the rise over the picture's width.
+double slopeStart(double pitch) { return 100 - 100 * std::fabs(std::tan(pitch * drawingPi / 180)); }
+
+bool slopeDrawn(double pitch) { return pitch >= 0 && pitch < 100; }
+
+// A picture with a user scale: x from 0 to width, y from 0 to height growing upwards.
+struct Scale {
+    QRectF area;
+    double width, height;
+    QPointF at(double x, double y) const
+    {
+        return {area.left() + x / width * area.width(), area.bottom() - y / height * area.height()};
+    }
+    QRectF box(double x0, double y0, double x1, double y1) const { return QRectF(at(x0, y1), at(x1, y0)).normalized(); }
+};
+
+const QColor outside(192, 192, 192);
+
+}  // namespace
+
+double WindPressureView::EavePosition(double pitch, int side)
+{
+    if (!slopeDrawn(pitch))
+        return 0;
+    const double s = slopeStart(pitch);
+    if (side > 0)
+        return s < 0 ? 100 - 10000 / (100 - s) : 0;
+    return s < 0 ? 10000 / (100 - s) : 100;
+}
+
+QRectF WindPressureView::arrowPicture() const
+{
+    const double top = fontMetrics().height() + 8;
+    const double side = std::min(width() / 2.0 * 0.4, height() - top - 10);
+    return {8, top + (height() - top - 10 - side) / 2, side, side};
+}
+
+QRectF WindPressureView::roofPicture(int side) const
+{
+    const double top = fontMetrics().height() + 8;
+    // Square, so that a slope shows its pitch; the house under the two takes a little less height.
+    const double w = std::min((width() / 2.0 - 16) / 2, (height() - top - 10) / 1.8);
+    const double left = width() / 2.0 + 8 + (width() / 2.0 - 16 - 2 * w) / 2;
+    return {left + side * w, top, w, w};
+}
+
+QRectF WindPressureView::housePicture() const
+{
+    const QRectF roof = roofPicture(0);
+    return {roof.left(), roof.bottom(), 2 * roof.width(), 0.8 * roof.width()};
 }
 
 void WindPressureView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    const double W = width(), H = height();
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QColor ink = palette().color(QPalette::WindowText);
     const QFontMetricsF fm(font());
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(ink);
     p.drawText(QPointF(8, fm.ascent() + 4), texts_.Strings(3189));
-    p.drawText(QPointF(W / 2 + 8, fm.ascent() + 4), texts_.Strings(3190));
-    // Plan: the house with the wind arrow meeting wall 1 (left) at the angle of incidence.
-    const QRectF house(W * 0.22, H * 0.3, W * 0.2, H * 0.5);
-    p.fillRect(house, QColor(0xE0, 0xE0, 0xE0));
-    p.drawRect(house);
-    const double a = incidence * pi / 180;
-    const QPointF tip(house.left() - 4, house.center().y());
-    const QPointF start = tip - QPointF(std::cos(a), -std::sin(a)) * (W * 0.17);
-    p.setPen(QPen(Qt::blue, 2.5));
-    p.drawLine(start, tip);
-    for (double side : {-1.0, 1.0}) {
-        const double b = a + side * 25 * pi / 180;
-        p.drawLine(tip, tip - QPointF(std::cos(b), -std::sin(b)) * 12);
+    p.drawText(QPointF(width() / 2.0 + 8, fm.ascent() + 4), texts_.Strings(3190));
+
+    // Plan: wall 1 faces the arrow on the left, wall 2 is on the right, walls 3 and 4 at the top and bottom.
+    const QRectF arrowArea = arrowPicture();
+    const QRectF plan(arrowArea.right() + 6, arrowArea.top() + arrowArea.height() * 0.15,
+                      std::max(20.0, width() / 2.0 - arrowArea.right() - 20), arrowArea.height() * 0.7);
+    p.fillRect(plan, Qt::white);
+    p.setPen(QPen(ink, 1));
+    p.drawRect(plan);
+    p.setPen(QPen(QColor(0, 0, 192), 3));
+    p.drawLine(plan.topLeft(), plan.bottomLeft());
+
+    // The wind arrow: the shaft from the left edge at the angle of incidence, two barbs 5 degrees off it.
+    p.fillRect(arrowArea, Qt::white);
+    const Scale arrow{arrowArea, 110, 110};
+    const double a = incidence * drawingPi / 180;
+    const QPointF start(0, incidence > 0 ? 100 - 100 * std::sin(a) : 100);
+    const QPointF tip = start + QPointF(100 * std::cos(a), 100 * std::sin(a));
+    const double barb = 5 * drawingPi / 180;
+    const QPointF barbs[2] = {start + 85 * QPointF(std::cos(a + barb), std::sin(a + barb)),
+                              start + 85 * QPointF(std::cos(a - barb), std::sin(a - barb))};
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const QPen& pen : {QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap), QPen(ink, 2, Qt::SolidLine, Qt::RoundCap)}) {
+        p.setPen(pen);
+        p.drawLine(arrow.at(start.x(), start.y()), arrow.at(tip.x(), tip.y()));
+        for (const QPointF& b : barbs)
+            p.drawLine(arrow.at(b.x(), b.y()), arrow.at(tip.x(), tip.y()));
     }
-    // Side view: the walls and the two roof slopes.
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
-    const double left = W * 0.6, right = W * 0.92, ground = H * 0.92, eaves = H * 0.62;
-    p.fillRect(QRectF(left, eaves, right - left, ground - eaves), QColor(0xE0, 0xE0, 0xE0));
-    p.drawRect(QRectF(left, eaves, right - left, ground - eaves));
-    const double half = (right - left) / 2;
-    auto rise = [half](double pitch) { return std::tan(std::clamp(pitch, 0.0, 80.0) * pi / 180) * half; };
-    const double ridge = std::max(H * 0.2, eaves - std::max(rise(windwardPitch), rise(leewardPitch)));
-    const QPointF top(left + half, std::max(ridge, eaves - rise(windwardPitch)));
-    const QPointF top2(left + half, std::max(ridge, eaves - rise(leewardPitch)));
-    p.drawLine(QPointF(left, eaves), top);
-    p.drawLine(top2, QPointF(right, eaves));
-    if (top != top2)
-        p.drawLine(top, top2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // The roof slopes: the outside above each slope's line is grey, column by column.
+    const double pitches[2] = {windwardPitch, leewardPitch};
+    for (int k = 0; k < 2; ++k) {
+        const Scale roof{roofPicture(k), 100, 100};
+        p.fillRect(roof.area, Qt::white);
+        const double pitch = pitches[k];
+        if (!slopeDrawn(pitch))
+            continue;
+        const double s = slopeStart(pitch);
+        auto lineAt = [&](double x) { return k == 0 ? s + (100 - s) * x / 100 : 100 + (s - 100) * x / 100; };
+        for (int i = 0; i <= 100; ++i) {
+            const double y = std::clamp(lineAt(i), 0.0, 100.0);
+            p.fillRect(roof.box(i, y, std::min(i + 1, 100), 100), outside);
+        }
+        p.setPen(QPen(ink, 1));
+        // The line between where it enters and leaves the picture.
+        const double x0 = k == 0 ? EavePosition(pitch, 1) : 0, x1 = k == 0 ? 100 : EavePosition(pitch, -1);
+        p.drawLine(roof.at(x0, std::clamp(lineAt(x0), 0.0, 100.0)), roof.at(x1, std::clamp(lineAt(x1), 0.0, 100.0)));
+    }
+
+    // The house under the roof: its walls stand where the slopes meet the eaves.
+    const Scale house{housePicture(), 200, 1};
+    p.fillRect(house.area, Qt::white);
+    const double L0 = EavePosition(windwardPitch, 1), L1 = EavePosition(leewardPitch, -1);
+    p.fillRect(house.box(0, 0, L0, 1), outside);
+    p.fillRect(house.box(100 + L1, 0, 200, 1), outside);
+    p.setPen(QPen(ink, 1));
+    for (double x : {L0, 100 + L1, 0.0, 199.5})
+        p.drawLine(house.at(x, 0), house.at(x, 1));
+    p.fillRect(house.box(0, 0, 200, 0.01).adjusted(0, -1, 0, 0), Qt::black);
+    const Scale windward{roofPicture(0), 100, 100}, leeward{roofPicture(1), 100, 100};
+    p.drawLine(windward.at(0, 0), windward.at(0, 100));
+    p.drawLine(leeward.at(99.5, 0), leeward.at(99.5, 100));
 }
 
 WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
@@ -149,17 +239,20 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     right->addLayout(buttons);
     page->addLayout(right, 1);
 
-    // The inputs are numbers in a range; a refused text gives back the last accepted one.
-    fields_.addHeld(Indata_[0], 3171, 0, 100);
+    // The inputs are numbers; a refused text gives back the last accepted one. A wind speed, an area
+    // share and a height are not negative; the angle of incidence is only wrapped by whole turns, and
+    // the pitches and the ridge direction are taken within -90..90 degrees by the calculation.
+    constexpr double any = 1e9;
+    fields_.addHeld(Indata_[0], 3171, 0, any);
     for (int i = 1; i <= 7; ++i) {
-        fields_.addHeld(Indata_[std::size_t(2 * i - 1)], 3172, -10, 10);
-        fields_.addHeld(Indata_[std::size_t(2 * i)], 3173, 0, 1e6);
+        fields_.addHeld(Indata_[std::size_t(2 * i - 1)], 3172, -any, any);
+        fields_.addHeld(Indata_[std::size_t(2 * i)], 3173, 0, any);
     }
-    fields_.addHeld(Indata_[25], 3176, 0, 1000);
-    fields_.addHeld(Indata_[27], 3177, -360, 360);
-    fields_.addHeld(Indata_[28], 3178, -90, 90);
-    fields_.addHeld(Indata_[29], 3178, -90, 90);
-    fields_.addHeld(Indata_[30], 3179, -90, 90);
+    fields_.addHeld(Indata_[25], 3176, 0, any);
+    fields_.addHeld(Indata_[27], 3177, -any, any);
+    fields_.addHeld(Indata_[28], 3178, -any, any);
+    fields_.addHeld(Indata_[29], 3178, -any, any);
+    fields_.addHeld(Indata_[30], 3179, -any, any);
     for (int i = 0; i < 31; ++i)
         if (i < 17 || i == 25 || i >= 27)
             onChange(Indata_[std::size_t(i)], [this] {
@@ -236,6 +329,7 @@ void WindPressure::CalculatePressures()
     ResLabel_[1]->setText(texts_.Strings(3188).arg(
         result_.inside ? Format(std::fabs(*result_.inside), QStringLiteral("0.0"), QLocale()) : none));
     view_->incidence = alpha;
+    // The picture shows the pitches as the calculation takes them.
     view_->windwardPitch = theta1;
     view_->leewardPitch = theta2;
     view_->update();

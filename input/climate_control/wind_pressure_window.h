@@ -22,11 +22,23 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-// The plan view with the wind arrow and the side view with the roof slopes.
+// The plan view with the wind arrow and the side view with the roof slopes over the house. Each picture
+// has a scale of its own with y growing upwards: the arrow 0..110 both ways, each roof slope 0..100 both
+// ways, the house 0..200 wide and 0..1 high. Light grey is the outside, white the building.
 class WindPressureView : public QWidget {
 public:
     explicit WindPressureView(const Texts& texts, QWidget* parent);
     double incidence = 20, windwardPitch = 45, leewardPitch = 45;
+
+    // Where the pictures lie in the view.
+    QRectF arrowPicture() const;
+    QRectF roofPicture(int side) const;  // 0 the windward slope (left), 1 the leeward
+    QRectF housePicture() const;
+
+    // Where a slope of that pitch (degrees) meets the bottom of its picture, 0..100: the windward slope
+    // (side +1) rises to the right from there, the leeward one (-1) falls to it. A pitch up to 45 degrees
+    // meets the bottom outside the picture: 0 for the windward slope, 100 for the leeward.
+    static double EavePosition(double pitch, int side);
 
 protected:
     void paintEvent(QPaintEvent*) override;

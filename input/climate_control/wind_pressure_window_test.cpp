@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,45 @@ TEST_F(WindPressureTest, OwnFactorsNoAreaAndABadNumber)
     EXPECT_TRUE(w.result().inside);
     w.Show();
     EXPECT_EQ(box(w, 1)->text(), fixed(0.27, "0.00"));
+}
+
+// The side view: grey outside above each roof slope and beside the walls, which stand where steep slopes
+// meet the eaves; the plan's arrow runs at the angle of incidence.
+TEST_F(WindPressureTest, TheSideViewDrawsTheRoofSlopesOverTheHouse)
+{
+    // 60 degrees: the slope starts at 100 - 100 tan(60 x 3.14 / 180) = -72.98 and meets the bottom at
+    // 100 - 10000 / 172.98 = 42.19 (windward) or 57.81 (leeward); up to 45 degrees at the picture's edge.
+    EXPECT_NEAR(WindPressureView::EavePosition(60, 1), 42.19, 0.01);
+    EXPECT_NEAR(WindPressureView::EavePosition(60, -1), 57.81, 0.01);
+    EXPECT_EQ(WindPressureView::EavePosition(45, 1), 0);
+    EXPECT_EQ(WindPressureView::EavePosition(30, -1), 100);
+    EXPECT_EQ(WindPressureView::EavePosition(-10, 1), 0);
+
+    WindPressure w(prompt, swedish.texts());
+    w.resize(1100, 520);
+    w.Show();
+    box(w, 27)->setText("0");
+    box(w, 28)->setText("60");
+    box(w, 29)->setText("120");  // taken as 90 degrees
+    auto* view = w.findChild<WindPressureView*>("Picture");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->leewardPitch, 90);
+    const QImage image = view->grab().toImage();
+    auto colour = [&](const QRectF& picture, double width, double height, double x, double y) {
+        const QPointF at(picture.left() + x / width * picture.width(), picture.bottom() - y / height * picture.height());
+        return image.pixelColor(at.toPoint());
+    };
+    const QColor grey(192, 192, 192), white(Qt::white);
+    EXPECT_EQ(colour(view->roofPicture(0), 100, 100, 10, 90), grey);   // above the windward slope
+    EXPECT_EQ(colour(view->roofPicture(0), 100, 100, 90, 10), white);  // under it
+    EXPECT_EQ(colour(view->roofPicture(1), 100, 100, 50, 50), grey);   // a vertical leeward slope: all outside
+    EXPECT_EQ(colour(view->housePicture(), 200, 1, 20, 0.5), grey);    // left of the windward wall at 42.19
+    EXPECT_EQ(colour(view->housePicture(), 200, 1, 60, 0.5), white);
+    EXPECT_EQ(colour(view->housePicture(), 200, 1, 97, 0.5), white);
+    EXPECT_EQ(colour(view->housePicture(), 200, 1, 150, 0.5), grey);   // the vertical slope's wall at the middle
+    // A wind straight on wall 1: the shaft along the top of the arrow's picture, nothing under it.
+    EXPECT_NE(colour(view->arrowPicture(), 110, 110, 50, 100), white);
+    EXPECT_EQ(colour(view->arrowPicture(), 110, 110, 50, 50), white);
 }
 
 TEST_F(WindPressureTest, EveryTextComesFromTheLanguageFiles)
