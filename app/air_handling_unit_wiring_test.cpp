@@ -150,6 +150,32 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
     child<QPushButton>(*unit, "cancel_0")->click();
 }
 
+// The loss panel opened from the unit window's button, in either language: every text its own
+// language's, the whole window within a screen of 1366 × 768.
+TEST_F(AirHandlingUnitWiring, TheLossPanelShowsInEitherLanguageWithinTheScreen)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->project().hvac.Kr_Verkningsgrad(1) = 75;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(name);
+        SetFormLanguageTexts(*unit, app->settings().Language());
+        child<QPushButton>(*unit, "Avanze")->click();
+        QWidget* panel = child<QWidget>(*unit, "AdvancedPic");
+        ASSERT_TRUE(panel->isVisible());
+        const QStringList unbound = testing::UnboundTexts(*panel, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
+        EXPECT_LE(unit->frameGeometry().width(), 1366);
+        EXPECT_LE(unit->frameGeometry().height(), 768);
+        testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1").arg(name.left(2)));
+        child<QPushButton>(*unit, "AdvancedCancel")->click();
+    }
+    child<QPushButton>(*unit, "cancel_0")->click();
+}
+
 }  // namespace
 // The fan schedule's two average-level boxes show only in the program mode of their text and in the
 // first language; the climate-control window names the unit window's opening in the mode text while it

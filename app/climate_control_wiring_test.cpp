@@ -471,6 +471,30 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 77.0f);
 }
 
+// The advanced heat-recovery window starts from the efficiency the unit window shows, an empty box as
+// 0; cancelled, it leaves the unit window's efficiency as typed.
+TEST_F(ClimateControlWiring, TheAdvancedRecoveryStartsFromTheEfficiencyOnTheUnitWindow)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const auto [w, unit] = openWorkdayUnit();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(unit, nullptr);
+    climateChild<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+    for (const char* typed : {"65", ""}) {
+        climateChild<QLineEdit>(*unit, "invalue_5")->setText(QString::fromLatin1(typed));
+        climateChild<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+        QWidget* hx = visibleTopLevel("HeatExchangerAdvanced");
+        ASSERT_NE(hx, nullptr) << typed;
+        EXPECT_EQ(NumValueSimple(climateChild<QLineEdit>(*hx, "VGRAD_7")->text()), *typed ? 65.0 : 0.0) << typed;
+        climateChild<QPushButton>(*hx, "CANCEL")->click();
+        EXPECT_FALSE(hx->isVisible());
+        EXPECT_EQ(climateChild<QLineEdit>(*unit, "invalue_5")->text(), QString::fromLatin1(typed));
+    }
+    climateChild<QPushButton>(*unit, "cancel_0")->click();
+    climateChild<QPushButton>(*w, "Cancel")->click();
+}
+
 // The set button comes with the advanced box; switching the box off clears the day type's detailed
 // recovery settings at once (ticking it again brings nothing back), and OK stores the cleared values
 // while the other day type keeps its own.

@@ -141,6 +141,15 @@ double NumValueSimple(const QString& text)
     return valWithCommaAsPoint(text);
 }
 
+double NumValueWhileTyping(const QString& text)
+{
+    try {
+        return NumValueSimple(text);
+    } catch (const OverflowError&) {
+        return 0.0;
+    }
+}
+
 DynamicValue NumberOrText(const QString& text)
 {
     static const QString allowed = QStringLiteral("1234567890+-,. ");

@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/air_handling_unit/unit_schematic.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -17,7 +18,7 @@ namespace kr7 {
 
 namespace {
 
-enum : int { TitleText = 5525, RoomText = 5527, SurroundingsText = 5534 };
+enum : int { TitleText = 5525, SurroundingsText = 5534 };
 
 // The sheet's picture: 9975 twips wide (15 twips a pixel), 17.6 cm on paper.
 constexpr int PictureWidth = 665;
@@ -82,35 +83,15 @@ PrintCAVLoss::PrintCAVLoss(const Texts& texts, QWidget* parent) : QWidget(parent
     title->setFont(bold);
     v->addWidget(title);
 
-    // The schematic: the exhaust duct over the supply duct, the exchanger in the middle, the room at the right.
-    auto* duct = new QGridLayout;
-    duct->setSpacing(0);
-    v->addLayout(duct);
-    const std::array<int, 6> column{0, 1, 2, 2, 1, 0};
-    for (int i = 0; i <= 5; ++i) {
-        auto* cell = Named(new QWidget(AdvancedPic_), QStringLiteral("Duct_cell_%1").arg(i));
-        cell->setAttribute(Qt::WA_StyledBackground);
-        const bool supply = i <= 2;
-        cell->setStyleSheet(column[std::size_t(i)] == 1 ? QStringLiteral("background-color: rgb(204,160,200)")
-                            : supply                    ? QStringLiteral("background-color: rgb(170,170,255)")
-                                                        : QStringLiteral("background-color: rgb(255,170,170)"));
-        auto* h = new QHBoxLayout(cell);
-        LeesLa_[std::size_t(i)] = PrintLabel(cell, QStringLiteral("LeesLa_%1").arg(i));
-        LeesL_[std::size_t(i)] = PrintLabel(cell, QStringLiteral("LeesL_%1").arg(i));
-        DiffTemp_[std::size_t(i)] = PrintLabel(cell, QStringLiteral("DiffTemp_%1").arg(i));
-        for (QLabel* l : {LeesLa_[std::size_t(i)], LeesL_[std::size_t(i)], DiffTemp_[std::size_t(i)]})
-            h->addWidget(l);
-        h->addStretch();
-        cells_[std::size_t(i)] = cell;
-        duct->addWidget(cell, supply ? 1 : 0, column[std::size_t(i)]);
-    }
-    auto* room = PrintLabel(AdvancedPic_, QStringLiteral("Label29"), RoomText);
-    room->setAlignment(Qt::AlignCenter);
-    room->setMinimumWidth(70);
-    room->setFrameShape(QFrame::Box);
-    duct->addWidget(room, 0, 3, 2, 1);
-    for (int c = 0; c < 3; ++c)
-        duct->setColumnStretch(c, 1);
+    // The drawing of the unit, its shares written as labels.
+    schematic_ = new UnitSchematic(AdvancedPic_, [this](QWidget* host, int i) {
+        auto* l = PrintLabel(host, QStringLiteral("LeesLa_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumWidth(41);
+        LeesLa_[std::size_t(i)] = l;
+        return l;
+    });
+    v->addWidget(schematic_);
 
     // The fan blocks: the supply fan at the left, the exhaust fan at the right.
     auto* fans = new QHBoxLayout;
@@ -151,10 +132,6 @@ PrintCAVLoss::PrintCAVLoss(const Texts& texts, QWidget* parent) : QWidget(parent
             EngHeat_[std::size_t(k)][std::size_t(j)] = PrintLabel(framed, prefix + QStringLiteral("EngHeat_%1").arg(j));
             g->addWidget(EngHeat_[std::size_t(k)][std::size_t(j)], 5 + j, 0, 1, 3);
         }
-        DiffTemp_[std::size_t(6 + k)] = PrintLabel(framed, QStringLiteral("DiffTemp_%1").arg(6 + k));
-        DiffTemp_[std::size_t(8 + k)] = PrintLabel(framed, QStringLiteral("DiffTemp_%1").arg(8 + k));
-        g->addWidget(DiffTemp_[std::size_t(6 + k)], 8, 0, 1, 3);
-        g->addWidget(DiffTemp_[std::size_t(8 + k)], 9, 0, 1, 3);
         block->addWidget(framed);
         block->addStretch();
         fans->addLayout(block, 1);
@@ -192,14 +169,15 @@ void PrintCAVLoss::fill(const QWidget& panel)
         l->setVisible(Shown(panel, name));
         l->setText(TextOf(panel, name));
     };
-    for (int i = 0; i <= 5; ++i)
-        if (const QLineEdit* b = Part<QLineEdit>(panel, QStringLiteral("Lees_%1").arg(i)))
-            cells_[std::size_t(i)]->setVisible(b->parentWidget()->isVisibleTo(&panel));
+    // The drawing as the panel shows it: its parts, the fans' sides, the rises and the exchanger's points.
+    if (const auto* drawn = panel.findChild<const UnitSchematic*>(QStringLiteral("UnitSchematic")))
+        schematic_->copyLayout(*drawn);
     for (int i = 0; i <= 7; ++i) {
-        copy(LeesL_[std::size_t(i)], QStringLiteral("LeesL_%1").arg(i));
+        if (i >= 6)
+            copy(LeesL_[std::size_t(i)], QStringLiteral("LeesL_%1").arg(i));
         copy(LeesLa_[std::size_t(i)], QStringLiteral("Lees_%1").arg(i));
     }
-    for (int i = 0; i <= 11; ++i)
+    for (int i : {10, 11})
         copy(DiffTemp_[std::size_t(i)], QStringLiteral("DiffTemp_%1").arg(i));
     for (int k = 0; k < 2; ++k) {
         const QString frame = QStringLiteral("InAirFanFrame_%1").arg(k);

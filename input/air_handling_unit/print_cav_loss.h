@@ -15,6 +15,7 @@ class QLabel;
 namespace kr7 {
 
 class Texts;
+class UnitSchematic;
 
 class PrintCAVLoss : public QWidget {
 public:
@@ -31,7 +32,7 @@ private:
     std::array<QLabel*, 8> LeesLa_{};
     std::array<QLabel*, 8> LeesL_{};
     std::array<QLabel*, 12> DiffTemp_{};
-    std::array<QWidget*, 6> cells_{};
+    UnitSchematic* schematic_ = nullptr;
     QLabel* LowLimit_ = nullptr;
     std::array<QLabel*, 3> LowLimitL_{};
     QLabel* Lees07Label_ = nullptr;

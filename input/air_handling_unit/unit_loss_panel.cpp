@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "input/air_handling_unit/fan_temperature_rise_table.h"
+#include "input/air_handling_unit/unit_schematic.h"
 #include "core/numbers/number_format.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/binding.h"
@@ -36,7 +37,7 @@ enum : int {
     LossTextSetPoint = 5553, LossTextFanMounted = 5554, LossTextFanMountedAt = 5555, LossTextDegrees = 7988,
     LossTextSfpUnit = 7989, LossTextShare = 7744, LossTextTemperature = 5528, LossTextHeat = 5529,
     LossTextCool = 5530, LossTextSeeTemp = 5531, LossTextShowTemps = 7745, LossTextOutdoorTemp = 7748,
-    LossTextDay = 7749, LossTextNight = 7750, LossTextDeltaT = 7751,
+    LossTextDay = 7749, LossTextSupplyTempIs = 3031, LossTextRecoveryFormula = 5535, LossTextNight = 7750, LossTextDeltaT = 7751,
 };
 
 // The colours of the temperature view's categories.
@@ -80,32 +81,13 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
     top->addWidget(look);
     v->addLayout(top);
 
-    // The schematic: the exhaust duct (room to outdoors, right to left) over the supply duct (outdoors to
-    // room), the heat exchanger in the middle column, the room at the right.
-    auto* duct = new QGridLayout;
-    duct->setSpacing(0);
-    v->addLayout(duct);
-    const std::array<int, 6> cellColumn{0, 1, 2, 2, 1, 0};  // Lees(i) → column
-    for (int i = 0; i <= 5; ++i) {
-        QWidget* cell = shareBox(this, i);
-        const bool supply = i <= 2;
-        cell->setStyleSheet(supply ? QStringLiteral("background-color: rgb(170,170,255)")
-                                   : QStringLiteral("background-color: rgb(255,170,170)"));
-        if (cellColumn[std::size_t(i)] == 1) {
-            cell->setStyleSheet(QStringLiteral("background-color: rgb(204,160,200)"));
-            exchangerCells_[supply ? 0 : 1] = cell;
-        }
-        duct->addWidget(cell, supply ? 1 : 0, cellColumn[std::size_t(i)]);
-        if (i == 0)
-            supplyDuct_ = cell;
-    }
-    auto* room = Named(new QLabel(this), QStringLiteral("Label29"), LossTextRoom);
-    room->setAlignment(Qt::AlignCenter);
-    room->setMinimumWidth(70);
-    room->setFrameShape(QFrame::Box);
-    duct->addWidget(room, 0, 3, 2, 1);
-    for (int c = 0; c < 3; ++c)
-        duct->setColumnStretch(c, 1);
+    // The drawing of the unit with the shares typed into the duct sections they describe.
+    schematic_ = new UnitSchematic(this, [this](QWidget* host, int i) { return lossBox(host, i); });
+    for (int i = 0; i <= 9; ++i)
+        DiffTemp_[std::size_t(i)] = schematic_->rise(i);
+    v->addWidget(schematic_);
+    for (int k : {6, 7, 8})
+        Lees_[std::size_t(k)]->setMaximumWidth(90);
 
     // The two fans.
     auto* fans = new QHBoxLayout;
@@ -287,40 +269,23 @@ QWidget* UnitLossPanel::temperatureView()
 
 UnitLossPanel::~UnitLossPanel() = default;
 
-QWidget* UnitLossPanel::shareBox(QWidget* parent, int i)
+QLineEdit* UnitLossPanel::lossBox(QWidget* parent, int i)
 {
-    auto* cell = new QWidget(parent);
-    cell->setAttribute(Qt::WA_StyledBackground);
-    auto* h = new QHBoxLayout(cell);
-    auto* box = Named(new QLineEdit(QStringLiteral("0"), cell), QStringLiteral("Lees_%1").arg(i));
+    auto* box = Named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Lees_%1").arg(i));
     box->setMaximumWidth(70);
     box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("background-color: white"));
     box->installEventFilter(this);
     Lees_[std::size_t(i)] = box;
-    h->addWidget(box);
-    h->addWidget(Named(new QLabel(cell), QStringLiteral("LeesL_%1").arg(i), LossTextShare));
-    DiffTemp_[std::size_t(i)] = Label(cell, QStringLiteral("DiffTemp_%1").arg(i));
-    h->addWidget(DiffTemp_[std::size_t(i)]);
-    h->addStretch();
+    // Only typing into the box that has the focus recalculates; what code writes into a box does not.
     onChange(box, [this, i] {
         if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(i))
             CalcUnitLosses(i);
     });
     // The boxes outside the ducts.
-    if (i == 5) {
-        for (int k : {6, 7, 8}) {
-            auto* b = Named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Lees_%1").arg(k));
-            b->setMaximumWidth(90);
-            b->installEventFilter(this);
-            Lees_[std::size_t(k)] = b;
-            onChange(b, [this, k] {
-                if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(k))
-                    CalcUnitLosses(k);
-            });
-        }
-    }
-    return cell;
+    if (i == 5)
+        for (int k : {6, 7, 8})
+            lossBox(this, k);
+    return box;
 }
 
 QGroupBox* UnitLossPanel::fanFrame(int fan)
@@ -366,7 +331,7 @@ QGroupBox* UnitLossPanel::fanFrame(int fan)
     g->addLayout(ph, 3, 0, 1, 3);
     g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 5), LossTextMotorAt), 4, 0, 1, 3);
     auto* placements = new QButtonGroup(frame);
-    auto* eh = new QVBoxLayout;
+    auto* eh = new QHBoxLayout;
     const std::array<int, 3> placeTexts{LossTextInDuct, LossTextHeated, LossTextUnheated};
     for (int k = 0; k < 3; ++k) {
         auto* o = Named(new QRadioButton(frame), prefix + QStringLiteral("EngHeat_%1").arg(k), placeTexts[std::size_t(k)]);
@@ -378,12 +343,8 @@ QGroupBox* UnitLossPanel::fanFrame(int fan)
                 CalcUnitLosses(0);
         });
     }
+    eh->addStretch();
     g->addLayout(eh, 5, 0, 1, 3);
-    // The fan's own temperature rise and, with the motor outside the duct, its motor loss.
-    DiffTemp_[std::size_t(6 + fan)] = Label(frame, QStringLiteral("DiffTemp_%1").arg(6 + fan));
-    DiffTemp_[std::size_t(8 + fan)] = Label(frame, QStringLiteral("DiffTemp_%1").arg(8 + fan));
-    g->addWidget(DiffTemp_[std::size_t(6 + fan)], 6, 0, 1, 3);
-    g->addWidget(DiffTemp_[std::size_t(8 + fan)], 7, 0, 1, 3);
     return frame;
 }
 
@@ -421,11 +382,10 @@ void UnitLossPanel::open(const LossPanelOpening& o)
     // recovers heat; the exhaust-air unit only its exhaust duct from the room and its one fan.
     const bool twoFans = kind_ >= 1 && kind_ <= 3;
     const bool exchanger = twoFans && o.efficiency > 0;
-    for (int i : {0, 1, 2})
-        Lees_[std::size_t(i)]->parentWidget()->setVisible(twoFans);
-    for (QWidget* c : exchangerCells_)
-        c->setVisible(exchanger);
-    Lees_[5]->parentWidget()->setVisible(kind_ != 4);
+    schematic_->layOut(kind_, exchanger);
+    // The exchanger's efficiency under its formula.
+    schematic_->efficiencyLabel()->setText(texts_.Strings(LossTextRecoveryFormula) + QStringLiteral(" = ") + o.efficiencyText +
+                                           QStringLiteral(" %"));
     InAirFanFrame_[0]->setVisible(kind_ != 4);
     for (QWidget* w : std::initializer_list<QWidget*>{LowLimit_, Lees_[7], DiffTemp_[10], DiffTemp_[11]})
         w->setVisible(twoFans);
@@ -456,10 +416,12 @@ void UnitLossPanel::open(const LossPanelOpening& o)
 
 void UnitLossPanel::preset(int row)
 {
-    // The presets fill the panel only; OK stores.
-    ahu::LossPanelValues v = ahu::LossPanelPreset(MakeDetailsDefault(), std::clamp(row, 0, 9));
-    v.lowLimit = Number(LowLimit_);
-    fill(v);
+    // The presets fill the panel only, the low limit with "no limit"; OK stores.
+    fill(ahu::LossPanelPreset(MakeDetailsDefault(), std::clamp(row, 0, 9)));
+    // The supply-air temperature the presets' temperatures start from.
+    const QString prefix = row == 0 ? texts_.Strings(LossTextSupplyTempIs) : texts_.Strings(LossTextSetPoint) + QLatin1Char(' ');
+    DiffTemp_[11]->setText(prefix + supplyTemp_ + QStringLiteral("°C"));
+    DiffTemp_[11]->show();
     focusedInput_.clear();
     CalcUnitLosses(0);
 }
@@ -513,10 +475,33 @@ void UnitLossPanel::CalcUnitLosses(int index)
     filling_ = false;
     for (int i = 0; i <= 7; ++i)
         DiffTemp_[std::size_t(i)]->setText(Format(out.rise[std::size_t(i)], QStringLiteral("0.00")) + QStringLiteral("°C"));
-    for (int f = 0; f < 2; ++f) {
+    // The fans drawn on the side of the exchanger where they sit; the exhaust-air unit's one fan sits in
+    // the duct from the room whatever its option says.
+    if (kind_ == 4) {
+        schematic_->placeFan(1, UnitSchematic::RoomSide);
+    } else {
+        schematic_->placeFan(0, v.supply.position == ahu::AfterExchanger ? UnitSchematic::RoomSide : UnitSchematic::OutdoorSide);
+        schematic_->placeFan(1, v.exhaust.position == ahu::AfterExchanger ? UnitSchematic::OutdoorSide : UnitSchematic::RoomSide);
+        DiffTemp_[6]->setVisible(true);
+    }
+    DiffTemp_[7]->setVisible(true);
+    // A motor outside the duct: its loss, and the arrow of its heat, out of the air (or into it when the
+    // efficiency typed is no efficiency at all). The exhaust-air unit leaves them as they are.
+    for (int f = 0; f < 2 && kind_ != 4; ++f) {
         QLabel* motor = DiffTemp_[std::size_t(8 + f)];
-        motor->setVisible(kind_ != 4 && !out.motorInDuct[f]);
+        QWidget* out1 = schematic_->findChild<QWidget*>(QStringLiteral("Fange_%1").arg(f));
+        QWidget* in1 = schematic_->findChild<QWidget*>(QStringLiteral("Fange_%1").arg(f + 2));
+        if (out.motorInDuct[f]) {
+            out1->hide();
+            motor->hide();
+            continue;
+        }
         motor->setText(Format(out.motorLoss[f], QStringLiteral("0.00")) + QStringLiteral(" kW/(m³/s)"));
+        motor->show();
+        const double e = Number(EngEff_[std::size_t(f)]);
+        const bool intoAir = e < 0 || e > 100;
+        in1->setVisible(intoAir);
+        out1->setVisible(!intoAir);
     }
     DiffTemp_[10]->setText(Format(out.supplyTempAtRoom, QStringLiteral("0.00")) + QStringLiteral(" °C"));
 }

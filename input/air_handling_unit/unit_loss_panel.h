@@ -26,6 +26,7 @@ class NumberFields;
 class Prompt;
 class FanTemperatureRiseTable;
 class Texts;
+class UnitSchematic;
 
 struct LossPanelOpening {
     int kind = 1;                  // system kind of the day type
@@ -33,6 +34,7 @@ struct LossPanelOpening {
     QString sfp;                   // the unit's SFP box
     QString supplyTemp;            // the supply-air temperature box, °C
     double efficiency = 0;         // heat-recovery efficiency, %; 0: no exchanger drawn
+    QString efficiencyText;        // the same as the window's box shows it
     // The unit window's flows as it shows them, for the temperature-rise table.
     QString maxFlow, hygieneDay, hygieneNight;
     // The temperature view: shown with the program's advanced input; the last calculation's figures of an
@@ -72,7 +74,7 @@ protected:
 private:
     void fill(const ahu::LossPanelValues& v);
     void preset(int row);
-    QWidget* shareBox(QWidget* parent, int i);
+    QLineEdit* lossBox(QWidget* parent, int i);
     QGroupBox* fanFrame(int fan);
     QWidget* temperatureView();
     QPushButton* helpButton(int k);
@@ -93,10 +95,7 @@ private:
     std::array<std::array<QRadioButton*, 2>, 2> position_{};
     std::array<std::array<QRadioButton*, 3>, 2> EngHeat_{};
     std::array<QLabel*, 2> positionLabel_{};
-    QWidget* exchanger_ = nullptr;
-    std::array<QWidget*, 2> exchangerCells_{};
-    QWidget* supplyDuct_ = nullptr;
-    QWidget* supplyRest_ = nullptr;
+    UnitSchematic* schematic_ = nullptr;
     LossPanelOpening opening_;
     FanTemperatureRiseTable* ViewTemp_ = nullptr;
     QWidget* SeTempView_ = nullptr;

@@ -1245,6 +1245,7 @@ void V_CAV::Avanze_Click()
     o.sfp = fantal_->text();
     o.supplyTemp = invalue_[1]->text();
     o.efficiency = number(invalue_[5]);
+    o.efficiencyText = invalue_[5]->text();
     o.maxFlow = MaxFlowExc_->text();
     o.hygieneDay = HygDayExc_[0]->text();
     o.hygieneNight = HygNightExc_[0]->text();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -696,6 +697,142 @@ TEST_F(UnitWindow, TheLossPanelPresetsFillItWithoutStoring)
     const ProjectHvac before = hvac;
     ok();
     EXPECT_EQ(hvac.Kr_Details(1, 1, 3), before.Kr_Details(1, 1, 3));
+}
+
+// The loss table of day type 1 with the standard values: shares 0, 5, 35 and 25, 5, 0, both fans 90 %
+// and 90 % after the exchanger with the motor in the duct.
+void StandardLosses(ProjectHvac& h, int kind = 1)
+{
+    const std::array<float, 6> shares{0, 5, 35, 25, 5, 0};
+    for (int k = 0; k < 3; ++k) {
+        h.Kr_Details(1, 1, k + 1) = kind == 4 ? 0.0f : shares[std::size_t(k)];
+        h.Kr_Details(1, 2, k + 1) = kind == 4 ? (k == 0 ? 100.0f : 0.0f) : shares[std::size_t(k + 3)];
+    }
+    for (int fan : {3, 4}) {
+        h.Kr_Details(1, fan, 1) = 90;
+        h.Kr_Details(1, fan, 2) = 90;
+        h.Kr_Details(1, fan, 3) = 1;
+        h.Kr_Details(1, fan, 4) = 0;
+    }
+    h.Kr_Systemval(1) = std::int16_t(kind);
+}
+
+// The panel's drawing: each fan on the side of the exchanger where it sits (the supply air flows from
+// the left, the exhaust air from the right), the exhaust-air unit's one fan in the duct from the room
+// whatever its option says, and the exchanger with its formula only while the unit recovers heat.
+TEST_F(UnitWindow, TheLossPanelDrawsEachFanOnItsSideOfTheExchanger)
+{
+    auto x = [&](const char* name) {
+        get<QWidget>("UnitSchematic")->layout()->activate();
+        return get<QWidget>(name)->mapTo(window.get(), QPoint()).x();
+    };
+    auto shown = [&](const char* name) { return get<QWidget>(name)->isVisibleTo(window.get()); };
+    StandardLosses(hvac);
+    open();
+    get<QPushButton>("Avanze")->click();
+    ASSERT_TRUE(shown("VVX"));
+    EXPECT_TRUE(shown("Fan_0"));
+    EXPECT_GT(x("Fan_0"), x("VVX"));  // supply fan after the exchanger: on its room side
+    EXPECT_LT(x("Fan_1"), x("VVX"));  // exhaust fan after the exchanger: on its outdoor side
+    EXPECT_EQ(get<QLabel>("Tv_4")->text(), swedish.texts().Strings(5535) + QStringLiteral(" = 75 %"));
+    get<QRadioButton>("InFan_position_0")->click();
+    get<QRadioButton>("ExhaustFan_position_0")->click();
+    EXPECT_LT(x("Fan_0"), x("VVX"));
+    EXPECT_GT(x("Fan_1"), x("VVX"));
+    get<QPushButton>("AdvancedCancel")->click();
+    get<QPushButton>("cancel_0")->click();
+
+    // Without heat recovery no exchanger is drawn, and the fans need no side.
+    hvac.Kr_Verkningsgrad(1) = 0;
+    open();
+    get<QPushButton>("Avanze")->click();
+    EXPECT_FALSE(shown("VVX"));
+    EXPECT_FALSE(shown("Tv_4"));
+    EXPECT_FALSE(shown("InFan_position_0"));
+    get<QPushButton>("cancel_0")->click();
+
+    StandardLosses(hvac, 4);
+    hvac.Kr_Verkningsgrad(1) = 75;
+    open();
+    get<QPushButton>("Avanze")->click();
+    EXPECT_FALSE(shown("Fan_0"));
+    EXPECT_FALSE(shown("VVX"));
+    EXPECT_FALSE(shown("Duct_1_5"));
+    EXPECT_TRUE(shown("Fan_1"));
+    EXPECT_LT(x("Fan_1"), x("Lees_3"));  // at the outlet end of the duct from the room
+    EXPECT_GT(x("Fan_1") + get<QWidget>("Fan_1")->width(), x("Lees_3") - 60);
+    get<QRadioButton>("ExhaustFan_position_1")->setChecked(true);
+    type("ExhaustFan_FanEff", QStringLiteral("80"));
+    EXPECT_GT(x("Fan_1"), x("Duct_1_5"));
+    EXPECT_TRUE(get<QWidget>("Fan_1")->geometry().intersects(get<QWidget>("DuctSlot_1_3")->geometry()));
+    get<QPushButton>("cancel_0")->click();
+}
+
+// A motor outside the duct: the fan's heat share takes the fan's own efficiency alone, the motor's loss
+// shows in kW per m³/s of air beside the fan with the arrow of its heat leaving the air (entering it for
+// an efficiency above 100 %). Hand figures for SFP 2 kW/(m³/s), supply motor 80 % and fan 90 % in a
+// heated space, exhaust 90 % and 90 % in the duct, shares 0, 5, 35, 25, 5, 0:
+//   ηs = 0.72, ηe = 0.81, L = 1 - (0.72 + 0.81) / 2 = 0.235, K = 10 · 2 / 1215.6 = 0.016453 K per %,
+//   T = (1 - L) · K = 0.012586 K per %, hs = 1 - 0.90 = 0.10, he = 1 - 0.81 = 0.19;
+//   supply duct after the exchanger (35 + 100 · 0.10) · T = 0.566 K, exhaust duct from the room
+//   25 · T = 0.315 K, supply fan 100 · 0.81/1.53 · 0.235 · 0.10/0.28 · K = 0.073 K, exhaust fan
+//   100 · 0.72/1.53 · 0.235 · 0.19/0.19 · K = 0.182 K, supply motor 2 · (1 - 0.80) / 2 = 0.20 kW/(m³/s).
+TEST_F(UnitWindow, AMotorOutsideTheDuctShowsItsLossAndTheWayOfItsHeat)
+{
+    auto shown = [&](const char* name) { return get<QWidget>(name)->isVisibleTo(window.get()); };
+    auto text = [&](const char* name) { return get<QLabel>(name)->text(); };
+    StandardLosses(hvac);
+    open();
+    get<QPushButton>("Avanze")->click();
+    EXPECT_FALSE(shown("DiffTemp_8"));
+    EXPECT_FALSE(shown("Fange_0"));
+    type("InFan_EngEff", QStringLiteral("80"));
+    get<QRadioButton>("InFan_EngHeat_1")->click();
+    EXPECT_EQ(text("DiffTemp_2"), QStringLiteral("0.57°C"));
+    EXPECT_EQ(text("DiffTemp_3"), QStringLiteral("0.31°C"));
+    EXPECT_EQ(text("DiffTemp_6"), QStringLiteral("0.07°C"));
+    EXPECT_EQ(text("DiffTemp_7"), QStringLiteral("0.18°C"));
+    EXPECT_TRUE(shown("DiffTemp_8"));
+    EXPECT_EQ(text("DiffTemp_8"), QStringLiteral("0.20 kW/(m³/s)"));
+    EXPECT_TRUE(shown("Fange_0"));
+    EXPECT_FALSE(shown("Fange_2"));
+    EXPECT_FALSE(shown("DiffTemp_9"));
+    // The motor loss stands beside the supply fan.
+    EXPECT_EQ(get<QWidget>("DiffTemp_8")->parentWidget(), get<QWidget>("FanInfo_0"));
+    type("InFan_EngEff", QStringLiteral("120"));
+    EXPECT_TRUE(shown("Fange_2"));
+    EXPECT_FALSE(shown("Fange_0"));
+    get<QRadioButton>("InFan_EngHeat_0")->click();
+    EXPECT_FALSE(shown("DiffTemp_8"));
+    EXPECT_FALSE(shown("Fange_0"));
+    get<QPushButton>("cancel_0")->click();
+}
+
+// The presets fill the panel with no low limit and say which supply-air temperature their figures
+// start from; the exhaust-air unit shows that label only then.
+TEST_F(UnitWindow, ThePresetsSetNoLowLimitAndNameTheirSupplyTemperature)
+{
+    for (int kind : {1, 4}) {
+        StandardLosses(hvac, kind);
+        hvac.Kr_LowLimit(1) = 5;
+        open();
+        get<QPushButton>("Avanze")->click();
+        EXPECT_EQ(get("LowLimit")->text(), QStringLiteral("5"));
+        EXPECT_EQ(get<QWidget>("DiffTemp_11")->isVisibleTo(window.get()), kind == 1);
+        get<QPushButton>("AdvancedZero")->click();
+        EXPECT_EQ(get("LowLimit")->text(), QStringLiteral("-99"));
+        EXPECT_TRUE(get<QWidget>("DiffTemp_11")->isVisibleTo(window.get()));
+        EXPECT_EQ(get<QLabel>("DiffTemp_11")->text(), QStringLiteral("inbl.temp=16°C"));
+        type("LowLimit", QStringLiteral("3"));
+        get<QPushButton>("AdvancedDefault")->click();
+        EXPECT_EQ(get("LowLimit")->text(), QStringLiteral("-99"));
+        EXPECT_EQ(get<QLabel>("DiffTemp_11")->text(), swedish.texts().Strings(5553) + QStringLiteral(" 16°C"));
+        EXPECT_EQ(get("Lees_6")->text(), kind == 1 ? QStringLiteral("30.0") : QStringLiteral("0.0"));
+        // Nothing is stored without the panel's OK.
+        get<QPushButton>("AdvancedCancel")->click();
+        ok();
+        EXPECT_EQ(hvac.Kr_LowLimit(1), 5.0f) << kind;
+    }
 }
 
 // The loss panel's fan temperature-rise table: filled from the window, the SFP along the calculator's own

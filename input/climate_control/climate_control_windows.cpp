@@ -143,7 +143,7 @@ std::pair<std::optional<float>, std::optional<float>> ClimateControlWindows::flu
 UnbalFlows& ClimateControlWindows::unbalancedFlows()
 {
     if (!unbalancedFlows_)
-        unbalancedFlows_ = std::make_unique<UnbalFlows>(c_.texts);
+        unbalancedFlows_ = std::make_unique<UnbalFlows>(c_.prompt, c_.texts);
     return *unbalancedFlows_;
 }
 

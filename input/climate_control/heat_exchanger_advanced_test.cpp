@@ -28,7 +28,7 @@ struct HeatExchangerAdvancedTest : ::testing::Test {
     std::unique_ptr<V_CAV> unit;
     std::unique_ptr<HeatExchangerAdvanced> w;
 
-    void open(const Texts& texts)
+    void open(const Texts& texts, float area = 600)
     {
         for (int d = 1; d <= 2; ++d) {
             hvac.Kr_Systemval(d) = 1;
@@ -42,8 +42,8 @@ struct HeatExchangerAdvancedTest : ::testing::Test {
             hvac.Kr_VerkningsgradVariUse(d, 1) = 1;
         }
         UnitWindowSetting s;
-        s.Kr_Totalyta = 600;
-        s.Kr_VOLYM = 1800;
+        s.Kr_Totalyta = area;
+        s.Kr_VOLYM = 3 * area;
         s.launch = [](const QString&) {};
         unit = std::make_unique<V_CAV>(UnitWorkingCopies{&hvac, &leaking, &leaking2, &curve}, s, prompt, texts);
         unit->Show();
@@ -106,6 +106,23 @@ TEST_F(HeatExchangerAdvancedTest, TheDuctLossesTestAtTheNewProjectsValues)
     get("V2u")->setText("0");
     EXPECT_EQ(get<QLabel>("V1_0")->text(), drop(0));
     EXPECT_EQ(get<QLabel>("V2_1")->text(), drop(0));
+    // A number too large to hold, on its way into a box, shows no drop and stops nothing.
+    EXPECT_NO_THROW(get("Trans_Val_0")->setText("1e400"));
+    EXPECT_NO_THROW(get("V2u")->setText("1e400"));
+    EXPECT_EQ(get<QLabel>("V1_0")->text(), drop(0));
+}
+
+// The drop is per the building's whole air flow: four times the floor area carries four times the heat.
+TEST_F(HeatExchangerAdvancedTest, TheDropFollowsTheFloorArea)
+{
+    open(english.texts(), 2400);
+    get<QCheckBox>("HeatLossings")->setChecked(true);
+    get<QCheckBox>("Trans_If_0")->setChecked(true);
+    get("Trans_Val_0")->setText("40");
+    // 1 l/s m² on 2400 m² carries 2917.44 W/°C: 40 W/°C from 18 °C to -20 °C is 0.52 K.
+    EXPECT_EQ(get<QLabel>("V1_0")->text(), drop(40 * 38 / 2917.44));
+    get("Trans_Val_0")->setText("10");
+    EXPECT_EQ(get<QLabel>("V1_0")->text(), drop(0.13));
 }
 
 TEST_F(HeatExchangerAdvancedTest, OkWritesTheUnitsWorkingCopyCancelAndABadNumberDoNot)

@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -33,7 +35,8 @@ constexpr int UnbalTextOk = 286;
 
 }  // namespace
 
-UnbalFlows::UnbalFlows(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
+UnbalFlows::UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), texts_(texts)
 {
     setObjectName(QStringLiteral("UnbalFlows"));
     setProperty("Tag", UnbalTextCaption);
@@ -102,12 +105,19 @@ void UnbalFlows::Show()
 
 void UnbalFlows::Eff_Change()
 {
-    const float S = float(NumValueSimple(SF_->text())), X = float(NumValueSimple(EF_->text()));
+    // Read as every input box is read, so that a number too large to hold stops nothing; a number beyond
+    // the single range counts as its largest value.
+    auto value = [this](const QLineEdit* b) {
+        const double v = NumValue(b->text(), prompt_, texts_).toDouble();
+        constexpr double largest = std::numeric_limits<float>::max();
+        return float(std::isnan(v) ? 0.0 : std::clamp(v, -largest, largest));
+    };
+    const float S = value(SF_), X = value(EF_);
     const float qmax = std::fabs(MaxSingle(S, X));
     const float qmin = std::fabs(MinSingle(S, X));
     // The same exchanger as the return-air unit's: beyond the range of the exponential the efficiency
     // has reached its limit, the flow ratio.
-    const float eta = RetAir_Class().UnbalFlow(qmin, qmax, float(NumValueSimple(Eff_->text())));
+    const float eta = RetAir_Class().UnbalFlow(qmin, qmax, value(Eff_));
     const bool supplyReference = std::fabs(S) >= std::fabs(X);
     reslab_->setText(texts_.Strings(UnbalTextResult) + Format(eta, QStringLiteral("0.0")) + QStringLiteral("% ") +
                      texts_.Strings(UnbalTextReferredTo) + QStringLiteral(" ") +

@@ -13,11 +13,12 @@ class QLineEdit;
 
 namespace kr7 {
 
+class Prompt;
 class Texts;
 
 class UnbalFlows : public QDialog {
 public:
-    explicit UnbalFlows(const Texts& texts, QWidget* parent = nullptr);
+    UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
     // Shows the window with its defaults (5, 5, 80 % and the first unit).
     void Show();
@@ -25,6 +26,7 @@ public:
     void Eff_Change();
 
 private:
+    Prompt& prompt_;
     const Texts& texts_;
     QLineEdit* SF_ = nullptr;
     QLineEdit* EF_ = nullptr;

@@ -1,6 +1,7 @@
 #include "input/climate_control/unbal_flows.h"
 
 #include "core/numbers/number_format.h"
+#include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@ struct UnbalFlowsTest : ::testing::Test {
     kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
     const Texts& t = english.texts();
+    kr7::testing::ScriptedPrompt prompt;
 
     static QLineEdit* box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(QString::fromLatin1(name)); }
     static QString label(QWidget& w, const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
@@ -29,7 +31,7 @@ struct UnbalFlowsTest : ::testing::Test {
 
 TEST_F(UnbalFlowsTest, TheEfficiencyAtUnbalancedFlowsIsReferredToTheLargerFlow)
 {
-    UnbalFlows w(t);
+    UnbalFlows w(prompt, t);
     w.Show();
     // Balanced at the defaults: the efficiency as entered, referred to the supply air.
     EXPECT_EQ(label(w, "reslab"), result(80, 7588));
@@ -53,9 +55,15 @@ TEST_F(UnbalFlowsTest, TheEfficiencyAtUnbalancedFlowsIsReferredToTheLargerFlow)
     EXPECT_EQ(label(w, "reslab"), result(49.5, 7589));
     EXPECT_EQ(label(w, "Label2"), QStringLiteral("m³/h"));
     EXPECT_EQ(label(w, "Label3"), QStringLiteral("% ") + t.Strings(7592) + QStringLiteral(" 10 m³/h"));
-    // Letters read as no number; the next opening starts from the defaults.
+    // Letters read as no number; a number too large to hold stops nothing; the next opening starts from
+    // the defaults.
     box(w, "Eff")->setText("abc");
     EXPECT_EQ(label(w, "reslab"), result(0, 7589));
+    box(w, "Eff")->setText("80");
+    prompt.clear();
+    EXPECT_NO_THROW(box(w, "SF")->setText("1e400"));
+    EXPECT_NO_THROW(box(w, "SF")->setText("1e300"));
+    EXPECT_EQ(label(w, "reslab"), result(0, 7588));
     w.findChild<QPushButton*>("ok")->click();
     EXPECT_FALSE(w.isVisible());
     w.Show();
@@ -66,7 +74,7 @@ TEST_F(UnbalFlowsTest, TheEfficiencyAtUnbalancedFlowsIsReferredToTheLargerFlow)
 TEST_F(UnbalFlowsTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {
-        UnbalFlows w(language->texts());
+        UnbalFlows w(prompt, language->texts());
         w.Show();
         const QStringList unbound = kr7::testing::UnboundTexts(w, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
