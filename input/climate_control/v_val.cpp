@@ -664,29 +664,29 @@ void V_VAL::showDesignPowers()
         dimCool_ = cool;
         dimHeat_ = heat;
     }
-    const float A = project().building.Kr_Totalyta;
-    auto shown = [this, A](float wPerM2) {
-        // In kW the whole building's power, rounded to a tenth above as the W/m² figures are.
-        return numberText(tenthAbove(powerUnit_ == 1 ? double(wPerM2) * A / 1000.0 : double(wPerM2)));
-    };
-    dimcool_->setText(shown(dimCool_));
-    dimheat_->setText(shown(dimHeat_));
+    dimcool_->setText(powerText(dimCool_));
+    dimheat_->setText(powerText(dimHeat_));
+}
+
+QString V_VAL::powerText(double wPerM2)
+{
+    // In kW the whole building's power, rounded to a tenth above as the W/m² figures are.
+    const double A = project().building.Kr_Totalyta;
+    return numberText(tenthAbove(powerUnit_ == 1 ? wPerM2 * A / 1000.0 : wPerM2));
 }
 
 void V_VAL::showVentCool()
 {
     const int d = WeekType;
     const ProjectHvac& s = set_.hvac;
-    // The cooling the supply air brings at the design flow, W/m²: the temperature difference (K) times
-    // the flow (l/s per m² of floor) times the heat capacity of air, 1215.6 J/(m³ K) = 1.2156 J/(l K).
+    // The cooling the supply air carries at the design flow (l/s m²) from the lowest supply temperature up
+    // to the highest allowed indoor temperature, 1215.6 J/(m³ K) of air: W/m², as the unit window's
+    // largest cooling of the supply air. It is a share of the design cooling power: never more than that
+    // power, and nothing without cooling. Shown in the unit its label names.
     double x = (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * s.Kr_SupplyAirFlow_Dim(d) *
                1215.6 / 1000.0;
-    // It is a share of the design cooling power: never more than that power, and nothing without cooling.
     x = std::clamp(x, 0.0, std::max(0.0, double(dimCool_)));
-    // In kW, the whole building's, as the design powers beside it.
-    if (powerUnit_ == 1)
-        x = x * double(project().building.Kr_Totalyta) / 1000.0;
-    ventcool_->setText(numberText(tenthAbove(x)));
+    ventcool_->setText(powerText(x));
 }
 
 void V_VAL::writeSystemInfo()

@@ -144,6 +144,8 @@ private:
     void selectKind(int kind);
     void selectSetpoint(bool on);
     void showDesignPowers();
+    // A power in W/m² as the power figures show it: in the window's unit, to the tenth above.
+    QString powerText(double wPerM2);
     void showVentCool();
     void showCoolLimit();
     void writeSystemInfo();

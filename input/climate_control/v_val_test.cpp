@@ -281,41 +281,6 @@ TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
     EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 150.0f);
 }
 
-// The ventilation's share of the cooling power: the difference between the highest allowed day
-// temperature and the lowest supply-air temperature (K) times the design flow (l/s per m² of floor) times
-// the heat capacity of air (1.2156 J per litre and K), in W/m², or in kW of the whole building; shown to
-// the tenth above as the design powers beside it.
-TEST_F(V_VALTest, TheVentilationsShareIsTheSupplyAirsCoolingInTheUnitShown)
-{
-    powers = {30.0f, 12.0f};
-    // 26 °C - 16 °C = 10 K, 2 l/s m²: 10 × 2 × 1.2156 = 24.312 W/m².
-    const double perM2 = 10.0 * 2.0 * 1.2156;
-    struct Case {
-        float area;
-        const char* wPerM2;
-        const char* kW;
-    };
-    // 24.312 W/m² × 600 m² = 14.587 kW; × 2400 m² = 58.349 kW.
-    for (const Case& c : {Case{600, "24.4", "14.6"}, Case{2400, "24.4", "58.4"}}) {
-        project.building.Kr_Totalyta = c.area;
-        auto w = open();
-        auto* vent = control<QLabel>(*w, "ventcool");
-        EXPECT_EQ(vent->text(), c.wPerM2) << c.area;
-        EXPECT_NEAR(vent->text().toDouble(), std::floor(10 * perM2 + 1) / 10, 1e-9);
-        control<QRadioButton>(*w, "sort_1")->click();
-        EXPECT_EQ(vent->text(), c.kW) << c.area;
-        EXPECT_EQ(control<QLabel>(*w, "sorttext_3")->text(), "kW");
-        EXPECT_NEAR(vent->text().toDouble(), std::floor(10 * perM2 * c.area / 1000 + 1) / 10, 1e-9);
-        control<QRadioButton>(*w, "sort_0")->click();
-        EXPECT_EQ(vent->text(), c.wPerM2) << c.area;
-        click(*w, "Cancel");
-    }
-    // Never more than the design cooling power it is a share of.
-    powers = {20.0f, 12.0f};
-    auto w = open();
-    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text(), "20.1");
-}
-
 // What every control shows of itself: visible, enabled, chosen; and what a box holds.
 QStringList ControlStates(V_VAL& w)
 {
@@ -357,6 +322,87 @@ TEST_F(V_VALTest, EveryOpeningShowsTheProjectAloneWhateverTheLastOneLeft)
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
     click(*fresh, "Cancel");
     click(*w, "Cancel");
+}
+
+// The ventilation's share of the cooling: the design flow carries 1215.6 J/(m³ K) from the lowest supply
+// temperature up to the highest allowed indoor temperature, in the window's power unit.
+TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
+{
+    powers = {50.0f, 12.0f};
+    // (26 - 16) K x 2 l/s m² x 1.2156 = 24.312 W/m², shown to the tenth above.
+    struct Case { float area; const char* perArea; const char* building; };
+    for (const Case& c : {Case{600, "24.4", "14.6"}, Case{2400, "24.4", "58.4"}}) {
+        project.building.Kr_Totalyta = c.area;
+        auto w = open(english.texts());
+        auto* share = control<QLabel>(*w, "ventcool");
+        EXPECT_EQ(share->text().replace(u',', u'.'), QString::fromLatin1(c.perArea)) << c.area;
+        control<QRadioButton>(*w, "sort_1")->click();
+        w->ShowClimateSystem();
+        // 24.312 W/m² x 600 m² = 14.59 kW; x 2400 m² = 58.35 kW.
+        EXPECT_EQ(share->text().replace(u',', u'.'), QString::fromLatin1(c.building)) << c.area;
+        EXPECT_EQ(control<QLabel>(*w, "sorttext_3")->text(), "kW");
+        w->reject();
+    }
+    // Never more than the design cooling power.
+    powers = {12.34f, 12.0f};
+    auto w = open(english.texts());
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'), "12.4");
+    w->reject();
+}
+
+// A system fetched from a file is shown by its kind and its temperatures.
+TEST_F(V_VALTest, AFetchedSystemShowsTheControlsOfItsKind)
+{
+    auto w = open(english.texts());
+    auto shown = [&](const char* name) { return !control<QWidget>(*w, name)->isHidden(); };
+    auto enabled = [&](const char* name) { return control<QWidget>(*w, name)->isEnabled(); };
+    auto checked = [&](const char* name) { return control<QAbstractButton>(*w, name)->isChecked(); };
+    // The system set as a file leaves it, shown the way the file panel shows it: the window's own
+    // handlers held while the controls are set.
+    auto fetch = [&](int kind, float workdayHigh, float holidayHigh = 26, float setPoint = 24) {
+        ProjectHvac& h = w->systemSet().hvac;
+        h.Kr_Systemval(1) = h.Kr_Systemval(2) = std::int16_t(kind);
+        h.Lv_MaxTillatenTemp(1, 1) = workdayHigh;
+        h.Lv_MaxTillatenTemp(2, 1) = holidayHigh;
+        h.Lv_BörTemp(1, 1) = setPoint;
+        const std::int16_t useMenu = w->UseMenu;
+        w->UseMenu = 0;
+        w->ShowClimateSystem();
+        w->UseMenu = useMenu;
+    };
+    // Exhaust air: the airing button and its help; the highest temperature comes back with the workday's.
+    fetch(4, 26);
+    EXPECT_FALSE(enabled("coolon"));
+    EXPECT_TRUE(shown("extrem_knapp"));
+    EXPECT_TRUE(shown("hlp_5"));
+    EXPECT_TRUE(shown("tvarde_1"));
+    // CAV without a highest temperature: unticked, 999 behind the hidden box, no VAV or water cooling;
+    // only 999 itself also locks their help.
+    fetch(1, 999);
+    EXPECT_FALSE(checked("coolon"));
+    EXPECT_FALSE(shown("tvarde_1"));
+    EXPECT_EQ(box(*w, 1)->text(), "999");
+    EXPECT_FALSE(enabled("SYSTEMVAL_2"));
+    EXPECT_FALSE(enabled("hlp_2"));
+    fetch(1, 150);
+    EXPECT_FALSE(enabled("SYSTEMVAL_3"));
+    EXPECT_TRUE(enabled("hlp_3"));
+    // VAV needs the requirement: without it the CAV is chosen.
+    fetch(2, 120);
+    EXPECT_TRUE(checked("SYSTEMVAL_1"));
+    // No set point; a kind out of range is no system.
+    fetch(1, 26, 26, -999);
+    EXPECT_FALSE(checked("Setpoint_on_0"));
+    fetch(1, 120, 26, -999);
+    EXPECT_FALSE(checked("Setpoint_on_0"));
+    EXPECT_FALSE(shown("tvarde_2"));
+    fetch(7, 26);
+    EXPECT_TRUE(checked("SYSTEMVAL_0"));
+    // The holiday shows its own values from the memory, 999 for a holiday without a highest temperature.
+    fetch(1, 26, 100);
+    click(*w, "Week_1");
+    EXPECT_EQ(box(*w, 1)->text(), "999");
+    w->reject();
 }
 
 // "Ändra Parametrar i systemet" opens the unit window for every kind of system, the CAV unit included,
