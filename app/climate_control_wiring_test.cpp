@@ -448,14 +448,26 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     QWidget* night = visibleTopLevel("AktivnattkylaForm");
     ASSERT_NE(night, nullptr);
     EXPECT_FALSE(unit->isEnabled());
+    {
+        // Over the middle of the main window, kept on the screen.
+        const QWidget& main = app->mainWindow();
+        const QRect screen = main.screen()->availableGeometry();
+        const QPoint corner = main.geometry().center() - QPoint(night->width() / 2, night->height() / 2);
+        const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - night->width()));
+        const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - night->height()));
+        EXPECT_LE(std::abs(night->x() - x), 4);
+        EXPECT_LE(std::abs(night->y() - y), 4);
+    }
     climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
     climateChild<QPushButton>(*night, "Cancel")->click();
     EXPECT_TRUE(unit->isEnabled());
     EXPECT_EQ(app->project().AktivNattKyla, nightBefore);
     climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
     climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
+    app->project().file.Pl_NewResultPending = 0;
     climateChild<QPushButton>(*night, "ok")->click();
     EXPECT_FALSE(night->isVisible());
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_TRUE(unit->isEnabled());
     EXPECT_EQ(app->project().AktivNattKyla.MaxTempUte, 27.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
@@ -724,13 +736,17 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
     EXPECT_EQ(system->systemSet().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), before);
     climateChild<QPushButton>(*system, "Cancel")->click();
-    // Without it the project takes it for both day types, stamped.
+    // Without it the project takes it for both day types, stamped; no calculation starts.
+    app->project().hvac.Kr_Verkningsgrad(1) = app->project().hvac.Kr_Verkningsgrad(2) = 70;
+    app->calculate();
+    const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
     const double stamp = app->activeProject().ChangeStamp;
     choose("REturnAir");
     climateChild<QPushButton>(*w, "Ok")->click();
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(2), 50.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
 }
 
 // With the unit window open over the climate-control window, the unit window's efficiency box takes it,

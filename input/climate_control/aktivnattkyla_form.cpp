@@ -192,7 +192,7 @@ AktivnattkylaForm::AktivnattkylaForm(AktivNattKylaRecord& record, Hooks hooks, P
 }
 
 // The window's numbers are read by one rule everywhere: a decimal comma or point.
-double AktivnattkylaForm::number(const QLineEdit* box) const { return NumValueSimple(box->text()); }
+double AktivnattkylaForm::number(const QLineEdit* box) const { return NumValueWhileTyping(box->text()); }
 
 void AktivnattkylaForm::setNumber(QLineEdit* box, double v) { box->setText(PlainText(DynamicValue(float(v)))); }
 
@@ -221,6 +221,8 @@ void AktivnattkylaForm::Show(const NightCoolingSystemLimits& limits)
     UseCoolingset_MouseUp();
     MinInAirTemp_Change();
     show();
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     raise();
     activateWindow();
 }
@@ -372,6 +374,8 @@ void AktivnattkylaForm::ok_Click()
     // Every shown number must be one before anything is stored.
     if (!fields_.checkAll())
         return;
+    if (hooks_.newInput)
+        hooks_.newInput();
     AktivNattKylaRecord a = record_;
     for (int i = 0; i < 6; ++i)
         if (IndoorTempStartSet_[std::size_t(i)]->isChecked()) {

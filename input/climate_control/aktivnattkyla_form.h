@@ -54,6 +54,10 @@ public:
         std::function<void()> changed;
         // The window closed, by OK, Cancel or the close box.
         std::function<void()> closed;
+        // OK pressed: the next calculation takes a new result set.
+        std::function<void()> newInput;
+        // Over the middle of the main window when it opens.
+        std::function<void(QWidget&)> centerInMain;
     };
     AktivnattkylaForm(AktivNattKylaRecord& record, Hooks hooks, Prompt& prompt, const Texts& texts,
                       QWidget* parent = nullptr);

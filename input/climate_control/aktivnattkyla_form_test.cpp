@@ -29,7 +29,7 @@ struct ActiveNightCoolingWindow : ::testing::Test {
     ActiveNightCoolingWindow() { record.MaxTempUte = 30; }
     void open(const Texts& texts)
     {
-        w = std::make_unique<AktivnattkylaForm>(record, AktivnattkylaForm::Hooks{[this] { ++changes; }, [this] { ++closes; }},
+        w = std::make_unique<AktivnattkylaForm>(record, AktivnattkylaForm::Hooks{[this] { ++changes; }, [this] { ++closes; }, {}, {}},
                                                 prompt, texts);
         w->Show(limits);
     }
@@ -112,6 +112,9 @@ TEST_F(ActiveNightCoolingWindow, ALowerLimitAboveItsUpperIsCorrectedWhenLeft)
     leave("MinInAirTemp");
     EXPECT_EQ(get("MinInAirTemp")->text(), "17");
     EXPECT_EQ(prompt.messages(), QStringList{text(25)});
+    // A number too large to hold on its way into a box redraws the sketch without stopping anything.
+    EXPECT_NO_THROW(get("MaxTempUte")->setText("1e400"));
+    EXPECT_NO_THROW(get("MinInAirTemp")->setText("1e400"));
 }
 
 TEST_F(ActiveNightCoolingWindow, TheSupplyAirTicksAreRefusedWhereTheSystemCannotGiveTheLimit)

@@ -119,6 +119,8 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
                 if (unit_)
                     unit_->setEnabled(true);
             };
+            h.newInput = [this] { c_.project.file.Pl_NewResultPending = 1; };
+            h.centerInMain = c_.centerInMain;
             nightCooling_ = std::make_unique<AktivnattkylaForm>(c_.project.AktivNattKyla, std::move(h), c_.prompt, c_.texts);
         }
         // The system's limits as the climate-control window holds them for the unit's day type.
@@ -201,9 +203,11 @@ Calc_ReturnAir& ClimateControlWindows::returnAir()
             return true;
         };
         h.project = [this]() -> ProjectModel& { return c_.project; };
+        // The project is marked as changed, so that the efficiency is not lost unsaved; it takes effect at
+        // the next calculation, which the user starts.
         h.stored = [this] {
-            if (c_.calculate)
-                c_.calculate(QStringLiteral("Återluft"), 1);
+            if (c_.stamp)
+                c_.stamp();
         };
         returnAir_ = std::make_unique<Calc_ReturnAir>(std::move(h), c_.prompt, c_.texts);
     }

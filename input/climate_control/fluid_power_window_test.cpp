@@ -22,11 +22,12 @@ struct FluidPowerWindowTest : ::testing::Test {
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
     kr7::testing::ScriptedPrompt prompt;
     CalculateMaxPFF_Class calc;
+    float area = 600;
     std::unique_ptr<CalculateMaxPower_fromFluid> w;
 
     void open(const Texts& texts)
     {
-        w = std::make_unique<CalculateMaxPower_fromFluid>(calc, [] { return 600.0f; }, prompt, texts);
+        w = std::make_unique<CalculateMaxPower_fromFluid>(calc, [this] { return area; }, prompt, texts);
         w->Form_Load();
         w->show();
     }
@@ -65,6 +66,20 @@ TEST_F(FluidPowerWindowTest, ThePowerIsShownAtEachEdit)
     EXPECT_EQ(result(), two(11.60));
     get("Flow")->setText("");
     EXPECT_EQ(result(), two(0));
+    // A number too large to hold, on its way into the box, counts as none and stops nothing.
+    EXPECT_NO_THROW(get("Flow")->setText("1e400"));
+    EXPECT_EQ(result(), two(0));
+}
+
+// A flow per m² of floor carries four times the power on four times the floor, the same per m².
+TEST_F(FluidPowerWindowTest, AFlowPerSquareMetreFollowsTheFloorArea)
+{
+    area = 2400;
+    open(english.texts());
+    // 840 l/s * 1.293 * 1.005 * 37 K * 57/60 = 38.37 kW, 15.99 W/m².
+    EXPECT_EQ(result(), two(38.37));
+    get<QComboBox>("ResultSort")->setCurrentIndex(1);
+    EXPECT_EQ(result(), two(15.99));
 }
 
 TEST_F(FluidPowerWindowTest, OkGivesKilowattsForTheTickedSeasonsOnly)

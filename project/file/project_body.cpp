@@ -2,6 +2,7 @@
 #include "core/files/system_helpers.h"
 
 #include "model/climate/climate_zone.h"
+#include "model/climate/sveby16_places.h"
 
 #include "project/file/body_walk.h"
 
@@ -1160,16 +1161,10 @@ void Body::latePart(const QString& projectPath)
         h.Kr_DiffrentInAirTemp(1, 1) = 0;
         h.Kr_DiffrentInAirTemp(1, 2) = 0;
     }
-    if (rd && k.Pl_ClimateZone == 0) {
-        // A project without a regulation climate zone of its own takes its climate station's, with the
-        // zone factor (the sixth regulation value) of the zone.
-        const std::int16_t zone = ClimateZoneOfStation(m.kv.Kr_ClimateSite);
-        if (zone >= 0)
-            k.Pl_ClimateZone = zone;
-        const float factor = ClimateZoneFactor(k.Pl_ClimateZone);
-        if (factor >= 0)
-            k.BBRMinne(6) = factor;
-    }
+    // A project without a regulation climate zone of its own takes its climate station's, with the
+    // zone factor (the sixth regulation value) of the zone.
+    if (rd && k.Pl_ClimateZone == 0)
+        SetClimateZone(m.kv.Kr_ClimateSite, 0, SVEBY16_DataClass(), k.Pl_ClimateZone, k.BBRMinne(6));
     if (v >= 201202.0f) S(k.Lv_PersonVärmeValue);
     else if (rd) k.Lv_PersonVärmeValue = 80.0f;
     if (rd)
