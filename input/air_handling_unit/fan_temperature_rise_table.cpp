@@ -23,7 +23,7 @@ namespace {
 enum : int {
     RiseTextCancel = 287, RiseTextHeadBefore = 5538, RiseTextHeadAfter = 5539, RiseTextFlow = 5540,
     RiseTextRise = 5542, RiseTextRowMax = 5543, RiseTextCurve = 5548, RiseTextFormula = 5549,
-    RiseTextExponentMark = 5550, RiseTextMinPower = 5551, RiseTextExponent = 5552, RiseTextShare = 7744,
+    RiseTextExponentMark = 5550, RiseTextMinPower = 5551, RiseTextExponent = 5552,
     RiseTextFlowUnit = 7746, RiseTextSfpHead = 7747, RiseTextDegrees = 7988,
 };
 
@@ -102,7 +102,9 @@ FanTemperatureRiseTable::FanTemperatureRiseTable(const Texts&, QWidget* parent) 
     ViewTempMinEff_ = Named(new QLineEdit(QStringLiteral("30"), this), QStringLiteral("ViewTempMinEff"));
     ViewTempMinEff_->setMaximumWidth(60);
     curve->addWidget(ViewTempMinEff_, 0, 1);
-    curve->addWidget(Named(new QLabel(this), QStringLiteral("ViewTempMinEffUnit"), RiseTextShare), 0, 2);
+    auto* percent = Named(new QLabel(QStringLiteral("%"), this), QStringLiteral("ViewTempMinEffUnit"));
+    percent->setProperty("DataText", true);
+    curve->addWidget(percent, 0, 2);
     curve->addWidget(Named(new QLabel(this), QStringLiteral("ViewTempExponentL"), RiseTextExponent), 1, 0);
     ViewTempExponent_ = Named(new QLineEdit(QStringLiteral("3"), this), QStringLiteral("ViewTempExponent"));
     ViewTempExponent_->setMaximumWidth(60);

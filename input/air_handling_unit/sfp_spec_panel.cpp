@@ -32,7 +32,7 @@ enum : int {
     SpecTextOk = 286, SpecTextCancel = 287, SpecTextSfp = 3262, SpecTextByCurve = 7731, SpecTextEquation = 7732,
     SpecTextVal1 = 7733, SpecTextVal2 = 7734, SpecTextOwn = 7735, SpecTextNoSpeed = 7736, SpecTextSpeed = 7737,
     SpecTextNoLosses = 7738, SpecTextAt50 = 7739, SpecTextAt25 = 7740, SpecTextAt10 = 7741, SpecTextAt0 = 7742,
-    SpecTextUnit = 7989,
+    SpecTextUnit = 7989, SpecTextExponentName = 2116,
 };
 
 double Read(const QLineEdit* b) { return NumValueSimple(b->text()); }
@@ -67,7 +67,19 @@ SfpSpecPanel::SfpSpecPanel(const Texts& texts, QWidget* window) : QFrame(window)
         }
     }
     g->setColumnStretch(4, 1);
-    v->addWidget(Named(new QLabel(this), QStringLiteral("SFPSpecLabel_6"), SpecTextEquation));
+    {
+        // The equation with its exponent Val2 raised over the flow term.
+        auto* equation = new QHBoxLayout;
+        equation->setSpacing(0);
+        equation->addWidget(Named(new QLabel(this), QStringLiteral("SFPSpecLabel_6"), SpecTextEquation));
+        auto* exponent = Named(new QLabel(this), QStringLiteral("SFPSpecLabel_7"), SpecTextExponentName);
+        QFont small = exponent->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        exponent->setFont(small);
+        equation->addWidget(exponent, 0, Qt::AlignTop);
+        equation->addStretch();
+        v->addLayout(equation);
+    }
     auto* vals = new QGridLayout;
     v->addLayout(vals);
     vals->addWidget(Named(new QLabel(this), QStringLiteral("SFPSpecLabel_4"), SpecTextVal1), 0, 0);
@@ -98,7 +110,10 @@ SfpSpecPanel::SfpSpecPanel(const Texts& texts, QWidget* window) : QFrame(window)
     bottom->addLayout(parts);
     const std::array<int, 4> partTexts{SpecTextAt50, SpecTextAt25, SpecTextAt10, SpecTextAt0};
     for (int k = 0; k < 4; ++k) {
-        parts->addWidget(Named(new QLabel(this), QStringLiteral("SFPSpechelp_Label_%1").arg(k), partTexts[std::size_t(k)]),
+        // The labels are numbered 4, 0, 1, 2 beside the values 0 to 3.
+        const int labelIndex = k == 0 ? 4 : k - 1;
+        parts->addWidget(Named(new QLabel(this), QStringLiteral("SFPSpechelp_Label_%1").arg(labelIndex),
+                               partTexts[std::size_t(k)]),
                          k, 0);
         SFPSpechelp_M_[std::size_t(k)] = Named(new QLabel(this), QStringLiteral("SFPSpechelp_M_%1").arg(k));
         SFPSpechelp_M_[std::size_t(k)]->setProperty("DataText", true);
@@ -145,9 +160,10 @@ void SfpSpecPanel::load(float zeroFlow, int exponentType, float exponent, float 
 
 void SfpSpecPanel::exponentType(int option)
 {
+    // "2", "2.5" in the system's decimal sign, "3".
     static const std::array<double, 4> exponents{0, 2, 2.5, 3};
     if (option > 0)
-        SFP_Exponent_M_->setText(Format(exponents[std::size_t(option)], QStringLiteral("0.0#")));
+        SFP_Exponent_M_->setText(PlainText(DynamicValue(exponents[std::size_t(option)])));
     SFP_Exponent_M_->setEnabled(option == 0);
     DrawFanel();
 }

@@ -103,7 +103,14 @@ SpecialInairPanel::SpecialInairPanel(std::array<float, 13>& values, const Texts&
     Label11_ = Named(new QLabel(this), QStringLiteral("Label11"));
     Label11_->setWordWrap(true);
     Label11_->setMaximumWidth(600);
-    v->addWidget(Label11_);
+    auto* explain = new QHBoxLayout;
+    explain->addWidget(Label11_, 0, Qt::AlignTop);
+    explain->addStretch();
+    // Beside the explanation a fixed sketch names the four boxes on a rising function.
+    sketch_ = Named(new PictureBox(this), QStringLiteral("SpecialInairSketch"));
+    sketch_->setFixedSize(147, 246);
+    explain->addWidget(sketch_, 0, Qt::AlignTop);
+    v->addLayout(explain);
     v->addStretch();
 
     for (QLabel* l : {InfoText_, Xax_, Yax_, SpecialInairLabel_[0], SpecialInairLabel_[1], Label11_})
@@ -219,6 +226,7 @@ void SpecialInairPanel::moreFlowWinter()
 
 void SpecialInairPanel::draw()
 {
+    drawSketch();
     // The sketch: axes, dashed guides at C and D, and the function rising (or, mirrored, falling).
     const bool falling = MoreFlowWinter_->isChecked();
     pic_->Cls();
@@ -229,15 +237,48 @@ void SpecialInairPanel::draw()
     pic_->Line(1680, 3000, 9360, 3000, 0x000000);
     for (double x = 2760; x < 6480; x += 240)
         pic_->Line(x, 1200, x + 120, 1200, 0x808080);
-    for (double y = 720; y < 2880; y += 240) {
+    for (double y = 720; y < 2880; y += 240)
         pic_->Line(3600, y, 3600, y + 120, 0x808080);
+    for (double y = 480; y < 2880; y += 240)
         pic_->Line(6600, y, 6600, y + 120, 0x808080);
-    }
     pic_->setDrawWidth(2);
     const double low = falling ? 1200 : 2400, high = falling ? 2400 : 1200;
     pic_->Line(2760, low, 3600, low, 0x0000FF);
     pic_->Line(3600, low, 6600, high, 0x0000FF);
     pic_->Line(6600, high, 8880, high, 0x0000FF);
+}
+
+void SpecialInairPanel::drawSketch()
+{
+    // Twips of a 2205 × 3690 picture: the axes, the boxes A and B at the high and the low level, C and D
+    // under the horizontal axis, the function rising from B at C to A at D, and dotted guides.
+    PictureBox& p = *sketch_;
+    p.Cls();
+    p.Scale(0, 0, 2205, 3690);
+    p.FilledBox(0, 0, 2205, 3690, 0xFFFFFF);
+    p.setDrawWidth(1);
+    p.setDrawStyle(0);
+    p.Line(500, 300, 500, 3000, 0x000000);
+    p.Line(300, 2600, 2100, 2600, 0x000000);
+    const double high = 1025, low = 2025, c = 850, d = 1600;
+    struct Letter { const char* letter; double x1, y1, x2, y2; };
+    for (const Letter& b : {Letter{"A", 40, high - 125, 440, high + 125}, Letter{"B", 40, low - 125, 440, low + 125},
+                            Letter{"C", c - 200, 2700, c + 200, 2950}, Letter{"D", d - 200, 2700, d + 200, 2950}}) {
+        p.Box(b.x1, b.y1, b.x2, b.y2, 0x000000);
+        const QString letter = QString::fromLatin1(b.letter);
+        p.CurrentX = (b.x1 + b.x2) / 2 - p.TextWidth(letter) / 2;
+        p.CurrentY = (b.y1 + b.y2) / 2 - p.TextHeight(letter) / 2;
+        p.Print(letter);
+    }
+    p.setDrawStyle(2);
+    p.Line(500, high, d, high, 0x808080);
+    p.Line(c, low, c, 2600, 0x808080);
+    p.Line(d, high, d, 2600, 0x808080);
+    p.setDrawStyle(0);
+    p.setDrawWidth(2);
+    p.Line(500, low, c, low, 0x0000FF);
+    p.Line(c, low, d, high, 0x0000FF);
+    p.Line(d, high, 2100, high, 0x0000FF);
 }
 
 bool SpecialInairPanel::eventFilter(QObject* o, QEvent* e)

@@ -36,6 +36,7 @@ private:
     void valueTyped(int box);
     void moreFlowWinter();
     void draw();
+    void drawSketch();
     QString valueText(int slot) const;
     void fill(int box, const QString& text);
 
@@ -52,6 +53,7 @@ private:
     std::array<QLineEdit*, 4> SpecialInairValue_{};
     QLabel* Label11_ = nullptr;
     PictureBox* pic_ = nullptr;
+    PictureBox* sketch_ = nullptr;
 };
 
 }  // namespace kr7

@@ -56,6 +56,14 @@ QLabel* Label(QWidget* parent, const QString& name, int text = 0)
     return l;
 }
 
+// The bare per-cent sign after an efficiency, the same in every language.
+QLabel* Percent(QWidget* parent, const QString& name)
+{
+    QLabel* l = Label(parent, name);
+    l->setText(QStringLiteral("%"));
+    return l;
+}
+
 }  // namespace
 
 UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window)
@@ -277,10 +285,7 @@ QLineEdit* UnitLossPanel::lossBox(QWidget* parent, int i)
     box->installEventFilter(this);
     Lees_[std::size_t(i)] = box;
     // Only typing into the box that has the focus recalculates; what code writes into a box does not.
-    onChange(box, [this, i] {
-        if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(i))
-            CalcUnitLosses(i);
-    });
+    onChange(box, [this, i] { Lees_Change(i); });
     // The boxes outside the ducts.
     if (i == 5)
         for (int k : {6, 7, 8})
@@ -299,11 +304,11 @@ QGroupBox* UnitLossPanel::fanFrame(int fan)
     g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l), LossTextMotorEff), 0, 0);
     EngEff_[std::size_t(fan)] = Named(new QLineEdit(QStringLiteral("90"), frame), prefix + QStringLiteral("EngEff"));
     g->addWidget(EngEff_[std::size_t(fan)], 0, 1);
-    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 1), LossTextShare), 0, 2);
+    g->addWidget(Percent(frame, QStringLiteral("InAirFanFramel_%1").arg(l + 1)), 0, 2);
     g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 2), LossTextFanEff), 1, 0);
     FanEff_[std::size_t(fan)] = Named(new QLineEdit(QStringLiteral("90"), frame), prefix + QStringLiteral("FanEff"));
     g->addWidget(FanEff_[std::size_t(fan)], 1, 1);
-    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 3), LossTextShare), 1, 2);
+    g->addWidget(Percent(frame, QStringLiteral("InAirFanFramel_%1").arg(l + 3)), 1, 2);
     for (QLineEdit* b : {EngEff_[std::size_t(fan)], FanEff_[std::size_t(fan)]}) {
         b->setMaximumWidth(70);
         onChange(b, [this] {
@@ -504,6 +509,13 @@ void UnitLossPanel::CalcUnitLosses(int index)
         out1->setVisible(!intoAir);
     }
     DiffTemp_[10]->setText(Format(out.supplyTempAtRoom, QStringLiteral("0.00")) + QStringLiteral(" °C"));
+}
+
+void UnitLossPanel::Lees_Change(int i)
+{
+    // Only the user's typing recalculates: texts the panel writes itself come back here too.
+    if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(i))
+        CalcUnitLosses(i);
 }
 
 void UnitLossPanel::ShowSeTemp()

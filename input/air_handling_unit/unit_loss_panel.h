@@ -61,6 +61,8 @@ public:
 
     // The loss calculation for the input `index` just typed (0 for any other trigger).
     void CalcUnitLosses(int index);
+    // A share box's text changed: the losses are recalculated while that box has the focus.
+    void Lees_Change(int i);
     // The temperature view at the outdoor temperature of its box.
     void ShowSeTemp();
     // The image "Visa temperaturer": the fan temperature-rise table, filled from the unit window.

@@ -719,6 +719,16 @@ void V_CAV::build()
             row->setMouseTracking(true);
             row->installEventFilter(this);
         }
+    // The supply-air picture: its captions show it, its frame of demand control redraws it, and the mouse
+    // over the picture itself takes it away. A widget without tracking keeps the move to itself, so each
+    // of them tracks on its own.
+    for (QWidget* w : std::initializer_list<QWidget*>{pic_, DiffrentInAirTempFr_})
+        w->setMouseTracking(true), w->installEventFilter(this);
+    for (QLabel* l : airtemptext_)
+        if (l) {
+            l->setMouseTracking(true);
+            l->installEventFilter(this);
+        }
 }
 
 void V_CAV::Explain_Click(int)
@@ -1246,9 +1256,25 @@ void V_CAV::Avanze_Click()
     o.supplyTemp = invalue_[1]->text();
     o.efficiency = number(invalue_[5]);
     o.efficiencyText = invalue_[5]->text();
-    o.maxFlow = MaxFlowExc_->text();
-    o.hygieneDay = HygDayExc_[0]->text();
-    o.hygieneNight = HygNightExc_[0]->text();
+    // The temperature-rise table counts its flows in m³/s of the whole unit, whatever unit the flow boxes
+    // show: the shares of the part flows, and with them their SFP, hold only in one unit.
+    auto cubicMetresPerSecond = [this](int slot) {
+        QLineEdit* entry = entryOf(slot);
+        const int u = flowSort_[std::size_t(slot)];
+        if (u == 5)
+            return entry->text();
+        double perM2 = number(baseOf(slot));
+        try {
+            perM2 = AirFlowTextFromUnit(entry->text(), std::int16_t(u), setting_.Kr_Totalyta, setting_.Kr_VOLYM,
+                                        PercentReferenceFlow);
+        } catch (const std::exception&) {
+            // A number beyond Single: the base box's figure stands.
+        }
+        return significant(perM2 * setting_.Kr_Totalyta / 1000, 3);
+    };
+    o.maxFlow = cubicMetresPerSecond(SlotMax);
+    o.hygieneDay = cubicMetresPerSecond(SlotHygDay);
+    o.hygieneNight = cubicMetresPerSecond(SlotHygNight);
     o.showTemperatures = setting_.showTemperatureView;
     if (setting_.unitTemperatures)
         o.temperatures = [this](int cls, int part) { return setting_.unitTemperatures(d(), cls, part); };
@@ -1575,6 +1601,10 @@ void V_CAV::recalculate(int i)
     const float q = setting_.autoFlow ? setting_.autoFlow(T) : 0.0f;
     Flödes_Visning_[0]->setText(significant(q, 2));
     calcSortChanged();
+    // In l/s m² the second box shows the flow cut to whole hundredths (the small margin keeps a flow such
+    // as 0.29, which a Single holds as 0.28999999, at 0.29).
+    if (kind() >= 1 && kind() <= 3 && CalcSort_->currentIndex() <= 0)
+        Flödes_Visning_[1]->setText(PlainText(DynamicValue(float(std::floor(double(q) * 100 + 1e-6) / 100))));
     // The cooling power of the supply air at the hottest outdoor temperature, W/m²: the cooling recovered
     // from the exhaust air is not cooled by the unit.
     const double top = setting_.designOutdoorTemp;
@@ -1797,6 +1827,8 @@ void V_CAV::rita_inair()
             label = Named(new QLabel(pic_), name);
             label->setProperty("DataText", true);
             label->setAlignment(Qt::AlignCenter);
+            // The mouse over a caption is over the picture.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
             auto [left, top] = ahu::SupplyAirLabelPlace(l);
             label->setGeometry(left * 330 / 4890, top * 110 / 1605, 1215 * 330 / 4890, 17);
         }
@@ -2081,6 +2113,15 @@ bool V_CAV::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::MouseMove) {
         if (scheduleHover(o))
             return QDialog::eventFilter(o, e);
+        if (o == pic_)
+            pic_->hide();
+        else if (o == DiffrentInAirTempFr_)
+            rita_inair();
+        for (QLabel* l : airtemptext_)
+            if (l && o == l && kind() < 4) {
+                pic_->show();
+                rita_inair();
+            }
         // Over a temperature box the supply-air picture pops up (not over the efficiency and break point).
         for (int i : {0, 1, 2, 3, 4, 6, 7})
             if (o == invalue_[std::size_t(i)] && kind() >= 1 && kind() <= 3) {
@@ -2102,8 +2143,14 @@ bool V_CAV::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::FocusIn) {
         focusedInput_ = o->objectName();
         for (int i = 0; i <= 8; ++i)
-            if (o == invalue_[i])
+            if (o == invalue_[i]) {
                 focusedValue_ = i;
+                // The whole text is selected, so typing replaces it; after the click that set the caret.
+                QTimer::singleShot(0, invalue_[i], [b = invalue_[i]] {
+                    if (b->hasFocus())
+                        b->selectAll();
+                });
+            }
         if (o == invalue_[7])
             Auto_flow_->setChecked(false);
     } else if (e->type() == QEvent::FocusOut) {

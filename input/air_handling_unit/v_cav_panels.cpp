@@ -383,9 +383,8 @@ void V_CAV::noCoolingCaptions()
 
 void V_CAV::SetFans()
 {
-    // Only while the loss panel's first value box is being edited.
-    if (focusedInput_ == QLatin1String("Lees_0"))
-        AdvancedPic_->CalcUnitLosses(0);
+    // Only while the loss panel's first value box is being edited: the panel keeps that mark itself.
+    AdvancedPic_->Lees_Change(0);
 }
 
 void V_CAV::PrintL_Click()

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -34,6 +35,7 @@ struct UnitWindow : ::testing::Test {
     bool accepted = false;
     std::unique_ptr<V_CAV> window;
     float area = 600;  // heated floor area, m²
+    float autoFlowValue = 0.5f;  // the flow the calculation would use, l/s m²
 
     void SetUp() override
     {
@@ -72,7 +74,7 @@ struct UnitWindow : ::testing::Test {
         s.Kr_VOLYM = 1800;
         s.tvarde0 = QStringLiteral("20");
         s.necessaryFlow = [] { return 0.35f; };
-        s.autoFlow = [](float) { return 0.5f; };
+        s.autoFlow = [this](float) { return autoFlowValue; };
         s.closed = [this](bool a) {
             ++closed;
             accepted = a;
@@ -839,7 +841,7 @@ TEST_F(UnitWindow, ThePresetsSetNoLowLimitAndNameTheirSupplyTemperature)
 // curve, a rise per volume of air that the flow does not multiply.
 TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFlowOnTop)
 {
-    hvac.Kr_FlowExcSort(1, 1) = 3;  // m³/s
+    hvac.Kr_FlowExcSort(1, 1) = 5;  // m³/s
     hvac.Kr_FlowExcData(1, 1) = QStringLiteral("1");
     open();
     get<QPushButton>("Avanze")->click();
@@ -882,6 +884,49 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFl
     get<QPushButton>("ViewTempCancel")->click();
     EXPECT_FALSE(table->isVisible());
     EXPECT_TRUE(get<QFrame>("AdvancedPic")->isVisible());
+}
+
+// The temperature-rise table counts its flows in m³/s of the whole unit: flows shown in l/s m² or m³/h
+// come over converted with the floor area, so the part flows keep their share of the maximum flow.
+TEST_F(UnitWindow, TheTemperatureRiseTableTakesTheFlowsInCubicMetresPerSecond)
+{
+    struct Case { float area; const char* max; const char* day; const char* night; };
+    // 1.5 l/s m² on 600 m²: 1.5 × 600 / 1000 = 0.9 m³/s; the hygiene flows 0.35 and 0.2 l/s m² 0.21 and
+    // 0.12 m³/s. On 2400 m² four times as much. 1000 m³/h are 0.278 m³/s whatever the area.
+    for (const Case& c : {Case{600, "0.9", "0.21", "0.12"}, Case{2400, "3.6", "0.84", "0.48"}}) {
+        area = c.area;
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_FlowExcSort(d, 1) = 0;
+            hvac.Kr_FlowExcData(d, 1) = QStringLiteral("1.5");
+            hvac.Kr_SupplyAirFlow_Max(d) = 1.5f;
+            hvac.Kr_FlowExcSort(d, 3) = 0;
+            hvac.Kr_FlowExcSort(d, 4) = 0;
+            hvac.Kr_HygienFlow(d, 1) = 0.35f;
+            hvac.Kr_HygienFlow(d, 2) = 0.2f;
+            hvac.Kr_FlowExcData(d, 3) = QStringLiteral("0.35");
+            hvac.Kr_FlowExcData(d, 4) = QStringLiteral("0.2");
+        }
+        open();
+        get<QPushButton>("Avanze")->click();
+        get<QToolButton>("Look")->click();
+        EXPECT_EQ(get("ViewTempFlow_0")->text(), QString::fromLatin1(c.max)) << c.area;
+        EXPECT_EQ(get("ViewTempFlow_2")->text(), QString::fromLatin1(c.day)) << c.area;
+        EXPECT_EQ(get("ViewTempFlow_3")->text(), QString::fromLatin1(c.night)) << c.area;
+        // The SFP at the day hygiene flow follows its share of the maximum flow, 0.21 / 0.9 = 0.2333 on
+        // either area: 2 × ((0.2333 × 0.7)³ + 0.3) / 0.643 = 2 × 0.30436 / 0.643 = 0.9467.
+        EXPECT_EQ(get<QLabel>("ViewTempSFP_2")->text(), QStringLiteral("0.95")) << c.area;
+        get<QPushButton>("AdvancedCancel")->click();
+        get<QPushButton>("cancel_0")->click();
+    }
+    area = 600;
+    for (int d = 1; d <= 2; ++d) {
+        hvac.Kr_FlowExcSort(d, 1) = 7;
+        hvac.Kr_FlowExcData(d, 1) = QStringLiteral("1000");
+    }
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QToolButton>("Look")->click();
+    EXPECT_EQ(get("ViewTempFlow_0")->text(), QStringLiteral("0.278"));
 }
 
 // The loss panel's temperature view shows the last calculation's air path of the outdoor temperature in
@@ -1065,6 +1110,147 @@ TEST_F(UnitWindow, TheHygieneFlowCalculatorHandsItsFlowsToTheOk)
     ok();
     EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 1), 0.75f);
     EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 2), 0.75f);
+}
+
+// A mouse move as the window system delivers it: to the widget under the point, which keeps it unless it
+// tracks the mouse.
+void moveOver(QWidget& window, QWidget& target, QPoint at = {})
+{
+    const QPoint local = at.isNull() ? target.rect().center() : at;
+    const QPointF inWindow = target.mapTo(&window, local);
+    QMouseEvent e(QEvent::MouseMove, inWindow, target.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &e);
+}
+
+// The value boxes of the supply air: the mirrored pairs, the whole text selected on entry, the limits kept
+// in order, and the necessary flow of an edit in l/s m² cut to whole hundredths.
+TEST_F(UnitWindow, TheSupplyAirBoxesMirrorKeepTheirOrderAndShowTheFlowOfAnEdit)
+{
+    autoFlowValue = 0.4567f;
+    open();
+    type("invalue_3", QStringLiteral("19"));
+    EXPECT_EQ(get("invalue_0")->text(), QStringLiteral("19"));
+    type("invalue_1", QStringLiteral("17"));
+    EXPECT_EQ(get("invalue_6")->text(), QStringLiteral("17"));
+    // The first box two significant digits, the second the flow cut to hundredths.
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.46"));
+    EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("0.45"));
+    // Entering a box selects its text, so that typing replaces it.
+    QLineEdit* box = get("invalue_5");
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), box->text());
+
+    struct Case { const char* left; const char* typed; const char* other; const char* before; const char* after; };
+    for (const Case& c : {Case{"invalue_2", "15", "invalue_4", "10", "15"}, Case{"invalue_4", "5", "invalue_2", "10", "5"}}) {
+        get(c.other)->setText(QString::fromLatin1(c.before));
+        type(c.left, QString::fromLatin1(c.typed));
+        get("invalue_5")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(get(c.other)->text(), QString::fromLatin1(c.after)) << c.left;
+    }
+}
+
+// The supply-air picture answers the mouse as the window system delivers it: its captions show it, the
+// picture itself takes it away, and the frame of demand control redraws it.
+TEST_F(UnitWindow, TheSupplyAirPictureAnswersTheMouseOverItsCaptionsItselfAndItsFrame)
+{
+    open();
+    window->resize(window->sizeHint());
+    QApplication::processEvents();
+    auto* pic = get<PictureBox>("pic");
+    // Over the picture, also where a caption of it lies.
+    const QPoint onCaption = pic->findChild<QLabel*>(QStringLiteral("supplylabel_5"))->geometry().center();
+    moveOver(*window, *pic, onCaption);
+    EXPECT_FALSE(pic->isVisible());
+    moveOver(*window, *get<QLabel>("airtemptext_2"));
+    EXPECT_TRUE(pic->isVisible());
+    moveOver(*window, *pic, onCaption);
+    EXPECT_FALSE(pic->isVisible());
+
+    get<QCheckBox>("DiffrentInAirTemp_0")->setChecked(true);
+    pic->show();
+    // A mean deviation written by code does not redraw; the mouse over the frame does, with the black
+    // curve beside the red one.
+    const double x = 4000, y = 840;
+    const std::uint32_t before = pic->Point(x, y);
+    get("invalue_7")->setText(QStringLiteral("1"));
+    EXPECT_EQ(pic->Point(x, y), before);
+    auto* frame = get<QWidget>("DiffrentInAirTempFr");
+    moveOver(*window, *frame, QPoint(frame->width() - 4, frame->height() - 4));
+    EXPECT_EQ(pic->Point(x, y), 0u);
+}
+
+// The fans' inputs recalculate the losses at once; SetFans recalculates only while the first share box is
+// being typed in.
+TEST_F(UnitWindow, TheFansRecalculateAtOnceAndSetFansOnlyForTheFirstShare)
+{
+    const std::array<float, 6> shares{0, 5, 35, 25, 5, 0};
+    for (int k = 0; k < 3; ++k) {
+        hvac.Kr_Details(1, 1, k + 1) = shares[std::size_t(k)];
+        hvac.Kr_Details(1, 2, k + 1) = shares[std::size_t(k + 3)];
+    }
+    for (int fan : {3, 4})
+        for (int column : {1, 2})
+            hvac.Kr_Details(1, fan, column) = 90;
+    hvac.Kr_Details(1, 3, 3) = 1.0f;
+    hvac.Kr_Details(1, 3, 4) = 2.0f;
+    hvac.Kr_Details(1, 4, 3) = 0.0f;
+    hvac.Kr_Details(1, 4, 4) = 1.0f;
+    open();
+    get<QPushButton>("Avanze")->click();
+    EXPECT_TRUE(get<QRadioButton>("InFan_position_1")->isChecked());
+    EXPECT_TRUE(get<QRadioButton>("InFan_EngHeat_2")->isChecked());
+    EXPECT_TRUE(get<QRadioButton>("ExhaustFan_position_0")->isChecked());
+    EXPECT_TRUE(get<QRadioButton>("ExhaustFan_EngHeat_1")->isChecked());
+    EXPECT_EQ(get<QLabel>("InAirFanFramel_1")->text(), QStringLiteral("%"));
+
+    const QString rise = get<QLabel>("DiffTemp_6")->text();
+    type("InFan_FanEff", QStringLiteral("50"));
+    EXPECT_NE(get<QLabel>("DiffTemp_6")->text(), rise);
+
+    // Shares written by code while another box has the focus wait for the next recalculation.
+    for (bool firstShare : {false, true}) {
+        type(firstShare ? "Lees_0" : "InFan_EngEff", get(firstShare ? "Lees_0" : "InFan_EngEff")->text());
+        const QString shown = get<QLabel>("DiffTemp_2")->text();
+        get("Lees_2")->setText(firstShare ? QStringLiteral("20") : QStringLiteral("10"));
+        EXPECT_EQ(get<QLabel>("DiffTemp_2")->text(), shown);
+        window->SetFans();
+        EXPECT_EQ(get<QLabel>("DiffTemp_2")->text() != shown, firstShare) << firstShare;
+    }
+}
+
+// The SFP panel's exponent choices write their exponent, and its equation carries Val2 as the exponent.
+TEST_F(UnitWindow, TheSfpPanelsExponentChoicesWriteTheirExponent)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    open();
+    get<QPushButton>("SFPAdvancedCom")->click();
+    EXPECT_EQ(get<QLabel>("SFPSpecLabel_6")->text(), swedish.texts().Strings(7732));
+    EXPECT_EQ(get<QLabel>("SFPSpecLabel_7")->text(), QStringLiteral("Val2"));
+    EXPECT_EQ(get<QLabel>("SFPSpechelp_Label_4")->text(), swedish.texts().Strings(7739));
+    const QString half = QStringLiteral("2") + QLocale::system().decimalPoint() + QStringLiteral("5");
+    type("SFP_Exponent_M", QStringLiteral("1.7"));
+    struct Case { int option; QString exponent; bool enabled; };
+    for (const Case& c : {Case{1, QStringLiteral("2"), false}, Case{2, half, false}, Case{3, QStringLiteral("3"), false},
+                          Case{0, QStringLiteral("3"), true}}) {
+        get<QRadioButton>(QStringLiteral("SFP_ExponentType_M_%1").arg(c.option).toLatin1().constData())->click();
+        EXPECT_EQ(get("SFP_Exponent_M")->text(), c.exponent) << c.option;
+        EXPECT_EQ(get("SFP_Exponent_M")->isEnabled(), c.enabled) << c.option;
+    }
+}
+
+// The special panel shows the fixed sketch of its four values beside the explanation.
+TEST_F(UnitWindow, TheSpecialPanelShowsItsSketch)
+{
+    open();
+    get<QCheckBox>("SpecialInair")->setChecked(true);
+    get<QPushButton>("SpecialInairSet")->click();
+    auto* sketch = get<PictureBox>("SpecialInairSketch");
+    ASSERT_TRUE(sketch->isVisible());
+    // The rising function: the low level left of C, the high level right of D.
+    EXPECT_EQ(sketch->Point(650, 2025), 0x0000FFu);
+    EXPECT_EQ(sketch->Point(1900, 1025), 0x0000FFu);
 }
 
 }  // namespace
