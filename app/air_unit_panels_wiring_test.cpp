@@ -185,5 +185,39 @@ TEST_F(AirUnitPanelsWiring, ThePanelsOpenFromTheUnitWindowAndTheirValuesReachThe
     }
 }
 
+// The SFP window edits the unit window that opened it: a second press of "SFP" shows the same window, and
+// it closes with its unit window, so that it never writes into a unit window opened anew.
+TEST_F(AirUnitPanelsWiring, TheSfpWindowBelongsToItsUnitWindowAndClosesWithIt)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    auto* system = visible<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    in<QPushButton>(*system, "WorkMode_0")->click();
+    auto* unit = visible<V_CAV>("V_CAV");
+    ASSERT_NE(unit, nullptr);
+    in<QPushButton>(*unit, "SFP_set")->click();
+    QWidget* sfp = visible<QWidget>("V_CAV_SFP_12");
+    ASSERT_NE(sfp, nullptr);
+    in<QPushButton>(*unit, "SFP_set")->click();
+    EXPECT_EQ(visible<QWidget>("V_CAV_SFP_12"), sfp);
+
+    in<QPushButton>(*unit, "cancel_0")->click();
+    EXPECT_EQ(visible<QWidget>("V_CAV_SFP_12"), nullptr);
+    // The unit window opened anew has an SFP window of its own, which writes into it.
+    in<QPushButton>(*system, "WorkMode_0")->click();
+    unit = visible<V_CAV>("V_CAV");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(visible<QWidget>("V_CAV_SFP_12"), nullptr);
+    in<QPushButton>(*unit, "SFP_set")->click();
+    sfp = visible<QWidget>("V_CAV_SFP_12");
+    ASSERT_NE(sfp, nullptr);
+    in<QPushButton>(*sfp, "OK")->click();
+    EXPECT_FALSE(sfp->isVisible());
+    in<QPushButton>(*unit, "cancel_0")->click();
+    in<QPushButton>(*system, "Cancel")->click();
+}
+
 }  // namespace
 }  // namespace kr7

@@ -106,3 +106,32 @@ TEST_F(GroundWiring, BothGroundWindowsShowTheProjectsSlabAndKeepItWhenOnlyTheTem
         }
     }
 }
+
+// A new project's ground is its own: the ground window shows the new project's slab, not the one the
+// project before left, and a value typed there is stored even where it equals that one.
+TEST_F(GroundWiring, ANewProjectsGroundWindowShowsItsOwnSlab)
+{
+    choose("MNUFile_new1");
+    const float uValue = app->project().building.Kr_Base(2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+    GroundWindow* ground = construction.groundWindow();
+    ASSERT_NE(ground, nullptr);
+    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->setText(QStringLiteral("0.45"));
+    ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
+
+    prompt.answer(Answer::No);  // the changed project is not saved
+    choose("MNUFile_new1");
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Base(2), uValue);
+    choose("MNUBuilding_kon");
+    construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+    ASSERT_TRUE(ground->isVisible());
+    EXPECT_NEAR(QLocale().toFloat(ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text()), uValue, 1e-6);
+    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->setText(QStringLiteral("0.45"));
+    ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
+}

@@ -71,6 +71,11 @@ void ClimateControlWindows::openUnit(int dayType, int captionText)
     s.closed = [this](bool) {
         if (system_)
             system_->setEnabled(true);
+        // The unit window's own dialogs edit its boxes: they go with it.
+        if (fanPower_)
+            fanPower_->hide();
+        if (heatExchanger_)
+            heatExchanger_->hide();
     };
     // A new opening starts from the working copies as they are now; the window of the previous opening
     // is closed already (the climate-control window is disabled while one is open).
@@ -78,6 +83,9 @@ void ClimateControlWindows::openUnit(int dayType, int captionText)
     s.averageLevelsShown = [this] {
         return c_.Ps_RunMode && *c_.Ps_RunMode == c_.texts.Strings(RunModeAverageLevels) && c_.swedish && c_.swedish();
     };
+    // The dialogs of the previous unit window hold on to it: they are dropped before it is.
+    fanPower_.reset();
+    heatExchanger_.reset();
     unit_ = std::make_unique<V_CAV>(copies, std::move(s), c_.prompt, c_.texts);
     sys.setEnabled(false);
     // The mode text names the opening of the unit window while it lasts.
@@ -97,9 +105,11 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
     if (button == QLatin1String("extrem_knapp")) {
         unbalancedFlows().Show();
     } else if (button == QLatin1String("SFP_set") && unit_ && system_) {
-        // A fan-power window of its own for each unit window: it edits that window's boxes.
-        const int kind = system_->systemSet().hvac.Kr_Systemval(unit_->USERDAY_I());
-        fanPower_ = std::make_unique<V_CAV_SFP_12>(*unit_, kind, c_.prompt, c_.texts);
+        // One fan-power window for each unit window, made on first use: it edits that window's boxes.
+        if (!fanPower_) {
+            const int kind = system_->systemSet().hvac.Kr_Systemval(unit_->USERDAY_I());
+            fanPower_ = std::make_unique<V_CAV_SFP_12>(*unit_, kind, c_.prompt, c_.texts);
+        }
         fanPower_->Show();
     } else if (button == QLatin1String("AdvancedVVX_Set") && unit_) {
         // The window starts from the efficiency on the unit window's screen.

@@ -23,11 +23,15 @@ struct ProjectEnvelopeModel {
     Omgivning omgivning;
     std::unique_ptr<Walls_Class> SimpleFacades;
 
-    // A new project: a fresh attached space and surroundings (angle 0); the envelope aggregate stays.
+    // A new project: a fresh attached space and surroundings (angle 0) and a ground record of its own;
+    // the rest of the envelope aggregate stays. The ground record left by the project before would be
+    // the new project's ground in the ground windows (its slab, basement and floor heating), while the
+    // calculation reads the new project's values: a value typed back to the old one would be lost.
     void newProject()
     {
         ProjectAttachedSpace = ExternalBuildingPart();
         omgivning = Omgivning();
+        ProjectEnvelope.Base = BaseOfBuilding_Class();
     }
     // After a project was read or set up: the simple input's facades anew from the building values.
     void renewSimpleFacades(const BuildingValues& building) { SimpleFacades = std::make_unique<Walls_Class>(building); }
