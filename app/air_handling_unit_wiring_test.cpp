@@ -11,6 +11,9 @@
 #include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,8 +48,25 @@ struct AirHandlingUnitWiring : kr7::testing::WiredProgram {
         V_VAL* system = shown<V_VAL>("V_VAL");
         if (!system)
             return nullptr;
+        // The user clicks in the climate-control window once it is in front.
+        for (int i = 0; i < 20 && QApplication::activeWindow() != system; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
         child<QPushButton>(*system, "WorkMode_0")->click();
         return shown<V_CAV>("V_CAV");
+    }
+    // The whole screen under a window system (the window over the main window), else the window alone.
+    static void shootScreen(QWidget& w, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        w.raise();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QDir().mkpath(folder);
+        const bool screen = QGuiApplication::platformName() == QStringLiteral("xcb");
+        const QPixmap picture = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : w.grab();
+        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
     QString fanScheduleName()
     {
@@ -157,23 +177,31 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelShowsInEitherLanguageWithinTheScreen)
     choose("MNUFile_new1");
     app->project().hvac.Kr_Systemval(1) = 1;
     app->project().hvac.Kr_Verkningsgrad(1) = 75;
-    V_CAV* unit = openUnit();
-    ASSERT_NE(unit, nullptr);
-    for (const char* file : {"Svenska.cod", "English.cod"}) {
-        QString name = QString::fromLatin1(file);
-        app->settings().Language().SetLanguage(name);
-        SetFormLanguageTexts(*unit, app->settings().Language());
-        child<QPushButton>(*unit, "Avanze")->click();
-        QWidget* panel = child<QWidget>(*unit, "AdvancedPic");
-        ASSERT_TRUE(panel->isVisible());
-        const QStringList unbound = testing::UnboundTexts(*panel, app->settings().Language());
-        EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
-        EXPECT_LE(unit->frameGeometry().width(), 1366);
-        EXPECT_LE(unit->frameGeometry().height(), 768);
-        testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1").arg(name.left(2)));
-        child<QPushButton>(*unit, "AdvancedCancel")->click();
+    app->calculate();
+    // With the program's advanced input the panel shows the calculation's temperatures too.
+    for (int advanced : {0, 1}) {
+        app->diagramDrawer().switches.Pl_AdvancedInput = std::int16_t(advanced);
+        V_CAV* unit = openUnit();
+        ASSERT_NE(unit, nullptr);
+        for (const char* file : {"Svenska.cod", "English.cod"}) {
+            QString name = QString::fromLatin1(file);
+            app->settings().Language().SetLanguage(name);
+            SetFormLanguageTexts(*unit, app->settings().Language());
+            child<QPushButton>(*unit, "Avanze")->click();
+            QWidget* panel = child<QWidget>(*unit, "AdvancedPic");
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_EQ(child<QWidget>(*unit, "SeFrame")->isVisibleTo(unit), advanced == 1);
+            const QStringList unbound = testing::UnboundTexts(*panel, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
+            EXPECT_LE(unit->frameGeometry().width(), 1366);
+            EXPECT_LE(unit->frameGeometry().height(), 768);
+            testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1_%2").arg(advanced).arg(name.left(2)));
+            child<QPushButton>(*unit, "AdvancedCancel")->click();
+        }
+        child<QPushButton>(*unit, "cancel_0")->click();
+        child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
     }
-    child<QPushButton>(*unit, "cancel_0")->click();
+    app->diagramDrawer().switches.Pl_AdvancedInput = 0;
 }
 
 }  // namespace
@@ -238,6 +266,53 @@ TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
     EXPECT_LE(unit->height(), 768);
     child<QPushButton>(*unit, "cancel_0")->click();
     child<QPushButton>(*system, "Cancel")->click();
+}
+
+// Each system kind's unit window opened as the user opens it, in both languages: the flow diagram shows for
+// every kind, every text is of the chosen language and the window fits the screen. An exhaust-air unit
+// that the project held with a cooling machine and heat recovery from an earlier kind opens without them,
+// and both windows' OK bring that into the project.
+TEST_F(AirHandlingUnitWiring, EachSystemKindOpensFromTheMenuWithItsOwnPanels)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2) << file;
+        for (std::int16_t kind = 1; kind <= 5; ++kind) {
+            SCOPED_TRACE(kind);
+            h.Kr_Systemval(1) = kind;
+            V_CAV* unit = openUnit();
+            ASSERT_NE(unit, nullptr);
+            EXPECT_TRUE(child<QWidget>(*unit, "FanPic")->isVisibleTo(unit));
+            QStringList unbound = testing::UnboundTexts(*unit, app->settings().Language());
+            // A VAV unit's name is its language text in capitals.
+            const QString vav = app->settings().Language().Strings(896).toUpper();
+            unbound.removeIf([&](const QString& line) { return kind == 2 && line.contains(vav); });
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            EXPECT_LE(unit->frameGeometry().width(), 1366);
+            EXPECT_LE(unit->frameGeometry().height(), 768);
+            shootScreen(*unit, QStringLiteral("unit_kind%1_%2").arg(kind).arg(language.left(2)));
+            child<QPushButton>(*unit, "cancel_0")->click();
+            child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+        }
+    }
+
+    h.Kr_Systemval(1) = 4;
+    h.Bl_AC(1) = -1;
+    h.Kr_Verkningsgrad(1) = 75;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(child<QLineEdit>(*unit, "invalue_5")->text(), QStringLiteral("0"));
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(h.Bl_AC(1), -1);  // the system window's OK is still to come
+    V_VAL* system = shown<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    child<QPushButton>(*system, "OK_0")->click();
+    ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(h.Bl_AC(1), 0);
+    EXPECT_FLOAT_EQ(h.Kr_Verkningsgrad(1), 0);
 }
 
 }  // namespace kr7

@@ -116,6 +116,17 @@ TEST_F(HvacDialogsWiring, TheHubEditsTheClimateWindowsCopyAndItsOkStoresThemWith
     EXPECT_TRUE(losses.isVisible());
     in<QPushButton>(losses, "OK")->click();
     EXPECT_FALSE(losses.isVisible());
+    // The heat recovery's advanced inputs show with "advanced" only; its limit and reduction are switches.
+    in<QPushButton>(hub, "Exchanger")->click();
+    HvacInfoDialog& recovery = hub.dialog(QStringLiteral("HVAC_HeatExchange"));
+    EXPECT_TRUE(recovery.isVisible());
+    in<QRadioButton>(recovery, "AdvancedVVX_1")->click();
+    EXPECT_TRUE(in<QWidget>(recovery, "AvanceradHR")->isVisibleTo(&recovery));
+    EXPECT_NE(in<QCheckBox>(recovery, "FiLimit"), nullptr);
+    EXPECT_NE(in<QCheckBox>(recovery, "Desi"), nullptr);
+    in<QRadioButton>(recovery, "AdvancedVVX_0")->click();
+    EXPECT_FALSE(in<QWidget>(recovery, "AvanceradHR")->isVisibleTo(&recovery));
+    recovery.close();
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
         HVAC probe(hub.context());

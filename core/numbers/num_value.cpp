@@ -141,7 +141,7 @@ double NumValueSimple(const QString& text)
     return valWithCommaAsPoint(text);
 }
 
-double NumValueWhileTyping(const QString& text)
+double NumValueOrZero(const QString& text)
 {
     try {
         return NumValueSimple(text);

@@ -75,9 +75,9 @@ DynamicValue NumValue(const QString& text, Prompt& prompt, const Texts& texts,
 // Every comma read as a point, then the leading number; the empty text gives 0. No message, no recovery
 // (a number too large to hold raises OverflowError).
 double NumValueSimple(const QString& text);
-// NumValueSimple of a text being typed, for a figure shown as the user types: a number too large to hold
-// gives 0 (the box's own check refuses it when the user leaves the box or presses OK).
-double NumValueWhileTyping(const QString& text);
+// NumValueSimple where a number too large to hold is to read as 0 rather than raise: a figure shown as
+// the user types (the box's own check refuses such a number when the user leaves the box or presses OK).
+double NumValueOrZero(const QString& text);
 
 // NumValueSimple of a text made only of "1234567890+-,. " (the empty text gives 0); any other text is
 // returned unchanged, as a text.

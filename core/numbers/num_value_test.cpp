@@ -47,6 +47,10 @@ TEST(Val, OverflowRaises)
 {
     EXPECT_THROW(Val(QStringLiteral("1e400")), OverflowError);
     EXPECT_THROW(Val(QStringLiteral("&H1FFFFFFFF")), OverflowError);
+    // The reader of live figures takes it as 0 and reads everything else as NumValueSimple does.
+    EXPECT_EQ(NumValueOrZero(QStringLiteral("1e400")), 0.0);
+    EXPECT_EQ(NumValueOrZero(QStringLiteral("12,5 kW")), 12.5);
+    EXPECT_EQ(NumValueOrZero(QString()), 0.0);
 }
 
 TEST(NumValue, EmptyIsIntegerZeroAndTextsReadWithEitherSign)

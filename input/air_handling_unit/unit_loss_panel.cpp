@@ -37,7 +37,7 @@ enum : int {
     LossTextSetPoint = 5553, LossTextFanMounted = 5554, LossTextFanMountedAt = 5555, LossTextDegrees = 7988,
     LossTextSfpUnit = 7989, LossTextShare = 7744, LossTextTemperature = 5528, LossTextHeat = 5529,
     LossTextCool = 5530, LossTextSeeTemp = 5531, LossTextShowTemps = 7745, LossTextOutdoorTemp = 7748,
-    LossTextDay = 7749, LossTextSupplyTempIs = 3031, LossTextRecoveryFormula = 5535, LossTextNight = 7750, LossTextDeltaT = 7751,
+    LossTextDay = 7749, LossTextPowerUnit = 8600, LossTextSupplyTempIs = 3031, LossTextRecoveryFormula = 5535, LossTextNight = 7750, LossTextDeltaT = 7751,
 };
 
 // The colours of the temperature view's categories.
@@ -544,6 +544,12 @@ void UnitLossPanel::ShowSeTemp()
         out[4 + k] = out[k + 1] - out[k];
     for (std::size_t k = 0; k < 7; ++k)
         Uttemp_[k]->setText(Format(out[k], f));
+    // The legend says the unit of each kind of figure: temperatures and their differences in °C, the heat
+    // and cooling of the exchanger and the coils in W per m² of floor.
+    const std::array<int, 4> legend{LossTextTemperature, LossTextHeat, LossTextCool, LossTextDeltaT};
+    const std::array<int, 4> units{LossTextDegrees, LossTextPowerUnit, LossTextPowerUnit, LossTextDegrees};
+    for (std::size_t k = 0; k < 4; ++k)
+        ChTemp_[4 + k]->setText(texts_.Strings(legend[k]) + QLatin1Char(' ') + texts_.Strings(units[k]));
     // How many kelvin one per cent of the fans' work stands for.
     const std::array<int, 4> percent{1, 5, 10, 25};
     for (std::size_t k = 0; k < 4; ++k)

@@ -800,7 +800,24 @@ void V_CAV::Show()
     if (setting_.centerInMain)
         setting_.centerInMain(*this);
     raise();
+    kindHelp();
     Form_Activate();
+}
+
+void V_CAV::kindHelp()
+{
+    // Set once the window shows, as showing it shows the help buttons with their controls. The help of
+    // the SFP and the heat recovery is not offered for water-borne cooling or an exhaust-air unit;
+    // water-borne cooling explains its cooling machine, which it always has.
+    const int s = kind();
+    for (QWidget* control : std::initializer_list<QWidget*>{fantal_, AdvancedVVX_, invalue_[5]})
+        if (s == 3 || s == 4)
+            helpOf_.value(control)->setVisible(false);
+    if (s == 3)
+        helpOf_.value(AC_)->setVisible(true);
+    // Without a highest allowed temperature there is no cooling to explain.
+    if (!setting_.coolon)
+        helpOf_.value(ANK_)->setVisible(false);
 }
 
 void V_CAV::translate()
@@ -867,7 +884,8 @@ void V_CAV::load()
         SavedOutTempTexts[i] = invalue_[i + 1]->text();
     invalue_[0]->setText(invalue_[3]->text());
     invalue_[6]->setText(invalue_[1]->text());
-    invalue_[5]->setText(PlainText(DynamicValue(h.Kr_Verkningsgrad(day))));
+    // An exhaust-air or natural-draught unit has no heat recovery: it opens, and is stored, at 0 %.
+    invalue_[5]->setText(s >= 4 ? QStringLiteral("0") : PlainText(DynamicValue(h.Kr_Verkningsgrad(day))));
     invalue_[7]->setText(PlainText(DynamicValue(h.Kr_DiffrentInAirTempValue(day))));
     invalue_[8]->setText(PlainText(DynamicValue(h.Kr_DFlowBreak(day, 1))));
 
@@ -888,7 +906,8 @@ void V_CAV::load()
     AdvancedVVX_Click(AdvancedVVX_->isChecked());
     fantal_->setText(PlainText(DynamicValue(h.Kr_Fantal(day))));
     FreqContr_->setChecked(h.Kr_FreqContr(day) != 0);
-    AC_->setChecked(s == 2 || s == 3 || (setting_.coolon && h.Bl_AC(day) != 0));
+    // Nor a cooling machine of its own.
+    AC_->setChecked(s == 2 || s == 3 || (s == 1 && setting_.coolon && h.Bl_AC(day) != 0));
     kylfaktor_->setText(PlainText(DynamicValue(h.Kr_CoolFactor(day))));
     CoolReGen_->setChecked(h.Kr_CoolRegen(day) != 0);
     FreeCooling_->setChecked(h.Bl_FreeCool(day) != 0);
@@ -936,7 +955,8 @@ void V_CAV::load()
     Kr_BrytPunktShown = h.Pv_BrytPunkt(day);
     // Night operation by system kind: no fans of their own at night for an exhaust or natural-draught unit,
     // no active night cooling for water-borne cooling.
-    nightfan_->setVisible(s >= 1 && s <= 3);
+    // An exhaust-air unit shows its night operation off and, from the activation on, out of reach.
+    nightfan_->setVisible(s >= 1 && s <= 4);
     nightfan_->setChecked(s >= 1 && s <= 3 && h.Kr_NightFan(day) != 0);
     nightfan_->setEnabled(true);
     if (s == 2)
@@ -989,6 +1009,12 @@ void V_CAV::load()
         AC_->setEnabled(false);
         Auto_flow_->setChecked(false);
     }
+    // An exhaust-air unit's flows are its air flows by day and by night, not hygiene flows beside a
+    // full flow; the outdoor-controlled flow names them once more.
+    if (s == 4) {
+        Hygtext_[0]->setText(texts_.Strings(TextFlowDay));
+        Hygtext_[1]->setText(texts_.Strings(TextFlowNight));
+    }
     if (outdtcaf_->isChecked())
         outdoorFlow(true);
     if (indtcaf_->isChecked())
@@ -1005,7 +1031,8 @@ void V_CAV::load()
     DrawLeaking();
     FanPic_->setVisible(s >= 1 && s <= 3);
     Avanze_->setVisible(s >= 1 && s <= 4);
-    findChild<QPushButton*>(QStringLiteral("hlp_29"))->setVisible(s >= 1 && s <= 3);
+    // The diagram's examples are not offered for water-borne cooling or an exhaust-air unit.
+    findChild<QPushButton*>(QStringLiteral("hlp_29"))->setVisible(s == 1 || s == 2);
     FanPic_Click();
     {
         const auto mark = loading_.set();

@@ -192,6 +192,7 @@ private:
     void buildDetails6();
     void load();
     void airingWarning();
+    void kindHelp();
     void schedulePanel();
     void noCoolingCaptions();
     // The flow of an entry box converted into its base box, whoever has the focus.

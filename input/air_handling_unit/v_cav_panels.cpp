@@ -257,6 +257,9 @@ void V_CAV::Form_Activate()
     // The base values of the low-speed and hygiene flows from their texts.
     for (int slot : {PanelSlotMin, PanelSlotHygDay, PanelSlotHygNight})
         convertFlow(slot);
+    // The flow diagram shows for every kind, schedule or not; an exhaust-air or natural-draught unit's
+    // is the day's background alone.
+    FanPic_->setVisible(true);
     FanPic_Click();
 }
 

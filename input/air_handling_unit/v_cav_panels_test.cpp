@@ -1,4 +1,5 @@
 #include "input/air_handling_unit/v_cav.h"
+#include "input/air_handling_unit/unit_schematic.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -34,6 +35,7 @@ struct UnitPanels : ::testing::Test {
     QStringList aktivForm;
     FönsteröppningarRecord airing;
     bool sfpOption = false;
+    float area = 600;  // heated floor area, m², under a 3 m ceiling
     struct Printed { QImage picture; double width = 0, height = 0; QString title; };
     std::vector<Printed> printed;
     ScheduleWindowsHost host;
@@ -69,8 +71,8 @@ struct UnitPanels : ::testing::Test {
     {
         UnitWindowSetting s;
         s.USERDAY_I = day;
-        s.Kr_Totalyta = 600;
-        s.Kr_VOLYM = 1800;
+        s.Kr_Totalyta = area;
+        s.Kr_VOLYM = 3 * area;
         s.tvarde0 = QStringLiteral("20");
         s.autoFlow = [](float) { return 0.5f; };
         s.schedules = &program;
@@ -380,8 +382,21 @@ TEST_F(UnitPanels, TheLossPanelPrintsItsStateOnASheet)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LeesLa_1"))->text(), QStringLiteral("7"));
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_0"))->styleSheet().contains("#000000"));
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_1"))->styleSheet().contains("#c0c0c0"));
+    // The drawing as the panel shows it: the exchanger and the supply fan before it, on its outdoor side.
+    auto* drawn = form->findChild<UnitSchematic*>(QStringLiteral("UnitSchematic"));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->fanSide(0), UnitSchematic::OutdoorSide);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("VVX"))->isVisibleTo(form),
+              get<QWidget>("VVX")->isVisibleTo(window.get()));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DiffTemp_1"))->text(), get<QLabel>("DiffTemp_1")->text());
     if (const QByteArray folder = qgetenv("KR7_SCREENSHOTS"); !folder.isEmpty())
         printed[0].picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/v_cav_printed_sheet.png"));
+    // A second print shows the panel as it is now.
+    get<QRadioButton>("InFan_position_1")->setChecked(true);
+    get<QPushButton>("PrintL")->click();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(drawn->fanSide(0), UnitSchematic::RoomSide);
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_1"))->styleSheet().contains("#000000"));
     // Printing leaves the panel open as it was.
     EXPECT_TRUE(get<QWidget>("AdvancedPic")->isVisible());
 }
@@ -413,6 +428,98 @@ TEST_F(UnitPanels, TheNewRowsComeFromTheLanguageInBothLanguages)
             window->adjustSize();
             testing::SaveScreenshot(*window, QStringLiteral("v_cav_panels_%1_%2").arg(kind).arg(lang));
         }
+    }
+}
+
+// What the window opens with, by system kind: an exhaust-air or natural-draught unit has neither a cooling
+// machine nor heat recovery, whatever the copies held from an earlier kind, and its OK stores them off;
+// the flow diagram shows for every kind; the help buttons follow the kind.
+TEST_F(UnitPanels, TheOpeningFollowsTheSystemKind)
+{
+    struct Case {
+        std::int16_t kind;
+        bool cooling;      // the cooling machine stored by OK
+        float efficiency;  // the heat-recovery efficiency stored by OK, %
+        bool sfpHelp;      // help of the SFP, the efficiency and the advanced recovery
+        bool examples;     // the flow diagram's examples
+        bool coolingHelp;  // help of the cooling machine
+    };
+    for (const Case& c : {Case{1, true, 75, true, true, true}, Case{2, true, 75, true, true, false},
+                          Case{3, true, 75, false, false, true}, Case{4, false, 0, false, false, false},
+                          Case{5, false, 0, false, false, false}}) {
+        SCOPED_TRACE(c.kind);
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_Systemval(d) = c.kind;
+            hvac.Bl_AC(d) = -1;
+            hvac.Kr_Verkningsgrad(d) = 75;
+            hvac.Kr_HygienExist(d) = 1;
+            hvac.Kr_HygienFlow(d, 1) = hvac.Kr_HygienFlow(d, 2) = 0.35f;
+        }
+        fans[0] = nullptr;
+        open();
+        EXPECT_TRUE(shown("FanPic"));
+        EXPECT_EQ(shown("hlp_29"), c.examples);
+        for (const char* help : {"hlp_15", "hlp_5", "hlp_35"})
+            EXPECT_EQ(shown(help), c.sfpHelp && c.kind != 5) << help;
+        EXPECT_EQ(shown("hlp_11"), c.coolingHelp);
+        if (c.kind >= 4) {
+            EXPECT_EQ(get("invalue_5")->text(), QStringLiteral("0"));
+        }
+        ok();
+        EXPECT_EQ(hvac.Bl_AC(1) != 0, c.cooling);
+        EXPECT_FLOAT_EQ(hvac.Kr_Verkningsgrad(1), c.efficiency);
+        // The other day type is not touched.
+        EXPECT_EQ(hvac.Bl_AC(2), -1);
+    }
+}
+
+// An exhaust-air unit names its flows as air flows by day and night, and shows its night operation off
+// and out of reach.
+TEST_F(UnitPanels, AnExhaustAirUnitShowsItsAirFlowsAndNoNightOperation)
+{
+    hvac.Kr_Systemval(1) = 4;
+    hvac.Kr_NightFan(1) = 1;
+    hvac.Kr_HygienFlow(1, 1) = hvac.Kr_HygienFlow(1, 2) = 0.35f;
+    open();
+    EXPECT_EQ(get<QLabel>("Hygtext_0")->text(), t().Strings(7721));
+    EXPECT_EQ(get<QLabel>("Hygtext_1")->text(), t().Strings(7722));
+    auto* night = get<QCheckBox>("nightfan");
+    EXPECT_TRUE(night->isVisibleTo(window.get()));
+    EXPECT_FALSE(night->isEnabled());
+    EXPECT_FALSE(night->isChecked());
+    ok();
+    EXPECT_EQ(hvac.Kr_NightFan(1), 0);
+}
+
+// The activation turns each flow typed in its unit into l/s per m² of the heated floor: a flow of the
+// whole building shrinks with the floor, air changes under the same ceiling do not, and a percent is a
+// share of the larger hygiene flow of a water-borne cooling unit.
+TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
+{
+    struct Case {
+        float area;      // m²
+        int unit;        // of the low-speed flow
+        const char* low; // as typed
+        const char* lowBase, *dayBase, *nightBase;  // l/s m², two significant digits
+    };
+    // 1000 m³/h / 3.6 / A; 2 ach × 3 m / 3.6; 500 l/s / A; 50 % of the larger hygiene flow 0.8 l/s m².
+    for (const Case& c : {Case{600, 7, "1000", "0.46", "1.7", "0.83"}, Case{2400, 7, "1000", "0.12", "1.7", "0.21"},
+                          Case{600, 9, "50", "0.4", "1.7", "0.83"}, Case{2400, 9, "50", "0.4", "1.7", "0.21"}}) {
+        SCOPED_TRACE(c.area);
+        area = c.area;
+        hvac.Kr_Systemval(1) = 3;
+        hvac.Kr_HygienFlow(1, 1) = 0.5f;
+        hvac.Kr_HygienFlow(1, 2) = 0.8f;
+        hvac.Kr_FlowExcSort(1, 2) = std::int16_t(c.unit);
+        hvac.Kr_FlowExcData(1, 2) = QString::fromLatin1(c.low);
+        hvac.Kr_FlowExcSort(1, 3) = 8;
+        hvac.Kr_FlowExcData(1, 3) = QStringLiteral("2");
+        hvac.Kr_FlowExcSort(1, 4) = 3;
+        hvac.Kr_FlowExcData(1, 4) = QStringLiteral("500");
+        open();
+        EXPECT_EQ(get("invalueMinFlow")->text(), QString::fromLatin1(c.lowBase));
+        EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
+        EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
     }
 }
 

@@ -751,6 +751,7 @@ TEST_F(UnitWindow, TheLossPanelDrawsEachFanOnItsSideOfTheExchanger)
     EXPECT_FALSE(shown("VVX"));
     EXPECT_FALSE(shown("Tv_4"));
     EXPECT_FALSE(shown("InFan_position_0"));
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_losses_no_exchanger"));
     get<QPushButton>("cancel_0")->click();
 
     StandardLosses(hvac, 4);
@@ -767,6 +768,7 @@ TEST_F(UnitWindow, TheLossPanelDrawsEachFanOnItsSideOfTheExchanger)
     type("ExhaustFan_FanEff", QStringLiteral("80"));
     EXPECT_GT(x("Fan_1"), x("Duct_1_5"));
     EXPECT_TRUE(get<QWidget>("Fan_1")->geometry().intersects(get<QWidget>("DuctSlot_1_3")->geometry()));
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_losses_exhaust_only"));
     get<QPushButton>("cancel_0")->click();
 }
 
@@ -808,6 +810,29 @@ TEST_F(UnitWindow, AMotorOutsideTheDuctShowsItsLossAndTheWayOfItsHeat)
     EXPECT_FALSE(shown("DiffTemp_8"));
     EXPECT_FALSE(shown("Fange_0"));
     get<QPushButton>("cancel_0")->click();
+}
+
+// The loss panel's figures are per volume of air (the SFP in kW per m³/s): the floor area the flows are
+// given on changes none of them.
+TEST_F(UnitWindow, TheLossPanelFiguresDoNotDependOnTheFloorArea)
+{
+    StandardLosses(hvac);
+    std::vector<QStringList> seen;
+    for (float a : {600.0f, 2400.0f}) {
+        area = a;
+        open();
+        get<QPushButton>("Avanze")->click();
+        get<QRadioButton>("InFan_EngHeat_2")->click();
+        QStringList figures;
+        for (int i = 0; i <= 10; ++i)
+            figures << get<QLabel>(QStringLiteral("DiffTemp_%1").arg(i).toUtf8().constData())->text();
+        seen.push_back(figures);
+        get<QPushButton>("cancel_0")->click();
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    // SFP 2: the supply motor's 10 % loss outside the duct is 2 · 0.10 / 2 = 0.10 kW per m³/s of air.
+    EXPECT_EQ(seen[0][8], QStringLiteral("0.10 kW/(m³/s)"));
+    area = 600;
 }
 
 // The presets fill the panel with no low limit and say which supply-air temperature their figures
@@ -960,6 +985,12 @@ TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
     EXPECT_EQ(label("Uttemp_5"), QStringLiteral("-14.50"));
     EXPECT_EQ(label("Uttemp_7"), QStringLiteral("-"));
     EXPECT_EQ(label("ChTemp_1"), QStringLiteral("5%=0.10"));
+    // The legend gives the units: °C for the temperatures and their differences, W/m² of floor for heat
+    // and cooling.
+    EXPECT_EQ(label("ChTemp_4"), swedish.texts().Strings(5528) + QStringLiteral(" [°C]"));
+    EXPECT_EQ(label("ChTemp_5"), swedish.texts().Strings(5529) + QStringLiteral(" [W/m²]"));
+    EXPECT_EQ(label("ChTemp_6"), swedish.texts().Strings(5530) + QStringLiteral(" [W/m²]"));
+    EXPECT_EQ(label("ChTemp_7"), QStringLiteral("dT [°C]"));
 
     struct Case { QString typed; int cls; };
     for (const Case& c : {Case{QStringLiteral("0.7"), 1}, Case{QStringLiteral("-0.2"), -1},
@@ -1251,6 +1282,39 @@ TEST_F(UnitWindow, TheSpecialPanelShowsItsSketch)
     // The rising function: the low level left of C, the high level right of D.
     EXPECT_EQ(sketch->Point(650, 2025), 0x0000FFu);
     EXPECT_EQ(sketch->Point(1900, 1025), 0x0000FFu);
+}
+
+// A typed SFP at a hygiene flow of half the maximum flow marks that flow with a grey line at 50 % of the
+// flow axis; by the equation it is not marked.
+TEST_F(UnitWindow, ATypedHygieneSfpMarksItsFlowOnTheCurve)
+{
+    for (bool typed : {true, false}) {
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_FlowExcSort(d, 1) = 0;
+            hvac.Kr_FlowExcData(d, 1) = QStringLiteral("0.8");
+            hvac.Kr_SupplyAirFlow_Max(d) = 0.8f;
+            for (int slot : {3, 4}) {
+                hvac.Kr_FlowExcSort(d, slot) = 0;
+                hvac.Kr_FlowExcData(d, slot) = QStringLiteral("0.4");
+            }
+            hvac.Kr_HygienFlow(d, 1) = hvac.Kr_HygienFlow(d, 2) = 0.4f;
+            hvac.Kr_SFPAdvanced(d, 0) = 1;
+            hvac.Kr_SFP_ZeroFlow(d) = 0.2f;
+            hvac.Kr_SFP_Exponent(d) = 2;
+            hvac.Kr_Sfp_HygDay(d) = typed ? 1.5f : -999.0f;
+            hvac.Kr_SFP_HygNight(d) = -999.0f;
+        }
+        open();
+        get<QPushButton>("SFPAdvancedCom")->click();
+        // S 2 kW/(m³/s) at 0.8 l/s m²: 1.6 W/m² at full flow, 0.32 at none; half the flow 0.64 W/m², the
+        // typed 1.5 at 0.4 l/s m² 0.6 W/m². Above the curve at x = 50 only the grey line is drawn.
+        auto* fan = get<PictureBox>("FanPower");
+        bool grey = false;
+        for (double x = 48.5; x <= 51.5; x += 0.1)
+            grey = grey || fan->Point(x, 1.3) == 0xC0C0C0u;
+        EXPECT_EQ(grey, typed) << typed;
+        get<QPushButton>("cancel_0")->click();
+    }
 }
 
 }  // namespace

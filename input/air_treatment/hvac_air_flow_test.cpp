@@ -42,8 +42,8 @@ protected:
                              texts,
                              [this] { return &copy; },
                              [] { return 1; },
-                             [] { return 100.0f; },
-                             [] { return 300.0f; },
+                             [this] { return area; },
+                             [this] { return 3 * area; },
                              [this](int) { return necessary; },
                              {}};
         auto hub = std::make_unique<HVAC>(c);
@@ -72,6 +72,7 @@ protected:
     kr7::testing::ScriptedPrompt prompt;
     ProjectHvac copy;
     float necessary = 1.234f;
+    float area = 100;
 };
 
 TEST_F(HvacAirFlowTest, OpensFromTheHubOnTheDayTypesFlowsByTheSystem)
@@ -167,6 +168,34 @@ TEST_F(HvacAirFlowTest, TheAutomaticFlowIsShownInTheChosenUnitAndNothingIsStored
     EXPECT_TRUE(hub->current() == work);
     control<QPushButton>(*hub, "Cancel")->click();
     EXPECT_TRUE(copy == before);
+}
+
+// The automatic flow of the whole building follows the floor area; per m² it stays as it is.
+TEST_F(HvacAirFlowTest, TheAutomaticFlowOfTheBuildingFollowsTheFloorArea)
+{
+    // 1.234 l/s m² x 3.6: 4.4424 m³/h m²; on 600 m² 2665.4 m³/h, on 2400 m² 10662 m³/h, each cut to two
+    // significant digits; 3 m of height gives 1.48 air changes an hour at both.
+    struct Case { float area; const char* perArea; const char* building; const char* changes; };
+    for (const Case& c : {Case{600, "4.4", "2600", "1.4"}, Case{2400, "4.4", "10000", "1.4"}}) {
+        area = c.area;
+        auto hub = openHub(english.texts());
+        HVAC_AirFlow& f = openFlow(*hub, 1);
+        control<QCheckBox>(f, "Auto_flow")->click();
+        auto* unit = control<QComboBox>(f, "SelSortMaxFlow");
+        unit->setCurrentIndex(2);
+        EXPECT_EQ(text(f, "MaxFlow"), QString::fromLatin1(c.perArea)) << c.area;
+        unit->setCurrentIndex(7);
+        EXPECT_EQ(text(f, "MaxFlow"), QString::fromLatin1(c.building)) << c.area;
+        unit->setCurrentIndex(8);
+        EXPECT_EQ(text(f, "MaxFlow"), QString::fromLatin1(c.changes)) << c.area;
+        // The help comes in the information box.
+        prompt.clear();
+        control<QPushButton>(f, "hlp_7")->click();
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_TRUE(prompt.messages().last().contains(english.texts().Strings(3293)));
+        control<QPushButton>(f, "Cancel")->click();
+        control<QPushButton>(*hub, "Cancel")->click();
+    }
 }
 
 TEST_F(HvacAirFlowTest, EveryTextComesFromTheLanguageFiles)

@@ -3,6 +3,7 @@
 #include "input/air_treatment/hvac_losses.h"
 
 #include "core/base/errors.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -212,10 +213,9 @@ void buildHeatExchange(HvacInfoDialog& d)
         box->setMaximumWidth(60);
         g->addWidget(box, 5 + i / 5, i % 5);
     }
-    g->addWidget(label(panel, QStringLiteral("FiLimitLabel"), ExhaustLimitText), 7, 0, 1, 4);
-    g->addWidget(Named(new QLineEdit(panel), QStringLiteral("FiLimit")), 7, 4);
-    g->addWidget(label(panel, QStringLiteral("DesiLabel"), ReductionText), 8, 0, 1, 4);
-    g->addWidget(Named(new QLineEdit(panel), QStringLiteral("Desi")), 8, 4);
+    // The two switches of the advanced recovery, as in the unit window's advanced heat exchanger.
+    g->addWidget(Named(new QCheckBox(panel), QStringLiteral("FiLimit"), ExhaustLimitText), 7, 0, 1, 5);
+    g->addWidget(Named(new QCheckBox(panel), QStringLiteral("Desi"), ReductionText), 8, 0, 1, 5);
     g->addWidget(Named(new QRadioButton(panel), QStringLiteral("VariatingEff_0"), StaticText), 9, 0, 1, 2);
     g->addWidget(Named(new QRadioButton(panel), QStringLiteral("VariatingEff_1"), VaryingText), 9, 2, 1, 3);
     v->addWidget(panel);
@@ -796,7 +796,7 @@ void HVAC_AirFlow::help(int index)
     case 12: text = 3299; break;
     default: break;
     }
-    hub_.context().prompt.inform(texts_.Strings(text), Icon::Information);
+    MessageBoxes::ShowInfobox(hub_.context().prompt, texts_, texts_.Strings(text));
 }
 
 }  // namespace kr7

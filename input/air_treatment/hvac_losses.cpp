@@ -667,7 +667,7 @@ void HVAC_Losses::Form_Load()
     if (full) {
         DiffTemp_[11]->setText(texts_.Strings(SensorHoldsText) + QStringLiteral(" 16 °C"));
         LowLimit_->setText(text(s ? s->Kr_LowLimit(d) : -99.0f));
-        hxColumn_->setVisible(NumValueSimple(Verkningsgrad_->text()) > 0);
+        hxColumn_->setVisible(NumValueOrZero(Verkningsgrad_->text()) > 0);
         exhaustAfterHX_->setVisible(true);
     } else if (k == 4) {
         // An exhaust-air system: the exhaust duct runs from the room to the exhaust fan only.
@@ -748,7 +748,7 @@ void HVAC_Losses::RecalcLosses(int index)
 
 void HVAC_Losses::ShowCalculatedTemps()
 {
-    const int c = LossesDisplayClass(float(NumValueSimple(FtempT_->text())));
+    const int c = LossesDisplayClass(float(NumValueOrZero(FtempT_->text())));
     using Values = ahu::UnitClassTemperatures;
     const std::optional<Values> v = c_.runValues ? c_.runValues(day(), c) : std::nullopt;
     auto put = [](QLabel* l, std::optional<double> x) { l->setText(x ? Format(*x, QStringLiteral("0.00")) : QStringLiteral("-")); };
@@ -780,7 +780,7 @@ void HVAC_Losses::ShowCalculatedTemps()
 
 void HVAC_Losses::stepOutdoor(double by)
 {
-    FtempT_->setText(Format(NumValueSimple(FtempT_->text()) + by, QStringLiteral("0.0")));
+    FtempT_->setText(Format(NumValueOrZero(FtempT_->text()) + by, QStringLiteral("0.0")));
 }
 
 void HVAC_Losses::heatLossingsClick()

@@ -39,6 +39,18 @@ TEST(HygieneFlow, PersonsOnTheFloorAreaGiveTheRulesFlows)
     }
 }
 
+// The same occupancy per m² gives the same flow per m² on any floor: 30 persons on 600 m² and 120 on
+// 2400 m² both give (7 x 30 + 0.35 x 600) / 600 = 0.70 by the work-environment rule and 0.50 at 10 l/s.
+TEST(HygieneFlow, TheFlowPerSquareMetreFollowsTheOccupancyNotTheFloorArea)
+{
+    struct Case { float persons, area; };
+    for (const Case& c : {Case{30, 600}, Case{120, 2400}}) {
+        const ProjectLoads l = OneRoom(c.persons, 1);
+        EXPECT_FLOAT_EQ((*WorkdayHygieneFlows(l, c.area, 0))[0][0], 0.70f) << c.area;
+        EXPECT_FLOAT_EQ((*WorkdayHygieneFlows(l, c.area, 2))[1][1], 0.50f) << c.area;
+    }
+}
+
 TEST(HygieneFlow, TheCoincidenceFactorScalesThePersons)
 {
     // 20 persons at 0.5 count as 10: 100 l/s over 100 m².

@@ -192,7 +192,7 @@ AktivnattkylaForm::AktivnattkylaForm(AktivNattKylaRecord& record, Hooks hooks, P
 }
 
 // The window's numbers are read by one rule everywhere: a decimal comma or point.
-double AktivnattkylaForm::number(const QLineEdit* box) const { return NumValueWhileTyping(box->text()); }
+double AktivnattkylaForm::number(const QLineEdit* box) const { return NumValueOrZero(box->text()); }
 
 void AktivnattkylaForm::setNumber(QLineEdit* box, double v) { box->setText(PlainText(DynamicValue(float(v)))); }
 

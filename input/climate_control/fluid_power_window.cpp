@@ -120,7 +120,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
         onChange(b, [this, b = b, member = member] {
             if (loading_)
                 return;
-            calc_.*member = float(NumValueWhileTyping(b->text()));
+            calc_.*member = float(NumValueOrZero(b->text()));
             showResult();
         });
     const std::pair<QComboBox*, std::int16_t CalculateMaxPFF_Class::*> lists[] = {

@@ -256,7 +256,7 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
     SetFormLanguageTexts(*this, texts_);
 }
 
-double HeatExchangerAdvanced::number(const QLineEdit* box) const { return NumValueWhileTyping(box->text()); }
+double HeatExchangerAdvanced::number(const QLineEdit* box) const { return NumValueOrZero(box->text()); }
 
 void HeatExchangerAdvanced::Show()
 {
@@ -347,7 +347,7 @@ void HeatExchangerAdvanced::Trans_Val_Change(int i)
     for (int j = 0; j < 2; ++j) {
         double sum = 0;
         for (int m = 3 * j; m < 3 * j + 3; ++m)
-            sum += NumValueWhileTyping(V1_[std::size_t(m)]->text());
+            sum += NumValueOrZero(V1_[std::size_t(m)]->text());
         V2_[std::size_t(j)]->setText(Format(sum, QStringLiteral("0.00")));
     }
 }

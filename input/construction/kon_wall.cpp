@@ -224,7 +224,7 @@ void Kon_wall::putUValues(const std::array<bool, 4>& facades, const QString& tex
     // All four facades leave the grouping as it starts here: one value for all.
     std::int16_t grouping = 1;
     const envelope::UValueParts parts{false, facades[0], facades[1], facades[2], facades[3], false};
-    if (!envelope::ApplyLayerUValue(float(NumValueSimple(text)), parts, {roof, slab, walls, grouping}))
+    if (!envelope::ApplyLayerUValue(float(NumValueOrZero(text)), parts, {roof, slab, walls, grouping}))
         return;
     std::array<float, 4> values{};
     for (int f = 0; f < 4; ++f)

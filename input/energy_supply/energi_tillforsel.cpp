@@ -123,7 +123,7 @@ protected:
                               {7, 10, 5470, QColor(0, 140, 0), served_[1]},
                               {6, 9, 5431, QColor(230, 120, 0), served_[2]},
                               {3, 4, 5401, QColor(0, 0, 200), true}};
-        auto value = [this](int e) { return static_cast<float>(NumValueSimple(boxes_[std::size_t(e)]->text())); };
+        auto value = [this](int e) { return static_cast<float>(NumValueOrZero(boxes_[std::size_t(e)]->text())); };
         const float x1 = value(11), x2 = value(12);
         float lo = 0, hi = 0;
         bool any = false;
@@ -751,7 +751,7 @@ void EnergiTillforsel::build()
         onChange(box, [this, box, store] {
             if (!showing_.isSet() && editUnit_) {
                 SetEdit(box);
-                store(static_cast<float>(NumValueSimple(box->text())));
+                store(static_cast<float>(NumValueOrZero(box->text())));
             }
             if (editUnit_)
                 DescribePower();
@@ -797,7 +797,7 @@ void EnergiTillforsel::build()
                 TestSolarcolectorkn_Click();
             if (mode < 0 || mode > 2)
                 return;
-            const float v = static_cast<float>(NumValueSimple(text));
+            const float v = static_cast<float>(NumValueOrZero(text));
             if (n == 1)
                 editUnit_->Efficiency = v;
             else if (n == 2 && mode >= 1)
@@ -836,13 +836,13 @@ void EnergiTillforsel::build()
     onChange(FuelEnergy_, [this](const QString& text) {
         if (!showing_.isSet() && editUnit_) {
             SetEdit(FuelEnergy_);
-            editUnit_->Energy = static_cast<float>(NumValueSimple(text));
+            editUnit_->Energy = static_cast<float>(NumValueOrZero(text));
         }
     });
     onChange(FuelPrice_, [this](const QString& text) {
         if (!showing_.isSet() && editUnit_) {
             SetEdit(FuelPrice_);
-            editUnit_->Price().setValue(0, static_cast<float>(NumValueSimple(text)));
+            editUnit_->Price().setValue(0, static_cast<float>(NumValueOrZero(text)));
         }
     });
     markOnEdit(FuelCO2_);
@@ -1411,7 +1411,7 @@ void EnergiTillforsel::Update_Click()
 
 float EnergiTillforsel::numberOf(QLineEdit* box) const
 {
-    return static_cast<float>(fields_.value(box).value_or(NumValueSimple(box->text())));
+    return static_cast<float>(fields_.value(box).value_or(NumValueOrZero(box->text())));
 }
 
 void EnergiTillforsel::SaveEdits_Click()
@@ -2312,8 +2312,8 @@ QWidget* EnergiTillforsel::buildBuildingTestPanel(QWidget* parent)
 
 void EnergiTillforsel::TakeTestUnit(PrimärEnergiUnits& u)
 {
-    u.LimitedPower = static_cast<float>(NumValueSimple(LimetedPower_->text()));
-    u.LimitedPowerTypeData = static_cast<float>(NumValueSimple(LimetedPowerInputTypeData_->text()));
+    u.LimitedPower = static_cast<float>(NumValueOrZero(LimetedPower_->text()));
+    u.LimitedPowerTypeData = static_cast<float>(NumValueOrZero(LimetedPowerInputTypeData_->text()));
     if (LimetedPowerInputType_[0]->isChecked()) {
         u.LimitedPowerType = 0;
         u.LimitedPowerTemp = u.LimitedPower;
@@ -2330,9 +2330,9 @@ void EnergiTillforsel::TakeTestUnit(PrimärEnergiUnits& u)
     u.Fuel().Name = FuelName_->text();
     u.Fuel().NameShort = FuelNameShort_->text();
     u.Sort = FuelSort_->currentText();
-    u.Energy = static_cast<float>(NumValueSimple(FuelEnergy_->text()));
-    u.Fuel().setPrice(static_cast<float>(NumValueSimple(FuelPrice_->text())));
-    u.Fuel().Co2 = static_cast<float>(NumValueSimple(FuelCO2_->text()));
+    u.Energy = static_cast<float>(NumValueOrZero(FuelEnergy_->text()));
+    u.Fuel().setPrice(static_cast<float>(NumValueOrZero(FuelPrice_->text())));
+    u.Fuel().Co2 = static_cast<float>(NumValueOrZero(FuelCO2_->text()));
     if (TaxeOption_[0]->isChecked())
         u.Price().TaxeSystem = 0;
     else if (TaxeOption_[1]->isChecked())

@@ -75,10 +75,10 @@ private:
 // nothing when it lies outside the Integer range (the box refuses it with its message when left).
 std::optional<std::int16_t> integerOf(const QString& text)
 {
-    const double v = NumValueSimple(text);
-    if (!(v >= -32768.5 && v <= 32767.5))
-        return std::nullopt;
     try {
+        const double v = NumValueSimple(text);
+        if (!(v >= -32768.5 && v <= 32767.5))
+            return std::nullopt;
         return CInt(v);
     } catch (const RuntimeError&) {
         return std::nullopt;
@@ -199,7 +199,7 @@ void EnergiTillforsel::connectSolarPanel()
         if (showing_.isSet() || !editUnit_)
             return;
         SetEdit(SolarArea_);
-        editUnit_->SolarArea = static_cast<float>(NumValueSimple(text));
+        editUnit_->SolarArea = static_cast<float>(NumValueOrZero(text));
         TestSolarcolectorkn_Click();
     });
     onChange(RiktningDegree_, [this](const QString& text) {
@@ -270,21 +270,21 @@ void EnergiTillforsel::storeSolarPanel(PrimärEnergiUnits& u)
 
 void EnergiTillforsel::RedrawSolarViews()
 {
-    const float direction = static_cast<float>(NumValueSimple(RiktningDegree_->text()));
+    const float direction = static_cast<float>(NumValueOrZero(RiktningDegree_->text()));
     float phi = direction;
     NormaliseCollectorAngle(phi);
     const CollectorDirectionNames names = CollectorDirections(phi, c_.texts);
     FrontT_->setText(names.front);
     BackT_->setText(names.back);
     static_cast<CollectorView*>(Picture2_)->setAngle(direction);
-    static_cast<CollectorView*>(Picture3_)->setAngle(static_cast<float>(NumValueSimple(InclinationDegree_->text())));
+    static_cast<CollectorView*>(Picture3_)->setAngle(static_cast<float>(NumValueOrZero(InclinationDegree_->text())));
 }
 
 void EnergiTillforsel::Read_SolarData(PrimärEnergiUnits& u)
 {
     u.PowerType = 4;
     u.Heater_TypeNr = 3;
-    u.SolarArea = static_cast<float>(NumValueSimple(SolarArea_->text()));
+    u.SolarArea = static_cast<float>(NumValueOrZero(SolarArea_->text()));
     u.UseHorisont = static_cast<std::int16_t>(std::max(Sheild_->currentIndex(), 0));
     Read_SolarDetails(u);
     u.SolarDirection = integerOf(RiktningDegree_->text()).value_or(0);

@@ -887,6 +887,10 @@ TEST_F(EnergySupplyEditorTest, TheBuildingTestInEnglishAndWithAHeatFactorOfZero)
     click(*w, "VPTest2_0");
     // A heat power at a heat factor of 0 gives no compressor power: no figure rather than 10^12 times it.
     EXPECT_EQ(find<QLabel>(*w, "ResVPt_0")->text(), "-");
+    // A number too large to hold in the limited power stops neither the test nor the program.
+    click(*w, "VPTest2Cancel");
+    find<QLineEdit>(*w, "LimetedPower")->setText(QStringLiteral("1e400"));
+    EXPECT_NO_THROW(click(*w, "VPTest2_0"));
     const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_building_test_en"));

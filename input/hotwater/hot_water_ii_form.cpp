@@ -71,7 +71,7 @@ HotWater_II_Form::HotWater_II_Form(HotWaterProject project, const HotWaterEnviro
     Form_Load();
 }
 
-double HotWater_II_Form::num(const QString& text) const { return NumValueSimple(text); }
+double HotWater_II_Form::num(const QString& text) const { return NumValueOrZero(text); }
 
 void HotWater_II_Form::numberField(QLineEdit* box, int nameText, double min, double max, float& target)
 {

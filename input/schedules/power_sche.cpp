@@ -471,8 +471,8 @@ void PowerSche::Form_Activate()
             }
             float values[4] = {0, 1.5f, 0, 0};
             if (D != N) {
-                const float d = static_cast<float>(NumValueSimple(D));
-                const float n = static_cast<float>(NumValueSimple(N));
+                const float d = static_cast<float>(NumValueOrZero(D));
+                const float n = static_cast<float>(NumValueOrZero(N));
                 values[0] = n;
                 values[1] = d;
                 values[2] = n;

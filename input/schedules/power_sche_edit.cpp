@@ -61,7 +61,7 @@ void PowerSche::Lista_MouseMove(int index, int x, int y)
         QListWidgetItem* it = Lista_[static_cast<std::size_t>(list)]->item(row);
         return it ? it->text() : QString();
     };
-    auto asNumber = [&](const QString& t) { return locale.toString(NumValueSimple(t), 'g', 15); };
+    auto asNumber = [&](const QString& t) { return locale.toString(NumValueOrZero(t), 'g', 15); };
     const int heightTwips = Lista_[static_cast<std::size_t>(index)]->height() * 15;
     if (index == 1) {
         const int r = static_cast<int>(std::floor(y * 18.0 / heightTwips));

@@ -485,7 +485,7 @@ void Uval_calc::ok()
     for (int i = 0; i < 6; ++i)
         anyPart = (parts[i] = parts_[i]->isChecked()) || anyPart;
     const QString caption = resultText();
-    const double v = NumValueSimple(caption);
+    const double v = NumValueOrZero(caption);
     const ActiveConstruction route = hooks_.activeConstruction ? hooks_.activeConstruction() : ActiveConstruction::None;
     // The roof and ground windows take the value into their own box whether ticked or not.
     const bool writes = sender_ || anyPart || route == ActiveConstruction::Roof || route == ActiveConstruction::Ground;
@@ -547,12 +547,12 @@ void Uval_calc::SaveToFile(BinaryFile& file)
 {
     envelope::ConstructionFileContent c;
     c.outerOn = outerOn_->isChecked();
-    c.outerResistance = float(NumValueSimple(outer_->text()));
+    c.outerResistance = float(NumValueOrZero(outer_->text()));
     c.innerOn = innerOn_->isChecked();
-    c.innerResistance = float(NumValueSimple(inner_->text()));
+    c.innerResistance = float(NumValueOrZero(inner_->text()));
     for (int r = 0; r < envelope::LayerRows; ++r) {
         c.rowName[r] = names_->item(r)->text();
-        c.rowThickness[r] = float(NumValueSimple(thicknesses_->item(r)->text()));
+        c.rowThickness[r] = float(NumValueOrZero(thicknesses_->item(r)->text()));
         copyLayer(work(r), c.rows[r]);
     }
     envelope::WriteConstructionFile(file, c);

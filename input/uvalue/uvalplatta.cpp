@@ -276,7 +276,7 @@ void Uvalplatta::store_Click()
         return;
     const QString result = Uval_->text();
     // The number as shown, five decimals.
-    const float value = float(NumValueSimple(result));
+    const float value = float(NumValueOrZero(result));
     // Inputs that give no U-value (a given floor U-value of 0, no conductivity) would put a slab without
     // any heat loss into the building.
     if (!(value > 0)) {

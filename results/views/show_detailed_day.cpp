@@ -52,14 +52,7 @@ constexpr int BalanceRows = 18;
 QColor RgbColor(int r, int g, int b) { return QColor(r, g, b); }
 
 // The leading number of a text; a number too large to hold reads as 0.
-double LeadingNumber(const QString& text)
-{
-    try {
-        return NumValueSimple(text);
-    } catch (const OverflowError&) {
-        return 0.0;
-    }
-}
+double LeadingNumber(const QString& text) { return NumValueOrZero(text); }
 
 }  // namespace
 

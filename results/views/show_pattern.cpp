@@ -288,14 +288,7 @@ ShowPattern::ShowPattern(DayPatternContext context, QWidget* parent) : QWidget(p
     SetFormLanguageTexts(*this, c_.texts);
 }
 
-double ShowPattern::number(const QLineEdit* box) const
-{
-    try {
-        return NumValueSimple(box->text());
-    } catch (const OverflowError&) {
-        return 0.0;
-    }
-}
+double ShowPattern::number(const QLineEdit* box) const { return NumValueOrZero(box->text()); }
 
 void ShowPattern::Form_Load()
 {

@@ -346,7 +346,7 @@ QFont CopyGraphForm::chosenFont() const
 {
     QFont font(FontNameData_->text());
     // Whole points, a half going to the even neighbour; a size that is no positive number keeps 12.
-    const double size = std::nearbyint(NumValueSimple(FontSizeData_->text()));
+    const double size = std::nearbyint(NumValueOrZero(FontSizeData_->text()));
     font.setPointSize(size >= 1 && size <= 400 ? int(size) : 12);
     font.setBold(FontBoldData_->isChecked());
     font.setItalic(FontItalicData_->isChecked());
@@ -392,7 +392,7 @@ void CopyGraphForm::ScreenGraph(std::int16_t layout)
     Varak_->Cls();
     s.VarakPropFontName = FontNameData_->text();
     s.VarakPropFontBold = FontBoldData_->isChecked();
-    s.VarakPropFontsize = float(NumValueSimple(FontSizeData_->text()));
+    s.VarakPropFontsize = float(NumValueOrZero(FontSizeData_->text()));
     s.VarakPropFontitalic = FontItalicData_->isChecked();
     // The day parts of the layout in drawing order, each with the day part its frame is drawn for.
     struct Step {
@@ -532,7 +532,7 @@ void CopyGraphForm::OptionHolderOk_Click()
 {
     HoldSize_ = true;
     sizeBeforeOptions_.reset();
-    setOuterTwips(float(NumValueSimple(HeightData_->text())), float(NumValueSimple(WidthData_->text())));
+    setOuterTwips(float(NumValueOrZero(HeightData_->text())), float(NumValueOrZero(WidthData_->text())));
     DrawIt();
     OptionHolderCancel_Click();
 }
@@ -643,12 +643,12 @@ void CopyGraphForm::SavePicOk_Click()
         }
         if (const std::shared_ptr<CopySizeClass> set = s.StapleSizeData(SetIndex_)) {
             set->Name = SavePicName_->text();
-            set->Fontsize = float(NumValueSimple(FontSizeData_->text()));
+            set->Fontsize = float(NumValueOrZero(FontSizeData_->text()));
             set->FontName = FontNameData_->text();
             set->FontBold = FontBoldData_->isChecked();
             set->FontItalic = FontItalicData_->isChecked();
-            set->Height = float(NumValueSimple(HeightData_->text()));
-            set->Width = float(NumValueSimple(WidthData_->text()));
+            set->Height = float(NumValueOrZero(HeightData_->text()));
+            set->Width = float(NumValueOrZero(WidthData_->text()));
             set->Legend = LegendData_->isChecked();
         }
         if (s.stapleSizeDataNrOf < SetIndex_)
@@ -705,7 +705,7 @@ void CopyGraphForm::storeSlotZero()
     if (!own)
         return;
     own->Name = SavePicName_->text();
-    own->Fontsize = float(NumValueSimple(FontSizeData_->text()));
+    own->Fontsize = float(NumValueOrZero(FontSizeData_->text()));
     own->FontName = FontNameData_->text();
     own->FontBold = FontBoldData_->isChecked();
     own->FontItalic = FontItalicData_->isChecked();

@@ -681,7 +681,7 @@ void OptionRes::HelpO_Click(int topic)
             example = QStringLiteral(" 1.214323123231331 => 1 , 124.33 =>124");
         } else if (digOption_[1]->isChecked()) {
             second = texts.Strings(7296);
-            const double d = NumValueSimple(nrOfDecimal_->text());
+            const double d = NumValueOrZero(nrOfDecimal_->text());
             if (!(d > 0))
                 example = QStringLiteral("0-> 1.214323123231331 => 1 , 124.33 =>124");
             else
@@ -689,7 +689,7 @@ void OptionRes::HelpO_Click(int topic)
                           and129 + big.left(int(std::lround(d + 4)));
         } else {
             second = texts.Strings(7297);
-            const double g = NumValueSimple(nrOfDigit_->text());
+            const double g = NumValueOrZero(nrOfDigit_->text());
             static const char* fixed[5] = {"0-> 1.214323123231331 => 0 , 129.33 =>0",
                                            "1-> 1.214323123231331 => 1 ,  124.33 =>100",
                                            "2-> 1.214323123231331 => 1.2 ,  124.33 =>120",
