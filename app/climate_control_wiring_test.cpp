@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QPixmap>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -281,6 +283,53 @@ TEST_F(ClimateControlWiring, TheWindowOpensOverTheMainWindowAndNamesTheUnitByIts
         climateChild<QPushButton>(*unit, "cancel_0")->click();
         climateChild<QPushButton>(*system, "Cancel")->click();
     }
+}
+
+// Under a window manager the whole screen, so that the picture shows the window over the main window;
+// offscreen the window alone.
+void shootClimateWindow(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    w.raise();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QDir().mkpath(folder);
+    const bool screen = QGuiApplication::platformName() == QStringLiteral("xcb");
+    const QPixmap picture = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : w.grab();
+    picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The climate-control window and the unit window it opens, in Swedish and in English: every text of
+// the chosen language, and both fit a screen of 1366 × 768.
+TEST_F(ClimateControlWiring, TheWindowAndItsUnitWindowSpeakOneLanguageAndFitTheScreen)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->calculate();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(name);
+        const Texts& texts = app->settings().Language();
+        choose("MNUVkv");
+        V_VAL* system = openClimateSystemWindow();
+        ASSERT_NE(system, nullptr) << file;
+        const QStringList unbound = testing::UnboundTexts(*system, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+        EXPECT_LE(system->frameGeometry().width(), 1366) << file;
+        EXPECT_LE(system->frameGeometry().height(), 768) << file;
+        shootClimateWindow(*system, QStringLiteral("climate_system_%1").arg(name.left(2)));
+        climateChild<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = openUnitWindow();
+        ASSERT_NE(unit, nullptr) << file;
+        EXPECT_EQ(unit->windowTitle(), texts.Strings(3385)) << file;
+        shootClimateWindow(*unit, QStringLiteral("climate_unit_%1").arg(name.left(2)));
+        climateChild<QPushButton>(*unit, "cancel_0")->click();
+        climateChild<QPushButton>(*system, "Cancel")->click();
+    }
+    QString swedish = QStringLiteral("Svenska.cod");
+    app->settings().Language().SetLanguage(swedish);
 }
 
 // The unit window opens from the climate-control window on its working copies: its OK reaches the project

@@ -10,6 +10,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/project/details_default.h"
 #include "model/schedules/shema_grupp.h"
@@ -60,6 +61,7 @@ enum : int {
     HeatLimitText = 3373,
     FixTitleText = 3934,
     CavDemandHelpText = 6040,
+    SystemFileFilterText = 3691,
 };
 
 // The captions of the system kinds 0..5.
@@ -325,11 +327,11 @@ void V_VAL::build()
         komcool0_, 3349, 0, 1e7,
         [this] {
             const float A = project().building.Kr_Totalyta;
-            return powerUnit_ == 1 ? double(coolLimit_) * A / 1000.0 : double(coolLimit_);
+            return powerUnit_ == 1 ? floor_units::buildingKW(coolLimit_, A) : double(coolLimit_);
         },
         [this](double v) {
             const float A = project().building.Kr_Totalyta;
-            coolLimit_ = powerUnit_ == 1 ? (A > 0 ? float(v * 1000.0 / A) : 0.0f) : float(v);
+            coolLimit_ = powerUnit_ == 1 ? float(floor_units::wPerM2(v, A)) : float(v);
         });
 
     for (int k = 0; k < 6; ++k) {
@@ -375,7 +377,7 @@ void V_VAL::build()
     onClick(cancel, [this] { reject(); });
     onClick(save, [this] {
         FileChoice choice{texts_.Strings(3939), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
-                          QStringLiteral("*.krs"), texts_.Strings(3162) + QStringLiteral(";;*")};
+                          QStringLiteral("*.krs"), texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.saveFile(choice)) {
             QString file = *path;
             if (QFileInfo(file).suffix().isEmpty())
@@ -386,7 +388,7 @@ void V_VAL::build()
     });
     onClick(load, [this] {
         FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
-                          texts_.Strings(3162) + QStringLiteral(";;*")};
+                          texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.openFile(choice)) {
             LoadClimateSystem(*path);
             fillFileList();
@@ -564,6 +566,14 @@ void V_VAL::resetControls()
     for (std::size_t i = 0; i < hlp_.size(); ++i)
         hlp_[i]->setVisible(i != 8);
     text6_->setText(texts_.Strings(3339));
+    for (QCheckBox* b : {workholi_, heaton_, coolon_, Sollast_}) {
+        const QSignalBlocker block(b);
+        b->setChecked(false);
+    }
+    {
+        const QSignalBlocker block(Setpoint_on_[1]);
+        Setpoint_on_[1]->setChecked(true);
+    }
     kindGroup_->setExclusive(false);
     for (QRadioButton* b : SYSTEMVAL_) {
         const QSignalBlocker block(b);
@@ -672,7 +682,7 @@ QString V_VAL::powerText(double wPerM2)
 {
     // In kW the whole building's power, rounded to a tenth above as the W/m² figures are.
     const double A = project().building.Kr_Totalyta;
-    return numberText(tenthAbove(powerUnit_ == 1 ? wPerM2 * A / 1000.0 : wPerM2));
+    return numberText(tenthAbove(powerUnit_ == 1 ? floor_units::buildingKW(wPerM2, A) : wPerM2));
 }
 
 void V_VAL::showVentCool()

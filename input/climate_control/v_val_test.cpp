@@ -507,6 +507,48 @@ TEST_F(V_VALTest, ASystemSavedAndLoadedIntoAnotherProjectGivesTheSameSystem)
     EXPECT_EQ(project.kr.HVACDAY, 1);
 }
 
+// The file panel: "Spara" and "Hämta" ask in the climate-control folder for system files, and a file of
+// the list is taken when the user says yes to the question about it.
+TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThem)
+{
+    auto w = open();
+    const QString filter = QStringLiteral("klimathållningssystem (*.krs)|*.krs|Alla filer (*.*)|*.*");
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("vav")));
+    click(*w, "Adm_0");
+    ASSERT_FALSE(prompt.shown().empty());
+    const auto& save = prompt.shown().front();
+    EXPECT_EQ(save.kind, kr7::testing::ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(save.text, "Spara system");
+    EXPECT_EQ(save.folder, folder.path());
+    EXPECT_EQ(save.choices, QStringList({"*.krs", filter}));
+    // The name without its extension gets it.
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("vav.krs"))));
+    auto* list = control<QListWidget>(*w, "SystemFromFile_0");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "vav.krs");
+    prompt.clear();
+    prompt.file(std::nullopt);  // the user cancels
+    click(*w, "Adm_1");
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().front().kind, kr7::testing::ScriptedPrompt::Kind::Open);
+    EXPECT_EQ(prompt.shown().front().text, "Hämta system");
+    EXPECT_EQ(prompt.shown().front().choices.value(1), filter);
+    // The list: "No" keeps the window's system, "Yes" takes the file's.
+    click(*w, "SYSTEMVAL_4");
+    prompt.clear();
+    prompt.answer(Answer::No);
+    emit list->itemClicked(list->item(0));
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().front().text, "Vill du byta till system på filen vav.krs");
+    EXPECT_EQ(prompt.shown().front().title, "System från fil");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_4")->isChecked());
+    prompt.answer(Answer::Yes);
+    emit list->itemClicked(list->item(0));
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*w, "Cancel");
+}
+
 TEST_F(V_VALTest, ADamagedOrForeignFileChangesNothing)
 {
     const QString path = folder.filePath(QStringLiteral("zoner.krs"));
