@@ -11,9 +11,6 @@
 #include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QPixmap>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,20 +50,6 @@ struct AirHandlingUnitWiring : kr7::testing::WiredProgram {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         child<QPushButton>(*system, "WorkMode_0")->click();
         return shown<V_CAV>("V_CAV");
-    }
-    // The whole screen under a window system (the window over the main window), else the window alone.
-    static void shootScreen(QWidget& w, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        w.raise();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        QDir().mkpath(folder);
-        const bool screen = QGuiApplication::platformName() == QStringLiteral("xcb");
-        const QPixmap picture = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : w.grab();
-        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
     QString fanScheduleName()
     {
@@ -196,6 +179,9 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelShowsInEitherLanguageWithinTheScreen)
             EXPECT_LE(unit->frameGeometry().width(), 1366);
             EXPECT_LE(unit->frameGeometry().height(), 768);
             testing::SaveScreenshot(*unit, QStringLiteral("unit_loss_panel_%1_%2").arg(advanced).arg(name.left(2)));
+            if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty())
+                QApplication::primaryScreen()->grabWindow(0).save(
+                    folder + QStringLiteral("/unit_loss_panel_screen_%1_%2.png").arg(advanced).arg(name.left(2)));
             child<QPushButton>(*unit, "AdvancedCancel")->click();
         }
         child<QPushButton>(*unit, "cancel_0")->click();
@@ -292,7 +278,7 @@ TEST_F(AirHandlingUnitWiring, EachSystemKindOpensFromTheMenuWithItsOwnPanels)
             EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
             EXPECT_LE(unit->frameGeometry().width(), 1366);
             EXPECT_LE(unit->frameGeometry().height(), 768);
-            shootScreen(*unit, QStringLiteral("unit_kind%1_%2").arg(kind).arg(language.left(2)));
+            testing::SaveScreenGrab(*unit, QStringLiteral("unit_kind%1_%2").arg(kind).arg(language.left(2)));
             child<QPushButton>(*unit, "cancel_0")->click();
             child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
         }

@@ -37,22 +37,7 @@
 namespace kr7 {
 namespace {
 
-// Under a window manager the whole screen, so that the picture shows the window over the main window;
-// offscreen the window alone.
-void shootDialogEntry(QWidget& w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    w.show();
-    w.raise();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    QDir().mkpath(folder);
-    const bool screen = QGuiApplication::platformName() == QStringLiteral("xcb");
-    const QPixmap picture = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : w.grab();
-    picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
+void shootDialogEntry(QWidget& w, const QString& name) { kr7::testing::SaveScreenGrab(w, name); }
 
 class DialogEntries : public kr7::testing::WiredProgram {
 protected:

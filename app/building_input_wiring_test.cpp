@@ -380,6 +380,10 @@ TEST_P(BuildingInputWindowsInLanguage, OpenFromTheirEntries)
     choose("MNUBuilding_kon");
     Bygg_kon& construction = app->buildingConstruction();
     ASSERT_TRUE(construction.isVisible());
+    look(construction, QStringLiteral("construction"));
+    construction.findChild<QPushButton*>(QStringLiteral("RefView"))->click();
+    look(construction, QStringLiteral("construction_summary"));
+    construction.findChild<QPushButton*>(QStringLiteral("Return"))->click();
     construction.findChild<QPushButton*>(QStringLiteral("BRIGES"))->click();
     auto* bridges = construction.findChild<UmItegated*>(QStringLiteral("UmItegated"));
     ASSERT_NE(bridges, nullptr);
@@ -427,6 +431,7 @@ TEST_P(BuildingInputWindowsInLanguage, OpenFromTheirEntries)
     choose("MNUBuilding_kon_sel_graf");
     GraphMenu& editor = app->geometryEditor();
     ASSERT_TRUE(editor.isVisible());
+    look(editor, QStringLiteral("geometry_editor"));
     bool seen = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -440,6 +445,7 @@ TEST_P(BuildingInputWindowsInLanguage, OpenFromTheirEntries)
     });
     editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
     EXPECT_TRUE(seen);
+    look(editor, QStringLiteral("geometry_editor_calculated"));
     editor.close();
 }
 

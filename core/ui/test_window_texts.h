@@ -38,6 +38,8 @@
 #include <QSet>
 #include <QTabBar>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QPixmap>
 #include <QTextDocument>
@@ -261,6 +263,23 @@ private:
 
 // Saves a picture of a window as <name>.png in the folder KR7_SCREENSHOTS names, when it names one
 // (for looking at the layout); the window is shown first.
+// Under a window manager the whole screen, so that the picture shows the window over the main window;
+// offscreen the window alone.
+inline void SaveScreenGrab(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    window.show();
+    window.raise();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QDir().mkpath(folder);
+    const bool screen = QGuiApplication::platformName() == QStringLiteral("xcb");
+    const QPixmap picture = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : window.grab();
+    picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 inline void SaveScreenshot(QWidget& window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFont>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -220,6 +221,10 @@ SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl,
 SfpGraph::SfpGraph(const Texts& texts, QWidget* parent) : SfpChartWidget(texts, parent)
 {
     setMinimumSize(420, 260);
+    // The chart writes its scales in Arial (or the font the system puts in its place).
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Arial"));
+    setFont(arial);
 }
 
 void SfpGraph::paintEvent(QPaintEvent*)
@@ -538,6 +543,9 @@ void V_CAV_SFP_12::Show()
     for (int i = 0; i < 8; ++i)
         advice << texts_.Strings(SfpTextAdvice + i);
     HelpText_->setText(advice.join(u'\n'));
+    // The advice wraps at the width it is given and keeps the height of all its lines.
+    HelpText_->setFixedWidth(HelpText_->maximumWidth());
+    HelpText_->setMinimumHeight(HelpText_->heightForWidth(HelpText_->width()));
     loading_ = false;
     SelectSFPMode_Click();
     breakChanged();

@@ -490,7 +490,7 @@ QWidget* Bygg_kon::buildSummaryPage()
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    BuildEnvelopeSummaryTable(*page, *grid, summaryCell_);
+    BuildEnvelopeSummaryTable(*page, *grid, summaryCell_, true);
     layout->addLayout(grid);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;

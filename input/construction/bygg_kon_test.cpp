@@ -316,6 +316,16 @@ TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
     EXPECT_TRUE(find<QLabel>("SVaPort_1")->isVisible());
     EXPECT_FALSE(find<QLabel>("SVaPort_2")->isVisible());
     EXPECT_FALSE(find<QLabel>("GraphicdataActiveL")->isVisible());
+    // The rows are lettered A to O in front of their headings, on the heading's line.
+    for (int r = 0; r < 15; ++r) {
+        auto* letter = find<QLabel>(QStringLiteral("ID_%1").arg(r).toLatin1().constData());
+        auto* heading = find<QLabel>(QStringLiteral("IDText_%1").arg(r).toLatin1().constData());
+        EXPECT_EQ(letter->text(), QString(QChar(u'A' + r)));
+        EXPECT_TRUE(letter->isVisible());
+        EXPECT_LT(letter->geometry().right(), heading->geometry().left());
+        EXPECT_EQ(letter->geometry().center().y(), heading->geometry().center().y());
+    }
+    EXPECT_EQ(find<QLabel>("IDText_0")->text(), text(4198));
     find<QPushButton>("Return")->click();
     EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 0);
     EXPECT_TRUE(prompt.messages().isEmpty());

@@ -63,9 +63,6 @@ enum Text {
     TextCopyOf = 8243,
 };
 
-// The handles stay the same size on the screen whatever the plot's scale.
-constexpr double kHandlePixels = 6.0;
-
 }  // namespace
 
 // The mini-map of the fill mode: the plot with the part the editor shows marked red.
@@ -735,7 +732,7 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
 {
     partSelection_->hide();
     partProperty_->hide();
-    const float r = static_cast<float>(kHandlePixels / std::max(1e-6, lot_->scale()));
+    const float r = handleRadius();
     for (auto& b : bodies_)
         b->HandleRadius = r;
     edit_.DownX = x, edit_.DownY = y;
@@ -850,6 +847,14 @@ void GraphMenu::Lot_MouseUp(float, float)
 float GraphMenu::plotWidth() const { return arch().Lot_Width > 0 ? arch().Lot_Width : 100.0f; }
 float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_Length : 62.0f; }
 
+float GraphMenu::handleRadius() const
+{
+    // The picture's outer size in twips, as the handle radius is defined on it.
+    const double twips = 1440.0 / std::max(1, lot_->logicalDpiX());
+    return geometry::CubeClass::HandleRadiusOf(plotWidth(), plotLength(), lot_->height() * twips,
+                                               lot_->width() * twips);
+}
+
 PlotFrame GraphMenu::plotFrame() const
 {
     if (fillMode() && fillValid_) {
@@ -895,8 +900,10 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
     p.drawText(QRectF(nAt.x() - 20, nAt.y() - font.pixelSize() * 1.5, 40, font.pixelSize() * 1.4), Qt::AlignCenter,
                QStringLiteral("N"));
 
+    // Sides 1 to 4 (top, right, bottom, left while not turned) in red, blue, light grey and green.
     const QColor sideColours[4] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xC0), QColor(0, 0xC0, 0)};
-    const float r = static_cast<float>(kHandlePixels / f.scale);
+    const float r = handleRadius();
+    const double handle = r * f.scale;
     for (int i = 1; i <= CubeNr(); ++i) {
         geometry::CubeClass& b = Cube(i);
         b.HandleRadius = r;
@@ -904,26 +911,28 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
         if (selected && preview_)
             p.setOpacity(0.35);
         if (selected) {
-            p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
+            // The rotation ring: a dotted light-grey circle with grey hatching inside.
+            p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1, Qt::DotLine));
+            p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::FDiagPattern));
             p.drawEllipse(px(b.Xo, b.Yo), b.Radie * f.scale, b.Radie * f.scale);
+            p.setBrush(Qt::NoBrush);
         }
         for (int s = 1; s <= 4; ++s) {
             const int t = s % 4 + 1;
-            p.setPen(QPen(sideColours[s - 1], 3));
+            p.setPen(QPen(sideColours[s - 1], 5));
             p.drawLine(px(b.CornerXAt(s), b.CornerYAt(s)), px(b.CornerXAt(t), b.CornerYAt(t)));
         }
         if (selected) {
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(QColor(0, 0xFF, 0));
-            p.drawEllipse(px(b.Xo, b.Yo), kHandlePixels, kHandlePixels);
+            p.drawEllipse(px(b.Xo, b.Yo), handle, handle);
             // A body not turned shows its corners too; they mark its extent and take no drag.
             if (b.Angle == 0)
                 for (int k = 1; k <= 4; ++k)
-                    p.drawEllipse(px(b.CornerXAt(k), b.CornerYAt(k)), kHandlePixels, kHandlePixels);
+                    p.drawEllipse(px(b.CornerXAt(k), b.CornerYAt(k)), handle, handle);
             p.setBrush(QColor(0, 0, 0xFF));
             for (int k = 1; k <= 4; ++k)
-                p.drawEllipse(px(b.MittX(k), b.MittY(k)), kHandlePixels, kHandlePixels);
+                p.drawEllipse(px(b.MittX(k), b.MittY(k)), handle, handle);
             p.setBrush(Qt::NoBrush);
         }
         p.setOpacity(1.0);

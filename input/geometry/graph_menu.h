@@ -151,6 +151,8 @@ public:
     void DrawAll() { update(); }
     void paintPlot(QPainter& p, const QWidget& view);
     PlotFrame plotFrame() const;
+    // The handle radius of a body drawn as selected, in plan metres, for the plot picture's size now.
+    float handleRadius() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

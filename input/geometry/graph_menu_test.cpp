@@ -283,6 +283,53 @@ TEST_F(GraphMenuTest, TheSelectedBodyShowsItsCornerHandlesOnlyWhileNotTurned)
         EXPECT_NE(colourAt(corner), handle) << corner.x() << " " << corner.y();
 }
 
+// The selected body: its rotation ring dotted light grey with grey hatching inside, its sides five pixels
+// wide in red, blue, light grey and green, and its handles 50 twips in radius whatever the zoom.
+TEST_F(GraphMenuTest, TheSelectedBodyIsDrawnWithItsHatchedRingWideSidesAndHandlesOfFiftyTwips)
+{
+    click("NewSquar");  // 10 x 10 m about (10, 10): the ring's radius is 7.07 m
+    PlotView& lot = window->lot();
+    lot.resize(600, 600);
+    click(QPointF(10, 10));
+    const QImage image = lot.grab().toImage();
+    auto pixel = [&](QPointF plan, QPoint offset = {}) {
+        const QPoint at = (lot.toPixel(plan).toPoint() + offset) * image.devicePixelRatio();
+        return image.pixelColor(at);
+    };
+    // Between the body's top side and the ring: hatched, grey lines with white between them.
+    int grey = 0, white = 0;
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -6; dy <= 6; ++dy) {
+            const QColor c = pixel(QPointF(10, 16.3), QPoint(dx, dy));
+            grey += c == QColor(0xB0, 0xB0, 0xB0);
+            white += c == QColor(Qt::white);
+        }
+    EXPECT_GT(grey, 5);
+    EXPECT_GT(white, 5);
+    // Outside the ring nothing is hatched.
+    for (int dx = -3; dx <= 3; ++dx)
+        EXPECT_NE(pixel(QPointF(10, 17.6), QPoint(dx, 0)), QColor(0xB0, 0xB0, 0xB0));
+    // The sides: across each line at least four pixels in its full colour (a line three wide has three).
+    struct Side {
+        QPointF at;
+        QPoint across;
+        QColor colour;
+    };
+    for (const Side& s : {Side{{7, 15}, {0, 1}, QColor(0xFF, 0, 0)}, Side{{15, 7}, {1, 0}, QColor(0, 0, 0xFF)},
+                          Side{{13, 5}, {0, 1}, QColor(0xC0, 0xC0, 0xC0)}, Side{{5, 13}, {1, 0}, QColor(0, 0xC0, 0)}}) {
+        int full = 0;
+        for (int k = -5; k <= 5; ++k)
+            full += pixel(s.at, s.across * k) == s.colour;
+        EXPECT_GE(full, 4) << s.at.x() << " " << s.at.y();
+    }
+    // 50 twips: the radius in plan metres from the plot's size over the picture's size in twips.
+    const double twips = 1440.0 / lot.logicalDpiX();
+    const double expected = 50.0 * (window->plotWidth() + window->plotLength()) / ((600 + 600) * twips);
+    EXPECT_NEAR(window->Cube(1).HandleRadius, expected, 1e-5);
+    EXPECT_FLOAT_EQ(geometry::CubeClass::HandleRadiusOf(100, 62, 6000, 9000), 50.0f * 162 / 15000);
+    EXPECT_EQ(geometry::CubeClass::HandleRadiusOf(100, 62, 0, 0), 0.0f);
+}
+
 TEST_F(GraphMenuTest, TurningRefusesABadStep)
 {
     click("NewSquar");

@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/base/message_boxes.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -527,6 +529,7 @@ TEST(InternalGainsCabinets, ThePanelStoresTheWinterAsTheSummerUnlessTheyDiffer)
     w.click("EditCoolDisp");
     w.box("KYvalueEl_0")->setText(QStringLiteral("6"));
     w.box("KYvalueEl_2")->setText(QStringLiteral("9"));
+    w.box("KYvalueCool_3")->setText(QStringLiteral("abc"));  // hidden: no message of its own
     w.box("KYvalueTime_1")->setText(QStringLiteral("15"));  // the night has 14 hours
     w.click("CoolDishVOk");
     EXPECT_EQ(w.prompt.messages().size(), 1);
@@ -590,6 +593,72 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     w.click("OK_knapp");
     EXPECT_EQ(w.GS.ExistShema(1, 3, 1, 1), 0);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
+}
+
+// The "?" buttons put their texts into the information box, each its own.
+TEST(InternalGainsHelp, EachHelpButtonShowsItsTextInTheInformationBox)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    GainsWindow w;
+    User gains{w.prompt, swedish.texts(), w.host, w.GS, w.editor, w.project};
+    gains.Show();
+    struct Case { int button, text; };
+    for (const Case& c : {Case{0, 3142}, Case{5, 3150}, Case{8, 3153}, Case{20, 3152}, Case{24, 3146}}) {
+        w.prompt.clear();
+        gains.findChild<QPushButton*>(QStringLiteral("hlp_%1").arg(c.button))->click();
+        ASSERT_FALSE(w.prompt.messages().isEmpty()) << c.button;
+        EXPECT_TRUE(w.prompt.messages().last().contains(swedish.texts().Strings(c.text))) << c.button;
+        // Under the information box's own heading.
+        EXPECT_TRUE(w.prompt.shown().back().title.contains(swedish.texts().Strings(MessageBoxes::TextInformation)))
+            << c.button;
+    }
+}
+
+// A load box takes a new value by typing over the old one: its text is selected when it gets the focus.
+TEST(InternalGainsLoads, ALoadBoxSelectsItsTextWhenItGetsTheFocus)
+{
+    GainsWindow w;
+    w.gains.Show();
+    w.gains.activateWindow();
+    QLineEdit* box = w.box("bvarde_0");
+    box->setText(QStringLiteral("12"));
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+    // A coincidence box keeps the caret where the click puts it.
+    QLineEdit* factor = w.box("bsvarde_0");
+    factor->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(factor->selectedText().isEmpty());
+}
+
+// A schedule's name box shows only a name it has; typing there renames the schedule at once.
+TEST(InternalGainsSchedules, TheNameBoxShowsTheSchedulesNameAndTypingRenamesIt)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.gains.Show();
+    w.click("tid_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    w.editor.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ShemaGrupp& group = w.gains.WorkingShemaGrupp();
+    ASSERT_NE(group.ExistShema(1, 1, 1, 1), 0);
+    const ShemaRef schedule = group.LShema(w.prompt, w.texts, 1, 1, 1, 1);
+    ASSERT_TRUE(schedule);
+    schedule->Namn.clear();
+    w.gains.VisaShema(1, 1, 1);
+    QLineEdit* name = w.box("NamnSh_0");
+    EXPECT_TRUE(name->isHidden());
+    schedule->Namn = QStringLiteral("Kontor");
+    w.gains.VisaShema(1, 1, 1);
+    EXPECT_FALSE(name->isHidden());
+    EXPECT_EQ(name->text(), QStringLiteral("Kontor"));
+    name->setText(QStringLiteral("Kontor dag"));
+    EXPECT_EQ(schedule->Namn, QStringLiteral("Kontor dag"));
 }
 
 }  // namespace

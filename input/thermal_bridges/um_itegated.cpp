@@ -124,24 +124,36 @@ QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
 }  // namespace
 
 void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
-                               QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount])
+                               QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount], bool rowLetters)
 {
+    // The headings and cells stand one column further right behind the letters.
+    const int first = rowLetters ? 1 : 0;
     for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
         auto* head = Named(new QLabel(&page), QStringLiteral("LK_FasadspecLabel_%1").arg(SummaryColumnLabels[c]),
                            SummaryColumnTexts[c]);
         head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         // Room above the line for the dots of a capital Ö.
         head->setContentsMargins(0, 4, 0, 0);
-        grid.addWidget(head, 0, c + 1);
+        grid.addWidget(head, 0, first + c + 1);
     }
     for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        grid.addWidget(Named(new QLabel(&page), QStringLiteral("ID_%1").arg(r), SummaryRowTexts[r]), r + 1, 0);
+        if (rowLetters) {
+            // A letter is the same in every language.
+            auto* letter = Named(new QLabel(QString(QChar(u'A' + r)), &page), QStringLiteral("ID_%1").arg(r));
+            letter->setProperty("DataText", true);
+            // The letters' column stays as narrow as a letter; the room goes to the headings and figures.
+            letter->setFixedWidth(letter->fontMetrics().horizontalAdvance(QLatin1Char('M')) + 8);
+            grid.addWidget(letter, r + 1, 0);
+        }
+        grid.addWidget(Named(new QLabel(&page), QString::fromLatin1(rowLetters ? "IDText_%1" : "ID_%1").arg(r),
+                             SummaryRowTexts[r]),
+                       r + 1, first);
         for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
             auto* cell = Named(new QLabel(&page), QStringLiteral("%1_%2").arg(QLatin1String(SummaryRowNames[r])).arg(c));
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             cell->setMinimumWidth(60);
             cells[r][c] = cell;
-            grid.addWidget(cell, r + 1, c + 1);
+            grid.addWidget(cell, r + 1, first + c + 1);
         }
     }
 }

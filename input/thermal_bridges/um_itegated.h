@@ -42,8 +42,11 @@ struct BuildingEditValues;
 
 // The summary's table on a page: the column headings, a row heading per row and a label per cell,
 // which `cells` receives (the construction window and the thermal-bridge window show the same table).
+// With rowLetters the rows are lettered A to O in front of their headings (labels ID_0..ID_14), the
+// letters the rows' formulas name.
 void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
-                               QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount]);
+                               QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount],
+                               bool rowLetters = false);
 // The language text of the summary's row heading.
 int EnvelopeSummaryRowText(int row);
 // Shows a summary in its table of labels, a label per row and column, hiding the cells it has no value

@@ -37,6 +37,14 @@ std::int16_t CubeClass::HeightRef(int i) const
     return k < heightRef_.size() ? heightRef_[k] : 0;
 }
 
+float CubeClass::HandleRadiusOf(float lotWidth, float lotLength, double pictureHeightTwips, double pictureWidthTwips)
+{
+    const double picture = pictureHeightTwips + pictureWidthTwips;
+    if (!(picture > 0))
+        return 0.0f;
+    return static_cast<float>(50.0 * (double(lotWidth) + lotLength) / picture);
+}
+
 void CubeClass::CalcCorners(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle,
                             float udx, float udy)
 {

@@ -79,6 +79,9 @@ public:
     float MaxX = 0.0f, MaxY = 0.0f, MinX = 0.0f, MinY = 0.0f;
     // The handle tolerance in plan metres; the editor sets it when it draws the body as selected.
     float HandleRadius = 0.0f;
+    // The handle radius of a plot of lotWidth x lotLength metres drawn on a picture of the given outer
+    // height and width in twips: 50 twips on the screen whatever the zoom.
+    static float HandleRadiusOf(float lotWidth, float lotLength, double pictureHeightTwips, double pictureWidthTwips);
 
     // 0 roof, 1..4 sides, 5 base; 1..4 means "as side n", n >= 5 facade description n - 4.
     std::int16_t& FasadDataRef(int i) { return fasadDataRef_(i); }

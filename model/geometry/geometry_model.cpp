@@ -562,32 +562,48 @@ double GeometryModel::UnionArea(const Bodies& bodies, const std::vector<int>& me
     return std::max(0.0, -s / 2.0);
 }
 
-void GeometryModel::CreatePolygons()
+void GeometryModel::CreatePolygons(const Bodies& bodies, int h)
 {
     polygons_.clear();
+    auto open = [&](int k) { return Streck(k).Used > 0 && Streck(k).UsedSec == 0; };
     for (int start = 1; start <= StreckNr(); ++start) {
-        if (Streck(start).Used <= 0 || Streck(start).UsedSec != 0)
+        if (!open(start))
             continue;
         Polynomclass poly;
         const std::int16_t first = Streck(start).P1;
         int cur = start;
-        while (cur > 0) {
+        std::int16_t from = first;
+        for (;;) {
             LineClass& l = Streck(cur);
             l.UsedSec = 1;
             l.Used = static_cast<std::int16_t>(l.Used - 1);
             poly.lines.push_back(static_cast<std::int16_t>(cur));
-            poly.points.push_back({Punkt(l.P1).x, Punkt(l.P1).Y});
-            const std::int16_t end = l.P2;
+            poly.points.push_back({Punkt(from).x, Punkt(from).Y});
+            const std::int16_t end = l.P1 == from ? l.P2 : l.P1;
             if (end == first)
                 break;
+            // The outline runs the way the bodies' sides run; a marked line that only meets the end the
+            // other way round carries the walk on as well.
             int next = 0;
-            for (int k = 1; k <= StreckNr() && next == 0; ++k) {
-                const LineClass& c = Streck(k);
-                if (c.Used > 0 && c.UsedSec == 0 && c.P1 == end)
+            for (int k = 1; k <= StreckNr() && next == 0; ++k)
+                if (open(k) && Streck(k).P1 == end)
                     next = k;
-            }
-            if (next == 0)
+            for (int k = 1; k <= StreckNr() && next == 0; ++k)
+                if (open(k) && Streck(k).P2 == end)
+                    next = k;
+            if (next == 0) {
                 poly.points.push_back({Punkt(end).x, Punkt(end).Y});
+                // A walk that stops short of its start is closed by a line of the interval that joins its
+                // two ends, when there is one; the point list stays open.
+                for (int k = 1; k <= StreckNr(); ++k)
+                    if (inInterval(bodies, LineBody(k), h) && Streck(k).SameAsP(end, first)
+                        && std::find(poly.lines.begin(), poly.lines.end(), k) == poly.lines.end()) {
+                        poly.lines.push_back(static_cast<std::int16_t>(k));
+                        break;
+                    }
+                break;
+            }
+            from = end;
             cur = next;
         }
         polygons_.push_back(std::move(poly));
@@ -810,7 +826,7 @@ void GeometryModel::calcSurrounding(const Bodies& bodies, envelope::KR7ArchLists
     for (int b = 1; b <= static_cast<int>(bodies.size()); ++b)
         members.push_back(b);
     MarkOutline(bodies, members, h);
-    CreatePolygons();
+    CreatePolygons(bodies, h);
     auto& segments = outline_[static_cast<std::size_t>(h - 1)];
     segments.clear();
     const float dz = Heigth_interval(h);

@@ -193,8 +193,9 @@ public:
     void MarkOutline(const Bodies& bodies, const std::vector<int>& members, int h);
     // The area of the union of the given bodies in plan (their outline marked first).
     double UnionArea(const Bodies& bodies, const std::vector<int>& members);
-    // Traces the marked lines into closed polygons.
-    void CreatePolygons();
+    // Traces the marked lines into closed polygons, each from the first marked line not yet taken; a
+    // walk that stops short of its start takes the line of interval h (0: any) that joins its two ends.
+    void CreatePolygons(const Bodies& bodies, int h);
     int PolynomNr() const { return static_cast<int>(polygons_.size()); }
     const Polynomclass& Polynom(int i) const;
 

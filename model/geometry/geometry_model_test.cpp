@@ -118,6 +118,10 @@ TEST(GeometryPolygons, AreasOfConcavePolygons)
     const Case cases[] = {
         {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3},
         {"U", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 7},
+        // Two 2 x 2 squares overlapping by 1 x 1. Cutting off, one by one, the corner farthest from the
+        // centre whose diagonal crosses no edge ends on the diagonal from (0, 2) to (1, 3), which runs
+        // outside the shape, and gives 8.
+        {"Z", {{0, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 2}, {0, 2}}, 7},
         {"two points", {{0, 0}, {4, 0}}, 0},
     };
     for (const Case& c : cases) {
@@ -125,6 +129,52 @@ TEST(GeometryPolygons, AreasOfConcavePolygons)
         p.points = c.corners;
         EXPECT_DOUBLE_EQ(p.CalcAreaForPolygon(), c.area) << c.name;
     }
+}
+
+// Tracing the marked lines of a square (sides 1..4 from corner 1 round to corner 4): all four marked
+// close on their start; with side 4 left unmarked the walk stops at corner 4 and side 4, which joins
+// its ends, closes it without a point of its own; a single marked line is a polygon of one line.
+TEST(GeometryPolygons, TracingClosesOnItsStartOrOnTheLineJoiningItsEnds)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> marked;  // sides with Used = 1
+        std::vector<std::int16_t> lines;
+        std::size_t points;
+    };
+    const Case cases[] = {
+        {"all four sides", {1, 2, 3, 4}, {1, 2, 3, 4}, 4},
+        {"side 4 unmarked", {1, 2, 3}, {1, 2, 3, 4}, 4},
+        {"side 1 alone", {1}, {1}, 2},
+        {"nothing marked", {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Building b({{10, 10, 10, 10}});
+        b.model.Set_all_point_and_lines(b.bodies);
+        ASSERT_EQ(b.model.StreckNr(), 4) << c.name;
+        for (int side : c.marked)
+            b.model.Streck(side).Used = 1;
+        b.model.CreatePolygons(b.bodies, 0);
+        if (c.lines.empty()) {
+            EXPECT_EQ(b.model.PolynomNr(), 0) << c.name;
+            continue;
+        }
+        ASSERT_EQ(b.model.PolynomNr(), 1) << c.name;
+        const Polynomclass& p = b.model.Polynom(1);
+        EXPECT_EQ(p.lines, c.lines) << c.name;
+        EXPECT_EQ(p.points.size(), c.points) << c.name;
+        for (int side : c.marked) {
+            EXPECT_EQ(b.model.Streck(side).Used, 0) << c.name;
+            EXPECT_EQ(b.model.Streck(side).UsedSec, 1) << c.name;
+        }
+    }
+    // The closed square's area from its traced points: 100 m².
+    Building b({{10, 10, 10, 10}});
+    b.model.Set_all_point_and_lines(b.bodies);
+    for (int side = 1; side <= 4; ++side)
+        b.model.Streck(side).Used = 1;
+    b.model.CreatePolygons(b.bodies, 0);
+    EXPECT_NEAR(b.model.Polynom(1).CalcAreaForPolygon(), 100, 1e-3);
 }
 
 TEST(GeometryUnion, AreasOfOverlappingTouchingAndTurnedBodies)
