@@ -267,6 +267,7 @@ void V_VAL::build()
     }
     komcool0_ = Named(new QLineEdit(komframe), QStringLiteral("komcool_0"));
     komcool0_->setMaximumWidth(90);
+    komcool0_->setMinimumWidth(60);  // room for the limit in every language
     powers->addWidget(Named(new QLabel(komframe), QStringLiteral("Komtext_1"), 3349), 3, 0);
     powers->addWidget(komcool0_, 3, 1);
     powers->addWidget(sorttext_[0], 3, 2);
