@@ -380,12 +380,12 @@ TEST_F(ClimateControlWiring, TheWindowAndItsUnitWindowSpeakOneLanguageAndFitTheS
         EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
         EXPECT_LE(system->frameGeometry().width(), 1366) << file;
         EXPECT_LE(system->frameGeometry().height(), 768) << file;
-        screenshotOfScreen(*system, QStringLiteral("climate_system_%1").arg(name.left(2)));
+        kr7::testing::SaveScreenGrab(*system, QStringLiteral("climate_system_%1").arg(name.left(2)));
         climateChild<QPushButton>(*system, "WorkMode_0")->click();
         V_CAV* unit = openUnitWindow();
         ASSERT_NE(unit, nullptr) << file;
         EXPECT_EQ(unit->windowTitle(), texts.Strings(3385)) << file;
-        screenshotOfScreen(*unit, QStringLiteral("climate_unit_%1").arg(name.left(2)));
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("climate_unit_%1").arg(name.left(2)));
         climateChild<QPushButton>(*unit, "cancel_0")->click();
         climateChild<QPushButton>(*system, "Cancel")->click();
     }
