@@ -88,6 +88,24 @@ TEST_F(InternalGainsWiring, ALightingLoadChangesTheNextCalculationAndAnUnchanged
     EXPECT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
 }
 
+TEST_F(InternalGainsWiring, OkCalculatesAndTheResultsWindowTakesUpTheResultAlsoWithoutAChange)
+{
+    choose("MNUFile_new1");
+    const double stamp = app->activeProject().ChangeStamp;
+    app->project().file.Pl_NewResultPending = 0;
+    // A result waiting for its column: with one column shown the results window stores it there.
+    app->settings().StaplesPropNrOfCol = 1;
+    app->resultStore().Witch_do = 1;
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_EQ(app->resultStore().Witch_do, 0);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
 TEST_F(InternalGainsWiring, TheMainMenusStayLockedWhileTheWindowIsOpen)
 {
     choose("MNUFile_new1");

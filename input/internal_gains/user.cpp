@@ -401,8 +401,6 @@ void User::buildGrid()
         Shape2_[K] = Named(new QFrame(gridPage_), indexed("Shape2", k));
         Shape2_[K]->setFrameShape(QFrame::Box);
         grid->addWidget(Shape2_[K], base, 0, 3, 9);
-        static const QRgb frameColours[] = {0xFFFFE0, 0xE0F0FF, 0xF0E0FF};
-        setFrameColour(Shape2_[K], frameColours[k]);
         grid->addWidget(Named(new QLabel(QStringLiteral("Belysning"), gridPage_), indexed("textvbel", 3 + k), KindTags[k]),
                         base, 0);
         grid->addWidget(helpButton(k), base, 1);
@@ -622,6 +620,7 @@ void User::Show()
         b->setVisible(TWOZONE_->isChecked());
     --filling_;
 
+    colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
     roomLayout();
     Ll_RoomTypeShown = 1;
@@ -643,8 +642,35 @@ void User::Show()
 void User::Form_Activate()
 {
     ++activations;
-    if (isVisible())
-        VScroll1_Change();
+    if (!isVisible())
+        return;
+    host_.centerInMain(*this);
+    VScroll1_Change();
+}
+
+void User::colourRowFrames()
+{
+    for (int k = 0; k < 3; ++k) {
+        QFrame* frame = Shape2_[static_cast<std::size_t>(k)];
+        if (!gainLineColour_) {
+            static const QRgb own[] = {0xFFFFE0, 0xE0F0FF, 0xF0E0FF};
+            setFrameColour(frame, own[k]);
+            continue;
+        }
+        // The frame is drawn in the gain's diagram colour; its inside is a light shade of it, so the
+        // captions and boxes on it stay readable whatever the colour.
+        const auto v = static_cast<std::uint32_t>(gainLineColour_(k));
+        const int r = int(v & 0xFF), g = int((v >> 8) & 0xFF), b = int((v >> 16) & 0xFF);
+        const auto light = [](int c) { return 255 - (255 - c) / 5; };
+        frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgb(%2, %3, %4); border: 2px solid rgb(%5, %6, %7); }")
+                                 .arg(frame->objectName())
+                                 .arg(light(r))
+                                 .arg(light(g))
+                                 .arg(light(b))
+                                 .arg(r)
+                                 .arg(g)
+                                 .arg(b));
+    }
 }
 
 void User::closeEvent(QCloseEvent* event)
@@ -1526,11 +1552,12 @@ void User::OK_knapp_Click()
         changed = true;
     }
     closeWindow();
-    if (changed) {
+    // The project is stamped only when something changed; the calculation runs after every OK, and
+    // the results window then takes up its result.
+    if (changed)
         host_.StampProjectChange();
-        host_.calculate(QStringLiteral("Intern värmegenerering"));
-        host_.select_staple();
-    }
+    host_.calculate(QStringLiteral("Intern värmegenerering"));
+    host_.select_staple();
 }
 
 }  // namespace kr7
