@@ -36,6 +36,7 @@ struct UnitPanels : ::testing::Test {
     FönsteröppningarRecord airing;
     bool sfpOption = false;
     float area = 600;  // heated floor area, m², under a 3 m ceiling
+    bool coolon = true;  // the system window's highest-temperature requirement
     struct Printed { QImage picture; double width = 0, height = 0; QString title; };
     std::vector<Printed> printed;
     ScheduleWindowsHost host;
@@ -80,6 +81,7 @@ struct UnitPanels : ::testing::Test {
         s.pendingChange = [this] { ++pending; };
         s.airing = &airing;
         s.SFPSpecOption = sfpOption;
+        s.coolon = coolon;
         s.aktivForm = [this](const QString& f) { aktivForm << f; };
         s.launch = [](const QString&) {};
         s.printSheet = [this](const QImage& p, double w, double h, const QString& t) { printed.push_back({p, w, h, t}); };
@@ -520,6 +522,17 @@ TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
         EXPECT_EQ(get("invalueMinFlow")->text(), QString::fromLatin1(c.lowBase));
         EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
         EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
+    }
+}
+
+// Without a highest allowed temperature the active night cooling stays, its help about cooling goes.
+TEST_F(UnitPanels, WithoutAHighestTemperatureTheNightCoolingHasNoHelp)
+{
+    for (bool requirement : {true, false}) {
+        coolon = requirement;
+        open();
+        EXPECT_TRUE(shown("ANK"));
+        EXPECT_EQ(shown("hlp_18"), requirement);
     }
 }
 

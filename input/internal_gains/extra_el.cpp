@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kr7 {
 
 namespace {
@@ -141,6 +143,12 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
     onChange(Scroll_, [this] {
         if (filling_)
             return;
+        // The highlight follows the active entry as the rows move under it, and stays at the edge row
+        // once the entry has left the view.
+        const int now = Scroll_->value();
+        if (Act_Index >= 0 && now != Old_Scroll)
+            pradd(std::clamp(Act_Index - (now - Old_Scroll), 0, Rows - 1));
+        Old_Scroll = now;
         sco_upp();
     });
     onClick(remov_, [this] { remov_Click(); });
@@ -192,6 +200,7 @@ void ExtraElWindow::Show()
         row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
     }
     Scroll_->setValue(0);
+    Old_Scroll = 0;
     --filling_;
     scrollLayout();
     sco_upp();
@@ -234,6 +243,7 @@ void ExtraElWindow::scrollLayout()
         Scroll_->setRange(0, n - Rows);
         Scroll_->show();
     }
+    Old_Scroll = Scroll_->value();
     --filling_;
     remov_->setVisible(n > Rows);
     countText();

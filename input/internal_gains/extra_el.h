@@ -52,6 +52,7 @@ public:
     void setPrint(std::function<void(const ExtraElList&)> print);
     int Act_Index = -1;
     int Act_Rad = 0;
+    int Old_Scroll = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

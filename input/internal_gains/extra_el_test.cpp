@@ -125,8 +125,16 @@ TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 7);
     EXPECT_EQ(scroll->maximum(), 2);
     t.enter(QStringLiteral("Text1_0"));
+    // Scrolling up by one moves the highlight down with its entry; the entry stays the active one.
+    scroll->setValue(0);
+    EXPECT_EQ(t.w.Act_Index, 1);
+    EXPECT_EQ(t.w.Act_Rad, 1);
+    scroll->setValue(1);
+    EXPECT_EQ(t.w.Act_Index, 0);
+    EXPECT_EQ(t.w.Act_Rad, 1);
     t.find<QPushButton>(QStringLiteral("remov"))->click();
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 6);
+    EXPECT_EQ(t.w.workingList().Krt_ExtraEl(1).Beskriv, t.project.kr.Kr_ExtraEl(2).Beskriv);
 }
 
 TEST(ExtraElWindow, ShowsOneLanguage)

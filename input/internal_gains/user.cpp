@@ -2,6 +2,7 @@
 
 #include "input/schedules/schedule_picture_widget.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -1423,7 +1424,8 @@ void User::CoolDishVOk_Click()
     if (flags.Active == 1) {
         for (auto* boxes : {&KYvalueEl_, &KYvalueCool_, &KYvalueTime_})
             for (int i = 0; i < 4; ++i)
-                if (!fields_.check((*boxes)[static_cast<std::size_t>(i)]) && (*boxes)[static_cast<std::size_t>(i)]->isVisible())
+                // The hidden winter boxes take no part: the winter follows the summer then.
+                if ((*boxes)[static_cast<std::size_t>(i)]->isVisible() && !fields_.check((*boxes)[static_cast<std::size_t>(i)]))
                     return;
         flags.Different_in_Year = vbel(3);
         const int kinds[] = {0, -1, -2};
@@ -1450,7 +1452,7 @@ void User::CoolDishVOk_Click()
 void User::hlp_Click(int index)
 {
     if (const int text = helpText(index))
-        prompt_.inform(texts_.Strings(text), Icon::Information, texts_.Strings(TextCaption));
+        MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(text));
 }
 
 void User::heaton_Click()

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/base/message_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -607,6 +609,7 @@ TEST(InternalGainsCabinets, ThePanelStoresTheWinterAsTheSummerUnlessTheyDiffer)
     w.click("EditCoolDisp");
     w.box("KYvalueEl_0")->setText(QStringLiteral("6"));
     w.box("KYvalueEl_2")->setText(QStringLiteral("9"));
+    w.box("KYvalueCool_3")->setText(QStringLiteral("abc"));  // hidden: no message of its own
     w.box("KYvalueTime_1")->setText(QStringLiteral("15"));  // the night has 14 hours
     w.click("CoolDishVOk");
     EXPECT_EQ(w.prompt.messages().size(), 1);
@@ -670,6 +673,26 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     w.click("OK_knapp");
     EXPECT_EQ(w.GS.ExistShema(1, 3, 1, 1), 0);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
+}
+
+// The "?" buttons put their texts into the information box, each its own.
+TEST(InternalGainsHelp, EachHelpButtonShowsItsTextInTheInformationBox)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    GainsWindow w;
+    User gains{w.prompt, swedish.texts(), w.host, w.GS, w.editor, w.project};
+    gains.Show();
+    struct Case { int button, text; };
+    for (const Case& c : {Case{0, 3142}, Case{5, 3150}, Case{8, 3153}, Case{20, 3152}, Case{24, 3146}}) {
+        w.prompt.clear();
+        gains.findChild<QPushButton*>(QStringLiteral("hlp_%1").arg(c.button))->click();
+        ASSERT_FALSE(w.prompt.messages().isEmpty()) << c.button;
+        EXPECT_TRUE(w.prompt.messages().last().contains(swedish.texts().Strings(c.text))) << c.button;
+        // Under the information box's own heading.
+        EXPECT_TRUE(w.prompt.shown().back().title.contains(swedish.texts().Strings(MessageBoxes::TextInformation)))
+            << c.button;
+    }
 }
 
 }  // namespace

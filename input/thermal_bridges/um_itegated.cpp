@@ -141,6 +141,8 @@ void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
             // A letter is the same in every language.
             auto* letter = Named(new QLabel(QString(QChar(u'A' + r)), &page), QStringLiteral("ID_%1").arg(r));
             letter->setProperty("DataText", true);
+            // The letters' column stays as narrow as a letter; the room goes to the headings and figures.
+            letter->setFixedWidth(letter->fontMetrics().horizontalAdvance(QLatin1Char('M')) + 8);
             grid.addWidget(letter, r + 1, 0);
         }
         grid.addWidget(Named(new QLabel(&page), QString::fromLatin1(rowLetters ? "IDText_%1" : "ID_%1").arg(r),

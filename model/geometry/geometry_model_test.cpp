@@ -118,6 +118,10 @@ TEST(GeometryPolygons, AreasOfConcavePolygons)
     const Case cases[] = {
         {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3},
         {"U", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 7},
+        // Two 2 x 2 squares overlapping by 1 x 1. Cutting off, one by one, the corner farthest from the
+        // centre whose diagonal crosses no edge ends on the diagonal from (0, 2) to (1, 3), which runs
+        // outside the shape, and gives 8.
+        {"Z", {{0, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 2}, {0, 2}}, 7},
         {"two points", {{0, 0}, {4, 0}}, 0},
     };
     for (const Case& c : cases) {
