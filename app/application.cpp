@@ -787,11 +787,12 @@ ScheduleWindowsHost& Application::monthWindowsHost()
     return *monthHost_;
 }
 
-void Application::calculateAfterInput(const QString& origin, int runs)
+void Application::calculateAfterInput(const QString& origin, int runs, bool changed)
 {
     // The road of a change: stamp, name the run, calculate, and the new result selected.
     mainWindow_->setCursor(Qt::WaitCursor);
-    module_->StampProjectChange();
+    if (changed)
+        module_->StampProjectChange();
     activeProject_.BackupTag = origin;
     project_->file.Pl_NewResultPending = 1;
     for (int run = 0; run < runs; ++run)

@@ -399,7 +399,8 @@ public:
     void readWindowLibrary();
     void readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read);
     // After an input window put values into the project: stamp, name the origin, calculate `runs` times.
-    void calculateAfterInput(const QString& origin, int runs);
+    // Calculates after an input window's OK; the project is stamped as changed when the input changed it.
+    void calculateAfterInput(const QString& origin, int runs, bool changed = true);
     void openTestFunctionForm();
     // The project search: a file browser that shows what identifies a project file without opening it.
     void openProjectSearch();

@@ -168,9 +168,9 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
     };
     h.closed = [this] { module_->UnlockMainMenus(&climateControlWindows_->system()); };
     h.stored = [this](bool changed) {
-        // Nothing changed: the results stand as they are.
-        if (changed)
-            calculateAfterInput(QStringLiteral("Klimathållningssystem"), 2);
+        // OK calculates, twice, whether or not a value changed (the results may be missing or stale); only
+        // a change stamps the project.
+        calculateAfterInput(QStringLiteral("Klimathållningssystem"), 2, changed);
     };
     h.airingChanged = [this] { module_->StampProjectChange(); };
     h.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };

@@ -31,6 +31,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QThread>
 
 #include <cmath>
 
@@ -131,6 +135,99 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest + 2);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+}
+
+// The whole screen with the window in front of the main window, when the screenshots are asked for.
+void screenshotOfScreen(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(25);
+    }
+    QDir().mkpath(folder);
+    QPixmap screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->grabWindow(0) : QPixmap();
+    if (screen.isNull() || screen.width() < 100)
+        screen = w.grab();
+    screen.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The climate-control window, the fan-power windows opened through it and the unit window, and the
+// pressure test, each opened the way a user opens it, fit a screen of 1366 × 768 in both languages.
+TEST_F(ClimateControlWiring, TheSystemFanPowerAndPressureTestWindowsFitTheScreenInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        const QString language = QString::fromLatin1(file).left(2);
+        QString fileName = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(fileName), 2) << file;
+        choose("MNUFile_new1");
+        app->mainWindow().showMaximized();
+        auto fits = [&](QWidget& w, const QString& name) {
+            EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
+            EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
+            screenshotOfScreen(w, name + QStringLiteral("_") + language);
+        };
+        const auto [w, unit] = openWorkdayUnit();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(unit, nullptr);
+        climateChild<QPushButton>(*unit, "SFP_set")->click();
+        QWidget* sfp = visibleTopLevel("V_CAV_SFP_12");
+        ASSERT_NE(sfp, nullptr);
+        climateChild<QComboBox>(*sfp, "SelectSFPMode")->setCurrentIndex(2);
+        climateChild<QLineEdit>(*sfp, "TestFlöde")->setText(QStringLiteral("0.5"));
+        fits(*sfp, QStringLiteral("V_CAV_SFP_12"));
+        // The advice on SFP limits is shown whole, its last line included.
+        auto* advice = climateChild<QLabel>(*sfp, "HelpText");
+        ASSERT_NE(advice, nullptr);
+        EXPECT_GE(advice->height(), advice->heightForWidth(advice->width()));
+        EXPECT_LE(advice->mapTo(sfp, QPoint(0, advice->height())).y(), sfp->height());
+        climateChild<QPushButton>(*sfp, "Old")->click();
+        QWidget* older = visibleTopLevel("V_CAV_SFP");
+        ASSERT_NE(older, nullptr);
+        fits(*older, QStringLiteral("V_CAV_SFP"));
+        climateChild<QPushButton>(*older, "cancel")->click();
+        climateChild<QPushButton>(*sfp, "cancel")->click();
+        climateChild<QPushButton>(*unit, "cancel_0")->click();
+        ASSERT_FALSE(unit->isVisible());
+        fits(*w, QStringLiteral("V_VAL"));
+        climateChild<QPushButton>(*w, "Cancel")->click();
+        choose("MNUprov");
+        QWidget* leakage = visibleTopLevel("WindCalculation_II");
+        ASSERT_NE(leakage, nullptr);
+        fits(*leakage, QStringLiteral("WindCalculation_II"));
+        // The window outlives its opening: it speaks the language of the moment all the same.
+        const Texts& texts = app->settings().Language();
+        EXPECT_EQ(climateChild<QLabel>(*leakage, "Label10")->text(), texts.Strings(7513) + QStringLiteral(" ") + texts.Strings(7540));
+        EXPECT_EQ(climateChild<QCheckBox>(*leakage, "Part_0")->text(), texts.Strings(336));
+        EXPECT_EQ(climateChild<QComboBox>(*leakage, "MyFlowSort")->itemText(2), texts.Strings(7548) + QStringLiteral(" ") + texts.Strings(7539));
+        EXPECT_EQ(climateChild<QLabel>(*leakage, "Label8")->text(), texts.Strings(7522));
+        leakage->close();
+    }
+}
+
+// OK calculates whether or not a value changed, and only a change stamps the project.
+TEST_F(ClimateControlWiring, OkWithoutAChangeCalculatesAndLeavesTheProjectUnchanged)
+{
+    choose("MNUFile_new1");
+    // A first OK makes the project hold what the window holds.
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    ASSERT_FALSE(w->isVisible());
+    ASSERT_NE(app->resultSets().CalcResult.TotalHeat(), nullptr);
+    const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    const double stamp = app->activeProject().ChangeStamp;
+    // The results are stale: the building leaks more than when it was calculated.
+    app->project().building.Kr_Leaking += 1.0f;
+    app->project().building.Kr_Leaking2 += 1.0f;
+    choose("MNUVkv");
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 
 // A system taken with the automatic flow choice gets the design flow the calculation gives for it.

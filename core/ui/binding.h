@@ -55,6 +55,10 @@ private:
 // The objectName of the control that has (or last had) the focus in the control's window; empty when none.
 QString ActiveControlName(const QWidget* anyControlOfTheWindow);
 
+// The box selects its whole text when it gets the focus, so that what the user types replaces it; also
+// after the click that gave it the focus and set the caret.
+void SelectTextOnFocus(QLineEdit* box);
+
 namespace binding_detail {
 
 // Calls the handler with the signal's value, or without it when the handler takes none.

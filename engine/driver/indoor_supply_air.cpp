@@ -18,7 +18,8 @@ void CalcSupplyAirTemps(CalcContext& ctx, std::int16_t cls, const Array<float, 1
     if (hvac.Kr_DiffrentInAirTemp(0, d) == -1) {
         for (std::int16_t p = 1; p <= 2; ++p) {
             float supply = hvac::CalcDemandSupplyTemp(ctx, t.Lv_AirFlowCase(d, p, c), base(p), cls, p);
-            if (hvac.Bl_AC(d) != 1 && !(supply > base(p) + 1.0f))
+            // Any non-zero switch is a cooling machine: the water-borne system stores it as -1.
+            if (hvac.Bl_AC(d) == 0 && !(supply > base(p) + 1.0f))
                 supply = base(p) + 1.0f;
             t.Lv_SupplyAirTemp(d, p, c) = supply + S(5, 1) * rises(p) / 100;
         }

@@ -43,6 +43,10 @@ TEST_F(SupplyAirTest, IterationModeRaisesToTheBaseTemperatureOnlyWithoutCooling)
     CalcSupplyAirTemps(ctx, c, base, rises);
     EXPECT_FLOAT_EQ(supply(1), demand[1] + 1);  // kept below the base temperature + 1 with cooling
     EXPECT_FLOAT_EQ(supply(2), demand[2] + 1);
+    // The water-borne system's switch, -1, is a cooling machine as well.
+    project.hvac.Bl_AC(1) = -1;
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_FLOAT_EQ(supply(1), demand[1] + 1);
 
     project.hvac.Bl_AC(1) = 0;
     CalcSupplyAirTemps(ctx, c, base, rises);

@@ -186,6 +186,10 @@ WindCalculation_II& ClimateControlWindows::leakage()
             if (c_.calculate)
                 c_.calculate(QStringLiteral("FönsterAnalys"), 1);
         };
+        h.inputsKept = [this] {
+            if (c_.stamp)
+                c_.stamp();
+        };
         leakage_ = std::make_unique<WindCalculation_II>(std::move(h), c_.prompt, c_.texts);
     }
     return *leakage_;

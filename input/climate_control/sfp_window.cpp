@@ -543,6 +543,9 @@ void V_CAV_SFP_12::Show()
     for (int i = 0; i < 8; ++i)
         advice << texts_.Strings(SfpTextAdvice + i);
     HelpText_->setText(advice.join(u'\n'));
+    // The advice wraps at the width it is given and keeps the height of all its lines.
+    HelpText_->setFixedWidth(HelpText_->maximumWidth());
+    HelpText_->setMinimumHeight(HelpText_->heightForWidth(HelpText_->width()));
     loading_ = false;
     SelectSFPMode_Click();
     breakChanged();

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -106,6 +108,8 @@ struct SfpWindowTest : ::testing::Test {
     float leaking = 0, leaking2 = 0;
     std::unique_ptr<V_CAV> unit;
 
+    float area = 600;
+
     void open(const Texts& texts)
     {
         for (int d = 1; d <= 2; ++d) {
@@ -122,8 +126,8 @@ struct SfpWindowTest : ::testing::Test {
         curve(1) = 0.6f;
         curve(2) = 0.5f;
         UnitWindowSetting s;
-        s.Kr_Totalyta = 600;
-        s.Kr_VOLYM = 1800;
+        s.Kr_Totalyta = area;
+        s.Kr_VOLYM = 3 * area;
         s.launch = [](const QString&) {};
         unit = std::make_unique<V_CAV>(UnitWorkingCopies{&hvac, &leaking, &leaking2, &curve}, s, prompt, texts);
         unit->Show();
@@ -136,6 +140,36 @@ struct SfpWindowTest : ::testing::Test {
         return c;
     }
 };
+
+// Flows typed in m³/h for the whole building are l/s per m² of floor by the building's floor area; the SFP
+// (kW per m³/s) at a share of the design flow is the same whatever the area.
+TEST_F(SfpWindowTest, FlowsInCubicMetresPerHourArePerSquareMetreOfTheFloorArea)
+{
+    for (const float a : {600.0f, 2400.0f}) {
+        area = a;
+        open(english.texts());
+        get<QComboBox>(*unit, "SelSortMaxFlow")->setCurrentIndex(7);
+        get(*unit, "MaxFlowExc")->setText("2160");
+        unit->findChild<QCheckBox*>(QStringLiteral("FreqContr"))->setChecked(true);
+        curve(0) = 0;
+        unit->Kr_SFP_CurveCav(0) = 0;
+        V_CAV_SFP_12 w(*unit, 2, prompt, english.texts());
+        w.Show();
+        // 2160 m³/h is 600 l/s: 1 l/s m² on 600 m², 0.25 on 2400 m².
+        EXPECT_NEAR(w.DimFlow, 600.0f / a, 1e-5) << a;
+        get<QComboBox>(w, "TestFlödeSort")->setCurrentIndex(7);
+        get(w, "TestFlöde")->setText("1080");
+        EXPECT_NEAR(w.TestFlow, 300.0f / a, 1e-5) << a;
+        EXPECT_EQ(get<QLabel>(w, "Flowinfo_1")->text(), Format(300.0 / a, QStringLiteral("0.00")) + " l/s m²") << a;
+        // Half the design flow with speed control: 2.0 × 0.5^1.5 kW/(m³/s).
+        EXPECT_NEAR(w.TestSFP, 2.0 * std::pow(0.5, 1.5), 1e-4) << a;
+        // OK leaves the design flow in m³/h.
+        get<QPushButton>(w, "OK")->click();
+        EXPECT_EQ(get(*unit, "MaxFlowExc")->text(), "2160") << a;
+        EXPECT_EQ(get<QComboBox>(*unit, "SelSortMaxFlow")->currentIndex(), 7) << a;
+        unit.reset();
+    }
+}
 
 TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
 {

@@ -3,6 +3,7 @@
 #include "input/climate_control/window_airing.h"
 
 #include "core/base/errors.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/files/binary_file.h"
 #include "core/base/texts.h"
@@ -363,7 +364,7 @@ void V_VAL::build()
         if (!on)
             return;
         HeatLimit_->setChecked(false);
-        prompt_.inform(texts_.Strings(HeatLimitText), Icon::Information);
+        MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(HeatLimitText));
     });
     onClick(WorkMode_, [this] { workMode(); });
     onClick(extrem_knapp_, [this] {
@@ -961,7 +962,7 @@ void V_VAL::help(int index)
     // The CAV system's help goes on with the supply-air temperature controlled by the cooling demand.
     if (index == 1)
         text += QLatin1Char('\n') + texts_.Strings(CavDemandHelpText);
-    prompt_.inform(text, Icon::Information);
+    MessageBoxes::ShowInfobox(prompt_, texts_, text);
 }
 
 void V_VAL::sortClick(int index)
@@ -1085,7 +1086,9 @@ bool V_VAL::commitAll()
     in.setPointMode = Setpoint_on_[0]->isChecked();
     in.coolPowerLimit = coolLimit_;
     in.calcAirFlow = hooks_.calcAirFlow;
-    in.unknownFlowChoice = [this] { prompt_.message(texts_.Strings(1194), Buttons::Ok, Icon::Question); };
+    in.unknownFlowChoice = [this] {
+        prompt_.message(texts_.Strings(1194), Buttons::Ok, Icon::Question, QStringLiteral("Modul: Darire Vovovoro"));
+    };
     bool changed = CommitClimateSystem(p, set_, memory_, in);
     if (p.kr.SOLBELASTNING != solarLoad_) {
         p.kr.SOLBELASTNING = solarLoad_;

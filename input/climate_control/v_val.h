@@ -47,8 +47,8 @@ struct V_VALHooks {
     std::function<void(bool diagram, bool energyHelp)> systemMenus;
     std::function<void()> opened;                        // locks the main menus
     std::function<void()> closed;                        // unlocks them
-    // OK has stored the system; changed when a value differed (the project is then stamped and
-    // calculated).
+    // OK has stored the system and the project is calculated; changed when a value differed (the project
+    // is then stamped).
     std::function<void(bool changed)> stored;
     // The air-handling unit window for a day type, with its caption's text number; none: the button
     // is not offered yet.

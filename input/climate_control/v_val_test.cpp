@@ -1,4 +1,5 @@
 #include "input/climate_control/v_val.h"
+#include "core/base/message_boxes.h"
 
 #include "core/settings/language.h"
 #include "core/testing/scripted_prompt.h"
@@ -264,19 +265,27 @@ TEST_F(V_VALTest, HeatingTickedStartsFrom22AndUntickedIsUnused)
 
 TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
 {
-    auto w = open();
-    control<QRadioButton>(*w, "sort_1")->click();
-    auto* limit = control<QLineEdit>(*w, "komcool_0");
-    // 100 W/m² on 200 m².
-    EXPECT_EQ(limit->text(), "20");
-    EXPECT_EQ(control<QLabel>(*w, "sorttext_0")->text(), "kW");
-    // Switching back and forth does not add to the value.
-    control<QRadioButton>(*w, "sort_0")->click();
-    control<QRadioButton>(*w, "sort_1")->click();
-    EXPECT_EQ(limit->text(), "20");
-    limit->setText("30");
-    click(*w, "OK_0");
-    EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 150.0f);
+    // 100 W/m² of floor is 0.1 kW per m²: the whole building's kW follow the floor area.
+    struct Case { float area; const char* shownKW; const char* typedKW; float storedWPerM2; };
+    const Case cases[] = {{200, "20", "30", 150}, {600, "60", "90", 150}, {2400, "240", "120", 50}};
+    for (const Case& c : cases) {
+        project.building.Kr_Totalyta = c.area;
+        project.hvac.Kr_CoolPowerLimit(1) = project.hvac.Kr_CoolPowerLimit(2) = 100;
+        auto w = open();
+        control<QRadioButton>(*w, "sort_1")->click();
+        auto* limit = control<QLineEdit>(*w, "komcool_0");
+        EXPECT_EQ(limit->text(), c.shownKW) << c.area;
+        EXPECT_EQ(control<QLabel>(*w, "sorttext_0")->text(), "kW");
+        // Switching back and forth does not add to the value.
+        control<QRadioButton>(*w, "sort_0")->click();
+        EXPECT_EQ(limit->text(), "100") << c.area;
+        control<QRadioButton>(*w, "sort_1")->click();
+        EXPECT_EQ(limit->text(), c.shownKW) << c.area;
+        limit->setText(c.typedKW);
+        click(*w, "OK_0");
+        EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), c.storedWPerM2) << c.area;
+        EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(2), c.storedWPerM2) << c.area;
+    }
 }
 
 // The ventilation's share of the cooling: the design flow carries 1215.6 J/(m³ K) from the lowest supply
@@ -394,6 +403,19 @@ TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLangu
         const QString shown = prompt.messages().front();
         EXPECT_EQ(shown, language->texts().Strings(3375) + QLatin1Char('\n') + language->texts().Strings(6040));
         EXPECT_FALSE(language->texts().Strings(6040).isEmpty());
+        // The help comes in the program's information window, with its title; so does the heating
+        // limit's explanation, which never leaves its box ticked.
+        kr7::testing::ScriptedPrompt infobox;
+        MessageBoxes::ShowInfobox(infobox, language->texts(), shown);
+        EXPECT_EQ(prompt.shown().front().title, infobox.shown().front().title);
+        EXPECT_FALSE(prompt.shown().front().title.isEmpty());
+        prompt.clear();
+        auto* heatLimit = w->findChild<QCheckBox*>(QStringLiteral("HeatLimit"));
+        heatLimit->click();
+        EXPECT_FALSE(heatLimit->isChecked());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().front().text, language->texts().Strings(3373));
+        EXPECT_EQ(prompt.shown().front().title, infobox.shown().front().title);
         click(*w, "Cancel");
     }
 }

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace kr7 {
 
 namespace {
@@ -45,6 +47,13 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
         ++row;
     };
     Startvalue_ = Named(new QComboBox(this), QStringLiteral("Startvalue"));
+    // Where the regulation start value is not offered, a title lies over the list of start values.
+    Vind_P_ = Named(new QWidget(this), QStringLiteral("Vind_P"));
+    auto* vind = new QHBoxLayout(Vind_P_);
+    vind->setContentsMargins(0, 0, 0, 0);
+    vind->addWidget(Named(new QLabel(Vind_P_), QStringLiteral("Vind_L"), 7512));
+    Vind_P_->hide();
+    left->addWidget(Vind_P_, row, 1);
     addRow(Named(new QLabel(this), QStringLiteral("Label9"), 7506), Startvalue_);
     auto box = [this](const char* name) {
         auto* b = Named(new QLineEdit(this), QString::fromUtf8(name));
@@ -87,9 +96,9 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     auto* site = Named(new QGroupBox(t.Strings(7516) + QLatin1Char(' ') + lowerCase(t.Strings(7517)), this),
                        QStringLiteral("Label3"));
     auto* siteGrid = new QGridLayout(site);
-    const QString captions[4] = {t.Strings(7571), t.Strings(7572), t.Strings(7521), t.Strings(7529)};
+    const QString siteCaptions[4] = {t.Strings(7571), t.Strings(7572), t.Strings(7521), t.Strings(7529)};
     for (int i = 0; i < 4; ++i) {
-        AverageWind_[std::size_t(i)] = Named(new QRadioButton(captions[i], site), QStringLiteral("AverageWind_%1").arg(i));
+        AverageWind_[std::size_t(i)] = Named(new QRadioButton(siteCaptions[i], site), QStringLiteral("AverageWind_%1").arg(i));
         siteGrid->addWidget(AverageWind_[std::size_t(i)], i, 0);
     }
     AverageWindValue_ = box("AverageWindValue");
@@ -156,11 +165,7 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     right->addLayout(buttons);
     page->addLayout(right, 1);
 
-    const QString perM2 = t.Strings(7538) + QLatin1Char(' ') + t.Strings(7511);
-    MyFlowSort_->addItem(t.Strings(7548) + QLatin1Char(' ') + perM2);
-    MyFlowSort_->addItem(t.Strings(7549) + QLatin1Char(' ') + perM2);
-    MyFlowSort_->addItem(t.Strings(7548) + QLatin1Char(' ') + t.Strings(7539));
-    MyFlowSort_->addItem(t.Strings(7549) + QLatin1Char(' ') + t.Strings(7539));
+    captions();
 
     auto field = [this](QLineEdit* b, int name, double min, double max) { fields_.addHeld(b, name, min, max); };
     field(FloorArea_, 7513, 0, 1e9);
@@ -189,8 +194,10 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     onClick(ok, [this] {
         if (!fields_.checkAll())
             return;
-        storeInputs();
+        const bool changed = storeInputs();
         accept();
+        if (changed && hooks_.inputsKept)
+            hooks_.inputsKept();
     });
     SetFormLanguageTexts(*this, texts_);
 }
@@ -203,9 +210,55 @@ void WindCalculation_II::Show()
     activateWindow();
 }
 
+void WindCalculation_II::captions()
+{
+    // The window lives on between openings: every caption is set anew at each opening, in the language
+    // of the moment, those built of several texts as well.
+    SetFormLanguageTexts(*this, texts_);
+    const Texts& t = texts_;
+    auto set = [this](const char* name, const QString& text) {
+        if (auto* l = findChild<QLabel*>(QString::fromUtf8(name)))
+            l->setText(text);
+    };
+    set("Label10", t.Strings(7513) + QLatin1Char(' ') + t.Strings(7540));
+    set("Label5", t.Strings(7514) + QLatin1Char(' ') + t.Strings(7545));
+    set("Label4", t.Strings(7570) + QLatin1Char(' ') + t.Strings(7540));
+    set("Label1", t.Strings(7507) + QLatin1Char(' ') + lowerCase(t.Strings(7509)));
+    set("Label2", t.Strings(7508) + QLatin1Char(' ') + lowerCase(t.Strings(7509)) + QLatin1Char(' ') + t.Strings(7995));
+    set("Label12", t.Strings(7534) + QLatin1Char(' ') + t.Strings(7547));
+    set("Label13", t.Strings(7535) + QLatin1Char(' ') + t.Strings(3140));
+    set("Label14", t.Strings(7995));
+    set("Label8", t.Strings(7522));
+    set("Label7", t.Strings(7523));
+    set("Label6", t.Strings(7524));
+    set("Result_0", t.Strings(7525));
+    set("Result_7", t.Strings(7528));
+    for (int i = 1; i <= 3; ++i)
+        Result_[std::size_t(i)]->setText(t.Strings(7526));
+    const int partText[6] = {336, 337, 338, 339, 442, 441};
+    for (int i = 0; i < 6; ++i)
+        Part_[std::size_t(i)]->setText(t.Strings(partText[i]));
+    if (auto* site = findChild<QGroupBox*>(QStringLiteral("Label3")))
+        site->setTitle(t.Strings(7516) + QLatin1Char(' ') + lowerCase(t.Strings(7517)));
+    const int siteText[4] = {7571, 7572, 7521, 7529};
+    for (int i = 0; i < 4; ++i)
+        AverageWind_[std::size_t(i)]->setText(t.Strings(siteText[i]));
+    const QString perM2 = t.Strings(7538) + QLatin1Char(' ') + t.Strings(7511);
+    const QString units[4] = {t.Strings(7548) + QLatin1Char(' ') + perM2, t.Strings(7549) + QLatin1Char(' ') + perM2,
+                              t.Strings(7548) + QLatin1Char(' ') + t.Strings(7539),
+                              t.Strings(7549) + QLatin1Char(' ') + t.Strings(7539)};
+    const QSignalBlocker block(MyFlowSort_);
+    const int unit = MyFlowSort_->currentIndex();
+    MyFlowSort_->clear();
+    for (const QString& u : units)
+        MyFlowSort_->addItem(u);
+    MyFlowSort_->setCurrentIndex(unit >= 0 ? unit : 0);
+}
+
 void WindCalculation_II::load()
 {
     const ProjectModel& p = hooks_.project();
+    captions();
     filling_ = true;
     Startvalue_->clear();
     Startvalue_->addItem(texts_.Strings(7537));
@@ -213,6 +266,8 @@ void WindCalculation_II::load()
     if (swedish)
         Startvalue_->addItem(texts_.Strings(7510) + QStringLiteral(" 9:476"));
     Startvalue_->setCurrentIndex(swedish ? 1 : 0);
+    Startvalue_->setVisible(swedish);
+    Vind_P_->setVisible(!swedish);
     MyFlowSort_->setCurrentIndex(0);
     AverageWind_[1]->setChecked(true);
     AverageWindValue_->setText(QStringLiteral("1"));
@@ -222,17 +277,33 @@ void WindCalculation_II::load()
     const float area = p.building.Kr_Totalyta;
     const double height = area > 0 ? double(p.building.Kr_VOLYM) * p.building.Kr_Floor(3) / area : 0.0;
     höjd_->setText(Format(height, QStringLiteral("0.0"), QLocale()));
-    if (stored_) {
-        auto text = [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); };
-        Flow_->setText(text(kept_.flow));
-        PressureMeasurment_->setText(text(kept_.testPressure));
-        AverageWindValue_->setText(text(kept_.ownWindPressure));
-        höjd_->setText(text(kept_.height));
-        Temp_->setText(text(kept_.deltaT));
-        MyFlowSort_->setCurrentIndex(kept_.flowSort);
-        AverageWind_[std::size_t(kept_.site)]->setChecked(true);
+    const PressureTestInputs& kept = p.pressureTest;
+    if (kept.Bl_WindCalcStored != 0) {
+        filling_ = true;
+        auto text = [](float v) { return PlainText(DynamicValue(v), QLocale()); };
+        Flow_->setText(text(kept.Kr_WindCalcIn(2)));
+        PressureMeasurment_->setText(text(kept.Kr_WindCalcIn(4)));
+        AverageWindValue_->setText(text(kept.Kr_WindCalcIn(5)));
+        höjd_->setText(text(kept.Kr_WindCalcIn(7)));
+        Temp_->setText(text(kept.Kr_WindCalcIn(8)));
+        const int sort = int(std::lround(kept.Kr_WindCalcIn(3)));
+        MyFlowSort_->setCurrentIndex(sort >= 0 && sort < MyFlowSort_->count() ? sort : 0);
+        // The last site option kept on is the one on; with none kept on, none is.
+        int site = -1;
+        for (int i = 0; i <= 3; ++i)
+            if (kept.Bl_WindCalcIn(i) != 0)
+                site = i;
+        for (QRadioButton* r : AverageWind_) {
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+        }
+        if (site >= 0)
+            AverageWind_[std::size_t(site)]->setChecked(true);
+        for (QRadioButton* r : AverageWind_)
+            r->setAutoExclusive(true);
         for (int i = 0; i < 6; ++i)
-            Part_[std::size_t(i)]->setChecked(keptParts_[std::size_t(i)]);
+            Part_[std::size_t(i)]->setChecked(kept.Bl_WindCalcIn(4 + i) != 0);
+        filling_ = false;
     }
     // Area and volume are always the building's.
     BuildinVolume_->setText(PlainText(DynamicValue(p.building.Kr_VOLYM), QLocale()));
@@ -314,14 +385,29 @@ void WindCalculation_II::Calc()
     Result_[3]->setText(heading + texts_.Strings(7539) + QLatin1Char(']'));
 }
 
-void WindCalculation_II::storeInputs()
+bool WindCalculation_II::storeInputs()
 {
-    kept_ = input();
-    if (kept_.site < 0)
-        kept_.site = 1;
+    auto v = [this](QLineEdit* b) { return float(fields_.value(b).value_or(0.0)); };
+    PressureTestInputs kept = hooks_.project().pressureTest;
+    kept.Kr_WindCalcIn(0) = v(FloorArea_);
+    kept.Kr_WindCalcIn(1) = v(BuildinVolume_);
+    kept.Kr_WindCalcIn(2) = v(Flow_);
+    kept.Kr_WindCalcIn(3) = float(MyFlowSort_->currentIndex());
+    kept.Kr_WindCalcIn(4) = v(PressureMeasurment_);
+    kept.Kr_WindCalcIn(5) = v(AverageWindValue_);
+    kept.Kr_WindCalcIn(6) = v(Surroundingarea_);
+    kept.Kr_WindCalcIn(7) = v(höjd_);
+    kept.Kr_WindCalcIn(8) = v(Temp_);
+    for (int i = 0; i <= 3; ++i)
+        kept.Bl_WindCalcIn(i) = AverageWind_[std::size_t(i)]->isChecked() ? -1 : 0;
     for (int i = 0; i < 6; ++i)
-        keptParts_[std::size_t(i)] = Part_[std::size_t(i)]->isChecked();
-    stored_ = true;
+        kept.Bl_WindCalcIn(4 + i) = Part_[std::size_t(i)]->isChecked() ? 1 : 0;
+    kept.Bl_WindCalcStored = -1;
+    PressureTestInputs& held = hooks_.project().pressureTest;
+    if (kept == held)
+        return false;
+    held = kept;
+    return true;
 }
 
 void WindCalculation_II::putIntoBuilding()

@@ -29,6 +29,7 @@ struct WindCalculationHooks {
     std::function<ProjectModel&()> project;
     std::function<bool()> swedish;      // the program speaks Swedish (the regulation start value is offered)
     std::function<void()> stored;       // the leakage was put into the building: stamp and calculate
+    std::function<void()> inputsKept;   // OK kept other inputs in the project than it held: stamp
 };
 
 class WindCalculation_II : public QDialog {
@@ -41,9 +42,11 @@ public:
 
 private:
     void load();
+    void captions();
     void startValue();
     void partClick();
-    void storeInputs();
+    // Keeps the inputs in the project for the next opening; true when they differ from what it held.
+    bool storeInputs();
     void putIntoBuilding();
     PressureTest input() const;
 
@@ -53,12 +56,9 @@ private:
     NumberFields fields_;
     PressureTestResult result_;
     bool filling_ = false;
-    // The inputs kept by OK for the next opening.
-    bool stored_ = false;
-    PressureTest kept_;
-    std::array<bool, 6> keptParts_{true, true, true, true, true, true};
 
     QComboBox* Startvalue_;
+    QWidget* Vind_P_;
     QLineEdit* FloorArea_;
     QLineEdit* BuildinVolume_;
     QLineEdit* Surroundingarea_;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -41,6 +43,7 @@ protected:
         h.project = [this]() -> ProjectModel& { return project; };
         h.swedish = [swedish] { return swedish; };
         h.stored = [this] { ++stores; };
+        h.inputsKept = [this] { ++kept; };
         auto w = std::make_unique<WindCalculation_II>(std::move(h), prompt, texts);
         w->Show();
         return w;
@@ -52,6 +55,7 @@ protected:
     kr7::testing::ScriptedPrompt prompt;
     ProjectModel project;
     int stores = 0;
+    int kept = 0;
 };
 
 TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
@@ -77,6 +81,77 @@ TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
     project.building.Kr_Roof(0) = 200;
     w->Show();
     EXPECT_EQ(edit(*w, "Surroundingarea")->text(), "1100.0");
+}
+
+TEST_F(WindCalculationTest, OkKeepsTheInputsInTheProjectForTheNextOpening)
+{
+    auto w = open(english.texts());
+    edit(*w, "Flow")->setText("2160");
+    w->findChild<QComboBox*>("MyFlowSort")->setCurrentIndex(3);
+    edit(*w, "Temp")->setText("25");
+    w->findChild<QRadioButton*>("AverageWind_0")->click();
+    w->findChild<QCheckBox*>("Part_5")->click();
+    w->findChild<QPushButton*>("Ok")->click();
+    EXPECT_FALSE(w->isVisible());
+    // Only the inputs: the leakage stays, nothing is calculated.
+    EXPECT_FLOAT_EQ(project.building.Kr_Leaking, 0.2f);
+    EXPECT_EQ(stores, 0);
+    EXPECT_EQ(kept, 1);
+    const PressureTestInputs& in = project.pressureTest;
+    EXPECT_EQ(in.Bl_WindCalcStored, -1);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(0), 600);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(1), 3000);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(2), 2160);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(3), 3);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(4), 50);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(6), 900);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(7), 10);
+    EXPECT_FLOAT_EQ(in.Kr_WindCalcIn(8), 25);
+    EXPECT_EQ(in.Bl_WindCalcIn(0), -1);
+    EXPECT_EQ(in.Bl_WindCalcIn(1), 0);
+    EXPECT_EQ(in.Bl_WindCalcIn(8), 1);
+    EXPECT_EQ(in.Bl_WindCalcIn(9), 0);
+    // OK with nothing new keeps the project as it is.
+    w->Show();
+    w->findChild<QPushButton*>("Ok")->click();
+    EXPECT_EQ(kept, 1);
+
+    // Another window on the project (as after the program was started again) opens on them; area and
+    // volume are the building's as it is now.
+    project.building.Kr_Totalyta = 2400;
+    project.building.Kr_VOLYM = 12000;
+    auto again = open(english.texts());
+    EXPECT_EQ(edit(*again, "Flow")->text(), "2160");
+    EXPECT_EQ(again->findChild<QComboBox*>("MyFlowSort")->currentIndex(), 3);
+    EXPECT_EQ(edit(*again, "Temp")->text(), "25");
+    EXPECT_TRUE(again->findChild<QRadioButton*>("AverageWind_0")->isChecked());
+    EXPECT_FALSE(again->findChild<QCheckBox*>("Part_5")->isChecked());
+    EXPECT_EQ(edit(*again, "FloorArea")->text(), "2400");
+    EXPECT_EQ(edit(*again, "BuildinVolume")->text(), "12000");
+    // 2160 m³/h is 600 l/s at 50 Pa; the windy site's 10 Pa gives (10/C)^(2/3)/2, shown in m³/h.
+    const double C = 50 / std::pow(600.0, 1.5);
+    const double Qw = std::pow(10 / C, 2.0 / 3.0) / 2;
+    EXPECT_EQ(edit(*again, "ResultatText_3")->text(), Format(3.6 * Qw, QStringLiteral("0.00"), QLocale()));
+    EXPECT_EQ(edit(*again, "ResultatText_2")->text(), Format(3.6 * Qw / 2400, QStringLiteral("0.00"), QLocale()));
+    EXPECT_EQ(edit(*again, "ResultatText_0")->text(), Format(3.6 * Qw / 12000, QStringLiteral("0.00"), QLocale()));
+
+    // Kept choices with no site option on give no result.
+    project.pressureTest.Bl_WindCalcIn(0) = 0;
+    auto none = open(english.texts());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(none->findChild<QRadioButton*>(QStringLiteral("AverageWind_%1").arg(i))->isChecked()) << i;
+    EXPECT_EQ(none->findChild<QLabel*>("Result_1")->text(), "?");
+    EXPECT_EQ(edit(*none, "ResultatText_7")->text(), Format(0.0, QStringLiteral("0.00"), QLocale()));
+}
+
+TEST_F(WindCalculationTest, WithoutTheRegulationValueATitleLiesOverTheStartValues)
+{
+    for (bool sv : {true, false}) {
+        auto w = open(sv ? swedish.texts() : english.texts(), sv);
+        EXPECT_EQ(w->findChild<QComboBox*>("Startvalue")->isVisible(), sv);
+        EXPECT_EQ(w->findChild<QWidget*>("Vind_P")->isVisible(), !sv);
+        EXPECT_EQ(w->findChild<QLabel*>("Vind_L")->text(), (sv ? swedish : english).texts().Strings(7512));
+    }
 }
 
 TEST_F(WindCalculationTest, NoTestOrABadNumberStoresNothing)

@@ -211,6 +211,7 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
     for (int i = 0; i < 2; ++i) {
         tvarde_[static_cast<std::size_t>(i)]->setMaximumWidth(60);
         tvarde_[static_cast<std::size_t>(i)]->hide();
+        SelectTextOnFocus(tvarde_[static_cast<std::size_t>(i)]);
         tvardeLabel_[static_cast<std::size_t>(i)]->hide();
         fields_.addHeld(tvarde_[static_cast<std::size_t>(i)], i == 0 ? TextLowest : 3126, -999, 999);
         onChange(tvarde_[static_cast<std::size_t>(i)], [this] {
@@ -435,6 +436,9 @@ void User::buildGrid()
                     },
                     0.0, row == 0 ? MaxLoad : MaxFactor);
                 onChange(box, [this, k, row, i] { gridBox_Change(k, row, i); });
+                // A load box takes a new value by typing over the old one.
+                if (row == 0)
+                    SelectTextOnFocus(box);
             }
         wa_[K] = Named(new QLabel(QStringLiteral("[W/m²]"), gridPage_), indexed("wa", k), TextPersonsUnit);
         grid->addWidget(wa_[K], base, 6);
@@ -470,6 +474,9 @@ void User::buildGrid()
         auto* del = Named(new QPushButton(QStringLiteral("Ta bort"), Shedule_[K]), indexed("DelSh", k), TextDelete);
         row->addWidget(edit);
         row->addWidget(del);
+        // The button under the mouse lights up yellow, the other stays white.
+        for (QPushButton* b : {edit, del})
+            b->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFFFFF; } QPushButton:hover { background-color: #FFFF00; }"));
         v->addLayout(row);
         Shedule_[K]->hide();
         if (k < 6) {
@@ -1264,6 +1271,8 @@ void User::VisaShema(int kind, int season, int room)
     Shedule_[K]->raise();
     ++filling_;
     NamnSh_[K]->setText(schedule->Namn);
+    // A schedule without a name shows its curve only; the editor gives it one.
+    NamnSh_[K]->setVisible(!schedule->Namn.isEmpty());
     --filling_;
     // The means of the curve stand for the values of that season.
     schedule->CalcAver();

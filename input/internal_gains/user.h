@@ -82,6 +82,9 @@ public:
     std::int16_t TimeZone_ = 1;
     int activations = 0;
 
+    // Shows the schedule of that load kind, season and room type in its slot, with the values it stands for.
+    void VisaShema(int kind, int season, int room);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,7 +100,6 @@ private:
     // Moving values between the controls and the working copy for the room type and day type.
     void las(int room);
     void skriv(int room);
-    void VisaShema(int kind, int season, int room);
     void hideSlot(int k);
     void fillBox(QLineEdit* box, float value);
     void colourBoxes();

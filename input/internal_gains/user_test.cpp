@@ -695,5 +695,51 @@ TEST(InternalGainsHelp, EachHelpButtonShowsItsTextInTheInformationBox)
     }
 }
 
+// A load box takes a new value by typing over the old one: its text is selected when it gets the focus.
+TEST(InternalGainsLoads, ALoadBoxSelectsItsTextWhenItGetsTheFocus)
+{
+    GainsWindow w;
+    w.gains.Show();
+    w.gains.activateWindow();
+    QLineEdit* box = w.box("bvarde_0");
+    box->setText(QStringLiteral("12"));
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+    // A coincidence box keeps the caret where the click puts it.
+    QLineEdit* factor = w.box("bsvarde_0");
+    factor->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(factor->selectedText().isEmpty());
+}
+
+// A schedule's name box shows only a name it has; typing there renames the schedule at once.
+TEST(InternalGainsSchedules, TheNameBoxShowsTheSchedulesNameAndTypingRenamesIt)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.gains.Show();
+    w.click("tid_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    w.editor.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ShemaGrupp& group = w.gains.WorkingShemaGrupp();
+    ASSERT_NE(group.ExistShema(1, 1, 1, 1), 0);
+    const ShemaRef schedule = group.LShema(w.prompt, w.texts, 1, 1, 1, 1);
+    ASSERT_TRUE(schedule);
+    schedule->Namn.clear();
+    w.gains.VisaShema(1, 1, 1);
+    QLineEdit* name = w.box("NamnSh_0");
+    EXPECT_TRUE(name->isHidden());
+    schedule->Namn = QStringLiteral("Kontor");
+    w.gains.VisaShema(1, 1, 1);
+    EXPECT_FALSE(name->isHidden());
+    EXPECT_EQ(name->text(), QStringLiteral("Kontor"));
+    name->setText(QStringLiteral("Kontor dag"));
+    EXPECT_EQ(schedule->Namn, QStringLiteral("Kontor dag"));
+}
+
 }  // namespace
 }  // namespace kr7

@@ -15,10 +15,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <variant>
 
 namespace kr7::geometry {
+
+namespace {
+// The editor's angle arithmetic takes pi as 3.1416: the corners of a turned body fall on the drawing
+// steps as they always have.
+constexpr double EditorPi = 3.1416;
+}  // namespace
 
 CubeClass::CubeClass()
 {
@@ -48,7 +53,7 @@ float CubeClass::HandleRadiusOf(float lotWidth, float lotLength, double pictureH
 void CubeClass::CalcCorners(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle,
                             float udx, float udy)
 {
-    const double a = angle * std::numbers::pi / 180.0;
+    const double a = angle * EditorPi / 180.0;
     const double r = std::sqrt(double(xl) * xl + double(yl) * yl) / 2.0;
     Radie = static_cast<float>(r);
     const double beta = yl == 0.0f ? 0.0 : std::atan(double(xl) / yl);
@@ -65,8 +70,8 @@ void CubeClass::CalcCorners(float cx[4], float cy[4], float xo, float yo, float 
 void CubeClass::CalcMittPoints(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle,
                                float udx, float udy)
 {
-    const double b = angle * std::numbers::pi / 180.0;
-    const double c = (angle - 90.0) * std::numbers::pi / 180.0;
+    const double b = angle * EditorPi / 180.0;
+    const double c = (angle - 90.0) * EditorPi / 180.0;
     const double u = std::cos(c) * xl / 2, v = std::sin(c) * xl / 2;
     const double w = std::cos(b) * yl / 2, z = std::sin(b) * yl / 2;
     const double px[4] = {xo + z, xo + v, xo - z, xo - v};

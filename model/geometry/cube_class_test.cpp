@@ -132,6 +132,24 @@ TEST(CubeClass, ANewBodyHasItsCornersMidPointsAndRadius)
     }
 }
 
+// The editor's angles take pi as 3.1416, and a turned body's corners come out on the 0.1 m steps by it:
+// 20 x 10 m about (10, 10) turned 65 degrees has corner 2 at y 3.0 and corner 4 at y 17.0 (with pi to
+// full precision they would round to 3.1 and 16.9).
+TEST(CubeClass, TurnedCornersTakePiAsTheEditorDoes)
+{
+    CubeClass c;
+    c.MyNr = 1;
+    c.XL = 20, c.YL = 10, c.Angle = 65;
+    float cx[4], cy[4];
+    c.CalcCorners(cx, cy, c.Xo, c.Yo, c.XL, c.YL, c.Angle, 0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(cy[1], 3.0f);
+    EXPECT_FLOAT_EQ(cy[3], 17.0f);
+    // The mid points by the same pi: those of a square turned 90 degrees lie on the steps exactly.
+    CubeClass::CalcMittPoints(cx, cy, 10, 10, 10, 10, 90, 0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(cx[0], 15.0f);
+    EXPECT_FLOAT_EQ(cy[0], 10.0f);
+}
+
 TEST(CubeClass, InsideTestAndHandlesOfATurnedBody)
 {
     CubeClass c;

@@ -114,6 +114,18 @@ struct FönsteröppningarRecord {
     bool operator==(const FönsteröppningarRecord&) const = default;
 };
 
+// The pressure-test window's inputs, kept with the project for its next opening: (0) heated area,
+// (1) volume, (2) test flow, (3) its unit, (4) test pressure, (5) own wind pressure, (6) envelope area,
+// (7) building height, (8) temperature difference; the choices (0..3) the site options (-1 on, 0 off) and
+// (4..9) the envelope parts counted (1/0). The texts are kept for the file's sake only.
+struct PressureTestInputs {
+    Integer Bl_WindCalcStored = 0;
+    Array<float, 1> Kr_WindCalcIn{{0, 10}};
+    Array<Integer, 1> Bl_WindCalcIn{{0, 10}};
+    Array<QString, 1> Ps_WindCalcIn{{0, 10}};
+    bool operator==(const PressureTestInputs&) const = default;
+};
+
 // Active night cooling (`AktivNattKyla`).
 struct AktivNattKylaRecord {
     float IndoorTempMin = 20.0f;
@@ -468,6 +480,7 @@ struct ProjectData {
     RefKalkylRecord RefKalkyl;
     FönsteröppningarRecord Fönsteröppningar;
     AktivNattKylaRecord AktivNattKyla;
+    PressureTestInputs pressureTest;
     // The design power the user set and locked (the project file's design-power record).
     DesignPowerSettings designPower;
     Array<KeptResultSet, 1> keptResults{{1, 12}};

@@ -359,6 +359,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     m.bs.Ps_RefText = ctx.texts.Strings(723);
     m.AktivNattKyla = AktivNattKylaRecord();
     m.AktivNattKyla.MaxTempUte = 30.0f;
+    m.pressureTest = PressureTestInputs();
     m.Fönsteröppningar = FönsteröppningarRecord();
     m.Fönsteröppningar.TempHigh = tv.airingHigh;
     m.Fönsteröppningar.TempLow = tv.airingLow;

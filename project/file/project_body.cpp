@@ -118,6 +118,7 @@ public:
     void latePart(const QString& projectPath);
     void unitTail();
     void hvacDayTail();
+    void pressureTestTail();
     void dayTypeBlockOrCopy();
     void notes(const QString& projectPath);
     // Reading: the formatted notes of the file being read into the working copy.
@@ -1248,6 +1249,7 @@ void Body::latePart(const QString& projectPath)
     if (rd || v >= ProjectFileVersion) {
         unitTail();
         hvacDayTail();
+        pressureTestTail();
     }
 }
 
@@ -1330,6 +1332,42 @@ void Body::hvacDayTail()
         if (rd)
             h.HvacDayData(d) = s;
     }
+}
+
+void Body::pressureTestTail()
+{
+    // The pressure-test window's inputs follow as a named block of their own. A file without it (an older
+    // file) has none: the window then opens on its start values.
+    PressureTestInputs& w = m.pressureTest;
+    const QString name = QStringLiteral("KR7PressureTest");
+    if (rd) {
+        w = PressureTestInputs();
+        const qint64 at = f.pos();
+        bool found = false;
+        if (!f.atEnd()) {
+            try {
+                found = f.readString() == name;
+            } catch (const std::exception&) {
+                found = false;
+            }
+        }
+        if (!found) {
+            f.seek(at);
+            return;
+        }
+    } else {
+        f.writeString(name);
+    }
+    // Read into a copy, so that a file that ends inside the block keeps none of it.
+    PressureTestInputs in = w;
+    I(in.Bl_WindCalcStored);
+    for (int k = 0; k <= 10; ++k) {
+        S(in.Kr_WindCalcIn(k));
+        I(in.Bl_WindCalcIn(k));
+        T(in.Ps_WindCalcIn(k));
+    }
+    if (rd)
+        w = in;
 }
 
 // The block's walk for day type d, both directions.

@@ -602,6 +602,49 @@ TEST_F(ProjectFileTest, TheAirHandlingSettingsReadBackAndOlderFilesGiveTheDerive
     }
 }
 
+TEST_F(ProjectFileTest, ThePressureTestInputsReadBackAndOlderFilesHaveNone)
+{
+    const QString folder = dir.filePath(QStringLiteral("pressuretest"));
+    QDir().mkpath(folder);
+    Program a(folder);
+    fill(a);
+    PressureTestInputs& kept = a.model.pressureTest;
+    kept.Bl_WindCalcStored = -1;
+    kept.Kr_WindCalcIn(2) = 1.8f;
+    kept.Kr_WindCalcIn(3) = 3;
+    kept.Kr_WindCalcIn(8) = 25;
+    kept.Bl_WindCalcIn(0) = -1;
+    kept.Bl_WindCalcIn(8) = 1;
+    kept.Ps_WindCalcIn(4) = QStringLiteral("anteckning");
+    auto ca = a.context();
+    const QString target = QDir(folder).filePath(QStringLiteral("Pressure.kr7"));
+    a.model.file.Ps_AktuelProjectFile = target;
+    ASSERT_TRUE(SaveProject(ca));
+    const QByteArray bytes = readAll(target);
+    QByteArray tag;
+    for (QChar ch : QStringLiteral("KR7PressureTest"))
+        tag += char(ch.unicode()) + QByteArray(1, '\0');
+    const qsizetype at = bytes.lastIndexOf(tag);
+    ASSERT_GT(at, 0);
+    const QString older = QDir(folder).filePath(QStringLiteral("OlderPressure.kr7"));
+    writeBytes(older, bytes.left(at));
+
+    for (const QString& file : {target, older}) {
+        Program b(folder);
+        // What the previous project kept must not stay with a file that has none.
+        b.model.pressureTest.Bl_WindCalcStored = -1;
+        b.model.pressureTest.Kr_WindCalcIn(2) = 99;
+        auto cb = b.context();
+        b.model.file.Ps_AktuelProjectFile = file;
+        ASSERT_EQ(LoadProject(cb, 1), 1) << file.toStdString();
+        ASSERT_EQ(b.model.file.Pl_FileError, 0);
+        if (file == target)
+            EXPECT_EQ(b.model.pressureTest, kept);
+        else
+            EXPECT_EQ(b.model.pressureTest, PressureTestInputs());
+    }
+}
+
 TEST_F(ProjectFileTest, AProjectWithoutARegulationZoneTakesItsClimateStationsZone)
 {
     struct Case { std::int32_t site; float factorIn; std::int16_t zone; float factor; };

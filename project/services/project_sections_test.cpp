@@ -131,8 +131,21 @@ TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
         }
     });
     ASSERT_EQ(hvacDays.size(), 30 + 2 * (20 * 2 + 12 * 4));
-    EXPECT_EQ(file.right(hvacDays.size()), hvacDays);
-    const qsizetype tail = hvacDays.size() + 136;
+    // Last the pressure-test window's inputs: their name, the stored mark, then eleven numbers, choices
+    // and texts.
+    const QByteArray pressureTest = bytesOf([&](BinaryFile& f) {
+        f.writeString(QStringLiteral("KR7PressureTest"));
+        const PressureTestInputs& w = p.model.pressureTest;
+        f.writeInteger(w.Bl_WindCalcStored);
+        for (int k = 0; k <= 10; ++k) {
+            f.writeSingle(w.Kr_WindCalcIn(k));
+            f.writeInteger(w.Bl_WindCalcIn(k));
+            f.writeString(w.Ps_WindCalcIn(k));
+        }
+    });
+    EXPECT_EQ(file.right(pressureTest.size()), pressureTest);
+    EXPECT_EQ(file.mid(file.size() - pressureTest.size() - hvacDays.size(), hvacDays.size()), hvacDays);
+    const qsizetype tail = pressureTest.size() + hvacDays.size() + 136;
     EXPECT_EQ(file.mid(file.size() - tail, 136), unit);
 
     // Before them the regulation section, 244 bytes.
@@ -327,12 +340,15 @@ TEST(ProjectSections, ADamagedSectionKeepsEveryRecordAndShowsTheReadError)
     const QByteArray feby = bytesOf([&](BinaryFile& f) { p.sections.FEBY12.Save(f); });
     const qsizetype febyAt = bytes.lastIndexOf(feby);
     ASSERT_GT(febyAt, 0);
+    const QByteArray bbr = bytesOf([&](BinaryFile& f) { p.sections.CurrentBBR.StoreBin(f); });
+    const qsizetype bbrAt = bytes.lastIndexOf(bbr);
+    ASSERT_GT(bbrAt, 0);
 
     const struct {
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"cut inside the regulation section", bytes.left(bytes.size() - 100)},
+        {"cut inside the regulation section", bytes.left(bbrAt + bbr.size() - 100)},
         {"cut inside the passive-house section", bytes.left(febyAt + 100)},
         {"cut inside the analysis section", bytes.left(at + analysis.size() / 2)},
         {"measure count beyond the table", badCount},
