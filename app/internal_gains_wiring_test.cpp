@@ -5,6 +5,8 @@
 
 #include "model/results/calc_results.h"
 
+#include "core/ui/test_window_texts.h"
+
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
@@ -104,6 +106,29 @@ TEST_F(InternalGainsWiring, OkCalculatesAndTheResultsWindowTakesUpTheResultAlsoW
     EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_EQ(app->resultStore().Witch_do, 0);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+// Opened from the building menu over the maximised main window, in Swedish and in English: the window
+// speaks the language chosen, fits a screen of 1366 x 768 and stands over the middle of the main window.
+TEST_F(InternalGainsWiring, TheWindowFitsTheScreenOverTheMainWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString fileName = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(fileName), 2) << file;
+        choose("MNUFile_new1");
+        app->mainWindow().showMaximized();
+        QCoreApplication::processEvents();
+        choose("MNUBuilding_user");
+        User& gains = app->internalGains();
+        ASSERT_TRUE(gains.isVisible());
+        EXPECT_EQ(gains.windowTitle(), app->settings().Language().Strings(3066)) << file;
+        EXPECT_LE(gains.frameGeometry().width(), 1366) << file;
+        EXPECT_LE(gains.frameGeometry().height(), 768) << file;
+        const QPoint middle = app->mainWindow().frameGeometry().center();
+        EXPECT_TRUE(gains.frameGeometry().contains(middle)) << file;
+        testing::SaveScreenGrab(gains, QStringLiteral("internal_gains_menu_") + fileName.left(2));
+        gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
+    }
 }
 
 TEST_F(InternalGainsWiring, TheMainMenusStayLockedWhileTheWindowIsOpen)

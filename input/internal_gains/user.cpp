@@ -665,19 +665,12 @@ void User::colourRowFrames()
             setFrameColour(frame, own[k]);
             continue;
         }
-        // The frame is drawn in the gain's diagram colour; its inside is a light shade of it, so the
-        // captions and boxes on it stay readable whatever the colour.
+        // The frame is filled with a light shade of the gain's diagram colour, so that the captions
+        // and boxes on it stay readable whatever the colour.
         const auto v = static_cast<std::uint32_t>(gainLineColour_(k));
-        const int r = int(v & 0xFF), g = int((v >> 8) & 0xFF), b = int((v >> 16) & 0xFF);
-        const auto light = [](int c) { return 255 - (255 - c) / 5; };
-        frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgb(%2, %3, %4); border: 2px solid rgb(%5, %6, %7); }")
-                                 .arg(frame->objectName())
-                                 .arg(light(r))
-                                 .arg(light(g))
-                                 .arg(light(b))
-                                 .arg(r)
-                                 .arg(g)
-                                 .arg(b));
+        const auto light = [](std::uint32_t c) { return 255 - (255 - int(c & 0xFF)) / 3; };
+        const QRgb shade = QRgb(light(v) << 16 | light(v >> 8) << 8 | light(v >> 16));
+        setFrameColour(frame, shade);
     }
 }
 

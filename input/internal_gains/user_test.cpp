@@ -403,7 +403,7 @@ TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
 
 TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColours)
 {
-    // The frames of lighting, persons and machines share the diagram colours of these gains
+    // The frames of lighting, persons and machines are shades of the diagram colours of these gains
     // (Windows colour values: 255 red, 0xFF0000 blue, 0x00FF00 green), read at each opening.
     testing::ScriptedPrompt prompt;
     testing::MapTexts texts;
@@ -423,7 +423,7 @@ TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColo
     User& gains = windows.user();
     ASSERT_TRUE(gains.isVisible());
     EXPECT_TRUE(host.centred.contains(&gains));
-    const char* const borders[] = {"rgb(255, 0, 0)", "rgb(0, 0, 255)", "rgb(0, 255, 0)"};
+    const char* const borders[] = {"#ffaaaa", "#aaaaff", "#aaffaa"};
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_%1").arg(k))->styleSheet().contains(
             QLatin1String(borders[k])))
@@ -431,7 +431,7 @@ TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColo
     gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
     colours[0] = 0x00FFFF;  // yellow
     main.menuBar()->findChild<QAction*>(QStringLiteral("MNUBuilding_user"))->trigger();
-    EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_0"))->styleSheet().contains(QLatin1String("rgb(255, 255, 0)")));
+    EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_0"))->styleSheet().contains(QLatin1String("#ffffaa")));
     gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
 }
 
