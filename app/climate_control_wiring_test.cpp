@@ -137,23 +137,6 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
 }
 
-// The whole screen with the window in front of the main window, when the screenshots are asked for.
-void screenshotOfScreen(QWidget& w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(25);
-    }
-    QDir().mkpath(folder);
-    QPixmap screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->grabWindow(0) : QPixmap();
-    if (screen.isNull() || screen.width() < 100)
-        screen = w.grab();
-    screen.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 // The climate-control window, the fan-power windows opened through it and the unit window, and the
 // pressure test, each opened the way a user opens it, fit a screen of 1366 × 768 in both languages.
 TEST_F(ClimateControlWiring, TheSystemFanPowerAndPressureTestWindowsFitTheScreenInBothLanguages)
@@ -167,7 +150,7 @@ TEST_F(ClimateControlWiring, TheSystemFanPowerAndPressureTestWindowsFitTheScreen
         auto fits = [&](QWidget& w, const QString& name) {
             EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
             EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
-            screenshotOfScreen(w, name + QStringLiteral("_") + language);
+            kr7::testing::SaveScreenGrab(w, name + QStringLiteral("_") + language);
         };
         const auto [w, unit] = openWorkdayUnit();
         ASSERT_NE(w, nullptr);

@@ -116,6 +116,9 @@ public:
     void fifthSection();
     void tailStart();
     void latePart(const QString& projectPath);
+    // Writing, puts the name of a named block; reading, tells whether the block of that name follows,
+    // leaving the file where it stood when another follows or the file ends.
+    bool namedBlock(const QString& name);
     void unitTail();
     void hvacDayTail();
     void pressureTestTail();
@@ -1253,6 +1256,26 @@ void Body::latePart(const QString& projectPath)
     }
 }
 
+bool Body::namedBlock(const QString& name)
+{
+    if (!rd) {
+        f.writeString(name);
+        return true;
+    }
+    const qint64 at = f.pos();
+    bool found = false;
+    if (!f.atEnd()) {
+        try {
+            found = f.readString() == name;
+        } catch (const std::exception&) {
+            found = false;
+        }
+    }
+    if (!found)
+        f.seek(at);
+    return found;
+}
+
 void Body::unitTail()
 {
     // The air-handling unit's support ventilation, supply-air control by cooling demand and detailed fan
@@ -1265,24 +1288,12 @@ void Body::unitTail()
         h.Kr_HygienExist.fill(0);
         h.Kr_SupplyTempByDemand.fill(0);
         h.Kr_SFPAdvanced.fill(0.0f);
-        const qint64 at = f.pos();
-        bool found = false;
-        if (!f.atEnd()) {
-            try {
-                found = f.readString() == name;
-            } catch (const std::exception&) {
-                found = false;
-            }
-        }
-        if (!found) {
-            f.seek(at);
-            for (int d = 1; d <= 2; ++d)
-                if (h.Kr_Systemval(d) == 5)
-                    hygieneFlows(d);
-            return;
-        }
-    } else {
-        f.writeString(name);
+    }
+    if (!namedBlock(name)) {
+        for (int d = 1; d <= 2; ++d)
+            if (h.Kr_Systemval(d) == 5)
+                hygieneFlows(d);
+        return;
     }
     for (int d = 1; d <= 2; ++d) {
         I(h.Kr_HygienExist(d));
@@ -1308,23 +1319,8 @@ void Body::hvacDayTail()
     // data give (SetFromOld, above).
     auto& h = m.hvac;
     const QString name = QStringLiteral("KR7HvacDayData");
-    if (rd) {
-        const qint64 at = f.pos();
-        bool found = false;
-        if (!f.atEnd()) {
-            try {
-                found = f.readString() == name;
-            } catch (const std::exception&) {
-                found = false;
-            }
-        }
-        if (!found) {
-            f.seek(at);
-            return;
-        }
-    } else {
-        f.writeString(name);
-    }
+    if (!namedBlock(name))
+        return;
     for (int d = 1; d <= 2; ++d) {
         // Read into a copy, so that a file that ends inside the block changes none of the settings.
         KR7_2012_HVAC s = h.HvacDayData(d);
@@ -1340,24 +1336,10 @@ void Body::pressureTestTail()
     // file) has none: the window then opens on its start values.
     PressureTestInputs& w = m.pressureTest;
     const QString name = QStringLiteral("KR7PressureTest");
-    if (rd) {
+    if (rd)
         w = PressureTestInputs();
-        const qint64 at = f.pos();
-        bool found = false;
-        if (!f.atEnd()) {
-            try {
-                found = f.readString() == name;
-            } catch (const std::exception&) {
-                found = false;
-            }
-        }
-        if (!found) {
-            f.seek(at);
-            return;
-        }
-    } else {
-        f.writeString(name);
-    }
+    if (!namedBlock(name))
+        return;
     // Read into a copy, so that a file that ends inside the block keeps none of it.
     PressureTestInputs in = w;
     I(in.Bl_WindCalcStored);
