@@ -8,12 +8,17 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
+#include "model/hvac/special_inair.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/diagrams/result_diagram_hooks.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -252,6 +257,233 @@ TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
     EXPECT_LE(unit->height(), 768);
     child<QPushButton>(*unit, "cancel_0")->click();
     child<QPushButton>(*system, "Cancel")->click();
+}
+
+// A fan schedule made in the editor has no name yet: the unit window still offers its name box, on the
+// schedule's picture, and the name typed there is the schedule's. Deleting asks first and marks the
+// project changed either way; Yes takes the schedule and its buttons away, the holiday's stays.
+TEST_F(AirHandlingUnitWiring, ANewFanScheduleIsNamedAndDeletedInTheUnitWindow)
+{
+    choose("MNUFile_new1");
+    for (int d = 1; d <= 2; ++d)
+        app->project().hvac.Kr_Systemval(d) = 1;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    ShemaGrupp& own = unit->Kr_ShemaGrupp();
+    if (own.ExistShema(1, 0, 1, 1) > 0) {
+        prompt.answer(Answer::Yes);
+        child<QPushButton>(*unit, "DelSh")->click();
+    }
+    const auto shown = [&](const char* name) { return child<QWidget>(*unit, name)->isVisibleTo(unit); };
+    EXPECT_FALSE(shown("EditSh"));
+    EXPECT_FALSE(shown("NamnSh"));
+    const int holiday = own.ExistShema(2, 0, 1, 1);
+
+    child<QPushButton>(*unit, "tid")->click();
+    auto* editor = AirHandlingUnitWiring::shown<PowerSche>("PowerSche");
+    ASSERT_NE(editor, nullptr);
+    editor->Ok_Click();
+    ASSERT_GT(own.ExistShema(1, 0, 1, 1), 0);
+    ASSERT_TRUE(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn.isEmpty());
+    for (const char* name : {"EditSh", "DelSh", "Shedule", "NamnSh"})
+        EXPECT_TRUE(shown(name)) << name;
+    auto* name = child<QLineEdit>(*unit, "NamnSh");
+    EXPECT_EQ(name->text(), QStringLiteral("- Namn -"));
+    EXPECT_TRUE(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn.isEmpty());
+    name->setFocus();
+    name->setText(QStringLiteral("Kontorsfläktar"));
+    EXPECT_EQ(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn, QStringLiteral("Kontorsfläktar"));
+
+    // The mouse over a button marks it yellow and the other white.
+    auto* del = child<QPushButton>(*unit, "DelSh");
+    auto* edit = child<QPushButton>(*unit, "EditSh");
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(del, &move);
+    EXPECT_TRUE(del->styleSheet().contains(QStringLiteral("#ffff00")));
+    EXPECT_TRUE(edit->styleSheet().contains(QStringLiteral("#ffffff")));
+
+    app->activeProject().PendingChange = false;
+    prompt.clear();
+    prompt.answer(Answer::No);
+    del->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(3136)});
+    EXPECT_GT(own.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_TRUE(app->activeProject().PendingChange);
+    prompt.answer(Answer::Yes);
+    del->click();
+    EXPECT_EQ(own.ExistShema(1, 0, 1, 1), 0);
+    for (const char* name : {"EditSh", "DelSh", "Shedule"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_EQ(own.ExistShema(2, 0, 1, 1), holiday);
+    child<QPushButton>(*unit, "cancel_0")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "Cancel")->click();
+}
+
+// The two-speed fan and the outdoor-temperature-controlled flow exclude each other; the controlled flow's
+// panel shows its two temperatures with the lower as C and says the flow is higher in winter when the
+// full flow lies at the colder end; both windows' OK bring it into the project.
+TEST_F(AirHandlingUnitWiring, TheOutdoorControlledFlowIsSetUpFromTheUnitWindow)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 1;
+    h.Bl_TwoFlow(1) = 0;
+    h.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = 0;
+    h.Kr_SpecialInairV(1, 4) = 20;
+    h.Kr_SpecialInairV(1, 5) = 10;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    const auto shown = [&](const char* name) { return child<QWidget>(*unit, name)->isVisibleTo(unit); };
+    auto* two = child<QCheckBox>(*unit, "TwoFS");
+    auto* outdoor = child<QCheckBox>(*unit, "outdtcaf");
+    ASSERT_TRUE(outdoor->isVisibleTo(unit));
+    EXPECT_FALSE(shown("hlp_42"));
+    EXPECT_FALSE(shown("outdtcafSET"));
+
+    two->click();
+    EXPECT_TRUE(shown("Explain_6"));
+    EXPECT_TRUE(shown("Explain_8"));
+    EXPECT_FALSE(outdoor->isEnabled());
+    two->click();
+    EXPECT_FALSE(shown("Explain_6"));
+    EXPECT_FALSE(shown("Explain_8"));
+    EXPECT_TRUE(outdoor->isEnabled());
+    EXPECT_FALSE(outdoor->isChecked());
+
+    outdoor->click();
+    EXPECT_TRUE(shown("outdtcafSET"));
+    EXPECT_TRUE(shown("hlp_42"));
+    EXPECT_TRUE(shown("Explain_6"));
+    EXPECT_FALSE(shown("Explain_8"));
+    for (const char* name : {"TwoFS", "DiffrentInAirTemp_0", "DiffrentInAirTemp_1", "FFnatt"})
+        EXPECT_FALSE(child<QWidget>(*unit, name)->isEnabled()) << name;
+
+    const Texts& texts = app->settings().Language();
+    child<QPushButton>(*unit, "outdtcafSET")->click();
+    auto* panel = child<QWidget>(*unit, "SpecialInairPanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*unit, "SpecialInairValue_0")->text(), QStringLiteral("10"));
+    EXPECT_EQ(child<QLineEdit>(*unit, "SpecialInairValue_1")->text(), QStringLiteral("20"));
+    EXPECT_TRUE(child<QCheckBox>(*unit, "MoreFlowWinter")->isChecked());
+    EXPECT_EQ(child<QLabel>(*unit, "InfoText")->text(), texts.Strings(7712));
+    EXPECT_EQ(child<QLabel>(*unit, "Xax")->text(), texts.Strings(7701));
+    EXPECT_EQ(child<QLabel>(*unit, "Label11")->text().count(u'\n'), 3);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        SetFormLanguageTexts(*unit, app->settings().Language());
+        child<QPushButton>(*unit, "outdtcafSET")->click();
+        testing::SaveScreenshot(*unit, QStringLiteral("unit_outdoor_flow_panel_%1").arg(language.left(2)));
+    }
+    QString swedish = QStringLiteral("Svenska.cod");
+    app->settings().Language().SetLanguage(swedish);
+    SetFormLanguageTexts(*unit, app->settings().Language());
+    child<QPushButton>(*unit, "SpecialInairOK")->click();
+    EXPECT_FALSE(panel->isVisible());
+
+    outdoor->click();
+    EXPECT_FALSE(shown("hlp_42"));
+    EXPECT_FALSE(shown("outdtcafSET"));
+    EXPECT_TRUE(two->isEnabled());
+    EXPECT_FALSE(two->isChecked());
+    outdoor->click();
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(h.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch), 0);  // the system window's OK is still to come
+    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "OK_0")->click();
+    EXPECT_EQ(h.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch), 1);
+    EXPECT_EQ(h.Kr_SpecialInairV(1, 4), 20.0f);
+    EXPECT_EQ(h.Kr_SpecialInairV(1, 5), 10.0f);
+    EXPECT_EQ(h.Bl_TwoFlow(1), 0);
+}
+
+// A natural-draught building's leakage details: "Special" opens them with the stored values, the delete
+// button closes them; OK stores the details only while they are open and the two leakage rates otherwise.
+TEST_F(AirHandlingUnitWiring, TheLeakageDetailsAreOpenedAndStoredFromTheUnitWindow)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 5;
+    h.Kr_Details(1, 5, 6) = 0;
+    for (int j = 1; j <= 6; ++j)
+        h.Kr_Details(1, 6, j) = float(j);
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    auto* details = child<QWidget>(*unit, "Details6");
+    EXPECT_FALSE(details->isVisibleTo(unit));
+    child<QPushButton>(*unit, "Details6Set")->click();
+    EXPECT_TRUE(details->isVisibleTo(unit));
+    EXPECT_EQ(child<QLineEdit>(*unit, "Krt_DetailsT_2")->text(), QStringLiteral("3"));
+    testing::SaveScreenshot(*unit, QStringLiteral("unit_leakage_details_sv"));
+    auto* noSet = child<QPushButton>(*unit, "Details6Noset");
+    EXPECT_EQ(noSet->text(), app->settings().Language().Strings(1711));
+    noSet->click();
+    EXPECT_FALSE(details->isVisibleTo(unit));
+    EXPECT_EQ(child<QLineEdit>(*unit, "Krt_DetailsT_2")->text(), QStringLiteral("3"));
+    child<QLineEdit>(*unit, "leaking")->setText(QStringLiteral("0.3"));
+    child<QLineEdit>(*unit, "leakfakt")->setText(QStringLiteral("0.4"));
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "OK_0")->click();
+    EXPECT_EQ(h.Kr_Details(1, 5, 6), 0.0f);
+    EXPECT_EQ(h.Kr_Details(1, 6, 3), 0.0f);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.3f);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking2, 0.4f);
+
+    unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    child<QPushButton>(*unit, "Details6Set")->click();
+    child<QLineEdit>(*unit, "Krt_DetailsT_0")->setText(QStringLiteral("2.5"));
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "OK_0")->click();
+    EXPECT_EQ(h.Kr_Details(1, 5, 6), 1.0f);
+    EXPECT_EQ(h.Kr_Details(1, 6, 1), 2.5f);
+}
+
+// The supply-air picture of the demand-controlled temperature comes up with "visa"; the loss panel's
+// temperature view shows the day or the night part as its option says.
+TEST_F(AirHandlingUnitWiring, TheSupplyAirPictureAndTheTemperatureViewAnswerTheirButtons)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 1;
+    h.Kr_DiffrentInAirTemp(0, 1) = -1;
+    app->diagramDrawer().switches.Pl_AdvancedInput = 1;
+    app->calculate();
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    auto* ssh = child<QPushButton>(*unit, "ssh");
+    ASSERT_TRUE(ssh->isVisibleTo(unit));
+    auto* picture = child<QWidget>(*unit, "pic");
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(unit, &move);
+    ASSERT_FALSE(picture->isVisibleTo(unit));
+    ssh->click();
+    EXPECT_TRUE(picture->isVisibleTo(unit));
+
+    child<QPushButton>(*unit, "Avanze")->click();
+    ASSERT_TRUE(child<QWidget>(*unit, "SeTempView")->isVisibleTo(unit));
+    child<QLineEdit>(*unit, "FtempT")->setText(QStringLiteral("-10"));
+    const auto figures = [&] {
+        QStringList t;
+        for (int k = 0; k < 14; ++k)
+            t << child<QLabel>(*unit, QStringLiteral("Intemp_%1").arg(k).toLatin1().constData())->text();
+        return t;
+    };
+    auto* day = child<QRadioButton>(*unit, "DayS_0");
+    auto* night = child<QRadioButton>(*unit, "DayS_1");
+    day->click();
+    const QStringList byDay = figures();
+    night->click();
+    const QStringList byNight = figures();
+    day->click();
+    EXPECT_EQ(figures(), byDay);
+    night->click();
+    EXPECT_EQ(figures(), byNight);
+    child<QPushButton>(*unit, "cancel_0")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "Cancel")->click();
+    app->diagramDrawer().switches.Pl_AdvancedInput = 0;
 }
 
 // Each system kind's unit window opened as the user opens it, in both languages: the flow diagram shows for

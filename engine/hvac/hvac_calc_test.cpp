@@ -6,6 +6,7 @@
 #include "engine/hvac/hvac_run.h"
 #include "engine/hvac/room_temp.h"
 #include "engine/hvac/unit_flows.h"
+#include "model/hvac/special_inair.h"
 
 #include "engine/driver/calc_rig_test.h"
 
@@ -169,6 +170,35 @@ TEST_F(HvacTest, OutdoorCompensatedFlow)
     t.hvac.Lv_FanDayShare(1) = 0.8f;
     outdoor(0, 0);
     EXPECT_NEAR(GetCavFlow(ctx, 1, 0, false), 0.8 * 1.5, 1e-6);
+}
+
+// The flow controlled by the outdoor temperature runs in a straight line between its two temperatures:
+// element 4 is where the low-speed flow applies, element 5 where the full flow (an exhaust unit: the
+// hygiene flow of the day part) applies, in either order; beyond them the flow stays at its end. The
+// indoor-controlled function is kept but moves no flow.
+TEST_F(HvacTest, TheOutdoorControlledFlowFollowsItsTwoTemperaturesInEitherOrder)
+{
+    struct Case { std::int16_t kind; float at4, at5, outdoor; double flow; };
+    // Full flow 2 l/s m² (an exhaust unit's day hygiene flow 1.6), low-speed flow 1 l/s m².
+    for (const Case& c : {Case{1, 20, 10, 10, 2.0}, Case{1, 20, 10, 20, 1.0}, Case{1, 20, 10, 15, 1.5},
+                          Case{1, 20, 10, -30, 2.0}, Case{1, 10, 20, 10, 1.0}, Case{1, 10, 20, 20, 2.0},
+                          Case{1, 10, 20, 35, 2.0}, Case{4, 20, 10, 15, 1.3}, Case{4, 10, 20, 25, 1.6}}) {
+        SCOPED_TRACE(::testing::Message() << c.kind << " " << c.at4 << "/" << c.at5 << " at " << c.outdoor);
+        system(c.kind);
+        h.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = 1;
+        h.Kr_SpecialInairV(1, 4) = c.at4;
+        h.Kr_SpecialInairV(1, 5) = c.at5;
+        h.Kr_MinFlow(1, 0) = 1;
+        h.Kr_HygienFlow(1, 1) = 1.6f;
+        outdoor(0, c.outdoor);
+        EXPECT_NEAR(GetUnitFlow(ctx, 1, 0, false), c.flow, 1e-6);
+        // The indoor function's switch and temperatures change nothing.
+        h.Kr_SpecialInairI(1, ahu::IndoorFlowSwitch) = 1;
+        h.Kr_SpecialInairV(1, 8) = -40;
+        h.Kr_SpecialInairV(1, 9) = 40;
+        EXPECT_NEAR(GetUnitFlow(ctx, 1, 0, false), c.flow, 1e-6);
+        h.Kr_SpecialInairI(1, ahu::IndoorFlowSwitch) = 0;
+    }
 }
 
 TEST_F(HvacTest, VariableFlowUnitByDay)

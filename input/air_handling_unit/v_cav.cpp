@@ -603,6 +603,8 @@ void V_CAV::build()
     }};
     for (auto [k, beside] : helps)
         addHelp(k, beside);
+    // The temperature-controlled flow's "?" shows while one of the two functions is on, not with its box.
+    helpOf_.remove(outdtcaf_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -1009,6 +1011,7 @@ void V_CAV::load()
         AC_->setEnabled(false);
         Auto_flow_->setChecked(false);
     }
+    temperatureFlowHelp(false);
     // An exhaust-air unit's flows are its air flows by day and by night, not hygiene flows beside a
     // full flow; the outdoor-controlled flow names them once more.
     if (s == 4) {
@@ -1340,10 +1343,18 @@ void V_CAV::FanPic_Click()
         DrawShapes(*FanPic_, d.shapes);
 }
 
+void V_CAV::temperatureFlowHelp(bool on)
+{
+    // Only where the window offers the function.
+    if (QPushButton* help = findChild<QPushButton*>(QStringLiteral("hlp_42")))
+        help->setVisible(on && (kind() == 1 || kind() == 4));
+}
+
 void V_CAV::outdoorFlow(bool on)
 {
     const int s = kind();
     outdtcafSET_->setVisible(on);
+    temperatureFlowHelp(on);
     if (on) {
         if (s == 3)
             lowflowtext_->setText(texts_.Strings(TextHighLevelFlow));
@@ -1384,6 +1395,7 @@ void V_CAV::outdoorFlow(bool on)
 void V_CAV::indoorFlow(bool on)
 {
     indtcafSET_->setVisible(on);
+    temperatureFlowHelp(on);
     if (on) {
         TwoFS_->setChecked(false);
         twoSpeed();
@@ -1890,200 +1902,239 @@ bool V_CAV::Ok_Click()
     };
     const QString keep = texts_.Strings(TextKeepValues);
     const QString title = texts_.Strings(TextCheckTitle);
-
-    // 1. A hidden day hygiene row follows the night row.
-    if (!Explain_[9]->isVisibleTo(this)) {
-        SelSortHygDay_[0]->setCurrentIndex(SelSortHygNight_[0]->currentIndex());
-        HygDayExc_[0]->setText(HygNightExc_[0]->text());
-    }
-    // 2. Entry boxes into base boxes.
-    for (int slot : {SlotMax, SlotMin, SlotHygDay, SlotHygDay2, SlotHygNight, SlotHygNight2}) {
-        QLineEdit* base = baseOf(slot);
-        base->setText(entryOf(slot)->text());
-        if (flowSort_[slot] != 0)
-            base->setText(significant(AirFlowTextFromUnit(entryOf(slot)->text(), std::int16_t(flowSort_[slot]),
-                                                          setting_.Kr_Totalyta, setting_.Kr_VOLYM, PercentReferenceFlow),
-                                      slot == SlotMax ? 5 : 2));
-    }
-    // 3. Heat recovery.
-    StoreAdvancedRecovery(h, day, Kr_VVXCav);
-    h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
-    // 5. Special functions.
-    h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
-    for (int k = 0; k <= 12; ++k)
-        h.Kr_SpecialInairV(day, k) = PanelValues[k];
-    h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;
-    h.Kr_SpecialInairI(day, ahu::OutdoorFlowSwitch) = outdtcaf_->isChecked() ? 1 : 0;
-    h.Kr_SpecialInairI(day, ahu::IndoorFlowSwitch) = indtcaf_->isChecked() ? 1 : 0;
-    // 7. Supply-air temperatures against the heating limit: one question, No corrects the box.
-    const double L = NumValueSimple(setting_.tvarde0);
-    bool asked = false;
-    for (int i : {0, 1, 3, 6}) {
-        if (!invalue_[i]->isVisibleTo(this) || number(invalue_[i]) <= L || invalue_[i]->text().trimmed() == QLatin1String("-999"))
-            continue;
-        if (asked)
-            break;
-        asked = true;
-        const Answer a = prompt_.message(texts_.Strings(TextHeatLimit1) + setting_.tvarde0 + texts_.Strings(TextHeatLimit2) +
-                                             QStringLiteral("\r\n") + keep,
-                                         Buttons::YesNo, Icon::Question, title);
-        if (a == Answer::Yes)
-            break;
-        invalue_[i]->setText(setting_.tvarde0);
-    }
-    // 8. Flow texts and units.
-    for (int k = 0; k <= 12; ++k)
-        h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
-    // 9. Order of the outdoor limits: Yes keeps them, No raises the upper to the lower.
-    if (!DiffrentInAirTemp_[0]->isChecked() && number(invalue_[4]) < number(invalue_[2])) {
-        const Answer a = prompt_.message(texts_.Strings(TextLimitsOrder1) + QLatin1Char('\n') +
-                                             texts_.Strings(TextLimitsOrder2) + QStringLiteral("\r\n") + keep,
-                                         Buttons::YesNo, Icon::Question, title);
-        if (a == Answer::No)
-            invalue_[4]->setText(invalue_[2]->text());
-    }
-    // 10. Demand-controlled supply-air temperature.
-    if (s == 1 || s == 3) {
-        h.Kr_DiffrentInAirTempValue(day) = float(number(invalue_[7]));
-        h.Kr_DiffrentInAirTemp(0, day) = DiffrentInAirTemp_[0]->isChecked() ? -1 : 0;
-        h.Kr_DiffrentInAirTemp(1, day) = DiffrentInAirTemp_[1]->isChecked() ? -1 : 0;
-    } else {
-        h.Kr_DiffrentInAirTempValue(day) = 0;
-        h.Kr_DiffrentInAirTemp(0, day) = 0;
-        h.Kr_DiffrentInAirTemp(1, day) = 0;
-    }
-    // 12. Units and full flow.
-    h.Kr_FlowExcSort(day, 0) = std::int16_t(std::max(0, CalcSort_->currentIndex()));
-    h.Kr_FlowExcSort(day, 1) = std::int16_t(flowSort_[SlotMax]);
-    h.Kr_SupplyAirFlow_Max(day) = limited(invalueMaxFlow_, 0, float(input_ranges::AirFlow.max));
-    h.Kr_FlowExcData(day, 1) = MaxFlowExc_->text();
-    // 13. Flow choice.
-    h.Bl_UserFlowSel(day) = Auto_flow_->isChecked() ? -1 : 1;
-    // 15 e, f. The low-speed flow never above the full flow, whatever its unit; the break point limited.
-    auto storeLowSpeed = [&] {
-        const float full = h.Kr_SupplyAirFlow_Max(day);
-        const float typed = float(number(invalueMinFlow_));
-        float low = typed;
-        if (!(low >= 0))
-            low = 0;
-        if (low > full)
-            low = full;
-        invalueMinFlow_->setText(PlainText(DynamicValue(low)));
-        // The entry in its unit follows a limited flow, so that its stored text says the same.
-        if (low != typed)
-            unitChanged(SlotMin);
-        h.Kr_MinFlow(day, 0) = low;
-        h.Kr_DFlowBreak(day, 1) = limited(invalue_[8], -50, 100);
-        h.Kr_FlowExcSort(day, 2) = std::int16_t(flowSort_[SlotMin]);
-        h.Kr_FlowExcData(day, 2) = MinFlowExc_->text();
-    };
-    auto storeHygiene = [&](int i, int k, QLineEdit* base, QLineEdit* entry, int part) {
-        (void)i;
-        if (base->parentWidget()->isVisibleTo(this)) {
-            h.Kr_HygienFlow(day, part) = limited(base, 0, float(input_ranges::AirFlow.max));
+    // A value that cannot be held (a flow beyond Single once converted) ends OK with the message of the
+    // last mark set below; the window stays open and the working copies keep what they held.
+    int failureText = TextOkFailed;
+    try {
+        // 1. A hidden day hygiene row follows the night row.
+        if (!Explain_[9]->isVisibleTo(this)) {
+            SelSortHygDay_[0]->setCurrentIndex(SelSortHygNight_[0]->currentIndex());
+            HygDayExc_[0]->setText(HygNightExc_[0]->text());
+        }
+        // 2. Entry boxes into base boxes.
+        for (int slot : {SlotMax, SlotMin, SlotHygDay, SlotHygDay2, SlotHygNight, SlotHygNight2}) {
+            QLineEdit* base = baseOf(slot);
+            base->setText(entryOf(slot)->text());
+            if (flowSort_[slot] != 0)
+                base->setText(significant(AirFlowTextFromUnit(entryOf(slot)->text(), std::int16_t(flowSort_[slot]),
+                                                              setting_.Kr_Totalyta, setting_.Kr_VOLYM, PercentReferenceFlow),
+                                          slot == SlotMax ? 5 : 2));
+        }
+        // 3. Heat recovery.
+        StoreAdvancedRecovery(h, day, Kr_VVXCav);
+        h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
+        // 5. Special functions.
+        h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
+        for (int k = 0; k <= 12; ++k)
+            h.Kr_SpecialInairV(day, k) = PanelValues[k];
+        h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;
+        h.Kr_SpecialInairI(day, ahu::OutdoorFlowSwitch) = outdtcaf_->isChecked() ? 1 : 0;
+        h.Kr_SpecialInairI(day, ahu::IndoorFlowSwitch) = indtcaf_->isChecked() ? 1 : 0;
+        // 7. Supply-air temperatures against the heating limit: one question, No corrects the box. The boxes
+        // are tested in this order, a hidden one too (0 shows the value of 3, 6 that of 1); a unit that shows
+        // no supply-air temperatures at all (exhaust air, natural draught) is not asked about them.
+        const double L = NumValueSimple(setting_.tvarde0);
+        bool asked = false;
+        const bool supplyShown = findChild<QGroupBox*>(QStringLiteral("TempFrame"))->isVisibleTo(this);
+        for (int i : {0, 1, 3, 6}) {
+            if (!supplyShown || number(invalue_[i]) <= L)
+                continue;
+            if (asked)
+                break;
+            asked = true;
+            const Answer a = prompt_.message(texts_.Strings(TextHeatLimit1) + setting_.tvarde0 + texts_.Strings(TextHeatLimit2) +
+                                                 QStringLiteral("\r\n") + keep,
+                                             Buttons::YesNo, Icon::Question, title);
+            if (a == Answer::Yes)
+                break;
+            invalue_[i]->setText(setting_.tvarde0);
+        }
+        // 8. Flow texts and units.
+        for (int k = 0; k <= 12; ++k)
             h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
-            h.Kr_FlowExcData(day, k) = entry->text();
-        } else {
-            h.Kr_HygienFlow(day, part) = h.Kr_SupplyAirFlow_Max(day);
-            h.Kr_FlowExcSort(day, k) = h.Kr_FlowExcSort(day, 1);
-            h.Kr_FlowExcData(day, k) = MaxFlowExc_->text();
-        }
-    };
-    if (s == 5) {
-        const bool on = HygienExist_->isChecked();
-        h.Kr_HygienExist(day) = on ? 1 : 0;
-        h.Kr_HygienFlow(day, 1) = on ? limited(invalueHygDay_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
-        h.Kr_HygienFlow(day, 2) = on ? limited(invalueHygNight_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
-        if (on) {
-            h.Kr_FlowExcSort(day, 5) = std::int16_t(flowSort_[SlotHygDay2]);
-            h.Kr_FlowExcSort(day, 6) = std::int16_t(flowSort_[SlotHygNight2]);
-            h.Kr_FlowExcData(day, 5) = HygDayExc_[1]->text();
-            h.Kr_FlowExcData(day, 6) = HygNightExc_[1]->text();
-            h.Kr_FlowExcData(day, 2) = HygDayExc_[1]->text();
-        } else {
-            for (int k : {2, 5, 6})
-                h.Kr_FlowExcData(day, k) = QStringLiteral("0");
-        }
-    } else {
-        if (s == 1) {
-            h.Kr_HygienFlow(day, 1) = 0;
-            h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
-            // The outdoor-controlled flow runs between the low-speed and the full flow.
-            if (TwoFS_->isChecked() || outdtcaf_->isChecked())
-                storeLowSpeed();
-            h.Kr_FlowExcSort(day, 3) = 0;
-            h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
-        } else {
-            if (s == 3 || (s == 4 && outdtcaf_->isChecked()))
-                storeLowSpeed();
-            storeHygiene(0, 3, invalueHygDay_[0], HygDayExc_[0], 1);
-            if (s == 4)
-                h.Bl_TwoFlow(day) = 0;
-        }
-        storeHygiene(0, 4, invalueHygNight_[0], HygNightExc_[0], 2);
-    }
-    // 17. Leakage of a natural-draught building: Yes keeps, No raises the second to the first.
-    if (s == 5) {
-        leaking = float(number(leaking_));
-        leaking2 = float(number(leakfakt_));
-        if (leaking > leaking2) {
-            const Answer a = prompt_.message(texts_.Strings(TextLeakageOrder) + QStringLiteral("\r\n") + keep,
+        // 9. Order of the outdoor limits: Yes keeps them, No raises the upper to the lower.
+        if (!DiffrentInAirTemp_[0]->isChecked() && number(invalue_[4]) < number(invalue_[2])) {
+            const Answer a = prompt_.message(texts_.Strings(TextLimitsOrder1) + QLatin1Char('\n') +
+                                                 texts_.Strings(TextLimitsOrder2) + QStringLiteral("\r\n") + keep,
                                              Buttons::YesNo, Icon::Question, title);
             if (a == Answer::No)
-                leaking2 = leaking;
+                invalue_[4]->setText(invalue_[2]->text());
         }
-    }
-    // 18. Night operation, temperatures and cooling.
-    h.Kr_NightOnlyLowFlow(day) = FFnatt_->isChecked() ? 1 : 0;
-    h.Kr_SupplyAirTemp_low(day) = limited(invalue_[1], -50, 50);
-    h.Kr_UteTempMin_inblås(day) = limited(invalue_[2], -50, 50);
-    // A unit without cooling keeps its mark, which the run reads as no upper limit.
-    h.Kr_SupplyAirTemp_high(day) = invalue_[3]->text().trimmed() == QLatin1String("-999") ? -999.0f
-                                                                                          : limited(invalue_[3], -50, 50);
-    h.Kr_UteTempMax_inblås(day) = limited(invalue_[4], -50, 50);
-    h.Kr_Verkningsgrad(day) = limited(invalue_[5], 0, 100);
-    h.Kr_CoolRegen(day) = CoolReGen_->isChecked() ? 1 : 0;
-    h.Kr_NightFan(day) = nightfan_->isChecked() ? 1 : 0;
-    h.Pv_BrytPunkt(day) = std::int16_t(Kr_BrytPunktShown);
-    h.Kr_CoolFactor(day) = float(number(kylfaktor_));
-    h.Bl_AC(day) = AC_->isChecked() ? 1 : 0;
-    h.Bl_ForcedNightCool(day) = ANK_->isChecked() && ANK_->isVisibleTo(this) ? 1.0f : 0.0f;
-    h.Kr_ForcedNightCool_OFF(day) = 17.0f;
-    h.Kr_FreeCoolTemp(day) = float(number(CTTD_));
-    h.Bl_FreeCool(day) = FreeCooling_->isChecked() ? 1 : 0;
-    // 19. Water-borne cooling: the full flow is the larger hygiene flow.
-    if (s == 3)
-        h.Kr_SupplyAirFlow_Max(day) = std::max(h.Kr_HygienFlow(day, 1), h.Kr_HygienFlow(day, 2));
-    // 21. Fans.
-    h.Kr_FreqContr(day) = FreqContr_->isChecked() ? -1 : 0;
-    h.Kr_Fantal(day) = float(number(fantal_));
-    // The fan-power curve; the exponent keeps its decimals (2.5 of a speed-controlled fan stays 2.5).
-    h.Kr_SFP_ZeroFlow(day) = SFPSpec_->zeroFlow();
-    const int exponentType = SFPSpec_->exponentType();
-    h.Kr_SFP_ExponentType(day) = std::int16_t(exponentType);
-    static constexpr std::array<float, 4> presetExponents{0, 2, 2.5f, 3};
-    h.Kr_SFP_Exponent(day) = exponentType == 0 ? SFPSpec_->exponent() : presetExponents[std::size_t(exponentType)];
-    h.Kr_Sfp_HygDay(day) = SFPSpec_->sfpHygDay();
-    h.Kr_SFP_HygNight(day) = SFPSpec_->sfpHygNight();
-    h.Kr_SFPAdvanced(day, 0) = SFPAdvanced_->isChecked() ? 1.0f : 0.0f;
-    // The loss panel, when its OK was pressed.
-    if (acceptedLosses_)
-        ahu::StoreLossPanel(h, day, s, *acceptedLosses_);
-    // The leakage details of a natural-draught building, while their panel is open.
-    const bool details = s == 5 && Details6_->isVisibleTo(this);
-    for (int j = 1; j <= 6; ++j)
-        h.Kr_Details(day, DetailsValuesRow, j) = details ? float(number(Krt_DetailsT_[std::size_t(j - 1)])) : 0.0f;
-    h.Kr_Details(day, DetailsMarkRow, 6) = details ? 1.0f : 0.0f;
-    // Water-borne cooling keeps its cooling-power limit.
-    if (s == 3) {
-        h.Kr_MaximeraCoolingPower(day) = BegrCoolMsk_->isChecked() ? 1 : 0;
-        h.Kr_MaxCoolingPower(day) = float(number(MaxCoolM_));
-    }
-    // The day type runs by a detailed fan schedule when it has one.
-    h.Bl_DetaljFan(day).Set = Kr_ShemaGrupp_->ExistShema(day, 0, 1, 1) > 0 ? 1 : 0;
+        // 10. Demand-controlled supply-air temperature.
+        if (s == 1 || s == 3) {
+            h.Kr_DiffrentInAirTempValue(day) = float(number(invalue_[7]));
+            h.Kr_DiffrentInAirTemp(0, day) = DiffrentInAirTemp_[0]->isChecked() ? -1 : 0;
+            h.Kr_DiffrentInAirTemp(1, day) = DiffrentInAirTemp_[1]->isChecked() ? -1 : 0;
+        } else {
+            h.Kr_DiffrentInAirTempValue(day) = 0;
+            h.Kr_DiffrentInAirTemp(0, day) = 0;
+            h.Kr_DiffrentInAirTemp(1, day) = 0;
+        }
+        // 12. Units and full flow.
+        h.Kr_FlowExcSort(day, 0) = std::int16_t(std::max(0, CalcSort_->currentIndex()));
+        h.Kr_FlowExcSort(day, 1) = std::int16_t(flowSort_[SlotMax]);
+        h.Kr_SupplyAirFlow_Max(day) = limited(invalueMaxFlow_, 0, float(input_ranges::AirFlow.max));
+        h.Kr_FlowExcData(day, 1) = MaxFlowExc_->text();
+        // 13. Flow choice.
+        h.Bl_UserFlowSel(day) = Auto_flow_->isChecked() ? -1 : 1;
+        // 14. A hygiene row the window does not show keeps the full flow, in the full flow's text and unit (the
+        // shown rows are stored with their own texts below).
+        const std::array<std::pair<int, QLineEdit*>, 4> hygieneRows{
+            {{3, HygDayExc_[0]}, {4, HygNightExc_[0]}, {5, HygDayExc_[1]}, {6, HygNightExc_[1]}}};
+        for (auto [k, entry] : hygieneRows)
+            if (!entry->isVisibleTo(this)) {
+                h.Kr_FlowExcData(day, k) = MaxFlowExc_->text();
+                h.Kr_FlowExcSort(day, k) = h.Kr_FlowExcSort(day, 1);
+            }
+        // 15 e, f. The low-speed flow never above the full flow, whatever its unit; the break point limited.
+        auto storeLowSpeed = [&] {
+            const float full = h.Kr_SupplyAirFlow_Max(day);
+            const float typed = float(number(invalueMinFlow_));
+            float low = typed;
+            if (!(low >= 0))
+                low = 0;
+            if (low > full)
+                low = full;
+            invalueMinFlow_->setText(PlainText(DynamicValue(low)));
+            // The entry in its unit follows a limited flow, so that its stored text says the same.
+            if (low != typed)
+                unitChanged(SlotMin);
+            h.Kr_MinFlow(day, 0) = low;
+            h.Kr_DFlowBreak(day, 1) = limited(invalue_[8], -50, 100);
+            h.Kr_FlowExcSort(day, 2) = std::int16_t(flowSort_[SlotMin]);
+            h.Kr_FlowExcData(day, 2) = MinFlowExc_->text();
+        };
+        auto storeHygiene = [&](int i, int k, QLineEdit* base, QLineEdit* entry, int part) {
+            (void)i;
+            if (base->parentWidget()->isVisibleTo(this)) {
+                h.Kr_HygienFlow(day, part) = limited(base, 0, float(input_ranges::AirFlow.max));
+                h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
+                h.Kr_FlowExcData(day, k) = entry->text();
+            } else {
+                h.Kr_HygienFlow(day, part) = h.Kr_SupplyAirFlow_Max(day);
+                h.Kr_FlowExcSort(day, k) = h.Kr_FlowExcSort(day, 1);
+                h.Kr_FlowExcData(day, k) = MaxFlowExc_->text();
+            }
+        };
+        if (s == 5) {
+            const bool on = HygienExist_->isChecked();
+            h.Kr_HygienExist(day) = on ? 1 : 0;
+            h.Kr_HygienFlow(day, 1) = on ? limited(invalueHygDay_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
+            h.Kr_HygienFlow(day, 2) = on ? limited(invalueHygNight_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
+            if (on) {
+                h.Kr_FlowExcSort(day, 5) = std::int16_t(flowSort_[SlotHygDay2]);
+                h.Kr_FlowExcSort(day, 6) = std::int16_t(flowSort_[SlotHygNight2]);
+                h.Kr_FlowExcData(day, 5) = HygDayExc_[1]->text();
+                h.Kr_FlowExcData(day, 6) = HygNightExc_[1]->text();
+                h.Kr_FlowExcData(day, 2) = HygDayExc_[1]->text();
+            } else {
+                for (int k : {2, 5, 6})
+                    h.Kr_FlowExcData(day, k) = QStringLiteral("0");
+            }
+        } else {
+            if (s == 1) {
+                h.Kr_HygienFlow(day, 1) = 0;
+                failureText = TextTwoSpeedFailed;
+                h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
+                // The outdoor-controlled flow runs between the low-speed and the full flow.
+                if (TwoFS_->isChecked() || outdtcaf_->isChecked()) {
+                    failureText = TextBreakFailed;
+                    storeLowSpeed();
+                }
+                h.Kr_FlowExcSort(day, 3) = 0;
+                h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
+            } else {
+                // Water-borne cooling always shows its flow at the other level, so it is always stored.
+                const bool outdoor = (s == 3 || s == 4) && outdtcaf_->isChecked();
+                if (s == 3 || outdoor)
+                    storeLowSpeed();
+                storeHygiene(0, 3, invalueHygDay_[0], HygDayExc_[0], 1);
+                if (outdoor) {
+                    failureText = TextTwoSpeedFailed;
+                    if (s == 4) {
+                        h.Bl_TwoFlow(day) = 0;
+                    } else {
+                        h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
+                        failureText = TextBreakFailed;
+                        h.Kr_FlowExcSort(day, 3) = 0;
+                        h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
+                    }
+                }
+            }
+            storeHygiene(0, 4, invalueHygNight_[0], HygNightExc_[0], 2);
+        }
+        // 17. Leakage of a natural-draught building: Yes keeps, No raises the second to the first.
+        if (s == 5) {
+            leaking = float(number(leaking_));
+            leaking2 = float(number(leakfakt_));
+            if (leaking > leaking2) {
+                const Answer a = prompt_.message(texts_.Strings(TextLeakageOrder) + QStringLiteral("\r\n") + keep,
+                                                 Buttons::YesNo, Icon::Question, title);
+                if (a == Answer::No)
+                    leaking2 = leaking;
+            }
+        }
+        // 18. Night operation, temperatures and cooling.
+        h.Kr_NightOnlyLowFlow(day) = FFnatt_->isChecked() ? 1 : 0;
+        failureText = TextSupplyLowFailed;
+        h.Kr_SupplyAirTemp_low(day) = limited(invalue_[1], -50, 50);
+        failureText = TextLowerLimitFailed;
+        h.Kr_UteTempMin_inblås(day) = limited(invalue_[2], -50, 50);
+        // A unit without cooling keeps its mark, which the run reads as no upper limit.
+        failureText = TextSupplyHighFailed;
+        h.Kr_SupplyAirTemp_high(day) = invalue_[3]->text().trimmed() == QLatin1String("-999") ? -999.0f
+                                                                                              : limited(invalue_[3], -50, 50);
+        failureText = TextUpperLimitFailed;
+        h.Kr_UteTempMax_inblås(day) = limited(invalue_[4], -50, 50);
+        failureText = TextEfficiencyFailed;
+        h.Kr_Verkningsgrad(day) = limited(invalue_[5], 0, 100);
+        failureText = TextCoolingFailed;
+        h.Kr_CoolRegen(day) = CoolReGen_->isChecked() ? 1 : 0;
+        h.Kr_NightFan(day) = nightfan_->isChecked() ? 1 : 0;
+        h.Pv_BrytPunkt(day) = std::int16_t(Kr_BrytPunktShown);
+        h.Kr_CoolFactor(day) = float(number(kylfaktor_));
+        h.Bl_AC(day) = AC_->isChecked() ? 1 : 0;
+        h.Bl_ForcedNightCool(day) = ANK_->isChecked() && ANK_->isVisibleTo(this) ? 1.0f : 0.0f;
+        h.Kr_ForcedNightCool_OFF(day) = 17.0f;
+        h.Kr_FreeCoolTemp(day) = float(number(CTTD_));
+        h.Bl_FreeCool(day) = FreeCooling_->isChecked() ? 1 : 0;
+        // 19. Water-borne cooling: the full flow is the larger hygiene flow.
+        if (s == 3)
+            h.Kr_SupplyAirFlow_Max(day) = std::max(h.Kr_HygienFlow(day, 1), h.Kr_HygienFlow(day, 2));
+        // 21. Fans.
+        h.Kr_FreqContr(day) = FreqContr_->isChecked() ? -1 : 0;
+        h.Kr_Fantal(day) = float(number(fantal_));
+        // The fan-power curve; the exponent keeps its decimals (2.5 of a speed-controlled fan stays 2.5).
+        h.Kr_SFP_ZeroFlow(day) = SFPSpec_->zeroFlow();
+        const int exponentType = SFPSpec_->exponentType();
+        h.Kr_SFP_ExponentType(day) = std::int16_t(exponentType);
+        static constexpr std::array<float, 4> presetExponents{0, 2, 2.5f, 3};
+        h.Kr_SFP_Exponent(day) = exponentType == 0 ? SFPSpec_->exponent() : presetExponents[std::size_t(exponentType)];
+        h.Kr_Sfp_HygDay(day) = SFPSpec_->sfpHygDay();
+        h.Kr_SFP_HygNight(day) = SFPSpec_->sfpHygNight();
+        h.Kr_SFPAdvanced(day, 0) = SFPAdvanced_->isChecked() ? 1.0f : 0.0f;
+        // The loss panel, when its OK was pressed.
+        if (acceptedLosses_)
+            ahu::StoreLossPanel(h, day, s, *acceptedLosses_);
+        // The leakage details of a natural-draught building, while their panel is open.
+        const bool details = s == 5 && Details6_->isVisibleTo(this);
+        for (int j = 1; j <= 6; ++j)
+            h.Kr_Details(day, DetailsValuesRow, j) = details ? float(number(Krt_DetailsT_[std::size_t(j - 1)])) : 0.0f;
+        h.Kr_Details(day, DetailsMarkRow, 6) = details ? 1.0f : 0.0f;
+        // Water-borne cooling keeps its cooling-power limit.
+        if (s == 3) {
+            h.Kr_MaximeraCoolingPower(day) = BegrCoolMsk_->isChecked() ? 1 : 0;
+            h.Kr_MaxCoolingPower(day) = float(number(MaxCoolM_));
+        }
+        // The day type runs by a detailed fan schedule when it has one.
+        h.Bl_DetaljFan(day).Set = Kr_ShemaGrupp_->ExistShema(day, 0, 1, 1) > 0 ? 1 : 0;
 
-    // All checked and converted: the working copies change in one step.
-    *copies_.hvac = h;
+        // All checked and converted: the working copies change in one step.
+        *copies_.hvac = h;
+    } catch (const std::exception&) {
+        prompt_.message(texts_.Strings(failureText), Buttons::Ok, Icon::None, texts_.Strings(TextOkTitle));
+        return false;
+    }
     if (copies_.Kr_SFP_Curve)
         *copies_.Kr_SFP_Curve = Kr_SFP_CurveCav;
     *copies_.Kr_Leaking = leaking;

@@ -232,6 +232,7 @@ private:
     void leakageLabel(const QLineEdit* box, QLabel* label);
     void outdoorFlow(bool on);
     void indoorFlow(bool on);
+    void temperatureFlowHelp(bool on);
     void flowPanel(int mode);
     void resizeEvent(QResizeEvent* e) override;
     void addHelp(int k, QWidget* beside);

@@ -37,7 +37,7 @@ namespace {
 enum : int {
     PanelText = 5800, EditText = 5801, DeleteText = 5802, DetailText = 5803, DeleteQuestionText = 3136,
     NightFanText = 3276, WaterNightText = 5805, AiringText = 5557, NoCoolText1 = 3271, NoCoolText2 = 3272,
-    NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984,
+    NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984, DetailsOffText = 1711,
 };
 
 constexpr int PanelSlotMax = 1, PanelSlotMin = 2, PanelSlotHygDay = 3, PanelSlotHygNight = 4;
@@ -49,6 +49,9 @@ void Mark(QPushButton* b, bool on)
 }
 
 QString Plain(double x) { return PlainText(DynamicValue(float(x))); }
+
+// The text of the schedule's name box while the schedule has no name.
+const QString NamnShBlank = QStringLiteral("- Namn -");
 
 }  // namespace
 
@@ -69,7 +72,7 @@ void V_CAV::buildSchedulePanel(QWidget* parent, QGridLayout* grid, int& row)
     Shedule_->setMouseTracking(true);
     Shedule_->installEventFilter(this);
     picture->addWidget(Shedule_);
-    NamnSh_ = Named(new QLineEdit(QStringLiteral("- Namn -"), DetalxContent_), QStringLiteral("NamnSh"));
+    NamnSh_ = Named(new QLineEdit(NamnShBlank, DetalxContent_), QStringLiteral("NamnSh"));
     NamnSh_->setProperty("DataText", true);
     NamnSh_->setMaximumWidth(200);
     picture->addWidget(NamnSh_);
@@ -114,7 +117,7 @@ void V_CAV::buildSchedulePanel(QWidget* parent, QGridLayout* grid, int& row)
     connect(tid_, &QPushButton::clicked, this, [this] { tid_Click(); });
     connect(EditSh_, &QPushButton::clicked, this, [this] { tid_Click(); });
     connect(DelSh_, &QPushButton::clicked, this, [this] { DelSh_Click(); });
-    onChange(NamnSh_, [this] { NamnSh_Change(); });
+    onChange(NamnSh_, [this] { NamnSh_Change(); }, &loading_);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -137,7 +140,7 @@ void V_CAV::buildDetails6()
         Krt_DetailsT_[std::size_t(j)] = b;
         g->addWidget(b, places[std::size_t(j)].first, places[std::size_t(j)].second);
     }
-    auto* noSet = Named(new QPushButton(Details6_), QStringLiteral("Details6Noset"), DeleteText);
+    auto* noSet = Named(new QPushButton(Details6_), QStringLiteral("Details6Noset"), DetailsOffText);
     g->addWidget(noSet, 2, 0);
     g->setColumnStretch(2, 1);
     Details6_->setVisible(false);
@@ -325,10 +328,16 @@ void V_CAV::schedulePanel()
     nightfanhide_->setVisible(true);
     Shedule_->Cls();
     sh->DrawShema(0, *Shedule_, 0);
+    // The name box lies on the schedule's picture, so a schedule without a name can be given one; until
+    // then it shows the box's own mark, which names nothing.
     const QString name = sh->Namn;
-    NamnSh_->setVisible(!name.isEmpty());
-    if (!name.isEmpty() && NamnSh_->text() != name)
+    NamnSh_->setVisible(true);
+    if (name.isEmpty()) {
+        const auto mark = loading_.set();
+        NamnSh_->setText(NamnShBlank);
+    } else if (NamnSh_->text() != name) {
         NamnSh_->setText(name);
+    }
 }
 
 void V_CAV::tid_Click()

@@ -4,6 +4,7 @@
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
+#include "model/hvac/special_inair.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1141,6 +1142,124 @@ TEST_F(UnitWindow, TheHygieneFlowCalculatorHandsItsFlowsToTheOk)
     ok();
     EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 1), 0.75f);
     EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 2), 0.75f);
+}
+
+// The supply-air temperatures are tested against the lowest allowed indoor temperature in the order of
+// their boxes: the highest temperature (box 0, which shows the value of box 3) first. One question per
+// OK; No corrects the box asked about, the others are stored as they are.
+TEST_F(UnitWindow, OnlyTheFirstSupplyTemperatureAboveTheHeatingLimitIsAskedAbout)
+{
+    struct Case { Answer answer; float low, high; };
+    for (const Case& c : {Case{Answer::No, 25, 20}, Case{Answer::Yes, 25, 22}}) {
+        open();
+        type("invalue_1", QStringLiteral("25"));
+        type("invalue_3", QStringLiteral("22"));
+        ASSERT_EQ(get("invalue_0")->text(), QStringLiteral("22"));
+        prompt.clear();
+        prompt.answer(c.answer);
+        ok();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(hvac.Kr_SupplyAirTemp_low(1), c.low);
+        EXPECT_EQ(hvac.Kr_SupplyAirTemp_high(1), c.high);
+    }
+    // An exhaust-air unit shows no supply-air temperatures and is not asked about them.
+    hvac.Kr_Systemval(1) = 4;
+    hvac.Kr_SupplyAirTemp_low(1) = 23;
+    open();
+    prompt.clear();
+    ok();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_SupplyAirTemp_low(1), 23.0f);
+}
+
+// A hygiene row the window does not show keeps the full flow as its text, in the full flow's unit, so that
+// the row shows a flow in its own unit when a later system kind offers it.
+TEST_F(UnitWindow, AHiddenHygieneRowKeepsTheFullFlowInItsUnit)
+{
+    for (int k : {5, 6}) {
+        hvac.Kr_FlowExcData(1, k) = QStringLiteral("0.3");
+        hvac.Kr_FlowExcSort(1, k) = 0;
+    }
+    open();
+    ASSERT_FALSE(get("HygDayExc_1")->isVisibleTo(window.get()));
+    ok();
+    for (int k : {5, 6}) {
+        EXPECT_EQ(hvac.Kr_FlowExcData(1, k), QStringLiteral("1000")) << k;
+        EXPECT_EQ(hvac.Kr_FlowExcSort(1, k), 7) << k;
+    }
+}
+
+// The outdoor-temperature-controlled flow of an exhaust-air unit and of water-borne cooling: the two-speed
+// choice is written only where the flow is controlled so.
+TEST_F(UnitWindow, TheTwoSpeedChoiceIsStoredOnlyWithTheOutdoorControlledFlow)
+{
+    hvac.Kr_Systemval(1) = 4;
+    hvac.Bl_TwoFlow(1) = 1;
+    open();
+    ASSERT_FALSE(get<QCheckBox>("outdtcaf")->isChecked());
+    ok();
+    EXPECT_EQ(hvac.Bl_TwoFlow(1), 1);
+    open();
+    get<QCheckBox>("outdtcaf")->setChecked(true);
+    ok();
+    EXPECT_EQ(hvac.Bl_TwoFlow(1), 0);
+    EXPECT_EQ(hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch), 1);
+
+    // Water-borne cooling with the flow switched on in the project: its hygiene flow is the day flow, the
+    // day hygiene text is cleared.
+    hvac.Kr_Systemval(1) = 3;
+    hvac.Kr_HygienFlow(1, 1) = 0.8f;
+    hvac.Kr_FlowExcData(1, 3) = QStringLiteral("0.8");
+    hvac.Kr_FlowExcSort(1, 3) = 0;
+    hvac.Bl_TwoFlow(1) = 1;
+    open();
+    ASSERT_TRUE(get<QCheckBox>("outdtcaf")->isChecked());
+    ok();
+    EXPECT_EQ(hvac.Bl_TwoFlow(1), 0);  // the two-speed fan is off with the controlled flow
+    EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 1), 0.8f);
+    EXPECT_EQ(hvac.Kr_FlowExcData(1, 3), QStringLiteral("0"));
+    EXPECT_EQ(hvac.Kr_FlowExcSort(1, 3), 0);
+}
+
+// A flow that cannot be held once converted (a floor area next to nothing) ends OK with the unit's
+// input-error message; the window stays open and the working copies keep what they held.
+TEST_F(UnitWindow, AFlowBeyondRangeEndsOkWithAMessageAndWritesNothing)
+{
+    area = 1e-30f;
+    open();
+    get<QComboBox>("SelSortMaxFlow")->setCurrentIndex(3);  // l/s
+    type("MaxFlowExc", QStringLiteral("10000000000"));
+    const ProjectHvac before = hvac;
+    prompt.clear();
+    ok();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, swedish.texts().Strings(3331));
+    EXPECT_EQ(prompt.shown()[0].title, swedish.texts().Strings(3315));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(hvac.Kr_SupplyAirFlow_Max(1), before.Kr_SupplyAirFlow_Max(1));
+    EXPECT_EQ(hvac.Kr_FlowExcData(1, 1), before.Kr_FlowExcData(1, 1));
+    area = 600;
+}
+
+// A flow typed in m³/h reaches its base value in l/s per m² of floor at OK: five significant digits for the
+// full flow, two for the others, at either floor area.
+TEST_F(UnitWindow, OkConvertsTheTypedFlowsPerSquareMetreOfFloor)
+{
+    struct Case { float area; float full, low; };
+    // 1000 m³/h / 3.6 / area: 0.462963 l/s m² on 600 m², 0.115741 on 2400 m²; 500 m³/h: 0.231481 and
+    // 0.0578704.
+    for (const Case& c : {Case{600, 0.46296f, 0.23f}, Case{2400, 0.11574f, 0.058f}}) {
+        area = c.area;
+        hvac.Bl_TwoFlow(1) = 1;
+        hvac.Kr_FlowExcSort(1, 2) = 7;
+        hvac.Kr_FlowExcData(1, 2) = QStringLiteral("500");
+        open();
+        ok();
+        EXPECT_FLOAT_EQ(hvac.Kr_SupplyAirFlow_Max(1), c.full) << c.area;
+        EXPECT_FLOAT_EQ(hvac.Kr_MinFlow(1, 0), c.low) << c.area;
+    }
+    area = 600;
 }
 
 // A mouse move as the window system delivers it: to the widget under the point, which keeps it unless it
