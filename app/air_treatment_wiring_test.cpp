@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include "core/ui/test_window_texts.h"
 
 #include <functional>
 
@@ -108,6 +112,34 @@ TEST_F(AirTreatmentWiring, TheMoistureWindowOpensFromTheClimateMenuAndStoresNoth
     w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(AirTreatmentWiring, TheMoistureWindowStaysInFrontOfTheMainWindowInTheUsersLanguage)
+{
+    choose("MNUFile_new1");
+    app->mainWindow().show();
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("mnuHumValues");
+        HumInAir& w = app->airTreatment().humInAir();
+        ASSERT_TRUE(w.isVisible());
+        // Owned by the main window, so the window manager keeps it above it.
+        EXPECT_EQ(w.window()->parentWidget(), &app->mainWindow());
+        EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
+            << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
+        EXPECT_LE(w.frameGeometry().width(), 1366);
+        EXPECT_LE(w.frameGeometry().height(), 768);
+        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            QDir().mkpath(folder);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(folder).filePath(QStringLiteral("moisture_%1.png").arg(QLatin1String(language))));
+        }
+        w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 TEST_F(AirTreatmentWiring, TheAirFlowProfileFollowsEveryCalculation)

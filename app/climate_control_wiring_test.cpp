@@ -32,7 +32,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QPixmap>
-#include <QScreen>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -325,6 +324,73 @@ ClimateControlWiring::SystemAndUnit ClimateControlWiring::openWorkdayUnit()
     climateChild<QPushButton>(*opened.system, "WorkMode_0")->click();
     opened.unit = openUnitWindow();
     return opened;
+}
+
+// The climate-control window opens from its menu over the middle of the main window, its whole frame on
+// a screen of 1366 × 768, and the unit window it opens is named after the kind of system it serves.
+TEST_F(ClimateControlWiring, TheWindowOpensOverTheMainWindowAndNamesTheUnitByItsKind)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    const Texts& texts = app->settings().Language();
+    struct Case {
+        std::int16_t kind;
+        int caption;
+    };
+    for (const Case& c : {Case{1, 3385}, Case{2, 3386}, Case{3, 2460}, Case{4, 2436}, Case{5, 3991}}) {
+        app->project().hvac.Kr_Systemval(1) = c.kind;
+        choose("MNUVkv");
+        V_VAL* system = openClimateSystemWindow();
+        ASSERT_NE(system, nullptr);
+        const QPoint corner = main.geometry().center() - QPoint(system->width() / 2, system->height() / 2);
+        const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - system->width()));
+        const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - system->height()));
+        EXPECT_LE(std::abs(system->x() - x), 4) << c.kind;  // within its frame
+        EXPECT_LE(std::abs(system->y() - y), 4) << c.kind;
+        EXPECT_LE(system->frameGeometry().width(), 1366);
+        EXPECT_LE(system->frameGeometry().height(), 768);
+        system->move(0, 0);
+        climateChild<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = openUnitWindow();
+        ASSERT_NE(unit, nullptr) << c.kind;
+        EXPECT_EQ(unit->windowTitle(), texts.Strings(c.caption).remove(u'&').trimmed()) << c.kind;
+        EXPECT_FALSE(unit->windowTitle().isEmpty());
+        climateChild<QPushButton>(*unit, "cancel_0")->click();
+        climateChild<QPushButton>(*system, "Cancel")->click();
+    }
+}
+
+// The climate-control window and the unit window it opens, in Swedish and in English: every text of
+// the chosen language, and both fit a screen of 1366 × 768.
+TEST_F(ClimateControlWiring, TheWindowAndItsUnitWindowSpeakOneLanguageAndFitTheScreen)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->calculate();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(name);
+        const Texts& texts = app->settings().Language();
+        choose("MNUVkv");
+        V_VAL* system = openClimateSystemWindow();
+        ASSERT_NE(system, nullptr) << file;
+        const QStringList unbound = testing::UnboundTexts(*system, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+        EXPECT_LE(system->frameGeometry().width(), 1366) << file;
+        EXPECT_LE(system->frameGeometry().height(), 768) << file;
+        kr7::testing::SaveScreenGrab(*system, QStringLiteral("climate_system_%1").arg(name.left(2)));
+        climateChild<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = openUnitWindow();
+        ASSERT_NE(unit, nullptr) << file;
+        EXPECT_EQ(unit->windowTitle(), texts.Strings(3385)) << file;
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("climate_unit_%1").arg(name.left(2)));
+        climateChild<QPushButton>(*unit, "cancel_0")->click();
+        climateChild<QPushButton>(*system, "Cancel")->click();
+    }
+    QString swedish = QStringLiteral("Svenska.cod");
+    app->settings().Language().SetLanguage(swedish);
 }
 
 // The unit window opens from the climate-control window on its working copies: its OK reaches the project

@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace kr7 {
 namespace {
@@ -193,6 +196,60 @@ TEST_F(HvacDialogsWiring, TheLossesWindowShowsTheLastCalculationAlongTheAirPaths
     in<QPushButton>(hub, "Cancel")->click();
     in<QPushButton>(*system, "Cancel")->click();
     EXPECT_TRUE(app->project().hvac == before);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The whole screen, main window included, as the user sees it with the losses window open (for looking
+// at the layout): saved when KR7_SCREENSHOTS names a folder.
+void SaveScreen(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+TEST_F(HvacDialogsWiring, TheLossesWindowFromTheHubSpeaksTheUsersLanguage)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->mainWindow().show();
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUVkv");
+        V_VAL* system = climateWindow();
+        ASSERT_NE(system, nullptr);
+        app->testFunctionForm().show();
+        in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+        app->testFunctionForm().hide();
+        HVAC& hub = app->airTreatment().hvac();
+        ASSERT_TRUE(hub.isVisible());
+        in<QPushButton>(hub, "Command5")->click();
+        HVAC_Losses& losses = hub.losses();
+        ASSERT_TRUE(losses.isVisible());
+        EXPECT_TRUE(kr7::testing::UnboundTexts(losses, app->settings().Language()).isEmpty())
+            << kr7::testing::UnboundTexts(losses, app->settings().Language()).join(u'|').toStdString();
+        for (int tab = 0; tab < 4; ++tab) {
+            in<QTabWidget>(losses, "SSTab1")->setCurrentIndex(tab);
+            if (tab == 1) {
+                in<QCheckBox>(losses, "HeatLossings")->click();
+                for (const char* row : {"Trans_If_0", "Trans_If_1", "Trans_If_5", "Trans_If_7", "Trans_If_9"})
+                    in<QCheckBox>(losses, row)->click();
+            }
+            SaveScreen(QStringLiteral("losses_%1_%2").arg(QLatin1String(language)).arg(tab));
+        }
+        in<QPushButton>(losses, "CANCEL")->click();
+        in<QPushButton>(hub, "Cancel")->click();
+        in<QPushButton>(*system, "Cancel")->click();
+    }
 }
 
 }  // namespace

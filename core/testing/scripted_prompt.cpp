@@ -50,7 +50,9 @@ std::optional<QString> ScriptedPrompt::askText(const QString& text, const QStrin
 
 std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& choice)
 {
-    shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None, {}, choice.folder});
+    // A file dialog's choices: the proposed name and the filter.
+    shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None,
+                      {choice.fileName, choice.filter}, choice.folder});
     const FileReply* reply = next<FileReply>(choice.title);
     if (!reply)
         return std::nullopt;

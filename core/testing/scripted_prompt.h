@@ -20,7 +20,8 @@ public:
         QString title;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
-        QStringList choices;  // the button texts of a question with the caller's own buttons
+        QStringList choices;  // the button texts of a question with the caller's own buttons; the
+                              // proposed name and the filter of a file dialog
         QString folder;       // the starting folder of a file dialog
     };
 

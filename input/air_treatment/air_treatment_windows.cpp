@@ -22,7 +22,7 @@ LatentCool& AirTreatmentWindows::latentCool()
 HumInAir& AirTreatmentWindows::humInAir()
 {
     if (!humInAir_)
-        humInAir_ = std::make_unique<HumInAir>(c_.prompt, c_.texts, c_.climateTables);
+        humInAir_ = std::make_unique<HumInAir>(c_.prompt, c_.texts, c_.climateTables, c_.mainWindow);
     return *humInAir_;
 }
 

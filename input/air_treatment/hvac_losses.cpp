@@ -6,6 +6,7 @@
 #include "core/numbers/units.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "core/ui/screen_fit.h"
 #include "model/project/project_model.h"
 
 #include <QCheckBox>
@@ -36,7 +37,9 @@ enum : int {
     OkText = 16,
     TitleText = 6774,
     DiagramTabText = 6775,
-    DuctTabText = 4645,
+    DuctTabText = 3961,
+    DuctSwitchText = 3962,
+    PowerUnitText = 3963,
     ExhaustFanText = 5513,
     SupplyFanText = 5514,
     MotorEffText = 5515,
@@ -323,6 +326,7 @@ QWidget* HVAC_Losses::buildDiagramTab()
                           QString(), QStringLiteral("t5"), QStringLiteral("t6")};
     for (int i : {0, 1, 2, 3, 5, 6}) {
         auto* point = named(new QLabel(tv[i], pathBox), QStringLiteral("Tv_%1").arg(i));
+        Tv_[std::size_t(i)] = point;
         // The names of the points of the recovery formula, the same in every language.
         point->setProperty("DataText", true);
         diagram_->addWidget(point, i < 4 && i != 3 ? 0 : 3, i == 0 ? 0 : i == 1 ? 2 : i == 2 ? 4 : i == 3 ? 4 : i == 5 ? 2 : 0);
@@ -336,7 +340,8 @@ QWidget* HVAC_Losses::buildDiagramTab()
     hx->addWidget(named(new QLabel(hxColumn_), QStringLiteral("VVX"), RecoveryEffText));
     hx->addWidget(cell(share(4), 4, rise(4)));
     diagram_->addWidget(hxColumn_, 1, 2, 2, 1);
-    diagram_->addWidget(cell(share(2), 2, rise(2)), 1, 4);
+    supplyAfterHX_ = cell(share(2), 2, rise(2));
+    diagram_->addWidget(supplyAfterHX_, 1, 4);
     diagram_->addWidget(named(new QLabel(pathBox), QStringLiteral("Label29"), RoomText), 1, 6, 2, 1);
     exhaustAfterHX_ = cell(share(5), 5, rise(5));
     diagram_->addWidget(exhaustAfterHX_, 2, 0);
@@ -367,6 +372,7 @@ QWidget* HVAC_Losses::buildDiagramTab()
     rows->addWidget(share(7), 1, 1);
     rows->addWidget(named(new QLabel(QStringLiteral("[%]"), page), QStringLiteral("LeesL_7")), 1, 2);
     auto* h38 = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("hlp_38"));
+    helpButtons_[1] = h38;
     h38->setEnabled(false);
     h38->setMaximumWidth(30);
     rows->addWidget(h38, 1, 3);
@@ -382,10 +388,12 @@ QWidget* HVAC_Losses::buildDiagramTab()
     rows->addWidget(LowLimit_, 3, 1);
     rows->addWidget(lowLimitRow_[2], 3, 2);
     auto* h37 = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("hlp_37"));
+    helpButtons_[0] = h37;
     h37->setEnabled(false);
     h37->setMaximumWidth(30);
     rows->addWidget(h37, 3, 3);
-    rows->addWidget(named(new QLabel(page), QStringLiteral("Tv_4"), RecoveryFormulaText), 4, 0, 1, 2);
+    Tv_[4] = named(new QLabel(page), QStringLiteral("Tv_4"), RecoveryFormulaText);
+    rows->addWidget(Tv_[4], 4, 0, 1, 2);
     Verkningsgrad_ = Named(new QLineEdit(QStringLiteral("75"), page), QStringLiteral("Verkningsgrad"));
     Verkningsgrad_->setMaximumWidth(70);
     rows->addWidget(Verkningsgrad_, 4, 2);
@@ -438,6 +446,10 @@ QWidget* HVAC_Losses::buildDiagramTab()
         sg->addWidget(Uttemp_[std::size_t(i)], 1, 6 + i);
     for (int i = 4; i <= 7; ++i)
         sg->addWidget(Uttemp_[std::size_t(i)], 4, 3 + i);
+    // The unit of each row: temperatures and their steps in °C, the powers per m² of heated floor.
+    const int rowUnits[] = {DegreesText, PowerUnitText, PowerUnitText, DegreesText};
+    for (int r = 0; r < 4; ++r)
+        sg->addWidget(named(new QLabel(se), QStringLiteral("SeUnit_%1").arg(r), rowUnits[r]), 1 + r, 11);
     outer->addWidget(se);
 
     auto* tools = new QHBoxLayout;
@@ -525,7 +537,7 @@ QWidget* HVAC_Losses::buildDuctTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    HeatLossings_ = Named(new QCheckBox(page), QStringLiteral("HeatLossings"), DuctTabText);
+    HeatLossings_ = Named(new QCheckBox(page), QStringLiteral("HeatLossings"), DuctSwitchText);
     v->addWidget(HeatLossings_);
     auto* top = new QGridLayout;
     auto* v1ut1 = named(new QLabel(page), QStringLiteral("V1ut1"), OutdoorTempText);
@@ -620,8 +632,14 @@ bool HVAC_Losses::IsThereTex2(int index) { return index == 1 || index == 4 || in
 
 void HVAC_Losses::Show()
 {
+    // The language may have changed since the window was last open.
+    SetFormLanguageTexts(*this, texts_);
+    const int tabs[] = {DiagramTabText, DuctTabText, SupplyFanText, ExhaustFanText};
+    for (int i = 0; i < 4; ++i)
+        SSTab1_->setTabText(i, texts_.Strings(tabs[i]));
     Form_Load();
     show();
+    FitOnScreen(*this);
     raise();
     activateWindow();
 }
@@ -662,16 +680,23 @@ void HVAC_Losses::Form_Load()
     const int k = kind();
     const bool full = k >= 1 && k <= 3;
     for (QWidget* w : std::initializer_list<QWidget*>{DiffTemp_[11], Lees07Label_, Lees_[7], DiffTemp_[10], supplyPath_,
-                                                      fanCell_[0], lowLimitRow_[0], lowLimitRow_[1], lowLimitRow_[2]})
+                                                      fanCell_[0], lowLimitRow_[0], lowLimitRow_[1], lowLimitRow_[2],
+                                                      helpButtons_[0], helpButtons_[1], supplyAfterHX_})
         w->setVisible(full || k == 0 || k > 4);
     if (full) {
         DiffTemp_[11]->setText(texts_.Strings(SensorHoldsText) + QStringLiteral(" 16 °C"));
         LowLimit_->setText(text(s ? s->Kr_LowLimit(d) : -99.0f));
-        hxColumn_->setVisible(NumValueOrZero(Verkningsgrad_->text()) > 0);
+        // The exchanger and the names of its points, t1 to t4 and the recovery formula, show with it.
+        const bool exchanger = NumValueOrZero(Verkningsgrad_->text()) > 0;
+        hxColumn_->setVisible(exchanger);
+        for (std::size_t i = 0; i <= 4; ++i)
+            Tv_[i]->setVisible(exchanger);
         exhaustAfterHX_->setVisible(true);
     } else if (k == 4) {
         // An exhaust-air system: the exhaust duct runs from the room to the exhaust fan only.
         hxColumn_->setVisible(false);
+        for (std::size_t i = 0; i <= 4; ++i)
+            Tv_[i]->setVisible(false);
         exhaustAfterHX_->setVisible(false);
         position_[1][0]->setChecked(true);
     }
@@ -819,8 +844,9 @@ void HVAC_Losses::transIfClick(int index)
             Trans_Tex3_[std::size_t(i)]->setVisible(ticked && !firstShown);
             const bool above = i > 0 && RowFrame[i - 1] == j && Trans_If_[std::size_t(i - 1)]->isChecked();
             Trans_Tex_[std::size_t(i)]->setVisible(ticked && !above);
+            // The fixed temperature has no column above it: its header shows with its row.
             if (IsThereTex2(i))
-                Trans_Tex2_[std::size_t(i)]->setVisible(ticked && !above);
+                Trans_Tex2_[std::size_t(i)]->setVisible(ticked);
             firstShown = firstShown || ticked;
             any = any || ticked;
         }
@@ -833,6 +859,9 @@ void HVAC_Losses::transIfClick(int index)
         w->setVisible(anyFrame);
     if (on)
         Trans_Val_Change(index);
+    // The rows shown make the page wider: the window stays wholly on the screen.
+    if (isVisible())
+        FitOnScreen(*this);
 }
 
 void HVAC_Losses::allDuctRows()

@@ -119,7 +119,10 @@ private:
     QWidget* hxColumn_ = nullptr;
     QWidget* exhaustAfterHX_ = nullptr;
     QWidget* supplyPath_ = nullptr;
+    QWidget* supplyAfterHX_ = nullptr;     // the supply section after the exchanger, towards the room
+    std::array<QWidget*, 2> helpButtons_{};  // "?" of the low limit and of the sensor's place
     QLabel* Lees07Label_ = nullptr;
+    std::array<QLabel*, 7> Tv_{};  // the names of the points t1..t6 and the recovery formula (4)
     std::array<QWidget*, 3> lowLimitRow_{};
     // Fan tabs: efficiencies, positions and motor placements of the supply (0) and exhaust (1) fan.
     std::array<QLineEdit*, 2> EngEff_{};

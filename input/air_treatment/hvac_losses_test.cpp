@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,8 @@ protected:
         HvacLossesContext c;
         c.systemCopy = [this] { return &copy; };
         c.dayType = [] { return 1; };
-        c.area = [] { return 100.0f; };
-        c.volume = [] { return 300.0f; };
+        c.area = [this] { return area; };
+        c.volume = [this] { return 3 * area; };
         c.groundTemp = [] { return 8.0f; };
         c.runValues = [this](int dayType, int cls) -> std::optional<ahu::UnitClassTemperatures> {
             classesAsked.push_back(cls);
@@ -95,6 +96,7 @@ protected:
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
     kr7::testing::ScriptedPrompt prompt;
     ProjectHvac copy;
+    float area = 100;  // heated floor area, m²; the building 3 m high
     ahu::UnitClassTemperatures run;
     std::vector<int> classesAsked;
 };
@@ -142,7 +144,7 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
 {
     const ProjectHvac before = copy;
     auto w = open();
-    for (const char* bad : {"abc", "", "1e40", "150", "-5"}) {
+    for (const char* bad : {"abc", "", "1e40", "1e400", "150", "-5"}) {
         type(*w, QStringLiteral("Lees_0"), QString::fromLatin1(bad));
         EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("-")) << bad;
         EXPECT_EQ(label(*w, "DiffTemp_2"), QStringLiteral("-")) << bad;
@@ -151,10 +153,20 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
     type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
     EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("0.33°C"));
     EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("30.0"));
+    // The user's rest share rescales the six sections to a total of 100 with it: 20 + 5 × 10 = 70 with a
+    // rest of 60 leaves 40, each section takes 40 / 70 of its share.
+    type(*w, QStringLiteral("Lees_6"), QStringLiteral("60"));
+    EXPECT_EQ(box(*w, "Lees_0")->text(), QStringLiteral("11.43"));
+    EXPECT_EQ(box(*w, "Lees_5")->text(), QStringLiteral("5.71"));
+    EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("60"));
+    type(*w, QStringLiteral("Lees_6"), QStringLiteral("1e400"));
+    EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("-"));
+    EXPECT_EQ(box(*w, "Lees_0")->text(), QStringLiteral("11.43"));
+    type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
 
     control<QCheckBox>(*w, "HeatLossings")->click();
     control<QCheckBox>(*w, "Trans_If_6")->click();
-    for (const char* bad : {"abc", "1e40", "-1"}) {
+    for (const char* bad : {"abc", "1e40", "1e400", "-1"}) {
         box(*w, "Trans_Val_6")->setText(QString::fromLatin1(bad));
         EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-")) << bad;
     }
@@ -171,6 +183,90 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
     type(*w, QStringLiteral("Lees_2"), QStringLiteral("30"));
     control<QPushButton>(*w, "CANCEL")->click();
     EXPECT_TRUE(copy == before);
+}
+
+TEST_F(HvacLossesTest, ADuctRowTakesItsAirFlowInEveryUnitOverTheFloorArea)
+{
+    // Row 6, the supply duct after the coils towards the outdoor air: air at 16 °C, outdoors -20 °C, wall
+    // UA 10 W/K. The air's capacity flow C = area × 1.2156 W/K per l/s m²; the change is
+    // (-20 × 10 + 16 × C) / (10 + C) - 16.
+    struct Case {
+        float area;     // m²
+        int unit;       // index of the flow unit
+        const char* flow;
+        const char* change;
+    };
+    const Case cases[] = {
+        {600, 0, "1", "-0.49"},      // 1 l/s m²: C = 729.36 W/K
+        {2400, 0, "1", "-0.12"},     // C = 2917.44 W/K
+        {600, 3, "1000", "-0.29"},   // 1000 l/s for the building: C = 1215.6 W/K whatever the area
+        {2400, 3, "1000", "-0.29"},
+        {600, 8, "0.5", "-1.15"},    // 0.5 air changes an hour of 1800 m³: 250 l/s, C = 303.9 W/K
+        {2400, 8, "0.5", "-0.29"},   // of 7200 m³: 1000 l/s, C = 1215.6 W/K
+    };
+    for (const Case& c : cases) {
+        area = c.area;
+        auto w = open();
+        control<QCheckBox>(*w, "HeatLossings")->click();
+        control<QCheckBox>(*w, "Trans_If_6")->click();
+        control<QComboBox>(*w, "SelSort")->setCurrentIndex(c.unit);
+        box(*w, "V2u")->setText(QString::fromLatin1(c.flow));
+        box(*w, "Trans_Val_6")->setText(QStringLiteral("10"));
+        EXPECT_EQ(label(*w, "V1_6"), QString::fromLatin1(c.change)) << c.area << " m², unit " << c.unit;
+        // A flow too large for a number gives no figure and stops nothing.
+        box(*w, "V2u")->setText(QStringLiteral("1e400"));
+        EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-"));
+    }
+}
+
+TEST_F(HvacLossesTest, EachTickedRowShowsTheHeadersOfItsOwnFields)
+{
+    auto w = open();
+    control<QTabWidget>(*w, "SSTab1")->setCurrentIndex(1);
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    auto shown = [&w](const QString& name) { return w->findChild<QWidget*>(name)->isVisibleTo(w.get()); };
+    // Ground and fixed temperature of the first stretch: one UA header serves both, the fixed row's
+    // temperature box has its own header.
+    control<QCheckBox>(*w, "Trans_If_0")->click();
+    control<QCheckBox>(*w, "Trans_If_1")->click();
+    EXPECT_TRUE(shown("Trans_Tex_0"));
+    EXPECT_FALSE(shown("Trans_Tex_1"));
+    EXPECT_TRUE(shown("Trans_Temp_1"));
+    EXPECT_TRUE(shown("Trans_Tex2_1"));
+    EXPECT_TRUE(shown("Trans_Tex3_0"));
+    EXPECT_FALSE(shown("Trans_Tex3_1"));
+    // The fixed row alone in its stretch.
+    control<QCheckBox>(*w, "Trans_If_11")->click();
+    EXPECT_TRUE(shown("Trans_Tex_11"));
+    EXPECT_TRUE(shown("Trans_Tex2_11"));
+    // Rows 5 and 7 without 6: one rise header, two UA headers.
+    control<QCheckBox>(*w, "Trans_If_5")->click();
+    control<QCheckBox>(*w, "Trans_If_7")->click();
+    EXPECT_TRUE(shown("Trans_Tex3_5"));
+    EXPECT_FALSE(shown("Trans_Tex3_7"));
+    EXPECT_TRUE(shown("Trans_Tex_5"));
+    EXPECT_TRUE(shown("Trans_Tex_7"));
+    // Clearing the switch hides every row but keeps what was typed.
+    box(*w, "Trans_Val_7")->setText(QStringLiteral("4"));
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    for (const char* name : {"Trans_Val_7", "Trans_Tex2_1", "Trans_Tex_0", "V1u", "SelSort", "V3_5"})
+        EXPECT_FALSE(shown(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(box(*w, "Trans_Val_7")->text(), QStringLiteral("4"));
+}
+
+TEST_F(HvacLossesTest, ThePointNamesShowWithTheHeatExchanger)
+{
+    auto w = open();
+    auto shown = [&w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(w.get()); };
+    for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4"})
+        EXPECT_TRUE(shown(name)) << name;
+    // A unit without an exchanger: its sections and the names of its points go with it.
+    box(*w, "Verkningsgrad")->setText(QStringLiteral("0"));
+    w->Show();
+    for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_TRUE(shown("Tv_5"));
+    EXPECT_TRUE(shown("Tv_6"));
 }
 
 TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
@@ -225,6 +321,11 @@ TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
     s = w->diagramShapes();
     for (const char* name : {"Duct_0", "Fan_0", "VVX", "Oline_0", "Oline_4"})
         EXPECT_EQ(shape(s, name), nullptr) << name;
+    // Nor the supply sections, the sensor's place, the low limit before the recovery or the exchanger's
+    // point names; the exhaust section to the fan stays.
+    for (const char* name : {"Lees_0", "Lees_2", "Lees_1", "Lees_7", "LowLimit", "hlp_37", "hlp_38", "Tv_1", "Tv_4"})
+        EXPECT_FALSE(w->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(w.get())) << name;
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("Lees_3"))->isVisibleTo(w.get()));
     ASSERT_NE(shape(s, "Fan_1"), nullptr);
     EXPECT_DOUBLE_EQ(shape(s, "Duct_1")->rect.left(), shape(s, "Fan_1")->rect.center().x());
     EXPECT_GT(shape(s, "Duct_1")->rect.left(), exhaust.left());

@@ -26,10 +26,10 @@ constexpr int RunModeAverageLevels = 181;   // the mode that shows the fan sched
 ClimateControlWindows::ClimateControlWindows(ClimateControlWindowsContext context) : c_(std::move(context))
 {
     c_.systemHooks.project = [this]() -> ProjectModel& { return c_.project; };
-    c_.systemHooks.openUnitWindow = [this](int dayType, int) { openUnit(dayType); };
+    c_.systemHooks.openUnitWindow = [this](int dayType, int captionText) { openUnit(dayType, captionText); };
 }
 
-void ClimateControlWindows::openUnit(int dayType)
+void ClimateControlWindows::openUnit(int dayType, int captionText)
 {
     V_VAL& sys = system();
     ClimateSystemSet& set = sys.systemSet();
@@ -93,6 +93,9 @@ void ClimateControlWindows::openUnit(int dayType)
     if (c_.Ps_RunMode)
         *c_.Ps_RunMode = c_.texts.Strings(RunModeUnitWindow);
     unit_->Show();
+    // The caption names the kind of system the unit serves, as the climate-control window chose it.
+    if (captionText > 0)
+        unit_->setWindowTitle(c_.texts.Strings(captionText).remove(QLatin1Char('&')).trimmed());
     if (c_.Ps_RunMode)
         *c_.Ps_RunMode = previousMode;
 }

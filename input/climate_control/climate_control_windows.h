@@ -92,7 +92,7 @@ public:
 private:
     // The climate-control window's "Ändra Parametrar i systemet": the unit window of the day type on the
     // window's working copies, the climate-control window disabled while it is open.
-    void openUnit(int dayType);
+    void openUnit(int dayType, int captionText);
     // A button of the unit window that opens one of its own dialogs.
     void launchFromUnit(const QString& button);
 

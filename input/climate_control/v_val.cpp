@@ -11,6 +11,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/project/details_default.h"
 #include "model/schedules/shema_grupp.h"
@@ -61,6 +62,7 @@ enum : int {
     HeatLimitText = 3373,
     FixTitleText = 3934,
     CavDemandHelpText = 6040,
+    SystemFileFilterText = 3691,
 };
 
 // The captions of the system kinds 0..5.
@@ -265,6 +267,7 @@ void V_VAL::build()
     }
     komcool0_ = Named(new QLineEdit(komframe), QStringLiteral("komcool_0"));
     komcool0_->setMaximumWidth(90);
+    komcool0_->setMinimumWidth(60);  // room for the limit in every language
     powers->addWidget(Named(new QLabel(komframe), QStringLiteral("Komtext_1"), 3349), 3, 0);
     powers->addWidget(komcool0_, 3, 1);
     powers->addWidget(sorttext_[0], 3, 2);
@@ -326,11 +329,11 @@ void V_VAL::build()
         komcool0_, 3349, 0, 1e7,
         [this] {
             const float A = project().building.Kr_Totalyta;
-            return powerUnit_ == 1 ? double(coolLimit_) * A / 1000.0 : double(coolLimit_);
+            return powerUnit_ == 1 ? floor_units::buildingKW(coolLimit_, A) : double(coolLimit_);
         },
         [this](double v) {
             const float A = project().building.Kr_Totalyta;
-            coolLimit_ = powerUnit_ == 1 ? (A > 0 ? float(v * 1000.0 / A) : 0.0f) : float(v);
+            coolLimit_ = powerUnit_ == 1 ? float(floor_units::wPerM2(v, A)) : float(v);
         });
 
     for (int k = 0; k < 6; ++k) {
@@ -376,7 +379,7 @@ void V_VAL::build()
     onClick(cancel, [this] { reject(); });
     onClick(save, [this] {
         FileChoice choice{texts_.Strings(3939), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
-                          QStringLiteral("*.krs"), texts_.Strings(3162) + QStringLiteral(";;*")};
+                          QStringLiteral("*.krs"), texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.saveFile(choice)) {
             QString file = *path;
             if (QFileInfo(file).suffix().isEmpty())
@@ -387,7 +390,7 @@ void V_VAL::build()
     });
     onClick(load, [this] {
         FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
-                          texts_.Strings(3162) + QStringLiteral(";;*")};
+                          texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.openFile(choice)) {
             LoadClimateSystem(*path);
             fillFileList();
@@ -415,6 +418,8 @@ void V_VAL::Show()
 {
     Load();
     show();
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     raise();
     activateWindow();
     activate();
@@ -438,6 +443,7 @@ void V_VAL::Load()
     const ProjectHvac& h = p.hvac;
     loaded_ = false;
     closing_ = false;
+    resetControls();
     BEN_Picture_->setVisible(hooks_.benActive && hooks_.benActive());
     wasActivated_ = false;
     warningArmed_ = false;
@@ -540,6 +546,44 @@ void V_VAL::Load()
     loaded_ = true;
 }
 
+void V_VAL::resetControls()
+{
+    // The one window serves every opening: what an earlier opening hid, disabled or chose goes back to
+    // how the window starts, so that this opening shows the project alone. No handler runs for it.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QSignalBlocker block(w);
+        w->setEnabled(true);
+    }
+    WorkMode_->setEnabled(bool(hooks_.openUnitWindow));
+    for (QWidget* w : {static_cast<QWidget*>(text6_), static_cast<QWidget*>(SetLabel_),
+                       static_cast<QWidget*>(MaxLabel_), static_cast<QWidget*>(WorkMode_)})
+        w->show();
+    for (QLineEdit* b : tvarde_)
+        if (b)
+            b->show();
+    for (QLabel* l : so_)
+        l->show();
+    for (QRadioButton* b : Setpoint_on_)
+        b->show();
+    for (std::size_t i = 0; i < hlp_.size(); ++i)
+        hlp_[i]->setVisible(i != 8);
+    text6_->setText(texts_.Strings(3339));
+    for (QCheckBox* b : {workholi_, heaton_, coolon_, Sollast_}) {
+        const QSignalBlocker block(b);
+        b->setChecked(false);
+    }
+    {
+        const QSignalBlocker block(Setpoint_on_[1]);
+        Setpoint_on_[1]->setChecked(true);
+    }
+    kindGroup_->setExclusive(false);
+    for (QRadioButton* b : SYSTEMVAL_) {
+        const QSignalBlocker block(b);
+        b->setChecked(false);
+    }
+    kindGroup_->setExclusive(true);
+}
+
 bool V_VAL::event(QEvent* e)
 {
     const bool handled = QDialog::event(e);
@@ -640,7 +684,7 @@ QString V_VAL::powerText(double wPerM2)
 {
     // In kW the whole building's power, rounded to a tenth above as the W/m² figures are.
     const double A = project().building.Kr_Totalyta;
-    return numberText(tenthAbove(powerUnit_ == 1 ? wPerM2 * A / 1000.0 : wPerM2));
+    return numberText(tenthAbove(powerUnit_ == 1 ? floor_units::buildingKW(wPerM2, A) : wPerM2));
 }
 
 void V_VAL::showVentCool()
@@ -976,6 +1020,7 @@ void V_VAL::sortClick(int index)
         l->setText(texts_.Strings(index == 1 ? 3932 : 3931));
     showCoolLimit();
     showDesignPowers();
+    showVentCool();
 }
 
 void V_VAL::workMode()

@@ -128,6 +128,7 @@ private:
     ProjectModel& project() { return hooks_.project(); }
     void activate();
     void build();
+    void resetControls();
     void systemKindDefaults(int index);
     void systemKindClick(int index);
     void workMode();

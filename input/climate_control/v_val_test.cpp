@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -288,6 +290,49 @@ TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
     }
 }
 
+// What every control shows of itself: visible, enabled, chosen; and what a box holds.
+QStringList ControlStates(V_VAL& w)
+{
+    QStringList states;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString s = c->objectName() + (c->isVisibleTo(&w) ? " shown" : " hidden") +
+                    (c->isEnabled() ? " enabled" : " disabled");
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
+            s += b->isChecked() ? " chosen" : " not chosen";
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            s += " [" + e->text() + "]";
+        states << s;
+    }
+    states.sort();
+    return states;
+}
+
+// The window is one for the whole run: an opening shows what the project holds, as a window that was
+// never opened would, whatever an earlier opening hid, disabled or chose before its Cancel.
+TEST_F(V_VALTest, EveryOpeningShowsTheProjectAloneWhateverTheLastOneLeft)
+{
+    // No requirement on the highest temperature: the help of the VAV and water-cooling kinds is disabled.
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = 999;
+    auto w = open();
+    EXPECT_FALSE(control<QPushButton>(*w, "hlp_2")->isEnabled());
+    control<QCheckBox>(*w, "heaton")->click();  // heating off hides the lowest temperatures
+    EXPECT_TRUE(box(*w, 0)->isHidden());
+    click(*w, "SYSTEMVAL_4");                   // exhaust air: cooling off and disabled
+    click(*w, "Cancel");
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
+    w->Show();
+    auto fresh = open();
+    EXPECT_EQ(ControlStates(*w), ControlStates(*fresh));
+    EXPECT_TRUE(box(*w, 0)->isVisible());
+    EXPECT_TRUE(control<QPushButton>(*w, "hlp_2")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*fresh, "Cancel");
+    click(*w, "Cancel");
+}
+
 // The ventilation's share of the cooling: the design flow carries 1215.6 J/(m³ K) from the lowest supply
 // temperature up to the highest allowed indoor temperature, in the window's power unit.
 TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
@@ -482,6 +527,48 @@ TEST_F(V_VALTest, ASystemSavedAndLoadedIntoAnotherProjectGivesTheSameSystem)
     EXPECT_EQ(b.Lv_MaxTillatenTemp(2, 1), 999.0f);
     EXPECT_FLOAT_EQ(b.Kr_SFP_Exponent(1), 2.5f);
     EXPECT_EQ(project.kr.HVACDAY, 1);
+}
+
+// The file panel: "Spara" and "Hämta" ask in the climate-control folder for system files, and a file of
+// the list is taken when the user says yes to the question about it.
+TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThem)
+{
+    auto w = open();
+    const QString filter = QStringLiteral("klimathållningssystem (*.krs)|*.krs|Alla filer (*.*)|*.*");
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("vav")));
+    click(*w, "Adm_0");
+    ASSERT_FALSE(prompt.shown().empty());
+    const auto& save = prompt.shown().front();
+    EXPECT_EQ(save.kind, kr7::testing::ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(save.text, "Spara system");
+    EXPECT_EQ(save.folder, folder.path());
+    EXPECT_EQ(save.choices, QStringList({"*.krs", filter}));
+    // The name without its extension gets it.
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("vav.krs"))));
+    auto* list = control<QListWidget>(*w, "SystemFromFile_0");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "vav.krs");
+    prompt.clear();
+    prompt.file(std::nullopt);  // the user cancels
+    click(*w, "Adm_1");
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().front().kind, kr7::testing::ScriptedPrompt::Kind::Open);
+    EXPECT_EQ(prompt.shown().front().text, "Hämta system");
+    EXPECT_EQ(prompt.shown().front().choices.value(1), filter);
+    // The list: "No" keeps the window's system, "Yes" takes the file's.
+    click(*w, "SYSTEMVAL_4");
+    prompt.clear();
+    prompt.answer(Answer::No);
+    emit list->itemClicked(list->item(0));
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().front().text, "Vill du byta till system på filen vav.krs");
+    EXPECT_EQ(prompt.shown().front().title, "System från fil");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_4")->isChecked());
+    prompt.answer(Answer::Yes);
+    emit list->itemClicked(list->item(0));
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*w, "Cancel");
 }
 
 TEST_F(V_VALTest, ADamagedOrForeignFileChangesNothing)
