@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -620,10 +621,18 @@ void User::Show()
     }
     HighestRoomType = w_.N();
     meas_[project_.lv.Ll_diff_area_m2 != 0 ? 1 : 0]->setChecked(true);
-    Ene_Eff_->setChecked(project_.kr.Kr_Ene_Eff == 1);
-    powerTied_ = Ene_Eff_->isChecked();
+    // "Energi = Effekt" ties the power factors to the energy factors only where they agree or the
+    // user says so: its handler runs at every opening, and a no keeps the power factors on show.
+    powerTied_ = false;
+    {
+        const QSignalBlocker quiet(Ene_Eff_);
+        Ene_Eff_->setChecked(project_.kr.Kr_Ene_Eff == 1);
+    }
+    Ene_Eff_Click();
     A_Sam_->setChecked(project_.kr.Kr_A_Sam == 1);
     TWOZONE_->setChecked(project_.kr.USERDAY == 1);
+    // The schedule editor reads the day type shown; a project of one day type shows none of its own.
+    TimeZone_ = TWOZONE_->isChecked() ? 1 : 0;
     for (auto* b : WorkingDay_Weekend_)
         b->setVisible(TWOZONE_->isChecked());
     --filling_;

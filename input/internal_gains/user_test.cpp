@@ -435,6 +435,32 @@ TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColo
     gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
 }
 
+TEST(InternalGainsCoincidence, OpeningWithTiedFactorsThatDifferAsksWhetherToTieThem)
+{
+    // The project says "Energi = Effekt" but a power factor differs from its energy factor: the opening
+    // asks; no keeps the power factors on show, yes makes them the energy factors.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        GainsWindow w;
+        w.project.kr.Kr_Ene_Eff = 1;
+        w.project.lv.Lv_SamEne(1, 1, 1, 1, 1) = 0.8f;
+        w.project.lv.Lv_SamEff(1, 1, 1, 1, 1) = 0.9f;
+        w.prompt.answer(answer);
+        w.gains.Show();
+        EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3138>")));
+        EXPECT_TRUE(w.check("Ene_Eff")->isChecked());
+        EXPECT_EQ(w.box("bsevarde_0")->isVisible(), answer == Answer::No);
+        EXPECT_EQ(w.box("bsevarde_0")->text(), answer == Answer::No ? QStringLiteral("0.9") : QStringLiteral("0.8"));
+        EXPECT_EQ(w.gains.TimeZone(), 0);  // one day type
+        w.click("cancel_knapp");
+    }
+    // Factors that agree are tied without a question.
+    GainsWindow w;
+    w.project.kr.Kr_Ene_Eff = 1;
+    w.gains.Show();
+    EXPECT_TRUE(w.prompt.messages().isEmpty());
+    EXPECT_FALSE(w.box("bsevarde_0")->isVisible());
+}
+
 TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
 {
     // 33.3 % of the floor shows as whole square metres, rounded down; the share stays in percent.
