@@ -288,7 +288,8 @@ TEST_F(AirHandlingUnitWiring, ANewFanScheduleIsNamedAndDeletedInTheUnitWindow)
     for (const char* name : {"EditSh", "DelSh", "Shedule", "NamnSh"})
         EXPECT_TRUE(shown(name)) << name;
     auto* name = child<QLineEdit>(*unit, "NamnSh");
-    EXPECT_EQ(name->text(), QStringLiteral("- Namn -"));
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_EQ(name->placeholderText(), app->settings().Language().Strings(1712));
     EXPECT_TRUE(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn.isEmpty());
     name->setFocus();
     name->setText(QStringLiteral("Kontorsfläktar"));

@@ -13,9 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include "core/ui/test_window_texts.h"
 
 #include <functional>
@@ -129,14 +126,13 @@ TEST_F(AirTreatmentWiring, TheMoistureWindowStaysInFrontOfTheMainWindowInTheUser
             << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
         EXPECT_LE(w.frameGeometry().width(), 1366);
         EXPECT_LE(w.frameGeometry().height(), 768);
-        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            for (int i = 0; i < 10; ++i)
-                QApplication::processEvents();
-            QDir().mkpath(folder);
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                QDir(folder).filePath(QStringLiteral("moisture_%1.png").arg(QLatin1String(language))));
-        }
+        testing::SaveScreenGrab(w, QStringLiteral("moisture_%1").arg(QLatin1String(language)));
+        // A look point too large for a number leaves the figures as they stand and stops nothing.
+        const double ratio = *w.result().ratio;
+        w.findChild<QLineEdit*>(QStringLiteral("LookPointTemp_Text"))->setText(QStringLiteral("1e400"));
+        EXPECT_EQ(*w.result().ratio, ratio);
+        EXPECT_TRUE(w.result().look.has_value());
+        w.findChild<QLineEdit*>(QStringLiteral("LookPointTemp_Text"))->setText(QStringLiteral("30"));
         w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
         EXPECT_FALSE(w.isVisible());
     }

@@ -66,22 +66,6 @@ struct AirUnitPanelsWiring : kr7::testing::WiredProgram {
         }
         b->setText(text);
     }
-    // The screen as it stands when the screenshots are asked for (KR7_SCREENSHOTS), else nothing.
-    static void screenshot(QWidget& w, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        for (int i = 0; i < 20; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(25);
-        }
-        QDir().mkpath(folder);
-        QPixmap screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->grabWindow(0) : QPixmap();
-        if (screen.isNull() || screen.width() < 100)
-            screen = w.grab();
-        screen.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
     static void expectFits(QWidget& w, const QString& name)
     {
         EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
@@ -132,7 +116,7 @@ TEST_F(AirUnitPanelsWiring, ThePanelsOpenFromTheUnitWindowAndTheirValuesReachThe
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(unit->windowHandle(), &move);
         EXPECT_TRUE(in<QWidget>(*unit, "pic")->isVisible());
-        screenshot(*unit, QStringLiteral("unit_supply_air_") + language);
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("unit_supply_air_") + language);
 
         // The intake-air curve.
         if (auto* intake = in<QCheckBox>(*unit, "SpecialInair"); !intake->isChecked())
@@ -142,7 +126,7 @@ TEST_F(AirUnitPanelsWiring, ThePanelsOpenFromTheUnitWindowAndTheirValuesReachThe
         set->click();
         ASSERT_TRUE(in<QWidget>(*unit, "SpecialInairPanel")->isVisible());
         expectBound(*unit, QStringLiteral("SpecialInairPanel ") + language);
-        screenshot(*unit, QStringLiteral("unit_intake_air_") + language);
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("unit_intake_air_") + language);
         type(*unit, "SpecialInairValue_2", QString::number(typed));
         in<QPushButton>(*unit, "SpecialInairOK")->click();
 
@@ -152,7 +136,7 @@ TEST_F(AirUnitPanelsWiring, ThePanelsOpenFromTheUnitWindowAndTheirValuesReachThe
         in<QPushButton>(*unit, "SFPAdvancedCom")->click();
         ASSERT_TRUE(in<QWidget>(*unit, "SFPSpec")->isVisible());
         expectBound(*unit, QStringLiteral("SFPSpec ") + language);
-        screenshot(*unit, QStringLiteral("unit_sfp_") + language);
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("unit_sfp_") + language);
         in<QPushButton>(*unit, "SpecFanCancel")->click();
 
         // The loss panel with its fans, and the temperature-rise table of the full flow.
@@ -160,12 +144,12 @@ TEST_F(AirUnitPanelsWiring, ThePanelsOpenFromTheUnitWindowAndTheirValuesReachThe
         ASSERT_TRUE(in<QWidget>(*unit, "AdvancedPic")->isVisible());
         expectFits(*unit, QStringLiteral("AdvancedPic"));
         expectBound(*unit, QStringLiteral("AdvancedPic ") + language);
-        screenshot(*unit, QStringLiteral("unit_losses_") + language);
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("unit_losses_") + language);
         type(*unit, "ExhaustFan_EngEff", QStringLiteral("80"));
         in<QToolButton>(*unit, "Look")->click();
         ASSERT_TRUE(in<QWidget>(*unit, "ViewTemp")->isVisible());
         expectBound(*unit, QStringLiteral("ViewTemp ") + language);
-        screenshot(*unit, QStringLiteral("unit_rise_table_") + language);
+        kr7::testing::SaveScreenGrab(*unit, QStringLiteral("unit_rise_table_") + language);
         // The full flow in l/s m² × the floor area / 1000 is m³/s of the building.
         const double fullFlow = in(*unit, "invalueMaxFlow")->text().toDouble();
         const double shown = in(*unit, "ViewTempFlow_0")->text().toDouble();

@@ -1,6 +1,7 @@
 // The climate windows in the running program: a site chosen in the site window is the climate of the
 // next calculation.
 #include "app/wiring_fixture.h"
+#include "core/ui/test_window_texts.h"
 #include "app/test_function_form.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
@@ -27,7 +28,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -350,22 +350,6 @@ TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsSta
 
 namespace {
 
-// The whole screen with the window in front of the main window when the screenshots are asked for.
-void screenshot(QWidget& w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(25);
-    }
-    QDir().mkpath(folder);
-    QPixmap screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->grabWindow(0) : QPixmap();
-    if (screen.isNull() || screen.width() < 100)
-        screen = w.grab();
-    screen.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 // A window opened from its entry fits a screen of 1366 × 768.
 void expectFits(QWidget& w, const QString& name)
@@ -403,7 +387,7 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
                 ASSERT_NE(w, nullptr) << entry;
                 seen = true;
                 expectFits(*w, name);
-                screenshot(*w, name + QStringLiteral("_") + language);
+                kr7::testing::SaveScreenGrab(*w, name + QStringLiteral("_") + language);
                 if (more)
                     more(*w);
                 w->close();
@@ -417,10 +401,10 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
         modal("MNULoc_sel", QStringLiteral("sel_ort_int"));
         modal("MNULoc_selinfo", QStringLiteral("ClimateData"), [&](QWidget& w) {
             control<QPushButton>(w, "Mode_0")->click();
-            screenshot(w, QStringLiteral("ClimateData_power_") + language);
+            kr7::testing::SaveScreenGrab(w, QStringLiteral("ClimateData_power_") + language);
             control<QPushButton>(w, "Mode_5")->click();
             control<QPushButton>(w, "Mode_3")->click();
-            screenshot(w, QStringLiteral("ClimateData_energy_") + language);
+            kr7::testing::SaveScreenGrab(w, QStringLiteral("ClimateData_energy_") + language);
         });
         modal("MNUClimateChange", QStringLiteral("ClimateData2"), [&](QWidget& w) {
             for (const char* view : {"MNUCreate", "MNUMonth", "MNUSimmple", "MNUDegreeHour", "MNUInfo"}) {
@@ -428,7 +412,7 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
                 if (QString::fromLatin1(view) == QStringLiteral("MNUMonth"))
                     control<QPushButton>(w, "Standard_0")->click();
                 expectFits(w, QString::fromLatin1(view));
-                screenshot(w, QStringLiteral("ClimateData2_%1_%2").arg(QString::fromLatin1(view), language));
+                kr7::testing::SaveScreenGrab(w, QStringLiteral("ClimateData2_%1_%2").arg(QString::fromLatin1(view), language));
             }
         });
         choose("MNUKlimatOwn");
@@ -437,7 +421,7 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
             user = app->mainWindow().findChild<QWidget*>(QStringLiteral("UserClimate"));
         ASSERT_NE(user, nullptr);
         expectFits(*user, QStringLiteral("UserClimate"));
-        screenshot(*user, QStringLiteral("UserClimate_") + language);
+        kr7::testing::SaveScreenGrab(*user, QStringLiteral("UserClimate_") + language);
         user->close();
         for (const auto& [button, window] : {std::pair{"Meny_3", "StandardClimateFiles"}, std::pair{"Meny_29", "Sel_ort_Added"}}) {
             app->openTestFunctionForm();
@@ -445,7 +429,7 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
             QWidget* w = visibleTopLevel(QString::fromLatin1(window));
             ASSERT_NE(w, nullptr) << window;
             expectFits(*w, QString::fromLatin1(window));
-            screenshot(*w, QString::fromLatin1(window) + QStringLiteral("_") + language);
+            kr7::testing::SaveScreenGrab(*w, QString::fromLatin1(window) + QStringLiteral("_") + language);
             w->close();
             app->testFunctionForm().close();
         }
@@ -457,7 +441,7 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
             if (list->item(r)->text() == QStringLiteral("Kiruna"))
                 list->setCurrentRow(r);
         expectFits(*site, QStringLiteral("sel_ort_sveby"));
-        screenshot(*site, QStringLiteral("sel_ort_sveby_") + language);
+        kr7::testing::SaveScreenGrab(*site, QStringLiteral("sel_ort_sveby_") + language);
         control<QPushButton>(*site, "Ok")->click();
         ASSERT_GT(app->project().kv.SVEBY16, 0);
         modal("MNULoc_selinfo", QStringLiteral("ClimateData_Sveby"));

@@ -24,9 +24,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace kr7 {
 namespace {
@@ -204,19 +201,6 @@ TEST_F(HvacDialogsWiring, TheLossesWindowShowsTheLastCalculationAlongTheAirPaths
 namespace kr7 {
 namespace {
 
-// The whole screen, main window included, as the user sees it with the losses window open (for looking
-// at the layout): saved when KR7_SCREENSHOTS names a folder.
-void SaveScreen(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    QDir().mkpath(folder);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 TEST_F(HvacDialogsWiring, TheLossesWindowFromTheHubSpeaksTheUsersLanguage)
 {
     choose("MNUFile_new1");
@@ -244,7 +228,7 @@ TEST_F(HvacDialogsWiring, TheLossesWindowFromTheHubSpeaksTheUsersLanguage)
                 for (const char* row : {"Trans_If_0", "Trans_If_1", "Trans_If_5", "Trans_If_7", "Trans_If_9"})
                     in<QCheckBox>(losses, row)->click();
             }
-            SaveScreen(QStringLiteral("losses_%1_%2").arg(QLatin1String(language)).arg(tab));
+            kr7::testing::SaveScreenGrab(losses, QStringLiteral("losses_%1_%2").arg(QLatin1String(language)).arg(tab));
         }
         in<QPushButton>(losses, "CANCEL")->click();
         in<QPushButton>(hub, "Cancel")->click();

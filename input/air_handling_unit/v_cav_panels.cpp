@@ -38,6 +38,7 @@ enum : int {
     PanelText = 5800, EditText = 5801, DeleteText = 5802, DetailText = 5803, DeleteQuestionText = 3136,
     NightFanText = 3276, WaterNightText = 5805, AiringText = 5557, NoCoolText1 = 3271, NoCoolText2 = 3272,
     NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984, DetailsOffText = 1711,
+    NoNameText = 1712,
 };
 
 constexpr int PanelSlotMax = 1, PanelSlotMin = 2, PanelSlotHygDay = 3, PanelSlotHygNight = 4;
@@ -49,9 +50,6 @@ void Mark(QPushButton* b, bool on)
 }
 
 QString Plain(double x) { return PlainText(DynamicValue(float(x))); }
-
-// The text of the schedule's name box while the schedule has no name.
-const QString NamnShBlank = QStringLiteral("- Namn -");
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void V_CAV::buildSchedulePanel(QWidget* parent, QGridLayout* grid, int& row)
     Shedule_->setMouseTracking(true);
     Shedule_->installEventFilter(this);
     picture->addWidget(Shedule_);
-    NamnSh_ = Named(new QLineEdit(NamnShBlank, DetalxContent_), QStringLiteral("NamnSh"));
+    NamnSh_ = Named(new QLineEdit(DetalxContent_), QStringLiteral("NamnSh"));
     NamnSh_->setProperty("DataText", true);
     NamnSh_->setMaximumWidth(200);
     picture->addWidget(NamnSh_);
@@ -329,13 +327,12 @@ void V_CAV::schedulePanel()
     Shedule_->Cls();
     sh->DrawShema(0, *Shedule_, 0);
     // The name box lies on the schedule's picture, so a schedule without a name can be given one; until
-    // then it shows the box's own mark, which names nothing.
+    // then the empty box says what it is for.
     const QString name = sh->Namn;
     NamnSh_->setVisible(true);
-    if (name.isEmpty()) {
+    NamnSh_->setPlaceholderText(texts_.Strings(NoNameText));
+    if (NamnSh_->text() != name) {
         const auto mark = loading_.set();
-        NamnSh_->setText(NamnShBlank);
-    } else if (NamnSh_->text() != name) {
         NamnSh_->setText(name);
     }
 }
