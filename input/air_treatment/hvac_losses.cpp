@@ -370,7 +370,8 @@ QWidget* HVAC_Losses::buildDiagramTab()
     Lees07Label_ = named(new QLabel(page), QStringLiteral("Lees07Label"), SensorText);
     rows->addWidget(Lees07Label_, 1, 0);
     rows->addWidget(share(7), 1, 1);
-    rows->addWidget(named(new QLabel(QStringLiteral("[%]"), page), QStringLiteral("LeesL_7")), 1, 2);
+    sensorUnit_ = named(new QLabel(QStringLiteral("[%]"), page), QStringLiteral("LeesL_7"));
+    rows->addWidget(sensorUnit_, 1, 2);
     auto* h38 = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("hlp_38"));
     helpButtons_[1] = h38;
     h38->setEnabled(false);
@@ -681,7 +682,8 @@ void HVAC_Losses::Form_Load()
     const bool full = k >= 1 && k <= 3;
     for (QWidget* w : std::initializer_list<QWidget*>{DiffTemp_[11], Lees07Label_, Lees_[7], DiffTemp_[10], supplyPath_,
                                                       fanCell_[0], lowLimitRow_[0], lowLimitRow_[1], lowLimitRow_[2],
-                                                      helpButtons_[0], helpButtons_[1], supplyAfterHX_})
+                                                      helpButtons_[0], helpButtons_[1], supplyAfterHX_, sensorUnit_,
+                                                      Verkningsgrad_, Tv_[0], Tv_[1], Tv_[2], Tv_[3], Tv_[4]})
         w->setVisible(full || k == 0 || k > 4);
     if (full) {
         DiffTemp_[11]->setText(texts_.Strings(SensorHoldsText) + QStringLiteral(" 16 °C"));
@@ -695,8 +697,6 @@ void HVAC_Losses::Form_Load()
     } else if (k == 4) {
         // An exhaust-air system: the exhaust duct runs from the room to the exhaust fan only.
         hxColumn_->setVisible(false);
-        for (std::size_t i = 0; i <= 4; ++i)
-            Tv_[i]->setVisible(false);
         exhaustAfterHX_->setVisible(false);
         position_[1][0]->setChecked(true);
     }

@@ -119,6 +119,7 @@ private:
     QWidget* hxColumn_ = nullptr;
     QWidget* exhaustAfterHX_ = nullptr;
     QWidget* supplyPath_ = nullptr;
+    QLabel* sensorUnit_ = nullptr;          // "[%]" beside the sensor's place
     QWidget* supplyAfterHX_ = nullptr;     // the supply section after the exchanger, towards the room
     std::array<QWidget*, 2> helpButtons_{};  // "?" of the low limit and of the sensor's place
     QLabel* Lees07Label_ = nullptr;

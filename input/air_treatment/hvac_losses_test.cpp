@@ -323,9 +323,11 @@ TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
         EXPECT_EQ(shape(s, name), nullptr) << name;
     // Nor the supply sections, the sensor's place, the low limit before the recovery or the exchanger's
     // point names; the exhaust section to the fan stays.
-    for (const char* name : {"Lees_0", "Lees_2", "Lees_1", "Lees_7", "LowLimit", "hlp_37", "hlp_38", "Tv_1", "Tv_4"})
+    for (const char* name : {"Lees_0", "Lees_2", "Lees_1", "Lees_7", "LeesL_7", "LowLimit", "hlp_37", "hlp_38", "Tv_1", "Tv_4",
+                             "Verkningsgrad"})
         EXPECT_FALSE(w->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(w.get())) << name;
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("Lees_3"))->isVisibleTo(w.get()));
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("hvac_losses_exhaust_only"));
     ASSERT_NE(shape(s, "Fan_1"), nullptr);
     EXPECT_DOUBLE_EQ(shape(s, "Duct_1")->rect.left(), shape(s, "Fan_1")->rect.center().x());
     EXPECT_GT(shape(s, "Duct_1")->rect.left(), exhaust.left());
