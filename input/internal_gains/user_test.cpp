@@ -377,28 +377,30 @@ TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
 {
     // OK always ends in a calculation whose result the results window takes up; only a change stamps
     // the project.
+    // Each opening: what is typed into the lighting box (nothing: no change), the button that ends
+    // it, and the calculations, result selections and stamps counted after it.
+    struct Step {
+        const char* typed;
+        const char* button;
+        int calculations, selections, stamps;
+    };
     ThreeRooms w;
-    w.gains.Show();
-    w.scroll()->setValue(2);
-    w.scroll()->setValue(1);
-    w.click("OK_knapp");
-    EXPECT_FALSE(w.gains.isVisible());
-    EXPECT_EQ(w.host.calculations, QStringList{QStringLiteral("Intern värmegenerering")});
-    EXPECT_EQ(w.host.selections, 1);
-    EXPECT_EQ(w.host.stamps, 0);
-
-    w.gains.Show();
-    w.box("bvarde_0")->setText(QStringLiteral("11"));
-    w.click("OK_knapp");
-    EXPECT_EQ(w.host.calculations.size(), 2);
-    EXPECT_EQ(w.host.selections, 2);
-    EXPECT_EQ(w.host.stamps, 1);
-    // Cancel neither calculates nor stamps.
-    w.gains.Show();
-    w.box("bvarde_0")->setText(QStringLiteral("12"));
-    w.click("cancel_knapp");
-    EXPECT_EQ(w.host.calculations.size(), 2);
-    EXPECT_EQ(w.host.stamps, 1);
+    for (const Step step : {Step{nullptr, "OK_knapp", 1, 1, 0}, Step{"11", "OK_knapp", 2, 2, 1},
+                            Step{"12", "cancel_knapp", 2, 2, 1}}) {
+        w.gains.Show();
+        if (step.typed)
+            w.box("bvarde_0")->setText(QLatin1String(step.typed));
+        else {
+            w.scroll()->setValue(2);
+            w.scroll()->setValue(1);
+        }
+        w.click(step.button);
+        EXPECT_FALSE(w.gains.isVisible());
+        EXPECT_EQ(w.host.calculations.size(), step.calculations) << step.button;
+        EXPECT_EQ(w.host.selections, step.selections) << step.button;
+        EXPECT_EQ(w.host.stamps, step.stamps) << step.button;
+    }
+    EXPECT_EQ(w.host.calculations.first(), QStringLiteral("Intern värmegenerering"));
 }
 
 TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColours)
