@@ -252,11 +252,26 @@ class Application::ScheduleHost : public MainModuleScheduleHost {
 public:
     using MainModuleScheduleHost::MainModuleScheduleHost;
     std::function<void()> beforeStamp;
+    // A calculation started by these windows is a new result, which the results window's next
+    // selection of its bar takes up.
+    std::function<void()> beforeCalculate;
+    std::function<void()> selectStaple;
     void StampProjectChange() override
     {
         if (beforeStamp)
             beforeStamp();
         MainModuleScheduleHost::StampProjectChange();
+    }
+    void calculate(const QString& origin) override
+    {
+        if (beforeCalculate)
+            beforeCalculate();
+        MainModuleScheduleHost::calculate(origin);
+    }
+    void select_staple() override
+    {
+        if (selectStaple)
+            selectStaple();
     }
 };
 
@@ -517,6 +532,13 @@ void Application::makeProgramObjects()
     module_->settings = settings_.get();
     scheduleHost_ = std::make_unique<ScheduleHost>(*module_);
     monthHost_ = std::make_unique<ScheduleHost>(*module_);
+    for (ScheduleHost* host : {scheduleHost_.get(), monthHost_.get()}) {
+        host->beforeCalculate = [this] { project_->file.Pl_NewResultPending = 1; };
+        host->selectStaple = [this] {
+            if (res_)
+                res_->select_staple();
+        };
+    }
     monthHost_->beforeStamp = [this] {
         ProjectBuilding& kr = project_->kr;
         kr.MonthDistrub_Control = monthTables_.MonthDistrub_Control;

@@ -145,7 +145,8 @@ void Application::installWindows()
         *prompt_, texts, scheduleWindowsHost(), scheduleSet(), [this]() -> PowerSche& { return scheduleEditor(); }, *project_,
         mainWindow_.get(), [this](const QWidget* w) {
             return module_->state.CurrentForm == w || module_->state.PreviousForm == w;
-        }});
+        },
+        [this](int kind) { return settings_->LineColor(2, kind); }});
     registerInternalGainsWindows(openers, *internalGainsWindows_);
     internalGainsWindows_->setExtraElPrint([this](const ExtraElList& list) {
         try {

@@ -5,6 +5,8 @@
 
 #include "model/results/calc_results.h"
 
+#include "core/ui/test_window_texts.h"
+
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
@@ -86,6 +88,47 @@ TEST_F(InternalGainsWiring, ALightingLoadChangesTheNextCalculationAndAnUnchanged
     EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+}
+
+TEST_F(InternalGainsWiring, OkCalculatesAndTheResultsWindowTakesUpTheResultAlsoWithoutAChange)
+{
+    choose("MNUFile_new1");
+    const double stamp = app->activeProject().ChangeStamp;
+    app->project().file.Pl_NewResultPending = 0;
+    // A result waiting for its column: with one column shown the results window stores it there.
+    app->settings().StaplesPropNrOfCol = 1;
+    app->resultStore().Witch_do = 1;
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_EQ(app->resultStore().Witch_do, 0);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+// Opened from the building menu over the maximised main window, in Swedish and in English: the window
+// speaks the language chosen, fits a screen of 1366 x 768 and stands over the middle of the main window.
+TEST_F(InternalGainsWiring, TheWindowFitsTheScreenOverTheMainWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString fileName = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(fileName), 2) << file;
+        choose("MNUFile_new1");
+        app->mainWindow().showMaximized();
+        QCoreApplication::processEvents();
+        choose("MNUBuilding_user");
+        User& gains = app->internalGains();
+        ASSERT_TRUE(gains.isVisible());
+        EXPECT_EQ(gains.windowTitle(), app->settings().Language().Strings(3066)) << file;
+        EXPECT_LE(gains.frameGeometry().width(), 1366) << file;
+        EXPECT_LE(gains.frameGeometry().height(), 768) << file;
+        const QPoint middle = app->mainWindow().frameGeometry().center();
+        EXPECT_TRUE(gains.frameGeometry().contains(middle)) << file;
+        testing::SaveScreenGrab(gains, QStringLiteral("internal_gains_menu_") + fileName.left(2));
+        gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
+    }
 }
 
 TEST_F(InternalGainsWiring, TheMainMenusStayLockedWhileTheWindowIsOpen)

@@ -12,8 +12,10 @@ InternalGainsWindows::~InternalGainsWindows() = default;
 
 User& InternalGainsWindows::user()
 {
-    if (!user_)
+    if (!user_) {
         user_ = std::make_unique<User>(c_.prompt, c_.texts, c_.host, c_.scheduleSet, c_.scheduleEditor(), c_.project);
+        user_->setGainLineColours(c_.gainLineColour);
+    }
     return *user_;
 }
 

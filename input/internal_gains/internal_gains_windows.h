@@ -32,6 +32,9 @@ struct InternalGainsWindowsContext {
     QWidget* mainWindow = nullptr;
     // True when the window is the main window's current form, which its Edit menu acts on.
     std::function<bool(const QWidget*)> isCurrentForm;
+    // The diagram line colour (a Windows colour value, 0xBBGGRR) of lighting (0), persons (1) and
+    // machines (2), which the window's row frames share; empty: the window's own colours.
+    std::function<std::int32_t(int)> gainLineColour;
 };
 
 class InternalGainsWindows {

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -403,8 +404,6 @@ void User::buildGrid()
         Shape2_[K] = Named(new QFrame(gridPage_), indexed("Shape2", k));
         Shape2_[K]->setFrameShape(QFrame::Box);
         grid->addWidget(Shape2_[K], base, 0, 3, 9);
-        static const QRgb frameColours[] = {0xFFFFE0, 0xE0F0FF, 0xF0E0FF};
-        setFrameColour(Shape2_[K], frameColours[k]);
         grid->addWidget(Named(new QLabel(QStringLiteral("Belysning"), gridPage_), indexed("textvbel", 3 + k), KindTags[k]),
                         base, 0);
         grid->addWidget(helpButton(k), base, 1);
@@ -622,14 +621,23 @@ void User::Show()
     }
     HighestRoomType = w_.N();
     meas_[project_.lv.Ll_diff_area_m2 != 0 ? 1 : 0]->setChecked(true);
-    Ene_Eff_->setChecked(project_.kr.Kr_Ene_Eff == 1);
-    powerTied_ = Ene_Eff_->isChecked();
+    // "Energi = Effekt" ties the power factors to the energy factors only where they agree or the
+    // user says so: its handler runs at every opening, and a no keeps the power factors on show.
+    powerTied_ = false;
+    {
+        const QSignalBlocker quiet(Ene_Eff_);
+        Ene_Eff_->setChecked(project_.kr.Kr_Ene_Eff == 1);
+    }
+    Ene_Eff_Click();
     A_Sam_->setChecked(project_.kr.Kr_A_Sam == 1);
     TWOZONE_->setChecked(project_.kr.USERDAY == 1);
+    // The schedule editor reads the day type shown; a project of one day type shows none of its own.
+    TimeZone_ = TWOZONE_->isChecked() ? 1 : 0;
     for (auto* b : WorkingDay_Weekend_)
         b->setVisible(TWOZONE_->isChecked());
     --filling_;
 
+    colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
     roomLayout();
     Ll_RoomTypeShown = 1;
@@ -651,8 +659,28 @@ void User::Show()
 void User::Form_Activate()
 {
     ++activations;
-    if (isVisible())
-        VScroll1_Change();
+    if (!isVisible())
+        return;
+    host_.centerInMain(*this);
+    VScroll1_Change();
+}
+
+void User::colourRowFrames()
+{
+    for (int k = 0; k < 3; ++k) {
+        QFrame* frame = Shape2_[static_cast<std::size_t>(k)];
+        if (!gainLineColour_) {
+            static const QRgb own[] = {0xFFFFE0, 0xE0F0FF, 0xF0E0FF};
+            setFrameColour(frame, own[k]);
+            continue;
+        }
+        // The frame is filled with a light shade of the gain's diagram colour, so that the captions
+        // and boxes on it stay readable whatever the colour.
+        const auto v = static_cast<std::uint32_t>(gainLineColour_(k));
+        const auto light = [](std::uint32_t c) { return 255 - (255 - int(c & 0xFF)) / 3; };
+        const QRgb shade = QRgb(light(v) << 16 | light(v >> 8) << 8 | light(v >> 16));
+        setFrameColour(frame, shade);
+    }
 }
 
 void User::closeEvent(QCloseEvent* event)
@@ -1537,11 +1565,12 @@ void User::OK_knapp_Click()
         changed = true;
     }
     closeWindow();
-    if (changed) {
+    // The project is stamped only when something changed; the calculation runs after every OK, and
+    // the results window then takes up its result.
+    if (changed)
         host_.StampProjectChange();
-        host_.calculate(QStringLiteral("Intern värmegenerering"));
-        host_.select_staple();
-    }
+    host_.calculate(QStringLiteral("Intern värmegenerering"));
+    host_.select_staple();
 }
 
 }  // namespace kr7

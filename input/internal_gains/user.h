@@ -50,6 +50,10 @@ public:
     // the chosen language.
     void Show();
 
+    // Where the row frames of lighting (0), persons (1) and machines (2) take their colours: the
+    // diagram line colours of these gains (Windows colour values, 0xBBGGRR), read at each opening.
+    void setGainLineColours(std::function<std::int32_t(int)> colour) { gainLineColour_ = std::move(colour); }
+
     // What the schedule editor reads.
     ShemaGrupp& WorkingShemaGrupp() override { return w_.GSt; }
     void Form_Activate() override;
@@ -134,6 +138,7 @@ private:
     void layoutGrid();
     void layoutCoolingPanel();
     void colourDayType();
+    void colourRowFrames();
     void showShare(int room);
     // The shown room type's share in the unit chosen, and as the area box shows it.
     double shownShare() const;
@@ -162,6 +167,7 @@ private:
     bool InputEdited = false;
     bool powerTied_ = true;     // the power coincidence follows the energy coincidence
     std::optional<float> coolPowerOnOk_;   // the maximum cooling power to store on OK
+    std::function<std::int32_t(int)> gainLineColour_;
 
     QLineEdit* Rumstypsnr_ = nullptr;
     QScrollBar* VScroll1_ = nullptr;

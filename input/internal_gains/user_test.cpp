@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace kr7 {
 namespace {
 
@@ -36,8 +39,12 @@ class Host : public ScheduleWindowsHost {
 public:
     QStringList calculations;
     int stamps = 0;
+    int selections = 0;
+    QList<QWidget*> centred;
     void calculate(const QString& origin) override { calculations << origin; }
     void StampProjectChange() override { ++stamps; }
+    void select_staple() override { ++selections; }
+    void centerInMain(QWidget& window) override { centred << &window; }
 };
 
 TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
@@ -50,7 +57,7 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     PowerSche editor(prompt, texts, host);
     ProjectModel project;
     project.lv.Ll_Max_rumstyper = 2;
-    InternalGainsWindows windows({prompt, texts, host, GS, [&]() -> PowerSche& { return editor; }, project, nullptr, {}});
+    InternalGainsWindows windows({prompt, texts, host, GS, [&]() -> PowerSche& { return editor; }, project, nullptr, {}, {}});
     User& gains = windows.user();
     // The schedule windows' entries share the building menu.
     MonthDistrubTables monthTables;
@@ -366,16 +373,117 @@ struct ThreeRooms : GainsWindow {
     QScrollBar* scroll() { return gains.findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
 };
 
-TEST(InternalGainsOk, OkWithoutAChangeNeitherStampsNorCalculates)
+TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
 {
+    // OK always ends in a calculation whose result the results window takes up; only a change stamps
+    // the project.
+    // Each opening: what is typed into the lighting box (nothing: no change), the button that ends
+    // it, and the calculations, result selections and stamps counted after it.
+    struct Step {
+        const char* typed;
+        const char* button;
+        int calculations, selections, stamps;
+    };
     ThreeRooms w;
+    for (const Step step : {Step{nullptr, "OK_knapp", 1, 1, 0}, Step{"11", "OK_knapp", 2, 2, 1},
+                            Step{"12", "cancel_knapp", 2, 2, 1}}) {
+        w.gains.Show();
+        if (step.typed)
+            w.box("bvarde_0")->setText(QLatin1String(step.typed));
+        else {
+            w.scroll()->setValue(2);
+            w.scroll()->setValue(1);
+        }
+        w.click(step.button);
+        EXPECT_FALSE(w.gains.isVisible());
+        EXPECT_EQ(w.host.calculations.size(), step.calculations) << step.button;
+        EXPECT_EQ(w.host.selections, step.selections) << step.button;
+        EXPECT_EQ(w.host.stamps, step.stamps) << step.button;
+    }
+    EXPECT_EQ(w.host.calculations.first(), QStringLiteral("Intern värmegenerering"));
+}
+
+TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColours)
+{
+    // The frames of lighting, persons and machines are shades of the diagram colours of these gains
+    // (Windows colour values: 255 red, 0xFF0000 blue, 0x00FF00 green), read at each opening.
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    Host host;
+    ShemaGrupp GS;
+    GS.Initialize();
+    PowerSche editor(prompt, texts, host);
+    ProjectModel project;
+    std::array<std::int32_t, 3> colours{255, 0xFF0000, 0x00FF00};
+    InternalGainsWindows windows({prompt, texts, host, GS, [&]() -> PowerSche& { return editor; }, project, nullptr, {},
+                                  [&](int kind) { return colours[static_cast<std::size_t>(kind)]; }});
+    QMainWindow main;
+    WindowOpeners openers;
+    registerInternalGainsWindows(openers, windows);
+    openers.connectMenus(main);
+    main.menuBar()->findChild<QAction*>(QStringLiteral("MNUBuilding_user"))->trigger();
+    User& gains = windows.user();
+    ASSERT_TRUE(gains.isVisible());
+    EXPECT_TRUE(host.centred.contains(&gains));
+    const char* const borders[] = {"#ffaaaa", "#aaaaff", "#aaffaa"};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_%1").arg(k))->styleSheet().contains(
+            QLatin1String(borders[k])))
+            << k;
+    gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
+    colours[0] = 0x00FFFF;  // yellow
+    main.menuBar()->findChild<QAction*>(QStringLiteral("MNUBuilding_user"))->trigger();
+    EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_0"))->styleSheet().contains(QLatin1String("#ffffaa")));
+    gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
+}
+
+TEST(InternalGainsCoincidence, OpeningWithTiedFactorsThatDifferAsksWhetherToTieThem)
+{
+    // The project says "Energi = Effekt" but a power factor differs from its energy factor: the opening
+    // asks; no keeps the power factors on show, yes makes them the energy factors.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        GainsWindow w;
+        w.project.kr.Kr_Ene_Eff = 1;
+        w.project.lv.Lv_SamEne(1, 1, 1, 1, 1) = 0.8f;
+        w.project.lv.Lv_SamEff(1, 1, 1, 1, 1) = 0.9f;
+        w.prompt.answer(answer);
+        w.gains.Show();
+        EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3138>")));
+        EXPECT_TRUE(w.check("Ene_Eff")->isChecked());
+        EXPECT_EQ(w.box("bsevarde_0")->isVisible(), answer == Answer::No);
+        EXPECT_EQ(w.box("bsevarde_0")->text(), answer == Answer::No ? QStringLiteral("0.9") : QStringLiteral("0.8"));
+        EXPECT_EQ(w.gains.TimeZone(), 0);  // one day type
+        w.click("cancel_knapp");
+    }
+    // Factors that agree are tied without a question.
+    GainsWindow w;
+    w.project.kr.Kr_Ene_Eff = 1;
     w.gains.Show();
-    w.scroll()->setValue(2);
-    w.scroll()->setValue(1);
-    w.click("OK_knapp");
-    EXPECT_FALSE(w.gains.isVisible());
-    EXPECT_TRUE(w.host.calculations.isEmpty());
-    EXPECT_EQ(w.host.stamps, 0);
+    EXPECT_TRUE(w.prompt.messages().isEmpty());
+    EXPECT_FALSE(w.box("bsevarde_0")->isVisible());
+}
+
+TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
+{
+    // 33.3 % of the floor shows as whole square metres, rounded down; the share stays in percent.
+    struct Case {
+        float floor;
+        const char* shown;
+    };
+    for (const Case c : {Case{600, "199"}, Case{2400, "799"}}) {
+        ThreeRooms w;
+        w.project.building.Kr_Totalyta = c.floor;
+        w.project.lv.Lv_diff_area(2) = 33.3f;
+        w.gains.Show();
+        w.scroll()->setValue(2);
+        w.gains.findChild<QRadioButton*>(QStringLiteral("meas_1"))->setChecked(true);
+        EXPECT_EQ(w.box("Aktyta")->text(), QLatin1String(c.shown)) << c.floor;
+        EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3157>"));
+        w.gains.findChild<QRadioButton*>(QStringLiteral("meas_0"))->setChecked(true);
+        EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("33.3")) << c.floor;
+        EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3158>"));
+        EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
+    }
 }
 
 TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
@@ -510,7 +618,7 @@ TEST(InternalGainsCabinets, StoredCabinetsSurviveShowingAndLeavingTheirRoomType)
     w.scroll()->setValue(1);
     w.click("OK_knapp");
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 1, 2), 4);
-    EXPECT_TRUE(w.host.calculations.isEmpty());
+    EXPECT_EQ(w.host.stamps, 0);  // nothing changed
 
     // Unticked, the room type's cabinets go when the user leaves it.
     w.gains.Show();

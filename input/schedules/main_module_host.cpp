@@ -40,6 +40,8 @@ void MainModuleScheduleHost::calculate(const QString& origin)
 
 void MainModuleScheduleHost::SetCurrentForm(QWidget* window) { module_.SetCurrentForm(window); }
 
+void MainModuleScheduleHost::centerInMain(QWidget& window) { module_.CenterFormInMain(window); }
+
 void MainModuleScheduleHost::resetMainPointer()
 {
     if (module_.main)

@@ -41,6 +41,8 @@ public:
     virtual void SetCurrentForm(QWidget*) {}
     // The main window's mouse pointer back to the default.
     virtual void resetMainPointer() {}
+    // Puts the window over the middle of the main window and makes it the current form.
+    virtual void centerInMain(QWidget& window) { (void)window; }
 };
 
 // The window that opened the schedule editor: the internal-gains window for the load schedules
