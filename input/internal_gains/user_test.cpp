@@ -278,7 +278,7 @@ TEST(InternalGainsLoads, ARefusedLoadNamesTheBoxAndStoresNothing)
     w.project.lv.Lv_Load(1, 1, 1, 1, 1) = 9.0f;
     gains.Show();
     auto* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
-    for (const char* bad : {"-1e308", "abc", "-1", ""}) {
+    for (const char* bad : {"-1e308", "1e400", "abc", "-1", ""}) {
         w.prompt.clear();
         box->setText(QString::fromLatin1(bad));
         gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
@@ -289,6 +289,19 @@ TEST(InternalGainsLoads, ARefusedLoadNamesTheBoxAndStoresNothing)
         EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 9.0f);
         EXPECT_TRUE(w.host.calculations.isEmpty());
     }
+    // A number too large to hold, typed into the boxes whose change handlers read it as it comes,
+    // stops nothing: the share, the heat of a person and a coincidence factor.
+    gains.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    for (const char* name : {"Aktyta", "LPersonVärmeVal", "bsvarde_0", "KYvalueEl_0"}) {
+        w.prompt.clear();
+        gains.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("1e400"));
+        gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+        EXPECT_TRUE(gains.isVisible()) << name;
+        EXPECT_EQ(w.prompt.messages().size(), 1) << name;
+        EXPECT_TRUE(w.host.calculations.isEmpty()) << name;
+        gains.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QStringLiteral("1"));
+    }
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 9.0f);
 }
 
 TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
