@@ -30,14 +30,6 @@ namespace {
 struct AirHandlingUnitWiring : kr7::testing::WiredProgram {
     AirHandlingUnitWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
-    template <typename T = QWidget>
-    static T* shown(const char* name)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(name) && top->isVisible())
-                return static_cast<T*>(top);
-        return nullptr;
-    }
     template <typename T>
     static T* child(QWidget& w, const char* name)
     {
@@ -47,14 +39,14 @@ struct AirHandlingUnitWiring : kr7::testing::WiredProgram {
     V_CAV* openUnit()
     {
         choose("MNUVkv");
-        V_VAL* system = shown<V_VAL>("V_VAL");
+        V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
         if (!system)
             return nullptr;
         // The user clicks in the climate-control window once it is in front.
         for (int i = 0; i < 20 && QApplication::activeWindow() != system; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         child<QPushButton>(*system, "WorkMode_0")->click();
-        return shown<V_CAV>("V_CAV");
+        return visibleWindowNamed<V_CAV>("V_CAV");
     }
     QString fanScheduleName()
     {
@@ -76,13 +68,13 @@ TEST_F(AirHandlingUnitWiring, TheFanScheduleReachesTheProjectThroughBothWindows)
     V_CAV* unit = openUnit();
     ASSERT_NE(unit, nullptr);
     child<QPushButton>(*unit, "tid")->click();
-    auto* editor = shown<PowerSche>("PowerSche");
+    auto* editor = visibleWindowNamed<PowerSche>("PowerSche");
     ASSERT_NE(editor, nullptr);
     editor->Ok_Click();
     ASSERT_GT(unit->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
     child<QLineEdit>(*unit, "NamnSh")->setText(QStringLiteral("Fläktar kontor"));
     child<QPushButton>(*unit, "cancel_0")->click();
-    V_VAL* system = shown<V_VAL>("V_VAL");
+    V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
     ASSERT_NE(system, nullptr);
     child<QPushButton>(*system, "OK_0")->click();
     ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -92,14 +84,14 @@ TEST_F(AirHandlingUnitWiring, TheFanScheduleReachesTheProjectThroughBothWindows)
     unit = openUnit();
     ASSERT_NE(unit, nullptr);
     child<QPushButton>(*unit, "tid")->click();
-    editor = shown<PowerSche>("PowerSche");
+    editor = visibleWindowNamed<PowerSche>("PowerSche");
     ASSERT_NE(editor, nullptr);
     editor->Ok_Click();
     child<QLineEdit>(*unit, "NamnSh")->setText(QStringLiteral("Fläktar kontor"));
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(fanScheduleName(), before);  // the system window's OK is still to come
-    system = shown<V_VAL>("V_VAL");
+    system = visibleWindowNamed<V_VAL>("V_VAL");
     ASSERT_NE(system, nullptr);
     child<QPushButton>(*system, "OK_0")->click();
     ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -133,7 +125,7 @@ TEST_F(AirHandlingUnitWiring, TheFlowAtLowSpeedNeverShowsAboveTheFullFlow)
     }
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
-    V_VAL* system = shown<V_VAL>("V_VAL");
+    V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
     ASSERT_NE(system, nullptr);
     child<QPushButton>(*system, "OK_0")->click();
     ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -154,7 +146,7 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
     EXPECT_TRUE(print->isVisibleTo(unit));
     print->click();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_NE(shown("PrintPreview"), nullptr);
+    EXPECT_NE(visibleWindowNamed("PrintPreview"), nullptr);
     child<QPushButton>(*unit, "cancel_0")->click();
 }
 
@@ -190,7 +182,7 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelShowsInEitherLanguageWithinTheScreen)
             child<QPushButton>(*unit, "AdvancedCancel")->click();
         }
         child<QPushButton>(*unit, "cancel_0")->click();
-        child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+        child<QPushButton>(*visibleWindowNamed<V_VAL>("V_VAL"), "Cancel")->click();
     }
     app->diagramDrawer().switches.Pl_AdvancedInput = 0;
 }
@@ -215,7 +207,7 @@ TEST_F(AirHandlingUnitWiring, TheAverageLevelsShowOnlyInTheirProgramMode)
     EXPECT_FALSE(levelsShown(*unit));
     EXPECT_TRUE(mode.isEmpty());
     child<QPushButton>(*unit, "cancel_0")->click();
-    child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+    child<QPushButton>(*visibleWindowNamed<V_VAL>("V_VAL"), "Cancel")->click();
 
     mode = texts.Strings(181);
     ASSERT_NE(mode, texts.Strings(3382));
@@ -228,7 +220,7 @@ TEST_F(AirHandlingUnitWiring, TheAverageLevelsShowOnlyInTheirProgramMode)
     const bool swedish = app->settings().DefinedLanguage().toUpper() == QStringLiteral("SVENSKA");
     EXPECT_EQ(levelsShown(*unit), swedish);
     child<QPushButton>(*unit, "cancel_0")->click();
-    child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+    child<QPushButton>(*visibleWindowNamed<V_VAL>("V_VAL"), "Cancel")->click();
     mode.clear();
 }
 
@@ -242,11 +234,11 @@ TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
     const QRect screen = main.screen()->availableGeometry();
     main.setGeometry(screen.adjusted(30, 20, -10, -10));
     choose("MNUVkv");
-    V_VAL* system = shown<V_VAL>("V_VAL");
+    V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
     ASSERT_NE(system, nullptr);
     system->move(0, 0);
     child<QPushButton>(*system, "WorkMode_0")->click();
-    V_CAV* unit = shown<V_CAV>("V_CAV");
+    V_CAV* unit = visibleWindowNamed<V_CAV>("V_CAV");
     ASSERT_NE(unit, nullptr);
     const QPoint corner = main.geometry().center() - QPoint(unit->width() / 2, unit->height() / 2);
     const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - unit->width()));
@@ -280,7 +272,7 @@ TEST_F(AirHandlingUnitWiring, ANewFanScheduleIsNamedAndDeletedInTheUnitWindow)
     const int holiday = own.ExistShema(2, 0, 1, 1);
 
     child<QPushButton>(*unit, "tid")->click();
-    auto* editor = AirHandlingUnitWiring::shown<PowerSche>("PowerSche");
+    auto* editor = AirHandlingUnitWiring::visibleWindowNamed<PowerSche>("PowerSche");
     ASSERT_NE(editor, nullptr);
     editor->Ok_Click();
     ASSERT_GT(own.ExistShema(1, 0, 1, 1), 0);
@@ -317,7 +309,7 @@ TEST_F(AirHandlingUnitWiring, ANewFanScheduleIsNamedAndDeletedInTheUnitWindow)
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(own.ExistShema(2, 0, 1, 1), holiday);
     child<QPushButton>(*unit, "cancel_0")->click();
-    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "Cancel")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "Cancel")->click();
 }
 
 // The two-speed fan and the outdoor-temperature-controlled flow exclude each other; the controlled flow's
@@ -391,7 +383,7 @@ TEST_F(AirHandlingUnitWiring, TheOutdoorControlledFlowIsSetUpFromTheUnitWindow)
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(h.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch), 0);  // the system window's OK is still to come
-    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "OK_0")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "OK_0")->click();
     EXPECT_EQ(h.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch), 1);
     EXPECT_EQ(h.Kr_SpecialInairV(1, 4), 20.0f);
     EXPECT_EQ(h.Kr_SpecialInairV(1, 5), 10.0f);
@@ -425,7 +417,7 @@ TEST_F(AirHandlingUnitWiring, TheLeakageDetailsAreOpenedAndStoredFromTheUnitWind
     child<QLineEdit>(*unit, "leakfakt")->setText(QStringLiteral("0.4"));
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
-    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "OK_0")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "OK_0")->click();
     EXPECT_EQ(h.Kr_Details(1, 5, 6), 0.0f);
     EXPECT_EQ(h.Kr_Details(1, 6, 3), 0.0f);
     EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.3f);
@@ -437,7 +429,7 @@ TEST_F(AirHandlingUnitWiring, TheLeakageDetailsAreOpenedAndStoredFromTheUnitWind
     child<QLineEdit>(*unit, "Krt_DetailsT_0")->setText(QStringLiteral("2.5"));
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
-    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "OK_0")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "OK_0")->click();
     EXPECT_EQ(h.Kr_Details(1, 5, 6), 1.0f);
     EXPECT_EQ(h.Kr_Details(1, 6, 1), 2.5f);
 }
@@ -483,7 +475,7 @@ TEST_F(AirHandlingUnitWiring, TheSupplyAirPictureAndTheTemperatureViewAnswerThei
     night->click();
     EXPECT_EQ(figures(), byNight);
     child<QPushButton>(*unit, "cancel_0")->click();
-    child<QPushButton>(*AirHandlingUnitWiring::shown<V_VAL>("V_VAL"), "Cancel")->click();
+    child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "Cancel")->click();
     app->diagramDrawer().switches.Pl_AdvancedInput = 0;
 }
 
@@ -513,7 +505,7 @@ TEST_F(AirHandlingUnitWiring, EachSystemKindOpensFromTheMenuWithItsOwnPanels)
             EXPECT_LE(unit->frameGeometry().height(), 768);
             testing::SaveScreenGrab(*unit, QStringLiteral("unit_kind%1_%2").arg(kind).arg(language.left(2)));
             child<QPushButton>(*unit, "cancel_0")->click();
-            child<QPushButton>(*shown<V_VAL>("V_VAL"), "Cancel")->click();
+            child<QPushButton>(*visibleWindowNamed<V_VAL>("V_VAL"), "Cancel")->click();
         }
     }
 
@@ -526,7 +518,7 @@ TEST_F(AirHandlingUnitWiring, EachSystemKindOpensFromTheMenuWithItsOwnPanels)
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(h.Bl_AC(1), -1);  // the system window's OK is still to come
-    V_VAL* system = shown<V_VAL>("V_VAL");
+    V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
     ASSERT_NE(system, nullptr);
     child<QPushButton>(*system, "OK_0")->click();
     ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();

@@ -51,14 +51,6 @@ struct Kr7calcAgreement : kr7::testing::WiredProgram {
     {
         return quantity ? double(quantity->Ene(0)) * app->project().building.Kr_Totalyta / 1000.0 : 0.0;
     }
-    template <typename T = QWidget>
-    static T* shown(const char* name)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(name) && top->isVisible())
-                return static_cast<T*>(top);
-        return nullptr;
-    }
     template <typename T>
     static T* child(QWidget& w, const char* name)
     {
@@ -151,14 +143,14 @@ TEST_F(Kr7calcAgreement, ADuctLossAcceptedInTheUnitAndSystemWindowsGivesKr7calcs
     // 200 W/°C.
     auto ductLoss = [&](bool acceptUnit, bool acceptSystem, bool loss = true) {
         choose("MNUVkv");
-        V_VAL* system = shown<V_VAL>("V_VAL");
+        V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
         ASSERT_NE(system, nullptr);
         child<QPushButton>(*system, "WorkMode_0")->click();
-        V_CAV* unit = shown<V_CAV>("V_CAV");
+        V_CAV* unit = visibleWindowNamed<V_CAV>("V_CAV");
         ASSERT_NE(unit, nullptr);
         child<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
         child<QPushButton>(*unit, "AdvancedVVX_Set")->click();
-        QWidget* hx = shown("HeatExchangerAdvanced");
+        QWidget* hx = visibleWindowNamed("HeatExchangerAdvanced");
         ASSERT_NE(hx, nullptr);
         child<QCheckBox>(*hx, "HeatLossings")->setChecked(loss);
         child<QCheckBox>(*hx, "Trans_If_0")->setChecked(loss);
@@ -217,7 +209,7 @@ TEST_F(Kr7calcAgreement, AFuelPriceAndEfficiencyFromTheEnergySupplyEditorGiveKr7
 
     auto edit = [&](const QString& price, const QString& efficiency, bool accept) {
         choose("MNU_HeatGeneration");
-        auto* w = shown<EnergiTillforsel>("EnergiTillforsel");
+        auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
         ASSERT_NE(w, nullptr);
         child<QRadioButton>(*w, "TaxeOption_0")->setChecked(true);
         auto* priceBox = child<QLineEdit>(*w, "PropertySimple_FuelPrice");

@@ -24,14 +24,6 @@ namespace {
 struct UnitCoolingWiring : kr7::testing::WiredProgram {
     UnitCoolingWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
-    template <typename T = QWidget>
-    static T* shown(const char* name)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(name) && top->isVisible())
-                return static_cast<T*>(top);
-        return nullptr;
-    }
     template <typename T = QLineEdit>
     static T* child(QWidget& w, const char* name)
     {
@@ -54,7 +46,7 @@ struct UnitCoolingWiring : kr7::testing::WiredProgram {
     V_CAV* openUnit()
     {
         choose("MNUVkv");
-        V_VAL* system = shown<V_VAL>("V_VAL");
+        V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
         if (!system)
             return nullptr;
         child<QRadioButton>(*system, "SYSTEMVAL_1")->click();
@@ -66,13 +58,13 @@ struct UnitCoolingWiring : kr7::testing::WiredProgram {
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         }
         child<QPushButton>(*system, "WorkMode_0")->click();
-        return shown<V_CAV>("V_CAV");
+        return visibleWindowNamed<V_CAV>("V_CAV");
     }
     void acceptBoth(V_CAV& unit, const char* button = "OK_0")
     {
         child<QPushButton>(unit, button)->click();
         ASSERT_FALSE(unit.isVisible()) << prompt.messages().join(u'|').toStdString();
-        V_VAL* system = shown<V_VAL>("V_VAL");
+        V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
         ASSERT_NE(system, nullptr);
         child<QPushButton>(*system, "OK_0")->click();
         ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -180,7 +172,7 @@ TEST_F(UnitCoolingWiring, TheCoolingRowsExplainThemselvesInEitherLanguage)
         testing::SaveScreenshot(*unit, QStringLiteral("unit_flow_examples_%1").arg(tag));
         child<QPushButton>(*unit, "CancelBeskrfan")->click();
         child<QPushButton>(*unit, "cancel_0")->click();
-        V_VAL* system = shown<V_VAL>("V_VAL");
+        V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
         ASSERT_NE(system, nullptr);
         child<QPushButton>(*system, "Cancel")->click();
         EXPECT_FALSE(system->isVisible());

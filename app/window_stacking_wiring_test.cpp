@@ -56,14 +56,6 @@ struct StackingWired : testing::WiredProgram {
     StackingWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
     Prompt& programPrompt() override { return boxes; }
 
-    template <typename T = QWidget>
-    static T* shown(const char* name)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(name) && top->isVisible())
-                return static_cast<T*>(top);
-        return nullptr;
-    }
     static QWindow* tie(const QWidget& w) { return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr; }
 
     ClosingPrompt boxes;
@@ -76,12 +68,12 @@ TEST_F(StackingWired, AfterTheUnitWindowsHelpTheUnitWindowIsInFront)
     QApplication::processEvents();
     choose("MNUFile_new1");
     choose("MNUVkv");
-    QWidget* system = shown("V_VAL");
+    QWidget* system = visibleWindowNamed("V_VAL");
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(tie(*system), app->mainWindow().windowHandle());
     QApplication::processEvents();
     control<QPushButton>(*system, QStringLiteral("WorkMode_0"))->click();
-    QWidget* unit = shown("V_CAV");
+    QWidget* unit = visibleWindowNamed("V_CAV");
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(tie(*unit), system->windowHandle());
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -97,6 +98,16 @@ protected:
         T* c = w.findChild<T*>(name);
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
+    }
+
+    // The visible top-level window of that name, or null.
+    template <typename T = QWidget>
+    static T* visibleWindowNamed(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QString::fromUtf8(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
     }
 
     // Triggers the main window's menu entry of that name.
