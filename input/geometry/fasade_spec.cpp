@@ -569,13 +569,18 @@ void FasadeSpec::constructionChosen(int position)
     fillParts();
 }
 
+void FasadeSpec::showAddControls(bool on)
+{
+    addMode_ = on;
+    excersizeL_->setVisible(on);
+    newConsruct_->setVisible(on);
+    findChild<QPushButton*>(QStringLiteral("SelParOk"))->setVisible(on);
+    findChild<QPushButton*>(QStringLiteral("SelParCancel"))->setVisible(on);
+}
+
 void FasadeSpec::AddConstructpart_Click()
 {
-    addMode_ = true;
-    excersizeL_->show();
-    newConsruct_->show();
-    findChild<QPushButton*>(QStringLiteral("SelParOk"))->show();
-    findChild<QPushButton*>(QStringLiteral("SelParCancel"))->show();
+    showAddControls(true);
     deldata_->show();
     measure_[1]->setChecked(true);
     constructPart_->show();
@@ -585,11 +590,7 @@ void FasadeSpec::AddConstructpart_Click()
 
 void FasadeSpec::SelParCancel_Click()
 {
-    addMode_ = false;
-    excersizeL_->hide();
-    newConsruct_->hide();
-    findChild<QPushButton*>(QStringLiteral("SelParOk"))->hide();
-    findChild<QPushButton*>(QStringLiteral("SelParCancel"))->hide();
+    showAddControls(false);
     if (part_ >= 1)
         ConstructMultiLista_Click(part_ - 1);
 }

@@ -78,6 +78,8 @@ public:
     void NewConsruct_Click();
 
 private:
+    // The controls of adding a construction part, shown while a part is being added.
+    void showAddControls(bool on);
     void fillList();
     void load(int nr);
     void fillParts();
