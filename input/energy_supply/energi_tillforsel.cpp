@@ -2206,7 +2206,9 @@ void EnergiTillforsel::MNUFile_SaveUnit_Click()
 {
     if (!settlePendingBeforeSaving())
         return;
-    const std::optional<QString> path = c_.prompt.saveFile(unitFileChoice(2949, QStringLiteral("huu")));
+    // A name typed without an extension gets the unit file's.
+    const std::optional<QString> path =
+        SaveFileWithExtension(c_.prompt, unitFileChoice(2949, QStringLiteral("huu")), QStringLiteral("huu"), c_.texts.Strings(2359));
     if (!path || path->isEmpty() || !workPrim_->Unit(unitIndex_))
         return;
     heat::SaveUnitFile(*workPrim_->Unit(unitIndex_), *path, c_.prompt, c_.texts);
@@ -2220,7 +2222,8 @@ void EnergiTillforsel::MNUFile_SaveUnits_Click()
     const std::int16_t n = ReadUnitCountOnOk(NrOfUnits_->text());
     workPrim_->NrOfUnits = n;
     workPrim_->UnitNr = n;
-    const std::optional<QString> path = c_.prompt.saveFile(unitFileChoice(2949, QStringLiteral("hsu")));
+    const std::optional<QString> path =
+        SaveFileWithExtension(c_.prompt, unitFileChoice(2949, QStringLiteral("hsu")), QStringLiteral("hsu"), c_.texts.Strings(2359));
     if (!path || path->isEmpty())
         return;
     heat::SaveUnitSetFile(*workPrim_, *path, c_.prompt, c_.texts);

@@ -764,7 +764,8 @@ TEST_F(EnergySupplyEditorTest, AUnitSetFileHoldsTheListedUnits)
     const QString setPath = dir.filePath(QStringLiteral("a.hsu"));
     auto w = open(swedish.texts());
     auto trigger = [&w](const char* name) { w->findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
-    prompt.file(setPath);
+    // A name typed without an extension gets the set file's.
+    prompt.file(dir.filePath(QStringLiteral("a")));
     trigger("MNUFile_SaveUnits");
     ASSERT_TRUE(QFile::exists(setPath));
 
