@@ -395,10 +395,13 @@ void Application::installWindows()
             return p;
         },
         [this](const ElPrices& p) {
+            // The next calculation takes a new result set, changed or not; the prices act on it.
+            project_->file.Pl_NewResultPending = 1;
             for (int k = 0; k < 6; ++k)
                 project_->kr.ElPriceTable(k) = p[std::size_t(k)];
         },
         mainWindow_.get());
+    energySupplyWindows_->centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
     registerEnergySupplyWindows(openers, *energySupplyWindows_);
 
     heatProductionWindows_ = std::make_unique<HeatProductionWindows>(HeatProductionWindowsContext{

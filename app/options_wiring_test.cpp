@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStandardPaths>
 
@@ -427,7 +428,17 @@ TEST_F(OptionsWiring, ThePricesButtonClosesTheOptionsAndOpensThePrices)
     EXPECT_NE(app->project().kr.KR_TimePart(1), 3.0f);
     QWidget* prices = shownTop("energitaxa");
     ASSERT_NE(prices, nullptr);
-    prices->close();
+    // Over the middle of the main window, kept on the screen.
+    const QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    const QPoint corner = main.geometry().center() - QPoint(prices->width() / 2, prices->height() / 2);
+    EXPECT_LE(std::abs(prices->x() - std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - prices->width()))), 4);
+    EXPECT_LE(std::abs(prices->y() - std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - prices->height()))), 4);
+    // OK asks the next calculation for a new result set, also without a change.
+    app->project().file.Pl_NewResultPending = 0;
+    prices->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_FALSE(prices->isVisible());
 }
 
 }  // namespace

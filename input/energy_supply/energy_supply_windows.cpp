@@ -69,6 +69,8 @@ void EnergySupplyWindows::openPriceWindow()
     energitaxa& w = priceWindow();
     w.Form_Load();
     w.open();
+    if (centerInMain)
+        centerInMain(w);
 }
 
 void EnergySupplyWindows::openHeatPumpWindow()

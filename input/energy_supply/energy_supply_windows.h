@@ -35,6 +35,8 @@ public:
     // texts. The heat-production system window's button "selectheatpump" calls it.
     void openHeatPumpWindow();
     HEATPUMP* heatPumpWindow() { return heatPump_.get(); }
+    // Places a window over the middle of the main window (may be empty).
+    std::function<void(QWidget&)> centerInMain;
 
 private:
     EnergySupplyContext c_;
