@@ -131,6 +131,21 @@ void collect(const QList<QAction*>& actions, QList<QAction*>& out)
 }
 
 // What is on the screen besides the main window: its MDI children and the other top-level windows.
+// Closes every modal window that opens while `closer` runs (every 10 ms), noting its name in `modal`.
+void closeModalWindows(QTimer& closer, QStringList& modal)
+{
+    QObject::connect(&closer, &QTimer::timeout, [&modal] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal << w->objectName();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        }
+    });
+    closer.start(10);
+}
+
 std::set<QWidget*> windowsShown(Grunden& main)
 {
     std::set<QWidget*> out;
@@ -214,16 +229,7 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
             user.shown.clear();
             QStringList modal;
             QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [&] {
-                if (QWidget* w = QApplication::activeModalWidget()) {
-                    modal << w->objectName();
-                    if (auto* d = qobject_cast<QDialog*>(w))
-                        d->reject();
-                    else
-                        w->close();
-                }
-            });
-            closer.start(10);
+            closeModalWindows(closer, modal);
             const bool wasChecked = a->isChecked();
             const QString projectName = app->activeProject().ProjectName;
             a->trigger();
@@ -324,16 +330,7 @@ TEST_F(MainMenuWalk, EveryButtonOfTheTestLauncherDoesWhatItSays)
         user.shown.clear();
         QStringList modal;
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                modal << w->objectName();
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-        });
-        closer.start(10);
+        closeModalWindows(closer, modal);
         button->click();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
