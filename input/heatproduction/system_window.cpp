@@ -1015,8 +1015,9 @@ void System::DrawFramledning()
 {
     if (!MyChartFra_)
         return;
+    // Read at every keystroke: a number too large to hold draws as 0 here, and the box refuses it when
+    // the user leaves it or presses OK.
     auto boxes = [this](int row) {
-        // Read as the user types: a number too large to hold counts as 0 until the box refuses it.
         auto read = [](QLineEdit* b) { return NumValueOrZero(b->text()); };
         return CurvePoint{read(OutDTemp_[std::size_t(row)]), read(FramTemp_[std::size_t(row)]),
                           read(ReturTemp_[std::size_t(row)])};
