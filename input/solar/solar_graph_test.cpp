@@ -112,6 +112,36 @@ TEST_F(GraphWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
     }
 }
 
+// The lists and the print choices carry the window's own Swedish words, as the users know them.
+TEST_F(GraphWindow, TheListsAndSheetsCarryTheirSwedishNames)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    auto w = make(language.texts());
+    w->Form_Load();
+    auto items = [&w](const char* name) {
+        QStringList out;
+        auto* list = w->findChild<QComboBox*>(QString::fromLatin1(name));
+        for (int i = 0; i < list->count(); ++i)
+            out << list->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items("Vstr"), (QStringList{"Horisontellt", "Söder", "Öster", "Väster", "Norr", "Summa alla väderstreck"}));
+    EXPECT_EQ(items("TypSolar"),
+              (QStringList{"Värme i huset", "Total instrålning", "Direkt instrålning", "Diffus instrålning"}));
+    EXPECT_EQ(items("Sort"), (QStringList{"Medeleffekt på dygnbasis [W]", "Medeleffekt på dygnbasis per A-Temp [W/m²]"}));
+    const QStringList sheets{"Alla väderstreck direkt och diffus strålning",
+                             "Direkt och diffus strålning mot horisontalplanet",
+                             "Direkt och diffus strålning mot söder fasad",
+                             "Direkt och diffus strålning mot  öster fasad",
+                             "Direkt och diffus strålning mot väster fasad",
+                             "Direkt och diffus strålning mot norr fasad"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_%1").arg(k))->text(), sheets[k]);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Solinstrålning vid olika utetemperaturer"));
+    EXPECT_EQ(language.texts().Strings(3861), QStringLiteral("Direkt Solinstrålning"));
+    EXPECT_EQ(language.texts().Strings(3862), QStringLiteral("Diffus Solinstrålning"));
+}
+
 TEST_F(GraphWindow, TheTemperatureAxisRunsOverWholeFiveDegreeSteps)
 {
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
