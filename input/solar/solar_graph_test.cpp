@@ -63,7 +63,10 @@ TEST(SolarGraphCurve, AboveFiveDegreesTheCurveNeverFalls)
     EXPECT_EQ(Y[std::size_t(62 + 100)], 0);
     // Total radiation adds the diffuse; the heat per m² divides by the floor area, or gives 0 without one.
     EXPECT_EQ(SolarCurve(rig.inputs(), 1, 1, 0)[100], 120);
+    // 600 W through the windows by day: 1 W/m² of floor at 600 m², 0.25 W/m² at 2400 m².
     EXPECT_EQ(SolarCurve(rig.inputs(), 5, 0, 1)[100], 1);
+    EXPECT_EQ(SolarCurve(rig.inputs(2400), 5, 0, 1)[100], 0.25f);
+    EXPECT_EQ(SolarCurve(rig.inputs(2400), 5, 0, 0)[100], 600);
     EXPECT_EQ(SolarCurve(rig.inputs(0), 5, 0, 1)[100], 0);
 }
 
