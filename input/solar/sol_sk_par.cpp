@@ -577,8 +577,9 @@ void SolSkPar::Form_Load()
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c < 6; ++c)
             cells_[std::size_t(r)][std::size_t(c)]->setText(numberText(tableValue(r, c)));
-    // The value boxes of the standard tab show the current facade, or the south facade.
-    showStandardValues(f >= 1 && f <= 4 ? f : 1);
+    // The value boxes of the standard tab show the facade their direction label names, once an option
+    // has named one; "show data" of another facade leaves them with it.
+    showStandardValues(standardValues_->currentWidget() == valuesPanel_ ? taFacade_ : f >= 1 && f <= 4 ? f : 1);
     showEditor();
 }
 

@@ -123,6 +123,8 @@ TEST(SolSkParWindow, TheStandardValueBoxesWaitForAnOptionThatNamesTheirFacade)
     rig.control<QPushButton>(QStringLiteral("ShowData_2"))->click();
     rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("Direction"))->text(), language.texts().Strings(617));
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_2"))->text(), QStringLiteral("15"));
     rig.window->reject();
 }
 

@@ -212,6 +212,8 @@ bool SolarGraph::eventFilter(QObject* watched, QEvent* event)
 void SolarGraph::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    // The print choices close with the window; their ticks stay.
+    PrintPanel->hide();
     FormLoaded = false;
     Vstr->clear();
     for (int d = 0; d <= 5; ++d)

@@ -195,6 +195,12 @@ TEST_F(GraphWindow, TheTickedSheetsArePrintedInOrder)
     printDo->click();
     EXPECT_EQ(engine.printer().lastDocument()->pageCount(), 1);
     EXPECT_EQ(w->printGraph(9).FontSize(), 8);
+    // The print choices close with the window and keep their ticks for the next opening.
+    w->findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    w->reject();
+    w->Form_Load();
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("PrintPanel"))->isVisible());
+    EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->isChecked());
     // Nothing ticked: said, nothing printed.
     w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->click();
     EXPECT_FALSE(printDo->isEnabled());
