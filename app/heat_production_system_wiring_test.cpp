@@ -2,7 +2,8 @@
 // launcher, whose button opens the window on a working copy of the project's heat production. Each
 // control shows as the window's view asks, the unit panels open from every "Properties" button, a
 // number too large to hold is refused, and the tables' figures agree with the project's own calculation
-// per m² of floor at two floor areas.
+// per m² of floor at two floor areas. The energy-supply editor's units are added, moved and removed as a
+// new user does, from its menu entry.
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/base/texts.h"
@@ -10,6 +11,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
+#include "input/energy_supply/energi_tillforsel.h"
 #include "input/heatproduction/system_window.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/price_advanced.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -70,11 +73,17 @@ struct SystemWindowWired : kr7::testing::WiredProgram {
         auto* pages = w.findChild<QStackedLayout*>();
         return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
     }
+    // The window fits a 1366 x 768 screen and stands on it whole, its Ok and Cancel included.
     static void fits(QWidget& w, const char* when)
     {
         QApplication::processEvents();
+        QApplication::processEvents();
         EXPECT_LE(w.frameGeometry().width(), 1366) << when;
         EXPECT_LE(w.frameGeometry().height(), 768) << when;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && w.screen()) {
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()))
+                << when << ": " << w.frameGeometry().y() << " + " << w.frameGeometry().height();
+        }
     }
     void picture(System& w, const QString& name)
     {
@@ -87,8 +96,9 @@ TEST_F(SystemWindowWired, TheLauncherOpensTheWindowAndEveryControlShowsAsTheView
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         const QString tag = QString::fromLatin1(file).left(2);
-        QString language = QString::fromLatin1(file);
-        app->settings().Language().SetLanguage(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
+                                                                                         : QStringLiteral("ENGLISH"),
+                                           prompt);
         const Texts& t = app->settings().Language();
         choose("MNUFile_new1");
         app->project().heatProduction.Advanced = 0;
@@ -321,6 +331,92 @@ TEST_F(SystemWindowWired, TheTableFiguresArePerM2OfFloorAndTheTariffBillsTheBuil
     EXPECT_NEAR(perM2, 1.0, 0.02);
     EXPECT_NEAR(energy, 4.0, 0.08);
     EXPECT_NEAR(power, 4.0, 0.08);
+}
+
+// The energy-supply editor from its menu entry, as a new user meets it: while the add panel is open the
+// unit list and its buttons wait, so the panel's placement list always names the units as they stand;
+// a unit added after a chosen one lands there, moves up and down, and is removed again. In both
+// languages, with pictures of each step.
+TEST_F(SystemWindowWired, UnitsAreAddedMovedAndRemovedWithTheAddPanelInTheEnergySupplyEditor)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        const QString tag = QString::fromLatin1(file).left(2);
+        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
+                                                                                         : QStringLiteral("ENGLISH"),
+                                           prompt);
+        const Texts& t = app->settings().Language();
+        choose("MNUFile_new1");
+        const int before = app->project().heatProduction.NrOfUnits;
+        ASSERT_GE(before, 1);
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << file;
+        fits(*w, "editor opened");
+        testing::SaveScreenGrab(*w, QStringLiteral("supply_opened_%1").arg(tag));
+        auto* list = child<QListWidget>(*w, "SelectSystem");
+        ASSERT_EQ(list->count(), before);
+        const QString first = w->WorkPrim().Unit(1)->Name;
+
+        // The add panel: the list and its buttons wait while it is open.
+        child<QPushButton>(*w, "AddUnit")->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown(*w, "SelectANewUnitPic"));
+        for (const char* waiting : {"SelectSystem", "AddUnit", "SubUnit", "MoveUp", "MoveDown", "NrOfUnits"})
+            EXPECT_FALSE(child<QWidget>(*w, waiting)->isEnabled()) << waiting;
+        fits(*w, "add panel");
+        testing::SaveScreenGrab(*w, QStringLiteral("supply_add_panel_%1").arg(tag));
+        QStringList unbound = testing::UnboundTexts(*w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        auto* reorder = child<QListWidget>(*w, "SelectANewUnitReorder");
+        ASSERT_EQ(reorder->count(), before);
+        reorder->setCurrentRow(0);
+        child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();  // after the first unit
+        auto* name = child<QLineEdit>(*w, "SelectANewUnitText");
+        name->setFocus();
+        name->setText(QStringLiteral("Ny panna"));
+        child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(shown(*w, "SelectANewUnitPic"));
+        for (const char* back : {"SelectSystem", "AddUnit", "NrOfUnits"})
+            EXPECT_TRUE(child<QWidget>(*w, back)->isEnabled()) << back;
+        ASSERT_EQ(w->WorkPrim().NrOfUnits, before + 1);
+        EXPECT_EQ(w->WorkPrim().Unit(1)->Name, first);
+        EXPECT_EQ(w->WorkPrim().Unit(2)->Name, QStringLiteral("Ny panna"));
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(child<QLineEdit>(*w, "NrOfUnits")->text(), QString::number(before + 1));
+        fits(*w, "unit added");
+        testing::SaveScreenGrab(*w, QStringLiteral("supply_added_%1").arg(tag));
+
+        // Up to the top and back down.
+        child<QPushButton>(*w, "MoveUp")->click();
+        EXPECT_EQ(w->WorkPrim().Unit(1)->Name, QStringLiteral("Ny panna"));
+        EXPECT_EQ(w->WorkPrim().Unit(2)->Name, first);
+        EXPECT_EQ(list->currentRow(), 0);
+        testing::SaveScreenGrab(*w, QStringLiteral("supply_moved_up_%1").arg(tag));
+        child<QPushButton>(*w, "MoveDown")->click();
+        EXPECT_EQ(w->WorkPrim().Unit(1)->Name, first);
+        EXPECT_EQ(w->WorkPrim().Unit(2)->Name, QStringLiteral("Ny panna"));
+
+        // Removed again: the list shows the units as they were.
+        list->setCurrentRow(1);
+        ASSERT_TRUE(shown(*w, "SubUnit"));
+        prompt.answer(Answer::Yes);
+        child<QPushButton>(*w, "SubUnit")->click();
+        EXPECT_EQ(w->WorkPrim().NrOfUnits, before);
+        EXPECT_EQ(list->count(), before);
+        EXPECT_EQ(w->WorkPrim().Unit(1)->Name, first);
+        fits(*w, "unit removed");
+        testing::SaveScreenGrab(*w, QStringLiteral("supply_removed_%1").arg(tag));
+
+        // The add panel's Cancel gives the list back too.
+        child<QPushButton>(*w, "AddUnit")->click();
+        child<QPushButton>(*w, "SelectANewUnitCancel")->click();
+        EXPECT_FALSE(shown(*w, "SelectANewUnitPic"));
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_EQ(w->WorkPrim().NrOfUnits, before);
+        child<QPushButton>(*w, "cancel")->click();
+        EXPECT_EQ(app->project().heatProduction.NrOfUnits, before);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "input/energy_supply/energy_supply_windows.h"
 
+#include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
@@ -44,6 +45,8 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
     EnergiTillforsel& w = editor();
     if (w.isVisible())
         return;
+    // The editor speaks the language the user has chosen by now.
+    SetFormLanguageTexts(w, c_.texts);
     spare_ = &spare;
     spareClosed_ = std::move(closed);
     w.Form_Load(spare);
@@ -53,6 +56,8 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
 void EnergySupplyWindows::openEditor()
 {
     EnergiTillforsel& w = editor();
+    if (!w.isVisible())
+        SetFormLanguageTexts(w, c_.texts);
     w.Form_Load(target_());
     w.open();
 }

@@ -31,8 +31,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -654,6 +656,32 @@ void System::relayout()
         l->invalidate();
     if (main_->layout())
         main_->layout()->invalidate();
+    // The window grows with a larger table; it is moved back onto the screen once it has its new size.
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+}
+
+void System::keepOnScreen()
+{
+    if (!isVisible() || !isWindow())
+        return;
+    if (layout())
+        layout()->activate();
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    // The bottom edge with the window's Ok and Cancel comes onto the screen, the title bar never leaves it.
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y())
+        move(x, y);
+}
+
+void System::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
 }
 
 void System::Advanced_Click()

@@ -133,7 +133,12 @@ public:
     // The working table of the curve panel (quantity 1..3, point -1..256).
     float pFRCurvTemp(int quantity, int point) const { return curve_(quantity, point); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Moves the window back onto its screen where it has grown past the screen's edge.
+    void keepOnScreen();
     void testCurve(bool power);
     void build();
     FileChoice heatPlantChoice(int title) const;
