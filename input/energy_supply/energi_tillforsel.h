@@ -256,6 +256,7 @@ private:
     QPushButton *AddUnit_ = nullptr, *SubUnit_ = nullptr, *MoveUp_ = nullptr, *MoveDown_ = nullptr;
     QComboBox* HeaterType_ = nullptr;
     QLineEdit* HeaterName_ = nullptr;
+    QLabel* Help2_ = nullptr;
     QTabWidget* SSTab2_ = nullptr;
     QComboBox* PowerMenyLista_ = nullptr;
     QLabel* LimetedPowerLabel_ = nullptr;
