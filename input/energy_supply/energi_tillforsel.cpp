@@ -1049,6 +1049,7 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     shownOnce_ = 0;
     ResetAllEditMarks();
     Help2_->hide();
+    SelectFuel_->hide();
     showAddPanel(false);
     VPTest2Pic_->hide();
     SSTab2_->show();
@@ -1597,6 +1598,19 @@ void EnergiTillforsel::showAddPanel(bool open)
     (open ? static_cast<QWidget*>(SelectANewUnitPic_) : unitPanel_)->show();
     addOk_->setDefault(open);
     windowOk_->setDefault(!open);
+    // The panel may need more room than the unit: the window stays wholly on the screen.
+    if (isVisible())
+        FitOnScreen(*this);
+}
+
+void EnergiTillforsel::showFuelPick(bool open)
+{
+    // The pick takes the place of the shown unit while it is open, as the add panel does; its summary
+    // line says what the highlighted fuel would give.
+    (open ? unitPanel_ : static_cast<QWidget*>(SelectFuel_))->hide();
+    (open ? static_cast<QWidget*>(SelectFuel_) : unitPanel_)->show();
+    if (isVisible())
+        FitOnScreen(*this);
 }
 
 void EnergiTillforsel::SelectANewUnitTypelist_Click()
@@ -2074,7 +2088,7 @@ void EnergiTillforsel::fetch_Click()
                       TaxeOption_[0]->isChecked() ? 0 : TaxeOption_[1]->isChecked() ? 1 : -1};
     ShowALL_Click();
     ShowSortCaptions();
-    SelectFuel_->show();
+    showFuelPick(true);
 }
 
 void EnergiTillforsel::ShowALL_Click()
@@ -2121,7 +2135,7 @@ void EnergiTillforsel::SelectThis_Click()
     const int n = pickList_.fuelAt(StdFuels_->currentRow());
     if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
         c_.prompt.message(QStringLiteral("Cant set proper values! In Class EnergySupply:SelectThis"), Buttons::Ok);
-        SelectFuel_->hide();
+        showFuelPick(false);
         return;
     }
     const PrimEnergyDataUnitBlockUnit& fuel = lib->Fuels().Unit(n);
@@ -2141,7 +2155,7 @@ void EnergiTillforsel::SelectThis_Click()
     for (QWidget* c : std::initializer_list<QWidget*>{FuelName_, FuelNameShort_, FuelSort_, FuelEnergy_, FuelCO2_, FuelPrice_})
         SetEdit(c);
     ShowSortCaptions();
-    SelectFuel_->hide();
+    showFuelPick(false);
 }
 
 void EnergiTillforsel::Cancelby_Click()
@@ -2160,7 +2174,7 @@ void EnergiTillforsel::Cancelby_Click()
     }
     ShowSortCaptions();
     FuelEnergySort_->setText(fuelPickSaved_.energyCaption);
-    SelectFuel_->hide();
+    showFuelPick(false);
 }
 
 FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension) const

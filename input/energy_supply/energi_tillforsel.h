@@ -116,6 +116,8 @@ public:
     void AddUnit_Click();
     // Opens or closes the add panel in place of the shown unit.
     void showAddPanel(bool open);
+    // Opens or closes the standard-fuel pick in place of the shown unit.
+    void showFuelPick(bool open);
     void SelectANewUnitPicOk_Click();
     void SubUnit_Click();
     void MoveUp_Click();
