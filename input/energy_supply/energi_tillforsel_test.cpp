@@ -81,6 +81,13 @@ protected:
         e->setText(text);
     }
     static void click(QWidget& w, const char* button) { find<QAbstractButton>(w, QString::fromLatin1(button))->click(); }
+    static QStringList lines(const QListWidget& list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.count(); ++i)
+            out << list.item(i)->text();
+        return out;
+    }
 
     kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
@@ -201,12 +208,7 @@ TEST_F(EnergySupplyEditorTest, AddBeforeRemoveAndMove)
 {
     auto w = open(swedish.texts());
     QListWidget* list = find<QListWidget>(*w, "SelectSystem");
-    auto names = [list] {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    };
+    auto names = [list] { return lines(*list); };
     click(*w, "AddUnit");
     find<QListWidget>(*w, "SelectANewUnitReorder")->setCurrentRow(1);
     find<QLineEdit>(*w, "SelectANewUnitText")->setText(QStringLiteral("N"));
@@ -1184,12 +1186,7 @@ TEST_F(EnergySupplyEditorTest, AddingStopsAt24UnitsAndKeepsATypedName)
 {
     auto w = open(swedish.texts());
     QListWidget* list = find<QListWidget>(*w, "SelectSystem");
-    auto names = [list] {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    };
+    auto names = [list] { return lines(*list); };
     click(*w, "AddUnit");
     QListWidget* types = find<QListWidget>(*w, "SelectANewUnitTypelist");
     ASSERT_GT(types->count(), 2);
