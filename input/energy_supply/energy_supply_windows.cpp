@@ -4,6 +4,8 @@
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
+#include <QWindow>
+
 #include <utility>
 
 namespace kr7 {
@@ -50,14 +52,30 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
     spare_ = &spare;
     spareClosed_ = std::move(closed);
     w.Form_Load(spare);
-    w.open();
+    // Beside the scenario window, which stays usable while the spare model is edited; in front of
+    // the main window all the same.
+    w.setWindowModality(Qt::NonModal);
+    w.show();
+    if (parent_) {
+        w.winId();
+        if (QWindow* own = w.windowHandle())
+            own->setTransientParent(parent_->window()->windowHandle());
+    }
+    w.raise();
+    w.activateWindow();
 }
 
 void EnergySupplyWindows::openEditor()
 {
     EnergiTillforsel& w = editor();
-    if (!w.isVisible())
-        SetFormLanguageTexts(w, c_.texts);
+    // The editor open beside the scenario window is brought forward rather than loaded over its edits.
+    if (w.isVisible()) {
+        w.raise();
+        w.activateWindow();
+        return;
+    }
+    // The editor speaks the language the user has chosen by now.
+    SetFormLanguageTexts(w, c_.texts);
     w.Form_Load(target_());
     w.open();
 }

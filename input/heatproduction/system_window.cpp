@@ -17,6 +17,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "core/ui/screen_fit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QTimer>
@@ -662,20 +662,9 @@ void System::relayout()
 
 void System::keepOnScreen()
 {
-    if (!isVisible() || !isWindow())
-        return;
-    if (layout())
-        layout()->activate();
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    const QRect frame = frameGeometry();
-    // The bottom edge with the window's Ok and Cancel comes onto the screen, the title bar never leaves it.
-    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()));
-    if (x != frame.x() || y != frame.y())
-        move(x, y);
+    // The bottom edge with the window's Ok and Cancel comes back onto the screen.
+    if (isVisible() && isWindow())
+        FitOnScreen(*this);
 }
 
 void System::showEvent(QShowEvent* event)
