@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -28,8 +29,13 @@ protected:
     // The window fits the screen, shows only texts of the user's language and is pictured.
     void look(QWidget& w, const QString& name)
     {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
         EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
         EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
+        if (const QScreen* screen = w.screen()) {
+            EXPECT_TRUE(screen->availableGeometry().contains(w.frameGeometry())) << name.toStdString() << " " << w.frameGeometry().y() << "+" << w.frameGeometry().height() << " in " << screen->availableGeometry().height();
+        }
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
         testing::SaveScreenGrab(w, name);
