@@ -33,8 +33,12 @@ protected:
             QApplication::processEvents();
         EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
         EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
-        if (const QScreen* screen = w.screen()) {
-            EXPECT_TRUE(screen->availableGeometry().contains(w.frameGeometry())) << name.toStdString() << " " << w.frameGeometry().y() << "+" << w.frameGeometry().height() << " in " << screen->availableGeometry().height();
+        // On a screen of that size (under a window manager) the whole frame lies on it.
+        const QScreen* screen = w.screen();
+        if (screen && QGuiApplication::platformName() == QLatin1String("xcb") && screen->size() == QSize(1366, 768)) {
+            const QRect f = w.frameGeometry(), a = screen->availableGeometry();
+            EXPECT_TRUE(a.contains(f)) << name.toStdString() << " " << f.x() << "," << f.y() << " " << f.width() << "x"
+                                       << f.height() << " in " << a.x() << "," << a.y() << " " << a.width() << "x" << a.height();
         }
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
