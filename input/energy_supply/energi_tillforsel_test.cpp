@@ -953,6 +953,7 @@ void makeCollector(PrimärEnergiUnits& u, int heater)
 TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
 {
     makeCollector(*supply.Unit(3), 10);
+    supply.Unit(3)->LimitedPower = 7;  // left from a kind with a power limit
     auto w = open(swedish.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
     EXPECT_TRUE(find<QWidget>(*w, "Solarcollector")->isVisible());
@@ -1006,6 +1007,8 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_EQ(supply.Unit(3)->SolarInClin, 180);
     EXPECT_FLOAT_EQ(supply.Unit(3)->SolarArea, 6);
     EXPECT_EQ(supply.Unit(3)->UseHorisont, 1);
+    EXPECT_EQ(supply.Unit(3)->Limited, 0);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
 }
 
 TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAreAsked)
@@ -1203,6 +1206,12 @@ TEST_F(EnergySupplyEditorTest, AddingStopsAt24UnitsAndKeepsATypedName)
     EXPECT_EQ(w->EditUnit().Name, "N");
 
     list->setCurrentRow(0);
+    // No removes nothing and leaves the selection.
+    prompt.answer(Answer::No);
+    click(*w, "SubUnit");
+    EXPECT_EQ(names(), (QStringList{"A", "N", "B", "C"}));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(find<QLineEdit>(*w, "HeaterName")->text(), "A");
     prompt.answer(Answer::Yes);
     click(*w, "SubUnit");
     ASSERT_FALSE(prompt.shown().empty());
