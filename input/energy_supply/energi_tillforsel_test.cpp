@@ -1241,5 +1241,31 @@ TEST_F(EnergySupplyEditorTest, AddingStopsAt24UnitsAndKeepsATypedName)
     EXPECT_EQ(supply.UnitNr, 3);
 }
 
+// Choosing a heater type offers its standard values; the first entry (no type) moves on to the second
+// before the question, which names the unit and the library's heater.
+TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
+{
+    const Texts& t = swedish.texts();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
+        supply.Unit(3)->Heater_Nr = static_cast<std::int16_t>(library.Heaters().IndexStart + 2);
+        auto w = open(t);
+        QComboBox* type = find<QComboBox>(*w, "HeaterType");
+        ASSERT_EQ(type->currentIndex(), 2);
+        prompt.clear();
+        prompt.answer(answer);
+        type->setCurrentIndex(0);
+        EXPECT_EQ(type->currentIndex(), 1);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().back().text, t.Strings(5427) + QStringLiteral("3") + t.Strings(5325)
+                                                  + library.Heaters().Unit(0).Name + t.Strings(5327));
+        EXPECT_EQ(w->EditUnit().Heater_Nr,
+                  library.Heaters().IndexStart + (answer == Answer::Yes ? 1 : 2));
+        EXPECT_TRUE(w->EditsPending());
+        EXPECT_TRUE(find<QLabel>(*w, "Help2")->isVisible());
+        click(*w, "cancel");
+    }
+}
+
 }  // namespace
 }  // namespace kr7
