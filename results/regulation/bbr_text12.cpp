@@ -443,7 +443,8 @@ void BBRText12::addEnergyRow(int gridRow, int value, int headingText, int captio
         Dayc7->setFont(f);
         table_->addWidget(Dayc7, gridRow, 0);
     }
-    auto* caption = Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(value), captionText);
+    // The own-cooling heading has a number of its own: Spec_20 and Spec_21 are the U-value and power lines.
+    auto* caption = Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(value == 20 ? 23 : value), captionText);
     table_->addWidget(caption, gridRow, 1);
     widgets.push_back(caption);
     if (sign) {
@@ -737,6 +738,9 @@ void BBRText12::layoutForEdition()
         qsame->setText(t.Strings(premises ? TextLockTheValue : TextSameAsBelow));
     FlowSelCH->setVisible(!estonia && premises);
     Help[5]->setVisible(FlowSelCH->isVisibleTo(Settings));
+    // Edition 15 sets premises the same limits however they are heated.
+    ElectricHeat->setVisible(!(e == EditionBBR15 && premises));
+    Help[7]->setVisible(ElectricHeat->isVisibleTo(Settings));
 
     // The counties of the four-zone division as tooltips; the older divisions' counties are in the help.
     for (int i = 0; i < 4; ++i)
@@ -938,8 +942,11 @@ void BBRText12::composeRequirement()
         mx[2]->setText(figures_.flowAddition > 0.001f
                            ? t.Strings(TextAllowanceDvutFlow).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
                            : t.Strings(TextNoAllowanceFlowEnergy));
-        // Dwellings have no flow allowance on the power.
-        mx[2]->setVisible(power && figures_.premises);
+        // Dwellings have no flow allowance on the power; from edition 22 only premises of normal size
+        // have allowances on it at all.
+        const bool allowances = !modern || buildingTypeIndex_ == CategoryPremises;
+        mx[1]->setVisible(power && allowances);
+        mx[2]->setVisible(power && figures_.premises && allowances);
         // Editions 22 and 24 state the limit in whole kW; the older ones as it is (7.95 kW).
         Spec21->setText(t.Strings(TextInstalledPowerLine)
                             .arg(installed, modern ? Format(figures_.PowerLimit, QStringLiteral("0")) : plain(figures_.PowerLimit)));
