@@ -166,6 +166,11 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
         EXPECT_NEAR(requirement(), 80 + 70 * above, 0.006);
         site->setCurrentIndex(EditionBBR16);
         EXPECT_NEAR(requirement(), 100 + 70 * above, 0.006);
+        // An own mean flow of 0.8 l/s,m²: 0.45 above 0.35 at 70 kWh/m² per l/s,m².
+        child<QRadioButton>(*w, QStringLiteral("FlowSel_3"))->click();
+        child<QLineEdit>(*w, QStringLiteral("AvFlow"))->setText(QStringLiteral("0.8"));
+        EXPECT_NEAR(requirement(), 100 + 70 * 0.45, 0.006);
+        EXPECT_TRUE(child<QLabel>(*w, QStringLiteral("FlowSelLa_1"))->text().endsWith(texts.Strings(4509)));
         saveScreen(QStringLiteral("bbrtext12_%1_3_premises_BBR16_zone_III").arg(lang));
         // The figures of the building stay what the run gave.
         EXPECT_NEAR(shown(*w, 13), heat + property + cooling, 0.011);
@@ -176,7 +181,10 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
         EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
         app->printPreview()->close();
         app->printEngine().setPrinterChoice([](const std::vector<QString>&, int current) { return std::optional<int>(current); });
+        ASSERT_TRUE(child<QWidget>(*w, QStringLiteral("FlowSelCH_0"))->isVisibleTo(w));
         child<QPushButton>(*w, QStringLiteral("CmdPrint"))->click();
+        // The panels come back as they were.
+        EXPECT_TRUE(child<QWidget>(*w, QStringLiteral("FlowSelCH_0"))->isVisibleTo(w));
         ASSERT_NE(app->printPreview(), nullptr);
         EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
         EXPECT_TRUE(child<QWidget>(*w, QStringLiteral("Settings"))->isVisible());

@@ -904,7 +904,8 @@ void BBRText12::composeRequirement()
     if (add > 0) {
         FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
         FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
-                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold));
+                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold) +
+                              t.Strings(TextFlowLimitedTo1));
         int kind = 0;
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
@@ -1175,14 +1176,16 @@ void BBRText12::SetMenuEs(bool valt)
     if (!valt) {
         if (!hiddenForPrint_.empty())
             return;
+        // Each control's own state, not whether it shows: a control inside a panel hidden first would
+        // otherwise come back hidden.
         for (QWidget* w : std::initializer_list<QWidget*>{ok, CmdPrint, Settings, FlowSelCH}) {
-            hiddenForPrint_.emplace_back(w, w->isVisible());
+            hiddenForPrint_.emplace_back(w, !w->isHidden());
             w->setVisible(false);
         }
         // Without the panel the report's own lines say which building and zone it is for.
         for (QWidget* w : std::initializer_list<QWidget*>{BuildingTypesLa, ZonSelLa}) {
-            hiddenForPrint_.emplace_back(w, w->isVisible());
-            w->setVisible(BBRhelp->isChecked() || w->isVisible());
+            hiddenForPrint_.emplace_back(w, !w->isHidden());
+            w->setVisible(BBRhelp->isChecked() || !w->isHidden());
         }
         return;
     }
