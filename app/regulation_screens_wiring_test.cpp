@@ -226,11 +226,8 @@ TEST_P(RegulationScreens, TheNormalUseWindowFromTheLauncher)
 {
     chooseLanguage(QString::fromLatin1(GetParam()));
     choose("MNUFile_new1");
-    TestFunctionForm& launcher = app->testFunctionForm();
-    QPushButton* button = nullptr;
-    for (QPushButton* b : launcher.findChildren<QPushButton*>())
-        if (b->text() == app->settings().Language().Strings(9279))
-            button = b;
+    // The launcher's button "BEN (Under utveckling, internt)".
+    QPushButton* button = buttonCaptioned(app->testFunctionForm(), 9279);
     ASSERT_NE(button, nullptr);
     button->click();
     BEN_Form& w = app->regulationWindows().normalUse();
