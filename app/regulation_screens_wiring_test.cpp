@@ -14,6 +14,7 @@
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
+#include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 
 #include <QAbstractButton>
