@@ -10,6 +10,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "input/construction/bygg_kon.h"
+#include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
