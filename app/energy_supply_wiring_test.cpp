@@ -348,7 +348,12 @@ TEST_F(EnergySupplyWiring, TheSystemWindowOpensTheHeatPumpSelectionBesideIt)
     EXPECT_EQ(w->Curves().size(), 3u);
     // Closed and opened again, it starts from its first texts.
     child<QLineEdit>(*w, "COP")->setText(QStringLiteral("4"));
+    // OK and CANCEL have no handling: the window stays, with what was typed.
+    child<QPushButton>(*w, "OK")->click();
     child<QPushButton>(*w, "CANCEL")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*w, "COP")->text(), "4");
+    w->close();
     EXPECT_FALSE(w->isVisible());
     button->click();
     w = visibleWindow<HEATPUMP>("HEATPUMP");

@@ -764,9 +764,12 @@ void EnergiTillforsel::build()
     powerBox(LimetedPowerInputTypeData_, [this](float v) { editUnit_->LimitedPowerTypeData = v; });
     powerBox(LimetedSourcePowerValue_v_, [this](float v) { editUnit_->LimetedSourcePowerValue_v = v; });
     powerBox(LimetedSourcePowerValue_s_, [this](float v) { editUnit_->LimetedSourcePowerValue_s = v; });
+    // The way the limit is given reaches the unit at once. It is marked like a typed value: unmarked,
+    // choosing another unit would show this one again from the working copy and drop the choice.
     for (int i = 0; i < 2; ++i)
         onClick(LimetedPowerInputType_[std::size_t(i)], [this, i] {
             editUnit_->LimitedPowerType = static_cast<std::int16_t>(i);
+            SetEdit(LimetedPowerInputType_[std::size_t(i)]);
             DescribePower();
         });
     onClick(LimetedSourcePower_, [this] {
@@ -1773,7 +1776,7 @@ QWidget* EnergiTillforsel::buildQuickTestPanel(QWidget* parent, int frame)
     if (frame == 0) {
         g->addWidget(caption(5334), row++, 0, 1, 3);
         consumers({7, 8, 9});
-        g->addWidget(caption(2973), row++, 0, 1, 3);
+        g->addWidget(caption(1686), row++, 0, 1, 3);
         g->addWidget(box(6), row++, 1);
         g->addWidget(caption(2974), row++, 0, 1, 3);
         consumers({16, 17, 18});

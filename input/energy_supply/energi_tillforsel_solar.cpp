@@ -289,6 +289,11 @@ void EnergiTillforsel::Read_SolarData(PrimärEnergiUnits& u)
     Read_SolarDetails(u);
     u.SolarDirection = integerOf(RiktningDegree_->text()).value_or(0);
     u.SolarInClin = integerOf(InclinationDegree_->text()).value_or(0);
+    // The editor has no boxes of its own for the cost and the life time: those of the shown unit.
+    if (editUnit_) {
+        u.LifeTime = editUnit_->LifeTime;
+        u.CapitalCost = editUnit_->CapitalCost;
+    }
     for (int level = 1; level <= 3; ++level)
         for (int c = 1; c <= 3; ++c)
             u.Prior(level, c) = Prior_[level][c]->isChecked() ? 1 : 0;

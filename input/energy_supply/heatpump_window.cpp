@@ -29,7 +29,7 @@ namespace {
 constexpr int TextTitle = 5856, TextRated = 5857, TextCop = 5858, TextPower = 5859, TextSupplyTemp = 5860,
               TextBrineTemp = 5861, TextShowCurves = 5862, TextChoosePump = 5863, TextBrineHeading = 5864,
               TextSupplyHeading = 5865, TextUse = 5866, TextUnits = 5867, TextTotalPower = 5868,
-              TextBrineAxis = 5869, TextExamplePump = 5870, TextKw = 5851, TextOk = 286, TextCancel = 246;
+              TextBrineAxis = 5869, TextExamplePump = 5870, TextKw = 5851, TextOk = 286, TextCancel = 1685;
 
 // The colour of curve k and of the band of its row (the ninth band red, its curve the chart's own).
 const std::array<QColor, 9> CurveColours{QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),
@@ -160,9 +160,10 @@ void HEATPUMP::build()
 
     onClick(showCurves, [this] { VisaSetCurve(); });
     onClick(okSetCurve, [this] { SetCurve_->hide(); });
-    // The window gives nothing back: both buttons close it.
-    onClick(ok, [this] { close(); });
-    onClick(cancel, [this] { close(); });
+    // The window gives nothing back and takes nothing: OK, CANCEL and the unit count have no handling;
+    // the window is closed by its frame.
+    (void)ok;
+    (void)cancel;
     connect(SelectPump_, qOverload<int>(&QComboBox::activated), this, [this](int row) { SelectPump_Click(row); });
     for (int k = 0; k < 4; ++k)
         onChange(BrainUse_[std::size_t(k)], [this, k] { BrainUse_Click(k); });
