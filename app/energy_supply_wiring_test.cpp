@@ -13,8 +13,10 @@
 #include "input/heatproduction/system_window.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
 #include "input/heatproduction/heat_pump_test_window.h"
+#include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "project/services/project_scale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,9 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <iostream>
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -244,6 +249,62 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     EXPECT_EQ(app->uiState().HeatPumpTestGuard, 1);
     child<QPushButton>(*w, "cancel")->click();
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
+}
+
+// The office at 600 and at 2400 m² of floor (the same building four times as large) heated by a pump
+// of a 3 kW compressor and a heat factor of 4 at every temperature. Both tests show the building's own
+// kW and MWh: the pump's largest heat power is 3 kW x 4 = 12 kW at either size, and the building's
+// demand, in the building test's year and in the operation test's power need at -10 °C, four times as
+// large on the larger floor.
+TEST_F(EnergySupplyWiring, TheHeatPumpTestsShowTheBuildingsKWAtEveryFloorArea)
+{
+    std::map<float, double> demandMWh, radiatorKW, pumpKW, needKW;
+    for (float area : {600.0f, 2400.0f}) {
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        Primärenergi& supply = app->project().heatProduction;
+        PrimärEnergiUnits& u = *supply.Unit(supply.UnitNr);
+        const std::shared_ptr<PrimärEnergiUnits> pump = testing::heatPump();
+        pump->Name = u.Name;
+        u.CopyOf(pump.get());
+        u.TypeNr = 2;
+        u.Limited = 1;
+        u.LimitedPower = 3;
+        u.LimitedPowerType = 0;
+        u.LimitedPowerTypeData = 4;
+        app->calculate();
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << area;
+        child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(1);
+        child<QPushButton>(*w, "VPTest2_0")->click();
+        demandMWh[area] = NumValueSimple(child<QLabel>(*w, "ResVPtp_24")->text());
+        radiatorKW[area] = NumValueSimple(child<QLabel>(*w, "ResVPtp_4")->text());  // -10 °C
+        pumpKW[area] = NumValueSimple(child<QLabel>(*w, "ResVPt_4")->text());
+        child<QPushButton>(*w, "VPTest2Cancel")->click();
+        QTimer::singleShot(900, [&needKW, area] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
+                    t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+                    t->findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-10"));
+                    needKW[area] = NumValueSimple(t->findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
+                    t->reject();
+                }
+        });
+        child<QPushButton>(*w, "TestHP")->click();
+        child<QPushButton>(*w, "cancel")->click();
+    }
+    for (float area : {600.0f, 2400.0f}) {
+        EXPECT_NEAR(pumpKW[area], 12.0, 0.05) << area;
+        EXPECT_GT(demandMWh[area], 1.0) << area;
+        EXPECT_GT(needKW[area], 1.0) << area;
+    }
+    EXPECT_NEAR(demandMWh[2400.0f] / demandMWh[600.0f], 4.0, 0.05);
+    EXPECT_NEAR(radiatorKW[2400.0f] / radiatorKW[600.0f], 4.0, 0.05);
+    EXPECT_NEAR(needKW[2400.0f] / needKW[600.0f], 4.0, 0.02);
+    std::cout << "building test demand MWh " << demandMWh[600.0f] << " / " << demandMWh[2400.0f] << ", radiator kW at -10 "
+              << radiatorKW[600.0f] << " / " << radiatorKW[2400.0f] << ", pump kW " << pumpKW[600.0f] << " / "
+              << pumpKW[2400.0f] << ", operation test need kW " << needKW[600.0f] << " / " << needKW[2400.0f] << "\n";
 }
 
 TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
