@@ -307,6 +307,109 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsShowTheBuildingsKWAtEveryFloorArea)
               << pumpKW[2400.0f] << ", operation test need kW " << needKW[600.0f] << " / " << needKW[2400.0f] << "\n";
 }
 
+// The heat-pump windows as a user sees them over the main window, in Swedish and in English: the
+// editor's power tab of a limited ground-source pump with its source limit, its COP tab with the quick
+// test running, the building test, the operation test window, a solar collector's panel and the
+// selection window with its table. Every text is of the chosen language and every window fits a screen
+// of 1366 x 768.
+TEST_F(EnergySupplyWiring, TheHeatPumpWindowsSpeakTheUsersLanguageAndFitTheScreen)
+{
+    app->mainWindow().show();
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        const QString tag = QString::fromLatin1(language).left(2).toLower();
+        auto look = [&](QWidget& window, const QString& name) {
+            const QStringList unbound = testing::UnboundTexts(window, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << " " << language << ": "
+                                           << unbound.join(u'|').toStdString();
+            EXPECT_LE(window.frameGeometry().width(), 1366) << name.toStdString() << " " << language;
+            EXPECT_LE(window.frameGeometry().height(), 768) << name.toStdString() << " " << language;
+            // On a screen of its own the whole window lies on it, wherever its opener placed it.
+            if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(window.frameGeometry()))
+                    << name.toStdString() << " " << language;
+            }
+            testing::SaveScreenGrab(window, name + QLatin1Char('_') + tag);
+        };
+        choose("MNUFile_new1");
+        Primärenergi& supply = app->project().heatProduction;
+        PrimärEnergiUnits& u = *supply.Unit(supply.UnitNr);
+        const std::shared_ptr<PrimärEnergiUnits> pump = testing::heatPump();
+        pump->Name = u.Name;
+        u.CopyOf(pump.get());
+        u.TypeNr = 2;
+        u.Limited = 1;
+        u.LimitedPower = 3;
+        u.LimitedPowerType = 0;
+        u.LimitedPowerTypeData = 4;
+        u.LimetedSourcePower = 1;
+        u.LimetedSourcePowerValue_v = 6;
+        u.LimetedSourcePowerValue_s = 8;
+        app->calculate();
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << language;
+        auto* tabs = child<QTabWidget>(*w, "SSTab2");
+        tabs->setCurrentIndex(0);
+        look(*w, QStringLiteral("es_power"));
+        tabs->setCurrentIndex(1);
+        child<QPushButton>(*w, "VPTest_0")->click();
+        look(*w, QStringLiteral("es_quicktest"));
+        child<QPushButton>(*w, "VPTest2_0")->click();
+        look(*w, QStringLiteral("es_buildingtest"));
+        child<QPushButton>(*w, "VPTest2Cancel")->click();
+        QTimer::singleShot(900, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
+                    t->findChild<QCheckBox*>(QStringLiteral("Draw_0"))->setChecked(true);
+                    t->findChild<QCheckBox*>(QStringLiteral("Draw_5"))->setChecked(true);
+                    t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+                    t->findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-5"));
+                    look(*t, QStringLiteral("hp_operation"));
+                    t->reject();
+                }
+        });
+        child<QPushButton>(*w, "TestHP")->click();
+        child<QPushButton>(*w, "cancel")->click();
+
+        // A solar collector first in the list.
+        PrimärEnergiUnits& c = *supply.Unit(supply.UnitNr);
+        c.TypeNr = 3;
+        c.Heater_Nr = 10;
+        c.Heater_TypeNr = 3;
+        c.COPMenyNr = 5;
+        c.SolarArea = 10;
+        c.SolarInClin = 45;
+        c.SolarEfficiencyDiffuse = 0.7f;
+        c.SolarEfficiencyDirect = 0.7f;
+        choose("MNU_HeatGeneration");
+        w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << language;
+        child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(0);
+        look(*w, QStringLiteral("es_solar"));
+        child<QPushButton>(*w, "cancel")->click();
+
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.actions.count(QStringLiteral("3545")));
+        launcher.actions[QStringLiteral("3545")]();
+        System* system = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+                system = s;
+        ASSERT_NE(system, nullptr);
+        child<QPushButton>(*system, "selectheatpump")->click();
+        auto* h = visibleWindow<HEATPUMP>("HEATPUMP");
+        ASSERT_NE(h, nullptr);
+        child<QPushButton>(*h, "ShowCurves")->click();
+        look(*h, QStringLiteral("heatpump"));
+        h->close();
+        system->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
+    }
+}
+
 TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
 {
     choose("MNUFile_new1");

@@ -123,7 +123,10 @@ protected:
                               {7, 10, 5470, QColor(0, 140, 0), served_[1]},
                               {6, 9, 5431, QColor(230, 120, 0), served_[2]},
                               {3, 4, 5401, QColor(0, 0, 200), true}};
-        auto value = [this](int e) { return static_cast<float>(NumValueOrZero(boxes_[std::size_t(e)]->text())); };
+        auto value = [this](int e) {
+            const float v = static_cast<float>(NumValueOrZero(boxes_[std::size_t(e)]->text()));
+            return std::isfinite(v) ? v : 0.0f;
+        };
         const float x1 = value(11), x2 = value(12);
         float lo = 0, hi = 0;
         bool any = false;
@@ -1003,6 +1006,9 @@ void EnergiTillforsel::fillChoiceLists()
             if (block.hasUnit(i))
                 add(block.Unit(i).Name);
     };
+    // The horizon choices in the language the program speaks now.
+    for (int i = 0; i < 3; ++i)
+        Sheild_->setItemText(i, c_.texts.Strings(805 + i));
     FuelMenyLista_->clear();
     FuelMenyLista_->addItem(c_.texts.Strings(5397));
     FuelMenyLista_->addItem(c_.texts.Strings(5402));
@@ -1326,6 +1332,8 @@ void EnergiTillforsel::PowerMenyLista_Click()
     } else if (index == 3) {
         LimetedPowerLabel_->hide();
         Solarcollector_->show();
+        // A heat pump shown before leaves its way of giving the limit on the tab: a collector has none.
+        LimetedPowerInputTypeFrame_->hide();
         LimetedPowerCap_->hide();
         LimetedPower_->hide();
         LimetedPowerSort_->hide();
@@ -2351,6 +2359,8 @@ void EnergiTillforsel::VPTest2_Click(int /*index*/)
     TakeTestUnit(u);
     SSTab2_->hide();
     VPTest2Pic_->show();
+    // The panel is wider than the tabs it covers: the window keeps wholly on the screen.
+    FitOnScreen(*this);
     std::int16_t connect = 1;
     const std::int16_t codes[4] = {0, 1, 12, 123};
     for (int m = 0; m < 4; ++m)

@@ -107,8 +107,8 @@ void EnergiTillforsel::buildSolarPanel(QWidget* panel)
     g->addWidget(InclinationDegree_, 2, 1);
     g->addWidget(Named(new QLabel(inputs), QStringLiteral("Label23"), 691), 3, 0);
     Sheild_ = Named(new QComboBox(inputs), QStringLiteral("Sheild"));
-    for (int n : {805, 806, 807})
-        Sheild_->addItem(t.Strings(n));
+    for (int i = 0; i < 3; ++i)
+        Sheild_->addItem(QString());
     g->addWidget(Sheild_, 3, 1);
     SheildSet_ = Named(new QPushButton(inputs), QStringLiteral("SheildSet"), 5847);
     SheildSet_->hide();

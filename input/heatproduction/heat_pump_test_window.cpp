@@ -14,6 +14,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "core/ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -173,7 +174,7 @@ void HeatPumpTest::build()
             const int index = HeatPumpResultBox(Rows[r].result, 1 + k / 3, 1 + k % 3);
             auto* box = Named(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("Energyneed_%1").arg(index));
             box->setReadOnly(true);
-            box->setMinimumWidth(70);
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 12);
             // A hidden column keeps its place, so that the headings stay over their columns.
             QSizePolicy policy = box->sizePolicy();
             policy.setRetainSizeWhenHidden(true);
@@ -203,7 +204,7 @@ void HeatPumpTest::build()
     }
 
     Graf_ = Named(new PictureBox(this), QStringLiteral("Graf"));
-    Graf_->setMinimumSize(480, 220);
+    Graf_->setMinimumSize(420, 220);
     right->addWidget(Graf_, 1);
     Displaytype_ = Named(new QComboBox(this), QStringLiteral("Displaytype"));
     Displaytype_->setProperty("DataText", true);  // the captions are filled from the texts below
@@ -325,6 +326,8 @@ QWidget* HeatPumpTest::buildStatic()
                 auto* box = Named(new QLineEdit(i >= 42 ? QStringLiteral("100") : QStringLiteral("5"), panel),
                                   QStringLiteral("Powerneed_%1").arg(i));
                 box->setMaximumWidth(70);
+                // A sum of three needs keeps its whole figure in view.
+                box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 12);
                 box->setReadOnly(!isInputCell(i));
                 Powerneed_[std::size_t(i)] = box;
                 cells->addWidget(box, row, 2 + col);
@@ -406,7 +409,9 @@ void HeatPumpTest::setColumn(int k, const Column& column)
 
 float HeatPumpTest::cell(int index) const
 {
-    const double v = NumValue(Powerneed_.at(std::size_t(index))->text(), prompt_, texts_).toDouble();
+    // Read many times for one change: a number too large to hold counts as 0 here and is refused, with
+    // its message, when its box is left.
+    const double v = NumValueOrZero(Powerneed_.at(std::size_t(index))->text());
     return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? float(v) : 0.0f;
 }
 
@@ -560,6 +565,9 @@ void HeatPumpTest::showEvent(QShowEvent* event)
         QTimer::singleShot(500, this, [this] {
             if (!prepared_)
                 Prepare(*source_);
+            // The window is wide, and its headings have grown: standing where its opener put it, it
+            // moves in wherever a part of it would lie off the screen.
+            FitOnScreen(*this);
         });
     }
 }
