@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
+#include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>

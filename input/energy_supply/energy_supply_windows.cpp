@@ -4,6 +4,7 @@
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
+#include <QApplication>
 #include <QWindow>
 
 #include <utility>
@@ -18,15 +19,20 @@ EnergySupplyWindows::EnergySupplyWindows(EnergySupplyContext context, std::funct
 {
 }
 
-EnergySupplyWindows::~EnergySupplyWindows() = default;
+EnergySupplyWindows::~EnergySupplyWindows()
+{
+    delete heatPump_.data();
+}
 
 EnergiTillforsel& EnergySupplyWindows::editor()
 {
     if (!editor_) {
         EnergySupplyContext c = c_;
         // Only the project's own heat supply is calculated when it is handed back; a spare model is not.
+        // The editor's OK closes it (which ends the spare editing) before it hands back: what it edited
+        // is the opening's.
         c.stored = [this] {
-            if (spare_ == nullptr && c_.stored)
+            if (!openedOnSpare_ && c_.stored)
                 c_.stored();
         };
         editor_ = std::make_unique<EnergiTillforsel>(std::move(c));  // owned here: the main window ends first
@@ -50,6 +56,7 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
     // The editor speaks the language the user has chosen by now.
     SetFormLanguageTexts(w, c_.texts);
     spare_ = &spare;
+    openedOnSpare_ = true;
     spareClosed_ = std::move(closed);
     w.Form_Load(spare);
     // Beside the scenario window, which stays usable while the spare model is edited; in front of
@@ -76,6 +83,7 @@ void EnergySupplyWindows::openEditor()
     }
     // The editor speaks the language the user has chosen by now.
     SetFormLanguageTexts(w, c_.texts);
+    openedOnSpare_ = false;
     w.Form_Load(target_());
     w.open();
 }
@@ -103,7 +111,12 @@ void EnergySupplyWindows::openHeatPumpWindow()
         heatPump_->activateWindow();
         return;
     }
-    heatPump_ = std::make_unique<HEATPUMP>(c_.texts);  // owned here, like the editor
+    // A closed window opens anew with its first texts. It belongs to the window whose button opened it
+    // (the heat-production system window, modal over the main window): it stays in front of that
+    // window and takes input beside it.
+    delete heatPump_.data();
+    QWidget* opener = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    heatPump_ = new HEATPUMP(c_.texts, &c_.prompt, opener ? opener : parent_);
     heatPump_->show();
 }
 
