@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace kr7 {
@@ -57,9 +58,18 @@ TEST_F(IndoorAnalysisWiring, TheExtremesOpenFromTheMenuOnTheLastCalculation)
     control<QPushButton>(tab, "cancel_knapp")->click();
     control<QPushButton>(w, "cancel_knapp")->click();
     EXPECT_FALSE(w.isVisible());
-    // The next opening keeps the level typed.
+    // The level typed was kept at once; the next opening loads it and its activation puts the indoor
+    // kind's own levels again, over the middle of the main window.
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    w.move(0, 0);
     choose("MNUHelp_ShowExtremTemp");
-    EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("21"));
+    EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(app->settings().LimitValue(5, 1), 20);
+    const QPoint corner = main.geometry().center() - QPoint(w.width() / 2, w.height() / 2);
+    EXPECT_LE(std::abs(w.x() - std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - w.width()))), 4);
+    EXPECT_LE(std::abs(w.y() - std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - w.height()))), 4);
     control<QPushButton>(w, "cancel_knapp")->click();
 }
 
@@ -90,7 +100,7 @@ TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
     EXPECT_FALSE(hours.isVisible());
 }
 
-TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
+TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithTwoCalculations)
 {
     choose("MNUFile_new1");
     auto& h = app->project().hvac;
@@ -121,13 +131,20 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
         EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), lowest);
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     }
-    // Ok stores a decimal comma, stamps and calculates once.
+    // Ok stores a decimal comma, stamps and calculates twice.
     testing::TypeInto(control<QLineEdit>(w, "Value_0"), QStringLiteral("21,5"));
     control<QPushButton>(w, "Ok")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), 21.5f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("KlomatTemp"));
+    // Ok without a change calculates all the same and leaves the stamp.
+    const double changed = app->activeProject().ChangeStamp;
+    choose("MNU_INdoortemp_2");
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(app->activeProject().ChangeStamp, changed);
     app->mainModule().hooks.calculate = calculate;
 }
 
