@@ -167,6 +167,8 @@ namespace {
 
 // The start window's progress text while the heat-plant library is read.
 constexpr int HeatPlantProgressText = 7908;
+// The message for an error a window's handler let go, and the advice that follows it.
+constexpr int UnexpectedErrorText = 4561;
 
 // Start-up windows of a run that asks nothing: the first start keeps the program folder, and of two
 // settings files none is chosen (the standard one stays).
@@ -753,6 +755,16 @@ void Application::registerFileType()
 std::unique_ptr<Registry> Application::openRegistry() const
 {
     return environment_ ? environment_->openRegistry() : nullptr;
+}
+
+void Application::showUnexpectedError(const QString& what)
+{
+    const Texts& texts = settings_->Language();
+    QString text = texts.Strings(UnexpectedErrorText);
+    if (!what.isEmpty())
+        text += QStringLiteral("\n\n") + what;
+    prompt_->message(text + QStringLiteral("\n\n") + texts.Strings(UnexpectedErrorText + 1), Buttons::Ok,
+                     Icon::Critical);
 }
 
 int Application::exec()

@@ -260,6 +260,9 @@ public:
     int exec();
     // Ends the program: the event loop stops (or, before it runs, will not start).
     void endProgram();
+    // Tells the user that a window's handler let an error go (its text `what`): the program goes on and the
+    // project can be saved.
+    void showUnexpectedError(const QString& what);
     bool endRequested() const { return endRequested_; }
 
     Grunden& mainWindow() { return *mainWindow_; }

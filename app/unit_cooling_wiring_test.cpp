@@ -3,6 +3,7 @@
 // window from its button. A choice reaches the project only through both windows' OK, and the saved file
 // keeps it; Cancel keeps nothing.
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
 #include "core/ui/form_translation.h"

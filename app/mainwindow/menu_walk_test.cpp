@@ -8,6 +8,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLineEdit>
 
 #include <utility>
 #include <map>
@@ -291,6 +293,80 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
             EXPECT_FALSE(ended);
         }
     }
+}
+
+
+// Every box of every window the menu opens, typed full with a number too large to hold and left with Tab,
+// as a user who slips on the keyboard: the box refuses it or reads it as 0, and the program goes on.
+TEST_F(MainMenuWalk, EveryBoxOfTheWindowsTheMenuOpensTakesANumberTooLargeToHold)
+{
+    if (!main().flags.ShowAllMenus)
+        menuItem(main(), QStringLiteral("MNU_ShowAllMenu"))->trigger();
+    main().MDIForm_Activate();
+    QList<QAction*> entries;
+    collect(main().menuBar()->actions(), entries);
+    // Entries that replace the project, end the program or start something outside it.
+    const std::set<QString> skipped = {QStringLiteral("MNUEdit_exit"), QStringLiteral("MNUCalc"),
+                                       QStringLiteral("MNUFile_load"), QStringLiteral("MNU_emerge")};
+    QStringList raised;
+    std::set<QWidget*> typedIn;
+    int boxes = 0;
+    auto typeInto = [&](QWidget* w, const QString& entry) {
+        if (!typedIn.insert(w).second)
+            return;
+        for (QPointer<QLineEdit> box : w->findChildren<QLineEdit*>()) {
+            if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            ++boxes;
+            const QString where = entry + QLatin1Char('/') + w->objectName() + QLatin1Char('/') + box->objectName();
+            try {
+                kr7::testing::TypeInto(box, QStringLiteral("1e400"));
+                // Leaving the box.
+                if (box)
+                    Q_EMIT box->editingFinished();
+            } catch (const std::exception& e) {
+                raised << where + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            }
+        }
+    };
+    QString current;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            typeInto(w, current);
+            if (QApplication::activeModalWidget() != w)
+                return;
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        }
+    });
+    closer.start(10);
+    for (QPointer<QAction> a : entries) {
+        if (!a || !a->isEnabled() || skipped.count(a->objectName()))
+            continue;
+        current = a->objectName();
+        const std::set<QWidget*> before = windowsShown(main());
+        try {
+            a->trigger();
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+        } catch (const std::exception& e) {
+            raised << current + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+        for (QWidget* w : windowsShown(main()))
+            if (!before.count(w)) {
+                typeInto(w, current);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                w->close();
+            }
+        QApplication::processEvents();
+    }
+    closer.stop();
+    EXPECT_GT(boxes, 400);
+    EXPECT_TRUE(raised.isEmpty()) << raised.join(QLatin1Char('\n')).toStdString();
 }
 
 
