@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -306,6 +307,49 @@ TEST_F(Feby12Wiring, TheCoefficientPanelChoosesEAndF)
     EXPECT_FALSE(control<QPushButton>(w, "Ok_1")->isVisible());
     control<QPushButton>(w, "Cancel_1")->click();
     control<QPushButton>(w, "Cancel")->click();
+}
+
+// The passive-house window by the DVUT of a station: choosing the station puts its DVUT into the box and
+// stores both; the window beeps once for each new temperature and not for the same one typed again; the
+// limit follows the station, and OK stores what was chosen.
+TEST_F(Feby12Wiring, ThePassiveHouseLimitByAStationsDvut)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    ASSERT_EQ(w.windowTitle(), QStringLiteral("FEBY12_Passivhus"));
+    auto beeps = [this] {
+        return std::count_if(prompt.shown().begin(), prompt.shown().end(),
+                             [](const auto& s) { return s.kind == kr7::testing::ScriptedPrompt::Kind::Beep; });
+    };
+    control<QRadioButton>(w, "CalcMethod_I_1")->click();
+    EXPECT_EQ(w.workRecord().CalcMethod_I, 1);
+    prompt.clear();
+    control<QComboBox>(w, "DVUT_12_Lista")->setCurrentIndex(12 - 1);  // Stockholm Bromma, -12.7 °C
+    EXPECT_EQ(w.workRecord().Ort_, 12);
+    EXPECT_EQ(w.workRecord().Ort_Auto, 0);
+    EXPECT_FLOAT_EQ(w.workRecord().DVUT_12_, -12.7f);
+    EXPECT_EQ(w.workRecord().DVUT_12_Auto, 0);
+    EXPECT_EQ(control<QLineEdit>(w, "DVUT_12")->text().replace(u',', u'.'), QStringLiteral("-12.7"));
+    const auto afterStation = beeps();
+    EXPECT_EQ(afterStation, 1);
+    // A new temperature beeps (each keystroke that changes the number does); the same number written
+    // otherwise does not.
+    testing::TypeInto(control<QLineEdit>(w, "DVUT_12"), QStringLiteral("-15"));
+    const auto afterTyping = beeps();
+    control<QLineEdit>(w, "DVUT_12")->setText(QStringLiteral("-15.0"));
+    EXPECT_EQ(beeps(), afterTyping);
+    EXPECT_GT(afterTyping, afterStation);
+    EXPECT_FLOAT_EQ(w.workRecord().DVUT_12_, -15);
+    // The limit by the station's DVUT of heaviness class 12: 12.3 - 0.0227 × -12.7, plus 2 over 400 m².
+    const float area = app->project().building.Kr_Totalyta;
+    const float limit = 12.3f - 0.0227f * -12.7f + (area > 400 ? 2 : 0);
+    EXPECT_TRUE(control<QLabel>(w, "Label6_0")->text().startsWith(QStringLiteral("Max värmeförlusttal är ")));
+    EXPECT_NEAR(control<QLabel>(w, "Label6_0")->text().mid(23).replace(u',', u'.').toDouble(), limit, 1e-4);
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(record().Passivhus.Ort_, 12);
+    EXPECT_EQ(record().Passivhus.CalcMethod_I, 1);
+    EXPECT_FLOAT_EQ(record().Passivhus.DVUT_12_, -15);
+    EXPECT_TRUE(record().Passivhus.DataChecked);
 }
 
 TEST_F(Feby12Wiring, HeatingTypeRowsAndTheInputsSurviveSaveAndNew)

@@ -960,12 +960,14 @@ void System::DrawFramledning()
 {
     if (!MyChartFra_)
         return;
+    // Read at every keystroke: a number too large to hold draws as 0 here, and the box refuses it when
+    // the user leaves it or presses OK.
     auto boxes = [this](int row) {
-        auto read = [this](QLineEdit* b) { return NumValue(b->text(), c_.prompt, c_.texts).toDouble(); };
+        auto read = [](QLineEdit* b) { return NumValueOrZero(b->text()); };
         return CurvePoint{read(OutDTemp_[std::size_t(row)]), read(FramTemp_[std::size_t(row)]),
                           read(ReturTemp_[std::size_t(row)])};
     };
-    const double read = NumValue(FramLedningsBryt_->text(), c_.prompt, c_.texts).toDouble();
+    const double read = NumValueOrZero(FramLedningsBryt_->text());
     const int n = std::isfinite(read) ? int(std::floor(std::clamp(read, 0.0, 256.0))) : 0;
     MyChartFra_->setGrid(MakeSupplyCurveGrid(
         boxes(0), boxes(2), n,

@@ -657,6 +657,28 @@ TEST_F(SystemWindow, TheUnitChoiceOpensANewOrAStoredUnit)
 namespace kr7 {
 namespace {
 
+// The chart follows every keystroke; a number too large to hold on the way draws as 0 and asks
+// nothing, and the box refuses it once, when the user leaves it.
+TEST_F(SystemWindow, ANumberTooLargeToHoldInTheCurvePanelIsRefusedOnceOnLeaving)
+{
+    w->Form_Load();
+    click(QStringLiteral("Framledninsopt_0"));
+    auto* chart = find<SupplyCurveChart>(QStringLiteral("MyChartFra"));
+    for (const char* text : {"1,5e400", "1.5e400"}) {
+        SCOPED_TRACE(text);
+        prompt.clear();
+        typeOverText(find(QStringLiteral("FramTemp_0")), QString::fromLatin1(text));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        ASSERT_EQ(chart->grid().rows.size(), 2u);
+        EXPECT_EQ(chart->grid().rows[0][1], 0.0);
+        emit find(QStringLiteral("FramTemp_0"))->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(find(QStringLiteral("FramTemp_0"))->text(), QStringLiteral("70"));
+    }
+    click(QStringLiteral("FramledningOk"));
+    EXPECT_EQ(w->Working().FrRadCurv(2, 0), 70.0f);
+}
+
 TEST(SupplyCurveGrid, EndPointsBreakPointsAndLevelStretches)
 {
     const CurvePoint minimum{-20, 60, 40}, maximum{15, 25, 22};

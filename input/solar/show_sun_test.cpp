@@ -122,6 +122,32 @@ TEST_F(SunWindow, TheAngleAndReflectanceReachTheProjectOnlyThroughOk)
     }
 }
 
+// The grid is W per m² of floor: the radiation on the direction (W/m² of surface) times the facade's
+// glazed area times its solar factor (m²), over the floor area (m²). By hand at 50 °C, angle 0: south
+// direct 150 W/m², diffuse 60 W/m²; facade 0 has 10 m² of window, 80 % glass, solar factor 0.5, so
+// 4 m²; 150 · 4 / A and 60 · 4 / A.
+TEST_F(SunWindow, TheGridIsPerSquareMetreOfFloorAtTwoFloorAreas)
+{
+    const struct {
+        float floor;
+        double direct, diffuse, windowPerFloor;  // W/m² floor, W/m² floor, %
+    } cases[] = {{600, 1.0, 0.4, 100.0 * 10 / 600}, {2400, 0.25, 0.1, 100.0 * 10 / 2400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        project.floorArea = c.floor;
+        w->Form_Load();
+        const auto number = [&](int i) { return sol(i).replace(u',', u'.').toDouble(); };
+        EXPECT_DOUBLE_EQ(number(5), 150.0);                       // south direct, W/m² of surface
+        EXPECT_DOUBLE_EQ(number(9), 60.0);                        // south diffuse, no ground reflection
+        EXPECT_NEAR(number(15) / c.direct, 1.0, 1e-6);            // south, direct, facade 0
+        EXPECT_NEAR(number(19) / c.diffuse, 1.0, 1e-6);           // south, diffuse, facade 0
+        EXPECT_NEAR(number(63) / (c.direct + c.diffuse), 1.0, 1e-6);  // the facade's sum
+        EXPECT_EQ(number(16), 0.0);                               // south reaches facade 0 only
+        EXPECT_NEAR(number(41) / c.windowPerFloor, 1.0, 1e-6);    // window area per floor area, %
+        EXPECT_TRUE(prompt.messages().isEmpty());
+    }
+}
+
 TEST_F(SunWindow, ANoFloorAreaIsReportedNotACrash)
 {
     project.floorArea = 0;

@@ -47,6 +47,7 @@ enum : int {
     OriginalShareText = 4881,
     CellFieldText = 4882,
     StorageFieldText = 4883,
+    PerSurfaceText = 3721,
     OkText = 16,
     CancelText = 15,
 };
@@ -135,12 +136,16 @@ void Sollastfordelning::build()
             grid_->addWidget(box, r + 2, col + 2);
         }
     }
+    // The marker stands in the column left of the rows, at the height of the latitude.
     MyLat = Named(new QLabel(QStringLiteral("->"), this), QStringLiteral("MyLat"));
-    grid_->addWidget(MyLat, 2, 0);
+    MyLat->adjustSize();
+    grid_->setColumnMinimumWidth(0, MyLat->width() + 4);
     for (int i = 0; i <= 5; ++i) {
         InSol[std::size_t(i)] = Named(new QLabel(this), QStringLiteral("InSol_%1").arg(i), i == 0 ? SunText : i == 5 ? KwhText : 0);
         grid_->addWidget(InSol[std::size_t(i)], 12, i == 0 ? 1 : i + 1, Qt::AlignRight);
     }
+    // The sums are radiation on one m² of the direction's surface.
+    grid_->addWidget(Named(new QLabel(this), QStringLiteral("InSolPer"), PerSurfaceText), 13, 2, 1, 5, Qt::AlignRight);
     right->addLayout(grid_);
     auto* buttons = new QHBoxLayout;
     auto* ok = Named(new QPushButton(this), QStringLiteral("Ok_1"), OkText);
@@ -230,11 +235,8 @@ void Sollastfordelning::Form_Load()
     showing_ = true;
     DirCho[1]->setChecked(true);
     showing_ = false;
-    // The marker at the row nearest the climate's latitude.
-    const float lat = c_.latitude ? c_.latitude() : 0.0f;
-    const int row = std::clamp(int(std::lround(lat / 10.0f)), 0, 9);
-    grid_->removeWidget(MyLat);
-    grid_->addWidget(MyLat, row + 2, 0);
+    latitude_ = c_.latitude ? c_.latitude() : 0.0f;
+    placeLatitudeMarker();
     const std::array<float, 6> aperture = SolarAperture(c_.project.building);
     for (int k = 1; k <= 5; ++k)
         DirInfo[std::size_t(k)]->setText(c_.texts.Strings(ApertureShareText)
@@ -244,6 +246,31 @@ void Sollastfordelning::Form_Load()
     ShowSelectedDistribution();
     show();
     raise();
+}
+
+void Sollastfordelning::placeLatitudeMarker()
+{
+    // The rows stand 10° apart, 0° at the top; the marker follows the latitude linearly between them.
+    const int top = LatLabel[0]->geometry().center().y();
+    const int bottom = LatLabel[9]->geometry().center().y();
+    const double share = std::clamp(double(latitude_), 0.0, 90.0) / 90.0;
+    const int y = int(std::lround(top + (bottom - top) * share)) - MyLat->height() / 2;
+    MyLat->move(std::max(0, LatLabel[0]->x() - MyLat->width() - 2), y);
+    MyLat->raise();
+}
+
+void Sollastfordelning::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeLatitudeMarker();
+}
+
+void Sollastfordelning::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (layout())
+        layout()->activate();
+    placeLatitudeMarker();
 }
 
 void Sollastfordelning::ShowSelectedDistribution()

@@ -64,11 +64,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
     void ShowSelectedDistribution();
     void StoreDistributionCell(int kind, int season, int row, const QString& text);
+    // The marker beside the latitude rows at the climate's latitude, between two rows where it falls
+    // between them.
+    void placeLatitudeMarker();
 
     SolLoadWindowContext c_;
     NumberFields fields_;
@@ -80,7 +85,8 @@ private:
     std::array<QRadioButton*, 4> StorageCho{};  // 0..3
     std::array<std::array<QLineEdit*, 10>, 4> cells_{};  // DataSX1, DataSX2, DataVX1, DataVX2
     std::array<QLabel*, 10> LatLabel{};
-    QLabel* MyLat = nullptr;                    // the marker at the row nearest the climate's latitude
+    QLabel* MyLat = nullptr;                    // the marker at the climate's latitude
+    float latitude_ = 0;
     QGridLayout* grid_ = nullptr;
     std::array<QLabel*, 6> InSol{};
     QLabel* Infotext = nullptr;

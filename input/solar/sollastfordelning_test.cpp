@@ -6,6 +6,7 @@
 #include "model/project/project_model.h"
 #include "model/project/sol_last_data.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,56 @@ TEST(SollastfordelningWindow, ABadValueIsRefusedAndNothingIsStored)
     rig.control<QPushButton>(QStringLiteral("Ok_1"))->click();
     EXPECT_FALSE(rig.prompt.messages().isEmpty());
     EXPECT_TRUE(rig.project.kr == before);
+    rig.window->Cancel_Click();
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The marker stands at the climate's latitude: 57° lies seven tenths of the way from the row of 50° to
+// the row of 60°, not on either row.
+TEST(SollastfordelningWindow, TheMarkerStandsAtTheClimatesLatitudeBetweenTheRows)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    SolLoadRig rig(language.texts());
+    rig.window->Form_Load();
+    QApplication::processEvents();
+    const auto centre = [&](const QString& name) { return rig.control<QWidget>(name)->geometry().center(); };
+    const QPoint fifty = centre(QStringLiteral("LatLabel_5")), sixty = centre(QStringLiteral("LatLabel_6"));
+    const QPoint marker = centre(QStringLiteral("MyLat"));
+    ASSERT_GT(sixty.y(), fifty.y());
+    const double share = double(marker.y() - fifty.y()) / double(sixty.y() - fifty.y());
+    EXPECT_NEAR(share, 0.7, 0.15);
+    EXPECT_LT(marker.x(), centre(QStringLiteral("LatLabel_0")).x());
+    // It follows the rows when the window grows.
+    rig.window->resize(rig.window->width(), rig.window->height() + 200);
+    QApplication::processEvents();
+    const QPoint fifty2 = centre(QStringLiteral("LatLabel_5")), sixty2 = centre(QStringLiteral("LatLabel_6"));
+    const double share2 = double(centre(QStringLiteral("MyLat")).y() - fifty2.y()) / double(sixty2.y() - fifty2.y());
+    EXPECT_NEAR(share2, 0.7, 0.15);
+    rig.window->Cancel_Click();
+}
+
+// The captions are the window's own, spelling included; the seasonal sums say what they are per.
+TEST(SollastfordelningWindow, TheCaptionsAreTheWindowsOwnAndTheSumsSayTheirUnit)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    SolLoadRig rig(language.texts());
+    rig.window->Form_Load();
+    const auto text = [&](const char* name) {
+        QWidget* w = rig.control<QWidget>(QString::fromLatin1(name));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        return static_cast<QAbstractButton*>(w)->text();
+    };
+    EXPECT_EQ(text("StorageCho_1"), QStringLiteral("Lätt bygnad"));
+    EXPECT_EQ(text("Label3"), QStringLiteral("Lattitude"));
+    EXPECT_EQ(text("KindLab_1"), QStringLiteral("Diffust strålning"));
+    EXPECT_EQ(text("InSol_5"), QStringLiteral("kWh"));
+    EXPECT_TRUE(text("InSolPer").contains(QStringLiteral("m²")));
     rig.window->Cancel_Click();
 }
 

@@ -270,6 +270,34 @@ TEST_F(Feby12Criteria, TheHeatLossNumberAtDvut)
     EXPECT_FLOAT_EQ(c().Efficiency(1, 1, -20, -40), 0);
 }
 
+// The heat-loss number is W per m² of floor: a building four times as large in every part (floor,
+// envelope, volume, air flow) has the same number, and both sizes are over 400 m², so the same limit.
+TEST_F(Feby12Criteria, TheHeatLossNumberIsPerSquareMetreOfFloorAtAnySize)
+{
+    in.bridgeUA = 0.3f;
+    in.Kr_Leaking = 0.6f;
+    for (int w = 1; w <= 2; ++w)
+        for (int p = 1; p <= 2; ++p)
+            airFlow(w, p, in.lowestClass[p]) = 1;  // l/s per m² of floor
+    exhaust(1, 1, -40) = -20 + 0.2f * 41;          // 80 % heat recovery
+    exhaust(1, 2, -44) = -22 + 0.2f * 43;
+    // By hand, per m² of floor: envelope 1.5 m² × 0.3 W/m²K = 0.45 W/K; leakage 3 m³ × 0.6 /h / 3.6 =
+    // 0.5 l/s, × e 0.07 × 1.01 × 1.293 = 0.045707 W/K; ventilation 0.2 × 1 l/s × 1.30593 = 0.261186 W/K;
+    // at DVUT -12.7 °C (Stockholm Bromma): 33.7 K × 0.756893 = 25.5073 W/m².
+    const double hand = 33.7 * (0.45 + 0.5 * 0.07 * 1.01 * 1.293 + 0.2 * 1.01 * 1.293);
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        in.Kr_Totalyta = area;
+        in.envelopeArea = 1.5f * area;
+        in.Kr_VOLYM = 3 * area;
+        ASSERT_TRUE(c().VFTdvut().has_value());
+        EXPECT_NEAR(*c().VFTdvut() / hand, 1.0, 1e-5);
+        EXPECT_NEAR(*c().Ht(), hand / 33.7 * area, 1e-3 * area);  // W/K of the whole building
+        EXPECT_FLOAT_EQ(c().Krav_Värmeförlusttal(), 17 + 2);
+        EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), 58 + 5);
+    }
+}
+
 TEST_F(Feby12Criteria, WeekendCasesCountOnlyWithAWeekSplit)
 {
     airFlow(1, 1, -40) = 1;
