@@ -2,7 +2,9 @@
 
 #include "core/numbers/number_format.h"
 #include "core/numbers/dynamic_value.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -122,7 +124,7 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithTwoCalculations)
     EXPECT_EQ(runs, 0);
     // A bad value is refused and nothing is stored.
     choose("MNU_INdoortemp_2");
-    for (const char* bad : {"abc", "1e40"}) {
+    for (const char* bad : {"abc", "1e40", "1e400"}) {
         prompt.clear();
         testing::TypeInto(control<QLineEdit>(w, "Value_0"), QString::fromLatin1(bad));
         control<QPushButton>(w, "Ok")->click();
@@ -190,6 +192,59 @@ TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresT
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), found);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// Each analysis window from its menu entry, in Swedish and in English: every text from the language
+// file of the language chosen, the window within 1366 × 768, and a picture of the screen when asked for.
+TEST_F(IndoorAnalysisWiring, EveryAnalysisWindowShowsItsLanguageAndFitsTheScreen)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    main.setGeometry(main.screen()->availableGeometry().adjusted(0, 0, 0, 0).intersected(QRect(0, 0, 1366, 768)));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const QString lang = language.left(2);
+        auto look = [&](QWidget& w, const QString& name) {
+            SCOPED_TRACE((name + QLatin1Char(' ') + lang).toStdString());
+            ASSERT_TRUE(w.isVisible());
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            EXPECT_LE(w.frameGeometry().width(), 1366);
+            EXPECT_LE(w.frameGeometry().height(), 768);
+            testing::SaveScreenGrab(w, name + QLatin1Char('_') + lang);
+        };
+        AnalysisWindows& windows = app->analysisWindows();
+        choose("MNU_DurationOfPower");
+        look(windows.powerDuration(), QStringLiteral("DurationOfPower"));
+        control<QComboBox>(windows.powerDuration(), "TypeOfPower")->setCurrentIndex(1);
+        look(windows.powerDuration(), QStringLiteral("DurationOfPower_specified"));
+        control<QPushButton>(windows.powerDuration(), "Cancel")->click();
+
+        choose("MNUHelp_ShowExtremTemp");
+        Extrem_Show& extremes = windows.extremes();
+        look(extremes, QStringLiteral("Extrem_Show"));
+        control<QPushButton>(extremes, "ShowExt")->click();
+        ExtremTab& chart = windows.extremesChart();
+        chart.Staples_G_MouseMove(3, 500);
+        look(chart, QStringLiteral("ExtremTab"));
+        control<QPushButton>(chart, "cancel_knapp")->click();
+        control<QPushButton>(extremes, "cancel_knapp")->click();
+
+        choose("MNU_IndoorTempAverageShow");
+        look(windows.indoorMeans(), QStringLiteral("IndoorTempAverageShow"));
+        control<QPushButton>(windows.indoorMeans(), "Cancel")->click();
+        choose("MNUHelp_koll");
+        control<QScrollBar>(windows.classHours(), "HScroll1")->setValue(10);
+        look(windows.classHours(), QStringLiteral("koll"));
+        control<QPushButton>(windows.classHours(), "Command1")->click();
+        choose("MNU_INdoortemp_2");
+        look(windows.indoorLimits(), QStringLiteral("KlomatTemperaturer"));
+        control<QPushButton>(windows.indoorLimits(), "Cancel")->click();
+        choose("MNU_INdoortemp");
+        look(windows.limitedCooling(), QStringLiteral("Indoortempcalc"));
+        control<QPushButton>(windows.limitedCooling(), "cancel")->click();
+    }
 }
 
 TEST_F(IndoorAnalysisWiring, TheSolarRadiationGraphOpensFromTheMenuOnTheLastCalculation)
