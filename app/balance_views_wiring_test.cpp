@@ -183,6 +183,49 @@ TEST_F(BalanceViewsWiring, HeatProductionCurvesDrawTheRunsUnits)
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 
+// The heat production curves print on one page with the window's caption and the picture at its print
+// size, with the read-out where the user clicked; afterwards the window has its own size and choices.
+TEST_F(BalanceViewsWiring, HeatProductionCurvesPrintAndKeepTheUsersChoices)
+{
+    choose("MNUFile_new1");
+    choose("MNUHeatProduceGraf");
+    EnergyCurves& w = app->balanceViews().heatCurves();
+    ASSERT_TRUE(w.isVisible());
+    w.resize(1000, 640);
+    QApplication::processEvents();
+    control<QComboBox>(w, "Behov")->setCurrentIndex(1);  // produced power
+    control<QCheckBox>(w, "Staple")->setChecked(false);
+    QWidget* picture = control<QWidget>(w, "CurveHolder");
+    const QSize onScreen = picture->size();
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(w, "Print")->click();
+    QWidget* panel = control<QWidget>(w, "PrintViewF");
+    ASSERT_TRUE(panel->isVisible());
+    control<QCheckBox>(w, "WithHelpLine")->setChecked(true);
+    control<QPushButton>(w, "PrintOk")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    QStringList texts;
+    int images = 0;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+        if (op.kind == PageOp::Kind::Image)
+            ++images;
+    }
+    EXPECT_TRUE(texts.contains(w.windowTitle())) << texts.join(u'|').toStdString();
+    EXPECT_EQ(images, 1);
+    EXPECT_FALSE(panel->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(picture->size(), onScreen);
+    EXPECT_EQ(control<QComboBox>(w, "Behov")->currentIndex(), 1);
+    EXPECT_FALSE(control<QCheckBox>(w, "Staple")->isChecked());
+    w.reject();
+}
+
 TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeavesTheRunAlone)
 {
     choose("MNUFile_new1");

@@ -54,6 +54,15 @@ TEST(TempBalanceValues, UnitsByHand)
     };
     for (const auto& c : cases)
         EXPECT_NEAR(SetDataForTemp(k.in, 3, 4, c.dayPart, c.unit), c.value, 1e-4) << c.dayPart << " " << c.unit;
+    // The per-m² units stay with the floor area, the building's kW and kWh follow it: 600 and 2400 m².
+    for (float area : {600.0f, 2400.0f}) {
+        k.in.Kr_Totalyta = area;
+        EXPECT_NEAR(SetDataForTemp(k.in, 3, 4, 2, 0), 3.24, 1e-5) << area;
+        EXPECT_NEAR(SetDataForTemp(k.in, 3, 4, 0, 1), 3.04 * 30, 1e-4) << area;
+        EXPECT_NEAR(SetDataForTemp(k.in, 3, 4, 2, 2) / (3.24 * area / 1000), 1.0, 1e-6) << area;  // 1.944 / 7.776 kW
+        EXPECT_NEAR(SetDataForTemp(k.in, 3, 4, 0, 3) / (3.04 * 30 * area / 1000), 1.0, 1e-6) << area;  // 54.72 / 218.88 kWh
+    }
+    k.in.Kr_Totalyta = 100;
     // A class without hours has no energy, but its mean power stays.
     EXPECT_FLOAT_EQ(SetDataForTemp(k.in, 3, 40, 1, 1), 0);
     EXPECT_NEAR(SetDataForTemp(k.in, 3, 40, 1, 0), 3.5, 1e-5);
