@@ -1,6 +1,7 @@
 #include "app/wiring_fixture.h"
 
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
 #include "core/numbers/number_format.h"
@@ -195,6 +196,30 @@ TEST_F(AnalysisWiring, ACommittedStorageFactorChangesTheNextCalculationsSolarGai
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_TRUE(r.SolarPart()->Eff(1) != dayGain || r.SolarPart()->Eff(2) != nightGain)
         << dayGain << " " << nightGain;
+}
+
+// The solar-load window from its menu entry in each language: over the main window, within a small
+// screen, every text from the language, the seasonal sums of the last calculation shown.
+TEST_F(AnalysisWiring, TheSolarLoadWindowInBothLanguages)
+{
+    choose("MNUFile_new1");
+    app->mainWindow().show();
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUSolFlyttning");
+        Sollastfordelning& w = app->solLoadWindows().solLoad();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.window()->parentWidget(), &app->mainWindow());
+        EXPECT_LE(w.frameGeometry().width(), 1366);
+        EXPECT_LE(w.frameGeometry().height(), 768);
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
+        EXPECT_NE(control<QLabel>(w, "InSol_1")->text(), QStringLiteral("0.0"));
+        testing::SaveScreenGrab(w, QStringLiteral("solar_load_%1").arg(QString::fromLatin1(language).left(2)));
+        control<QPushButton>(w, "Cancel_1")->click();
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 }  // namespace

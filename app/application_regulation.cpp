@@ -50,7 +50,7 @@ void Application::installRegulationWindows()
         return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
     };
 
-    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     full.load = [this] {
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)
@@ -84,6 +84,7 @@ void Application::installRegulationWindows()
     };
     full.result = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
     full.heat = [this]() -> const Primärenergi* { return &project_->heatProduction; };
+    full.heatOfRun = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
     full.coolingFactorOne = [this] {
         const int day = std::clamp<int>(state_.USERDAY_I, 1, 2);
         return project_->hvac.Kr_CoolFactor(day) == 1.0f;

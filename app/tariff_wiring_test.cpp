@@ -4,7 +4,10 @@
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/numbers/number_format.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
+#include "input/heatproduction/system_print.h"
 #include "input/heatproduction/system_window.h"
 #include "input/solar/editsun.h"
 #include "input/solar/show_sun.h"
@@ -17,9 +20,12 @@
 #include "results/window/res.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +192,159 @@ TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
     choose("MNUData_editsun");
     EXPECT_FALSE(southConstant.isEmpty());
     EXPECT_EQ(float(southConstant.toDouble()), app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0));
+}
+
+
+// The supply and return temperature panels, from the launcher's button through the window's own
+// buttons, as a user meets them in each language: over the main window, within a small screen, every
+// text from the language.
+TEST_F(TariffWired, TheSupplyCurvePanelsAndTheirPrintPageInBothLanguages)
+{
+    choose("MNUFile_new1");
+    app->mainWindow().show();
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("3545")));
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        const QString tag = QString::fromLatin1(language).left(2);
+        launcher.actions[QStringLiteral("3545")]();
+        System* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+                w = s;
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->window()->parentWidget(), &app->mainWindow());
+        // The print page, a child of the window, names its labels as the panel names its boxes: the
+        // panels' controls are looked up in the panels.
+        const auto panel = [w](const char* name) {
+            for (const char* p : {"FramledningOptions", "FramleldningWaterOptions"})
+                if (auto* c = w->findChild<QWidget*>(QString::fromLatin1(p))->findChild<QWidget*>(QString::fromLatin1(name)))
+                    return c;
+            return w->findChild<QWidget*>(QString::fromLatin1(name));
+        };
+        const auto child = [&](const char* name) { return panel(name); };
+        const auto box = [&](const char* name) { return qobject_cast<QLineEdit*>(panel(name)); };
+        const auto typeIn = [&](const char* name, const char* text) {
+            QLineEdit* b = box(name);
+            b->setFocus();
+            b->selectAll();
+            kr7::testing::TypeInto(b, QString::fromLatin1(text));
+            emit b->editingFinished();
+        };
+        const auto fits = [&](QWidget& shown, const QString& picture) {
+            EXPECT_LE(shown.frameGeometry().width(), 1366) << picture.toStdString();
+            EXPECT_LE(shown.frameGeometry().height(), 768) << picture.toStdString();
+            const QStringList unbound = kr7::testing::UnboundTexts(shown, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << picture.toStdString() << ": " << unbound.join(u'|').toStdString();
+            kr7::testing::SaveScreenGrab(shown, picture);
+        };
+
+        // The radiator circuit with three break points, the second chosen with the selector.
+        qobject_cast<QPushButton*>(child("Framledninsopt_0"))->click();
+        ASSERT_TRUE(child("FramledningOptions")->isVisible());
+        EXPECT_EQ(qobject_cast<QLabel*>(child("Namv"))->text(), texts.Strings(7855));
+        EXPECT_FALSE(child("OutDTemp_1")->isVisible());
+        typeIn("FramLedningsBryt", "3");
+        auto* selector = qobject_cast<QScrollBar*>(child("VScroll2"));
+        ASSERT_TRUE(selector->isVisible());
+        EXPECT_EQ(selector->minimum(), 1);
+        EXPECT_EQ(selector->maximum(), 3);
+        selector->setValue(2);
+        EXPECT_EQ(qobject_cast<QLabel*>(child("Snnr"))->text(), QStringLiteral("2"));
+        typeIn("OutDTemp_1", "5");
+        qobject_cast<QCheckBox*>(child("ReturShow"))->click();
+        EXPECT_TRUE(child("ReturTemp_1")->isVisible());
+        fits(*w, QStringLiteral("supply_curves_") + tag);
+        // Break point 3 is still at 0 °C, colder than break point 2.
+        prompt.clear();
+        qobject_cast<QPushButton*>(child("FramledningOk"))->click();
+        EXPECT_EQ(prompt.messages(), QStringList{texts.Strings(7867)});
+        EXPECT_TRUE(child("FramledningOptions")->isVisible());
+        selector->setValue(3);
+        typeIn("OutDTemp_1", "10");
+        qobject_cast<QPushButton*>(child("FramledningOk"))->click();
+        EXPECT_FALSE(child("FramledningOptions")->isVisible());
+        EXPECT_EQ(w->Working().FrRadCurvFrBryt, 3);
+        EXPECT_EQ(w->Working().FrRadCurv(1, 2), 5.0f);
+        EXPECT_EQ(w->Working().FrRadCurv(1, 3), 10.0f);
+        EXPECT_EQ(w->Working().FrRadCurvReturShow, 1);
+
+        // The hot-water panel.
+        qobject_cast<QPushButton*>(child("Framledninsopt_2"))->click();
+        ASSERT_TRUE(child("FramleldningWaterOptions")->isVisible());
+        EXPECT_EQ(box("FramWater")->text(), QStringLiteral("60"));
+        fits(*w, QStringLiteral("hot_water_supply_") + tag);
+        typeIn("FramWater", "55");
+        qobject_cast<QPushButton*>(child("FramWaterOk"))->click();
+        EXPECT_EQ(w->Working().FrWaterFram, 55.0f);
+
+        // The print page shows the copy's curves beside the window.
+        qobject_cast<QPushButton*>(child("PrintBuild"))->click();
+        Systemprint* page = w->printPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
+        EXPECT_EQ(page->value(0, 2, 0)->text(), QStringLiteral("5"));
+        fits(*page, QStringLiteral("supply_curves_print_") + tag);
+        page->close();
+
+        // Only the window's OK puts the copy into the project.
+        EXPECT_EQ(app->project().heatProduction.FrRadCurvFrBryt, 0);
+        if (tag == QStringLiteral("SV")) {
+            qobject_cast<QPushButton*>(child("Cancelgen"))->click();
+            EXPECT_EQ(app->project().heatProduction.FrWaterFram, 60.0f);
+        } else {
+            qobject_cast<QPushButton*>(child("OkGen"))->click();
+            EXPECT_EQ(app->project().heatProduction.FrRadCurvFrBryt, 3);
+            EXPECT_EQ(app->project().heatProduction.FrWaterFram, 55.0f);
+        }
+    }
+}
+
+// The sun display and the solar curve editor from the data menu, in each language.
+TEST_F(TariffWired, TheSunWindowsFromTheDataMenuInBothLanguages)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->mainWindow().show();
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        const QString tag = QString::fromLatin1(language).left(2);
+        const auto fits = [&](QWidget& shown, const QString& picture) {
+            EXPECT_EQ(shown.window()->parentWidget(), &app->mainWindow());
+            EXPECT_LE(shown.frameGeometry().width(), 1366) << picture.toStdString();
+            EXPECT_LE(shown.frameGeometry().height(), 768) << picture.toStdString();
+            const QStringList unbound = kr7::testing::UnboundTexts(shown, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << picture.toStdString() << ": " << unbound.join(u'|').toStdString();
+            kr7::testing::SaveScreenGrab(shown, picture);
+        };
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            shown = true;
+            EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Inp_0"))->text(), QStringLiteral("50"));
+            fits(*w, QStringLiteral("sun_display_") + tag);
+            w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        choose("MNUData_sun");
+        EXPECT_TRUE(shown);
+        shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<editsun*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            shown = true;
+            EXPECT_EQ(w->windowTitle(), texts.Strings(610));
+            fits(*w, QStringLiteral("solar_curve_editor_") + tag);
+            w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        choose("MNUData_editsun");
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 }  // namespace

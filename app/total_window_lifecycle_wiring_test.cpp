@@ -4,6 +4,7 @@
 // left as they were.
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
+#include "core/ui/test_window_texts.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"

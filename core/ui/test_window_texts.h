@@ -63,6 +63,8 @@ public:
                 continue;
             texts_.insert(t);
             texts_.insert(t.trimmed());
+            // A heading used as a word inside a sentence is written in small letters.
+            texts_.insert(t.trimmed().toLower());
             longest_ = std::max(longest_, t.size());
             addFilledText(t);
             // A list text ("Down|Horizontal|Up|Vertical") gives the entries of a list one by one.

@@ -70,7 +70,6 @@ Systemprint::Systemprint(const Texts& texts, QWidget* parent) : QWidget(parent, 
     big.setBold(true);
     title->setFont(big);
     page->addWidget(title);
-    const QString celsius = texts_.Strings(TextCelsius);
     for (int s = 0; s < 2; ++s) {
         auto* section = new QHBoxLayout;
         auto* grid = new QGridLayout;
@@ -85,9 +84,6 @@ Systemprint::Systemprint(const Texts& texts, QWidget* parent) : QWidget(parent, 
         returnColumn_[std::size_t(s)][0] = returnHead;
         for (int r = 0; r < Rows; ++r) {
             auto* label = Named(new QLabel(holder), QStringLiteral("FrLeLabel_%1").arg(labelIndex(s, r)));
-            label->setText(r == 0 ? texts_.Strings(TextMinRow) + QLatin1Char(' ') + celsius
-                           : r == Rows - 1 ? texts_.Strings(TextMaxRow) + QLatin1Char(' ') + celsius
-                                           : texts_.Strings(TextBreakRow) + QLatin1Char(' ') + QString::number(r));
             grid->addWidget(label, 2 + r, 0);
             rowWidgets_[std::size_t(s)][std::size_t(r)] = label;
             static const char* const names[3] = {"OutDTemp", "FramTemp", "ReturTemp"};
@@ -130,7 +126,20 @@ Systemprint::Systemprint(const Texts& texts, QWidget* parent) : QWidget(parent, 
     water->setColumnStretch(3, 1);
     page->addLayout(water);
     page->addStretch(1);
+    translate();
+}
+
+void Systemprint::translate()
+{
     SetFormLanguageTexts(*this, texts_);
+    // The row captions carry their unit or their number.
+    const QString celsius = texts_.Strings(TextCelsius);
+    for (int s = 0; s < 2; ++s)
+        for (int r = 0; r < Rows; ++r)
+            static_cast<QLabel*>(rowWidgets_[std::size_t(s)][std::size_t(r)])
+                ->setText(r == 0 ? texts_.Strings(TextMinRow) + QLatin1Char(' ') + celsius
+                          : r == Rows - 1 ? texts_.Strings(TextMaxRow) + QLatin1Char(' ') + celsius
+                                          : texts_.Strings(TextBreakRow) + QLatin1Char(' ') + QString::number(r));
 }
 
 QLabel* Systemprint::value(int section, int row, int column) const

@@ -24,6 +24,8 @@ public:
     // Fills the page from a heat-production model: section 1 the radiator circuit, section 2 the
     // ventilation circuit.
     void PrintIt(const Primärenergi& model);
+    // The page's texts in the current language.
+    void translate();
 
     // The value label of a point: section 0..1, row 0 the minimum point, 1..8 the break points, 9 the
     // maximum point; column 0 outdoor, 1 supply, 2 return temperature.

@@ -377,10 +377,11 @@ QWidget* System::buildCurvePanel()
     auto* grid = new QGridLayout(panel);
     Namv_ = Named(new QLabel(panel), QStringLiteral("Namv"));
     grid->addWidget(Namv_, 0, 0, 1, 7);
-    grid->addWidget(Named(new QLabel(panel), QStringLiteral("OutDC"), TextOutdoor), 1, 1);
-    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Framlc"), TextSupply), 1, 3);
+    // A heading over its box and the box's unit, so that the unit stays beside the box.
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("OutDC"), TextOutdoor), 1, 1, 1, 2);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Framlc"), TextSupply), 1, 3, 1, 2);
     ReturC_ = Named(new QLabel(panel), QStringLiteral("ReturC"), TextReturn);
-    grid->addWidget(ReturC_, 1, 5);
+    grid->addWidget(ReturC_, 1, 5, 1, 2);
     // Rows: 0 the minimum point, 1 the chosen break point, 2 the maximum point.
     const int rowLabel[3] = {0, 2, 1};
     const int rowText[3] = {TextMinRow, TextBreakRow, TextMaxRow};
@@ -490,6 +491,8 @@ QWidget* System::buildWaterPanel()
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 2, 0, 1, 3);
     grid->setRowStretch(3, 1);
+    // The box beside its label; the room to the right stays empty.
+    grid->setColumnStretch(3, 1);
     onClick(ok, [this] { FramWaterOk_Click(); });
     onClick(cancel, [this] { FramWaterCancel_Click(); });
     return panel;
@@ -916,7 +919,9 @@ void System::Framledninsopt_Click(int index)
     const int n = rad ? work_->FrRadCurvFrBryt : work_->FrVentCurvFrBryt;
     ReturShow_->setChecked((rad ? work_->FrRadCurvReturShow : work_->FrVentCurvReturShow) == 1);
     FramLedningsBryt_->setText(QString::number(n));
-    for (int p = -1; p <= n; ++p)
+    // Every slot, also those above the count: raising the count shows the copy's points there, never
+    // the edits of a panel or a window that was cancelled.
+    for (int p = -1; p <= 256; ++p)
         for (int q = 1; q <= 3; ++q)
             curve_(q, p) = rad ? work_->FrRadCurv(q, p) : work_->FrVentCurv(q, p);
     LowConst_->setChecked((rad ? work_->FrRadCurvLowConst : work_->FrVentCurvLowConst) == 1);
@@ -979,6 +984,8 @@ void System::PrintBuild_Click()
 {
     if (!printPage_)
         printPage_ = std::make_unique<Systemprint>(c_.texts, this);
+    // The page speaks the language chosen since it was made.
+    printPage_->translate();
     printPage_->PrintIt(*work_);
     printPage_->show();
     printPage_->raise();

@@ -623,6 +623,9 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     // code, and 6 is BBR 24; element 3 the building code of the 2015 and later editions (twice the
     // category, plus 1 for a small building): an office and a school are premises (category 2), a
     // dwelling a multi-family house (category 1), of normal size.
+    // A new project starts from no choices of the one before it (shares, flows, own cooling).
+    m.kr.BBRMinne.fill(0.0f);
+    m.kr.BBR_Text.fill(0);
     m.kr.BBRMinne(5) = 6.0f;
     if (projectType == Office || projectType == School)
         m.kr.BBRMinne(3) = 4.0f;

@@ -176,10 +176,6 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
         static_cast<QVBoxLayout*>(panel->layout())->addLayout(row);
         connect(close, &QPushButton::clicked, this, [this, panel] { showPanel(panel, false); });
     }
-    Image1->setText(QStringLiteral("<p>%1</p>").arg(c_.texts.Strings(TextInfoBBR19Dwellings).toHtmlEscaped()) +
-                    RequirementTableHtml(c_.texts, BBREdition::BBR19, false));
-    Image2->setText(QStringLiteral("<p>%1</p>").arg(c_.texts.Strings(TextInfoBBR19Premises).toHtmlEscaped()) +
-                    RequirementTableHtml(c_.texts, BBREdition::BBR19, true));
 
     auto* buttons = new QHBoxLayout;
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), TextPrint);
@@ -282,6 +278,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     auto help = [this, g](int index, int row) {
         auto* b = Named(new QPushButton(QStringLiteral("?"), Settings), QStringLiteral("Help_%1").arg(index));
         b->setFixedWidth(24);
+        Help[std::size_t(index)] = b;
         g->addWidget(b, row, 4);
         connect(b, &QPushButton::clicked, this, [this, index] { Help_Click(index); });
     };
@@ -317,6 +314,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     auto* typeGroup = new QButtonGroup(this);
     typeGroup->addButton(BuildingTypes[0], 0);
     typeGroup->addButton(BuildingTypes[1], 1);
+    BuildingTypes[0]->setChecked(true);
     g->addWidget(BuildingTypes[0], r, 0, 1, 2);
     g->addWidget(BuildingTypes[1], r++, 2, 1, 2);
     BuildType_Combo = Named(new QComboBox(Settings), QStringLiteral("BuildType_Combo"));
@@ -399,11 +397,11 @@ void BBRText12::buildSettings(QGridLayout* g)
     fields_->add(AvFlow, TextMeanFlow, 0, 100, [this] { return double(work_.values[11]); },
                  [this](double v) { work_.values[11] = float(v); });
 
-    g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label9"), TextOwnCoolingLabel), r++, 0, 1, 4);
+    g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label9"), TextOwnCoolingQuestion), r++, 0, 1, 4);
     MyCool = Named(new QLineEdit(Settings), QStringLiteral("MyCool"));
     g->addWidget(MyCool, r, 0);
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("Sort_2"), TextEnergyUnit), r++, 1);
-    fields_->add(MyCool, TextOwnCoolingLabel, 0, 10000, [this] { return double(work_.values[12]); },
+    fields_->add(MyCool, TextOwnCoolingQuestion, 0, 10000, [this] { return double(work_.values[12]); },
                  [this](double v) { work_.values[12] = float(v); });
 
     auto* okSettings = Named(new QPushButton(Settings), QStringLiteral("OK_Settings"), TextOk);
@@ -538,9 +536,31 @@ float BBRText12::number(QLineEdit* box, int index) const
     return index >= 0 ? work_.values[std::size_t(index)] : 0.0f;
 }
 
+void BBRText12::retranslate()
+{
+    const Texts& t = c_.texts;
+    SetFormLanguageTexts(*this, t);
+    {
+        const QSignalBlocker block(Site);
+        for (int k = 0; k < Site->count(); ++k)
+            Site->setItemText(k, editionEntry(t, k));
+    }
+    {
+        // Filled anew in this language at the next refresh.
+        const QSignalBlocker block(BuildType_Combo);
+        BuildType_Combo->clear();
+    }
+    Image1->setText(QStringLiteral("<p>%1</p>").arg(t.Strings(TextInfoBBR19Dwellings).toHtmlEscaped()) +
+                    RequirementTableHtml(t, BBREdition::BBR19, false));
+    Image2->setText(QStringLiteral("<p>%1</p>").arg(t.Strings(TextInfoBBR19Premises).toHtmlEscaped()) +
+                    RequirementTableHtml(t, BBREdition::BBR19, true));
+}
+
 void BBRText12::Form_Load()
 {
     loading_ = true;
+    // The language may have changed since the window was made.
+    retranslate();
     work_ = c_.load ? c_.load() : SpecificEnergyChoices{};
     tables_ = SpecificEnergyLimitTables();
     if (c_.mapOutlines)
@@ -572,10 +592,15 @@ void BBRText12::Form_Load()
         Site->setEnabled(!(c_.siteSetting && c_.siteSetting() > 1));
     }
     const int e = edition();
+    // The stored building code decides the category: the category itself from edition 22, before it
+    // 0 premises and 1 dwelling (a category stored there counts by its kind).
+    const int code = CInt(work_.values[2]);
+    work_.choice[0] = std::int16_t(code);
     if (modernEdition(e)) {
-        buildingTypeIndex_ = std::clamp<int>(work_.choice[0], 0, 5);
+        buildingTypeIndex_ = std::clamp(code, 0, 5);
+        BuildingTypes[buildingTypeIndex_ >= CategoryPremises ? 0 : 1]->setChecked(true);
     } else {
-        const int option = work_.choice[0] == 1 ? 1 : 0;
+        const int option = code == 1 || (code >= 2 && code < CategoryPremises) ? 1 : 0;
         buildingTypeIndex_ = option == 0 ? CategoryPremises : CategoryApartments;
         BuildingTypes[std::size_t(option)]->setChecked(true);
     }
@@ -627,6 +652,9 @@ void BBRText12::Site_Click()
     markZoneOption(option);
     if (modernEdition(k) && buildingTypeIndex_ > 5)
         buildingTypeIndex_ = CategoryPremises;
+    // Before edition 22 the category chosen in the list counts by its kind: premises or a dwelling.
+    if (!modernEdition(k))
+        BuildingTypes[buildingTypeIndex_ >= CategoryPremises ? 0 : 1]->setChecked(true);
     BuildingTypeAuto();
 }
 
@@ -674,7 +702,7 @@ void BBRText12::layoutForEdition()
         bars = {BBRCOLOR(0), BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3)};
         options = 4;
     } else {
-        captions = {TextZoneI + 2, TextZoneI + 1, TextZoneI, 0};
+        captions = {TextZoneIOlder + 2, TextZoneIOlder + 1, TextZoneIOlder, 0};
         bars = {BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3), 0};
     }
     for (int i = 0; i < 4; ++i) {
@@ -704,7 +732,11 @@ void BBRText12::layoutForEdition()
     InstdPw->setVisible(swedishFrom16 && electric);
     AtempData->setVisible(swedishFrom16 && electric);
     qData->setVisible(swedishFrom16 && electric && premises);
+    // For premises the box locks the flow at DVUT to the mean flow.
+    if (swedishFrom16)
+        qsame->setText(t.Strings(premises ? TextLockTheValue : TextSameAsBelow));
     FlowSelCH->setVisible(!estonia && premises);
+    Help[5]->setVisible(FlowSelCH->isVisibleTo(Settings));
 
     // The counties of the four-zone division as tooltips; the older divisions' counties are in the help.
     for (int i = 0; i < 4; ++i)
@@ -757,8 +789,9 @@ void BBRText12::composeShareLine(QLabel* line, QLineEdit* box, int wordText)
     const QString W = t.Strings(wordText);
     const QString P = t.Strings(TextShareAll) + W + t.Strings(TextShareCountsAs);
     const QString U = t.Strings(TextShareNone) + W + t.Strings(TextShareCountsAs);
-    const QString property = t.Strings(TextPropertyElectricity);
-    const QString household = t.Strings(figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling);
+    // The headings of the table as words inside the sentence.
+    const QString property = t.Strings(TextPropertyElectricity).toLower();
+    const QString household = t.Strings(figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling).toLower();
     if (s == 0)
         line->setText(P + household + U + property);
     else if (s == 100)
@@ -872,8 +905,11 @@ void BBRText12::composeRequirement()
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
                 kind = i;
+        // Where the mean flow comes from: the run's flow of a kind, or the user's own value.
+        const QString caption = FlowSel[std::size_t(kind)]->text();
+        const QString source = kind == 3 ? caption : t.Strings(kind == 1 ? TextFlowFromRunFor : TextFlowFromRun) + caption;
         FlowSelLa[0]->setText(t.Strings(TextMeanFlow) + AvFlow->text() + QLatin1Char(' ') + t.Strings(TextFlowUnit) +
-                              QStringLiteral(" (") + FlowSel[std::size_t(kind)]->text() + QLatin1Char(')'));
+                              QStringLiteral("  (") + source + QLatin1Char(')'));
     } else {
         FlowSelLa[2]->setText(t.Strings(TextNoFlowAddition));
         FlowSelLa[1]->setText(QString());
@@ -904,7 +940,9 @@ void BBRText12::composeRequirement()
                            : t.Strings(TextNoAllowanceFlowEnergy));
         // Dwellings have no flow allowance on the power.
         mx[2]->setVisible(power && figures_.premises);
-        Spec21->setText(t.Strings(TextInstalledPowerLine).arg(installed, Format(figures_.PowerLimit, QStringLiteral("0"))));
+        // Editions 22 and 24 state the limit in whole kW; the older ones as it is (7.95 kW).
+        Spec21->setText(t.Strings(TextInstalledPowerLine)
+                            .arg(installed, modern ? Format(figures_.PowerLimit, QStringLiteral("0")) : plain(figures_.PowerLimit)));
     }
     const bool uLine = figures_.umMax > 0 && help;
     Spec20->setVisible(uLine);
@@ -981,7 +1019,8 @@ void BBRText12::PrintEne()
     in.electric = ElectricHeat->isChecked();
     in.ownCooling = number(MyCool, 12);
     in.fromHeatUnits = Primenergy->isChecked();
-    in.heat = c_.heat ? c_.heat() : nullptr;
+    // The energies the units bought are the calculation's, not those of the project's input.
+    in.heat = c_.heatOfRun ? c_.heatOfRun() : nullptr;
     in.estonia = estonia;
     in.coolingFactorOne = c_.coolingFactorOne && c_.coolingFactorOne();
     const EnergyBreakdown b = CalcEnergyBreakdown(*result, in);
@@ -1029,6 +1068,10 @@ void BBRText12::OK_Settings_Click()
 {
     if (!fields_->checkAll())
         return;
+    // The Estonian entry, or none, has no climate-zone division to take the zone into.
+    const int e = edition();
+    if (e < EditionBBR15 || e > EditionBBR24)
+        c_.prompt.message(c_.texts.Strings(TextNoUnitChosen), Buttons::Ok);
     Settings->setVisible(false);
     BuildingTypeAuto();
 }

@@ -62,7 +62,8 @@ struct BBRText12Context {
     std::function<int(int place)> placeZone;         // 1..4, 0 unknown
     std::function<std::array<float, 3>()> averageFlows;  // of the last calculation, l/s,m²
     std::function<const ResultatClass*()> result;    // nothing before the first calculation
-    std::function<const Primärenergi*()> heat;
+    std::function<const Primärenergi*()> heat;       // the units as the project holds them
+    std::function<const Primärenergi*()> heatOfRun;  // the last calculation's; nothing before the first
     std::function<bool()> coolingFactorOne;          // the unit's cooling factor of the current day type is 1
     std::function<double(bool& overfull)> averageU;  // W/m²K; overfull: a part's openings exceed it
     std::function<QString()> climateName;
@@ -120,6 +121,8 @@ private:
     QFrame* makePanel(const QString& name, const QString& headingName, int headingText, QLabel*& body,
                       const QString& bodyName);
     void Fyll(QWidget* panel);
+    // Every text of the window in the program's current language.
+    void retranslate();
     void showPanel(QWidget* panel, bool shown);
     void buildSettings(QGridLayout* grid);
     void buildReport(QGridLayout* grid);
@@ -186,6 +189,7 @@ private:
     QLineEdit* AvFlow = nullptr;
     QLineEdit* MyCool = nullptr;
 
+    std::array<QPushButton*, 8> Help{};
     QFrame* HelpRuta = nullptr;
     std::array<QFrame*, 2> BBRTEXTLOKALER{};  // 0 premises, 1 dwellings
     std::array<QLabel*, 2> BBRTextBody{};

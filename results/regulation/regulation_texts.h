@@ -154,6 +154,14 @@ enum RegulationText : int {
     TextInfoBBR19Dwellings = 6301,
     TextInfoBBR19Premises = 6302,
     TextCancel = 15,
+
+    // The specific-energy window's own texts.
+    TextNoUnitChosen = 4501,
+    TextOwnCoolingQuestion = 4502,
+    TextFlowFromRun = 4503,     // where the mean flow comes from: the run's flow ...
+    TextFlowFromRunFor = 4504,  // ... or the run's flow for a condition
+    TextZoneIOlder = 4505,      // 4505..4507 the zones I..III of editions 16 to 21
+    TextLockTheValue = 4508,
 };
 
 // A figure with two decimals in the user's decimal sign.

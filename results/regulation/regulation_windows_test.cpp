@@ -61,7 +61,7 @@ struct Fixture {
 
     BBRText12Context context(const Texts& texts)
     {
-        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.load = [this] { return project; };
         c.store = [this](const SpecificEnergyChoices& s) {
             project = s;
@@ -73,6 +73,7 @@ struct Fixture {
         c.averageFlows = [] { return std::array<float, 3>{0.5f, 0.6f, 0.7f}; };
         c.result = [this]() -> const ResultatClass* { return &result; };
         c.heat = [this]() -> const Primärenergi* { return &heat; };
+        c.heatOfRun = c.heat;
         c.averageU = [this](bool& full) {
             full = overfull;
             return 0.35;

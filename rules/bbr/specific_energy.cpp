@@ -129,6 +129,8 @@ struct Edition15 {
     int dwelling, dwellingEl, premises, flowCoefficient;
 };
 constexpr Edition15 Edition15Zones[2] = {{110, 75, 100, 70}, {130, 95, 120, 90}};
+// Edition 16's premises with other heating, by zone option (III, II, I).
+constexpr int Edition16PremisesLimits[3] = {100, 120, 140};
 
 // The edition module and building code of an older edition's view.
 int olderCode(int edition, bool dwelling, bool electric)
@@ -212,6 +214,10 @@ RequirementFigures EvaluateRequirement(const RequirementInputs& in, const Specif
     f.known = true;
     f.ZoneNumber = z;
     f.EnergyLimitValue = int(std::lround(MaxSpecifikaEnergianvändning(e, code, z)));
+    // Premises of edition 16 heated otherwise than by electricity: the window states 100, 120 and 140
+    // kWh/m² for zones III, II and I, ten above the check's own table.
+    if (in.edition == EditionBBR16 && f.premises && !in.electric)
+        f.EnergyLimitValue = Edition16PremisesLimits[in.zoneOption];
     f.FlowEnergyCoefficient = TilläggFörHögtLuftflöde(e, code, z);
     f.umMax = in.dwelling ? U_medel(e, code, z) : -1.0f;
     if (in.electric) {

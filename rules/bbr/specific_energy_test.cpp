@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -118,6 +121,84 @@ TEST(SpecificEnergyRequirement, CasesByHand)
         EXPECT_EQ(f.EnergyLimitValue, c.limit) << c.what;
         EXPECT_NEAR(f.energyRequirement(), c.requirement, 1e-3) << c.what;
         EXPECT_NEAR(f.PowerLimit, c.powerLimit, 1e-3) << c.what;
+    }
+}
+
+// The views of editions 15 to 21 hold their limits themselves, for every zone option the edition offers:
+// energy limit (kWh/m²), flow coefficient (kWh/m² per l/s,m²), the U-value maximum the dwelling line
+// states (W/m²K), and with electric heating the power base (kW), the area factor (kW/m² above 130 m²)
+// and, for premises, the flow factor (kW per l/s,m² above 0.35, per m²).
+TEST(SpecificEnergyRequirement, TheOlderEditionsLimitsOfEveryZoneOption)
+{
+    SpecificEnergyLimitTables t;
+    struct Case {
+        int edition;
+        bool dwelling, electric;
+        int option, limit;
+        float coefficient, umMax, base, areaFactor, flowFactor;
+    };
+    const Case cases[] = {
+        {EditionBBR15, true, false, 0, 110, 0, -1, 0, 0, 0},
+        {EditionBBR15, true, true, 0, 75, 0, -1, 0, 0, 0},
+        {EditionBBR15, true, false, 1, 130, 0, -1, 0, 0, 0},
+        {EditionBBR15, true, true, 1, 95, 0, -1, 0, 0, 0},
+        {EditionBBR15, false, false, 0, 100, 70, -1, 0, 0, 0},
+        {EditionBBR15, false, true, 1, 120, 90, -1, 0, 0, 0},
+        {EditionBBR16, true, false, 0, 110, 0, 0.5f, 0, 0, 0},
+        {EditionBBR16, true, false, 1, 130, 0, 0.5f, 0, 0, 0},
+        {EditionBBR16, true, false, 2, 150, 0, 0.5f, 0, 0, 0},
+        {EditionBBR16, true, true, 0, 55, 0, 0.4f, 4.5f, 0.025f, 0},
+        {EditionBBR16, true, true, 1, 75, 0, 0.4f, 5.0f, 0.03f, 0},
+        {EditionBBR16, true, true, 2, 95, 0, 0.4f, 5.5f, 0.035f, 0},
+        {EditionBBR16, false, false, 0, 100, 70, -1, 0, 0, 0},
+        {EditionBBR16, false, false, 1, 120, 90, -1, 0, 0, 0},
+        {EditionBBR16, false, false, 2, 140, 110, -1, 0, 0, 0},
+        {EditionBBR16, false, true, 0, 55, 45, -1, 4.5f, 0.025f, 0.022f},
+        {EditionBBR16, false, true, 1, 75, 55, -1, 5.0f, 0.03f, 0.026f},
+        {EditionBBR16, false, true, 2, 95, 65, -1, 5.5f, 0.035f, 0.03f},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Editions 19, 20 and 21 alike.
+    for (int e : {EditionBBR19, EditionBBR20, EditionBBR21}) {
+        const Case later[] = {
+            {e, true, false, 0, 90, 0, 0.4f, 0, 0, 0},
+            {e, true, false, 1, 110, 0, 0.4f, 0, 0, 0},
+            {e, true, false, 2, 130, 0, 0.4f, 0, 0, 0},
+            {e, true, true, 0, 55, 0, 0.4f, 4.5f, 0.025f, 0},
+            {e, true, true, 1, 75, 0, 0.4f, 5.0f, 0.03f, 0},
+            {e, true, true, 2, 95, 0, 0.4f, 5.5f, 0.035f, 0},
+            {e, false, false, 0, 80, 70, -1, 0, 0, 0},
+            {e, false, false, 1, 100, 90, -1, 0, 0, 0},
+            {e, false, false, 2, 120, 110, -1, 0, 0, 0},
+            {e, false, true, 0, 55, 45, -1, 4.5f, 0.025f, 0.022f},
+            {e, false, true, 1, 75, 55, -1, 5.0f, 0.03f, 0.026f},
+            {e, false, true, 2, 95, 65, -1, 5.5f, 0.035f, 0.03f},
+        };
+        all.insert(all.end(), std::begin(later), std::end(later));
+    }
+    for (const Case& c : all) {
+        const std::string what = "edition " + std::to_string(c.edition) + (c.dwelling ? " dwelling" : " premises") +
+                                 (c.electric ? " electric" : "") + " option " + std::to_string(c.option);
+        RequirementInputs in;
+        in.edition = c.edition;
+        in.dwelling = c.dwelling;
+        in.zoneOption = c.option;
+        in.electric = c.electric;
+        // 100 m² above 130 and 1 l/s,m² above 0.35 show the factors ×100 and ×1000 (the mean flow gives
+        // no allowance).
+        in.Kr_Totalyta = in.windowArea = 1000;
+        in.dvutFlow = 1.35f;
+        in.meanFlow = 0.3f;
+        const RequirementFigures f = EvaluateRequirement(in, t);
+        ASSERT_TRUE(f.known) << what;
+        EXPECT_EQ(f.EnergyLimitValue, c.limit) << what;
+        if (!c.dwelling) {
+            EXPECT_NEAR(f.FlowEnergyCoefficient, c.coefficient, 1e-4) << what;
+        }
+        EXPECT_NEAR(f.umMax, c.umMax, 1e-4) << what;
+        EXPECT_NEAR(f.powerBase, c.base, 1e-4) << what;
+        EXPECT_NEAR(f.areaAddition, c.areaFactor * 870, 1e-2) << what;
+        EXPECT_NEAR(f.flowAddition, c.flowFactor * 1000, 1e-2) << what;
     }
 }
 

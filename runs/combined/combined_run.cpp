@@ -121,8 +121,9 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
         out.AreaSum = year.Kr_Totalyta;
     }
 
-    // The air flows by the same weights; the heat-production energies are building totals, summed
-    // unweighted by area and weighted by time.
+    // The air flows by the same weights. The heat-production model holds its energies per m² of its own
+    // file's floor, so an area zone counts by its share of the building's floor like the results do (a
+    // plain sum would add the m² figures of different floors); the time zones weigh by their shares.
     std::vector<std::shared_ptr<Primärenergi>> timeHeat(std::size_t(T) + 1);
     std::vector<std::array<float, 4>> timeFlows(std::size_t(T) + 1, std::array<float, 4>{});
     for (int t = 1; t <= T; ++t)
@@ -138,7 +139,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
             auto& heat = timeHeat[std::size_t(t)];
             if (!heat)
                 heat = ZeroedCopy(*z.heat);
-            heat->AddArea(*z.heat, 1.0);
+            heat->AddArea(*z.heat, share.factor);
         }
     out.heat = ZeroedCopy(*timeHeat[1]);
     for (int t = 1; t <= T; ++t) {

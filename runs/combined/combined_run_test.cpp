@@ -82,12 +82,37 @@ TEST(CombinedRun, AreaZonesOfSixtyAndFortyPercentWeighTheirFiguresAndGiveTheZone
     EXPECT_FLOAT_EQ(out.ZoneAreas(0), 1000);
     EXPECT_FLOAT_EQ(out.AreaSum, 1000);
     EXPECT_FLOAT_EQ(out.airFlows[1], 0.6f * 2 + 0.4f * 4);
-    // The heat-production energies are building totals: summed unweighted by area.
-    EXPECT_FLOAT_EQ(out.heat->Energy(0, 0, 1, 1), 4000);
+    // The heat-production energies are Wh per m² of each file's floor: they weigh by the area shares
+    // like the results, 0.6 × 1000 + 0.4 × 3000 Wh/m² of the building's floor.
+    EXPECT_FLOAT_EQ(out.heat->Energy(0, 0, 1, 1), 1800);
     EXPECT_EQ(z.list.Kr_BatchFiler(1, 1).FileId, QStringLiteral("<2470>"));
     EXPECT_EQ(z.list.Kr_BatchFiler(1, 2).FileId, QStringLiteral(" 260504100000"));
     // One calculation per zone file.
     EXPECT_EQ(z.calls, 2);
+}
+
+// Two area zones that keep their files' own floors, 600 and 1800 m² of a 2400 m² building, bought
+// 1000 and 3000 Wh/m² of their floors: 0.6 + 5.4 = 6.0 MWh for the building, 2500 Wh per m² of its floor.
+TEST(CombinedRun, TheHeatProductionEnergyOfAreaZonesIsTheBuildingsPerSquareMetreOfItsFloor)
+{
+    Zones z;
+    z.list.Kr_ZonAntalTime = 1;
+    z.list.Kr_ZonAntalArea = 2;
+    z.list.Kr_BatchFiler(0, 0).TotArea = 2400;
+    z.list.Kr_BatchFiler(0, 1).Area = 100;
+    z.list.Kr_BatchFiler(0, 2).Area = 100;
+    z.zone(1, 1, QStringLiteral("small.kr7"));
+    z.zone(1, 2, QStringLiteral("large.kr7"));
+    z.files[QStringLiteral("small.kr7")] = {100, 10, 0, 1, 600, 1000};
+    z.files[QStringLiteral("large.kr7")] = {50, 20, 0, 2, 1800, 3000};
+    const CombinedOutcome out = z.run();
+    ASSERT_TRUE(out.complete) << out.message.toStdString();
+    EXPECT_FLOAT_EQ(out.AreaSum, 2400);
+    const double perM2 = out.heat->Energy(0, 0, 1, 1);
+    EXPECT_NEAR(perM2 / 2500.0, 1.0, 1e-6);
+    EXPECT_NEAR(perM2 * out.AreaSum / 1000.0 / (600 + 5400), 1.0, 1e-6);  // kWh of the building
+    // The results weigh alike: 0.25 × 100 + 0.75 × 50 Wh/m².
+    EXPECT_FLOAT_EQ(out.results->CalcResult.HeatRad()->Ene(1), 62.5f);
 }
 
 TEST(CombinedRun, TimeZonesWeighEnergiesByTheirDaysAndTakeTheLargerPower)

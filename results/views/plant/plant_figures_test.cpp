@@ -11,13 +11,22 @@ using testing::PlantTestTables;
 
 TEST(PlantFigures, HeatingCoilPowerPerSquareMetreShowsInKilowattsForTheBuilding)
 {
-    PlantTestTables p(600);
-    p.everyClass([&](int w, int d, int k) { p.run->caseBalance.Lv_HeatBattCase(w, d, k) = 10; });
-    PlantSelection sel;
-    const PlantAirFigures f = AirFigures(p.tables, sel, 0);
-    EXPECT_FALSE(f.noData);
-    EXPECT_FLOAT_EQ(f.heatingKW, 6.0f);  // 10 W/m² × 600 m²
-    EXPECT_FLOAT_EQ(f.portion[2], 1.0f);
+    // 10 W/m² of floor: 6 kW at 600 m² and 24 kW at 2400 m²; the reference heat of the heat part,
+    // 3 + 2 W/m² to the radiators and 1 W/m² to the hot water, is 3.6 and 14.4 kW.
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        PlantTestTables p(area);
+        p.everyClass([&](int w, int d, int k) { p.run->caseBalance.Lv_HeatBattCase(w, d, k) = 10; });
+        p.production(0, 1, 1, 3);
+        p.production(1, 1, 1, 2);
+        p.production(0, 3, 1, 1);
+        PlantSelection sel;
+        const PlantAirFigures f = AirFigures(p.tables, sel, 0);
+        EXPECT_FALSE(f.noData);
+        EXPECT_FLOAT_EQ(f.heatingKW / (10 * area / 1000), 1.0f);
+        EXPECT_FLOAT_EQ(f.portion[2], 1.0f);
+        EXPECT_FLOAT_EQ(ReferenceHeat(p.tables)[0] / (6 * area / 1000), 1.0f);
+    }
 }
 
 TEST(PlantFigures, InterpolatesBetweenTheClassesOnEitherSide)
