@@ -72,7 +72,7 @@ void Application::installPlantWindows()
     powers.totalArea = [this] { return project_->building.Kr_Totalyta; };
     powers.weekendSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
 
-    DetailedDayContext day{settings_->Language(), {}, &state_.TempBalanceOption};
+    DetailedDayContext day{settings_->Language(), {}};
     day.inputs = [this] {
         DetailedDayInputs in;
         if (!calculated_)

@@ -227,16 +227,17 @@ TEST_F(PlantWiring, TheDetailedDayViewReadsTheLastCalculationsBalanceForItsTable
     v.DrawEnergyBalance();
     v.PointSelected(1, 7);
     const RunTables& t = app->runTables();
-    double S = 0;
-    int n = 0;
+    // The mean radiator power of the day part over its hours in the year.
+    double S = 0, hours = 0;
     for (int c = -100; c <= 100; ++c)
         if (t.Kv_UseHours(1, c) > 0) {
-            S += t.caseBalance.Lv_BalanceByTemp(1, 1, c);
-            ++n;
+            S += double(t.caseBalance.Lv_BalanceByTemp(1, 1, c)) * t.Kv_UseHours(1, c);
+            hours += t.Kv_UseHours(1, c);
         }
-    ASSERT_GT(n, 0);
-    EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("DataT1_1"))->text(), Format(S / n, QStringLiteral("0.00")));
-    EXPECT_EQ(app->uiState().TempBalanceOption(3), 7.0f);
+    ASSERT_GT(hours, 0);
+    EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("DataT1_1"))->text(), Format(S / hours, QStringLiteral("0.00")));
+    // The picked bar's number is no temperature: the outdoor-temperature window keeps its own.
+    EXPECT_EQ(app->uiState().TempBalanceOption(3), 2.0f);
     v.close();
 }
 

@@ -291,6 +291,23 @@ float DaySum(const DayBalanceInputs& in, int period, int unit, int day)
     return sum;
 }
 
+double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float, 2>& useHours, int p, int n,
+                        double* hoursOut)
+{
+    double weighted = 0, hours = 0;
+    for (int k = -100; k <= 100; ++k) {
+        // The calculation's table of hours is only read.
+        const double H = p == 0 ? double(useHours(1, k)) + useHours(2, k) : double(useHours(p, k));
+        if (H > 0) {
+            weighted += double(balanceByTemp(p, n, k)) * H;
+            hours += H;
+        }
+    }
+    if (hoursOut)
+        *hoursOut = hours;
+    return hours > 0 ? weighted / hours : 0.0;
+}
+
 DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
                     const QLocale& locale, const Texts& texts)
 {
@@ -301,21 +318,11 @@ DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, c
     const QString pattern = unit == 1 ? QStringLiteral("0") : QStringLiteral("0.00");
     for (int p = 0; p <= 2; ++p) {
         for (int n = 1; n <= 18; ++n) {
-            double weighted = 0, hours = 0;
-            if (in.balanceByTemp && in.useHours) {
-                for (int k = -100; k <= 100; ++k) {
-                    // The whole day's hours are the day part's and the night part's together; the shared
-                    // table of the calculation is only read.
-                    const double H = p == 0 ? double((*in.useHours)(1, k)) + (*in.useHours)(2, k)
-                                            : double((*in.useHours)(p, k));
-                    if (H > 0) {
-                        weighted += double((*in.balanceByTemp)(p, n, k)) * H;
-                        hours += H;
-                    }
-                }
-            }
-            // A mean weighs each class by its hours; a part of the day without hours has no mean: 0.
-            const double value = unit == 1 ? weighted : (hours > 0 ? weighted / hours : 0.0);
+            double hours = 0, mean = 0;
+            if (in.balanceByTemp && in.useHours)
+                mean = HourWeightedMean(*in.balanceByTemp, *in.useHours, p, n, &hours);
+            // Energy: the mean power over the hours it held.
+            const double value = unit == 1 ? mean * hours : mean;
             t.parts[std::size_t(p)][std::size_t(n)] = Format(float(value), pattern, locale);
         }
     }

@@ -147,6 +147,13 @@ struct DayTable {
 // (W/m², "0.00"); unit 1: the energy over those hours (Wh/m², "0"). The whole day's hours are those of the
 // day and night parts together. dayText is the day box's text as typed; day the day number it gives. The
 // caption is in the loaded language.
+// The mean power of balance part n in part of the day p (0 the whole day, whose hours are the day part's
+// and the night part's together) over the year's hours: each class weighs by the hours it had in the
+// calculation, so the mean times the hours is the part's energy. The sum of those hours goes into `hours`;
+// a part of the day without hours has no mean (0).
+double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float, 2>& useHours, int p, int n,
+                        double* hours = nullptr);
+
 DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
                     const QLocale& locale, const Texts& texts);
 

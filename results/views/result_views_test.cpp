@@ -58,6 +58,9 @@ TEST(HeatingPowerTable, TheTotalIsTheHighestSimultaneousSumAndTheSumRowAddsTheUn
     // Nothing for units beyond the model's count, nor for no unit.
     EXPECT_DOUBLE_EQ(UnitPowerMaxima(gen, 0, 1000)(0, 0, 0, 0), 0.0);
     EXPECT_DOUBLE_EQ(UnitPowerMaxima(gen, 1, 1000)(0, 0, 0, 0), 21.0);
+    // The building's kW follow its floor: 21 W/m² is 12.6 kW at 600 m² and 50.4 kW at 2400 m².
+    for (float area : {600.0f, 2400.0f})
+        EXPECT_NEAR(UnitPowerMaxima(gen, 1, area)(0, 0, 0, 0) / (21.0 * area / 1000), 1.0, 1e-6) << area;
 }
 
 struct PowerWindow {
@@ -119,7 +122,7 @@ TEST(HeatingPowerTable, WeekdayAndWeekendColumnsShowWhenTheDayTypesAreSplit)
     testing::SaveScreenshot(sv, QStringLiteral("Power_show_sv"));
 }
 
-TEST(DetailedDayTable, EachPowerIsThePlainMeanOverTheClassesWithHours)
+TEST(DetailedDayTable, EachPowerIsTheMeanOverTheHoursOfTheClassesThatHaveThem)
 {
     Array<float, 3> balance{{0, 2}, {0, 25}, {-100, 101}};
     Array<float, 2> use{{0, 2}, {-100, 100}};
@@ -137,9 +140,10 @@ TEST(DetailedDayTable, EachPowerIsThePlainMeanOverTheClassesWithHours)
     year(1, 4) = 12.5;
     year(2, 4) = 7.25;
     const DetailedDayFigures f = DetailedDayTable({&balance, &use, &year, 4});
-    EXPECT_EQ(f.power[1][3], Format(2.5, QStringLiteral("0.00")));   // (4 + 1) / 2, not hour-weighted
+    // (4 W/m² × 100 h + 1 W/m² × 1 h) / 101 h: a class of one hour weighs one hour, not half the mean.
+    EXPECT_EQ(f.power[1][3], Format(401.0 / 101, QStringLiteral("0.00")));
     EXPECT_EQ(f.power[2][3], Format(-2.5, QStringLiteral("0.00")));
-    EXPECT_EQ(f.power[0][3], Format(4.0, QStringLiteral("0.00")));   // (3 + 3 + 6) / 3
+    EXPECT_EQ(f.power[0][3], Format(603.0 / 151, QStringLiteral("0.00")));  // (3 × 100 + 3 × 1 + 6 × 50) / 151
     EXPECT_EQ(f.power[1][18], Format(0.0, QStringLiteral("0.00")));
     EXPECT_EQ(f.hours[0], Format(19.75, QStringLiteral("0.00")));
     EXPECT_EQ(f.hours[1], Format(12.5, QStringLiteral("0.00")));
@@ -165,11 +169,10 @@ TEST(DetailedDayView, SeriesColoursRepeatUnderAPatternFromSeriesSixteen)
 
 struct DayView {
     ShippedLanguage language{QStringLiteral("English.cod")};
-    Array<float, 1> view{{0, 5}};
     Array<float, 3> balance{{0, 2}, {0, 25}, {-100, 101}};
     Array<float, 2> use{{0, 2}, {-100, 100}};
     ShowDetailedDay window{DetailedDayContext{
-        language.texts(), [this] { return DetailedDayInputs{&balance, &use, nullptr, -999}; }, &view}};
+        language.texts(), [this] { return DetailedDayInputs{&balance, &use, nullptr, -999}; }}};
 
     // Two quantities (YStop 5) over three classes: day values 10 r + q, night values 100 r + q.
     void fill(int yStop = 5)
@@ -274,8 +277,6 @@ TEST(DetailedDayView, APickedBarOpensTheTableAndAPickedSeriesShowsItsTitle)
               QStringLiteral("Powers for day no. = 120 in W/m²"));
     EXPECT_EQ(v.window.findChild<QLabel*>(QStringLiteral("DataT1_1"))->text(), Format(7.5, QStringLiteral("0.00")));
     EXPECT_EQ(v.window.findChild<QLabel*>(QStringLiteral("DataT_0"))->text(), QStringLiteral("Total"));
-    // The shared view temperature takes the number, limited to 50.
-    EXPECT_EQ(v.view(3), 50.0f);
     const QStringList unbound = testing::UnboundTexts(v.window, v.language.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(v.window, QStringLiteral("ShowDetailedDay_en"));
@@ -286,7 +287,6 @@ TEST(DetailedDayView, APickedBarOpensTheTableAndAPickedSeriesShowsItsTitle)
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->text(), QStringLiteral("Q2"));
     EXPECT_EQ(v.window.findChild<QLabel*>(QStringLiteral("HeadLine"))->text(), QStringLiteral("Powers for day no. =  in W/m²"));
-    EXPECT_EQ(v.view(3), 0.0f);
     title->click();
     EXPECT_FALSE(title->isVisible());
 }
@@ -294,8 +294,7 @@ TEST(DetailedDayView, APickedBarOpensTheTableAndAPickedSeriesShowsItsTitle)
 TEST(DetailedDayView, TheSwedishViewShowsSwedishTexts)
 {
     ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
-    Array<float, 1> view{{0, 5}};
-    ShowDetailedDay w{DetailedDayContext{swedish.texts(), [] { return DetailedDayInputs{}; }, &view}};
+    ShowDetailedDay w{DetailedDayContext{swedish.texts(), [] { return DetailedDayInputs{}; }}};
     w.XStop = 2;
     w.YStop = 3;
     w.RedimData();

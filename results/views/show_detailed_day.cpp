@@ -1,4 +1,5 @@
 #include "results/views/show_detailed_day.h"
+#include "results/views/energy_balance_items.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
@@ -63,18 +64,12 @@ DetailedDayFigures DetailedDayTable(const DetailedDayInputs& in)
         return out;
     for (int f = 1; f <= BalanceRows; ++f) {
         for (int c = 0; c <= 2; ++c) {
-            double S = 0.0;
-            int n = 0;
-            for (int t = -100; t <= 100; ++t) {
-                // The whole day's hours are those of the two day parts together.
-                const float hours = c == 0 ? (*in.useHours)(1, t) + (*in.useHours)(2, t) : (*in.useHours)(c, t);
-                if (hours > 0) {
-                    S += (*in.balance)(c, f, t);
-                    ++n;
-                }
-            }
+            // The mean power over the year's hours of the column, as the daily balance's table shows it
+            // (a plain mean over the classes would weigh a class of one hour like one of five hundred).
+            double hours = 0;
+            const double mean = balance::HourWeightedMean(*in.balance, *in.useHours, c, f, &hours);
             // A column without a class of its own has no mean to show.
-            out.power[c][f] = n > 0 ? Format(S / n, QStringLiteral("0.00")) : QString();
+            out.power[c][f] = hours > 0 ? Format(mean, QStringLiteral("0.00")) : QString();
         }
     }
     const int k = in.frequencyClass;
@@ -332,9 +327,6 @@ void ShowDetailedDay::ViewTable_Click() { DrawEnergyBalance(); }
 
 void ShowDetailedDay::Text1_Change()
 {
-    const float v = float(LeadingNumber(text1_->text()));
-    if (c_.viewTemperatures)
-        (*c_.viewTemperatures)(3) = v > 50 ? 50.0f : (v >= -50 ? v : -50.0f);
     headLine_->setText(c_.texts.Strings(DdHeadingStart) + QLatin1Char(' ') + text1_->text() + QLatin1Char(' ') +
                        c_.texts.Strings(DdHeadingEnd));
     dataT_[0][0]->setText(c_.texts.Strings(DdTotal));

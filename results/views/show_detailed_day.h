@@ -64,8 +64,6 @@ struct DetailedDayContext {
     const Texts& texts;
     // The last calculation's tables; a null balance before the first.
     std::function<DetailedDayInputs()> inputs;
-    // The shared view temperatures of the outdoor-temperature balance: entry 3 takes the picked number.
-    Array<float, 1>* viewTemperatures = nullptr;
 };
 
 class ShowDetailedDay : public QDialog {
