@@ -89,6 +89,12 @@ TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
     control<QComboBox>(means, "PeriodInd")->setCurrentIndex(4);
     EXPECT_TRUE(control<QLabel>(means, "MedelinomhustemperaturHead_2")->text().endsWith(QStringLiteral("April")));
     control<QPushButton>(means, "Cancel")->click();
+    // The next opening starts again on the whole year with one decimal.
+    choose("MNU_IndoorTempAverageShow");
+    EXPECT_FALSE(control<QCheckBox>(means, "dec")->isChecked());
+    EXPECT_EQ(control<QComboBox>(means, "PeriodInd")->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>(means, "MedelinomhustemperaturValue_8")->text(), Format(year, QStringLiteral("0.0")));
+    control<QPushButton>(means, "Cancel")->click();
 
     choose("MNUHelp_koll");
     koll& hours = app->analysisWindows().classHours();

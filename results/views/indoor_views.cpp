@@ -147,6 +147,11 @@ void IndoorTempAverageShow::Form_Load()
     PeriodInd->addItem(c_.texts.Strings(SummerText));
     PeriodInd->addItem(c_.texts.Strings(WinterText));
     PeriodInd->setCurrentIndex(0);
+    {
+        // Each opening starts with one decimal.
+        const QSignalBlocker quietDecimals(dec);
+        dec->setChecked(false);
+    }
     showPeriod();
     show();
     raise();
