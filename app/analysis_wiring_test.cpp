@@ -5,6 +5,7 @@
 #include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/num_value.h"
 #include "engine/driver/run_tables.h"
 #include "output/office/workbook.h"
 #include "output/print/print_engine.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace kr7 {
 namespace {
@@ -132,6 +134,59 @@ TEST_F(AnalysisWiring, ABadDesignPowerValueIsRefusedAndNothingIsLocked)
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     }
     control<QPushButton>(w, "cancel")->click();
+}
+
+// The window opens over the middle of the main window and fits a screen of 1366 × 768; a number too
+// large to hold, typed into a box, is shown as no figure and refused when the user locks.
+TEST_F(AnalysisWiring, TheDesignPowerWindowOpensOverTheMainWindowAndSurvivesAHugeNumber)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    DimEffekt& w = openDesignPower();
+    const QPoint corner = main.geometry().center() - QPoint(w.width() / 2, w.height() / 2);
+    const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - w.width()));
+    const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - w.height()));
+    EXPECT_LE(std::abs(w.x() - x), 4);
+    EXPECT_LE(std::abs(w.y() - y), 4);
+    EXPECT_LE(w.frameGeometry().width(), 1366);
+    EXPECT_LE(w.frameGeometry().height(), 768);
+    // The own gain's boxes show once it is counted.
+    control<QCheckBox>(w, "FreeEff")->click();
+    for (const char* name : {"I_Temp", "UA", "TempDUT_Eg_1", "TempEUT_Eg_1", "FreeEff_Eg_1"}) {
+        SCOPED_TRACE(name);
+        prompt.clear();
+        testing::TypeInto(control<QLineEdit>(w, name), QStringLiteral("1e400"));
+        control<QPushButton>(w, "ok")->click();
+        EXPECT_FALSE(prompt.messages().isEmpty());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(app->project().designPower.Bl_DimLocked, 0);
+    }
+    control<QPushButton>(w, "cancel")->click();
+}
+
+// The powers per m² of floor and for the whole building at two floor areas: kW = W/m² × area / 1000,
+// and the UA value in kW/°C is the envelope's W/K of the last calculation / 1000.
+TEST_F(AnalysisWiring, TheDesignPowersFollowTheFloorAreaInBothUnits)
+{
+    choose("MNUFile_new1");
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        app->project().building.Kr_Totalyta = area;
+        app->calculate();
+        DimEffekt& w = openDesignPower();
+        const double ua = NumValueOrZero(control<QLineEdit>(w, "UA")->text());
+        EXPECT_NEAR(ua, (double(app->runTables().Lv_PartUA(8)) + app->runTables().Lv_PartUA(6)) / 1000, 5e-4);
+        const double perM2 = NumValueOrZero(control<QLabel>(w, "DUT_Eff_3")->text());
+        const double coilPerM2 = NumValueOrZero(control<QLabel>(w, "EUT_Eff_1")->text());
+        EXPECT_GT(perM2, 0);
+        control<QCheckBox>(w, "Sort")->click();
+        EXPECT_NEAR(NumValueOrZero(control<QLabel>(w, "DUT_Eff_3")->text()), perM2 * area / 1000, 0.01 * area / 1000 + 0.01);
+        EXPECT_NEAR(NumValueOrZero(control<QLabel>(w, "EUT_Eff_1")->text()), coilPerM2 * area / 1000,
+                    0.01 * area / 1000 + 0.01);
+        control<QPushButton>(w, "cancel")->click();
+    }
 }
 
 TEST_F(AnalysisWiring, TheOwnGainFollowsTheUnitAndNoFloorAreaShowsNoValue)

@@ -29,7 +29,7 @@ namespace kr7 {
 void Application::installAnalysisWindows()
 {
     DesignPowerWindowContext design{*prompt_, settings_->Language(), *project_, [this] { return state_.USERDAY_I; },
-                                    {}, {}, {}, {}, {}};
+                                    {}, {}, {}, {}, {}, {}};
     design.designPower = [this](const DimEffektData& record) -> std::optional<DimEffektData> {
         // Nothing calculated yet, or no floor area to give powers per m²: nothing to show.
         if (!calculated_ || project_->building.Kr_Totalyta == 0)
@@ -53,6 +53,7 @@ void Application::installAnalysisWindows()
         module_->LockMainMenus(&analysisWindows_->designPower());
         mainWindow_->unsetCursor();
     };
+    design.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
     design.closed = [this] {
         module_->UnlockMainMenus(&analysisWindows_->designPower());
         mainWindow_->setEnabled(true);

@@ -1,6 +1,8 @@
 // The energy supply editor and the price window opened from the main window's menus: OK stores into the
 // open project, Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
+#include "core/ui/test_window_texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "output/print/print_engine.h"
@@ -389,6 +391,86 @@ TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
     EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(0), 0.00036f);
     // The heat prices are shown, not held: their boxes take no typing.
     EXPECT_TRUE(child<QLineEdit>(*w, "dvalue_10")->isReadOnly());
+}
+
+// The editor from the main window's command, in the user's language: every caption a language text,
+// within a 1366 x 768 screen over the main window, on the pages, the fuel pick and the add panel. A
+// number too large to hold, typed into a box the editor reads as it is typed, stops nothing and is
+// refused on OK; in the unit-count box it is said and held to 25 units.
+struct EnergySupplyInLanguage : kr7::testing::LanguageChoosingProgram {
+    EnergySupplyInLanguage() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        return EnergySupplyWiring::child<T>(w, name);
+    }
+};
+
+TEST_F(EnergySupplyInLanguage, TheEditorInEitherLanguageFitsAndTakesNoNumberTooLarge)
+{
+    app->mainWindow().show();
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        // The language as the user chooses it, which reads the heat-plant library of that language; a
+        // new project takes its units from it.
+        chooseLanguage(QString::fromLatin1(language));
+        choose("MNUFile_new1");
+        const Texts& texts = app->settings().Language();
+        const QString tag = QString::fromLatin1(language).left(2).toLower();
+        choose("MNU_HeatGeneration");
+        auto* w = EnergySupplyWiring::visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(testing::UnboundTexts(*w, texts).isEmpty()) << testing::UnboundTexts(*w, texts).join(u'|').toStdString();
+        EXPECT_LE(w->frameGeometry().width(), 1366);
+        EXPECT_LE(w->frameGeometry().height(), 768);
+        EXPECT_EQ(child<QLabel>(*w, "Nrofx")->text(),
+                  tag == u"en" ? QStringLiteral("Number of units") : texts.Strings(5213));
+        auto* tabs = child<QTabWidget>(*w, "SSTab2");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            EXPECT_EQ(tabs->tabText(page), texts.Strings(std::array{5370, 5472, 5430, 5355, 5376, 5449}[std::size_t(page)]));
+            testing::SaveScreenGrab(*w, QStringLiteral("energy_supply_page%1_%2").arg(page).arg(tag));
+        }
+        tabs->setCurrentIndex(3);
+        if (child<QPushButton>(*w, "fetch")->isVisible()) {
+            child<QPushButton>(*w, "fetch")->click();
+            EXPECT_TRUE(child<QWidget>(*w, "SelectFuel")->isVisible());
+            QApplication::processEvents();
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+            testing::SaveScreenGrab(*w, QStringLiteral("energy_supply_fuel_pick_%1").arg(tag));
+            child<QPushButton>(*w, "Cancelby")->click();
+        }
+        child<QPushButton>(*w, "AddUnit")->click();
+        EXPECT_TRUE(child<QWidget>(*w, "SelectANewUnitPic")->isVisible());
+        QApplication::processEvents();
+        EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        testing::SaveScreenGrab(*w, QStringLiteral("energy_supply_add_%1").arg(tag));
+        child<QPushButton>(*w, "SelectANewUnitCancel")->click();
+
+        tabs->setCurrentIndex(1);
+        auto* efficiency = child<QLineEdit>(*w, "DetailDataText_1");
+        ASSERT_TRUE(efficiency->isVisible());
+        efficiency->setFocus();
+        efficiency->setText(QStringLiteral("1e400"));
+        prompt.clear();
+        child<QPushButton>(*w, "ok")->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(prompt.messages().size(), 1u);
+        efficiency->setText(QStringLiteral("0,9"));
+
+        // The typed efficiency is dropped when the list moves to the last of its 25 units.
+        prompt.answer(Answer::No);
+        auto* count = child<QLineEdit>(*w, "NrOfUnits");
+        count->setText(QStringLiteral("1e400"));
+        EXPECT_EQ(child<QListWidget>(*w, "SelectSystem")->count(), 25);
+        prompt.clear();
+        w->NrOfUnits_LostFocus();
+        EXPECT_EQ(prompt.messages(), QStringList{texts.Strings(5505)});
+        EXPECT_EQ(count->text(), QStringLiteral("25"));
+        child<QPushButton>(*w, "cancel")->click();
+        EXPECT_FALSE(w->isVisible());
+    }
 }
 
 }  // namespace

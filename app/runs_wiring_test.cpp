@@ -579,10 +579,23 @@ TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)
     EnergiTillforsel& editor = app->energySupplyWindows().editor();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_TRUE(app->energySupplyWindows().editingSpare());
+    // Beside the scenario window, which stays usable: the editor blocks no window.
+    EXPECT_EQ(editor.windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The main window's command meanwhile brings the open editor forward, its spare model kept.
+    choose("MNU_HeatGeneration");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(app->energySupplyWindows().editingSpare());
     editor.close();
     EXPECT_EQ(app->runs().AltHeatModelSlot, 0);
     EXPECT_FALSE(app->energySupplyWindows().editingSpare());
     EXPECT_EQ(app->project().heatProduction.UnitNr, units);
+    // Afterwards the command edits the project's own heat supply, modal over the main window.
+    choose("MNU_HeatGeneration");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_FALSE(app->energySupplyWindows().editingSpare());
+    EXPECT_NE(editor.windowModality(), Qt::NonModal);
+    editor.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     w.close();
 }
 

@@ -961,6 +961,7 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
     hooks.thermalBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
         openPartThermalBridges(caller, bridges, std::move(accepted));
     };
+    hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
     hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
         const bool counts = changed || alwaysChanged;
         partConfirmed(name, shortName, defaultsBox, counts, counts);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace kr7 {
 namespace {
@@ -84,6 +85,33 @@ TEST_F(RoofWindow, ShadingAloneIsAChangeThatReachesTheProject)
     okConstruction();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.building.Kr_Roof(7), 1.0f);
+}
+
+// The roof window's shading parameters offer the standard solutions of the facades too: the film on the
+// south facade takes the climate's temperatures of the last calculation, and that change alone reaches
+// the project through the roof's and the construction window's OK.
+TEST_F(RoofWindow, AStandardShadingPickedFromTheRoofFollowsTheClimateAndReachesTheProject)
+{
+    shadeLimits = {-2.5f, 11.0f};
+    QDialog* roof = openRoof();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* shading = QApplication::activeModalWidget();
+        ASSERT_NE(shading, nullptr);
+        ASSERT_EQ(shading->objectName(), "SolSkPar");
+        shown = true;
+        shading->findChild<QRadioButton*>(QStringLiteral("StdSel1_1"))->click();
+        shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    click(roof, "SetParasol");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    click(roof, "ok");
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_FLOAT_EQ(project.building.Kr_ShadeOnTemp(1, 0), -2.5f);
+    EXPECT_FLOAT_EQ(project.building.Kr_ShadeOnTemp(1, 1), 11.0f);
+    EXPECT_FLOAT_EQ(project.building.Kr_ShadeFaktorDir(1, 0), 0.5f);
 }
 
 TEST_F(RoofWindow, CancelAndTheTitleBarLeaveTheCopy)

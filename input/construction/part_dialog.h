@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 
 class QGridLayout;
 class QPushButton;
@@ -29,6 +30,9 @@ struct PartDialogHooks {
     // Opens the thermal-bridge window for the calling part window on the part window's own copy of the
     // thermal bridges; accepted runs when that window's OK handed the copy back.
     std::function<void(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)> thermalBridges;
+    // The outdoor temperatures below which 20 % and 80 % of the year's day hours lie, from the last
+    // calculation (-999 before one): the solar-control film and the fixed shading change between them.
+    std::function<std::pair<float, float>()> shadeLimitTemps;
 };
 
 class ConstructionPartDialog : public QDialog {

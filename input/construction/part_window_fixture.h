@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace kr7::testing {
 
@@ -27,6 +28,8 @@ struct PartWindow : ::testing::Test {
     bool verify = true;
     int reflections = 111;
     int calculators = 0;
+    // The climate's 20 % and 80 % day temperatures of the last calculation (-999: none yet).
+    std::pair<float, float> shadeLimits{-999.0f, -999.0f};
     std::unique_ptr<Bygg_kon> window;
 
     void SetUp() override
@@ -51,6 +54,7 @@ struct PartWindow : ::testing::Test {
         hooks.verifyChanges = [this] { return verify; };
         hooks.reflectionVariants = [this] { return reflections; };
         hooks.startCalculator = [this] { ++calculators; };
+        hooks.shadeLimitTemps = [this] { return shadeLimits; };
         window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
         window->Show();
     }

@@ -41,6 +41,18 @@ namespace {
 
 const QString markStyle = QStringLiteral("background-color: #ffff00;");
 
+// The name the elements of a control array share: the object name without its "_<index>" ending.
+QString ControlArrayName(const QString& name)
+{
+    const int underscore = name.lastIndexOf(u'_');
+    if (underscore <= 0 || underscore == name.size() - 1)
+        return name;
+    for (int i = underscore + 1; i < name.size(); ++i)
+        if (!name.at(i).isDigit())
+            return name;
+    return name.left(underscore);
+}
+
 // The grey axes of the COP table, drawn over its panel: the heat-carrier axis down the left of the
 // table, the brine axis along its bottom, and a frame round the four heat factors. It lets the mouse
 // through and follows the panel's size.
@@ -287,6 +299,11 @@ void EnergiTillforsel::build()
     heater->addWidget(HeaterName_, 1, 1);
     heater->setColumnStretch(1, 1);
     propertyLayout->addLayout(heater);
+    // The hint shown once the user edits: a heater type gives the components their standard values.
+    Help2_ = Named(new QLabel(property), QStringLiteral("Help2"), 1591);
+    Help2_->setWordWrap(true);
+    Help2_->hide();
+    propertyLayout->addWidget(Help2_);
 
     SSTab2_ = Named(new QTabWidget(property), QStringLiteral("SSTab2"));
     // Every tab's caption shows in full: the window grows to hold them rather than scroll them.
@@ -329,8 +346,8 @@ void EnergiTillforsel::build()
     LimetedPowerInputTypeFrame_->hide();
     g->addWidget(LimetedPowerInputTypeFrame_, 3, 0, 1, 4);
     auto* selector = new QHBoxLayout;
-    InputSelector_Option_[0] = Named(new QRadioButton(w), QStringLiteral("InputSelector_Option_0"), 2962);
-    InputSelector_Option_[1] = Named(new QRadioButton(w), QStringLiteral("InputSelector_Option_1"), 2963);
+    InputSelector_Option_[0] = Named(new QRadioButton(w), QStringLiteral("InputSelector_Option_0"), 8003);
+    InputSelector_Option_[1] = Named(new QRadioButton(w), QStringLiteral("InputSelector_Option_1"), 8004);
     selector->addWidget(InputSelector_Option_[0]);
     selector->addWidget(InputSelector_Option_[1]);
     selector->addStretch(1);
@@ -540,10 +557,10 @@ void EnergiTillforsel::build()
     FuelSort_->setEditable(true);
     FuelEnergy_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelEnergy"));
     FuelCO2_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelCO2"));
-    fuelRow(0, "FuelNameLabel", 6950, FuelName_);
-    fuelRow(1, "FuelNameShortLabel", 6951, FuelNameShort_);
-    fuelRow(2, "FuelSortLabel", 6952, FuelSort_);
-    fuelRow(3, "FuelEnergyLabel", 6953, FuelEnergy_);
+    fuelRow(0, "FuelNameLabel1_0", 5355, FuelName_);
+    fuelRow(1, "FuelNameLabel1_1", 5399, FuelNameShort_);
+    fuelRow(2, "FuelSortLabel", 5443, FuelSort_);
+    fuelRow(3, "FuelEnergyLabel", 5375, FuelEnergy_);
     fuelRow(4, "FuelCO2Label", 5358, FuelCO2_);
     // The factor in the unit the library's fuels and the calculation hold it in.
     fg->addWidget(Named(new QLabel(fuelBoxes), QStringLiteral("FuelCO2Sort"), 5840), 4, 2);
@@ -922,7 +939,7 @@ void EnergiTillforsel::build()
     // of the unit like any other: marked, so that choosing another unit asks before it is dropped.
     onClick(TaxaEdit_, [this] {
         if (c_.editTariff && editUnit_ && c_.editTariff(editUnit_->Price().Taxa()))
-            SetEdit(TaxaEdit_);
+            SetEdit(TaxeOption_[1]);
     });
     onChange(PowerMenyLista_, [this] {
         if (!editUnit_)
@@ -1031,6 +1048,8 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     shownUnitIndex_ = -99;
     shownOnce_ = 0;
     ResetAllEditMarks();
+    Help2_->hide();
+    SelectFuel_->hide();
     showAddPanel(false);
     VPTest2Pic_->hide();
     SSTab2_->show();
@@ -1089,8 +1108,9 @@ void EnergiTillforsel::refillList(int count)
 void EnergiTillforsel::showListControls(int n)
 {
     const bool many = n > 1;
+    // One unit needs no list; the developer sees it all the same.
     for (QWidget* control : listControls_)
-        control->setVisible(many);
+        control->setVisible(many || debugMode_);
     SubUnit_->setVisible(many);
     AddUnit_->setVisible(n < Primärenergi::MaxUnits);
 }
@@ -1219,13 +1239,24 @@ void EnergiTillforsel::SetEdit(QWidget* control)
 {
     if (!control)
         return;
-    const bool known = std::any_of(remembered_.begin(), remembered_.end(),
-                                   [control](const Remembered& r) { return r.control == control; });
+    // The elements of a control array (WorkMode_0 .. WorkMode_3) are one control to the marks: the
+    // first element marked is coloured, the others are not.
+    const QString array = ControlArrayName(control->objectName());
+    const bool known = std::any_of(remembered_.begin(), remembered_.end(), [control, &array](const Remembered& r) {
+        return r.control == control || (r.control && ControlArrayName(r.control->objectName()) == array);
+    });
     if (!known) {
         remembered_.push_back({control, control->styleSheet()});
         control->setStyleSheet(markStyle);
     }
     editsPending_ = true;
+    Help2_->show();
+    // Only boxes, lists and buttons that hold a value are edits; anything else is a slip of the
+    // program, said at once (the control stays marked).
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control) && !qobject_cast<QCheckBox*>(control)
+        && !qobject_cast<QRadioButton*>(control))
+        c_.prompt.message(QStringLiteral("Cant set a control type:") + QString::fromLatin1(control->metaObject()->className()),
+                          Buttons::Ok);
 }
 
 void EnergiTillforsel::ResetAllEditMarks()
@@ -1378,6 +1409,10 @@ void EnergiTillforsel::Update_Click()
     DescribePower();
     priorPage_ = PriorPageOf(u, solarKindChosen());
     showPriorPage();
+    // The solar-cell options are the shown unit's, whether its page shows them or not: storing reads
+    // them back into this unit.
+    for (int i = 0; i < 2; ++i)
+        SolarCell_[std::size_t(i)]->setChecked((i == 0 ? u.Solarcell_1 : u.Solarcell_2) != 0);
     COPmenyLista_->setCurrentIndex(u.COPMenyNr >= 0 && u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
     COPmenyLista_Click();
     if (PowerMenyLista_->currentIndex() == 3)
@@ -1399,7 +1434,9 @@ void EnergiTillforsel::Update_Click()
             TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
         LimetedPower_->setText(QString::number(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
     }
-    FuelMenyLista_->setCurrentIndex(u.FuelsMenyNr >= 0 && u.FuelsMenyNr < FuelMenyLista_->count() ? u.FuelsMenyNr : -1);
+    // A position beyond the menu's end shows a purchased fuel.
+    FuelMenyLista_->setCurrentIndex(u.FuelsMenyNr < FuelMenyLista_->count() ? std::max<int>(u.FuelsMenyNr, -1)
+                                                                             : std::min(1, FuelMenyLista_->count() - 1));
     FuelMenyLista_Click();
     // The fuel menu follows the unit's kind; the heater type's standard values change it.
     FuelMenyLista_->setEnabled(false);
@@ -1524,6 +1561,7 @@ bool EnergiTillforsel::SetStd_Click()
     editUnit_->Heater_Nr = static_cast<std::int16_t>(heaters.IndexStart + HeaterType_->currentIndex());
     editUnit_->SetStandardValues(*lib, static_cast<std::int16_t>(k));
     Update_Click();
+    Help2_->show();
     return true;
 }
 
@@ -1560,6 +1598,19 @@ void EnergiTillforsel::showAddPanel(bool open)
     (open ? static_cast<QWidget*>(SelectANewUnitPic_) : unitPanel_)->show();
     addOk_->setDefault(open);
     windowOk_->setDefault(!open);
+    // The panel may need more room than the unit: the window stays wholly on the screen.
+    if (isVisible())
+        FitOnScreen(*this);
+}
+
+void EnergiTillforsel::showFuelPick(bool open)
+{
+    // The pick takes the place of the shown unit while it is open, as the add panel does; its summary
+    // line says what the highlighted fuel would give.
+    (open ? unitPanel_ : static_cast<QWidget*>(SelectFuel_))->hide();
+    (open ? static_cast<QWidget*>(SelectFuel_) : unitPanel_)->show();
+    if (isVisible())
+        FitOnScreen(*this);
 }
 
 void EnergiTillforsel::SelectANewUnitTypelist_Click()
@@ -1970,6 +2021,7 @@ void EnergiTillforsel::InputSelector_Option_Click(int index)
     findChild<QLabel*>(QStringLiteral("VPMaxHeatLabel"))->setText(t.Strings(temperature ? 1058 : 8001));
     findChild<QLabel*>(QStringLiteral("VPMinBrineLabel"))->setText(t.Strings(temperature ? 2966 : 8002));
     VPTest_[0]->setVisible(temperature);
+    VPTest2_[0]->setVisible(temperature);
 }
 
 QString EnergiTillforsel::currencyName() const
@@ -2036,7 +2088,7 @@ void EnergiTillforsel::fetch_Click()
                       TaxeOption_[0]->isChecked() ? 0 : TaxeOption_[1]->isChecked() ? 1 : -1};
     ShowALL_Click();
     ShowSortCaptions();
-    SelectFuel_->show();
+    showFuelPick(true);
 }
 
 void EnergiTillforsel::ShowALL_Click()
@@ -2083,7 +2135,7 @@ void EnergiTillforsel::SelectThis_Click()
     const int n = pickList_.fuelAt(StdFuels_->currentRow());
     if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
         c_.prompt.message(QStringLiteral("Cant set proper values! In Class EnergySupply:SelectThis"), Buttons::Ok);
-        SelectFuel_->hide();
+        showFuelPick(false);
         return;
     }
     const PrimEnergyDataUnitBlockUnit& fuel = lib->Fuels().Unit(n);
@@ -2103,7 +2155,7 @@ void EnergiTillforsel::SelectThis_Click()
     for (QWidget* c : std::initializer_list<QWidget*>{FuelName_, FuelNameShort_, FuelSort_, FuelEnergy_, FuelCO2_, FuelPrice_})
         SetEdit(c);
     ShowSortCaptions();
-    SelectFuel_->hide();
+    showFuelPick(false);
 }
 
 void EnergiTillforsel::Cancelby_Click()
@@ -2122,7 +2174,7 @@ void EnergiTillforsel::Cancelby_Click()
     }
     ShowSortCaptions();
     FuelEnergySort_->setText(fuelPickSaved_.energyCaption);
-    SelectFuel_->hide();
+    showFuelPick(false);
 }
 
 FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension) const

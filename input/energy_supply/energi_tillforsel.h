@@ -116,6 +116,8 @@ public:
     void AddUnit_Click();
     // Opens or closes the add panel in place of the shown unit.
     void showAddPanel(bool open);
+    // Opens or closes the standard-fuel pick in place of the shown unit.
+    void showFuelPick(bool open);
     void SelectANewUnitPicOk_Click();
     void SubUnit_Click();
     void MoveUp_Click();
@@ -256,6 +258,7 @@ private:
     QPushButton *AddUnit_ = nullptr, *SubUnit_ = nullptr, *MoveUp_ = nullptr, *MoveDown_ = nullptr;
     QComboBox* HeaterType_ = nullptr;
     QLineEdit* HeaterName_ = nullptr;
+    QLabel* Help2_ = nullptr;
     QTabWidget* SSTab2_ = nullptr;
     QComboBox* PowerMenyLista_ = nullptr;
     QLabel* LimetedPowerLabel_ = nullptr;

@@ -1042,5 +1042,140 @@ TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAr
     kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_solar_cells_en"));
 }
 
+// What one unit shows is never stored into another: the solar-cell options of a solar-cell unit are
+// not left in the boxes for the next unit shown, whose page has no solar-cell strip.
+TEST_F(EnergySupplyEditorTest, TheSolarCellOptionsBelongToTheShownUnit)
+{
+    PrimärEnergiUnits& cells = *supply.Unit(1);
+    cells.DoRad = cells.DoVent = cells.DoWater = 0;
+    cells.Solarcell_1 = 1;
+    cells.Solarcell_2 = 1;
+    supply.Unit(3)->Solarcell_1 = 0;
+    supply.Unit(3)->Solarcell_2 = 0;
+    auto w = open(swedish.texts());
+    QListWidget* list = find<QListWidget>(*w, "SelectSystem");
+    list->setCurrentRow(0);
+    EXPECT_TRUE(find<QCheckBox>(*w, "SolarCell_0")->isChecked());
+    list->setCurrentRow(2);
+    EXPECT_FALSE(find<QCheckBox>(*w, "SolarCell_0")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(*w, "SolarCell_1")->isChecked());
+    EXPECT_FALSE(w->EditsPending());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->Solarcell_1, 0);
+    EXPECT_EQ(supply.Unit(3)->Solarcell_2, 0);
+    EXPECT_EQ(supply.Unit(1)->Solarcell_1, 1);
+}
+
+// The fuel menu's position follows the unit; a position past its end shows a purchased fuel.
+TEST_F(EnergySupplyEditorTest, AFuelMenuPositionPastTheEndShowsAPurchasedFuel)
+{
+    const struct {
+        std::int16_t fuelsMenyNr;
+        int shown;
+        bool boxes;
+    } cases[] = {{0, 0, false}, {1, 1, true}, {2, 1, true}, {9, 1, true}, {-1, -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fuelsMenyNr);
+        supply.Unit(3)->FuelsMenyNr = c.fuelsMenyNr;
+        auto w = open(swedish.texts());
+        EXPECT_EQ(find<QComboBox>(*w, "FuelMenyLista")->currentIndex(), c.shown);
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+        EXPECT_EQ(find<QWidget>(*w, "FuelBoxes")->isVisible(), c.boxes);
+        EXPECT_EQ(find<QWidget>(*w, "NoFuel")->isVisible(), !c.boxes);
+        EXPECT_FALSE(w->EditsPending());
+    }
+}
+
+// The power-dependent table offers neither test of the temperature-dependent one; the options carry
+// their own texts.
+TEST_F(EnergySupplyEditorTest, ThePowerDependentTableHidesBothHeatPumpTests)
+{
+    supply.Unit(3)->COPMenyNr = 3;
+    for (const Texts* texts : {&swedish.texts(), &english.texts()}) {
+        auto w = open(*texts);
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+        EXPECT_EQ(find<QRadioButton>(*w, "InputSelector_Option_0")->text(), texts->Strings(8003));
+        EXPECT_EQ(find<QRadioButton>(*w, "InputSelector_Option_1")->text(), texts->Strings(8004));
+        click(*w, "InputSelector_Option_1");
+        EXPECT_FALSE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+        EXPECT_FALSE(find<QPushButton>(*w, "VPTest2_0")->isVisible());
+        click(*w, "InputSelector_Option_0");
+        EXPECT_TRUE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+        EXPECT_TRUE(find<QPushButton>(*w, "VPTest2_0")->isVisible());
+        click(*w, "cancel");
+    }
+}
+
+// Marks: a control array is one control to them (the first element marked is yellow, the others
+// are not); the hint on standard values shows with the first edit; a control that holds no value is
+// a slip that is said.
+TEST_F(EnergySupplyEditorTest, TheMarksTreatAControlArrayAsOneControl)
+{
+    auto w = open(swedish.texts());
+    auto* hint = find<QLabel>(*w, "Help2");
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(hint->text(), swedish.texts().Strings(1591));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(2);
+    click(*w, "WorkMode_2");
+    click(*w, "WorkMode_1");
+    EXPECT_EQ(w->RememberCount(), 1);
+    EXPECT_FALSE(find<QRadioButton>(*w, "WorkMode_2")->styleSheet().isEmpty());
+    EXPECT_TRUE(find<QRadioButton>(*w, "WorkMode_1")->styleSheet().isEmpty());
+    EXPECT_TRUE(hint->isVisible());
+    // Two typed boxes that are not an array are two marks; a box typed twice is one.
+    type(*w, "PropertySimple_FuelPrice", QStringLiteral("0,7"));
+    type(*w, "PropertySimple_FuelPrice", QStringLiteral("0,8"));
+    type(*w, "PropertySimple_FuelEnergy", QStringLiteral("2"));
+    EXPECT_EQ(w->RememberCount(), 3);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    auto* stray = new QPushButton(QStringLiteral("x"), w.get());
+    w->SetEdit(stray);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), QStringLiteral("Cant set a control type:QPushButton"));
+    click(*w, "cancel");
+    // A new opening starts without marks and without the hint.
+    w = open(swedish.texts());
+    EXPECT_FALSE(find<QLabel>(*w, "Help2")->isVisible());
+    EXPECT_EQ(w->RememberCount(), 0);
+}
+
+// One unit needs no list: its list and labels are hidden, and shown in the developer mode.
+TEST_F(EnergySupplyEditorTest, TheListOfOneUnitShowsInTheDeveloperModeOnly)
+{
+    for (int i = 2; i <= 3; ++i)
+        supply.setUnit(i, nullptr);
+    supply.UnitNr = supply.NrOfUnits = 1;
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        debug = [developer] { return developer; };
+        auto w = open(swedish.texts());
+        for (const char* name : {"SelectSystem", "SelectSystemLabel", "PrioritetLabel", "NrI", "enhet", "downarrow"})
+            EXPECT_EQ(find<QWidget>(*w, QString::fromLatin1(name))->isVisible(), developer) << name;
+        EXPECT_FALSE(find<QPushButton>(*w, "SubUnit")->isVisible());
+        EXPECT_TRUE(find<QPushButton>(*w, "AddUnit")->isVisible());
+    }
+}
+
+// The fuel block's captions.
+TEST_F(EnergySupplyEditorTest, TheFuelBlockCarriesItsCaptions)
+{
+    const struct {
+        const char* name;
+        int text;
+    } captions[] = {{"FuelNameLabel1_0", 5355}, {"FuelNameLabel1_1", 5399}, {"FuelSortLabel", 5443},
+                    {"FuelEnergyLabel", 5375},  {"PropertySimple_FuelPriceLabel", 5377},
+                    {"FuelCO2Label", 5358},     {"UseOwnFuelName", 5339}, {"SelectThis", 5481}, {"Cancelby", 246}};
+    for (const Texts* texts : {&swedish.texts(), &english.texts()}) {
+        auto w = open(*texts);
+        for (const auto& c : captions) {
+            QWidget* control = find<QWidget>(*w, QString::fromLatin1(c.name));
+            const QString shown = qobject_cast<QLabel*>(control) ? static_cast<QLabel*>(control)->text()
+                                                                 : static_cast<QAbstractButton*>(control)->text();
+            EXPECT_EQ(shown, texts->Strings(c.text)) << c.name;
+        }
+        EXPECT_FALSE(texts->Strings(5399).isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace kr7

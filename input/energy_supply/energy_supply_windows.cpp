@@ -3,6 +3,8 @@
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
+#include <QWindow>
+
 #include <utility>
 
 namespace kr7 {
@@ -47,12 +49,28 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
     spare_ = &spare;
     spareClosed_ = std::move(closed);
     w.Form_Load(spare);
-    w.open();
+    // Beside the scenario window, which stays usable while the spare model is edited; in front of
+    // the main window all the same.
+    w.setWindowModality(Qt::NonModal);
+    w.show();
+    if (parent_) {
+        w.winId();
+        if (QWindow* own = w.windowHandle())
+            own->setTransientParent(parent_->window()->windowHandle());
+    }
+    w.raise();
+    w.activateWindow();
 }
 
 void EnergySupplyWindows::openEditor()
 {
     EnergiTillforsel& w = editor();
+    // The editor open beside the scenario window is brought forward rather than loaded over its edits.
+    if (w.isVisible()) {
+        w.raise();
+        w.activateWindow();
+        return;
+    }
     w.Form_Load(target_());
     w.open();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
@@ -18,9 +19,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -88,6 +91,15 @@ const char* const TableColumns[6] = {"Datadir1", "Datadiff1", "Datatemp1", "Data
 constexpr int FacadeTexts[5] = {RoofText, 620, 618, 619, 617};
 
 QString numberText(float v) { return PlainText(DynamicValue(v)); }
+
+// A box of the editor as the user types in it: its leading number, 0 for none and for a number too
+// large for the picture; the box's own check refuses such a text when the user leaves it or presses OK,
+// and the text it shows again is read back the same way.
+float typedValue(const QString& text)
+{
+    const double v = NumValueOrZero(text);
+    return std::isfinite(v) && std::fabs(v) <= 1e6 ? float(v) : 0.0f;
+}
 
 }  // namespace
 
@@ -164,8 +176,19 @@ protected:
         p.setPen(QPen(Qt::black, 1));
         p.drawLine(pt(-50, 0), pt(50, 0));
         p.drawLine(pt(-50, 1), pt(50, 1));
-        for (int t = -40; t <= 40; t += 10)
-            p.drawText(pt(t - 2, -0.05), QString::number(t));
+        // The temperature axis: a tick every 2 °C, a longer one and a label every 10 °C, the unit at the
+        // right end; the labels stay inside the picture.
+        const QFontMetrics fm(font());
+        for (int t = -50; t <= 50; t += 2) {
+            const bool major = t % 10 == 0;
+            p.drawLine(pt(t, 0), pt(t, major ? -0.06 : -0.03));
+            if (!major)
+                continue;
+            const QString label = t == 50 ? QStringLiteral("50 ") + owner_.texts_.Strings(DegreeText) : QString::number(t);
+            const double w = fm.horizontalAdvance(label);
+            const double x = std::clamp(pt(t, 0).x() - w / 2, 0.0, width() - w);
+            p.drawText(QPointF(x, pt(0, -0.07).y() + fm.ascent()), label);
+        }
         const ShadingArrays& a = owner_.in_.arrays;
         const int r = owner_.graphRow_;
         const float s = a.onTemp(r, 0), t = a.onTemp(r, 1);
@@ -221,7 +244,13 @@ void SolSkPar::build()
             connect(b, &QRadioButton::clicked, this, [this, o, g] { ApplyStdSel(o, g); });
         }
     }
-    auto* values = new QGridLayout;
+    standardValues_ = Named(new QStackedWidget(standard), QStringLiteral("standardValues"));
+    Hideit = Named(new QWidget(standardValues_), QStringLiteral("Hideit"));
+    valuesPanel_ = Named(new QWidget(standardValues_), QStringLiteral("valuesPanel"));
+    standardValues_->addWidget(Hideit);
+    standardValues_->addWidget(valuesPanel_);
+    auto* values = new QGridLayout(valuesPanel_);
+    values->setContentsMargins(0, 0, 0, 0);
     Direction = Named(new QLabel(standard), QStringLiteral("Direction"), VerticalText);
     values->addWidget(Direction, 1, 0);
     const int heads[4] = {WinterText, WinterLimitText, SummerLimitText, SummerText};
@@ -246,7 +275,7 @@ void SolSkPar::build()
         if (kinds[i] != 0)
             values->addWidget(Named(new QLabel(standard), QStringLiteral("TAL_%1").arg(4 + (i < 2 ? i : i - 2)), kinds[i]), 1,
                               boxColumn[i], Qt::AlignCenter);
-    sg->addLayout(values, 6, 0, 1, 7);
+    sg->addWidget(standardValues_, 6, 0, 1, 7);
     sg->setRowStretch(7, 1);
     SSTab1->addTab(standard, QString());
 
@@ -267,10 +296,8 @@ void SolSkPar::build()
         onChange(Solv[std::size_t(i)], [this, i](const QString& text) {
             if (loading_)
                 return;
-            if (const auto v = ReadNumberField(text, -10, 10)) {
-                set_.factors[std::size_t(i)] = float(*v);
-                redraw();
-            }
+            set_.factors[std::size_t(i)] = typedValue(text);
+            redraw();
         });
     }
     Pic = new Principle(*this, advanced);
@@ -301,16 +328,16 @@ void SolSkPar::build()
     Label1 = Named(new QLabel(advanced), QStringLiteral("Label1"), LimitsText);
     ag->addWidget(Label1, 5, 0, 1, 3);
     onChange(Temp_Low, [this](const QString& text) {
-        if (const auto v = ReadNumberField(text, -50, 50); v && !loading_) {
-            set_.start = float(*v);
-            redraw();
-        }
+        if (loading_)
+            return;
+        set_.start = typedValue(text);
+        redraw();
     });
     onChange(Temp_High, [this](const QString& text) {
-        if (const auto v = ReadNumberField(text, -50, 50); v && !loading_) {
-            set_.stop = float(*v);
-            redraw();
-        }
+        if (loading_)
+            return;
+        set_.stop = typedValue(text);
+        redraw();
     });
     Same = Named(new QCheckBox(advanced), QStringLiteral("Same"), SameText);
     Same->setChecked(true);
@@ -354,9 +381,37 @@ void SolSkPar::build()
     SSTab1->setTabText(1, texts_.Strings(AdvancedTabText));
 }
 
+// The all-facades table: its two pointer lines run from the start and the stop temperature columns down
+// to those temperatures of the chosen facade on the graph.
+class SolSkPar::AllDataPanel : public QWidget {
+public:
+    explicit AllDataPanel(const SolSkPar& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QLineEdit* lastRow[2] = {owner_.cells_[4][2], owner_.cells_[4][3]};
+        const QWidget* graph = owner_.Graph2;
+        if (!lastRow[0] || !graph)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        const ShadingArrays& a = owner_.in_.arrays;
+        for (int k = 0; k < 2; ++k) {
+            const float temperature = std::clamp(a.onTemp(owner_.graphRow_, k), -50.0f, 50.0f);
+            const QPoint top = lastRow[k]->mapTo(this, QPoint(lastRow[k]->width() / 2, lastRow[k]->height()));
+            const QPoint bottom = graph->mapTo(this, QPoint(int((temperature + 50) / 100 * graph->width()), 0));
+            p.drawLine(top, bottom);
+        }
+    }
+
+private:
+    const SolSkPar& owner_;
+};
+
 void SolSkPar::buildTable()
 {
-    AllData = Named(new QWidget(this), QStringLiteral("AllData"));
+    AllData = Named(new AllDataPanel(*this, this), QStringLiteral("AllData"));
     auto* layout = new QVBoxLayout(AllData);
     auto* grid = new QGridLayout;
     grid->addWidget(Named(new QLabel(AllData), QStringLiteral("DirLabel_6"), ColdPartText), 0, 1, 1, 2, Qt::AlignCenter);
@@ -451,6 +506,7 @@ void SolSkPar::DrawGraph2(int row)
         for (QLineEdit* box : cells_[std::size_t(r)])
             box->setStyleSheet(r == row ? QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }") : QString());
     Graph2->update();
+    AllData->update();
 }
 
 void SolSkPar::Lookatall_Click()
@@ -521,8 +577,9 @@ void SolSkPar::Form_Load()
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c < 6; ++c)
             cells_[std::size_t(r)][std::size_t(c)]->setText(numberText(tableValue(r, c)));
-    // The value boxes of the standard tab show the current facade, or the south facade.
-    showStandardValues(f >= 1 && f <= 4 ? f : 1);
+    // The value boxes of the standard tab show the facade their direction label names, once an option
+    // has named one; "show data" of another facade leaves them with it.
+    showStandardValues(standardValues_->currentWidget() == valuesPanel_ ? taFacade_ : f >= 1 && f <= 4 ? f : 1);
     showEditor();
 }
 
@@ -599,6 +656,7 @@ void SolSkPar::ApplyStdSel(int option, int group)
     if (option != ShadeOptionOwn)
         set_ = ShadeSetOf(in_.arrays, group);
     Direction->setText(texts_.Strings(FacadeTexts[group]));
+    standardValues_->setCurrentWidget(valuesPanel_);
     showStandardValues(group);
     showEditor();
 }

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace kr7 {
@@ -60,6 +61,7 @@ public:
 private:
     class Principle;
     class FacadeGraph;
+    class AllDataPanel;
     void build();
     void Same_Click();
     void TA_Change();
@@ -82,6 +84,10 @@ private:
     QTabWidget* SSTab1 = nullptr;
     std::array<QButtonGroup*, 5> StdSel{};  // groups 1..4
     QLabel* Direction = nullptr;
+    // The value boxes of the standard tab lie under a cover until a standard option names their facade.
+    QStackedWidget* standardValues_ = nullptr;
+    QWidget* Hideit = nullptr;
+    QWidget* valuesPanel_ = nullptr;
     std::array<QLineEdit*, 6> TA{};
     std::array<QLineEdit*, 4> Solv{};
     QLineEdit* Temp_Low = nullptr;

@@ -100,6 +100,54 @@ TEST(SolSkParWindow, AStandardOptionClearsTheSameBoxAndOkWritesOnlyTheChecked)
     EXPECT_EQ(rig.changes, 0);
 }
 
+// The value boxes of the standard tab show one facade's values: they stay covered until a standard
+// option names the facade, then show it with its direction.
+TEST(SolSkParWindow, TheStandardValueBoxesWaitForAnOptionThatNamesTheirFacade)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.window->show();
+    QLineEdit* first = rig.control<QLineEdit>(QStringLiteral("TA_0"));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(rig.control<QWidget>(QStringLiteral("Hideit"))->isVisible());
+    rig.control<QRadioButton>(QStringLiteral("StdSel4_4"))->click();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(rig.control<QWidget>(QStringLiteral("Hideit"))->isVisible());
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("Direction"))->text(), language.texts().Strings(617));
+    // The north awning: direct cold 1, diffuse cold 1, 15 and 17 °C, direct warm 0.5, diffuse warm 0.5.
+    const char* shown[6] = {"1", "1", "15", "17", "0.5", "0.5"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_%1").arg(i))->text().replace(u',', u'.'), QLatin1String(shown[i])) << i;
+    // "Show data" of another facade keeps the boxes uncovered.
+    rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    rig.control<QPushButton>(QStringLiteral("ShowData_2"))->click();
+    rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("Direction"))->text(), language.texts().Strings(617));
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_2"))->text(), QStringLiteral("15"));
+    rig.window->reject();
+}
+
+// A number too large to hold, typed into the editor, leaves the picture drawn and is refused by OK.
+TEST(SolSkParWindow, AHugeNumberInTheEditorIsRefused)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    for (const char* name : {"Solv_0", "Temp_Low", "Temp_High"}) {
+        SCOPED_TRACE(name);
+        ShadingRig rig(language.texts());
+        rig.window->show();
+        rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        testing::TypeInto(rig.control<QLineEdit>(QString::fromLatin1(name)), QStringLiteral("1e400"));
+        rig.window->repaint();
+        rig.clickOk();
+        EXPECT_FALSE(rig.prompt.messages().isEmpty());
+        EXPECT_NE(rig.window->result(), QDialog::Accepted);
+        EXPECT_EQ(ShadeSetOf(rig.arrays, 3), (ShadeSet{10, 15, {1, 0, 1, 1}}));
+        EXPECT_EQ(rig.changes, 0);
+        rig.window->reject();
+    }
+}
+
 TEST(SolSkParWindow, FilmAndFixedShadingBeforeACalculationAreRefused)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};

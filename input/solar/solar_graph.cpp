@@ -31,13 +31,15 @@ enum : int {
     TitleText = 5942,
     DirectionText = 5943,
     KindLabelText = 684,
-    HorizontalText = 621,
+    HorizontalText = 3863,
     FirstFacadeText = 4181,  // south, east, west, north
     AllDirectionsText = 5944,
     HeatText = 5945,
     TotalText = 5946,
-    DirectText = 4871,
-    DiffuseText = 4872,
+    DirectText = 3859,
+    DiffuseText = 3860,
+    DirectLegendText = 3861,
+    DiffuseLegendText = 3862,
     UnitLabelText = 5947,
     PowerText = 5948,
     PowerPerAreaText = 5949,
@@ -210,6 +212,8 @@ bool SolarGraph::eventFilter(QObject* watched, QEvent* event)
 void SolarGraph::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    // The print choices close with the window; their ticks stay.
+    PrintPanel->hide();
     FormLoaded = false;
     Vstr->clear();
     for (int d = 0; d <= 5; ++d)
@@ -334,11 +338,11 @@ void SolarGraph::ritaOn(PictureBox& g, int t, int d, int sort, bool paper)
         legend(x2, NightLegendText);
     } else if (t == 1) {
         g.FilledBox(x1 - 5, 1.02 * M, x1 - 1, 1.06 * M, Yellow);
-        legend(x1, DirectText);
+        legend(x1, DirectLegendText);
         g.FilledBox(x2 - 5, 1.02 * M, x2 - 1, 1.06 * M, Silver);
-        legend(x2, DiffuseText);
+        legend(x2, DiffuseLegendText);
     } else {
-        legend(x2, t == 2 ? DirectText : DiffuseText);
+        legend(x2, t == 2 ? DirectLegendText : DiffuseLegendText);
     }
     const QString outdoor = c_.texts.Strings(OutdoorAxisText);
     // The title stays inside the picture whatever the font.

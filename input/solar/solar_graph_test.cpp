@@ -63,7 +63,10 @@ TEST(SolarGraphCurve, AboveFiveDegreesTheCurveNeverFalls)
     EXPECT_EQ(Y[std::size_t(62 + 100)], 0);
     // Total radiation adds the diffuse; the heat per m² divides by the floor area, or gives 0 without one.
     EXPECT_EQ(SolarCurve(rig.inputs(), 1, 1, 0)[100], 120);
+    // 600 W through the windows by day: 1 W/m² of floor at 600 m², 0.25 W/m² at 2400 m².
     EXPECT_EQ(SolarCurve(rig.inputs(), 5, 0, 1)[100], 1);
+    EXPECT_EQ(SolarCurve(rig.inputs(2400), 5, 0, 1)[100], 0.25f);
+    EXPECT_EQ(SolarCurve(rig.inputs(2400), 5, 0, 0)[100], 600);
     EXPECT_EQ(SolarCurve(rig.inputs(0), 5, 0, 1)[100], 0);
 }
 
@@ -110,6 +113,36 @@ TEST_F(GraphWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
         testing::SaveScreenshot(*w, QStringLiteral("SolarGraph_print_") + base);
     }
+}
+
+// The lists and the print choices carry the window's own Swedish words, as the users know them.
+TEST_F(GraphWindow, TheListsAndSheetsCarryTheirSwedishNames)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    auto w = make(language.texts());
+    w->Form_Load();
+    auto items = [&w](const char* name) {
+        QStringList out;
+        auto* list = w->findChild<QComboBox*>(QString::fromLatin1(name));
+        for (int i = 0; i < list->count(); ++i)
+            out << list->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items("Vstr"), (QStringList{"Horisontellt", "Söder", "Öster", "Väster", "Norr", "Summa alla väderstreck"}));
+    EXPECT_EQ(items("TypSolar"),
+              (QStringList{"Värme i huset", "Total instrålning", "Direkt instrålning", "Diffus instrålning"}));
+    EXPECT_EQ(items("Sort"), (QStringList{"Medeleffekt på dygnbasis [W]", "Medeleffekt på dygnbasis per A-Temp [W/m²]"}));
+    const QStringList sheets{"Alla väderstreck direkt och diffus strålning",
+                             "Direkt och diffus strålning mot horisontalplanet",
+                             "Direkt och diffus strålning mot söder fasad",
+                             "Direkt och diffus strålning mot  öster fasad",
+                             "Direkt och diffus strålning mot väster fasad",
+                             "Direkt och diffus strålning mot norr fasad"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_%1").arg(k))->text(), sheets[k]);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Solinstrålning vid olika utetemperaturer"));
+    EXPECT_EQ(language.texts().Strings(3861), QStringLiteral("Direkt Solinstrålning"));
+    EXPECT_EQ(language.texts().Strings(3862), QStringLiteral("Diffus Solinstrålning"));
 }
 
 TEST_F(GraphWindow, TheTemperatureAxisRunsOverWholeFiveDegreeSteps)
@@ -162,6 +195,12 @@ TEST_F(GraphWindow, TheTickedSheetsArePrintedInOrder)
     printDo->click();
     EXPECT_EQ(engine.printer().lastDocument()->pageCount(), 1);
     EXPECT_EQ(w->printGraph(9).FontSize(), 8);
+    // The print choices close with the window and keep their ticks for the next opening.
+    w->findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    w->reject();
+    w->Form_Load();
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("PrintPanel"))->isVisible());
+    EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->isChecked());
     // Nothing ticked: said, nothing printed.
     w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->click();
     EXPECT_FALSE(printDo->isEnabled());

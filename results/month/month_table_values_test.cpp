@@ -65,6 +65,14 @@ TEST(MonthTableValues, TheFiguresFollowTheChosenUnitAndQuantity)
         v.Fill(t.source(), choice, {false, true, true, false, false}, area600(), fullYear());
         EXPECT_NEAR(v.Value(c.row, c.column), c.expected, 1e-6 * std::max(1.0f, c.expected))
             << c.types << " " << c.sort << " " << c.row;
+        // The same building four times as large: the building's kWh, MWh and kW four times, the
+        // figures per m² the same.
+        MonthTableSettings large = area600();
+        large.Kr_Totalyta = 2400;
+        v.Fill(t.source(), choice, {false, true, true, false, false}, large, fullYear());
+        const float scale = c.sort == 2 ? 1.0f : 4.0f;
+        EXPECT_NEAR(v.Value(c.row, c.column), scale * c.expected, 1e-6 * std::max(1.0f, scale * c.expected))
+            << "2400 m² " << c.types << " " << c.sort << " " << c.row;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "results/views/dim_effekt.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 
@@ -472,8 +475,10 @@ double DimEffekt::number(const QWidget* control) const
         text = b->text();
     else if (const auto* l = qobject_cast<const QLabel*>(control))
         text = l->text();
-    // What is no number (a box being typed in, a "-" for no value) counts as 0.
-    return ReadNumberField(text, -1e30, 1e30).value_or(0.0);
+    // Read as the user types: the leading number, 0 for no number (a "-" for no value) and for one too
+    // large for the calculation; the box's own check refuses such a text when the user leaves it or locks.
+    const double v = NumValueOrZero(text);
+    return std::isfinite(v) && std::fabs(v) <= 1e30 ? v : 0.0;
 }
 
 std::int16_t DimEffekt::gainFlags() const
@@ -531,6 +536,8 @@ void DimEffekt::Form_Load()
     DiffDay->setChecked(true);
     LoadState = 1;
     Calc();
+    if (c_.centerInMain)
+        c_.centerInMain(*this);
     show();
     raise();
 }
@@ -711,7 +718,7 @@ void DimEffekt::Sort_Click()
 void DimEffekt::hlp_Click(int k)
 {
     const int text = k >= 0 && k <= 12 ? FirstHelpText + k : NoHelpText;
-    c_.prompt.message(c_.texts.Strings(text), Buttons::Ok, Icon::Information);
+    MessageBoxes::ShowInfobox(c_.prompt, c_.texts, c_.texts.Strings(text));
 }
 
 DesignPowerShown DimEffekt::shown() const

@@ -44,6 +44,8 @@ struct DesignPowerWindowContext {
     // The window opened and closed (the main menus are locked while it is open).
     std::function<void()> opened;
     std::function<void()> closed;
+    // Places the window over the middle of the main window.
+    std::function<void(QWidget&)> centerInMain;
 };
 
 class DimEffekt : public QDialog {
