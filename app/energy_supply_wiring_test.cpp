@@ -458,6 +458,9 @@ TEST_F(EnergySupplyInLanguage, TheEditorInEitherLanguageFitsAndTakesNoNumberTooL
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(prompt.messages().size(), 1u);
         efficiency->setText(QStringLiteral("0,9"));
+        // An edit is marked and the hint on standard values shows.
+        EXPECT_TRUE(child<QLabel>(*w, "Help2")->isVisible());
+        testing::SaveScreenGrab(*w, QStringLiteral("energy_supply_edited_%1").arg(tag));
 
         // The typed efficiency is dropped when the list moves to the last of its 25 units.
         prompt.answer(Answer::No);

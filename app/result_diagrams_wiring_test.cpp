@@ -1,6 +1,7 @@
 // The results window's two diagrams in the started program: drawn after the first calculation in the
 // building temperatures, named under the pointer, redrawn in another kind from the main menu.
 #include "app/wiring_fixture.h"
+#include "model/results/result_set_store.h"
 #include "app/test_function_form.h"
 
 #include "core/settings/program_settings.h"
@@ -545,6 +546,58 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsShowCostUnitsAndSaveTheProjectUnder
     EXPECT_EQ(app->resultStore().GetStaplename(1), shown);
     EXPECT_EQ(s.UsePowerCost, 1);
     EXPECT_EQ(s.UseEnergyCost, 0);
+}
+
+// The options window's commands from the menu: the digits help explains the rule in force with its
+// example line, "put into diagram" stores the latest calculation into the one bar, and the print
+// makes one page under the window's print title.
+TEST_F(ResultDiagramsWiring, TheResultOptionsHelpStoreAndPrintCommands)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    const Texts& texts = s.Language();
+    s.StaplesPropNrOfCol = 1;
+    choose("MNUScreenOptions");
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_2"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDigit"))->setText(QStringLiteral("3"));
+    options->findChild<QPushButton*>(QStringLiteral("HelpO_9"))->click();
+    QWidget* help = options->findChild<QWidget*>(QStringLiteral("HelpScreen"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(options->findChild<QLabel*>(QStringLiteral("HelpText_1"))->text(), texts.Strings(7046) + QStringLiteral("[9]"));
+    const QString body = options->findChild<QLabel*>(QStringLiteral("HelpText_0"))->text();
+    EXPECT_TRUE(body.startsWith(texts.Strings(7287))) << body.toStdString();
+    EXPECT_TRUE(body.contains(texts.Strings(7297)));
+    EXPECT_TRUE(body.endsWith(QStringLiteral("3-> 1.214323123231331 => 1.21 ,  124.33 =>124"))) << body.toStdString();
+    options->findChild<QPushButton*>(QStringLiteral("HelpCancel"))->click();
+    EXPECT_FALSE(help->isVisible());
+
+    // Put into diagram: bar 1 takes the latest calculation.
+    ResultSetStore& store = app->resultStore();
+    for (int key = 0; key <= 14; ++key)
+        store.SetStoredData(1, key, 0.0f);
+    ASSERT_EQ(store.StapelValue(1), 0.0f);
+    options->findChild<QPushButton*>(QStringLiteral("Locks"))->click();
+    EXPECT_GT(store.StapelValue(1), 0.0f);
+
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    options->findChild<QPushButton*>(QStringLiteral("printmu"))->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    EXPECT_EQ(printer.lastDocument()->pageCount(), 1);
+    QStringList pageTexts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            pageTexts << op.text;
+    EXPECT_TRUE(pageTexts.contains(texts.Strings(7082))) << pageTexts.join(u'|').toStdString();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The copy-graph window speaks the language chosen since it was first opened, in both of its views.

@@ -960,10 +960,8 @@ void EnergiTillforsel::build()
             NrOfUnits_Change();
     });
     onChange(SelectANewUnitTypelist_, [this] { SelectANewUnitTypelist_Click(); });
-    onChange(SelectANewUnitText_, [this] {
-        if (SelectANewUnitText_->hasFocus())
-            nameEdited_ = true;
-    });
+    // Only what the user types into the name box counts: the default name the type writes does not.
+    connect(SelectANewUnitText_, &QLineEdit::textEdited, this, [this] { nameEdited_ = true; });
     onClick(AddUnit_, [this] { AddUnit_Click(); });
     onClick(SubUnit_, [this] { SubUnit_Click(); });
     onClick(MoveUp_, [this] { MoveUp_Click(); });

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +81,13 @@ protected:
         e->setText(text);
     }
     static void click(QWidget& w, const char* button) { find<QAbstractButton>(w, QString::fromLatin1(button))->click(); }
+    static QStringList lines(const QListWidget& list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.count(); ++i)
+            out << list.item(i)->text();
+        return out;
+    }
 
     kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
@@ -200,12 +208,7 @@ TEST_F(EnergySupplyEditorTest, AddBeforeRemoveAndMove)
 {
     auto w = open(swedish.texts());
     QListWidget* list = find<QListWidget>(*w, "SelectSystem");
-    auto names = [list] {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    };
+    auto names = [list] { return lines(*list); };
     click(*w, "AddUnit");
     find<QListWidget>(*w, "SelectANewUnitReorder")->setCurrentRow(1);
     find<QLineEdit>(*w, "SelectANewUnitText")->setText(QStringLiteral("N"));
@@ -1175,6 +1178,58 @@ TEST_F(EnergySupplyEditorTest, TheFuelBlockCarriesItsCaptions)
         }
         EXPECT_FALSE(texts->Strings(5399).isEmpty());
     }
+}
+
+// Adding stops at 24 units with its message; a typed name outlives a change of type; "Efter" puts the
+// new unit behind the chosen one; removing the first unit asks by its name.
+TEST_F(EnergySupplyEditorTest, AddingStopsAt24UnitsAndKeepsATypedName)
+{
+    auto w = open(swedish.texts());
+    QListWidget* list = find<QListWidget>(*w, "SelectSystem");
+    auto names = [list] { return lines(*list); };
+    click(*w, "AddUnit");
+    QListWidget* types = find<QListWidget>(*w, "SelectANewUnitTypelist");
+    ASSERT_GT(types->count(), 2);
+    QLineEdit* name = find<QLineEdit>(*w, "SelectANewUnitText");
+    name->clear();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_N, Qt::ShiftModifier, QStringLiteral("N"));
+    QApplication::sendEvent(name, &key);
+    types->setCurrentRow(2);
+    EXPECT_EQ(name->text(), "N");
+    find<QListWidget>(*w, "SelectANewUnitReorder")->setCurrentRow(0);
+    find<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->setChecked(true);
+    click(*w, "SelectANewUnitPicOk");
+    EXPECT_EQ(names(), (QStringList{"A", "N", "B", "C"}));
+    EXPECT_EQ(w->EditUnit().Name, "N");
+
+    list->setCurrentRow(0);
+    prompt.answer(Answer::Yes);
+    click(*w, "SubUnit");
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().text, swedish.texts().Strings(5478) + QStringLiteral("1 A?"));
+    EXPECT_EQ(prompt.shown().back().title, swedish.texts().Strings(5451));
+    EXPECT_EQ(names(), (QStringList{"N", "B", "C"}));
+    EXPECT_EQ(w->WorkPrim().Unit(4), nullptr);
+
+    // 24 units: the panel does not open.
+    QLineEdit* count = find<QLineEdit>(*w, "NrOfUnits");
+    count->setText(QStringLiteral("24"));
+    EXPECT_TRUE(find<QPushButton>(*w, "AddUnit")->isVisible());
+    prompt.clear();
+    click(*w, "AddUnit");
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(5501)});
+    EXPECT_FALSE(find<QWidget>(*w, "SelectANewUnitPic")->isVisible());
+    count->setText(QStringLiteral("25"));
+    EXPECT_FALSE(find<QPushButton>(*w, "AddUnit")->isVisible());
+    count->setText(QStringLiteral("23"));
+    prompt.clear();
+    click(*w, "AddUnit");
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    click(*w, "SelectANewUnitPicOk");
+    EXPECT_EQ(list->count(), 24);
+    EXPECT_EQ(count->text(), "24");
+    click(*w, "cancel");
+    EXPECT_EQ(supply.UnitNr, 3);
 }
 
 }  // namespace
