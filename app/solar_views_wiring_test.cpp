@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -28,8 +29,17 @@ protected:
     // The window fits the screen, shows only texts of the user's language and is pictured.
     void look(QWidget& w, const QString& name)
     {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
         EXPECT_LE(w.frameGeometry().width(), 1366) << name.toStdString();
         EXPECT_LE(w.frameGeometry().height(), 768) << name.toStdString();
+        // On a screen of that size (under a window manager) the whole frame lies on it.
+        const QScreen* screen = w.screen();
+        if (screen && QGuiApplication::platformName() == QLatin1String("xcb") && screen->size() == QSize(1366, 768)) {
+            const QRect f = w.frameGeometry(), a = screen->availableGeometry();
+            EXPECT_TRUE(a.contains(f)) << name.toStdString() << " " << f.x() << "," << f.y() << " " << f.width() << "x"
+                                       << f.height() << " in " << a.x() << "," << a.y() << " " << a.width() << "x" << a.height();
+        }
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << ": " << unbound.join(u'|').toStdString();
         testing::SaveScreenGrab(w, name);

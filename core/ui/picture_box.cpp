@@ -163,7 +163,18 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    ensureImage();
+    if (!size().isEmpty() && image_.size() != size()) {
+        const QImage last = image_;
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        if (redraw) {
+            redraw();
+        } else if (!last.isNull()) {
+            QPainter p(&image_);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(image_.rect(), last);
+        }
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 #include <cstdint>
 
 namespace kr7 {
@@ -19,6 +21,10 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+
+    // Draws the picture again after its size changed. Without it the last drawing is stretched to the
+    // new size, so that a resize never leaves the picture blank.
+    std::function<void()> redraw;
 
     // The user coordinate system: (x1, y1) is the upper left corner, (x2, y2) the lower right.
     void Scale(double x1, double y1, double x2, double y2);

@@ -1465,7 +1465,9 @@ void EnergiTillforsel::SaveEdits_Click()
         u.Limited = 0;
         u.LimitedPower = 1e20f;
     } else {
+        // A solar collector is not held to a power.
         u.Limited = 0;
+        u.LimitedPower = 1e20f;
     }
     storeSolarPanel(u);
     u.FuelCO2 = numberOf(FuelCO2_);
@@ -1675,8 +1677,13 @@ void EnergiTillforsel::SubUnit_Click()
         w.NrOfUnits = static_cast<std::int16_t>(c);
         shownUnitIndex_ = -99;
     }
+    // The count box is rewritten from the unit count; the list follows it when that changes it (after
+    // a No the selection stays where it was).
+    const QString count = QString::number(w.UnitNr);
+    if (NrOfUnits_->text() == count && shownUnitIndex_ != -99)
+        return;
     const bool wasLoading = std::exchange(loading_, true);
-    NrOfUnits_->setText(QString::number(w.UnitNr));
+    NrOfUnits_->setText(count);
     loading_ = wasLoading;
     NrOfUnits_Change();
 }

@@ -953,6 +953,7 @@ void makeCollector(PrimärEnergiUnits& u, int heater)
 TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
 {
     makeCollector(*supply.Unit(3), 10);
+    supply.Unit(3)->LimitedPower = 7;  // left from a kind with a power limit
     auto w = open(swedish.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
     EXPECT_TRUE(find<QWidget>(*w, "Solarcollector")->isVisible());
@@ -1006,6 +1007,8 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_EQ(supply.Unit(3)->SolarInClin, 180);
     EXPECT_FLOAT_EQ(supply.Unit(3)->SolarArea, 6);
     EXPECT_EQ(supply.Unit(3)->UseHorisont, 1);
+    EXPECT_EQ(supply.Unit(3)->Limited, 0);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
 }
 
 TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAreAsked)
@@ -1203,6 +1206,12 @@ TEST_F(EnergySupplyEditorTest, AddingStopsAt24UnitsAndKeepsATypedName)
     EXPECT_EQ(w->EditUnit().Name, "N");
 
     list->setCurrentRow(0);
+    // No removes nothing and leaves the selection.
+    prompt.answer(Answer::No);
+    click(*w, "SubUnit");
+    EXPECT_EQ(names(), (QStringList{"A", "N", "B", "C"}));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(find<QLineEdit>(*w, "HeaterName")->text(), "A");
     prompt.answer(Answer::Yes);
     click(*w, "SubUnit");
     ASSERT_FALSE(prompt.shown().empty());
@@ -1230,6 +1239,32 @@ TEST_F(EnergySupplyEditorTest, AddingStopsAt24UnitsAndKeepsATypedName)
     EXPECT_EQ(count->text(), "24");
     click(*w, "cancel");
     EXPECT_EQ(supply.UnitNr, 3);
+}
+
+// Choosing a heater type offers its standard values; the first entry (no type) moves on to the second
+// before the question, which names the unit and the library's heater.
+TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
+{
+    const Texts& t = swedish.texts();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
+        supply.Unit(3)->Heater_Nr = static_cast<std::int16_t>(library.Heaters().IndexStart + 2);
+        auto w = open(t);
+        QComboBox* type = find<QComboBox>(*w, "HeaterType");
+        ASSERT_EQ(type->currentIndex(), 2);
+        prompt.clear();
+        prompt.answer(answer);
+        type->setCurrentIndex(0);
+        EXPECT_EQ(type->currentIndex(), 1);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().back().text, t.Strings(5427) + QStringLiteral("3") + t.Strings(5325)
+                                                  + library.Heaters().Unit(0).Name + t.Strings(5327));
+        EXPECT_EQ(w->EditUnit().Heater_Nr,
+                  library.Heaters().IndexStart + (answer == Answer::Yes ? 1 : 2));
+        EXPECT_TRUE(w->EditsPending());
+        EXPECT_TRUE(find<QLabel>(*w, "Help2")->isVisible());
+        click(*w, "cancel");
+    }
 }
 
 }  // namespace

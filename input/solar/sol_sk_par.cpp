@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/screen_fit.h"
 #include "model/project/construction_working_copy.h"
 
 #include <QButtonGroup>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -379,6 +381,7 @@ void SolSkPar::build()
     SetFormLanguageTexts(*this, texts_);
     SSTab1->setTabText(0, texts_.Strings(StandardTabText));
     SSTab1->setTabText(1, texts_.Strings(AdvancedTabText));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { fitOnScreen(); });
 }
 
 // The all-facades table: its two pointer lines run from the start and the stop temperature columns down
@@ -408,6 +411,19 @@ protected:
 private:
     const SolSkPar& owner_;
 };
+
+void SolSkPar::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Once the window manager has framed and placed it.
+    QTimer::singleShot(0, this, [this] { fitOnScreen(); });
+}
+
+void SolSkPar::fitOnScreen()
+{
+    if (isVisible())
+        FitOnScreen(*this);
+}
 
 void SolSkPar::buildTable()
 {
@@ -455,9 +471,13 @@ void SolSkPar::buildTable()
     Graph2 = new FacadeGraph(*this, AllData);
     graphRow->addWidget(Graph2, 1);
     auto* legend = new QVBoxLayout;
+    // Beside the graph's lines of the factors 1 and 0, which lie 3/16 of its height from its top and
+    // its bottom.
+    legend->addStretch(2);
     legend->addWidget(Named(new QLabel(AllData), QStringLiteral("Label7_0"), UnaffectedText));
-    legend->addStretch();
+    legend->addStretch(7);
     legend->addWidget(Named(new QLabel(AllData), QStringLiteral("Label7_1"), BlockedText));
+    legend->addStretch(2);
     graphRow->addLayout(legend);
     layout->addLayout(graphRow);
     auto* ok2 = Named(new QPushButton(AllData), QStringLiteral("OK2"), OkText);
@@ -528,6 +548,7 @@ void SolSkPar::Lookatall_Click()
     ok_->hide();
     cancel_->hide();
     AllData->show();
+    fitOnScreen();
     in_.facade = 0;
     DrawGraph2(0);
     GridChanged = false;
@@ -540,6 +561,7 @@ void SolSkPar::OK2_Click()
         SSTab1->show();
         ok_->show();
         cancel_->show();
+        fitOnScreen();
         return;
     }
     // Every cell must be a number in its range; the first that is not is named and nothing closes.
@@ -659,6 +681,7 @@ void SolSkPar::ApplyStdSel(int option, int group)
     standardValues_->setCurrentWidget(valuesPanel_);
     showStandardValues(group);
     showEditor();
+    fitOnScreen();
 }
 
 void SolSkPar::TA_Change()

@@ -58,7 +58,12 @@ public:
     void OK2_Click();
     const ShadeSet& editorSet() const { return set_; }
 
+protected:
+    // The window, and its table of all facades, lie wholly on the screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitOnScreen();
     class Principle;
     class FacadeGraph;
     class AllDataPanel;

@@ -147,6 +147,8 @@ void Heatdiffracton::build()
     left->addLayout(unitLegend);
     Curve = Named(new PictureBox(this), QStringLiteral("Curve"));
     Curve->setMinimumSize(209, 273);
+    // The monthly picture is drawn again at the size the window gives it.
+    Curve->redraw = [this] { DrawPicture(); };
     left->addWidget(Curve, 1);
     auto* consumerLegend = new QHBoxLayout;
     const int legendTexts[3] = {HdRadiatorHeat, HdVentHeat, HdHotWaterHeat};
