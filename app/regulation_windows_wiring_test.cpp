@@ -289,11 +289,8 @@ namespace {
 TEST_F(RegulationWindowsWired, TheNormalUseWindowPutsItsCategoryIntoTheCheckOnlyFromItsButton)
 {
     choose("MNUFile_new1");
-    TestFunctionForm& launcher = app->testFunctionForm();
-    QPushButton* button = nullptr;
-    for (QPushButton* b : launcher.findChildren<QPushButton*>())
-        if (b->text() == app->settings().Language().Strings(9279))
-            button = b;
+    // The launcher's button "BEN (Under utveckling, internt)".
+    QPushButton* button = buttonCaptioned(app->testFunctionForm(), 9279);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     button->click();

@@ -8,6 +8,7 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
 #include "project/services/project_sections.h"

@@ -7,6 +7,8 @@
 #include "app/grunden.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QStandardPaths>
 #include <QWidget>
@@ -98,6 +101,15 @@ protected:
         T* c = w.findChild<T*>(name);
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
+    }
+
+    // The push button of a window whose caption is language text `text`, or null.
+    QPushButton* buttonCaptioned(QWidget& w, int text) const
+    {
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == app->settings().Language().Strings(text))
+                return b;
+        return nullptr;
     }
 
     // The visible top-level window of that name, or null.

@@ -910,7 +910,8 @@ void Bygg_kon::editFacade(int wallNr)
     envelope::Walls_Class facades(values);
     Wall_Simple window(facades, wallNr, texts_, prompt_, this);
     const std::pair<float, float> limits = hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{0, 10};
-    window.setShading({&c.Kr_ShadeOnTempEdit, &c.Kr_ShadeFaktorDirEdit, &c.Kr_ShadeFaktorDiffEdit, limits.first, limits.second});
+    window.setShading({&c.Kr_ShadeOnTempEdit, &c.Kr_ShadeFaktorDirEdit, &c.Kr_ShadeFaktorDiffEdit, limits.first, limits.second,
+                       &c.Kr_ShadeSameEdit});
     // The wall part's thermal bridges: a window of its own over the facade window, which goes with it.
     ThermalBridge_Wall_Form* bridges = nullptr;
     window.openThermalBridges = [this, &window, &bridges] {

@@ -11,6 +11,7 @@
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -387,8 +388,16 @@ void SolarGraph::EndPrintPage(int& sheetsLeft)
         c_.printEngine->printer().EndDoc();
 }
 
+// Before a sheet's graphs are drawn: the window's pending work runs and a beep says a sheet starts.
+static void StartSheet()
+{
+    QApplication::processEvents();
+    QApplication::beep();
+}
+
 void SolarGraph::PrintPage_10()
 {
+    StartSheet();
     for (int i = 0; i <= 4; ++i)
         for (int j = 1; j <= 2; ++j) {
             PictureBox& box = printGraph(5 * (j - 1) + i);
@@ -402,6 +411,7 @@ void SolarGraph::PrintPage_10()
 
 void SolarGraph::PrintPage_2(int direction)
 {
+    StartSheet();
     for (int n = 1; n <= 2; ++n) {
         PictureBox& box = printGraph(n);
         box.resize(int(std::lround(10000 / TwipsPerPixel)), int(std::lround(5000 / TwipsPerPixel)));

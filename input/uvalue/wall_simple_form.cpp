@@ -129,7 +129,8 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     connect(detailed, &QPushButton::clicked, this, [this] {
         if (!shading_.limitTemp || !shading_.direct || !shading_.diffuse)
             return;
-        std::int16_t same = 0, facade = 1;
+        std::int16_t ownSame = 0, facade = 1;
+        std::int16_t& same = shading_.same ? *shading_.same : ownSame;
         std::array<float, 5> standard{};
         SolSkPar window({{*shading_.limitTemp, *shading_.direct, *shading_.diffuse}, same, facade, standard,
                          shading_.temp20, shading_.temp80, {}},

@@ -46,6 +46,8 @@ public:
         Array<float, 2>* diffuse = nullptr;
         float temp20 = 0;
         float temp80 = 10;
+        // 1: one parameter set for all facades (the detailed parameters then go to every facade).
+        std::int16_t* same = nullptr;
     };
     void setShading(Shading shading);
     // A choice of the standard solar protection (0..5, 5 the stored own values): shows the six values;

@@ -2,10 +2,12 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/simple_facades.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +168,29 @@ TEST_F(SimpleFacade, TheDetailedShadingParametersOpenTheShadingWindowOnTheWorkin
     detailed->click();
     EXPECT_FLOAT_EQ(limit(1, 0), 15);
     EXPECT_FLOAT_EQ(direct(1, 1), 0.39f);
+}
+
+// With one parameter set for all facades (the construction window's setting), a set edited in the
+// detailed window reaches every facade.
+TEST_F(SimpleFacade, TheDetailedParametersGoToEveryFacadeWhenTheyAreTheSameForAll)
+{
+    kr7::Array<float, 2> limit({-1, 4}, {0, 1}), direct({-1, 4}, {0, 1}), diffuse({-1, 4}, {0, 1});
+    std::int16_t same = 1;
+    open(1);
+    window->setShading({&limit, &direct, &diffuse, -2, 12, &same});
+    window->show();
+    QTimer::singleShot(0, [] {
+        QWidget* shading = QApplication::activeModalWidget();
+        ASSERT_NE(shading, nullptr);
+        ASSERT_EQ(shading->objectName(), "SolSkPar");
+        EXPECT_TRUE(shading->findChild<QCheckBox*>(QStringLiteral("Same"))->isChecked());
+        kr7::testing::TypeInto(shading->findChild<QLineEdit*>(QStringLiteral("Solv_1")), QStringLiteral("0,6"));
+        shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    window->findChild<QPushButton*>("Windowskf_Button")->click();
+    for (int f = 0; f <= 4; ++f)
+        EXPECT_FLOAT_EQ(direct(f, 1), 0.6f) << f;
+    EXPECT_EQ(same, 1);
 }
 
 }  // namespace

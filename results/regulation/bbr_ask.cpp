@@ -29,7 +29,7 @@ BBRASK::BBRASK(std::int16_t& zone2006, std::int16_t& zone2008, std::int16_t& ask
     for (int i = 0; i < 2; ++i) {
         // Zone 1 is the northernmost.
         BBR2006_Option[std::size_t(i)] =
-            Named(new QRadioButton(g2006), QStringLiteral("BBR2006_Option_%1").arg(i), TextZoneI + i);
+            Named(new QRadioButton(texts.Strings(TextZoneNumber).arg(i + 1), g2006), QStringLiteral("BBR2006_Option_%1").arg(i));
         l2006->addWidget(BBR2006_Option[std::size_t(i)]);
         connect(BBR2006_Option[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { zone2006_ = std::int16_t(i + 1); });
@@ -39,7 +39,7 @@ BBRASK::BBRASK(std::int16_t& zone2006, std::int16_t& zone2008, std::int16_t& ask
     auto* l2008 = new QVBoxLayout(g2008);
     for (int i = 0; i < 3; ++i) {
         BBR2008_Option[std::size_t(i)] =
-            Named(new QRadioButton(g2008), QStringLiteral("BBR2008_Option_%1").arg(i), TextZoneI + i);
+            Named(new QRadioButton(texts.Strings(TextZoneNumber).arg(i + 1), g2008), QStringLiteral("BBR2008_Option_%1").arg(i));
         l2008->addWidget(BBR2008_Option[std::size_t(i)]);
         connect(BBR2008_Option[std::size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { zone2008_ = std::int16_t(i + 1); });

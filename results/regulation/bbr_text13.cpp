@@ -69,31 +69,32 @@ BBRText13::BBRText13(BBRText13Context context, QWidget* parent) : QDialog(parent
     grid_->setVerticalSpacing(2);
     page->addLayout(grid_);
     int row = 0;
-    addRow(row++, TextHeatEnergy, TextRadiatorHeat, "Värme_Radiator", TextEnergyUnit);
-    addRow(row++, 0, TextSupplyAirHeating, "Värme_Ventilation", TextEnergyUnit, "+");
-    addRow(row++, 0, TextHotWater, "Värme_Varmvatten", TextEnergyUnit, "+");
-    addRow(row++, 0, TextSum, "Värme_Köpt", TextEnergyUnit, "=");
-    addRow(row++, TextCoolingEnergy, TextDistrictCooling, "Fjärrkyla", TextEnergyUnit);
-    addRow(row++, 0, TextOwnCooling, "FriKyla", TextEnergyUnit, "-");
-    addRow(row++, 0, TextSum, "Kylenergi", TextEnergyUnit, "=");
-    addRow(row++, TextPropertyElectricity, TextCoolingWaterCircuit, "KlylMaskWater", TextEnergyUnit);
-    addRow(row++, 0, TextCoolingAir, "KlylMaskAir", TextEnergyUnit, "+");
-    addRow(row++, 0, TextLighting, "Belysning", TextEnergyUnit, "+");
-    addRow(row++, 0, TextEquipment, "Maskiner", TextEnergyUnit, "+");
-    addRow(row++, 0, TextFans, "Fläktar", TextEnergyUnit, "+");
-    addRow(row++, 0, TextExtraUsers, "Extra", TextEnergyUnit, "+");
-    addRow(row++, 0, TextSum, "Köpt_Fastighetsel", TextEnergyUnit, "=");
-    addRow(row++, 0, TextSolarCells, "Solceller", TextEnergyUnit, "-");
-    addRow(row++, 0, TextSpecificEnergy, "SpecEnergi", TextEnergyUnit, "=>");
-    addRow(row++, 0, TextEnergyRequirement, "SpecEnergi_Krav", TextEnergyUnit);
+    addRow(row++, TextReportHeatEnergy, TextRadiatorHeat, "Värme_Radiator", TextReportEnergyUnit);
+    addRow(row++, 0, TextReportSupplyAirHeating, "Värme_Ventilation", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextHotWater, "Värme_Varmvatten", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextSum, "Värme_Köpt", TextReportEnergyUnit, "=");
+    // The cooling energy stands on its heading's row; district and own cooling follow it.
+    addRow(row++, TextReportCoolingEnergy, 0, "Kylenergi", TextReportEnergyUnit);
+    addRow(row++, 0, TextDistrictCooling, "Fjärrkyla", TextReportEnergyUnit);
+    addRow(row++, 0, TextReportOwnCooling, "FriKyla", TextReportEnergyUnit);
+    addRow(row++, TextPropertyElectricity, TextCoolingWaterCircuit, "KlylMaskWater", TextReportEnergyUnit);
+    addRow(row++, 0, TextCoolingAir, "KlylMaskAir", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextLighting, "Belysning", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextEquipment, "Maskiner", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextFans, "Fläktar", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextExtraUsers, "Extra", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextSum, "Köpt_Fastighetsel", TextReportEnergyUnit, "=");
+    addRow(row++, 0, TextSolarCells, "Solceller", TextReportEnergyUnit, "-");
+    addRow(row++, 0, TextSpecificEnergy, "SpecEnergi", TextReportEnergyUnit, "=>");
+    addRow(row++, 0, TextEnergyRequirement, "SpecEnergi_Krav", TextReportEnergyUnit);
     SpecEnergi_Godkänd = Named(new QLabel(PicBox), QStringLiteral("SpecEnergi_Godkänd"));
     grid_->addWidget(SpecEnergi_Godkänd, row++, 1, 1, 4);
     TilläggEnergi_1 = Named(new QLabel(PicBox), QStringLiteral("TilläggEnergi_1"));
     grid_->addWidget(TilläggEnergi_1, row++, 1, 1, 4);
     TilläggEnergi_2 = Named(new QLabel(PicBox), QStringLiteral("TilläggEnergi_2"));
     grid_->addWidget(TilläggEnergi_2, row++, 1, 1, 4);
-    addRow(row++, 0, TextAverageU, "UM_Ärvärde", 0);
-    addRow(row++, 0, TextAverageURequirement, "Um_Krav", 0);
+    addRow(row++, 0, TextAverageU, "UM_Ärvärde", TextReportUUnit);
+    addRow(row++, 0, TextAverageURequirement, "Um_Krav", TextReportUUnit);
     UMKrav_Godkänd = Named(new QLabel(PicBox), QStringLiteral("UMKrav_Godkänd"));
     grid_->addWidget(UMKrav_Godkänd, row++, 1, 1, 4);
     addRow(row++, 0, TextInstalledPower, "ElVärmeEffekt_Ärvärde", TextPowerUnit);
@@ -104,10 +105,10 @@ BBRText13::BBRText13(BBRText13Context context, QWidget* parent) : QDialog(parent
     grid_->addWidget(TilläggEffekt_1, row++, 1, 1, 4);
     TilläggEffekt_2 = Named(new QLabel(PicBox), QStringLiteral("TilläggEffekt_2"));
     grid_->addWidget(TilläggEffekt_2, row++, 1, 1, 4);
-    addRow(row++, TextHouseholdHeading, TextEquipment, "BrukarEl_Maskiner", TextEnergyUnit);
-    addRow(row++, 0, TextLighting, "BrukarEl_Belysning", TextEnergyUnit, "+");
-    addRow(row++, 0, TextExtraUsers, "BrukarEl_Extra", TextEnergyUnit, "+");
-    addRow(row++, 0, TextSum, "Köpt_BrukarEl", TextEnergyUnit, "=");
+    addRow(row++, TextHouseholdHeading, TextEquipment, "BrukarEl_Maskiner", TextReportEnergyUnit);
+    addRow(row++, 0, TextLighting, "BrukarEl_Belysning", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextExtraUsers, "BrukarEl_Extra", TextReportEnergyUnit, "+");
+    addRow(row++, 0, TextSum, "Köpt_BrukarEl", TextReportEnergyUnit, "=");
     auto* note = Named(new QLabel(PicBox), QStringLiteral("Label2"), TextEarlierVersionNote);
     page->addWidget(note);
     page->addStretch(1);
@@ -146,7 +147,8 @@ void BBRText13::addRow(int row, int headingText, int captionText, const char* va
         heading->setFont(f);
         grid_->addWidget(heading, row, 0);
     }
-    grid_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(row), captionText), row, 1);
+    if (captionText != 0)
+        grid_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(row), captionText), row, 1);
     if (sign)
         grid_->addWidget(Named(new QLabel(QString::fromLatin1(sign), PicBox), QStringLiteral("Label1_%1").arg(row)), row, 2);
     auto* v = Named(new QLabel(PicBox), QString::fromUtf8(valueName));

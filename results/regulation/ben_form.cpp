@@ -38,6 +38,9 @@ enum BenFormText : int {
     BenTextPersons = 9789,  // "Antal personer": the persons column of the apartment table
     BenTextTotalPersons = 9791,
     BenTextMonth0 = 9814,  // 9814..9825 January..December
+    BenTextMarch = 4446,   // the window's own short names of March, June and July
+    BenTextJune = 4447,
+    BenTextJuly = 4448,
     BenTextSmallHouse = 9921,
     BenTextApartments = 9922,
 
@@ -288,7 +291,8 @@ QWidget* BEN_Form::buildHotWater()
     TVV_C1[5]->setText(QStringLiteral("20"));
     g->addWidget(label(page, QStringLiteral("Label7"), BenTextMonthlyHotWater), r++, 0, 1, 12);
     for (int m = 0; m < 12; ++m) {
-        auto* month = label(page, QStringLiteral("FTBC_%1").arg(m), BenTextMonth0 + m);
+        const int name = m == 2 ? BenTextMarch : m == 5 ? BenTextJune : m == 6 ? BenTextJuly : BenTextMonth0 + m;
+        auto* month = label(page, QStringLiteral("FTBC_%1").arg(m), name);
         month->setAlignment(Qt::AlignCenter);
         g->addWidget(month, r, m);
         FBT[std::size_t(m)] = label(page, QStringLiteral("FBT_%1").arg(m));

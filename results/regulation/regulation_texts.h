@@ -46,6 +46,13 @@ enum RegulationText : int {
     TextCategoryApartments = 9922,
 
     TextHeatEnergy = 3466,
+    TextReportHeatEnergy = 4441,     // the compact report's group headings and captions
+    TextReportCoolingEnergy = 4442,
+    TextReportOwnCooling = 4443,
+    TextReportSupplyAirHeating = 7646,
+    TextReportEnergyUnit = 5849,     // [kWh/m²]
+    TextReportUUnit = 4444,          // [W/m²·°C]
+    TextZoneNumber = 4445,           // ZON %1
     TextCoolingEnergy = 713,
     TextSupplyAirHeating = 7557,
     TextOwnCooling = 1523,
