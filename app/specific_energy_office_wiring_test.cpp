@@ -6,6 +6,7 @@
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "results/regulation/regulation_texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -138,6 +140,14 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
         auto requirement = [&] { return shown(*w, 15); };
         EXPECT_NEAR(requirement(), 65 + 70 * above, 0.006);  // BBR 24, zone IV
         saveScreen(QStringLiteral("bbrtext12_%1_1_office").arg(lang));
+        // The average U-value of the envelope with its thermal bridges, W/m²K, as the check found it.
+        const double um = app->projectSections().CheckedBBR.UM_Ärvärde;
+        ASSERT_GT(um, 0.1);
+        EXPECT_NEAR(w->AverageU(), um, 1e-3 * um);
+        EXPECT_TRUE(child<QLabel>(*w, QStringLiteral("Spec_20"))->text().contains(TwoDecimals(um)))
+            << child<QLabel>(*w, QStringLiteral("Spec_20"))->text().toStdString() << " / " << TwoDecimals(um).toStdString();
+        std::cerr << lang.toStdString() << " average U " << w->AverageU() << " W/m2K, the check's " << um << ", ratio "
+                  << w->AverageU() / um << '\n';
         child<QRadioButton>(*w, QStringLiteral("ZonSel_3"))->click();  // zone I
         EXPECT_NEAR(requirement(), 105 + 110 * above, 0.006);
         EXPECT_EQ(child<QLabel>(*w, QStringLiteral("ZonD"))->text(), QStringLiteral("1"));
@@ -156,6 +166,11 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
         EXPECT_NEAR(requirement(), 80 + 70 * above, 0.006);
         site->setCurrentIndex(EditionBBR16);
         EXPECT_NEAR(requirement(), 100 + 70 * above, 0.006);
+        // An own mean flow of 0.8 l/s,m²: 0.45 above 0.35 at 70 kWh/m² per l/s,m².
+        child<QRadioButton>(*w, QStringLiteral("FlowSel_3"))->click();
+        child<QLineEdit>(*w, QStringLiteral("AvFlow"))->setText(QStringLiteral("0.8"));
+        EXPECT_NEAR(requirement(), 100 + 70 * 0.45, 0.006);
+        EXPECT_TRUE(child<QLabel>(*w, QStringLiteral("FlowSelLa_1"))->text().endsWith(texts.Strings(4509)));
         saveScreen(QStringLiteral("bbrtext12_%1_3_premises_BBR16_zone_III").arg(lang));
         // The figures of the building stay what the run gave.
         EXPECT_NEAR(shown(*w, 13), heat + property + cooling, 0.011);
@@ -166,7 +181,10 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
         EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
         app->printPreview()->close();
         app->printEngine().setPrinterChoice([](const std::vector<QString>&, int current) { return std::optional<int>(current); });
+        ASSERT_TRUE(child<QWidget>(*w, QStringLiteral("FlowSelCH_0"))->isVisibleTo(w));
         child<QPushButton>(*w, QStringLiteral("CmdPrint"))->click();
+        // The panels come back as they were.
+        EXPECT_TRUE(child<QWidget>(*w, QStringLiteral("FlowSelCH_0"))->isVisibleTo(w));
         ASSERT_NE(app->printPreview(), nullptr);
         EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
         EXPECT_TRUE(child<QWidget>(*w, QStringLiteral("Settings"))->isVisible());
@@ -236,6 +254,51 @@ TEST_F(SpecificEnergyOffice, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPer
     }
     EXPECT_TRUE(powerLines[600.0f].contains(QStringLiteral("16 kW"))) << powerLines[600.0f].toStdString();
     EXPECT_TRUE(powerLines[2400.0f].contains(QStringLiteral("61 kW"))) << powerLines[2400.0f].toStdString();
+}
+
+// A number too large to hold typed into the boxes the report reads while the user types: the report
+// goes on with the value before it, leaving the box says why it is refused, and OK stores nothing. The
+// settings panel's OK under the Estonian entry says that no zone division takes the zone.
+TEST_F(SpecificEnergyOffice, ANumberTooLargeIsRefusedAndNothingStored)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::array<float, 15> before = [&] {
+        std::array<float, 15> v{};
+        for (int i = 0; i < 15; ++i)
+            v[std::size_t(i)] = app->project().kr.BBRMinne(i + 1);
+        return v;
+    }();
+    const double total = shown(*w, 13);
+    for (const char* name : {"LightPartFVal", "AuxPartFVal", "MyCool"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = child<QLineEdit>(*w, QString::fromLatin1(name));
+        box->setFocus();
+        box->setText(QStringLiteral("1e400"));
+        EXPECT_NEAR(shown(*w, 13), total, 0.006);
+        prompt.clear();
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("0"));
+    }
+    child<QLineEdit>(*w, QStringLiteral("MyCool"))->setText(QStringLiteral("1e400"));
+    prompt.clear();
+    child<QPushButton>(*w, QStringLiteral("ok"))->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(prompt.messages().size(), 1);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(app->project().kr.BBRMinne(i + 1), before[std::size_t(i)]) << i;
+
+    child<QLineEdit>(*w, QStringLiteral("MyCool"))->setText(QStringLiteral("0"));
+    child<QComboBox>(*w, QStringLiteral("Site"))->setCurrentIndex(EditionEstonia);
+    prompt.clear();
+    child<QPushButton>(*w, QStringLiteral("OK_Settings"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(4501));
+    EXPECT_FALSE(child<QWidget>(*w, QStringLiteral("Settings"))->isVisible());
+    w->close();
 }
 
 }  // namespace

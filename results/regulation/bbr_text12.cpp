@@ -443,7 +443,8 @@ void BBRText12::addEnergyRow(int gridRow, int value, int headingText, int captio
         Dayc7->setFont(f);
         table_->addWidget(Dayc7, gridRow, 0);
     }
-    auto* caption = Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(value), captionText);
+    // The own-cooling heading has a number of its own: Spec_20 and Spec_21 are the U-value and power lines.
+    auto* caption = Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(value == 20 ? 23 : value), captionText);
     table_->addWidget(caption, gridRow, 1);
     widgets.push_back(caption);
     if (sign) {
@@ -737,6 +738,9 @@ void BBRText12::layoutForEdition()
         qsame->setText(t.Strings(premises ? TextLockTheValue : TextSameAsBelow));
     FlowSelCH->setVisible(!estonia && premises);
     Help[5]->setVisible(FlowSelCH->isVisibleTo(Settings));
+    // Edition 15 sets premises the same limits however they are heated.
+    ElectricHeat->setVisible(!(e == EditionBBR15 && premises));
+    Help[7]->setVisible(ElectricHeat->isVisibleTo(Settings));
 
     // The counties of the four-zone division as tooltips; the older divisions' counties are in the help.
     for (int i = 0; i < 4; ++i)
@@ -900,7 +904,8 @@ void BBRText12::composeRequirement()
     if (add > 0) {
         FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
         FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
-                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold));
+                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold) +
+                              t.Strings(TextFlowLimitedTo1));
         int kind = 0;
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
@@ -938,8 +943,11 @@ void BBRText12::composeRequirement()
         mx[2]->setText(figures_.flowAddition > 0.001f
                            ? t.Strings(TextAllowanceDvutFlow).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
                            : t.Strings(TextNoAllowanceFlowEnergy));
-        // Dwellings have no flow allowance on the power.
-        mx[2]->setVisible(power && figures_.premises);
+        // Dwellings have no flow allowance on the power; from edition 22 only premises of normal size
+        // have allowances on it at all.
+        const bool allowances = !modern || buildingTypeIndex_ == CategoryPremises;
+        mx[1]->setVisible(power && allowances);
+        mx[2]->setVisible(power && figures_.premises && allowances);
         // Editions 22 and 24 state the limit in whole kW; the older ones as it is (7.95 kW).
         Spec21->setText(t.Strings(TextInstalledPowerLine)
                             .arg(installed, modern ? Format(figures_.PowerLimit, QStringLiteral("0")) : plain(figures_.PowerLimit)));
@@ -1168,14 +1176,16 @@ void BBRText12::SetMenuEs(bool valt)
     if (!valt) {
         if (!hiddenForPrint_.empty())
             return;
+        // Each control's own state, not whether it shows: a control inside a panel hidden first would
+        // otherwise come back hidden.
         for (QWidget* w : std::initializer_list<QWidget*>{ok, CmdPrint, Settings, FlowSelCH}) {
-            hiddenForPrint_.emplace_back(w, w->isVisible());
+            hiddenForPrint_.emplace_back(w, !w->isHidden());
             w->setVisible(false);
         }
         // Without the panel the report's own lines say which building and zone it is for.
         for (QWidget* w : std::initializer_list<QWidget*>{BuildingTypesLa, ZonSelLa}) {
-            hiddenForPrint_.emplace_back(w, w->isVisible());
-            w->setVisible(BBRhelp->isChecked() || w->isVisible());
+            hiddenForPrint_.emplace_back(w, !w->isHidden());
+            w->setVisible(BBRhelp->isChecked() || !w->isHidden());
         }
         return;
     }

@@ -169,6 +169,7 @@ enum RegulationText : int {
     TextFlowFromRunFor = 4504,  // ... or the run's flow for a condition
     TextZoneIOlder = 4505,      // 4505..4507 the zones I..III of editions 16 to 21
     TextLockTheValue = 4508,
+    TextFlowLimitedTo1 = 4509,
 };
 
 // A figure with two decimals in the user's decimal sign.

@@ -13,6 +13,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/regulation/bbr_editions.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/dynamic_value.h"
 #include "model/results/resultat.h"
 
 #include <QCheckBox>
@@ -149,6 +150,98 @@ TEST(SpecificEnergyWindow, LoadingTakesTheZoneOfTheChosenPlaceAndTheStoredChoice
     child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
     EXPECT_EQ(child<QLabel>(w, "Value0_1")->text(), TwoDecimals(2));
     EXPECT_EQ(f.stores, 0);
+}
+
+// The stored building code decides the category on loading, whatever the stored building index says:
+// from edition 22 the category itself, before it 0 premises and 1 a dwelling; a category chosen under
+// edition 24 counts by its kind under an older edition.
+TEST(SpecificEnergyWindow, TheStoredBuildingCodeDecidesTheCategory)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    struct Case {
+        float edition, code;
+        std::int16_t index;
+        int category;
+        const char* option;
+    };
+    const Case cases[] = {
+        {6, 4, 0, CategoryPremises, "BuildingTypes_0"},
+        {6, 0, 4, CategorySmallHouse, "BuildingTypes_1"},
+        {5, 3, 0, CategorySmallApartments, "BuildingTypes_1"},
+        {3, 0, 1, CategoryPremises, "BuildingTypes_0"},
+        {3, 1, 0, CategoryApartments, "BuildingTypes_1"},
+        {2, 4, 0, CategoryPremises, "BuildingTypes_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 10 + c.code);
+        Fixture f;
+        f.project.values[4] = c.edition;
+        f.project.values[2] = c.code;
+        f.project.choice[0] = c.index;
+        BBRText12 w(f.context(language.texts()));
+        w.Show();
+        EXPECT_EQ(w.BuildingTypeIndex(), c.category);
+        EXPECT_TRUE(child<QRadioButton>(w, c.option)->isChecked());
+        if (c.edition >= 5) {
+            EXPECT_EQ(child<QComboBox>(w, "BuildType_Combo")->currentIndex(), c.category);
+        }
+    }
+    // Premises chosen in the list, then edition 19: the premises option.
+    Fixture f;
+    f.project.values[2] = CategoryPremisesUnder50;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QRadioButton>(w, "BuildingTypes_1")->setChecked(true);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    EXPECT_TRUE(child<QRadioButton>(w, "BuildingTypes_0")->isChecked());
+    EXPECT_TRUE(w.figures().premises);
+}
+
+// Electric heating: the power allowances shown are those the case has. From edition 22 only premises of
+// normal size have the area and flow allowances; before it dwellings have the area allowance and
+// premises both; edition 15 premises have no electric-heating choice at all.
+TEST(SpecificEnergyWindow, ThePowerLinesAreThoseTheCaseHas)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    auto shown = [&w](const char* name) { return child<QLabel>(w, name)->isVisibleTo(&w); };
+    auto* list = child<QComboBox>(w, "BuildType_Combo");
+    struct Case {
+        int edition, category;
+        bool dwellingOption, line0, line1, line2;
+    };
+    const Case cases[] = {
+        {EditionBBR24, CategoryPremises, false, true, true, true},
+        {EditionBBR24, CategoryPremisesUnder50, false, true, false, false},
+        {EditionBBR24, CategoryApartments, false, true, false, false},
+        {EditionBBR22, CategorySmallHouse, false, true, false, false},
+        {EditionBBR19, -1, true, true, true, false},
+        {EditionBBR19, -1, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 10 + c.category);
+        child<QComboBox>(w, "Site")->setCurrentIndex(c.edition);
+        if (c.category >= 0)
+            list->setCurrentIndex(c.category);
+        else
+            child<QRadioButton>(w, c.dwellingOption ? "BuildingTypes_1" : "BuildingTypes_0")->click();
+        EXPECT_EQ(shown("mx_0"), c.line0);
+        EXPECT_EQ(shown("mx_1"), c.line1);
+        EXPECT_EQ(shown("mx_2"), c.line2);
+    }
+    // Edition 19, zone I, electric dwelling of 1130 m²: 5.5 + 0.035 × 1000 = 40.5 kW, stated as it is.
+    child<QRadioButton>(w, "ZonSel_2")->click();
+    child<QRadioButton>(w, "BuildingTypes_1")->click();
+    EXPECT_TRUE(child<QLabel>(w, "Spec_21")->text().contains(PlainText(DynamicValue(40.5f)))) << child<QLabel>(w, "Spec_21")->text().toStdString();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
+    child<QRadioButton>(w, "BuildingTypes_0")->click();
+    EXPECT_FALSE(child<QCheckBox>(w, "ElectricHeat")->isVisibleTo(&w));
+    child<QRadioButton>(w, "BuildingTypes_1")->click();
+    EXPECT_TRUE(child<QCheckBox>(w, "ElectricHeat")->isVisibleTo(&w));
 }
 
 TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
