@@ -10,10 +10,12 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "input/construction/bygg_kon.h"
+#include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
+#include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 
 #include <QAbstractButton>
