@@ -596,6 +596,15 @@ TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)
     EXPECT_FALSE(app->energySupplyWindows().editingSpare());
     EXPECT_NE(editor.windowModality(), Qt::NonModal);
     editor.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    // OK on the spare model closes the editor and leaves the project's heat supply and its stamp.
+    const double stamp = app->activeProject().ChangeStamp;
+    control<QPushButton>(w, "eneg")->click();
+    ASSERT_TRUE(app->energySupplyWindows().editingSpare());
+    editor.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(app->energySupplyWindows().editingSpare());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->project().heatProduction.UnitNr, units);
     w.close();
 }
 

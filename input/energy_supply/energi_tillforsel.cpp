@@ -1419,7 +1419,9 @@ void EnergiTillforsel::Update_Click()
     SysTempMenyLista_Click();
     if (u.EfficencyMode == 0 || u.EfficencyMode == 1)
         InputSelector_Option_[std::size_t(u.EfficencyMode)]->setChecked(true);
-    if (HeaterType_->currentIndex() >= 1) {
+    // The name, fuel and price boxes show the unit's own values also before a heater type is chosen:
+    // storing reads them back into this unit, and a box left from another unit would be stored into it.
+    {
         HeaterName_->setText(u.Name);
         FuelName_->setText(u.Fuel().Name);
         FuelNameShort_->setText(u.Fuel().NameShort);

@@ -1267,5 +1267,63 @@ TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
     }
 }
 
+// OK with 0 units leaves the heat supply without units, and the next opening starts with one new
+// unit and no list; a later opening that stores a unit and is cancelled leaves what the OK handed back.
+TEST_F(EnergySupplyEditorTest, OkWithNoUnitsAndANewOpeningEditsACopyAgain)
+{
+    auto w = open(swedish.texts());
+    QLineEdit* count = find<QLineEdit>(*w, "NrOfUnits");
+    count->setText(QStringLiteral("0"));
+    w->NrOfUnits_LostFocus();
+    EXPECT_EQ(count->text(), "0");
+    click(*w, "ok");
+    EXPECT_EQ(supply.UnitNr, 0);
+    EXPECT_EQ(supply.NrOfUnits, 0);
+    EXPECT_EQ(calculations, 1);
+
+    w = open(swedish.texts());
+    EXPECT_EQ(find<QLineEdit>(*w, "NrOfUnits")->text(), "1");
+    EXPECT_FALSE(find<QListWidget>(*w, "SelectSystem")->isVisible());
+    EXPECT_EQ(supply.UnitNr, 0);
+    type(*w, "HeaterName", QStringLiteral("Ny"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(supply.UnitNr, 1);
+    const auto handedBack = supply.Unit(1);
+    EXPECT_EQ(handedBack->Name, "Ny");
+
+    w = open(swedish.texts());
+    type(*w, "HeaterName", QStringLiteral("Annan"));
+    w->SaveEdits_Click();
+    click(*w, "cancel");
+    EXPECT_EQ(supply.Unit(1), handedBack);
+    EXPECT_EQ(supply.Unit(1)->Name, "Ny");
+}
+
+// A unit without a heater type shows its own name, fuel and price, not those of the unit shown before:
+// OK stores the boxes into it.
+TEST_F(EnergySupplyEditorTest, AUnitWithoutAHeaterTypeShowsItsOwnNameAndFuel)
+{
+    PrimärEnergiUnits& b = *supply.Unit(2);
+    b.Heater_Nr = static_cast<std::int16_t>(library.Heaters().IndexStart);
+    b.FuelsMenyNr = 0;
+    b.Fuel().Name = QStringLiteral("Eget");
+    b.Energy = 2;
+    supply.Unit(3)->Energy = 5;
+    auto w = open(swedish.texts());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    EXPECT_EQ(find<QComboBox>(*w, "HeaterType")->currentIndex(), 0);
+    EXPECT_EQ(find<QLineEdit>(*w, "HeaterName")->text(), "B");
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelName")->text(), "Eget");
+    EXPECT_FALSE(w->EditsPending());
+    click(*w, "ok");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(supply.Unit(2)->Name, "B");
+    EXPECT_EQ(supply.Unit(2)->Fuel().Name, "Eget");
+    EXPECT_FLOAT_EQ(supply.Unit(2)->Energy, 2.0f);
+}
+
 }  // namespace
 }  // namespace kr7

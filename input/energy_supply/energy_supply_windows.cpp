@@ -24,8 +24,10 @@ EnergiTillforsel& EnergySupplyWindows::editor()
     if (!editor_) {
         EnergySupplyContext c = c_;
         // Only the project's own heat supply is calculated when it is handed back; a spare model is not.
+        // The editor's OK closes it (which ends the spare editing) before it hands back: what it edited
+        // is the opening's.
         c.stored = [this] {
-            if (spare_ == nullptr && c_.stored)
+            if (!openedOnSpare_ && c_.stored)
                 c_.stored();
         };
         editor_ = std::make_unique<EnergiTillforsel>(std::move(c));  // owned here: the main window ends first
@@ -47,6 +49,7 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
     if (w.isVisible())
         return;
     spare_ = &spare;
+    openedOnSpare_ = true;
     spareClosed_ = std::move(closed);
     w.Form_Load(spare);
     // Beside the scenario window, which stays usable while the spare model is edited; in front of
@@ -71,6 +74,7 @@ void EnergySupplyWindows::openEditor()
         w.activateWindow();
         return;
     }
+    openedOnSpare_ = false;
     w.Form_Load(target_());
     w.open();
 }

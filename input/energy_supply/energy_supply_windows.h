@@ -46,6 +46,8 @@ private:
     std::function<void(const ElPrices&)> writePrices_;
     std::unique_ptr<EnergiTillforsel> editor_;
     Primärenergi* spare_ = nullptr;
+    // The editor was last opened on a spare model: its OK calculates nothing.
+    bool openedOnSpare_ = false;
     std::function<void()> spareClosed_;
     std::unique_ptr<energitaxa> priceWindow_;
     std::unique_ptr<HEATPUMP> heatPump_;
