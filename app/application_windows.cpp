@@ -882,7 +882,8 @@ SunWindowContext Application::sunWindowContext()
         project_->kr.Kv_MarkReflektion = reflectance;
         calculateAfterInput(QStringLiteral("Editsun"), 1);
     };
-    return SunWindowContext{*prompt_, settings_->Language(), project, relocation, vstreck, store};
+    auto opening = [shown] { *shown = false; };
+    return SunWindowContext{*prompt_, settings_->Language(), project, relocation, vstreck, store, opening};
 }
 
 SunEditorContext Application::sunEditorContext()

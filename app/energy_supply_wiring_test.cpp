@@ -15,8 +15,10 @@
 #include "input/heatproduction/system_window.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
 #include "input/heatproduction/heat_pump_test_window.h"
+#include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "project/services/project_scale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,9 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <iostream>
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -248,6 +253,165 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
 }
 
+// The office at 600 and at 2400 m² of floor (the same building four times as large) heated by a pump
+// of a 3 kW compressor and a heat factor of 4 at every temperature. Both tests show the building's own
+// kW and MWh: the pump's largest heat power is 3 kW x 4 = 12 kW at either size, and the building's
+// demand, in the building test's year and in the operation test's power need at -10 °C, four times as
+// large on the larger floor.
+TEST_F(EnergySupplyWiring, TheHeatPumpTestsShowTheBuildingsKWAtEveryFloorArea)
+{
+    std::map<float, double> demandMWh, radiatorKW, pumpKW, needKW;
+    for (float area : {600.0f, 2400.0f}) {
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        Primärenergi& supply = app->project().heatProduction;
+        PrimärEnergiUnits& u = *supply.Unit(supply.UnitNr);
+        const std::shared_ptr<PrimärEnergiUnits> pump = testing::heatPump();
+        pump->Name = u.Name;
+        u.CopyOf(pump.get());
+        u.TypeNr = 2;
+        u.Limited = 1;
+        u.LimitedPower = 3;
+        u.LimitedPowerType = 0;
+        u.LimitedPowerTypeData = 4;
+        app->calculate();
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << area;
+        child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(1);
+        child<QPushButton>(*w, "VPTest2_0")->click();
+        demandMWh[area] = NumValueSimple(child<QLabel>(*w, "ResVPtp_24")->text());
+        radiatorKW[area] = NumValueSimple(child<QLabel>(*w, "ResVPtp_4")->text());  // -10 °C
+        pumpKW[area] = NumValueSimple(child<QLabel>(*w, "ResVPt_4")->text());
+        child<QPushButton>(*w, "VPTest2Cancel")->click();
+        QTimer::singleShot(900, [&needKW, area] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
+                    t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+                    t->findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-10"));
+                    needKW[area] = NumValueSimple(t->findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
+                    t->reject();
+                }
+        });
+        child<QPushButton>(*w, "TestHP")->click();
+        child<QPushButton>(*w, "cancel")->click();
+    }
+    for (float area : {600.0f, 2400.0f}) {
+        EXPECT_NEAR(pumpKW[area], 12.0, 0.05) << area;
+        EXPECT_GT(demandMWh[area], 1.0) << area;
+        EXPECT_GT(needKW[area], 1.0) << area;
+    }
+    EXPECT_NEAR(demandMWh[2400.0f] / demandMWh[600.0f], 4.0, 0.05);
+    EXPECT_NEAR(radiatorKW[2400.0f] / radiatorKW[600.0f], 4.0, 0.05);
+    EXPECT_NEAR(needKW[2400.0f] / needKW[600.0f], 4.0, 0.02);
+    std::cout << "building test demand MWh " << demandMWh[600.0f] << " / " << demandMWh[2400.0f] << ", radiator kW at -10 "
+              << radiatorKW[600.0f] << " / " << radiatorKW[2400.0f] << ", pump kW " << pumpKW[600.0f] << " / "
+              << pumpKW[2400.0f] << ", operation test need kW " << needKW[600.0f] << " / " << needKW[2400.0f] << "\n";
+}
+
+// The heat-pump windows as a user sees them over the main window, in Swedish and in English: the
+// editor's power tab of a limited ground-source pump with its source limit, its COP tab with the quick
+// test running, the building test, the operation test window, a solar collector's panel and the
+// selection window with its table. Every text is of the chosen language and every window fits a screen
+// of 1366 x 768.
+TEST_F(EnergySupplyWiring, TheHeatPumpWindowsSpeakTheUsersLanguageAndFitTheScreen)
+{
+    app->mainWindow().show();
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        const QString tag = QString::fromLatin1(language).left(2).toLower();
+        auto look = [&](QWidget& window, const QString& name) {
+            const QStringList unbound = testing::UnboundTexts(window, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << name.toStdString() << " " << language << ": "
+                                           << unbound.join(u'|').toStdString();
+            EXPECT_LE(window.frameGeometry().width(), 1366) << name.toStdString() << " " << language;
+            EXPECT_LE(window.frameGeometry().height(), 768) << name.toStdString() << " " << language;
+            // On a screen of its own the whole window lies on it, wherever its opener placed it.
+            if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(window.frameGeometry()))
+                    << name.toStdString() << " " << language;
+            }
+            testing::SaveScreenGrab(window, name + QLatin1Char('_') + tag);
+        };
+        choose("MNUFile_new1");
+        Primärenergi& supply = app->project().heatProduction;
+        PrimärEnergiUnits& u = *supply.Unit(supply.UnitNr);
+        const std::shared_ptr<PrimärEnergiUnits> pump = testing::heatPump();
+        pump->Name = u.Name;
+        u.CopyOf(pump.get());
+        u.TypeNr = 2;
+        u.Limited = 1;
+        u.LimitedPower = 3;
+        u.LimitedPowerType = 0;
+        u.LimitedPowerTypeData = 4;
+        u.LimetedSourcePower = 1;
+        u.LimetedSourcePowerValue_v = 6;
+        u.LimetedSourcePowerValue_s = 8;
+        app->calculate();
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << language;
+        auto* tabs = child<QTabWidget>(*w, "SSTab2");
+        tabs->setCurrentIndex(0);
+        look(*w, QStringLiteral("es_power"));
+        tabs->setCurrentIndex(1);
+        child<QPushButton>(*w, "VPTest_0")->click();
+        look(*w, QStringLiteral("es_quicktest"));
+        child<QPushButton>(*w, "VPTest2_0")->click();
+        look(*w, QStringLiteral("es_buildingtest"));
+        child<QPushButton>(*w, "VPTest2Cancel")->click();
+        QTimer::singleShot(900, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
+                    t->findChild<QCheckBox*>(QStringLiteral("Draw_0"))->setChecked(true);
+                    t->findChild<QCheckBox*>(QStringLiteral("Draw_5"))->setChecked(true);
+                    t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+                    t->findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-5"));
+                    look(*t, QStringLiteral("hp_operation"));
+                    t->reject();
+                }
+        });
+        child<QPushButton>(*w, "TestHP")->click();
+        child<QPushButton>(*w, "cancel")->click();
+
+        // A solar collector first in the list.
+        PrimärEnergiUnits& c = *supply.Unit(supply.UnitNr);
+        c.TypeNr = 3;
+        c.Heater_Nr = 10;
+        c.Heater_TypeNr = 3;
+        c.COPMenyNr = 5;
+        c.SolarArea = 10;
+        c.SolarInClin = 45;
+        c.SolarEfficiencyDiffuse = 0.7f;
+        c.SolarEfficiencyDirect = 0.7f;
+        choose("MNU_HeatGeneration");
+        w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr) << language;
+        child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(0);
+        look(*w, QStringLiteral("es_solar"));
+        child<QPushButton>(*w, "cancel")->click();
+
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.actions.count(QStringLiteral("3545")));
+        launcher.actions[QStringLiteral("3545")]();
+        System* system = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+                system = s;
+        ASSERT_NE(system, nullptr);
+        child<QPushButton>(*system, "selectheatpump")->click();
+        auto* h = visibleWindow<HEATPUMP>("HEATPUMP");
+        ASSERT_NE(h, nullptr);
+        child<QPushButton>(*h, "ShowCurves")->click();
+        look(*h, QStringLiteral("heatpump"));
+        h->close();
+        system->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
+    }
+}
+
 TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
 {
     choose("MNUFile_new1");
@@ -350,7 +514,12 @@ TEST_F(EnergySupplyWiring, TheSystemWindowOpensTheHeatPumpSelectionBesideIt)
     EXPECT_EQ(w->Curves().size(), 3u);
     // Closed and opened again, it starts from its first texts.
     child<QLineEdit>(*w, "COP")->setText(QStringLiteral("4"));
+    // OK and CANCEL have no handling: the window stays, with what was typed.
+    child<QPushButton>(*w, "OK")->click();
     child<QPushButton>(*w, "CANCEL")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*w, "COP")->text(), "4");
+    w->close();
     EXPECT_FALSE(w->isVisible());
     button->click();
     w = visibleWindow<HEATPUMP>("HEATPUMP");

@@ -1,6 +1,9 @@
 // The print dialog as the user reaches it: File > Print, the standard-print command, and what the print
 // run hands to the preview.
 #include "app/print_wiring_fixture.h"
+#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QProcess>
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -101,6 +104,60 @@ TEST_F(PrintWiring, ExtraElectricityPagesFollowTheProjectsListOfSixtyRows)
     EXPECT_EQ(app->printProjectFacts().ExtraElectricalPages, 1);
     app->project().kr.Kr_Antal_ExtraEl = 61;
     EXPECT_EQ(app->printProjectFacts().ExtraElectricalPages, 2);
+}
+
+// Every page kind the dialog offers, ticked at once, in Swedish and in English: one document that a PDF
+// file holds page for page, and whose text reads back in the language chosen.
+TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        const std::size_t before = app->printPreviews().size();
+        int announced = 0;
+        printFromMenu([&announced](PrintView& v) {
+            v.SetAll->click();
+            // The results and the diagrams of every day type and day part too, and every kind printed
+            // also where its Auto box would leave out a page without content.
+            for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
+                const QString n = box->objectName();
+                if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) &&
+                    !box->isHidden() && box->isEnabled() && !box->isChecked())
+                    box->click();
+                if (n.startsWith(QLatin1String("AutoPrint_")) && box->isChecked() && box->isEnabled())
+                    box->click();
+            }
+            announced = v.ToBeWr->text().toInt();
+            EXPECT_GT(announced, 20);
+            v.Ok_button->click();
+        });
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const PrintDocument& d = app->printPreview()->document();
+        EXPECT_GE(d.pageCount(), announced);
+        // With KR7_SCREENSHOTS set the file stays there for a look.
+        const QString kept = qEnvironmentVariable("KR7_SCREENSHOTS");
+        const QString pdf = QDir(kept.isEmpty() ? root.path() : kept).filePath(QStringLiteral("every_page_") + name.left(2) + QStringLiteral(".pdf"));
+        QString error;
+        ASSERT_TRUE(writePdf(d, pdf, &error)) << error.toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(60000));
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(d.pageCount()))));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        // The construction page's heading and the results page's title in the chosen language.
+        EXPECT_TRUE(read.contains(T(821))) << T(821).toStdString();
+        EXPECT_TRUE(read.contains(T(2508))) << T(2508).toStdString();
+        savePages(d, QStringLiteral("every_page_%1").arg(name.left(2)));
+    }
 }
 
 TEST_F(PrintWiring, TheDialogInBothLanguages)

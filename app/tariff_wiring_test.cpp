@@ -178,6 +178,24 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
 }
 
+// A fault of the solar curves is told once in each opening of the sun display, not once for good.
+TEST_F(TariffWired, TheSunDisplayTellsAFaultOfTheSolarCurvesInEachOpening)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->project().kv.Kv_VstreckTyp = 7;  // no reflection case of the curves
+    prompt.clear();
+    for (int opening = 1; opening <= 2; ++opening) {
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        choose("MNUData_sun");
+        EXPECT_EQ(prompt.messages().size(), opening) << prompt.messages().join(u'|').toStdString();
+    }
+}
+
 TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
 {
     choose("MNUFile_new1");

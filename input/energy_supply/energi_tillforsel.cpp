@@ -135,7 +135,10 @@ protected:
                               {7, 10, 5470, QColor(0, 140, 0), served_[1]},
                               {6, 9, 5431, QColor(230, 120, 0), served_[2]},
                               {3, 4, 5401, QColor(0, 0, 200), true}};
-        auto value = [this](int e) { return static_cast<float>(NumValueOrZero(boxes_[std::size_t(e)]->text())); };
+        auto value = [this](int e) {
+            const float v = static_cast<float>(NumValueOrZero(boxes_[std::size_t(e)]->text()));
+            return std::isfinite(v) ? v : 0.0f;
+        };
         const float x1 = value(11), x2 = value(12);
         float lo = 0, hi = 0;
         bool any = false;
@@ -781,9 +784,12 @@ void EnergiTillforsel::build()
     powerBox(LimetedPowerInputTypeData_, [this](float v) { editUnit_->LimitedPowerTypeData = v; });
     powerBox(LimetedSourcePowerValue_v_, [this](float v) { editUnit_->LimetedSourcePowerValue_v = v; });
     powerBox(LimetedSourcePowerValue_s_, [this](float v) { editUnit_->LimetedSourcePowerValue_s = v; });
+    // The way the limit is given reaches the unit at once. It is marked like a typed value: unmarked,
+    // choosing another unit would show this one again from the working copy and drop the choice.
     for (int i = 0; i < 2; ++i)
         onClick(LimetedPowerInputType_[std::size_t(i)], [this, i] {
             editUnit_->LimitedPowerType = static_cast<std::int16_t>(i);
+            SetEdit(LimetedPowerInputType_[std::size_t(i)]);
             DescribePower();
         });
     onClick(LimetedSourcePower_, [this] {
@@ -1015,6 +1021,9 @@ void EnergiTillforsel::fillChoiceLists()
             if (block.hasUnit(i))
                 add(block.Unit(i).Name);
     };
+    // The horizon choices in the language the program speaks now.
+    for (int i = 0; i < 3; ++i)
+        Sheild_->setItemText(i, c_.texts.Strings(805 + i));
     FuelMenyLista_->clear();
     FuelMenyLista_->addItem(c_.texts.Strings(5397));
     FuelMenyLista_->addItem(c_.texts.Strings(5402));
@@ -1352,6 +1361,8 @@ void EnergiTillforsel::PowerMenyLista_Click()
     } else if (index == 3) {
         LimetedPowerLabel_->hide();
         Solarcollector_->show();
+        // A heat pump shown before leaves its way of giving the limit on the tab: a collector has none.
+        LimetedPowerInputTypeFrame_->hide();
         LimetedPowerCap_->hide();
         LimetedPower_->hide();
         LimetedPowerSort_->hide();
@@ -1831,7 +1842,7 @@ QWidget* EnergiTillforsel::buildQuickTestPanel(QWidget* parent, int frame)
     if (frame == 0) {
         g->addWidget(caption(5334), row++, 0, 1, 3);
         consumers({7, 8, 9});
-        g->addWidget(caption(2973), row++, 0, 1, 3);
+        g->addWidget(caption(1686), row++, 0, 1, 3);
         g->addWidget(box(6), row++, 1);
         g->addWidget(caption(2974), row++, 0, 1, 3);
         consumers({16, 17, 18});
@@ -2407,6 +2418,8 @@ void EnergiTillforsel::VPTest2_Click(int /*index*/)
     TakeTestUnit(u);
     SSTab2_->hide();
     VPTest2Pic_->show();
+    // The panel is wider than the tabs it covers: the window keeps wholly on the screen.
+    FitOnScreen(*this);
     std::int16_t connect = 1;
     const std::int16_t codes[4] = {0, 1, 12, 123};
     for (int m = 0; m < 4; ++m)

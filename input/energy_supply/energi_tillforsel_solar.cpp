@@ -107,8 +107,8 @@ void EnergiTillforsel::buildSolarPanel(QWidget* panel)
     g->addWidget(InclinationDegree_, 2, 1);
     g->addWidget(Named(new QLabel(inputs), QStringLiteral("Label23"), 691), 3, 0);
     Sheild_ = Named(new QComboBox(inputs), QStringLiteral("Sheild"));
-    for (int n : {805, 806, 807})
-        Sheild_->addItem(t.Strings(n));
+    for (int i = 0; i < 3; ++i)
+        Sheild_->addItem(QString());
     g->addWidget(Sheild_, 3, 1);
     SheildSet_ = Named(new QPushButton(inputs), QStringLiteral("SheildSet"), 5847);
     SheildSet_->hide();
@@ -289,6 +289,11 @@ void EnergiTillforsel::Read_SolarData(PrimärEnergiUnits& u)
     Read_SolarDetails(u);
     u.SolarDirection = integerOf(RiktningDegree_->text()).value_or(0);
     u.SolarInClin = integerOf(InclinationDegree_->text()).value_or(0);
+    // The editor has no boxes of its own for the cost and the life time: those of the shown unit.
+    if (editUnit_) {
+        u.LifeTime = editUnit_->LifeTime;
+        u.CapitalCost = editUnit_->CapitalCost;
+    }
     for (int level = 1; level <= 3; ++level)
         for (int c = 1; c <= 3; ++c)
             u.Prior(level, c) = Prior_[level][c]->isChecked() ? 1 : 0;

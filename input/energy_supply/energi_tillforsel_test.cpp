@@ -6,6 +6,7 @@
 #include "engine/driver/solar_collector.h"
 #include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/heat_pump_texts.h"
+#include "model/heatproduction/power_description.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -333,6 +334,66 @@ TEST_F(EnergySupplyEditorTest, ALimitedHeatPumpDescribesItsPowersAndTakesItsSour
     EXPECT_EQ(supply.Unit(3)->LimetedSourcePower, 1);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimetedSourcePowerValue_v, 2.5f);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 2);
+}
+
+// The kind menu's redirections and the heat pumps that have no heat-source limit, and the way a limit
+// is given: a choice the user makes, kept when another unit is chosen.
+TEST_F(EnergySupplyEditorTest, TheKindMenuRedirectsAndTheLimitsInputTypeIsKept)
+{
+    for (int i = 1; i <= 3; ++i) {
+        PrimärEnergiUnits& u = *supply.Unit(i);
+        u.TypeNr = 2;
+        u.Heater_TypeNr = 2;
+        u.Limited = 1;
+        u.LimitedPower = 9;
+        u.LimitedPowerType = 0;
+        u.LimitedPowerTypeData = 3;
+        u.COPBrineHighHeatCircHigh = 3.5f;
+    }
+    // Unit 3 an electric boiler with its source limit ticked: no heat pump of a limited source.
+    supply.Unit(3)->Heater_Nr = 2;
+    supply.Unit(3)->LimetedSourcePower = 1;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    auto* kind = find<QComboBox>(*w, "PowerMenyLista");
+    ASSERT_GE(kind->count(), 4);
+    EXPECT_TRUE(kind->itemText(3).isEmpty());
+    EXPECT_FALSE(find<QCheckBox>(*w, "LimetedSourcePower")->isVisible());
+    EXPECT_FALSE(find<QCheckBox>(*w, "LimetedSourcePower")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(*w, "InputSelector_Option_0")->isChecked());
+    EXPECT_EQ(w->EditUnit().LimetedSourcePower, 1);
+
+    struct Case {
+        int chosen;
+        int shown;
+    };
+    for (const Case c : {Case{0, 1}, Case{3, 1}, Case{2, 2}}) {
+        kind->setFocus();
+        kind->setCurrentIndex(c.chosen);
+        EXPECT_EQ(kind->currentIndex(), c.shown) << c.chosen;
+        EXPECT_EQ(w->EditUnit().TypeNr, c.shown) << c.chosen;
+        EXPECT_EQ(find<QLineEdit>(*w, "LimetedPower")->isVisible(), c.shown == 2) << c.chosen;
+        EXPECT_EQ(find<QLabel>(*w, "LimetedPowerLabel")->text(), swedish.texts().Strings(c.shown == 2 ? 5500 : 5429));
+    }
+    prompt.answer(Answer::No);
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(1);
+
+    // Unit 2: a ground-source pump given as a heat power of 9 kW at heat factor 3.
+    auto* heatPower = find<QRadioButton>(*w, "LimetedPowerInputType_1");
+    ASSERT_TRUE(heatPower->isVisible());
+    EXPECT_TRUE(find<QCheckBox>(*w, "LimetedSourcePower")->isVisible());
+    heatPower->click();
+    EXPECT_EQ(w->EditUnit().LimitedPowerType, 1);
+    EXPECT_TRUE(w->EditsPending());
+    const PowerFigures f = DescribePowerFigures(w->EditUnit(), false);
+    EXPECT_FLOAT_EQ(f.compressor, 3.0f);
+    EXPECT_FLOAT_EQ(f.heat, 3.0f * 3.5f);
+    prompt.answer(Answer::Yes);
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(0);
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(w->WorkPrim().Unit(2)->LimitedPowerType, 1);
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(1);
+    EXPECT_TRUE(heatPower->isChecked());
 }
 
 TEST_F(EnergySupplyEditorTest, HeatPumpTextsReachTheEditedUnitAtOnce)

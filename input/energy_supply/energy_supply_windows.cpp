@@ -3,6 +3,7 @@
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
+#include <QApplication>
 #include <QWindow>
 
 #include <utility>
@@ -17,7 +18,10 @@ EnergySupplyWindows::EnergySupplyWindows(EnergySupplyContext context, std::funct
 {
 }
 
-EnergySupplyWindows::~EnergySupplyWindows() = default;
+EnergySupplyWindows::~EnergySupplyWindows()
+{
+    delete heatPump_.data();
+}
 
 EnergiTillforsel& EnergySupplyWindows::editor()
 {
@@ -102,7 +106,12 @@ void EnergySupplyWindows::openHeatPumpWindow()
         heatPump_->activateWindow();
         return;
     }
-    heatPump_ = std::make_unique<HEATPUMP>(c_.texts);  // owned here, like the editor
+    // A closed window opens anew with its first texts. It belongs to the window whose button opened it
+    // (the heat-production system window, modal over the main window): it stays in front of that
+    // window and takes input beside it.
+    delete heatPump_.data();
+    QWidget* opener = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    heatPump_ = new HEATPUMP(c_.texts, &c_.prompt, opener ? opener : parent_);
     heatPump_->show();
 }
 

@@ -5,6 +5,8 @@
 #include "input/energy_supply/energitaxa.h"
 #include "input/energy_supply/heatpump_window.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -34,7 +36,7 @@ public:
     // Shows the heat-pump selection window without blocking; a closed one opens anew with its first
     // texts. The heat-production system window's button "selectheatpump" calls it.
     void openHeatPumpWindow();
-    HEATPUMP* heatPumpWindow() { return heatPump_.get(); }
+    HEATPUMP* heatPumpWindow() { return heatPump_.data(); }
     // Places a window over the middle of the main window (may be empty).
     std::function<void(QWidget&)> centerInMain;
 
@@ -50,7 +52,8 @@ private:
     bool openedOnSpare_ = false;
     std::function<void()> spareClosed_;
     std::unique_ptr<energitaxa> priceWindow_;
-    std::unique_ptr<HEATPUMP> heatPump_;
+    // Owned by the window that opened it, so that it stays in front of it; ended here at the latest.
+    QPointer<HEATPUMP> heatPump_;
 };
 
 // The heat-production entry (MNU_HeatGeneration) and the prices command (priser), which the settings

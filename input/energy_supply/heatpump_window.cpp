@@ -1,8 +1,12 @@
 #include "input/energy_supply/heatpump_window.h"
 
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/screen_fit.h"
 
 #include <QChart>
 #include <QChartView>
@@ -20,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace kr7 {
 
@@ -29,7 +35,18 @@ namespace {
 constexpr int TextTitle = 5856, TextRated = 5857, TextCop = 5858, TextPower = 5859, TextSupplyTemp = 5860,
               TextBrineTemp = 5861, TextShowCurves = 5862, TextChoosePump = 5863, TextBrineHeading = 5864,
               TextSupplyHeading = 5865, TextUse = 5866, TextUnits = 5867, TextTotalPower = 5868,
-              TextBrineAxis = 5869, TextExamplePump = 5870, TextKw = 5851, TextOk = 286, TextCancel = 246;
+              TextBrineAxis = 5869, TextExamplePump = 5870, TextKw = 5851, TextOk = 286, TextCancel = 1685,
+              TextTooLarge = 1730;
+
+// A text whose number a Single can hold (any text without a number reads as 0).
+bool holdable(const QString& text)
+{
+    try {
+        return std::fabs(NumValueSimple(text)) <= FLT_MAX;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
 
 // The colour of curve k and of the band of its row (the ninth band red, its curve the chart's own).
 const std::array<QColor, 9> CurveColours{QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),
@@ -38,7 +55,7 @@ const std::array<QColor, 9> CurveColours{QColor(255, 0, 0),   QColor(0, 255, 0),
 
 }  // namespace
 
-HEATPUMP::HEATPUMP(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
+HEATPUMP::HEATPUMP(const Texts& texts, Prompt* prompt, QWidget* parent) : QDialog(parent), texts_(texts), prompt_(prompt)
 {
     setObjectName(QStringLiteral("HEATPUMP"));
     setProperty("Tag", TextTitle);
@@ -160,9 +177,10 @@ void HEATPUMP::build()
 
     onClick(showCurves, [this] { VisaSetCurve(); });
     onClick(okSetCurve, [this] { SetCurve_->hide(); });
-    // The window gives nothing back: both buttons close it.
-    onClick(ok, [this] { close(); });
-    onClick(cancel, [this] { close(); });
+    // The window gives nothing back and takes nothing: OK, CANCEL and the unit count have no handling;
+    // the window is closed by its frame.
+    (void)ok;
+    (void)cancel;
     connect(SelectPump_, qOverload<int>(&QComboBox::activated), this, [this](int row) { SelectPump_Click(row); });
     for (int k = 0; k < 4; ++k)
         onChange(BrainUse_[std::size_t(k)], [this, k] { BrainUse_Click(k); });
@@ -175,6 +193,24 @@ void HEATPUMP::build()
     for (QLineEdit* e : Data_)
         onChange(e, [this] { DrawIt(); });
     onChange(COP_, [this] { DrawIt(); });
+    // The chart reads a number too large to hold as 0 while it is typed; leaving the box refuses it and
+    // the box shows its last readable text again. The unit count is read by nothing.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (e == units || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        e->setProperty("readable", e->text());
+        connect(e, &QLineEdit::textChanged, this, [e](const QString& text) {
+            if (holdable(text))
+                e->setProperty("readable", text);
+        });
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (holdable(e->text()))
+                return;
+            if (prompt_)
+                prompt_->message(texts_.Strings(TextTooLarge), Buttons::Ok, Icon::Exclamation, windowTitle());
+            e->setText(e->property("readable").toString());
+        });
+    }
 }
 
 CopCurveTable HEATPUMP::table() const
@@ -207,6 +243,9 @@ void HEATPUMP::VisaSetCurve()
             Data_[std::size_t(7 * r + c)]->setVisible(rowUsed(r) && columnUsed(c));
     }
     SetCurve_->show();
+    // The table makes the window taller: it moves in where it would reach below the screen.
+    if (isVisible())
+        FitOnScreen(*this);
 }
 
 void HEATPUMP::setUseBox(QCheckBox* box, bool on)

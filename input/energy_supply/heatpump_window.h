@@ -19,11 +19,13 @@ class QPushButton;
 
 namespace kr7 {
 
+class Prompt;
 class Texts;
 
 class HEATPUMP : public QDialog {
 public:
-    explicit HEATPUMP(const Texts& texts, QWidget* parent = nullptr);
+    // `prompt` tells of a number too large to hold when its box is left (may be null: no message).
+    explicit HEATPUMP(const Texts& texts, Prompt* prompt = nullptr, QWidget* parent = nullptr);
 
     // Shows the table panel with the cells of the used rows and columns.
     void VisaSetCurve();
@@ -48,6 +50,7 @@ private:
     void setUseBox(QCheckBox* box, bool on);
 
     const Texts& texts_;
+    Prompt* prompt_ = nullptr;
     bool formLoaded_ = false;
     bool settling_ = false;
     QString pumpName_;

@@ -1,5 +1,6 @@
 #include "input/energy_supply/heatpump_window.h"
 
+#include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QChart>
@@ -13,6 +14,8 @@
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -105,6 +108,40 @@ TEST_F(HeatPumpWindowTest, UseBoxesTakeColumnsAndRowsIntoUseAndShowTheTable)
     for (const CopCurve& c : w.Curves())
         for (float v : c.cop)
             EXPECT_EQ(v, 0.0f);
+}
+
+// A number too large to hold, typed into any box the chart reads: the chart reads it as 0 and goes on,
+// leaving the box refuses it with a message and the box shows its last readable text.
+TEST_F(HeatPumpWindowTest, ANumberTooLargeToHoldIsReadAsZeroAndRefusedOnLeaving)
+{
+    kr7::testing::ScriptedPrompt prompt;
+    HEATPUMP w(swedish.texts(), &prompt);
+    w.show();
+    struct Case {
+        const char* box;
+        QString before;
+    };
+    for (const Case& c : {Case{"COP", "3"}, Case{"brain_1", "-10"}, Case{"varm_0", "67"}, Case{"Data_8", "1"}}) {
+        prompt.clear();
+        auto* box = find<QLineEdit>(w, QString::fromLatin1(c.box));
+        EXPECT_NO_THROW(box->setText(QStringLiteral("1e400"))) << c.box;
+        for (const CopCurve& curve : w.Curves())
+            for (float v : curve.cop)
+                EXPECT_TRUE(std::isfinite(v)) << c.box;
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.box;
+        EXPECT_EQ(prompt.messages().front(), swedish.texts().Strings(1730));
+        EXPECT_EQ(box->text(), c.before) << c.box;
+    }
+    // The opening chart again: three flat curves at 3.
+    EXPECT_EQ(copsOf(w.Curves()[0]), (std::vector<float>{3, 3, 3}));
+    // Letters are no number too large: read as 0 and kept, as the window reads every text.
+    prompt.clear();
+    auto* cop = find<QLineEdit>(w, QStringLiteral("COP"));
+    cop->setText(QStringLiteral("abc"));
+    emit cop->editingFinished();
+    EXPECT_TRUE(prompt.messages().empty());
+    EXPECT_EQ(copsOf(w.Curves()[0]), (std::vector<float>{0, 0, 0}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "core/ui/screen_fit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -54,13 +55,14 @@ constexpr int TextDeTemp = 7996;
 constexpr int TextCalc = 7997;
 constexpr int TextStatic = 5918;
 constexpr int TextAuto = 3422;
-constexpr int TextRadVent = 5380;
+constexpr int TextRadVent = 1681;
+constexpr int TextRadiatorAndVentilation = 1684;
 constexpr int TextSum = 479;
 constexpr int TextOutdoor = 7863;
 constexpr int TextNeed = 5919;
 constexpr int TextVolume = 7998;
-constexpr int TextSupply = 5485;
-constexpr int TextBrine = 5401;
+constexpr int TextSupply = 1682;
+constexpr int TextBrine = 1683;
 constexpr int TextCOP = 9135;
 constexpr int TextMaxPower = 7999;
 constexpr int TextUtilisation = 9134;
@@ -172,7 +174,7 @@ void HeatPumpTest::build()
             const int index = HeatPumpResultBox(Rows[r].result, 1 + k / 3, 1 + k % 3);
             auto* box = Named(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("Energyneed_%1").arg(index));
             box->setReadOnly(true);
-            box->setMinimumWidth(70);
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 12);
             // A hidden column keeps its place, so that the headings stay over their columns.
             QSizePolicy policy = box->sizePolicy();
             policy.setRetainSizeWhenHidden(true);
@@ -202,7 +204,7 @@ void HeatPumpTest::build()
     }
 
     Graf_ = Named(new PictureBox(this), QStringLiteral("Graf"));
-    Graf_->setMinimumSize(480, 220);
+    Graf_->setMinimumSize(420, 220);
     right->addWidget(Graf_, 1);
     Displaytype_ = Named(new QComboBox(this), QStringLiteral("Displaytype"));
     Displaytype_->setProperty("DataText", true);  // the captions are filled from the texts below
@@ -232,6 +234,23 @@ void HeatPumpTest::build()
     buttons->addWidget(close);
     connect(stop, &QPushButton::clicked, this, [this] { running_ = 0; });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Every change of an input counts at once, typed or written: the outdoor temperature and the
+    // compressor power fetch the needs anew, the dead time and the band recalculate. A keystroke on the
+    // way to a text that is no number in range ("-", "1e400", "60 °C") changes nothing; leaving the box
+    // refuses it.
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        connect(inputs_[i].box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            const Input& in = inputs_[i];
+            const std::optional<double> v = ReadNumberField(text, in.min, in.max);
+            if (!v)
+                return;
+            *in.value = float(*v);
+            if (i <= 1)
+                fetchPowerNeeds();
+            else
+                calcPowerneed(Autos_->isChecked());
+        });
 }
 
 QWidget* HeatPumpTest::buildStatic()
@@ -243,18 +262,18 @@ QWidget* HeatPumpTest::buildStatic()
     auto* inputs = new QGridLayout();
     v->addLayout(inputs);
     fields_ = new NumberFields(prompt_, texts_, this);
-    struct Input {
+    struct InputBox {
         const char* name;
         int text;
         double min, max;
         float* value;
     };
-    const Input boxes[4] = {{"Temp", TextTemp, -50, 50, &temp_},
+    const InputBox boxes[4] = {{"Temp", TextTemp, -50, 50, &temp_},
                             {"Kompressoreffekt", TextCompressorPower, 0, 1e6, &compressorPower_},
                             {"DeadTime", TextDeadTime, 0, 86400, &deadTime_},
                             {"DeTemp", TextDeTemp, 0, 100, &deTemp_}};
     for (int i = 0; i < 4; ++i) {
-        const Input& in = boxes[i];
+        const InputBox& in = boxes[i];
         auto* box = Named(new QLineEdit(panel), QString::fromLatin1(in.name));
         box->setMaximumWidth(80);
         inputs->addWidget(Named(new QLabel(panel), QStringLiteral("%1Label").arg(QString::fromLatin1(in.name)), in.text),
@@ -263,14 +282,9 @@ QWidget* HeatPumpTest::buildStatic()
         float* value = in.value;
         fields_->add(
             box, in.text, in.min, in.max, [value] { return double(*value); }, [value](double v) { *value = float(v); });
-        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
-            if (!fields_->check(box) || !fields_->acceptAll())
-                return;
-            if (i <= 1)
-                fetchPowerNeeds();
-            else
-                calcPowerneed(Autos_->isChecked());
-        });
+        // Leaving the box refuses a text that is no number in range and shows the last good one again.
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { fields_->check(box); });
+        inputs_[std::size_t(i)] = {box, in.min, in.max, in.value};
         if (i == 0)
             Temp_ = box;
         else if (i == 1)
@@ -312,6 +326,8 @@ QWidget* HeatPumpTest::buildStatic()
                 auto* box = Named(new QLineEdit(i >= 42 ? QStringLiteral("100") : QStringLiteral("5"), panel),
                                   QStringLiteral("Powerneed_%1").arg(i));
                 box->setMaximumWidth(70);
+                // A sum of three needs keeps its whole figure in view.
+                box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 12);
                 box->setReadOnly(!isInputCell(i));
                 Powerneed_[std::size_t(i)] = box;
                 cells->addWidget(box, row, 2 + col);
@@ -393,7 +409,9 @@ void HeatPumpTest::setColumn(int k, const Column& column)
 
 float HeatPumpTest::cell(int index) const
 {
-    const double v = NumValue(Powerneed_.at(std::size_t(index))->text(), prompt_, texts_).toDouble();
+    // Read many times for one change: a number too large to hold counts as 0 here and is refused, with
+    // its message, when its box is left.
+    const double v = NumValueOrZero(Powerneed_.at(std::size_t(index))->text());
     return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? float(v) : 0.0f;
 }
 
@@ -507,11 +525,11 @@ void HeatPumpTest::RadVent_MouseUp()
     const bool together = RadVent_->isChecked();
     PrimärEnergiUnits& u = *testUnit_;
     u.Connect = together ? 12 : 0;
-    const QString radiator = together ? texts_.Strings(TextUses[0]) + QStringLiteral(" + ") + texts_.Strings(TextUses[1])
+    // Separate heating indents the radiator heading by ten blanks, as the window always showed it.
+    const QString radiator = together ? texts_.Strings(TextRadiatorAndVentilation)
                                       : QStringLiteral("          ") + texts_.Strings(TextUses[0]);
     for (int k : {0, 3, 6}) {
-        // The heading is the window's own composition of two texts now.
-        Label2_[std::size_t(k)]->setProperty("Tag", QVariant());
+        Label2_[std::size_t(k)]->setProperty("Tag", together ? TextRadiatorAndVentilation : QVariant());
         Label2_[std::size_t(k)]->setText(radiator);
     }
     for (int k : {1, 4, 7})
@@ -547,6 +565,9 @@ void HeatPumpTest::showEvent(QShowEvent* event)
         QTimer::singleShot(500, this, [this] {
             if (!prepared_)
                 Prepare(*source_);
+            // The window is wide, and its headings have grown: standing where its opener put it, it
+            // moves in wherever a part of it would lie off the screen.
+            FitOnScreen(*this);
         });
     }
 }

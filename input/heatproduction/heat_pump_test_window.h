@@ -160,6 +160,13 @@ private:
     QLineEdit* Temp_ = nullptr;
     QLineEdit* Kompressoreffekt_ = nullptr;
     QPushButton* Calc_ = nullptr;
+    // The four inputs (outdoor temperature, compressor power, dead time, band): box, range and value.
+    struct Input {
+        QLineEdit* box = nullptr;
+        double min = 0, max = 0;
+        float* value = nullptr;
+    };
+    std::array<Input, 4> inputs_{};
 
     std::array<QLineEdit*, 45> Powerneed_{};
     QCheckBox* Autos_ = nullptr;

@@ -162,6 +162,20 @@ TEST_F(Window, TheTemperatureGivesTheClassAndATemperatureWithoutOneIsRefused)
         EXPECT_EQ(asked.front(), std::make_pair(1, c.tempClass)) << c.text;
         EXPECT_EQ(asked.back(), std::make_pair(2, c.tempClass)) << c.text;
     }
+    // Every change counts while the user types, before the box is left: the temperature fetches the
+    // class, the band recalculates.
+    asked.clear();
+    temp->setText(QStringLiteral("7"));
+    EXPECT_EQ(w->TempClass(), 14);
+    EXPECT_EQ(asked.size(), 2u);
+    find<QLineEdit>(QStringLiteral("DeTemp"))->setText(QStringLiteral("3"));
+    EXPECT_EQ(w->TestUnit().DeTemp, 3.0f);
+    // A keystroke beyond the range changes nothing until the box is left, which refuses it.
+    temp->setText(QStringLiteral("-50"));
+    asked.clear();
+    temp->setText(QStringLiteral("-500"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(w->TempClass(), -100);
     // A temperature the climate classes do not reach keeps the class in force.
     for (const char* bad : {"50.5", "-60", "1e40", "abc"}) {
         prompt.clear();
@@ -282,7 +296,7 @@ TEST_F(StaticPanel, SimultaneousHeatingHidesTheVentilationColumnsAndSeparateHeat
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Draw_1"))->isChecked());
     EXPECT_TRUE(find<QCheckBox>(QStringLiteral("Draw_4"))->isHidden());
     EXPECT_TRUE(box(3)->isHidden());
-    EXPECT_EQ(find<QLabel>(QStringLiteral("Label2_6"))->text(), QStringLiteral("<9124> + <9125>"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label2_6"))->text(), QStringLiteral("<1684>"));
     EXPECT_TRUE(find<QLabel>(QStringLiteral("Label2_7"))->isHidden());
     find<QCheckBox>(QStringLiteral("RadVent"))->click();
     EXPECT_EQ(cell(43)->text(), QStringLiteral("250"));

@@ -49,6 +49,7 @@ constexpr int TextSolarFactor = 3001;
 constexpr int TextTotal = 2573;
 constexpr int TextClass = 1322;
 constexpr int TextUpdateError = 3004;
+constexpr int TextNotANumber = 3722;
 constexpr int TextTitle = 101;
 constexpr int TextSquareMetre = 7890;
 constexpr int TextWattPerSquareMetre = 7892;
@@ -202,6 +203,8 @@ void show_sun::putDouble(int index, double value) { Sol_[std::size_t(index)]->se
 
 void show_sun::Form_Load()
 {
+    if (c_.opening)
+        c_.opening();
     updating_ = true;
     project_ = c_.project();
     storedAngle_ = angle_ = project_.orientation;
@@ -258,6 +261,14 @@ void show_sun::Inp_Change()
             T = NumValueSimple(t);
         } catch (const std::exception&) {
             T = 1e300;  // beyond every class
+        }
+        // A temperature of the display's range must be a number as a whole ("5x" is none); the figures
+        // stay as they were.
+        if (T >= -50.0 && T <= 50.0 && !ReadNumberField(t, -50.0, 50.0)) {
+            c_.prompt.message(c_.texts.Strings(TextUpdateError) + QLatin1Char('\n') +
+                                  c_.texts.Strings(TextNotANumber).arg(t),
+                              Buttons::Ok, Icon::Exclamation, c_.texts.Strings(TextTitle));
+            return;
         }
         c = SunDisplayClass(T);
     }

@@ -32,6 +32,8 @@ struct SunWindowContext {
     std::function<float(int, int, float)> vstreck;
     // OK with a changed angle or reflectance: store them, mark the project and calculate once.
     std::function<void(float angle, float reflectance)> store;
+    // The window opens: a fault of the solar lookup is told once in each opening.
+    std::function<void()> opening = {};
 };
 
 class show_sun : public QDialog {

@@ -148,6 +148,27 @@ TEST_F(SunWindow, TheGridIsPerSquareMetreOfFloorAtTwoFloorAreas)
     }
 }
 
+// A temperature that is no number is told, and the figures stay those of the last temperature read;
+// the steps on the way to a number ("-", a lone decimal sign) are no fault.
+TEST_F(SunWindow, ATemperatureThatIsNoNumberIsToldAndTheFiguresStay)
+{
+    w->Form_Load();
+    QLineEdit* t = box(QStringLiteral("Inp_0"));
+    t->setText(QStringLiteral("5"));
+    const QString south = sol(5), text = label();
+    t->setText(QStringLiteral("5x"));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].startsWith(swedish.texts().Strings(3004)));
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("5x")));
+    EXPECT_EQ(sol(5), south);
+    EXPECT_EQ(label(), text);
+    prompt.clear();
+    for (const char* step : {"-", "-5", "0.", "2,5", "70"})
+        t->setText(QString::fromLatin1(step));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(label().endsWith(QStringLiteral(" 0 °C"))) << label().toStdString();
+}
+
 TEST_F(SunWindow, ANoFloorAreaIsReportedNotACrash)
 {
     project.floorArea = 0;

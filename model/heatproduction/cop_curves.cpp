@@ -1,5 +1,7 @@
 #include "model/heatproduction/cop_curves.h"
 
+#include <cmath>
+
 #include "core/numbers/num_value.h"
 
 namespace kr7 {
@@ -20,17 +22,29 @@ int LastUsedRow(const CopCurveTable& t)
     return last;
 }
 
+namespace {
+
+// A box's number as the chart takes it: the leading number, and 0 for a number too large for a Single,
+// which the box refuses when it is left.
+float chartNumber(const QString& text)
+{
+    const float v = static_cast<float>(NumValueOrZero(text));
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+}  // namespace
+
 std::vector<CopCurve> CopCurves(const CopCurveTable& t)
 {
     const int columns = LastUsedColumn(t), rows = LastUsedRow(t);
-    const float cop = static_cast<float>(NumValueSimple(t.cop));
+    const float cop = chartNumber(t.cop);
     std::vector<CopCurve> curves;
     for (int r = 0; r <= rows; ++r) {
         CopCurve c;
-        c.supply = static_cast<float>(NumValueSimple(t.supply[std::size_t(r)]));
+        c.supply = chartNumber(t.supply[std::size_t(r)]);
         for (int col = 0; col <= columns; ++col) {
-            c.brine.push_back(static_cast<float>(NumValueSimple(t.brine[std::size_t(col)])));
-            c.cop.push_back(static_cast<float>(NumValueSimple(t.factor[std::size_t(7 * r + col)])) * cop);
+            c.brine.push_back(chartNumber(t.brine[std::size_t(col)]));
+            c.cop.push_back(chartNumber(t.factor[std::size_t(7 * r + col)]) * cop);
         }
         curves.push_back(std::move(c));
     }
