@@ -81,17 +81,24 @@ void Application::installAnalysisWindows()
             return std::nullopt;
         return numberFromColor(chosen);
     };
-    ExtremeWindowContext extremes{*prompt_, settings_->Language(), *settings_, {}, {}, {}};
+    ExtremeWindowContext extremes{*prompt_, settings_->Language(), *settings_, {}, {}, {}, {}};
     extremes.results = [this]() -> const RunTables* { return calculated_ ? runTables_.get() : nullptr; };
     extremes.dayType = [this] { return state_.USERDAY_I; };
     extremes.dayTypesApart = [this] { return project_->kr.USERDAY != 0 || project_->kr.HVACDAY != 0; };
+    extremes.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
     IndoorViewsContext indoor{*prompt_, settings_->Language(), *project_, extremes.results, {}};
-    indoor.recalculate = [this](const QString& origin) {
+    auto recalculateOnce = [this](const QString& origin) {
         calculateAfterInput(origin, 1);
         module_->RedrawResultDiagrams();
     };
+    indoor.limitsStored = [this](const QString& origin, bool changed) {
+        // Calculated twice whether or not a limit changed (the results may be missing or stale); only a
+        // change stamps the project.
+        calculateAfterInput(origin, 2, changed);
+        module_->RedrawResultDiagrams();
+    };
     LimitedCoolingContext cooling{*prompt_, settings_->Language(), *project_, [this] { return state_.USERDAY_I; },
-                                  {}, {}, indoor.recalculate, [] { QCoreApplication::processEvents(); }};
+                                  {}, {}, recalculateOnce, [] { QCoreApplication::processEvents(); }};
     // The indoor temperature at the warmest outdoor class with hours, the higher of the day and the night.
     auto warmestIndoor = [](const RunTables& t, std::int16_t d) {
         const int c = t.Kv_MaxTempClass(0);

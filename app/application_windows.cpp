@@ -349,7 +349,6 @@ void Application::installWindows()
                             [this] { return state_.DebugFlag != 0; },
                             [this, tx = &texts](const PrimärEnergiUnits& unit, QWidget* parent) {
                                 HeatPumpTest w(unit, *tx, *prompt_, parent);
-                                w.setCompressorPower(unit.LimitedPowerTemp);
                                 const Array<float, 2> outdoor = runTables_->caseBalance.heatTables.ClassPartTemperature;
                                 w.setOutdoorTemperatures([outdoor](int d, int c) { return outdoor(d, c); });
                                 // "Auto" fetches the needs of the last calculation; without one they are 0.

@@ -233,6 +233,8 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
                 shown = t->TestUnit().Heater_TypeNr == 2 && t->TestUnit().LimitedPower == 3.0f;
+                // The test's own compressor power starts at 5 kW, whatever the unit's limit.
+                shown = shown && t->findChild<QLineEdit*>(QStringLiteral("Kompressoreffekt"))->text() == QStringLiteral("5");
                 prepared = t->prepared() && t->TestUnit().LimitedPowerTemp == 3.0f;
                 // "Auto" at -10 °C takes the radiator need of the calculation.
                 t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);

@@ -2,7 +2,9 @@
 
 #include "core/numbers/number_format.h"
 #include "core/numbers/dynamic_value.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace kr7 {
@@ -57,9 +60,18 @@ TEST_F(IndoorAnalysisWiring, TheExtremesOpenFromTheMenuOnTheLastCalculation)
     control<QPushButton>(tab, "cancel_knapp")->click();
     control<QPushButton>(w, "cancel_knapp")->click();
     EXPECT_FALSE(w.isVisible());
-    // The next opening keeps the level typed.
+    // The level typed was kept at once; the next opening loads it and its activation puts the indoor
+    // kind's own levels again, over the middle of the main window.
+    QWidget& main = app->mainWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(30, 20, -10, -10));
+    w.move(0, 0);
     choose("MNUHelp_ShowExtremTemp");
-    EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("21"));
+    EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(app->settings().LimitValue(5, 1), 20);
+    const QPoint corner = main.geometry().center() - QPoint(w.width() / 2, w.height() / 2);
+    EXPECT_LE(std::abs(w.x() - std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - w.width()))), 4);
+    EXPECT_LE(std::abs(w.y() - std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - w.height()))), 4);
     control<QPushButton>(w, "cancel_knapp")->click();
 }
 
@@ -77,6 +89,12 @@ TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
     control<QComboBox>(means, "PeriodInd")->setCurrentIndex(4);
     EXPECT_TRUE(control<QLabel>(means, "MedelinomhustemperaturHead_2")->text().endsWith(QStringLiteral("April")));
     control<QPushButton>(means, "Cancel")->click();
+    // The next opening starts again on the whole year with one decimal.
+    choose("MNU_IndoorTempAverageShow");
+    EXPECT_FALSE(control<QCheckBox>(means, "dec")->isChecked());
+    EXPECT_EQ(control<QComboBox>(means, "PeriodInd")->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>(means, "MedelinomhustemperaturValue_8")->text(), Format(year, QStringLiteral("0.0")));
+    control<QPushButton>(means, "Cancel")->click();
 
     choose("MNUHelp_koll");
     koll& hours = app->analysisWindows().classHours();
@@ -88,9 +106,16 @@ TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
     EXPECT_EQ(koll::colourOf(21), QColor(192, 64, 0));
     control<QPushButton>(hours, "Command1")->click();
     EXPECT_FALSE(hours.isVisible());
+    // The next opening starts again at the class of 0 °C.
+    choose("MNUHelp_koll");
+    EXPECT_EQ(control<QScrollBar>(hours, "HScroll1")->value(), 0);
+    EXPECT_EQ(control<QLineEdit>(hours, "Text1_1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(hours, "Text2_5")->text(),
+              QString::number(app->runTables().climateStep.Kv_ClimateHours(2, 1, 0)));
+    control<QPushButton>(hours, "Command1")->click();
 }
 
-TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
+TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithTwoCalculations)
 {
     choose("MNUFile_new1");
     auto& h = app->project().hvac;
@@ -112,7 +137,7 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
     EXPECT_EQ(runs, 0);
     // A bad value is refused and nothing is stored.
     choose("MNU_INdoortemp_2");
-    for (const char* bad : {"abc", "1e40"}) {
+    for (const char* bad : {"abc", "1e40", "1e400"}) {
         prompt.clear();
         testing::TypeInto(control<QLineEdit>(w, "Value_0"), QString::fromLatin1(bad));
         control<QPushButton>(w, "Ok")->click();
@@ -121,13 +146,20 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
         EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), lowest);
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     }
-    // Ok stores a decimal comma, stamps and calculates once.
+    // Ok stores a decimal comma, stamps and calculates twice.
     testing::TypeInto(control<QLineEdit>(w, "Value_0"), QStringLiteral("21,5"));
     control<QPushButton>(w, "Ok")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), 21.5f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("KlomatTemp"));
+    // Ok without a change calculates all the same and leaves the stamp.
+    const double changed = app->activeProject().ChangeStamp;
+    choose("MNU_INdoortemp_2");
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(app->activeProject().ChangeStamp, changed);
     app->mainModule().hooks.calculate = calculate;
 }
 
@@ -173,6 +205,59 @@ TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresT
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), found);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// Each analysis window from its menu entry, in Swedish and in English: every text from the language
+// file of the language chosen, the window within 1366 × 768, and a picture of the screen when asked for.
+TEST_F(IndoorAnalysisWiring, EveryAnalysisWindowShowsItsLanguageAndFitsTheScreen)
+{
+    choose("MNUFile_new1");
+    QWidget& main = app->mainWindow();
+    main.setGeometry(main.screen()->availableGeometry().adjusted(0, 0, 0, 0).intersected(QRect(0, 0, 1366, 768)));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const QString lang = language.left(2);
+        auto look = [&](QWidget& w, const QString& name) {
+            SCOPED_TRACE((name + QLatin1Char(' ') + lang).toStdString());
+            ASSERT_TRUE(w.isVisible());
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            EXPECT_LE(w.frameGeometry().width(), 1366);
+            EXPECT_LE(w.frameGeometry().height(), 768);
+            testing::SaveScreenGrab(w, name + QLatin1Char('_') + lang);
+        };
+        AnalysisWindows& windows = app->analysisWindows();
+        choose("MNU_DurationOfPower");
+        look(windows.powerDuration(), QStringLiteral("DurationOfPower"));
+        control<QComboBox>(windows.powerDuration(), "TypeOfPower")->setCurrentIndex(1);
+        look(windows.powerDuration(), QStringLiteral("DurationOfPower_specified"));
+        control<QPushButton>(windows.powerDuration(), "Cancel")->click();
+
+        choose("MNUHelp_ShowExtremTemp");
+        Extrem_Show& extremes = windows.extremes();
+        look(extremes, QStringLiteral("Extrem_Show"));
+        control<QPushButton>(extremes, "ShowExt")->click();
+        ExtremTab& chart = windows.extremesChart();
+        chart.Staples_G_MouseMove(3, 500);
+        look(chart, QStringLiteral("ExtremTab"));
+        control<QPushButton>(chart, "cancel_knapp")->click();
+        control<QPushButton>(extremes, "cancel_knapp")->click();
+
+        choose("MNU_IndoorTempAverageShow");
+        look(windows.indoorMeans(), QStringLiteral("IndoorTempAverageShow"));
+        control<QPushButton>(windows.indoorMeans(), "Cancel")->click();
+        choose("MNUHelp_koll");
+        control<QScrollBar>(windows.classHours(), "HScroll1")->setValue(10);
+        look(windows.classHours(), QStringLiteral("koll"));
+        control<QPushButton>(windows.classHours(), "Command1")->click();
+        choose("MNU_INdoortemp_2");
+        look(windows.indoorLimits(), QStringLiteral("KlomatTemperaturer"));
+        control<QPushButton>(windows.indoorLimits(), "Cancel")->click();
+        choose("MNU_INdoortemp");
+        look(windows.limitedCooling(), QStringLiteral("Indoortempcalc"));
+        control<QPushButton>(windows.limitedCooling(), "cancel")->click();
+    }
 }
 
 TEST_F(IndoorAnalysisWiring, TheSolarRadiationGraphOpensFromTheMenuOnTheLastCalculation)

@@ -11,7 +11,7 @@ struct DurationResults {
     Array<float, 4> cool{{1, 2}, {0, 1}, {1, 2}, {-100, 100}};
     Array<float, 2> hours{{0, 2}, {-100, 100}};
     Array<float, 3> share{{0, 2}, {0, 12}, {-100, 101}};
-    PowerDurationInputs in() const { return {&heat, &cool, &hours, &share, twoDayTypes, 600.0f}; }
+    PowerDurationInputs in() const { return {&heat, &cool, &hours, &share, twoDayTypes, area}; }
     void setHours(int t, float day, float night)
     {
         hours(1, t) = day;
@@ -19,6 +19,7 @@ struct DurationResults {
         hours(0, t) = day + night;
     }
     bool twoDayTypes = false;
+    float area = 600;  // m² of floor
 };
 
 TEST(PowerDuration, TheWholeDayTakesTheLargerPartAndKilowattsCountTheWholeFloor)
@@ -44,6 +45,38 @@ TEST(PowerDuration, TheWholeDayTakesTheLargerPartAndKilowattsCountTheWholeFloor)
         EXPECT_FLOAT_EQ(d.KindPower(0, 2), c.air);
         EXPECT_FLOAT_EQ(d.KindPower(0, 3), 0);  // local heaters: nothing calculates them
         EXPECT_FLOAT_EQ(d.TotalPower(0), c.radiators + c.air);
+    }
+}
+
+// kW for the whole building = W/m² of floor × the floor area / 1000, heating and cooling alike, at two
+// floor areas: 600 m² and 2400 m².
+TEST(PowerDuration, KilowattsAreTheFloorPowerTimesTheFloorArea)
+{
+    DurationResults r;
+    r.heat(1, 2, 1, 4) = 7.5f;  // radiators, 7.5 W/m²
+    r.heat(1, 1, 1, 4) = 2.5f;  // ventilation air, 2.5 W/m²
+    r.cool(1, 0, 1, 60) = 3;    // ventilation air cooling, 3 W/m²
+    r.cool(1, 1, 1, 60) = 5;    // water circuit, 5 W/m²
+    struct Case {
+        float area;
+        std::int16_t type;
+        int t;
+        float kw;  // by hand
+    };
+    for (const Case c : {Case{600, 0, 4, 6.0f}, Case{2400, 0, 4, 24.0f}, Case{600, 3, 60, 4.8f}, Case{2400, 3, 60, 19.2f}}) {
+        SCOPED_TRACE(::testing::Message() << c.area << " m², type " << c.type);
+        r.area = c.area;
+        PowerDuration d;
+        PowerDurationSelection s;
+        s.TypeOfPower = c.type;
+        s.DayPeriod = 1;
+        s.SortToShow = 0;
+        d.SetPrimP(r.in(), s);
+        const float perM2 = d.TotalPower(c.t);
+        s.SortToShow = 1;
+        d.SetPrimP(r.in(), s);
+        EXPECT_FLOAT_EQ(d.TotalPower(c.t), c.kw);
+        EXPECT_FLOAT_EQ(d.TotalPower(c.t) / (perM2 * c.area / 1000), 1);
     }
 }
 

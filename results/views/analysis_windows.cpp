@@ -52,7 +52,12 @@ Extrem_Show& AnalysisWindows::extremes()
 {
     if (!extremes_)
         extremes_ = std::make_unique<Extrem_Show>(
-            c_.extremes, [this] { extremesChart().Form_Load(); }, c_.mainWindow);
+            c_.extremes,
+            [this]() -> QDialog* {
+                ExtremTab& chart = extremesChart();
+                return chart.Form_Load() ? &chart : nullptr;
+            },
+            c_.mainWindow);
     return *extremes_;
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int ShowChartText = 5926;
 }
 
-Extrem_Show::Extrem_Show(ExtremeWindowContext context, std::function<void()> showExt, QWidget* parent)
+Extrem_Show::Extrem_Show(ExtremeWindowContext context, std::function<QDialog*()> showExt, QWidget* parent)
     : ExtremePanelWindow(std::move(context), QStringLiteral("Extrem_Show"), parent), showExt_(std::move(showExt))
 {
     ShowExt = Named(new QPushButton(Knapp_ram), QStringLiteral("ShowExt"), ShowChartText);
@@ -21,10 +21,18 @@ Extrem_Show::Extrem_Show(ExtremeWindowContext context, std::function<void()> sho
     connect(ShowExt, &QPushButton::clicked, this, [this] { ShowExt_Click(); });
 }
 
+void Extrem_Show::Form_Activate()
+{
+    ShowExt->show();
+    ExtremePanelWindow::Form_Activate();
+}
+
 void Extrem_Show::ShowExt_Click()
 {
-    if (showExt_)
-        showExt_();
+    if (!showExt_)
+        return;
+    if (QDialog* twin = showExt_())
+        connect(twin, &QDialog::finished, this, [this] { Form_Activate(); }, Qt::SingleShotConnection);
 }
 
 }  // namespace kr7

@@ -8,12 +8,15 @@ namespace kr7 {
 
 class Extrem_Show : public ExtremePanelWindow {
 public:
-    Extrem_Show(ExtremeWindowContext context, std::function<void()> showExt, QWidget* parent = nullptr);
+    // showExt opens the bar-chart twin and gives it (nothing when it did not open); this window waits
+    // for it and is activated again when it closes.
+    Extrem_Show(ExtremeWindowContext context, std::function<QDialog*()> showExt, QWidget* parent = nullptr);
 
     void ShowExt_Click();
+    void Form_Activate() override;
 
 private:
-    std::function<void()> showExt_;
+    std::function<QDialog*()> showExt_;
     QPushButton* ShowExt = nullptr;
 };
 

@@ -26,7 +26,7 @@ enum : int {
     HolidayText = 7579,
     ValuesHereText = 5922,
     HoursText = 5923,
-    TemperatureText = 544,
+    TemperatureText = 4216,  // the read-out's own spelling
     TotalText = 2872,
     DaytimeText = 4426,
     NightText = 480,
@@ -106,19 +106,20 @@ ExtremTab::ExtremTab(ExtremeWindowContext context, QWidget* parent)
     panelGrid()->addLayout(chart, 3, 0);
 }
 
-bool ExtremTab::Form_Load()
+bool ExtremTab::Form_Load() { return ExtremePanelWindow::Form_Load(); }
+
+void ExtremTab::Form_Activate()
 {
+    // Every activation starts again with the weekday when holidays have settings of their own.
     const bool apart = context().dayTypesApart && context().dayTypesApart();
     DayTypeMode = apart;
     WT_Text->setVisible(apart);
     for (QPushButton* b : TYpd)
         b->setVisible(apart);
     SelectedDayType = 0;
-    if (!ExtremePanelWindow::Form_Load())
-        return false;
     if (apart)
         TYpd_Click(0);
-    return true;
+    ExtremePanelWindow::Form_Activate();
 }
 
 void ExtremTab::TYpd_Click(int index)

@@ -222,7 +222,18 @@ bool ExtremePanelWindow::Form_Load()
     setWindowTitle(c_.texts.Strings(FirstKindTitleText + ValueKind));
     // Modal over the main window, without waiting here.
     open();
+    Form_Activate();
     return true;
+}
+
+void ExtremePanelWindow::Form_Activate()
+{
+    SetFormLanguageTexts(*this, c_.texts);
+    if (c_.centerInMain)
+        c_.centerInMain(*this);
+    // The option marked follows the kind shown, so the figures never stand under another kind's name.
+    Typeofvalues[2]->setChecked(true);
+    Typeofvalues_Click(2);
 }
 
 void ExtremePanelWindow::setModeCaptions(bool forKindSwitch)

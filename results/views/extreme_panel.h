@@ -39,15 +39,20 @@ struct ExtremeWindowContext {
     std::function<std::int16_t()> dayType;
     // The internal gains or the climate-control system have settings of their own for holidays.
     std::function<bool()> dayTypesApart;
+    // Centres a window over the main window.
+    std::function<void(QWidget&)> centerInMain;
 };
 
 class ExtremePanelWindow : public QDialog {
 public:
     ExtremePanelWindow(ExtremeWindowContext context, const QString& name, QWidget* parent);
 
-    // Opens the window on indoor temperature in level mode with the stored limits. False, after saying
-    // so, when nothing has been calculated yet.
+    // Opens the window on indoor temperature in level mode with the stored limits, then activates it.
+    // False, after saying so, when nothing has been calculated yet.
     bool Form_Load();
+    // The window is shown or active again (its twin closed): translated, centred over the main window and
+    // back on indoor temperature with the default limits of the mode.
+    virtual void Form_Activate();
 
     void Fixlimit_Click(int index);
     void Typeofvalues_Click(int index);

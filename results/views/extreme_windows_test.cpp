@@ -45,8 +45,9 @@ struct ExtremeRig {
                 t.Lv_InDoorTempFreq(2, -dp, k) = 19 + k / 10.0f;
             }
         ExtremeWindowContext ctx{prompt, texts, settings, [this]() -> const RunTables* { return calculated ? &t : nullptr; },
-                                 [] { return std::int16_t(1); }, [this] { return this->apart; }};
-        show = std::make_unique<Extrem_Show>(ctx, [this] { tab->Form_Load(); });
+                                 [] { return std::int16_t(1); }, [this] { return this->apart; },
+                                 [this](QWidget& w) { centred.push_back(w.objectName()); }};
+        show = std::make_unique<Extrem_Show>(ctx, [this]() -> QDialog* { return tab->Form_Load() ? tab.get() : nullptr; });
         tab = std::make_unique<ExtremTab>(ctx);
     }
     ~ExtremeRig()
@@ -69,6 +70,8 @@ struct ExtremeRig {
     RunTables t;
     bool calculated = true;
     bool apart = false;
+    // The windows centred over the main window, in order.
+    QStringList centred;
     std::unique_ptr<Extrem_Show> show;
     std::unique_ptr<ExtremTab> tab;
 };
@@ -105,25 +108,37 @@ TEST(ExtremeWindows, ShowEveryTextFromTheLanguageFilesInBothLanguages)
     }
 }
 
-TEST(ExtremeWindows, OpenOnIndoorTemperatureWithTheStoredLevelsAndCountTheHours)
+TEST(ExtremeWindows, OpenOnIndoorTemperatureWithTheDefaultLevelsAndCountTheHours)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
     ExtremeRig rig(language.texts());
-    // Limits the user typed before are kept, not replaced by defaults.
+    // Levels stored before are loaded, then the activation puts the indoor kind's own levels.
     rig.settings.setLimitValue(1, 1, 22);
     rig.settings.setLimitValue(2, 1, 21);
     ASSERT_TRUE(rig.show->Form_Load());
     QWidget& w = *rig.show;
+    EXPECT_EQ(rig.centred, QStringList{QStringLiteral("Extrem_Show")});
     EXPECT_EQ(w.windowTitle(), language.texts().Strings(1076));
     EXPECT_TRUE(ExtremeRig::control<QRadioButton>(w, "Fixlimit_1")->isChecked());
-    EXPECT_EQ(rig.text(w, "inputv_0"), QStringLiteral("22"));
+    EXPECT_TRUE(ExtremeRig::control<QRadioButton>(w, "Typeofvalues_2")->isChecked());
     EXPECT_EQ(rig.settings.FixTyp, 1);
-    // 22 °C in the top 50 day hours, 21 °C down to 5 °C outdoors, 200 h.
-    EXPECT_EQ(rig.text(w, "dvarde_0"), QStringLiteral("50"));
-    EXPECT_EQ(rig.text(w, "dvarde_1"), QStringLiteral("200"));
+    const char* defaults[5] = {"40", "35", "30", "25", "20"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rig.text(w, QStringLiteral("inputv_%1").arg(i).toLatin1().constData()), QString::fromLatin1(defaults[i]));
+        EXPECT_FLOAT_EQ(rig.settings.LimitValue(i + 1, 1), QString::fromLatin1(defaults[i]).toFloat());
+    }
+    // Never 40 °C; at or above 20 °C every hour of the day part (3650 h) and of the night part (5110 h).
+    EXPECT_EQ(rig.text(w, "dvarde_0"), QStringLiteral("0"));
+    EXPECT_EQ(rig.text(w, "dvarde_4"), QStringLiteral("3650"));
+    EXPECT_EQ(rig.text(w, "nvarde_4"), QStringLiteral("5110"));
     EXPECT_EQ(rig.text(w, "dvardet_0"), QStringLiteral("22"));
     EXPECT_TRUE(ExtremeRig::control<QWidget>(w, "HideIt")->isVisibleTo(&w));
 
+    // 22 °C in the top 50 day hours, 21 °C down to 5 °C outdoors, 200 h; each level kept at once.
+    testing::TypeInto(ExtremeRig::control<QLineEdit>(w, "inputv_0"), QStringLiteral("22"));
+    testing::TypeInto(ExtremeRig::control<QLineEdit>(w, "inputv_1"), QStringLiteral("21"));
+    EXPECT_EQ(rig.text(w, "dvarde_0"), QStringLiteral("50"));
+    EXPECT_EQ(rig.text(w, "dvarde_1"), QStringLiteral("200"));
     // A level typed with a decimal comma is kept at once.
     testing::TypeInto(ExtremeRig::control<QLineEdit>(w, "inputv_2"), QStringLiteral("24,5"));
     EXPECT_FLOAT_EQ(rig.settings.LimitValue(3, 1), 24.5f);
@@ -135,6 +150,22 @@ TEST(ExtremeWindows, OpenOnIndoorTemperatureWithTheStoredLevelsAndCountTheHours)
     EXPECT_EQ(rig.settings.FixTyp, 0);
     EXPECT_EQ(rig.text(w, "inputv_0"), QStringLiteral("1"));
     EXPECT_EQ(rig.text(w, "dvarde_0"), QStringLiteral("10"));
+
+    // Back from the bar chart: still time mode, but indoor temperature again with the hours 1 to 240.
+    ExtremeRig::control<QRadioButton>(w, "Typeofvalues_3")->click();
+    testing::TypeInto(ExtremeRig::control<QLineEdit>(w, "inputv_4"), QStringLiteral("500"));
+    ExtremeRig::control<QPushButton>(w, "ShowExt")->click();
+    ASSERT_TRUE(rig.tab->isVisible());
+    EXPECT_EQ(rig.centred.last(), QStringLiteral("ExtremTab"));
+    ExtremeRig::control<QPushButton>(*rig.tab, "cancel_knapp")->click();
+    EXPECT_EQ(rig.centred.last(), QStringLiteral("Extrem_Show"));
+    EXPECT_EQ(rig.show->FixMode, 0);
+    EXPECT_EQ(rig.show->ValueKind, 2);
+    EXPECT_EQ(w.windowTitle(), language.texts().Strings(1076));
+    EXPECT_TRUE(ExtremeRig::control<QRadioButton>(w, "Typeofvalues_2")->isChecked());
+    EXPECT_TRUE(ExtremeRig::control<QRadioButton>(w, "Fixlimit_0")->isChecked());
+    EXPECT_EQ(rig.text(w, "inputv_4"), QStringLiteral("240"));
+    EXPECT_FLOAT_EQ(rig.settings.LimitValue(5, 2), 240);
 }
 
 TEST(ExtremeWindows, ABadLimitIsRefusedAndTheStoredOneStays)
@@ -145,7 +176,7 @@ TEST(ExtremeWindows, ABadLimitIsRefusedAndTheStoredOneStays)
     QLineEdit* box = ExtremeRig::control<QLineEdit>(*rig.show, "inputv_1");
     const float before = rig.settings.LimitValue(2, 1);
     const QString shown = rig.text(*rig.show, "dvarde_1");
-    for (const char* bad : {"abc", "1e40"}) {
+    for (const char* bad : {"abc", "1e40", "1e400"}) {
         SCOPED_TRACE(bad);
         rig.prompt.clear();
         testing::TypeInto(box, QString::fromLatin1(bad));

@@ -36,6 +36,7 @@ enum : int {
     NighttimeText = 4427,
     WholeDayText = 2876,
     DegreeText = 3938,
+    BracketedDegreeText = 4217,
     WholeYearText = 8410,
     FirstMonthText = 3821,
     // Mean indoor temperatures.
@@ -126,7 +127,7 @@ IndoorTempAverageShow::IndoorTempAverageShow(IndoorViewsContext context, QWidget
             Value[i] = frameLabel(this, indexed("MedelinomhustemperaturValue", i));
             grid->addWidget(Value[i], r + 2, col + 1);
         }
-        grid->addWidget(Named(new QLabel(this), indexed("MedelinomhustemperaturSort", r), DegreeText), r + 2, 4);
+        grid->addWidget(Named(new QLabel(this), indexed("MedelinomhustemperaturSort", r), BracketedDegreeText), r + 2, 4);
     }
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
     grid->addWidget(cancel, 5, 3, 1, 2);
@@ -146,6 +147,11 @@ void IndoorTempAverageShow::Form_Load()
     PeriodInd->addItem(c_.texts.Strings(SummerText));
     PeriodInd->addItem(c_.texts.Strings(WinterText));
     PeriodInd->setCurrentIndex(0);
+    {
+        // Each opening starts with one decimal.
+        const QSignalBlocker quietDecimals(dec);
+        dec->setChecked(false);
+    }
     showPeriod();
     show();
     raise();
@@ -155,6 +161,13 @@ void IndoorTempAverageShow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Form_Activate();
+}
+
+void IndoorTempAverageShow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
 }
 
 void IndoorTempAverageShow::Form_Activate()
@@ -264,6 +277,11 @@ void koll::Form_Load()
     const RunTables* t = c_.results ? c_.results() : nullptr;
     Text3[0]->setText(t ? PlainText(DynamicValue(t->climateStep.Kv_MaxTempReal(0))) : QString());
     Text3[1]->setText(t ? PlainText(DynamicValue(t->climateStep.Kv_MinTempReal(0))) : QString());
+    // Each opening starts at the class of 0 °C.
+    {
+        const QSignalBlocker quiet(HScroll1);
+        HScroll1->setValue(0);
+    }
     HScroll1_Change();
     // Modal over the main window, without waiting here.
     open();
@@ -386,9 +404,8 @@ void KlomatTemperaturer::Ok_Click()
             changed = true;
         }
     }
-    // Stored with one stamp and one calculation; nothing changed, nothing to calculate.
-    if (changed && c_.recalculate)
-        c_.recalculate(QStringLiteral("KlomatTemp"));
+    if (c_.limitsStored)
+        c_.limitsStored(QStringLiteral("KlomatTemp"), changed);
     accept();
 }
 

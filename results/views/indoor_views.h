@@ -32,8 +32,9 @@ struct IndoorViewsContext {
     ProjectModel& project;
     // The tables of the last calculation; nothing before the first.
     std::function<const RunTables*()> results;
-    // The limits went into the project: stamp it, name the origin and calculate once.
-    std::function<void(const QString& origin)> recalculate;
+    // The allowed indoor temperatures were confirmed: name the origin and calculate twice, stamping the
+    // project when a limit changed.
+    std::function<void(const QString& origin, bool changed)> limitsStored;
 };
 
 class IndoorTempAverageShow : public QDialog {
@@ -46,6 +47,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Each time the window becomes active the weekday and holiday columns follow the last calculation.
+    void changeEvent(QEvent* event) override;
 
 private:
     void Form_Activate();

@@ -7,6 +7,7 @@
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -91,6 +92,35 @@ TEST(IndoorViews, TheMeansFollowThePeriodAndTheDecimals)
     IndoorRig::control<QComboBox>(w, "PeriodInd")->setCurrentIndex(4);
     EXPECT_EQ(IndoorRig::control<QLabel>(w, "MedelinomhustemperaturHead_2")->text(), QStringLiteral("Medel månaden April"));
     EXPECT_EQ(all->text(), Format(20.4, QStringLiteral("0.00")));
+    IndoorRig::control<QComboBox>(w, "PeriodInd")->setCurrentIndex(13);
+    EXPECT_EQ(IndoorRig::control<QLabel>(w, "MedelinomhustemperaturHead_2")->text(),
+              QStringLiteral("Medel över Sommarhalvåret"));
+    IndoorRig::control<QComboBox>(w, "PeriodInd")->setCurrentIndex(14);
+    EXPECT_EQ(IndoorRig::control<QLabel>(w, "MedelinomhustemperaturHead_2")->text(),
+              QStringLiteral("Medel över Vinterhalvåret"));
+    EXPECT_EQ(IndoorRig::control<QLabel>(w, "MedelinomhustemperaturSort_0")->text(), QStringLiteral("[ °C ]"));
+}
+
+TEST(IndoorViews, TheWeekdayAndHolidayColumnsFollowTheSplitEachTimeTheWindowIsActive)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    IndoorRig rig(language.texts());
+    IndoorTempAverageShow w(rig.context);
+    QDialog other;
+    w.Form_Load();
+    auto colour = [&w](const char* name) { return IndoorRig::control<QLabel>(w, name)->palette().color(QPalette::WindowText); };
+    const QColor grey(192, 192, 192);
+    EXPECT_EQ(colour("MedelinomhustemperaturValue_0"), grey);
+    EXPECT_EQ(colour("MedelinomhustemperaturHead_1"), grey);
+    // A calculation with the day types apart while the window stays open: the next activation shows them.
+    rig.t.Pl_DetailMode = 1;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(w.isActiveWindow());
+    EXPECT_EQ(colour("MedelinomhustemperaturValue_0"), w.palette().color(QPalette::ButtonText));
+    EXPECT_EQ(colour("MedelinomhustemperaturHead_1"), w.palette().color(QPalette::ButtonText));
+    EXPECT_EQ(colour("MedelinomhustemperaturValue_8"), w.palette().color(QPalette::WindowText));
 }
 
 TEST(IndoorViews, TheClassHoursAreColouredByTheirSize)
@@ -127,13 +157,14 @@ TEST(IndoorViews, UnusedLimitsAndTheHolidayColumnsAreHidden)
     EXPECT_TRUE(IndoorRig::control<QLineEdit>(w, "Value_8")->isVisibleTo(&w));
     EXPECT_FALSE(IndoorRig::control<QLineEdit>(w, "Value_10")->isVisibleTo(&w));
     EXPECT_FALSE(IndoorRig::control<QLabel>(w, "Label6")->isVisibleTo(&w));
-    // Ok writes the hidden 999s back unchanged and, with nothing changed, calculates nothing.
-    int runs = 0;
-    rig.context.recalculate = [&runs](const QString&) { ++runs; };
+    // Ok writes the hidden 999s back unchanged and calculates all the same, without a change to stamp.
+    std::vector<std::pair<QString, bool>> stored;
+    rig.context.limitsStored = [&stored](const QString& origin, bool changed) { stored.emplace_back(origin, changed); };
     KlomatTemperaturer again(rig.context);
     again.Form_Load();
     again.Ok_Click();
-    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], std::make_pair(QStringLiteral("KlomatTemp"), false));
     EXPECT_FLOAT_EQ(rig.project.hvac.Lv_MaxTillatenTemp(2, 2), 999);
     // A limit changed elsewhere while the dialog is open keeps its new value; the one typed is stored.
     KlomatTemperaturer open(rig.context);
@@ -141,7 +172,8 @@ TEST(IndoorViews, UnusedLimitsAndTheHolidayColumnsAreHidden)
     rig.project.hvac.Lv_BörTemp(1, 2) = 26;
     testing::TypeInto(IndoorRig::control<QLineEdit>(open, "Value_0"), QStringLiteral("19"));
     open.Ok_Click();
-    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[1].second);
     EXPECT_FLOAT_EQ(rig.project.hvac.Lv_MinTillatenTemp(1, 1), 19);
     EXPECT_FLOAT_EQ(rig.project.hvac.Lv_BörTemp(1, 2), 26);
 }

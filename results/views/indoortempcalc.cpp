@@ -37,7 +37,7 @@ enum : int {
     OkText = 596,
     CancelText = 287,
     KwText = 3932,
-    DegreeText = 3938,
+    BracketedDegreeText = 4218,
 };
 
 // The highest allowed temperature the search may try, °C.
@@ -106,7 +106,7 @@ Indoortempcalc::Indoortempcalc(LimitedCoolingContext context, QWidget* parent)
     grid->addWidget(Named(new QLabel(this), QStringLiteral("Label4"), IndoorTempText), 5, 0);
     indoortemp = figure(this, QStringLiteral("indoortemp"));
     grid->addWidget(indoortemp, 5, 1);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label6"), DegreeText), 5, 2);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label6"), BracketedDegreeText), 5, 2);
     grid->addWidget(Named(new QLabel(this), QStringLiteral("Label5"), ChillerText), 6, 0);
     aktuell_coolm = figure(this, QStringLiteral("aktuell_coolm"));
     grid->addWidget(aktuell_coolm, 6, 1);

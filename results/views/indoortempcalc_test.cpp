@@ -4,6 +4,7 @@
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
+#include "model/results/resultat.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -65,6 +66,21 @@ struct CoolingRig {
     QStringList origins;
     std::unique_ptr<Indoortempcalc> window;
 };
+
+// The chiller power in kW for the whole building: the larger of the day and the night part of the
+// chiller's electric power of the air and of the water circuit, W/m² of floor × floor area / 1000.
+TEST(LimitedCooling, TheChillerPowerIsTheLargerPartTimesTheFloorArea)
+{
+    ResultatClass r;
+    r.CoolMachEl()->setEff(1, 4);       // W/m², day
+    r.CoolMachWaterEl()->setEff(1, 3);  // W/m², day: 7 in all
+    r.CoolMachEl()->setEff(2, 6);       // W/m², night
+    r.CoolMachWaterEl()->setEff(2, 0);  // 6 in all
+    for (const auto& [area, kw] : {std::pair{600.0f, 4.2f}, std::pair{2400.0f, 16.8f}}) {
+        SCOPED_TRACE(area);
+        EXPECT_FLOAT_EQ(MaxKylaskin(r, area), kw);
+    }
+}
 
 TEST(LimitedCooling, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
 {
@@ -157,7 +173,7 @@ TEST(LimitedCooling, ABadPowerIsRefusedAndNothingIsCalculated)
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
     CoolingRig rig(language.texts());
     rig.window->Form_Load();
-    for (const char* bad : {"abc", "", "1e40", "-5"}) {
+    for (const char* bad : {"abc", "", "1e40", "1e400", "-5"}) {
         SCOPED_TRACE(bad);
         rig.prompt.clear();
         rig.search(QString::fromLatin1(bad));
