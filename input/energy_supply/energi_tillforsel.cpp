@@ -1620,6 +1620,13 @@ void EnergiTillforsel::showAddPanel(bool open)
     (open ? static_cast<QWidget*>(SelectANewUnitPic_) : unitPanel_)->show();
     addOk_->setDefault(open);
     windowOk_->setDefault(!open);
+    // The unit list and its buttons wait while the panel is open: the panel's placement list is a copy
+    // of the list, and a unit moved or removed meanwhile would put the new one elsewhere than chosen.
+    for (QWidget* w : {static_cast<QWidget*>(SelectSystem_), static_cast<QWidget*>(AddUnit_),
+                       static_cast<QWidget*>(SubUnit_), static_cast<QWidget*>(MoveUp_),
+                       static_cast<QWidget*>(MoveDown_), static_cast<QWidget*>(NrOfUnits_)})
+        if (w)
+            w->setEnabled(!open);
     // The panel may need more room than the unit: the window stays wholly on the screen.
     if (isVisible())
         FitOnScreen(*this);

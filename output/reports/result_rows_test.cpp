@@ -47,6 +47,34 @@ TEST_F(ResultRowsTest, PowerRowsForTheBuildingOrPerSquareMetre)
     EXPECT_TRUE(texts().last().startsWith(QStringLiteral("[kWh/m²,")));
 }
 
+// The building's figures follow its floor, the figures per m² do not: 600 and 2400 m².
+TEST_F(ResultRowsTest, TheBuildingsFiguresFollowItsFloorArea)
+{
+    struct Case {
+        float area;
+        const char* powers[3];    // kW: 20, 10 and 15 W/m² of floor
+        const char* energies[3];  // MWh: 40 000, 20 000 and 60 000 Wh/m² of floor
+    };
+    const Case cases[] = {{600, {"12.00", "6.00", "9.00"}, {"24.00", "12.00", "36.00"}},
+                          {2400, {"48.00", "24.00", "36.00"}, {"96.00", "48.00", "144.0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        settings.ResPer_m2 = 1;
+        engine.InitPrint();
+        PrintPowerRow(engine, q, 0, {}, c.area);
+        EXPECT_EQ(texts().mid(1, 3), (QStringList{QString::fromLatin1(c.powers[0]), QString::fromLatin1(c.powers[1]),
+                                                  QString::fromLatin1(c.powers[2])}));
+        EXPECT_EQ(texts().last(), QStringLiteral("[kW]"));
+        engine.printer().KillDoc();
+        engine.InitPrint();
+        PrintEnergyRow(engine, q, 0, {}, c.area);
+        EXPECT_EQ(texts().mid(1, 3), (QStringList{QString::fromLatin1(c.energies[0]),
+                                                  QString::fromLatin1(c.energies[1]), QString::fromLatin1(c.energies[2])}));
+        EXPECT_TRUE(texts().last().startsWith(QStringLiteral("[MWh"))) << texts().last().toStdString();
+        engine.printer().KillDoc();
+    }
+}
+
 TEST_F(ResultRowsTest, EmptyRowsDoNotReadTheQuantity)
 {
     ResultRowStyle style;
