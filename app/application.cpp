@@ -991,16 +991,19 @@ void Application::calculate(const Primärenergi* heat)
     ShowRestorePos();
 }
 
-bool Application::calculateAside(HeatModelRef& heat, bool solar)
+bool Application::calculateAside(HeatModelRef& heat, bool)
 {
-    // The solar gains of the project's last run are reused only when there was one.
+    // The solar gains are worked out afresh whatever the caller asks: every run starts from empty
+    // tables, so a run told to reuse the last gains would calculate without any sun (the heat-production
+    // window's tables came out half as large again). The window's copy changes nothing the gains
+    // depend on, so they come out as the last run's.
     RunTables tables = *runTables_;
     RunKeep keep = runKeep_;
     CalcResultSets results(&settings_->Language());
     CalcContext ctx(*project_, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
     useProgramRunHooks(ctx);
     mainWindow_->setCursor(Qt::WaitCursor);
-    const RunOutcome outcome = D____M_A_I_N(QString(), QString(), solar || !calculated_, heat, 1, 0, ctx);
+    const RunOutcome outcome = D____M_A_I_N(QString(), QString(), true, heat, 1, 0, ctx);
     mainWindow_->unsetCursor();
     return outcome.complete;
 }

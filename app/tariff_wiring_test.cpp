@@ -151,7 +151,13 @@ TEST_F(TariffWired, TheLauncherOpensTheHeatProductionSystemWindowOnACopy)
     w->Working().FrWaterFram = 45;
     w->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
     EXPECT_EQ(app->project().heatProduction.FrWaterFram, 60.0f);
+    // The window is made anew at each opening.
     launcher.actions[QStringLiteral("3545")]();
+    w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+            w = s;
+    ASSERT_NE(w, nullptr);
     w->Working().FrWaterFram = 45;
     w->findChild<QPushButton*>(QStringLiteral("OkGen"))->click();
     EXPECT_EQ(app->project().heatProduction.FrWaterFram, 45.0f);

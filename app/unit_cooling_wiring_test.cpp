@@ -7,6 +7,7 @@
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
 #include "core/ui/form_translation.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 

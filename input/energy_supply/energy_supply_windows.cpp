@@ -1,5 +1,6 @@
 #include "input/energy_supply/energy_supply_windows.h"
 
+#include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
@@ -52,6 +53,8 @@ void EnergySupplyWindows::openEditorOn(Primärenergi& spare, std::function<void(
     EnergiTillforsel& w = editor();
     if (w.isVisible())
         return;
+    // The editor speaks the language the user has chosen by now.
+    SetFormLanguageTexts(w, c_.texts);
     spare_ = &spare;
     openedOnSpare_ = true;
     spareClosed_ = std::move(closed);
@@ -78,6 +81,8 @@ void EnergySupplyWindows::openEditor()
         w.activateWindow();
         return;
     }
+    // The editor speaks the language the user has chosen by now.
+    SetFormLanguageTexts(w, c_.texts);
     openedOnSpare_ = false;
     w.Form_Load(target_());
     w.open();

@@ -34,6 +34,13 @@ System& HeatProductionWindows::systemWindow()
 
 void HeatProductionWindows::openSystem()
 {
+    if (system_ && system_->isVisible()) {
+        system_->raise();
+        system_->activateWindow();
+        return;
+    }
+    // Made anew at each opening, in the language the user has chosen by then.
+    system_.reset();
     // Window-modal: no other window can change the heat production under the working copy.
     System& w = systemWindow();
     w.Form_Load();
@@ -52,14 +59,23 @@ void HeatProductionWindows::openTariffOfUnit(int n, const QString& master)
     };
     if (!tariffOf())
         return;
+    renewTariffWindow();
     // Window-modal: no other window can change the tariff under the working copy.
     Fjarrvarmetaxa& w = tariffWindow();
     w.Edit(std::move(tariffOf), master);
     w.open();
 }
 
+void HeatProductionWindows::renewTariffWindow()
+{
+    // A closed tariff window is made anew, in the language the user has chosen by then.
+    if (tariff_ && !tariff_->isVisible())
+        tariff_.reset();
+}
+
 void HeatProductionWindows::editTariffModal(Taxesystem_Class& tariff)
 {
+    renewTariffWindow();
     Fjarrvarmetaxa& w = tariffWindow();
     w.Edit(tariff, QString());
     w.exec();

@@ -51,6 +51,8 @@ public:
     int firstTariffUnit() const;
 
 private:
+    void renewTariffWindow();
+
     HeatProductionWindowsContext c_;
     std::unique_ptr<Fjarrvarmetaxa> tariff_;
     std::unique_ptr<System> system_;

@@ -17,7 +17,9 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "core/ui/screen_fit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -200,7 +203,7 @@ QWidget* System::buildMain()
         tablesColumn->addWidget(tables_[std::size_t(t - 1)]);
     }
 
-    auto* building = Named(new QGroupBox(page), QStringLiteral("Building"), TextBuilding);
+    auto* building = Building_ = Named(new QGroupBox(page), QStringLiteral("Building"), TextBuilding);
     auto* b = new QHBoxLayout(building);
     for (int i = 0; i < 3; ++i) {
         auto* open = button(building, QStringLiteral("Framledninsopt_%1").arg(i), TextCurveButtons[i]);
@@ -361,6 +364,50 @@ QWidget* System::buildAdvancedPanel()
     advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);
     advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointP")), TextPowerPoints, 0, 255);
     advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointE")), TextEfficiencyPoints, 0, 255);
+    // The panel's other number boxes: a text that is no number in range ("1e400", letters) is refused
+    // with its message on leaving the box or on the panel's OK, instead of being read as 0. A box is
+    // named by the caption beside it, which follows the curve's kind.
+    const auto captionOf = [this](QStringList names) {
+        return [this, names = std::move(names)](const Texts&) {
+            QStringList parts;
+            for (const QString& n : names)
+                if (const auto* l = unitPanel_->findChild<QLabel*>(n))
+                    parts << l->text();
+                else if (const auto* b = unitPanel_->findChild<QAbstractButton*>(n))
+                    parts << b->text();
+                else if (const auto* g = unitPanel_->findChild<QGroupBox*>(n))
+                    parts << g->title();
+            return NumberFields::withoutAccelerators(parts.join(QLatin1Char(' ')));
+        };
+    };
+    const auto held = [this](const QString& name, NumberFields::Namer namer, double min, double max) {
+        if (auto* box = unitPanel_->findChild<QLineEdit*>(name))
+            advancedFields_->addHeld(box, std::move(namer), min, max);
+    };
+    constexpr double MaxFigure = 1e9;
+    for (const QString& s : {QStringLiteral("P"), QStringLiteral("E")})
+        for (int r = 0; r < 3; ++r) {
+            const QString nr = QStringLiteral("TempNr%1_%2").arg(s).arg(r);
+            held(QStringLiteral("MTemp%1_%2").arg(s).arg(r), captionOf({QStringLiteral("MTemp%1L_%2").arg(s).arg(r), nr}),
+                 -MaxFigure, MaxFigure);
+            const QString value = s == QLatin1String("P") ? QStringLiteral("MPower") : QStringLiteral("MEffi");
+            held(QStringLiteral("%1_%2").arg(value).arg(r), captionOf({QStringLiteral("%1L_%2").arg(value).arg(r), nr}),
+                 -MaxFigure, MaxFigure);
+        }
+    held(QStringLiteral("PPower"), captionOf({QStringLiteral("PPowerL_0")}), -MaxFigure, MaxFigure);
+    held(QStringLiteral("SEffi"), captionOf({QStringLiteral("PEffiL_0")}), -MaxFigure, MaxFigure);
+    for (const QString& w : {QStringLiteral("Power"), QStringLiteral("Effi")}) {
+        const QString end = w == QLatin1String("Power") ? QStringLiteral("P") : QStringLiteral("E");
+        for (const QString& side : {QStringLiteral("Min"), QStringLiteral("Max")}) {
+            held(side + w, captionOf({side + w + QStringLiteral("CH")}), -MaxFigure, MaxFigure);
+            held(side + w + QStringLiteral("Temp"), captionOf({side + w + QStringLiteral("TempCH")}), -MaxFigure, MaxFigure);
+            held(side + w + QStringLiteral("Temp") + end, captionOf({side + w + QStringLiteral("CHL_3")}), -MaxFigure,
+                 MaxFigure);
+        }
+    }
+    held(QStringLiteral("AckEnergi"), captionOf({QStringLiteral("AckEnergiL")}), -MaxFigure, MaxFigure);
+    held(QStringLiteral("RiktningDegree"), captionOf({QStringLiteral("DirectionFrame")}), -360, 360);
+    held(QStringLiteral("InclinationDegree"), captionOf({QStringLiteral("InclinationFrame")}), -360, 360);
     // The x values of the two curve tests, checked when a test runs.
     testFields_ = new NumberFields(c_.prompt, c_.texts, this);
     for (const char* name : {"testp", "teste"}) {
@@ -609,12 +656,29 @@ void System::relayout()
         l->invalidate();
     if (main_->layout())
         main_->layout()->invalidate();
+    // The window grows with a larger table; it is moved back onto the screen once it has its new size.
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+}
+
+void System::keepOnScreen()
+{
+    // The bottom edge with the window's Ok and Cancel comes back onto the screen.
+    if (isVisible() && isWindow())
+        FitOnScreen(*this);
+}
+
+void System::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
 }
 
 void System::Advanced_Click()
 {
     work_->Advanced = Advanced_->isChecked() ? 1 : 0;
+    // The system settings and the building's curves belong to the advanced view.
     SystemFrame_->setVisible(work_->Advanced != 0);
+    Building_->setVisible(work_->Advanced != 0);
     if (work_->Advanced == 0) {
         loading_ = true;
         SystemOption_[0]->setChecked(true);
@@ -646,7 +710,7 @@ void System::UnitOptionSet_Click(int index)
 {
     int n = 1;
     switch (index) {
-    case 2: case 3: case 5: n = 1; break;
+    case 1: case 2: case 3: case 5: n = 1; break;
     case 4: n = 2; break;
     case 6:
         n = SelSys3Scroll_->value();
@@ -822,7 +886,7 @@ void System::UnitOptionOk_Click()
         unitPanel_->priority().giveTo(copy.Prior);
     u.CopyOf(&copy);
     hidePanel();
-    SystemOption_Click(work_->UnitNr - 1);
+    SystemOption_Click(optionAfterUnitOk());
 }
 
 void System::UnitOptionOkSim_Click()
@@ -840,7 +904,15 @@ void System::UnitOptionOkSim_Click()
     if (unitPanel_->priority().changed())
         unitPanel_->priority().giveTo(u.Prior);
     hidePanel();
-    SystemOption_Click(work_->UnitNr - 1);
+    SystemOption_Click(optionAfterUnitOk());
+}
+
+int System::optionAfterUnitOk() const
+{
+    // The option of the unit count; a system of four or more units shown in the many-unit table stays
+    // there, so that the table the user works in does not vanish with the unit's OK.
+    const int byCount = work_->UnitNr - 1;
+    return byCount > 2 && SystemOption_[2]->isChecked() ? 2 : byCount;
 }
 
 void System::UnitOptionCancel_Click() { hidePanel(); }

@@ -46,7 +46,8 @@ struct SystemWindowContext {
     // The model was replaced by the window's copy: the project has changed.
     std::function<void()> stored;
     // A whole calculation of the project with the given model on tables of its own, the project's results
-    // untouched; the model comes back with the run's energies. solar false reuses the last solar gains.
+    // untouched; the model comes back with the run's energies. solar false asks to reuse the last solar gains,
+    // which the program works out afresh all the same.
     std::function<bool(std::shared_ptr<Primärenergi>& model, bool solar)> calculate;
     // The project's own calculation with the given model, its results shown in the results window.
     std::function<void(const Primärenergi& model)> recalculate;
@@ -132,7 +133,12 @@ public:
     // The working table of the curve panel (quantity 1..3, point -1..256).
     float pFRCurvTemp(int quantity, int point) const { return curve_(quantity, point); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Moves the window back onto its screen where it has grown past the screen's edge.
+    void keepOnScreen();
     void testCurve(bool power);
     void build();
     FileChoice heatPlantChoice(int title) const;
@@ -147,6 +153,8 @@ private:
     void showPanel(QWidget* panel);
     void relayout();
     void hidePanel();
+    // The system option a unit panel's OK applies again.
+    int optionAfterUnitOk() const;
     void showReturnColumn();
     void writeCurveRow(int row);
     void readCurveBox(QLineEdit* box, int quantity, int row);
@@ -169,6 +177,7 @@ private:
     QWidget* main_ = nullptr;
     QCheckBox* Advanced_ = nullptr;
     QWidget* SystemFrame_ = nullptr;
+    QWidget* Building_ = nullptr;
     std::array<QRadioButton*, 3> SystemOption_{};
     QLineEdit* UnitNr_ = nullptr;
     QCheckBox* SamePrimEnergi_ = nullptr;

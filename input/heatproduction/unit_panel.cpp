@@ -648,14 +648,14 @@ void UnitPanel::EffiType_Click(std::int16_t index)
 
 int UnitPanel::visiblePoint(const Curve& c, int row) const
 {
-    const double n = NumValue(c.count->text(), prompt_, texts_).toDouble();
+    const double n = NumValueOrZero(c.count->text());
     return n < 4 ? row + 1 : c.scroll->value() - 2 + row;
 }
 
 void UnitPanel::rebuild(Curve& c)
 {
     // A count beyond the stores shows their last points; the count box itself refuses it on leaving.
-    const double read = NumValue(c.count->text(), prompt_, texts_).toDouble();
+    const double read = NumValueOrZero(c.count->text());
     const int n = std::isfinite(read) ? CInt(std::clamp(read, -32768.0, double(MaxPoints))) : 0;
     {
         const QSignalBlocker quiet(c.scroll);
@@ -716,7 +716,8 @@ void UnitPanel::pointEdit(Curve& c, int row, bool x)
     if (point < 1 || point > MaxPoints)
         return;
     QLineEdit* b = x ? c.x[std::size_t(row)] : c.v[std::size_t(row)];
-    const double v = NumValue(b->text(), prompt_, texts_).toDouble();
+    // Read at every keystroke: a number too large to hold stores 0 until the box refuses it on leaving.
+    const double v = NumValueOrZero(b->text());
     const float stored = std::isfinite(v) && std::fabs(v) <= 3.4e38 ? float(v) : 0.0f;
     (x ? *c.xs : *c.ys)(point) = stored;
     c.chart->update();
@@ -736,7 +737,7 @@ void UnitPanel::MEffi_KeyUp(int row) { pointEdit(*effiCurve_, row, false); }
 void UnitPanel::IncEffi_Click(int index)
 {
     Curve& c = index >= 2 ? *powerCurve_ : *effiCurve_;
-    double n = NumValue(c.count->text(), prompt_, texts_).toDouble();
+    double n = NumValueOrZero(c.count->text());
     const bool plus = index % 2 == 0;
     if (plus && n < MaxByPlus)
         n += 1;
@@ -749,7 +750,7 @@ void UnitPanel::IncEffi_Click(int index)
 void UnitPanel::SortP_Click()
 {
     Curve& c = *powerCurve_;
-    const double read = NumValue(c.count->text(), prompt_, texts_).toDouble();
+    const double read = NumValueOrZero(c.count->text());
     const int n = std::isfinite(read) ? int(std::floor(std::clamp(read, 0.0, double(MaxPoints)))) : 0;
     if (n >= 1) {
         Array<float, 1> xs = tempP_, ys = power_;
@@ -788,9 +789,17 @@ void UnitPanel::DirectionOption_Click(int index)
 
 void UnitPanel::selectByAngle(QLineEdit* degrees, int first, const std::array<int, 4>& angles, int count, int own)
 {
-    const double v = NumValue(degrees->text(), prompt_, texts_).toDouble();
+    // A number too large to hold names no direction: "egen" keeps it in the box, which refuses it on
+    // leaving, rather than a named choice writing its angle over it.
+    bool tooLarge = false;
+    try {
+        (void)NumValueSimple(degrees->text());
+    } catch (const OverflowError&) {
+        tooLarge = true;
+    }
+    const double v = tooLarge ? 0.0 : NumValueOrZero(degrees->text());
     int chosen = own;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && !tooLarge; ++i)
         if (v == angles[std::size_t(i)]) {
             chosen = first + i;
             break;
