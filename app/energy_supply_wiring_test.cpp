@@ -210,6 +210,7 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     u.Limited = 1;
     u.LimitedPower = 3;
     u.LimitedPowerType = 0;
+    u.COPMenyNr = 3;
     app->calculate();
     choose("MNU_HeatGeneration");
     auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
@@ -276,6 +277,7 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsShowTheBuildingsKWAtEveryFloorArea)
         u.LimitedPower = 3;
         u.LimitedPowerType = 0;
         u.LimitedPowerTypeData = 4;
+        u.COPMenyNr = 3;
         app->calculate();
         choose("MNU_HeatGeneration");
         auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
@@ -349,6 +351,7 @@ TEST_F(EnergySupplyWiring, TheHeatPumpWindowsSpeakTheUsersLanguageAndFitTheScree
         u.LimitedPower = 3;
         u.LimitedPowerType = 0;
         u.LimitedPowerTypeData = 4;
+        u.COPMenyNr = 3;
         u.LimetedSourcePower = 1;
         u.LimetedSourcePowerValue_v = 6;
         u.LimetedSourcePowerValue_s = 8;

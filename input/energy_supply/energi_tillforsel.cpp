@@ -455,17 +455,21 @@ void EnergiTillforsel::build()
     g->addWidget(vp, 2, 0, 1, 2);
     // The table's axes and frame, in grey over the panel.
     new GreyAxes(vp, {hp(21), hp(15), hp(16), hp(25)}, {hp(22), hp(13), hp(14), hp(24)}, {hp(17), hp(18), hp(19), hp(20)});
+    // The quick test and the building test belong to the heat-pump table: a unit without one has neither.
+    auto* tableTests = new QHBoxLayout;
+    VPTest_[0] = Named(new QPushButton(vp), QStringLiteral("VPTest_0"), 5453);
+    VPTest2_[0] = Named(new QPushButton(vp), QStringLiteral("VPTest2_0"), 5843);
+    tableTests->addWidget(VPTest_[0]);
+    tableTests->addWidget(VPTest2_[0]);
+    tableTests->addStretch(1);
+    vg->addLayout(tableTests, 8, 0, 1, 5);
     auto* tests = new QHBoxLayout;
-    VPTest_[0] = Named(new QPushButton(w), QStringLiteral("VPTest_0"), 5453);
-    VPTest2_[0] = Named(new QPushButton(w), QStringLiteral("VPTest2_0"), 5843);
     TestHP_ = Named(new QPushButton(w), QStringLiteral("TestHP"), 5844);
     if (!c_.heatPumpTest) {
         TestHP_->setEnabled(false);
         TestHP_->setProperty("ComesLater", true);
         TestHP_->setToolTip(t.Strings(8200));
     }
-    tests->addWidget(VPTest_[0]);
-    tests->addWidget(VPTest2_[0]);
     tests->addWidget(TestHP_);
     tests->addStretch(1);
     g->addLayout(tests, 3, 0, 1, 2);
@@ -1060,6 +1064,11 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     showAddPanel(false);
     VPTest2Pic_->hide();
     SSTab2_->show();
+    // Every opening starts with the quick test standing, as a window loaded anew does.
+    quickTestRunning_ = false;
+    for (QPushButton* b : VPTest_)
+        b->setText(c_.texts.Strings(5453));
+    ShowTest(false);
     oMyUnit_ = std::make_unique<PrimärEnergiUnits>();
     debugMode_ = c_.debugMode && c_.debugMode();
     for (QPushButton* b : {SaveEdits_, DisscardEdits_, Update_, SetStd_})
@@ -1907,8 +1916,9 @@ void EnergiTillforsel::quickTestAfterHpText()
 
 void EnergiTillforsel::ShowTest(bool visible)
 {
-    for (QGroupBox* f : Res_S_)
-        f->setVisible(visible);
+    // Each frame lies over its panel: shown with it only.
+    Res_S_[0]->setVisible(visible && !VPPic_->isHidden());
+    Res_S_[1]->setVisible(visible && !SysTempPic_->isHidden());
     for (int b = 10; b <= 15; ++b)
         res_[std::size_t(b)]->hide();
 }
@@ -1920,6 +1930,9 @@ void EnergiTillforsel::VPTest_Click(int /*index*/)
     for (QPushButton* b : VPTest_)
         b->setText(c_.texts.Strings(quickTestRunning_ ? 2975 : 5453));
     ShowTest(quickTestRunning_);
+    // The result frames widen the window: it keeps wholly on the screen.
+    if (quickTestRunning_ && isVisible())
+        FitOnScreen(*this);
     if (quickTestRunning_ && quickTest_.box(5) == QLatin1String("-")) {
         std::array<QString, HpTextCount> entries;
         for (int e = 0; e < HpTextCount; ++e)
@@ -1959,6 +1972,7 @@ void EnergiTillforsel::COPmenyLista_Click()
                                                           DetailDataSort_[std::size_t(n)]})
             c->hide();
     VPPic_->setVisible(mode == 3 || mode == 4 || mode == 6);
+    Res_S_[0]->setVisible(quickTestRunning_ && !VPPic_->isHidden());
     const Texts& t = c_.texts;
     const QString range = QStringLiteral("0 - 1");
     const QString degrees = QStringLiteral("[\u00B0C]");
@@ -2016,11 +2030,13 @@ void EnergiTillforsel::SysTempMenyLista_Click()
     Print_HPtext_AllData(u);
     if (position == 0) {
         SysTempPic_->hide();
+        Res_S_[1]->hide();
         return;
     }
     if (position < 3 || position > 6)
         return;
     SysTempPic_->show();
+    Res_S_[1]->setVisible(quickTestRunning_);
     // Each consumer's curve is shown for the consumers the unit can serve.
     const struct {
         int low, high;

@@ -605,6 +605,9 @@ TEST_F(EnergySupplyEditorTest, TheFuelPickInEnglish)
 
 TEST_F(EnergySupplyEditorTest, TheQuickCopTestFollowsTheOutdoorTemperatureAndTheTexts)
 {
+    // A heat pump with its COP table and its system-temperature curve, on whose panels the test lies.
+    supply.Unit(3)->COPMenyNr = 3;
+    supply.Unit(3)->SysTempMenyNr = 3;
     auto w = open(swedish.texts());
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab2"));
     tabs->setCurrentIndex(1);
@@ -643,8 +646,39 @@ TEST_F(EnergySupplyEditorTest, TheQuickCopTestFollowsTheOutdoorTemperatureAndThe
     EXPECT_FLOAT_EQ(w->EditUnit().SysTempHeatCircHigh(1), 41.0f);
 }
 
+// The quick test and the building test lie on the heat-pump table: a boiler's constant efficiency
+// shows neither, and a running quick test hides its frame with the table.
+TEST_F(EnergySupplyEditorTest, TheHeatPumpTestsShowWithTheHeatPumpTableOnly)
+{
+    supply.Unit(2)->COPMenyNr = 0;
+    supply.Unit(3)->COPMenyNr = 3;
+    supply.Unit(3)->SysTempMenyNr = 3;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    EXPECT_TRUE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+    EXPECT_TRUE(find<QPushButton>(*w, "VPTest2_0")->isVisible());
+    click(*w, "VPTest_0");
+    EXPECT_TRUE(find<QGroupBox>(*w, "Res_S_0")->isVisible());
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(1);
+    EXPECT_FALSE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+    EXPECT_FALSE(find<QPushButton>(*w, "VPTest2_0")->isVisible());
+    EXPECT_FALSE(find<QGroupBox>(*w, "Res_S_0")->isVisible());
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(2);
+    EXPECT_TRUE(find<QPushButton>(*w, "VPTest2_0")->isVisible());
+    EXPECT_TRUE(find<QGroupBox>(*w, "Res_S_0")->isVisible());
+    // Opened again, the window starts with the test standing.
+    click(*w, "cancel");
+    w->Form_Load(supply);
+    w->show();
+    EXPECT_FALSE(w->QuickTestRunning());
+    EXPECT_FALSE(find<QGroupBox>(*w, "Res_S_0")->isVisible());
+    EXPECT_EQ(find<QPushButton>(*w, "VPTest_0")->text(), swedish.texts().Strings(5453));
+}
+
 TEST_F(EnergySupplyEditorTest, TheQuickCopTestInEnglish)
 {
+    supply.Unit(3)->COPMenyNr = 3;
+    supply.Unit(3)->SysTempMenyNr = 3;
     auto w = open(english.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
     click(*w, "VPTest_1");
@@ -857,6 +891,7 @@ void makeHeatPump(PrimärEnergiUnits& u, float compressor)
     u.Limited = 1;
     u.LimitedPowerType = 0;
     u.LimitedPower = compressor;
+    u.COPMenyNr = 3;  // the heat-pump table of the library's ground-source pump
 }
 
 TEST_F(EnergySupplyEditorTest, TheCo2FactorIsShownInTheUnitTheFuelsHoldIt)
