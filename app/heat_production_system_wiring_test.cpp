@@ -70,6 +70,12 @@ struct SystemWindowWired : kr7::testing::WiredProgram {
         launcher->close();
         return visibleWindowNamed<System>("System");
     }
+    // The language the user chooses, by its file's name ("Svenska.cod", "English.cod").
+    void speak(const char* file)
+    {
+        app->settings().setDefinedLanguage(
+            QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA") : QStringLiteral("ENGLISH"), prompt);
+    }
     // The page the window shows: the main page or one of its panels.
     static QString page(System& w)
     {
@@ -99,9 +105,7 @@ TEST_F(SystemWindowWired, TheLauncherOpensTheWindowAndEveryControlShowsAsTheView
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         const QString tag = QString::fromLatin1(file).left(2);
-        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
-                                                                                         : QStringLiteral("ENGLISH"),
-                                           prompt);
+        speak(file);
         const Texts& t = app->settings().Language();
         choose("MNUFile_new1");
         app->project().heatProduction.Advanced = 0;
@@ -344,9 +348,7 @@ TEST_F(SystemWindowWired, UnitsAreAddedMovedAndRemovedWithTheAddPanelInTheEnergy
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         const QString tag = QString::fromLatin1(file).left(2);
-        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
-                                                                                         : QStringLiteral("ENGLISH"),
-                                           prompt);
+        speak(file);
         const Texts& t = app->settings().Language();
         choose("MNUFile_new1");
         const int before = app->project().heatProduction.NrOfUnits;
@@ -429,9 +431,7 @@ TEST_F(SystemWindowWired, TheTariffWindowFromTheResultsWindowInBothLanguagesBill
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         const QString tag = QString::fromLatin1(file).left(2);
-        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
-                                                                                         : QStringLiteral("ENGLISH"),
-                                           prompt);
+        speak(file);
         const Texts& t = app->settings().Language();
         // The tariff changed in the first pass: the project is not saved before the new one.
         if (QLatin1String(file) == QLatin1String("English.cod"))
