@@ -478,5 +478,30 @@ TEST_F(SystemWindowWired, TheTariffWindowFromTheResultsWindowInBothLanguagesBill
     }
 }
 
+// A new project starts from its type building: the power mode one project's tariff window set does not
+// carry over into the next new project.
+TEST_F(SystemWindowWired, ANewProjectDoesNotTakeThePreviousProjectsPowerMode)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.ViewEnergyStapleSelect_Click();
+    EnergySupplyPanel* panel = res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    panel->ValueSum3_MouseMove(0);
+    panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"))->click();
+    auto* w = visibleWindowNamed<Fjarrvarmetaxa>("Fjarrvarmetaxa");
+    ASSERT_NE(w, nullptr);
+    child<QRadioButton>(*w, "Effektavgiftberäkning_1")->click();
+    child<QPushButton>(*w, "Ok")->click();
+    ASSERT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().EffektberäkningsTyp, 1);
+    app->project().heatProduction.Unit(1)->Price().Taxa().SetData(3, 0, 0, 12345);
+    prompt.answer(Answer::No);  // the changed project is not saved
+    choose("MNUFile_new1");
+    EXPECT_NE(app->project().heatProduction.Unit(1)->Price().Taxa().Data(3, 0, 0), 12345.0f);
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().EffektberäkningsTyp, 0);
+    EXPECT_EQ(app->heatModel()->Unit(1)->Price().Taxa().EffektberäkningsTyp, 0);
+}
+
 }  // namespace
 }  // namespace kr7
