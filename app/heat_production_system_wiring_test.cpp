@@ -12,6 +12,7 @@
 #include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
 #include "input/energy_supply/energi_tillforsel.h"
+#include "input/heatproduction/fjarrvarmetaxa.h"
 #include "input/heatproduction/system_window.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/price_advanced.h"
@@ -19,6 +20,8 @@
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +70,12 @@ struct SystemWindowWired : kr7::testing::WiredProgram {
         launcher->close();
         return visibleWindowNamed<System>("System");
     }
+    // The language the user chooses, by its file's name ("Svenska.cod", "English.cod").
+    void speak(const char* file)
+    {
+        app->settings().setDefinedLanguage(
+            QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA") : QStringLiteral("ENGLISH"), prompt);
+    }
     // The page the window shows: the main page or one of its panels.
     static QString page(System& w)
     {
@@ -96,15 +105,13 @@ TEST_F(SystemWindowWired, TheLauncherOpensTheWindowAndEveryControlShowsAsTheView
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         const QString tag = QString::fromLatin1(file).left(2);
-        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
-                                                                                         : QStringLiteral("ENGLISH"),
-                                           prompt);
+        speak(file);
         const Texts& t = app->settings().Language();
         choose("MNUFile_new1");
         app->project().heatProduction.Advanced = 0;
         System* w = openFromMenu();
         ASSERT_NE(w, nullptr) << file;
-        EXPECT_EQ(w->windowTitle(), t.Strings(7840));
+        EXPECT_EQ(w->windowTitle(), t.Strings(2834));
         EXPECT_EQ(page(*w), QStringLiteral("Main"));
         // The simple view: one source, no system settings, no curves of the building.
         EXPECT_FALSE(child<QCheckBox>(*w, "Advanced")->isChecked());
@@ -341,9 +348,7 @@ TEST_F(SystemWindowWired, UnitsAreAddedMovedAndRemovedWithTheAddPanelInTheEnergy
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         const QString tag = QString::fromLatin1(file).left(2);
-        app->settings().setDefinedLanguage(QString::fromLatin1(file).startsWith(u'S') ? QStringLiteral("SVENSKA")
-                                                                                         : QStringLiteral("ENGLISH"),
-                                           prompt);
+        speak(file);
         const Texts& t = app->settings().Language();
         choose("MNUFile_new1");
         const int before = app->project().heatProduction.NrOfUnits;
@@ -416,6 +421,60 @@ TEST_F(SystemWindowWired, UnitsAreAddedMovedAndRemovedWithTheAddPanelInTheEnergy
         EXPECT_EQ(w->WorkPrim().NrOfUnits, before);
         child<QPushButton>(*w, "cancel")->click();
         EXPECT_EQ(app->project().heatProduction.NrOfUnits, before);
+    }
+}
+
+// The tariff window from the results window's tariff command, as a user opens it after a calculation:
+// it fits the screen in both languages, and its second power mode, confirmed with Ok, bills the
+// higher of the day and night part powers (kW) in the next calculation instead of the daily mean.
+TEST_F(SystemWindowWired, TheTariffWindowFromTheResultsWindowInBothLanguagesBillsThePartPowerInMode1)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        const QString tag = QString::fromLatin1(file).left(2);
+        speak(file);
+        const Texts& t = app->settings().Language();
+        // The tariff changed in the first pass: the project is not saved before the new one.
+        if (QLatin1String(file) == QLatin1String("English.cod"))
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        prompt.clear();
+        app->project().heatProduction.Unit(1)->Price().TaxeSystem = 1;
+        app->calculate();
+        const float mean = app->heatModel()->Unit(1)->Price().Taxa().MaxEffekt_Resultat;
+        ASSERT_GT(mean, 0.0f);
+        Res& res = app->resultsWindow();
+        res.ViewEnergyStapleSelect_Click();
+        EnergySupplyPanel* panel = res.energySupply();
+        ASSERT_NE(panel, nullptr);
+        panel->ValueSum3_MouseMove(0);
+        auto* edit = panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"));
+        ASSERT_NE(edit, nullptr);
+        edit->click();
+        auto* w = visibleWindowNamed<Fjarrvarmetaxa>("Fjarrvarmetaxa");
+        ASSERT_NE(w, nullptr) << file;
+        EXPECT_EQ(w->windowTitle(), t.Strings(7800));
+        fits(*w, "tariff window");
+        testing::SaveScreenGrab(*w, QStringLiteral("tariff_window_%1").arg(tag));
+        const QStringList unbound = testing::UnboundTexts(*w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // The mode is compared in the first pass, on the office's own tariff.
+        if (QLatin1String(file) != QLatin1String("Svenska.cod")) {
+            child<QPushButton>(*w, "Avbryt")->click();
+            EXPECT_FALSE(w->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(child<QRadioButton>(*w, "Effektavgiftberäkning_0")->isChecked());
+        child<QRadioButton>(*w, "Effektavgiftberäkning_1")->click();
+        child<QPushButton>(*w, "Ok")->click();
+        EXPECT_FALSE(w->isVisible());
+        const Taxesystem_Class& bill = app->heatModel()->Unit(1)->Price().Taxa();
+        EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().EffektberäkningsTyp, 1);
+        std::cout << tag.toStdString() << ": daily mean " << mean << " kW, part power " << bill.MaxEffekt_Resultat
+                  << " kW, ratio " << bill.MaxEffekt_Resultat / mean << "\n";
+        // The part power is at least the mean of the day's 10 and the night's 14 hours.
+        EXPECT_GT(bill.MaxEffekt_Resultat, mean);
+        EXPECT_LE(bill.MaxEffekt_Resultat, mean * 24.0f / 10.0f);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     }
 }
 

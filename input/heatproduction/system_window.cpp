@@ -44,9 +44,10 @@ namespace kr7 {
 
 namespace {
 
-constexpr int TextCaption = 7840;
+constexpr int TextCaption = 2834;  // "systems"
 constexpr int TextSelectHeatPump = 5871;
-constexpr int TextAdvanced = 7841;
+constexpr int TextAdvanced = 7841;     // the simple panel's button
+constexpr int TextAdvancedBox = 2833;  // the window's check box
 constexpr int TextSystem = 7842;
 constexpr int TextOptions[3] = {7843, 7844, 7845};
 constexpr int TextUnitCount = 7846;
@@ -149,7 +150,7 @@ QWidget* System::buildMain()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Main"));
     auto* layout = new QVBoxLayout(page);
-    Advanced_ = Named(new QCheckBox(page), QStringLiteral("Advanced"), TextAdvanced);
+    Advanced_ = Named(new QCheckBox(page), QStringLiteral("Advanced"), TextAdvancedBox);
     layout->addWidget(Advanced_);
     onClick(Advanced_, [this] {
         if (!loading_)
