@@ -366,13 +366,13 @@ void BBRText12::buildSettings(QGridLayout* g)
         g->addWidget(holder, r++, 0, 1, 4);
     };
     inputRow(InstdPw, "InstdPw", TextInstalledPowerLabel, InstallPower, "InstallPower", TextPowerUnit, Edi[0], "Edi_0",
-             TextLockValue);
-    inputRow(AtempData, "AtempData", TextHeatedArea, Atemp, "Atemp", TextAreaUnit, Edi[1], "Edi_1", TextEdit);
-    inputRow(qData, "qData", TextFlowAtDvut, q, "q", TextFlowUnit, qsame, "qsame", TextSameAsBelow);
+             TextLockPower);
+    inputRow(AtempData, "AtempData", TextAreaATemp, Atemp, "Atemp", TextAreaUnit, Edi[1], "Edi_1", TextEdit);
+    inputRow(qData, "qData", TextMaxFlowAtDvut, q, "q", TextFlowUnit, qsame, "qsame", TextSameAsBelowBox);
     fields_->add(InstallPower, TextInstalledPowerLabel, 0, 100000, [this] { return double(work_.values[3]); },
                  [this](double v) { work_.values[3] = float(v); });
-    fields_->addHeld(Atemp, TextHeatedArea, 0, 10000000);
-    fields_->add(q, TextFlowAtDvut, 0, 100, [this] { return double(work_.values[10]); },
+    fields_->addHeld(Atemp, TextAreaATemp, 0, 10000000);
+    fields_->add(q, TextMaxFlowAtDvut, 0, 100, [this] { return double(work_.values[10]); },
                  [this](double v) { work_.values[10] = float(v); });
 
     FlowSelCH = Named(new QWidget(Settings), QStringLiteral("FlowSelCH_0"));
@@ -735,7 +735,7 @@ void BBRText12::layoutForEdition()
     qData->setVisible(swedishFrom16 && electric && premises);
     // For premises the box locks the flow at DVUT to the mean flow.
     if (swedishFrom16)
-        qsame->setText(t.Strings(premises ? TextLockTheValue : TextSameAsBelow));
+        qsame->setText(t.Strings(premises ? TextLockTheValue : TextSameAsBelowBox));
     FlowSelCH->setVisible(!estonia && premises);
     Help[5]->setVisible(FlowSelCH->isVisibleTo(Settings));
     // Edition 15 sets premises the same limits however they are heated.

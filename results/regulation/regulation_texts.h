@@ -170,6 +170,10 @@ enum RegulationText : int {
     TextZoneIOlder = 4505,      // 4505..4507 the zones I..III of editions 16 to 21
     TextLockTheValue = 4508,
     TextFlowLimitedTo1 = 4509,
+    TextLockPower = 4510,
+    TextAreaATemp = 4511,
+    TextMaxFlowAtDvut = 4512,
+    TextSameAsBelowBox = 4513,
 };
 
 // A figure with two decimals in the user's decimal sign.
