@@ -154,9 +154,8 @@ void Primärenergi::Clear()
     dropUnits(2, UnitNr);
     UnitNr = 1;
     NrOfUnits = 1;
-    // A unit of its own: the unit the model held before keeps its price and tariff, which must not
-    // reach the cleared model (a new project would bill by the previous project's tariff).
-    unit_(1) = newUnit();
+    if (!unit_(1))
+        unit_(1) = newUnit();
     // The standard heater of the library; a library without heaters (its file could not be read,
     // which the user was told at start-up) leaves the unit as it is.
     if (!library_)
@@ -164,6 +163,9 @@ void Primärenergi::Clear()
     const PrimEnergyDataUnitBlock& heaters = library_->Heaters();
     if (!heaters.hasUnit(heaters.StandardNr))
         return;
+    // A unit of its own: the unit the model held before keeps its price and tariff, which must not
+    // reach the cleared model (a new project would bill by the previous project's tariff).
+    unit_(1) = newUnit();
     PrimärEnergiUnits& unit = *unit_(1);
     unit.Heater_Nr = heaters.StandardNr;
     unit.SetStandardValues(*library_, unit.Heater_Nr);
