@@ -259,6 +259,33 @@ TEST_F(CurveExportWiring, TheEnergyCurvesAddUpToTheYearsEnergyOfTheResults)
     EXPECT_GT(recovery, 1);
 }
 
+// The curves are per m² of floor: the heating coil's energy over the year's classes is the result's
+// coil energy in Wh/m² over 1000, at a small and a large floor area alike (no division by the area).
+TEST_F(CurveExportWiring, TheCoilEnergyCurveIsPerSquareMetreAtBothFloorAreas)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        app->project().building.Kr_Totalyta = area;
+        app->calculate();
+        ExportFK12& w = open();
+        for (int i = 0; i < 8; ++i)
+            control<QComboBox>(w, QStringLiteral("Kolumnval_%1").arg(i))->setCurrentIndex(i == 0 ? 10 : 0);
+        control<QCheckBox>(w, "Energi")->setChecked(true);
+        control<QPushButton>(w, "Export_0")->click();
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 3 + classes() + 1);
+        double coil = 0;
+        for (int i = 3; i < lines.size() - 1; ++i) {
+            const QStringList c = lines[i].split(u'\t');
+            ASSERT_EQ(c.size(), 5);
+            coil += QLocale::system().toDouble(c[1]) + QLocale::system().toDouble(c[3]);
+        }
+        const double hand = app->resultSets().CalcResult.HeatBatt()->Ene(0) / 1000.0;  // kWh/m²
+        EXPECT_GT(hand, 0);
+        EXPECT_NEAR(coil / hand, 1.0, 2 * classes() * 0.0005 / hand);
+    }
+}
+
 TEST_F(CurveExportWiring, TheSingleExportEntryDoesTheExportItsCaptionNames)
 {
     app->project().ExportMenuSettings.OneExportType = 2;

@@ -371,6 +371,31 @@ TEST_F(InputExportWiring, TheCompleteExportHoldsTheProjectInBothLanguages)
     }
 }
 
+// The mean room height is the volume per m² of floor: 1800 m³ on 600 m² is 3 m, 6000 m³ on 2400 m²
+// is 2.5 m; the volume itself stands as given.
+TEST_F(InputExportWiring, TheRoomHeightIsTheVolumePerFloorAreaAtBothAreas)
+{
+    struct Case { float area, volume; const char* height; const char* volumeText; };
+    for (const Case& c : {Case{600, 1800, "3", "1800"}, Case{2400, 6000, "2.5", "6000"}}) {
+        SCOPED_TRACE(c.area);
+        app->project().building.Kr_Totalyta = c.area;
+        app->project().building.Kr_VOLYM = c.volume;
+        Exportf& w = open();
+        control<QRadioButton>(w, "POption_1")->setChecked(true);
+        control<QRadioButton>(w, "IVOption_3")->setChecked(true);
+        control<QRadioButton>(w, "KHOption_1")->setChecked(true);
+        control<QPushButton>(w, "Minne")->click();
+        const QStringList l = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        const Texts& t = app->settings().Language();
+        ASSERT_GT(l.size(), 4);
+        QString height = QString::fromLatin1(c.height);
+        height.replace(u'.', QLocale().decimalPoint());
+        EXPECT_EQ(l[2], t.Strings(374) + QStringLiteral("\t") + height);
+        EXPECT_EQ(l[4], t.Strings(843) + QStringLiteral("\t") + QString::fromLatin1(c.volumeText));
+        control<QPushButton>(w, "cancel")->click();
+    }
+}
+
 TEST_F(InputExportWiring, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
 {
     Exportf& w = open();

@@ -250,6 +250,26 @@ protected:
     }
 };
 
+TEST_F(ExportSettingsWiring, TheWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        choose("MNUExportSetting");
+        ExportSettingsForm* w = app->exportWindows().settingsForm();
+        ASSERT_TRUE(w && w->isVisible()) << file;
+        const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_EQ(control<QCheckBox>(*w, "ShowIndata")->text(),
+                  app->settings().Language().Strings(2272) + QLatin1Char(' ') + app->settings().Language().Strings(40));
+        EXPECT_LE(w->sizeHint().width(), 1366) << file;
+        EXPECT_LE(w->sizeHint().height(), 740) << file;
+        testing::SaveScreenshot(*w, QStringLiteral("export_settings_%1").arg(name.left(2)));
+        control<QPushButton>(*w, "Cancel")->click();
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
 TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
 {
     QAction* settingsEntry = menuItem(app->mainWindow(), QStringLiteral("MNUExportSetting"));
