@@ -229,6 +229,21 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
         testing::SaveScreenshot(*w, QStringLiteral("report_generator_%1").arg(name.left(2)));
+        // The folder, help and equation panels open over the editor from their buttons.
+        const struct {
+            const char* open;
+            const char* close;
+            const char* shot;
+        } panels[] = {{"ChangeDir", "SelecDirCancel", "report_folder"},
+                      {"Help_0", "Helpok", "report_help"},
+                      {"EquationViewC", "EquationViewOk", "report_equations"}};
+        for (const auto& p : panels) {
+            control<QPushButton>(*w, QString::fromLatin1(p.open))->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(area.contains(w->frameGeometry())) << file << p.open;
+            testing::SaveScreenshot(*w, QStringLiteral("%1_%2").arg(QString::fromLatin1(p.shot), name.left(2)));
+            control<QPushButton>(*w, QString::fromLatin1(p.close))->click();
+        }
         w->close();
     }
 }

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -276,11 +277,10 @@ void ReportGenerate::build()
         if (file && !file->isEmpty())
             TempletFileName->setText(*file);
     });
-    connect(Editinword, &QPushButton::clicked, this, [this] {
-        const QString templ = templatePath(TempletFileName->text());
-        if (QFileInfo(templ).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(templ));
-    });
+    connect(Editinword, &QPushButton::clicked, this, [this] { Editinword_Click(); });
+    // A click on the folder line retells the description; a double-click on the folder panel opens it afresh.
+    SaveArea->installEventFilter(this);
+    pages_->widget(FolderPage)->installEventFilter(this);
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
         const std::optional<QString> file = ctx_.prompt.saveFile(
@@ -293,6 +293,27 @@ void ReportGenerate::build()
             ShowWriteFailed(ctx_.prompt, ctx_.texts, *file, error);
     });
     resize(900, 640);
+}
+
+void ReportGenerate::Editinword_Click()
+{
+    // A template that is not there is said, not silently ignored.
+    const QString templ = templatePath(TempletFileName->text());
+    if (!QFileInfo(templ).isFile()) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::TemplateMissing).arg(TempletFileName->text()), Buttons::Ok,
+                            Icon::Exclamation);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(templ));
+}
+
+bool ReportGenerate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SaveArea && event->type() == QEvent::MouseButtonRelease && SaveArea->isEnabled())
+        Describe();
+    else if (watched == pages_->widget(FolderPage) && event->type() == QEvent::MouseButtonDblClick)
+        ChangeDir_Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ReportGenerate::templatePath(const QString& name) const

@@ -63,7 +63,7 @@ inline constexpr int Caption = 4321;
 inline constexpr int SelectInstruction = 7213, New = 7214, Edit = 7215, Generate = 7216, Cancel = 7217;
 inline constexpr int SelectReport = 7218, AddNewReport = 7219, CreatingFrom = 7220, SavingIn = 7221,
                      ChosenWhenGenerated = 7222, NoValidTemplate = 7223, TheFileIs = 7224, CompareFiles = 7225,
-                     ReferenceObject = 7226, TemplateFrame = 7227, ReportFrame = 7228, EditTheFile = 7229,
+                     ReferenceObject = 7226, TemplateFrame = 7227, ReportFrame = 7228, EditTheFile = 7229, TemplateMissing = 2117,
                      NameOfReportFile = 7230, SaveAsFile = 7231, FolderLabel = 7232, Multireport = 7233,
                      Files = 7234, SaveInstruction = 7235, Commands = 7236, GenerateWordFile = 7237,
                      GetTemplate = 7238, AddTemplateName = 7239, AddDataInPos = 7240, ReportAsWordFile = 7241,
@@ -176,6 +176,8 @@ public:
 
     // ---- The settings panels ----
     void ChangeDir_Click();
+    void Editinword_Click();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void UrlOk_Click();
     void SelecDirOk_Click();
     void SelecDirCancel_Click();

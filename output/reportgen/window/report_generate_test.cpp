@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -946,6 +947,38 @@ TEST_F(ReportGenerateWindow, TheDescriptionSaysWhatIsMissingTopToBottom)
         EXPECT_TRUE(shown.startsWith(c.expected)) << shown.toStdString();
     }
     EXPECT_EQ(t.Strings(T::NameOfReportFile), QStringLiteral("Name of reportfile"));
+}
+
+TEST_F(ReportGenerateWindow, EditingAMissingTemplateIsSaidAndTheFolderPanelReopensOnADoubleClick)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QLineEdit>(*w, "TempletFileName")->setText(QStringLiteral("NoSuch.docx"));
+    child<QPushButton>(*w, "Editinword")->click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::TemplateMissing).arg(QStringLiteral("NoSuch.docx"))));
+
+    // The description follows a click on the folder line too.
+    auto* area = child<QLabel>(*w, "SaveArea");
+    child<QLabel>(*w, "Description")->clear();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(area, &release);
+    EXPECT_FALSE(child<QLabel>(*w, "Description")->text().isEmpty());
+
+    child<QPushButton>(*w, "ChangeDir")->click();
+    auto* results = child<QLineEdit>(*w, "TheResults");
+    const QString opened = results->text();
+    results->setText(QStringLiteral("typed"));
+    QWidget* panel = child<QWidget>(*w, "SelecDir");
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(panel, &twice);
+    EXPECT_EQ(results->text(), opened);
+    EXPECT_EQ(w->currentPage(), ReportGenerate::FolderPage);
+    child<QPushButton>(*w, "SelecDirCancel")->click();
 }
 
 TEST_F(ReportGenerateWindow, ThePanelsShowOneLanguage)
