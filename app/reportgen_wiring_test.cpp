@@ -16,6 +16,7 @@
 #include "output/office/zip_archive.h"
 #include "output/reportgen/window/report_generator_windows.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -231,6 +232,46 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         testing::SaveScreenshot(*w, QStringLiteral("report_generator_%1").arg(name.left(2)));
         w->close();
     }
+}
+
+// Coming back to the window from the main window reads the reports folder again: a definition written
+// meanwhile is listed once, the decimals go back to one, and the definition chosen stays; a variable
+// being chosen keeps the user's choices.
+TEST_F(ReportGeneratorWired, ComingBackToTheWindowReadsTheFolderAgain)
+{
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ASSERT_TRUE(WriteReportDefinition(ReportDefinition{}, QDir(reports).filePath(QStringLiteral("First.KR7Report"))));
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    auto* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+    auto* decimals = control<QComboBox>(*w, QStringLiteral("NrOfDigChoise"));
+    ASSERT_EQ(list->count(), 1);
+    w->InstrucFileList_Click(0);
+    ASSERT_TRUE(WriteReportDefinition(ReportDefinition{}, QDir(reports).filePath(QStringLiteral("Second.KR7Report"))));
+    decimals->setCurrentIndex(4);
+    const auto comeBack = [&] {
+        app->mainWindow().activateWindow();
+        QApplication::processEvents();
+        w->activateWindow();
+        QApplication::processEvents();
+    };
+    comeBack();
+    ASSERT_TRUE(w->isActiveWindow());
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(decimals->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->MyReportFile, QStringLiteral("First"));
+    comeBack();
+    EXPECT_EQ(list->count(), 2);
+
+    w->VariableListAdd_Click();
+    ASSERT_EQ(w->currentPage(), ReportGenerate::VariablePage);
+    decimals->setCurrentIndex(3);
+    comeBack();
+    EXPECT_EQ(decimals->currentText(), QStringLiteral("3"));
+    w->close();
 }
 
 TEST_F(ReportGeneratorWired, TheProjectsFolderFollowsAChosenReferenceFile)
