@@ -222,6 +222,7 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
         EXPECT_LE(w->frameGeometry().height(), 730) << file;
         w->InstrucFileList_Click(0);
+        testing::SaveScreenshot(*w, QStringLiteral("report_generator_start_%1").arg(name.left(2)));
         control<QPushButton>(*w, QStringLiteral("Edit"))->click();
         QApplication::processEvents();
         EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
