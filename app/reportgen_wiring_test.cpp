@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -264,6 +265,8 @@ TEST_F(ReportGeneratorWired, ComingBackToTheWindowReadsTheFolderAgain)
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(decimals->currentText(), QStringLiteral("1"));
     EXPECT_EQ(w->MyReportFile, QStringLiteral("First"));
+    EXPECT_TRUE(control<QLabel>(*w, QStringLiteral("SelectHelp"))->isHidden());
+    EXPECT_TRUE(control<QLabel>(*w, QStringLiteral("Arrow"))->isHidden());
     comeBack();
     EXPECT_EQ(list->count(), 2);
 

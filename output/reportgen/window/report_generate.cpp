@@ -363,8 +363,10 @@ void ReportGenerate::Form_Activate()
         NrOfDigChoise->setCurrentIndex(1);
     }
     DiagramListDel->setEnabled(false);
-    Arrow->setVisible(any);
-    SelectHelp->setVisible(true);
+    // The prompt asks for a choice only while none is made; coming back after choosing keeps it away.
+    const bool chosen = any && !MyReportFile.isEmpty();
+    Arrow->setVisible(any && !chosen);
+    SelectHelp->setVisible(!chosen);
     SelectHelp->setText(ctx_.texts.Strings(any ? T::SelectReport : T::AddNewReport));
     if (MyReportFile.isEmpty()) {
         for (QLabel* l : InstLabel)
