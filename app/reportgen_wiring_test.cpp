@@ -17,7 +17,9 @@
 #include "output/reportgen/window/report_generator_windows.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -223,6 +225,7 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
         EXPECT_LE(w->frameGeometry().height(), 730) << file;
         w->InstrucFileList_Click(0);
+        testing::SaveScreenshot(*w, QStringLiteral("report_generator_start_%1").arg(name.left(2)));
         control<QPushButton>(*w, QStringLiteral("Edit"))->click();
         QApplication::processEvents();
         EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
@@ -244,6 +247,48 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         testing::SaveScreenshot(*w, QStringLiteral("report_folder_%1").arg(name.left(2)));
         w->close();
     }
+}
+
+// Coming back to the window from the main window reads the reports folder again: a definition written
+// meanwhile is listed once, the decimals go back to one, and the definition chosen stays; a variable
+// being chosen keeps the user's choices.
+TEST_F(ReportGeneratorWired, ComingBackToTheWindowReadsTheFolderAgain)
+{
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ASSERT_TRUE(WriteReportDefinition(ReportDefinition{}, QDir(reports).filePath(QStringLiteral("First.KR7Report"))));
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    auto* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+    auto* decimals = control<QComboBox>(*w, QStringLiteral("NrOfDigChoise"));
+    ASSERT_EQ(list->count(), 1);
+    w->InstrucFileList_Click(0);
+    ASSERT_TRUE(WriteReportDefinition(ReportDefinition{}, QDir(reports).filePath(QStringLiteral("Second.KR7Report"))));
+    decimals->setCurrentIndex(4);
+    const auto comeBack = [&] {
+        app->mainWindow().activateWindow();
+        QApplication::processEvents();
+        w->activateWindow();
+        QApplication::processEvents();
+    };
+    comeBack();
+    ASSERT_TRUE(w->isActiveWindow());
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(decimals->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->MyReportFile, QStringLiteral("First"));
+    EXPECT_TRUE(control<QLabel>(*w, QStringLiteral("SelectHelp"))->isHidden());
+    EXPECT_TRUE(control<QLabel>(*w, QStringLiteral("Arrow"))->isHidden());
+    comeBack();
+    EXPECT_EQ(list->count(), 2);
+
+    w->VariableListAdd_Click();
+    ASSERT_EQ(w->currentPage(), ReportGenerate::VariablePage);
+    decimals->setCurrentIndex(3);
+    comeBack();
+    EXPECT_EQ(decimals->currentText(), QStringLiteral("3"));
+    w->close();
 }
 
 TEST_F(ReportGeneratorWired, TheProjectsFolderFollowsAChosenReferenceFile)

@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -356,6 +357,13 @@ void ReportGenerate::Form_Load()
     Form_Activate();
 }
 
+void ReportGenerate::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Form_Activate();
+}
+
 void ReportGenerate::Form_Activate()
 {
     InstrucFileList->clear();
@@ -366,14 +374,20 @@ void ReportGenerate::Form_Activate()
     DiagramFiles.clear();
     for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.KR7ReportDiagram")}, QDir::Files, QDir::Name))
         DiagramFiles << f.fileName();
-    // The variable editor starts from the first entry, the day, per m², power and W; one decimal.
-    SelectedCatalogueNr = 1;
-    ChosenTimepart = 0;
-    ChosenSortIndex = 0;
-    NrOfDigChoise->setCurrentIndex(1);
+    // The variable editor starts from the first entry, the day, per m², power and W; one decimal. A variable
+    // being chosen keeps its choices: a message box closing over the panel activates the window again, and
+    // a reset then would store the first catalogue entry in place of the one the user picked.
+    if (currentPage() != VariablePage) {
+        SelectedCatalogueNr = 1;
+        ChosenTimepart = 0;
+        ChosenSortIndex = 0;
+        NrOfDigChoise->setCurrentIndex(1);
+    }
     DiagramListDel->setEnabled(false);
-    Arrow->setVisible(any);
-    SelectHelp->setVisible(true);
+    // The prompt asks for a choice only while none is made; coming back after choosing keeps it away.
+    const bool chosen = any && !MyReportFile.isEmpty();
+    Arrow->setVisible(any && !chosen);
+    SelectHelp->setVisible(!chosen);
     SelectHelp->setText(ctx_.texts.Strings(any ? T::SelectReport : T::AddNewReport));
     if (MyReportFile.isEmpty()) {
         for (QLabel* l : InstLabel)

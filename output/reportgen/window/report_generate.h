@@ -201,6 +201,10 @@ public:
     const ReportDataMemory& memory() const { return memory_; }
     DataContainer& catalogue() { return dc_; }
 
+protected:
+    // Coming back to the window from another one reads the folder's definitions and diagrams again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
     void showDefinition();
