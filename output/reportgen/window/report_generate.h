@@ -80,7 +80,8 @@ inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8
                      ValueCaption = 8528, RenameReferences = 8529, QuestionTitle = 8530, Variables = 8531,
                      FileNumberHelp = 8532, SortOfSelected = 8533, Status = 8534, Properties = 8535,
                      SplitLabel = 8536, SignFound = 8537, TemplateNameNr = 8538, CodeOfVariableNr = 8539,
-                     NameOfVariable = 8540, FileNameNr = 7260, GraphNameNr = 7261, GraphInfoText = 7262;
+                     NameOfVariable = 8540, TypeNameCaption = 1873, VariableNameCaption = 1874,
+                     VariableNrCaption = 1875, VariablesFull = 1876, FileNameNr = 7260, GraphNameNr = 7261, GraphInfoText = 7262;
 inline constexpr int NameLabel = 683, ResultLabel = 4246, SortLabel = 4247, InsertParameter = 4248,
                      NoEquations = 4249, AddEquation = 4250, DeleteEquation = 4251, DeleteEquationTitle = 2182,
                      EquationNameUsed = 4253, EquationNameShort = 4254, ShowHelp = 4255, Plus = 4256,

@@ -1216,5 +1216,48 @@ TEST_F(ReportGenerateWindow, ChoosingReferenceFilesSaysWhereTheChoiceStartedAndW
     EXPECT_TRUE(prompt.showed(dir.path()));
 }
 
+TEST_F(ReportGenerateWindow, TheVariableListCaptionsItsDetailsAndAFullReportRefusesANewVariable)
+{
+    ReportDefinition d = definition(true);
+    d.NrOfVariables = ReportDefinition::Capacity;
+    for (int v = 2; v <= d.NrOfVariables; ++v)
+        d.Variables(v) = {QStringLiteral("KR7_V%1").arg(v), 50, QStringLiteral("Area per floor"), QStringLiteral("000001"), QString()};
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+
+    // Each detail stands under its own caption.
+    const std::pair<const char*, const char*> captions[] = {{"NameOfVarCaption", "type name"},
+                                                             {"VarenameCaption", "Variable name"},
+                                                             {"variabnrCaption", "Variablenr"},
+                                                             {"MytValueCaption", "Value"},
+                                                             {"statusrCaption", "Status"}};
+    for (const auto& [name, text] : captions)
+        EXPECT_EQ(child<QLabel>(*w, name)->text(), QString::fromLatin1(text)) << name;
+    child<QListWidget>(*w, "VariableList")->setCurrentRow(0);
+    EXPECT_EQ(child<QLabel>(*w, "NameOfVar")->text(), QStringLiteral("KR7_Area"));
+    EXPECT_EQ(child<QLabel>(*w, "variabnr")->text(), QStringLiteral("50"));
+
+    // A 1000th variable is refused with its own message, the free name notwithstanding.
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+    emit entries->itemClicked(entries->item(0));
+    child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("KR7_New"));
+    EXPECT_FALSE(w->VariableOk_Click());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::VariablesFull)));
+    EXPECT_FALSE(prompt.showed(english.texts().Strings(T::NameExists).arg(QStringLiteral("KR7_New"))));
+    EXPECT_EQ(w->definition().NrOfVariables, ReportDefinition::Capacity);
+
+    // A stored magnitude of 4 to 7 survives the choices being read back from the buttons.
+    for (const char* code : {"000500", "000700", "000200"}) {
+        w->SetFromStaus(QString::fromLatin1(code));
+        w->VariableListIn_MouseUp();
+        EXPECT_EQ(w->StatusString().mid(3, 1), QString::fromLatin1(code).mid(3, 1)) << code;
+    }
+    EXPECT_FALSE(child<QRadioButton>(*w, "SortO_5")->isVisible());
+}
+
 }  // namespace
 }  // namespace kr7

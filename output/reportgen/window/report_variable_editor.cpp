@@ -67,8 +67,6 @@ QWidget* ReportGenerate::buildVariableList()
     l->addWidget(edit, 2, 1);
     l->addWidget(copy, 3, 1);
     auto* details = new QGridLayout;
-    const std::pair<const char*, int> captions[] = {{"VariableNameCaption", 8517}, {"CatalogueNameCaption", 8531},
-                                                     {"StatusCaption", T::Status}, {"ValueCaptionLabel", T::ValueCaption}};
     NameOfVar = Named(new QLabel, QStringLiteral("NameOfVar"));
     Varename = Named(new QLabel, QStringLiteral("Varename"));
     statusr = Named(new QLineEdit, QStringLiteral("statusr"));
@@ -76,14 +74,17 @@ QWidget* ReportGenerate::buildVariableList()
     variabnr = Named(new QLabel, QStringLiteral("variabnr"));
     for (QLabel* d : {NameOfVar, Varename, MytValue, variabnr})
         d->setProperty("DataText", true);
-    details->addWidget(Named(new QLabel, QString::fromLatin1(captions[0].first), T::NameFrame), 0, 0);
-    details->addWidget(NameOfVar, 0, 1);
-    details->addWidget(Named(new QLabel, QString::fromLatin1(captions[3].first), T::ValueCaption), 1, 0);
-    details->addWidget(MytValue, 1, 1);
-    details->addWidget(Named(new QLabel, QString::fromLatin1(captions[2].first), T::Status), 2, 0);
-    details->addWidget(statusr, 2, 1);
-    details->addWidget(Varename, 3, 0);
-    details->addWidget(variabnr, 3, 1);
+    // Each detail of the chosen variable under its own caption.
+    const std::pair<const char*, int> captions[] = {{"NameOfVarCaption", T::TypeNameCaption},
+                                                     {"VarenameCaption", T::VariableNameCaption},
+                                                     {"variabnrCaption", T::VariableNrCaption},
+                                                     {"MytValueCaption", T::ValueCaption},
+                                                     {"statusrCaption", T::Status}};
+    QWidget* const values[] = {NameOfVar, Varename, variabnr, MytValue, statusr};
+    for (int i = 0; i < 5; ++i) {
+        details->addWidget(Named(new QLabel, QString::fromLatin1(captions[i].first), captions[i].second), i, 0);
+        details->addWidget(values[i], i, 1);
+    }
     l->addLayout(details, 6, 0, 1, 2);
     connect(VariableList, &QListWidget::currentRowChanged, this, [this](int row) { VariableList_Click(row); });
     connect(add, &QPushButton::clicked, this, [this] { VariableListAdd_Click(); });
@@ -128,7 +129,11 @@ QWidget* ReportGenerate::buildVariablePanel()
     Timedepframe = Named(new QGroupBox, QStringLiteral("Timedepframe"), T::TypeFrame);
     PowerType = optionArray(this, Timedepframe, QStringLiteral("PowerType"), {8503, 8504, 8505, 8506});
     SortF = Named(new QGroupBox, QStringLiteral("SortF"), T::SortFrame);
-    SortO = optionArray(this, SortF, QStringLiteral("SortO"), {8508, 8509, 8510, 8511});
+    SortO = optionArray(this, SortF, QStringLiteral("SortO"), {8508, 8509, 8510, 8511, 8508, 8508, 8508, 8508});
+    // Magnitudes 4 to 7 read as watts; they stay out of sight, and a stored code that names one checks it,
+    // so that reading the choices back keeps the code's magnitude.
+    for (int i = 4; i < 8; ++i)
+        SortO->button(i)->hide();
     SortTypeF = Named(new QGroupBox, QStringLiteral("SortTypeF"), T::SortType);
     Squar = optionArray(this, SortTypeF, QStringLiteral("Squar"), {T::PerM2, T::TotalValue});
     IndataShow = Named(new QGroupBox, QStringLiteral("IndataShow"), T::SortOfSelected);
@@ -585,7 +590,11 @@ bool ReportGenerate::VariableOk_Click()
     if (answer == 2)
         return false;
     if (!EditingExisting) {
-        if (answer == 1 || def_.NrOfVariables >= ReportDefinition::Capacity) {
+        if (def_.NrOfVariables >= ReportDefinition::Capacity) {
+            ctx_.prompt.inform(ctx_.texts.Strings(T::VariablesFull));
+            return false;
+        }
+        if (answer == 1) {
             ctx_.prompt.inform(ctx_.texts.Strings(T::NameExists).arg(name));
             VariableOk->setEnabled(false);
             return false;
