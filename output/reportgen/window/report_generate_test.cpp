@@ -906,6 +906,48 @@ TEST_F(ReportGenerateWindow, TheFolderPanelSetsTheReportsFolderAndTheHelpListsTh
     EXPECT_EQ(w->currentPage(), ReportGenerate::EditorPage);
 }
 
+TEST_F(ReportGenerateWindow, TheDescriptionSaysWhatIsMissingTopToBottom)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    const Texts& t = english.texts();
+    auto* templet = child<QLineEdit>(*w, "TempletFileName");
+    auto* name = child<QLineEdit>(*w, "ReportName");
+    auto* save = child<QCheckBox>(*w, "SaveReport");
+    auto* area = child<QLabel>(*w, "SaveArea");
+    struct Case {
+        bool ticked;
+        const char* templet;
+        const char* folder;
+        const char* report;
+        QString expected;
+    };
+    const QString all = t.Strings(T::ReportAsWordFile) + QStringLiteral("T.docx") + t.Strings(T::SavedInFolder) +
+                        QStringLiteral("/out") + t.Strings(T::ReportFileWillBe);
+    const Case cases[] = {
+        // Every box empty: the template is named first.
+        {true, "", "", "", t.Strings(T::AddTemplateName)},
+        {true, "T.docx", "", "R", t.Strings(T::AddDataInPos) + t.Strings(T::FolderLabel)},
+        {true, "T.docx", "/out", "", t.Strings(T::AddDataInPos) + t.Strings(T::NameOfReportFile)},
+        {true, "T.docx", "/out", "R", all},
+        {false, "T.docx", "", "", t.Strings(T::ReportAsWordFile) + QStringLiteral("T.docx") + t.Strings(T::NotSaved)},
+        {false, "", "/out", "R", t.Strings(T::AddTemplateName)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        save->setChecked(c.ticked);
+        area->setText(QString::fromLatin1(c.folder));
+        name->setText(QString::fromLatin1(c.report));
+        templet->setText(QString::fromLatin1(c.templet));
+        const QString shown = child<QLabel>(*w, "Description")->text();
+        EXPECT_TRUE(shown.startsWith(c.expected)) << shown.toStdString();
+    }
+    EXPECT_EQ(t.Strings(T::NameOfReportFile), QStringLiteral("Name of reportfile"));
+}
+
 TEST_F(ReportGenerateWindow, ThePanelsShowOneLanguage)
 {
     ReportDefinition d = definition(true);
