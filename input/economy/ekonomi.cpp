@@ -731,7 +731,9 @@ EkonomiPrintPage Ekonomi::printPage() const
     EkonomiObjectPanel& ref = page.reference;
     ref.title = c_.texts.Strings(EkTextReferenceTitle);
     ref.cooling = r.Cool != 0;
-    const std::array<float, 3> refEnergy{r.värmemängd, r.elmängd, r.kylmängd};
+    // The reference's energies cut to two decimals as the window shows both sides, so that a captured
+    // object prints no difference of energy against itself.
+    const std::array<float, 3> refEnergy{EnergyShown(r.värmemängd), EnergyShown(r.elmängd), EnergyShown(r.kylmängd)};
     for (int i = 0; i < 3; ++i) {
         ref.energy[std::size_t(i)] = fixed(refEnergy[std::size_t(i)]);
         ref.price[std::size_t(i)] = fixed(r.pris(i));
