@@ -46,7 +46,7 @@ const QString HeatColour = QStringLiteral("rgb(255,224,192)");
 const QString CoolColour = QStringLiteral("rgb(192,192,255)");
 const QString DeltaColour = QStringLiteral("rgb(255,192,255)");
 
-double Number(const QLineEdit* b) { return NumValueSimple(b->text()); }
+double Number(const QLineEdit* b) { return NumValueOrZero(b->text()); }
 
 QLabel* Label(QWidget* parent, const QString& name, int text = 0)
 {
@@ -462,11 +462,11 @@ void UnitLossPanel::CalcUnitLosses(int index)
     in.systemKind = kind_;
     in.supply = v.supply;
     in.exhaust = v.exhaust;
-    in.unitSfp = NumValueSimple(unitSfp_);
+    in.unitSfp = NumValueOrZero(unitSfp_);
     in.panelSfp = Number(Lees_[8]);
     for (int i = 0; i <= 7; ++i)
         in.shares[std::size_t(i)] = Number(Lees_[std::size_t(i)]);
-    in.supplyAirTemp = NumValueSimple(supplyTemp_);
+    in.supplyAirTemp = NumValueOrZero(supplyTemp_);
     const ahu::UnitLosses out = ahu::CalcUnitLosses(in, typed);
     filling_ = true;
     if (!typed) {
@@ -520,7 +520,7 @@ void UnitLossPanel::Lees_Change(int i)
 
 void UnitLossPanel::ShowSeTemp()
 {
-    const int c = ahu::OutdoorClassOf(NumValueSimple(FtempT_->text()));
+    const int c = ahu::OutdoorClassOf(NumValueOrZero(FtempT_->text()));
     const int part = DayS_[1]->isChecked() ? 2 : 1;
     const ahu::UnitClassTemperatures t =
         opening_.temperatures ? opening_.temperatures(c, part) : ahu::UnitClassTemperatures{};
@@ -559,7 +559,7 @@ void UnitLossPanel::ShowSeTemp()
 void UnitLossPanel::st_Click(int index)
 {
     const double step = index == 1 ? 0.5 : -0.5;
-    FtempT_->setText(Format(NumValueSimple(FtempT_->text()) + step, QStringLiteral("0.0")));
+    FtempT_->setText(Format(NumValueOrZero(FtempT_->text()) + step, QStringLiteral("0.0")));
 }
 
 void UnitLossPanel::Look_Click()

@@ -86,7 +86,7 @@ QLabel* Caption(QWidget* parent, const QString& name, int text)
     return Named(new QLabel(parent), name, text);
 }
 
-double Lenient(const QString& text) { return NumValueSimple(text); }
+double Lenient(const QString& text) { return NumValueOrZero(text); }
 
 }  // namespace
 
@@ -673,7 +673,7 @@ void V_CAV::build()
     onChange(ANK_, [this] { activeNightCooling(); }, &loading_);
     onChange(maxcoolmp_, [this](const QString& t) {
         float& kept = setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : ownMaxCoolPower_;
-        kept = float(NumValueSimple(t));
+        kept = float(NumValueOrZero(t));
     });
     onChange(leaking_, [this] { leakageLabel(leaking_, leakingexpl_); DrawLeaking(); });
     onChange(leakfakt_, [this] { leakageLabel(leakfakt_, leakfaktexpl_); DrawLeaking(); });
@@ -788,7 +788,7 @@ QComboBox* V_CAV::listOf(int slot) const
     }
 }
 
-double V_CAV::number(const QLineEdit* b) const { return NumValueSimple(b->text()); }
+double V_CAV::number(const QLineEdit* b) const { return NumValueOrZero(b->text()); }
 
 QString V_CAV::significant(double x, int n) const
 {
@@ -1947,7 +1947,7 @@ bool V_CAV::Ok_Click()
         // 7. Supply-air temperatures against the heating limit: one question, No corrects the box. The boxes
         // are tested in this order, a hidden one too (0 shows the value of 3, 6 that of 1); a unit that shows
         // no supply-air temperatures at all (exhaust air, natural draught) is not asked about them.
-        const double L = NumValueSimple(setting_.tvarde0);
+        const double L = NumValueOrZero(setting_.tvarde0);
         bool asked = false;
         const bool supplyShown = findChild<QGroupBox*>(QStringLiteral("TempFrame"))->isVisibleTo(this);
         for (int i : {0, 1, 3, 6}) {

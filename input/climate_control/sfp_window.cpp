@@ -525,7 +525,7 @@ void V_CAV_SFP_12::Show()
     auto* sort = unit_.findChild<QComboBox*>(QStringLiteral("SelSortMaxFlow"));
     auto* freq = unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"));
     loading_ = true;
-    DimSFP = float(NumValueSimple(fantal->text()));
+    DimSFP = float(NumValueOrZero(fantal->text()));
     DimFlow__->setText(maxFlow->text());
     DimSFP__->setText(fantal->text());
     DimFlowSort_->setCurrentIndex(sort->currentIndex());
@@ -565,14 +565,14 @@ void V_CAV_SFP_12::SelectSFPMode_Click()
 
 void V_CAV_SFP_12::dimChanged()
 {
-    DimSFP = float(NumValueSimple(DimSFP__->text()));
+    DimSFP = float(NumValueOrZero(DimSFP__->text()));
     DimFlow = flowOf(DimFlow__, DimFlowSort_);
     TestFlöde_Change();
 }
 
 void V_CAV_SFP_12::breakChanged()
 {
-    LimitSFP = float(NumValueSimple(BreakSFP__->text()));
+    LimitSFP = float(NumValueOrZero(BreakSFP__->text()));
     BreakFlow = flowOf(BreakFlow__, BreakFlowSort_);
     Flowinfo_[0]->setText(SfpFlowText(BreakFlow));
     TestFlöde_Change();
@@ -610,7 +610,7 @@ void V_CAV_SFP_12::StoreSFPSettings(int what)
         return;
     const int mode = SelectSFPMode_->currentIndex();
     unit_.Kr_SFP_CurveCav(0) = float(mode);
-    unit_.Kr_SFP_CurveCav(1) = float(NumValueSimple(BreakSFP__->text()));
+    unit_.Kr_SFP_CurveCav(1) = float(NumValueOrZero(BreakSFP__->text()));
     unit_.Kr_SFP_CurveCav(2) = BreakFlow;
     freq->setChecked(FreqContr_->isChecked());
     // The unit first, then the flow: a change of the unit converts what the box holds.
@@ -725,7 +725,7 @@ V_CAV_SFP::V_CAV_SFP(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& t
     onChange(SFPV0_, [this] {
         if (loading_)
             return;
-        LimitSFP = float(NumValueSimple(SFPV0_->text()));
+        LimitSFP = float(NumValueOrZero(SFPV0_->text()));
         TestFlöde_Change();
     });
     onChange(SFPV1_, [this] { if (!loading_) SFPV1_Change(); });
@@ -762,7 +762,7 @@ void V_CAV_SFP::Show()
     auto* freq = unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"));
     loading_ = true;
     DimFlow = flowOf(maxFlow, sort) + 1e-20f;
-    DimSFP = float(NumValueSimple(fantal->text()));
+    DimSFP = float(NumValueOrZero(fantal->text()));
     FreqContr_->setChecked(freq->isChecked());
     storedMode_ = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
     SelectSFPMode_->setCurrentIndex(storedMode_ >= 0 && storedMode_ <= 5 ? storedMode_ : -1);
@@ -771,7 +771,7 @@ void V_CAV_SFP::Show()
     LowFlowSort_->setCurrentIndex(0);
     TestSort_->setCurrentIndex(0);
     TestFlöde_->setText(QStringLiteral("0"));
-    LimitSFP = float(NumValueSimple(SFPV0_->text()));
+    LimitSFP = float(NumValueOrZero(SFPV0_->text()));
     loading_ = false;
     SelectSFPMode_Click();
     // At load the speed control shows for a variable air volume only; a later change back to the
@@ -818,7 +818,7 @@ void V_CAV_SFP::DrawCurve()
 void V_CAV_SFP::Ok_Click()
 {
     unit_.Kr_SFP_CurveCav(0) = float(modeCode());
-    unit_.Kr_SFP_CurveCav(1) = float(NumValueSimple(SFPV0_->text()));
+    unit_.Kr_SFP_CurveCav(1) = float(NumValueOrZero(SFPV0_->text()));
     unit_.Kr_SFP_CurveCav(2) = BreakFlow;
     unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"))->setChecked(FreqContr_->isChecked());
     accept();
@@ -830,7 +830,7 @@ void V_CAV_SFP::SaveTest_Click(int index)
     if (!fields_.checkAll())
         return;
     if (index == 1)
-        unit_.SetFlowData(float(NumValueSimple(TestFlöde_->text())), TestSort_->currentIndex());
+        unit_.SetFlowData(float(NumValueOrZero(TestFlöde_->text())), TestSort_->currentIndex());
     DrawCurve();
     unit_.SetSFP(TestSFP);
     Ok_Click();

@@ -205,6 +205,16 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(prompt.shown().empty());
     EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 1.0f);
+    // A number too large to hold, as typed: the figures read it as 0 and go on, OK refuses it.
+    get(w, "BreakSFP_")->setText("0.8");
+    prompt.clear();
+    EXPECT_NO_THROW(get(w, "TestFlöde")->setText("1e400"));
+    EXPECT_NO_THROW(get(w, "DimSFP_")->setText("1e400"));
+    get<QPushButton>(w, "OK")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(prompt.shown().empty());
+    get(w, "TestFlöde")->setText("0.75");
+    get(w, "DimSFP_")->setText("2");
     // OK stores the mode; the unit window's OK brings the curve into its working copy.
     get(w, "BreakSFP_")->setText("0.8");
     get<QPushButton>(w, "OK")->click();

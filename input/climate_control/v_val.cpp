@@ -98,7 +98,7 @@ FönsteröppningarForm& V_VAL::airingForm()
     if (!airing_) {
         AiringHooks h;
         h.project = hooks_.project;
-        h.lowestAllowed = [this] { return float(NumValueSimple(text(0))); };
+        h.lowestAllowed = [this] { return float(NumValueOrZero(text(0))); };
         h.changed = [this] {
             if (hooks_.airingChanged)
                 hooks_.airingChanged();
@@ -435,7 +435,7 @@ QString V_VAL::text(int box) const { return tvarde_[std::size_t(box)]->text(); }
 
 void V_VAL::setText(int box, const QString& t) { tvarde_[std::size_t(box)]->setText(t); }
 
-float V_VAL::boxNumber(int box) const { return float(NumValueSimple(text(box))); }
+float V_VAL::boxNumber(int box) const { return float(NumValueOrZero(text(box))); }
 
 void V_VAL::Load()
 {

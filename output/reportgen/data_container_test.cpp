@@ -256,6 +256,22 @@ TEST_F(ReportValues, DumpListsEveryCategoryAndKeepsChoices)
     // Results and economy entries are listed under their categories.
     EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A41004")).isEmpty());
     EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A40100")).isEmpty());
+    // A day-and-night entry gives four blocks (energy /m2, energy building, power /m2, power building),
+    // each with the four day parts in order.
+    {
+        QStringList heat;
+        for (const QString& l : lines)
+            if (l.startsWith(QStringLiteral("KR7\u00A4\u00A41004")))
+                heat << l.section(QLatin1Char('\t'), -1);
+        ASSERT_EQ(heat.size(), 16);
+        const char* blocks[] = {" energy value(/m2) = ", " energy value(tot) = ", " power value(/m2) = ",
+                                " power value(tot) = "};
+        const char* parts[] = {"Day", "Night", "Max", "Total"};
+        for (int b = 0; b < 4; ++b)
+            for (int t = 0; t < 4; ++t)
+                EXPECT_TRUE(heat[4 * b + t].startsWith(QString::fromLatin1(parts[t]) + QString::fromLatin1(blocks[b])))
+                    << heat[4 * b + t].toStdString();
+    }
     EXPECT_EQ(DataContainer::TimepartString(4, 3), QStringLiteral("Error in DC.TimepartString Tp=4TypeOfVar=3"));
     EXPECT_EQ(DataContainer::TimepartString(1, 7), QStringLiteral("usign"));
 

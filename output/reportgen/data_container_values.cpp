@@ -501,18 +501,20 @@ QStringList DataContainer::AllVariableLines()
                     lines << line + tab + QStringLiteral("v\u00E4rde(tot) = ") + v();
                     break;
                 }
-                case 3:
-                    for (tp = 0; tp <= 3; ++tp) {
-                        static const std::array<std::tuple<int, int, const char*>, 4> blocks{
-                            {{1, 0, " energy value(/m2) = "}, {1, 1, " energy value(tot) = "},
-                             {0, 0, " power value(/m2) = "}, {0, 1, " power value(tot) = "}}};
-                        for (const auto& [e, m, word] : blocks) {
-                            pe = e;
-                            psm = m;
+                case 3: {
+                    // Four blocks (energy per m2, energy of the building, power per m2, power of the
+                    // building), each listing the four day parts.
+                    static const std::array<std::tuple<int, int, const char*>, 4> blocks{
+                        {{1, 0, " energy value(/m2) = "}, {1, 1, " energy value(tot) = "},
+                         {0, 0, " power value(/m2) = "}, {0, 1, " power value(tot) = "}}};
+                    for (const auto& [e, m, word] : blocks) {
+                        pe = e;
+                        psm = m;
+                        for (tp = 0; tp <= 3; ++tp)
                             lines << P() + tab + TimepartString(tp, 3) + QString::fromLatin1(word) + v();
-                        }
                     }
                     break;
+                }
                 case 4:
                     psm = 1;
                     for (tp = 0; tp <= 5; ++tp)
