@@ -755,7 +755,7 @@ EkonomiPrintPage Ekonomi::printPage() const
     res.cooling = now.cooling;
     for (int i = 0; i < 3; ++i) {
         const std::size_t k = std::size_t(i);
-        res.energy[k] = SubString(refEnergy[k], now.energy[k], 2);
+        res.energy[k] = SubString(ref.energy[k], now.energy[k], 2);
         res.price[k] = SubString(r.pris(i), now.price[k], 2);
         res.cost[k] = SubString(r.Kost(i), now.cost[k], 2);
     }
