@@ -317,8 +317,6 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesPrintsItsTableAndChartFromItsFile
 }  // namespace
 }  // namespace kr7
 
-#include <QEventLoop>
-#include <QScreen>
 
 namespace kr7 {
 namespace {
@@ -333,19 +331,7 @@ protected:
         const QRect frame = window.frameGeometry();
         EXPECT_LE(frame.width(), 1366) << name.toStdString();
         EXPECT_LE(frame.height(), 768) << name.toStdString();
-        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QEventLoop settle;
-        QTimer::singleShot(300, &settle, &QEventLoop::quit);
-        settle.exec();
-        const QString file =
-            QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(name, QString::fromLatin1(GetParam()).left(2)));
-        if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != u"offscreen")
-            screen->grabWindow(0).save(file);
-        else
-            window.grab().save(file);
+        testing::SaveScreenGrab(window, QStringLiteral("%1_%2").arg(name, QString::fromLatin1(GetParam()).left(2)));
     }
     // Runs `act` in the modal window the menu entry `entry` opens, then closes it with its cancel button.
     void inModal(const char* entry, const char* cancel, const std::function<void(QDialog&)>& act)
