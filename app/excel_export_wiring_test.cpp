@@ -216,6 +216,27 @@ TEST_F(ExcelExportWiring, TheQuickCommandSendsTheEntryToTheResultsCopy)
     EXPECT_TRUE(entry->isChecked());
 }
 
+TEST_F(ExcelExportWiring, TheItemBoxesCarryTheirOwnSwedishCaptions)
+{
+    // Captions shared with other windows differ in letter case; the export window's boxes carry their own.
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    CopyToExcelForm& w = open();
+    struct Box {
+        const char* name;
+        const char* caption;
+    };
+    const Box boxes[] = {
+        {"Group_1_4", "Total värme"},           {"Group_1_8", "El Belysning"},
+        {"Group_1_10", "El Fläktar"},           {"Group_2_4", "Total värme"},
+        {"Group_4_5", "Transmission fönster"},  {"Group_4_8", "Transmission tak"},
+        {"Group_4_9", "Transmission bottenplatta"}, {"Group_1_0", "Radiator värme"},
+    };
+    for (const Box& b : boxes)
+        EXPECT_EQ(control<QCheckBox>(w, b.name)->text(), QString::fromUtf8(b.caption)) << b.name;
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(ExcelExportWiring, TheWindowsInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

@@ -40,12 +40,12 @@ namespace {
 // Language texts of the export window.
 constexpr int CaptionText = 7603, TypeOfDataText = 671, OrderText = 7604, AutoText = 3422;
 constexpr std::array<int, 6> GroupTexts{7605, 2767, 4331, 8705, 7606, 7607};
-constexpr std::array<int, 20> EnergyItemTexts{7608, 7609, 7610, 2539, 6633, 6152, 7611, 7612, 8333, 7613,
-                                              8335, 817,  7614, 6632, 8338, 7615, 1493, 6153, 7616, 7617};
+constexpr std::array<int, 20> EnergyItemTexts{7608, 7609, 7610, 2539, 2441, 6152, 7611, 7612, 2442, 7613,
+                                              2443, 817,  7614, 6632, 8338, 7615, 1493, 6153, 7616, 7617};
 constexpr std::array<int, 20> BoughtItemTexts{7618, 7619, 7620, 7621, 7622, 7623, 7624, 7625, 7626, 7627,
                                               7628, 7629, 7630, 7631, 7632, 7633, 7634, 7635, 7636, 7637};
-constexpr std::array<int, 14> LossItemTexts{7638, 7639, 7640, 7641, 7642, 6095, 7643,
-                                            7644, 6097, 6098, 7645, 365,  4347, 6101};
+constexpr std::array<int, 14> LossItemTexts{7638, 7639, 7640, 7641, 7642, 2444, 7643,
+                                            7644, 2445, 2446, 7645, 365,  4347, 6101};
 constexpr std::array<int, 18> SpecificItemTexts{5433, 7646, 5452, 7647, 2618, 7066, 7065, 879,  881,
                                                 1476, 817,  2538, 7418, 7648, 7649, 7650, 7651, 7652};
 constexpr std::array<int, 2> BuildingItemTexts{9771, 365};
