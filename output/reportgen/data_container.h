@@ -92,6 +92,8 @@ private:
     void DefineVariable(int number, Integer unit, Integer kind, Integer type1, Integer type2, const QString& name,
                         const QString& help);
     void checkIndex(int Index) const;
+    // The economy figure of entry 100..165 as the economy calculation gives it.
+    double EconomyFigure(int Index) const;
     // A value of Values before formatting: empty, a number or a text.
     struct Slot {
         enum Kind { Empty, Number, Text } kind = Empty;

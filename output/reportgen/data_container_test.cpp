@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -223,6 +225,33 @@ TEST_F(ReportValues, EconomyAndReferenceValues)
     EXPECT_FLOAT_EQ(*dc.RefOf(100), int(F::HeatPrice) + 0.5f);
     EXPECT_FLOAT_EQ(*dc.RefOf(101), int(F::HeatCost) + 0.5f);
     EXPECT_FLOAT_EQ(*dc.RefOf(118), 1000.0f);
+}
+
+// The economy's energy differences are MWh of the building (the fake gives 1000 + the comparison's
+// number); the report shows them in the unit its choices name.
+TEST_F(ReportValues, EconomyEnergyDifferencesInTheUnitTheyName)
+{
+    using D = ReportEconomy::Diff;
+    const double heat = 1000 + int(D::DiffHeatEnergy), el = 1000 + int(D::DiffElectricalEnergy),
+                 cool = 1000 + int(D::DiffCoolingEnergy);
+    struct Case {
+        int entry;
+        double mwh;
+    };
+    for (float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        for (const Case& c : {Case{141, heat}, Case{146, el}, Case{151, cool}}) {
+            // kWh per m² of floor: MWh * 1000 / area.
+            const double perM2 = std::floor(c.mwh * 1000.0 / area * 100.0) / 100.0;
+            EXPECT_EQ(dc.FormatedValue(c.entry, 0, 0, 1, 1, 2, 1),
+                      QString::number(perM2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" kWh/m\u00B2,Year"))
+                << c.entry << " " << area;
+            // MWh of the whole building, whatever the area.
+            EXPECT_EQ(dc.FormatedValue(c.entry, 0, 1, 1, 2, 1, 1),
+                      QString::number(c.mwh, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" MWh/Year"));
+            EXPECT_FLOAT_EQ(*dc.RefOf(c.entry), float(c.mwh));
+        }
+    }
 }
 
 TEST_F(ReportValues, StoredBars)

@@ -9,6 +9,7 @@
 #include "core/files/safe_write.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
 #include "model/results/resultat.h"
@@ -66,6 +67,48 @@ bool truthOf(const QString& text)
 }
 
 }  // namespace
+
+double DataContainer::EconomyFigure(int Index) const
+{
+    using F = ReportEconomy::Figure;
+    using D = ReportEconomy::Diff;
+    const ReportEconomy* C = src_.CurrentEconomy;
+    const ReportEconomy* R = src_.ReferenceEconomy;
+    const auto cur = [&](F f) { return C ? C->figure(f) : 0.0; };
+    const auto ref = [&](F f) { return R ? R->figure(f) : 0.0; };
+    const auto diff = [&](D d) { return C && R ? C->diff(d, *R) : 0.0; };
+    static constexpr F own[] = {F::HeatPrice, F::HeatAlteration, F::HeatCost, F::ElectricalPrice,
+                                F::ElectricalAlteration, F::ElectricalCost, F::CoolingPrice,
+                                F::CoolingAlteration, F::CoolingCost, F::MantinenceCost,
+                                F::MantinenceAlteration, F::MantinenceCost, F::InterestRate, F::LifeTime,
+                                F::OpCost, F::OpNuvalue, F::Investment, F::TotalNuvalue};
+    static constexpr F refs[] = {F::ElectricalPrice, F::ElectricalAlteration, F::ElectricalCost,
+                                 F::CoolingPrice, F::CoolingAlteration, F::CoolingCost, F::MantinenceCost,
+                                 F::MantinenceAlteration, F::MantinenceCost, F::InterestRate, F::LifeTime,
+                                 F::OpCost, F::OpNuvalue, F::Investment, F::TotalNuvalue};
+    if (Index <= 117)
+        return cur(own[Index - 100]);
+    else if (Index == 118 || Index == 164)
+        return diff(D::DiffOpCost);
+    else if (Index == 119)
+        return diff(D::DiffOpNuvalue);
+    else if (Index == 120 || Index == 163 || Index == 165)
+        return diff(D::DiffInvestment);
+    else if (Index == 121)
+        return diff(D::DiffTotalNuvalue);
+    else if (Index == 122)
+        return diff(D::PayBackTime);
+    else if (Index == 123)
+        return ref(F::HeatPrice);
+    else if (Index == 124)
+        return ref(F::HeatCost);
+    else if (Index == 125)
+        return ref(F::HeatAlteration);  // the heat's own alteration, not the electricity's of entry 127
+    else if (Index <= 140)
+        return ref(refs[Index - 126]);
+    else
+        return diff(static_cast<D>(static_cast<int>(D::DiffHeatEnergy) + (Index - 141)));
+}
 
 std::array<int, 6> DataContainer::StatusChoices(const QString& StatusString)
 {
@@ -147,13 +190,6 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
         slot[1] = Slot::num(single(PE == 1 ? f.Ene(1) : f.Eff(1)));
         slot[2] = Slot::num(single(PE == 1 ? f.Ene(2) : f.Eff(2)));
     };
-    using F = ReportEconomy::Figure;
-    using D = ReportEconomy::Diff;
-    const ReportEconomy* C = src_.CurrentEconomy;
-    const ReportEconomy* R = src_.ReferenceEconomy;
-    const auto cur = [&](F f) { both(C ? C->figure(f) : 0.0); };
-    const auto ref = [&](F f) { both(R ? R->figure(f) : 0.0); };
-    const auto diff = [&](D d) { both(C && R ? C->diff(d, *R) : 0.0); };
 
     if (Index >= 1 && Index <= 11)
         return p ? p->bs.Bs_beskriv(Index - 1) : QString();
@@ -248,37 +284,13 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
     } else if (Index == 98) {
         both(p ? p->hvac.Kr_Systemval(U) : 0.0);
     } else if (Index >= 100 && Index <= 165) {
-        static constexpr F own[] = {F::HeatPrice, F::HeatAlteration, F::HeatCost, F::ElectricalPrice,
-                                    F::ElectricalAlteration, F::ElectricalCost, F::CoolingPrice,
-                                    F::CoolingAlteration, F::CoolingCost, F::MantinenceCost,
-                                    F::MantinenceAlteration, F::MantinenceCost, F::InterestRate, F::LifeTime,
-                                    F::OpCost, F::OpNuvalue, F::Investment, F::TotalNuvalue};
-        static constexpr F refs[] = {F::ElectricalPrice, F::ElectricalAlteration, F::ElectricalCost,
-                                     F::CoolingPrice, F::CoolingAlteration, F::CoolingCost, F::MantinenceCost,
-                                     F::MantinenceAlteration, F::MantinenceCost, F::InterestRate, F::LifeTime,
-                                     F::OpCost, F::OpNuvalue, F::Investment, F::TotalNuvalue};
-        if (Index <= 117)
-            cur(own[Index - 100]);
-        else if (Index == 118 || Index == 164)
-            diff(D::DiffOpCost);
-        else if (Index == 119)
-            diff(D::DiffOpNuvalue);
-        else if (Index == 120 || Index == 163 || Index == 165)
-            diff(D::DiffInvestment);
-        else if (Index == 121)
-            diff(D::DiffTotalNuvalue);
-        else if (Index == 122)
-            diff(D::PayBackTime);
-        else if (Index == 123)
-            ref(F::HeatPrice);
-        else if (Index == 124)
-            ref(F::HeatCost);
-        else if (Index == 125)
-            ref(F::HeatAlteration);  // the heat's own alteration, not the electricity's of entry 127
-        else if (Index <= 140)
-            ref(refs[Index - 126]);
-        else
-            diff(static_cast<D>(static_cast<int>(D::DiffHeatEnergy) + (Index - 141)));
+        double v = EconomyFigure(Index);
+        // The economy prices the building's energies in MWh; the energy differences are shown in the
+        // unit their choices name: Wh per m² of floor or Wh of the whole building (before the magnitude).
+        if (Index == 141 || Index == 146 || Index == 151)
+            v = PerSqM == 0 ? floor_units::whPerM2(v * 1000.0, p ? single(p->building.Kr_Totalyta) : 0.0)
+                            : v * 1.0e6;
+        both(v);
     } else if (Index >= 213 && Index <= 332) {
         const int k = (Index - 201) / 12;
         const int s = Index - 200 - 12 * k;
@@ -463,8 +475,8 @@ std::optional<float> DataContainer::RefOf(int Index) const
                                   F::OpCost, F::OpNuvalue, F::Investment, F::TotalNuvalue};
         return static_cast<float>(R->figure(f[Index - 100]));
     }
-    // The same figure as the value, unformatted.
-    return static_cast<float>(NumValueSimple(Values(Index, 1, 0, 1, 0, 12)));
+    // The same figure as the value, unformatted and unscaled.
+    return static_cast<float>(EconomyFigure(Index));
 }
 
 QStringList DataContainer::AllVariableLines()
