@@ -16,7 +16,9 @@
 #include "output/office/zip_archive.h"
 #include "output/reportgen/window/report_generator_windows.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -229,6 +231,17 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
         testing::SaveScreenshot(*w, QStringLiteral("report_generator_%1").arg(name.left(2)));
+        // The panel of the reference files, and the folder panel that shows the network address.
+        w->findChild<QAction*>(QStringLiteral("MNUSimulationFiles"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(control<QPushButton>(*w, QStringLiteral("ReadData"))->isVisible()) << file;
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
+        testing::SaveScreenshot(*w, QStringLiteral("report_simulation_files_%1").arg(name.left(2)));
+        control<QPushButton>(*w, QStringLiteral("FilesOK"))->click();
+        control<QPushButton>(*w, QStringLiteral("ChangeDir"))->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("Url"))->isVisible()) << file;
+        testing::SaveScreenshot(*w, QStringLiteral("report_folder_%1").arg(name.left(2)));
         w->close();
     }
 }

@@ -205,5 +205,34 @@ TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
     EXPECT_EQ(present.sources().CurrentEconomy, &openEconomy.current());
 }
 
+TEST_F(Gathering, EachFileGivesItsEnergyForItsOwnFloorArea)
+{
+    // Heating 40 Wh/m2 by day and 25.6 Wh/m2 by night in both files; the floor areas differ.
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("Whole"), 1004, QString(), QStringLiteral("311111"), QString()};
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("PerM2"), 1004, QString(), QStringLiteral("301011"), QString()};
+    def.NrReffile = 2;
+    def.RefFiles(1) = QStringLiteral("/600");
+    def.RefFiles(2) = QStringLiteral("/2400");
+    const ReportProjectCalculator heated = [](const QString& path, QString&) -> std::optional<ReportProject> {
+        ReportProject p;
+        p.project = std::make_shared<ProjectModel>();
+        p.project->building.Kr_Totalyta = path.mid(1).toFloat();
+        p.project->building.Kr_Floor(0) = path.mid(1).toFloat();
+        p.results = std::make_shared<CalcResultSets>();
+        p.results->CalcResult.TotalHeat()->setEne(1, 40.0);
+        p.results->CalcResult.TotalHeat()->setEne(2, 25.6);
+        p.store = std::make_shared<ResultSetStore>();
+        return p;
+    };
+    GatherReportData(def, memory, present, heated, prompt, texts);
+    ASSERT_EQ(memory.NrOfRefSimulations, 2);
+    // 65.6 Wh/m2 x 600 m2 = 39.36 kWh and x 2400 m2 = 157.44 kWh for the building, cut to one decimal;
+    // per m2 of floor 65.6 Wh/m2 at either area.
+    EXPECT_EQ(memory.DataMemory(3, 1), QStringLiteral("39.3 kWh/Year"));
+    EXPECT_EQ(memory.DataMemory(3, 2), QStringLiteral("157.4 kWh/Year"));
+    EXPECT_EQ(memory.DataMemory(4, 1), memory.DataMemory(4, 2));
+    EXPECT_TRUE(memory.DataMemory(4, 1).startsWith(QStringLiteral("65.6 "))) << memory.DataMemory(4, 1).toStdString();
+}
+
 }  // namespace
 }  // namespace kr7

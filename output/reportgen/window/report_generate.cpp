@@ -412,8 +412,9 @@ void ReportGenerate::InstrucFileList_Click(int row)
 void ReportGenerate::showDefinition()
 {
     {
-        const QSignalBlocker a(TempletFileName), b(ReportName), c(SaveReport);
+        const QSignalBlocker a(TempletFileName), b(ReportName), c(SaveReport), u(Url);
         TempletFileName->setText(def_.TempletFileName);
+        Url->setText(def_.Url);
         ReportName->setText(def_.ReportName);
         SaveReport->setChecked(def_.SaveReport != 0);
         SaveArea->setText(def_.SaveArea);
@@ -504,6 +505,7 @@ void ReportGenerate::takeEditorValues()
     def_.ReportName = ReportName->text();
     def_.SaveReport = SaveReport->isChecked() ? 1 : 0;
     def_.SaveArea = SaveArea->text();
+    def_.Url = Url->text();
     def_.Multireport = Multireport->isChecked() ? 1 : 0;
 }
 

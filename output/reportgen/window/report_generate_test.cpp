@@ -1139,5 +1139,49 @@ TEST_F(ReportGenerateWindow, AFaultDuringARunEndsItWithAMessageAndWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
 }
 
+TEST_F(ReportGenerateWindow, TheNetworkAddressIsShownAndSavedWithTheDefinition)
+{
+    const QString file = QDir(reports()).filePath(QStringLiteral("U.KR7Report"));
+    ReportDefinition d = definition(true);
+    d.Url = QStringLiteral("//server/share");
+    ASSERT_TRUE(WriteReportDefinition(d, file));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QPushButton>(*w, "ChangeDir")->click();
+    QLineEdit* url = child<QLineEdit>(*w, "Url");
+    EXPECT_EQ(url->text(), QStringLiteral("//server/share"));
+    url->setText(QStringLiteral("//other/reports"));
+    prompt.file(file);
+    child<QAction>(*w, "MNUSaveRIF")->trigger();
+    ReportDefinition back;
+    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+    EXPECT_EQ(back.Url, QStringLiteral("//other/reports"));
+}
+
+TEST_F(ReportGenerateWindow, ChoosingReferenceFilesSaysWhereTheChoiceStartedAndWhenTheMemoryIsFull)
+{
+    ReportDefinition d = definition(true);
+    d.NrReffile = ReportDataMemory::MaxSimulations;
+    for (int i = 1; i <= d.NrReffile; ++i)
+        d.RefFiles(i) = QStringLiteral("/projects/%1.kr7").arg(i);
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("F.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QAction>(*w, "MNUSimulationFiles")->trigger();
+    // Refused before the file dialog opens.
+    child<QPushButton>(*w, "AddSimulation")->click();
+    EXPECT_EQ(w->definition().NrReffile, ReportDataMemory::MaxSimulations);
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(TooManyFilesText)));
+
+    prompt.file(QStringLiteral("/projects/ref.kr7"));
+    child<QPushButton>(*w, "Command1")->click();
+    EXPECT_EQ(w->definition().ReferenceFile, QStringLiteral("/projects/ref.kr7"));
+    EXPECT_EQ(child<QLineEdit>(*w, "ReferenceFile_0")->text(), QStringLiteral("/projects/ref.kr7"));
+    EXPECT_TRUE(prompt.showed(dir.path()));
+}
+
 }  // namespace
 }  // namespace kr7

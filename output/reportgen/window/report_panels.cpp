@@ -380,8 +380,11 @@ void ReportGenerate::RefreshRefFileList()
 
 void ReportGenerate::AddSimulation_Click()
 {
-    if (def_.NrReffile >= ReportDataMemory::MaxSimulations)
+    // The memory holds no more columns: said, not silently ignored.
+    if (def_.NrReffile >= ReportDataMemory::MaxSimulations) {
+        ctx_.prompt.inform(ctx_.texts.Strings(TooManyFilesText));
         return;
+    }
     const QString file = chooseProject();
     if (file.isEmpty())
         return;
@@ -413,6 +416,8 @@ void ReportGenerate::Command1_Click()
         return;
     def_.ReferenceFile = file;
     RefreshRefFileList();
+    // The folder the choice started from, so the user sees where later choices begin.
+    ctx_.prompt.inform(ctx_.projectFolder ? ctx_.projectFolder() : QString());
 }
 
 void ReportGenerate::RefFileGet_Click(int i)
