@@ -316,3 +316,71 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesPrintsItsTableAndChartFromItsFile
 
 }  // namespace
 }  // namespace kr7
+
+
+namespace kr7 {
+namespace {
+
+// The economy windows, each opened from its menu entry, in each language: every window fits a screen of
+// 1366 x 768 with the main window behind it and, under a display, is photographed.
+class EconomyWindowsInLanguage : public testing::WiredProgram, public ::testing::WithParamInterface<const char*> {
+protected:
+    void look(QWidget& window, const QString& name)
+    {
+        QApplication::processEvents();
+        const QRect frame = window.frameGeometry();
+        EXPECT_LE(frame.width(), 1366) << name.toStdString();
+        EXPECT_LE(frame.height(), 768) << name.toStdString();
+        testing::SaveScreenGrab(window, QStringLiteral("%1_%2").arg(name, QString::fromLatin1(GetParam()).left(2)));
+    }
+    // Runs `act` in the modal window the menu entry `entry` opens, then closes it with its cancel button.
+    void inModal(const char* entry, const char* cancel, const std::function<void(QDialog&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            shown = true;
+            act(*w);
+            if (w->isVisible())
+                w->findChild<QPushButton*>(QString::fromUtf8(cancel))->click();
+        });
+        choose(entry);
+        EXPECT_TRUE(shown) << entry;
+    }
+};
+
+TEST_P(EconomyWindowsInLanguage, OpenFromTheirMenuEntries)
+{
+    QString language = QString::fromLatin1(GetParam());
+    app->settings().Language().SetLanguage(language);
+    SetFormLanguageTexts(app->mainWindow(), app->settings().Language());
+    app->mainWindow().resize(1366, 740);
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    app->calculate();
+
+    app->settings().EkonomiMode = 0;
+    inModal("MNUEkonomiF", "cancel", [&](QDialog& w) { look(w, QStringLiteral("economy_current_only")); });
+    app->settings().EkonomiMode = 1;
+    inModal("MNUEkonomiF", "cancel", [&](QDialog& w) {
+        look(w, QStringLiteral("economy_compare"));
+        w.findChild<QPushButton*>(QStringLiteral("Lockit"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("showref"))->click();
+        look(w, QStringLiteral("economy_reference"));
+        w.findChild<QPushButton*>(QStringLiteral("help_20"))->click();
+        look(w, QStringLiteral("economy_help"));
+    });
+    inModal("MNUCosts", "Cancel", [&](QDialog& w) { look(w, QStringLiteral("central_prices")); });
+
+    choose("MNUMMcalc");
+    MultiCalcyl& multi = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(multi.isVisible());
+    look(multi, QStringLiteral("multi_alternative"));
+    multi.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EconomyWindowsInLanguage, ::testing::Values("Svenska.cod", "English.cod"));
+
+}  // namespace
+}  // namespace kr7

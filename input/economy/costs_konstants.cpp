@@ -97,16 +97,21 @@ CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const 
     grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Currency"), TextCurrency), 5, 0);
     energySort_ = Named(new QLineEdit(this), QStringLiteral("ECostSort"));
     powerSort_ = Named(new QLineEdit(this), QStringLiteral("PCostSort"));
-    connect(energySort_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    const auto showEnergyUnit = [this](const QString& t) {
         for (QLabel* l : eSort_)
             l->setText(t + QStringLiteral("/kWh"));
-    });
-    connect(powerSort_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    };
+    const auto showPowerUnit = [this](const QString& t) {
         for (QLabel* l : pSort_)
             l->setText(t + QStringLiteral("/kW"));
-    });
+    };
+    connect(energySort_, &QLineEdit::textChanged, this, showEnergyUnit);
+    connect(powerSort_, &QLineEdit::textChanged, this, showPowerUnit);
     energySort_->setText(settings.EnergyCostSort);
     powerSort_->setText(settings.PowerCostSort);
+    // An empty currency fires no change: the units still say what the price is per.
+    showEnergyUnit(settings.EnergyCostSort);
+    showPowerUnit(settings.PowerCostSort);
     energySort_->setProperty("DataText", true);
     powerSort_->setProperty("DataText", true);
     grid->addWidget(energySort_, 5, 1, 1, 2);

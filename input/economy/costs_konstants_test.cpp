@@ -74,6 +74,14 @@ TEST_P(PriceWindow, OkStoresThePricesCancelAndABadPriceStoreNothing)
 
 TEST_P(PriceWindow, TheCurrencyFollowsAtOnceAndOkStoresTheSharedPricesSwitch)
 {
+    // Without a currency text the units still say what each price is per.
+    settings.EnergyCostSort.clear();
+    settings.PowerCostSort.clear();
+    {
+        CostsKonstants w(settings, prompt, lang.texts());
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("ESort_0"))->text(), QStringLiteral("/kWh"));
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("PSort_2"))->text(), QStringLiteral("/kW"));
+    }
     settings.EnergyCostSort = QStringLiteral("kr");
     settings.PowerCostSort = QStringLiteral("kr");
     int pending = 0;

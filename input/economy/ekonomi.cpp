@@ -731,7 +731,9 @@ EkonomiPrintPage Ekonomi::printPage() const
     EkonomiObjectPanel& ref = page.reference;
     ref.title = c_.texts.Strings(EkTextReferenceTitle);
     ref.cooling = r.Cool != 0;
-    const std::array<float, 3> refEnergy{r.värmemängd, r.elmängd, r.kylmängd};
+    // The reference's energies cut to two decimals as the window shows both sides, so that a captured
+    // object prints no difference of energy against itself.
+    const std::array<float, 3> refEnergy{EnergyShown(r.värmemängd), EnergyShown(r.elmängd), EnergyShown(r.kylmängd)};
     for (int i = 0; i < 3; ++i) {
         ref.energy[std::size_t(i)] = fixed(refEnergy[std::size_t(i)]);
         ref.price[std::size_t(i)] = fixed(r.pris(i));
@@ -753,7 +755,7 @@ EkonomiPrintPage Ekonomi::printPage() const
     res.cooling = now.cooling;
     for (int i = 0; i < 3; ++i) {
         const std::size_t k = std::size_t(i);
-        res.energy[k] = SubString(refEnergy[k], now.energy[k], 2);
+        res.energy[k] = SubString(ref.energy[k], now.energy[k], 2);
         res.price[k] = SubString(r.pris(i), now.price[k], 2);
         res.cost[k] = SubString(r.Kost(i), now.cost[k], 2);
     }

@@ -223,6 +223,23 @@ TEST_P(EconomyWindow, ThePrintedPageTakesTheShownTextsTheReferenceCopyAndTheirDi
     EXPECT_TRUE(warm.reference.cooling);
 }
 
+TEST_P(EconomyWindow, ACapturedObjectPrintsNoDifferenceAgainstItself)
+{
+    // 34.788 MWh shows as 34.78 on both sides; rounded on one side only it would print 0.01 MWh more.
+    year = EconomyYear{20.5f, 34.788f, 0};
+    settings.EkonomiMode = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    click(w, "Lockit");
+    const EkonomiPrintPage page = w.printPage();
+    const QString sign = QLocale::system().decimalPoint();
+    EXPECT_EQ(page.current.energy[1], QStringLiteral("34") + sign + QStringLiteral("78"));
+    EXPECT_EQ(page.reference.energy[1], page.current.energy[1]);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(page.result.energy[i], QStringLiteral("0") + sign + QStringLiteral("00")) << i;
+}
+
 TEST_P(EconomyWindow, HelpFollowsTheMenuLanguage)
 {
     settings.EkonomiMode = 1;
