@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <tuple>
 
 namespace kr7 {
 
@@ -135,12 +134,8 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         // The standard solutions picked here still follow the climate's temperatures.
         const std::pair<float, float> limits =
             hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
-        const auto before = std::make_tuple(copy_.Kr_ShadeOnTempEdit, copy_.Kr_ShadeFaktorDirEdit,
-                                            copy_.Kr_ShadeFaktorDiffEdit, copy_.Kr_ShadeSameEdit);
-        OpenShadingParameters(copy_, 0, standard, limits, prompt_, texts_, this);
         // Changed shading is a change of the roof, which the construction window then stores.
-        if (before != std::make_tuple(copy_.Kr_ShadeOnTempEdit, copy_.Kr_ShadeFaktorDirEdit, copy_.Kr_ShadeFaktorDiffEdit,
-                                      copy_.Kr_ShadeSameEdit))
+        if (OpenShadingParameters(copy_, 0, standard, limits, prompt_, texts_, this))
             Bl_RoofChanged_ = true;
     });
     solarGrid->addWidget(parasol, 3, 1);

@@ -25,7 +25,6 @@
 
 #include <cmath>
 
-#include <tuple>
 
 namespace kr7 {
 
@@ -147,12 +146,8 @@ void Kon_win::build()
     connect(skf_, &QPushButton::clicked, this, [this] {
         const std::pair<float, float> limits =
             hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
-        const auto before = std::make_tuple(copy_.Kr_ShadeOnTempEdit, copy_.Kr_ShadeFaktorDirEdit,
-                                            copy_.Kr_ShadeFaktorDiffEdit, copy_.Kr_ShadeSameEdit);
-        OpenShadingParameters(copy_, 1, Kr_ShadeType_WinEdit, limits, prompt_, texts_, this);
         // Changed shading is a change of the windows, which the construction window then stores.
-        if (before != std::make_tuple(copy_.Kr_ShadeOnTempEdit, copy_.Kr_ShadeFaktorDirEdit, copy_.Kr_ShadeFaktorDiffEdit,
-                                      copy_.Kr_ShadeSameEdit))
+        if (OpenShadingParameters(copy_, 1, Kr_ShadeType_WinEdit, limits, prompt_, texts_, this))
             windowChanged_ = true;
     });
     auto* parametersHelp = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_5"));

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace kr7 {
 
@@ -739,15 +740,21 @@ void SolSkPar::Ok_Click()
     accept();
 }
 
-void OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array<float, 5>& standard,
+bool OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array<float, 5>& standard,
                            std::pair<float, float> limits, Prompt& prompt, const Texts& texts, QWidget* parent)
 {
+    const auto shading = [&copy] {
+        return std::make_tuple(copy.Kr_ShadeOnTempEdit, copy.Kr_ShadeFaktorDirEdit, copy.Kr_ShadeFaktorDiffEdit,
+                               copy.Kr_ShadeSameEdit);
+    };
+    const auto before = shading();
     copy.Kr_ShadeFacadeSelEdit = std::int16_t(facade);
     SolSkPar window({{copy.Kr_ShadeOnTempEdit, copy.Kr_ShadeFaktorDirEdit, copy.Kr_ShadeFaktorDiffEdit},
                      copy.Kr_ShadeSameEdit, copy.Kr_ShadeFacadeSelEdit, standard, limits.first, limits.second, {}},
                     prompt, texts, parent);
     window.Form_Load();
     window.exec();
+    return before != shading();
 }
 
 }  // namespace kr7

@@ -119,8 +119,9 @@ private:
 };
 
 // Opens the window modally on facade `facade` of the construction windows' working copies, with the
-// standard options `standard` and the climate's 20 % and 80 % temperatures; returns when it closes.
-void OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array<float, 5>& standard,
+// standard options `standard` and the climate's 20 % and 80 % temperatures; returns when it closes,
+// telling whether the shading parameters of the working copy changed.
+bool OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array<float, 5>& standard,
                            std::pair<float, float> limits, Prompt& prompt, const Texts& texts, QWidget* parent);
 
 }  // namespace kr7
