@@ -4,6 +4,7 @@
 // number too large to hold is refused, and the tables' figures agree with the project's own calculation
 // per m² of floor at two floor areas. The energy-supply editor's units are added, moved and removed as a
 // new user does, from its menu entry.
+#include "app/results_tariff_button.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/base/texts.h"
@@ -442,12 +443,7 @@ TEST_F(SystemWindowWired, TheTariffWindowFromTheResultsWindowInBothLanguagesBill
         app->calculate();
         const float mean = app->heatModel()->Unit(1)->Price().Taxa().MaxEffekt_Resultat;
         ASSERT_GT(mean, 0.0f);
-        Res& res = app->resultsWindow();
-        res.ViewEnergyStapleSelect_Click();
-        EnergySupplyPanel* panel = res.energySupply();
-        ASSERT_NE(panel, nullptr);
-        panel->ValueSum3_MouseMove(0);
-        auto* edit = panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"));
+        QPushButton* edit = testing::ResultsTariffButton(app->resultsWindow());
         ASSERT_NE(edit, nullptr);
         edit->click();
         auto* w = visibleWindowNamed<Fjarrvarmetaxa>("Fjarrvarmetaxa");
@@ -484,12 +480,9 @@ TEST_F(SystemWindowWired, ANewProjectDoesNotTakeThePreviousProjectsPowerMode)
 {
     choose("MNUFile_new1");
     app->calculate();
-    Res& res = app->resultsWindow();
-    res.ViewEnergyStapleSelect_Click();
-    EnergySupplyPanel* panel = res.energySupply();
-    ASSERT_NE(panel, nullptr);
-    panel->ValueSum3_MouseMove(0);
-    panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"))->click();
+    QPushButton* edit = testing::ResultsTariffButton(app->resultsWindow());
+    ASSERT_NE(edit, nullptr);
+    edit->click();
     auto* w = visibleWindowNamed<Fjarrvarmetaxa>("Fjarrvarmetaxa");
     ASSERT_NE(w, nullptr);
     child<QRadioButton>(*w, "Effektavgiftberäkning_1")->click();

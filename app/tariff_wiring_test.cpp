@@ -1,6 +1,7 @@
 // The district-heating tariff from end to end: a unit billed by its tariff is billed by every
 // calculation, and the tariff window opened from the results window changes the next bill.
 #include "app/application.h"
+#include "app/results_tariff_button.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/numbers/number_format.h"
@@ -71,12 +72,7 @@ TEST_F(TariffWired, TheTariffWindowFromTheResultsWindowChangesTheNextBill)
     billedOffice();
     const float before = bill().Totalkostnad_Resultat;
     const int klass = bill().EffektKlass_Resultat;
-    Res& res = app->resultsWindow();
-    res.ViewEnergyStapleSelect_Click();
-    EnergySupplyPanel* panel = res.energySupply();
-    ASSERT_NE(panel, nullptr);
-    panel->ValueSum3_MouseMove(0);
-    auto* edit = panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"));
+    QPushButton* edit = kr7::testing::ResultsTariffButton(app->resultsWindow());
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isEnabled());
 
