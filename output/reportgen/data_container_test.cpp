@@ -95,6 +95,18 @@ TEST(DataContainerCatalogue, EntriesTreeAndBounds)
     EXPECT_EQ(dc.Help(1500), QStringLiteral("free text"));
     EXPECT_EQ(dc.Help(50), QStringLiteral("   Kr_Floor(0)"));
     EXPECT_FALSE(dc.Help(8).isEmpty());
+    // The facade and roof-window helps name the facade the value is asked for ("spec.") and call a door a port.
+    const std::pair<int, const char*> helps[] = {
+        {12, "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
+        {17, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
+        {18, "This is a numerical variable that tell the glass area of the spec. window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
+        {20, "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
+        {63, "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
+        {66, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
+    for (const auto& [nr, help] : helps)
+        EXPECT_EQ(dc.Help(nr), QString::fromUtf8(help)) << nr;
+    for (int nr = 12; nr <= 66; ++nr)
+        EXPECT_FALSE(dc.Help(nr).contains(QStringLiteral("chosen")) || dc.Help(nr).contains(QStringLiteral("door"))) << nr;
 
     EXPECT_EQ(dc.DefType1Name(1), QStringLiteral("Indata"));
     EXPECT_EQ(dc.ActType1Nr, 1);
@@ -252,6 +264,23 @@ TEST_F(ReportValues, EconomyEnergyDifferencesInTheUnitTheyName)
             EXPECT_FLOAT_EQ(*dc.RefOf(c.entry), float(c.mwh));
         }
     }
+}
+
+// The difference in other maintenance is kronor a year: printed as a cost, never under an energy unit,
+// while the catalogue keeps the unit code it lists.
+TEST_F(ReportValues, MaintenanceDifferenceIsPrintedAsACost)
+{
+    EXPECT_EQ(dc.SortTextIndexOut(156), 11);
+    for (int pe : {0, 1})
+        for (int sort : {0, 1}) {
+            const QString shown = dc.FormatedValue(156, 0, 1, pe, sort, 0, 1);
+            EXPECT_TRUE(shown.endsWith(QStringLiteral(" kr"))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QLatin1Char('W'))) << shown.toStdString();
+            EXPECT_EQ(dc.FSort(156, 0, 1, pe, sort, 0, 1), dc.FSort(159, 0, 1, pe, sort, 0, 1));
+        }
+    EXPECT_EQ(dc.FSort(156, 0, 0, 1, 0, 0, 1), dc.FSort(159, 0, 0, 1, 0, 0, 1));
+    // The energy differences keep their energy unit.
+    EXPECT_EQ(dc.FSort(141, 0, 1, 1, 1, 0, 1), QStringLiteral("kWh/Year"));
 }
 
 TEST_F(ReportValues, StoredBars)

@@ -374,7 +374,10 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
 
 QString DataContainer::FSort(int Index, int, int PerSqM, int PE, int SortIndex, int, int) const
 {
-    switch (SortTextIndexOut(Index)) {
+    // The difference in other maintenance is a yearly cost in kronor, like its siblings 157 to 160; its
+    // catalogue unit is that of the energy differences, which would print a cost as watts or watt-hours.
+    constexpr int DiffMaintenance = 156;
+    switch (Index == DiffMaintenance ? Integer(8) : SortTextIndexOut(Index)) {
     case 2: return QStringLiteral("%");
     case 3: return QStringLiteral("m");
     case 4: return QStringLiteral("m\u00B2");
