@@ -170,6 +170,48 @@ TEST_F(ReportValues, ResultEnergyOfTheWholeBuildingInThousands)
     EXPECT_EQ(dc.Values(1004, 3, 1, 1, 5, 2), QStringLiteral("0,00"));
 }
 
+// The figures of a report by hand at two floor areas: results and flows are held per m² of floor, so the
+// per-m² figure is the same at both areas and the building's figure grows with the area; facade figures
+// do not depend on the floor.
+TEST_F(ReportValues, FiguresAtTwoFloorAreasAgreeWithTheHandCalculation)
+{
+    result.TotalHeat()->setEne(1, 40.0);   // Wh/m² of floor, day part
+    result.TotalHeat()->setEne(2, 25.6);   // Wh/m² of floor, night part
+    result.TotalHeat()->setEff(1, 12.0);   // W/m² of floor, day part
+    result.TotalHeat()->setEff(2, 8.0);    // W/m² of floor, night part
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 1.5f;  // l/s per m² of floor
+    for (int d = 0; d <= 3; ++d) {
+        project.building.Kr_Wall(d, 0) = 100.0f * (d + 1);  // m² of facade
+        project.building.Kr_Wall(d, 2) = 0.25f;              // W/°C,m²
+    }
+    struct Case {
+        int entry, timepart, perSqM, pe, sortIndex;
+        const char* unit;
+        double (*hand)(double area);
+    };
+    const Case cases[] = {
+        {1004, 3, 0, 1, 0, "Wh/m\u00B2,Year", [](double) { return 40.0 + 25.6; }},
+        {1004, 3, 1, 1, 1, "kWh/Year", [](double a) { return (40.0 + 25.6) * a / 1000.0; }},
+        {1004, 2, 0, 0, 0, "W/m\u00B2", [](double) { return 12.0; }},
+        {1004, 2, 1, 0, 1, "kW", [](double a) { return 12.0 * a / 1000.0; }},
+        {22, 0, 1, 2, 0, "l/s", [](double a) { return 1.5 * a; }},
+        {22, 0, 0, 2, 0, "l/s,m\u00B2", [](double) { return 1.5; }},
+        {12, 4, 1, 0, 0, "m\u00B2", [](double) { return 100.0 + 200.0 + 300.0 + 400.0; }},
+        {12, 5, 1, 0, 0, "m\u00B2", [](double) { return 1000.0 / 4; }},
+        {14, 0, 1, 0, 0, "W/\u00B0C,m\u00B2", [](double) { return 0.25; }},
+    };
+    for (float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        for (const Case& c : cases) {
+            const QString text = dc.FormatedValue(c.entry, c.timepart, c.perSqM, c.pe, c.sortIndex, 4, 1);
+            const QString unit = QString::fromUtf8(c.unit);
+            ASSERT_TRUE(text.endsWith(QLatin1Char(' ') + unit)) << c.entry << " " << text.toStdString();
+            const double shown = text.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            EXPECT_NEAR(shown / c.hand(area), 1.0, 1e-3) << c.entry << " at " << area << " m2: " << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ReportValues, FacadeValuesAndTheirWords)
 {
     for (int d = 0; d <= 3; ++d) {

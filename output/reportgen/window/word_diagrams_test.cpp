@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace kr7 {
 namespace {
 
@@ -33,10 +36,57 @@ TEST_F(Diagrams, TheScaleMapsTheDiagramOntoTheAreaAndAFlatRangeFails)
     ASSERT_TRUE(d.Scalw(0, 100, 5, 5));
     EXPECT_EQ(d.YScale, 0);
     EXPECT_DOUBLE_EQ(d.Y(123), d.AreaBottom);
-    // No width: refused, the scale stays.
+    // No width: refused after taking its start; the rest of the scale stays.
     EXPECT_FALSE(d.Scalw(5, 5, 0, 100));
+    EXPECT_DOUBLE_EQ(d.XMin, 5);
     EXPECT_DOUBLE_EQ(d.XScale, 10);
     EXPECT_EQ(d.YScale, 0);
+    EXPECT_EQ(d.YMin, 5);
+}
+
+// The columns of the picture where the text is drawn, in the square's units.
+std::pair<double, double> inkColumns(const QImage& p)
+{
+    int first = p.width(), last = -1;
+    for (int x = 0; x < p.width(); ++x)
+        for (int y = 0; y < p.height(); ++y)
+            if (p.pixelColor(x, y).lightness() < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const double k = p.width() / 1020.0;
+    return {first / k - 10, last / k - 10};
+}
+
+TEST_F(Diagrams, ATextCentredAcrossStandsMidwayFromItsPointToTheRightEdge)
+{
+    d.beginPicture(1020);
+    d.DiagramFontSize = 40;
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    ASSERT_TRUE(d.PrinwLow(QStringLiteral("MMMM"), 400, 500, 1));
+    const auto [from, to] = inkColumns(d.picture());
+    EXPECT_NEAR((from + to) / 2, 700, 10);
+    // From the top left, the text starts at its point.
+    d.beginPicture(1020);
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    ASSERT_TRUE(d.PrinwLow(QStringLiteral("MMMM"), 400, 500, 0));
+    EXPECT_NEAR(inkColumns(d.picture()).first, 400, 6);
+}
+
+TEST_F(Diagrams, TheTestLinesCrossTheirAreas)
+{
+    WordDiagrams other{prompt, english.texts()};
+    other.beginPicture(102);
+    d.beginPicture(102);
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    EXPECT_EQ(d.GraphInitializePre(), 1);
+    ASSERT_TRUE(d.drawAxlar(other));
+    EXPECT_TRUE(d.drawAxlarPre());
+    for (const QImage& p : {d.picture(), other.picture()}) {
+        const QColor mid = p.pixelColor(51, 51);
+        EXPECT_GT(mid.green(), mid.red() + 40) << mid.name().toStdString();
+        EXPECT_EQ(p.pixelColor(90, 10), QColor(Qt::white));
+    }
 }
 
 TEST_F(Diagrams, TheBarDiagramsXRangeFollowsItsStaplesAndLegend)
