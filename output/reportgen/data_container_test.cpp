@@ -22,9 +22,9 @@ public:
     QString Strings(int n) const override
     {
         switch (n) {
-        case 8237: return QStringLiteral("Heavy");
-        case 8238: return QStringLiteral("Medium");
-        case 8239: return QStringLiteral("Light");
+        case 369: return QStringLiteral("Light");
+        case 370: return QStringLiteral("Medium");
+        case 371: return QStringLiteral("Heavy");
         default: return QStringLiteral("#%1").arg(n);
         }
     }
@@ -222,8 +222,10 @@ TEST_F(ReportValues, FacadeValuesAndTheirWords)
     EXPECT_EQ(dc.FormatedValue(12, 4, 1, 0, 0, 0, 0), QStringLiteral("100"));
     for (int tp : {0, 4, 5})
         EXPECT_EQ(dc.FormatedValue(14, tp, 1, 0, 3, 4, 0), QStringLiteral("0,25")) << tp;
-    // Heaviness from the value itself, whatever the decimals.
-    const std::pair<float, const char*> heavy[] = {{0.05f, "Heavy"}, {0.02f, "Medium"}, {0.01f, "Light"}};
+    // Heaviness from the value itself, whatever the decimals; a small value is a heavy construction, as
+    // the construction windows read it.
+    const std::pair<float, const char*> heavy[] = {{0.05f, "Light"}, {0.0351f, "Light"}, {0.02f, "Medium"},
+                                                   {0.0137f, "Heavy"}, {0.0075f, "Heavy"}};
     for (const auto& [v, word] : heavy) {
         project.building.Kr_Wall(0, 1) = v;
         EXPECT_EQ(dc.FormatedValue(13, 0, 1, 0, 0, 1, 1), QString::fromLatin1(word)) << v;
