@@ -379,7 +379,8 @@ int WordDiagrams::CheckDiagram(office::DocxTemplate& doc, const QStringList& Mal
     int drawn = 0;
     QStringList done;
     for (const office::MarkerShape& shape : doc.markerShapes()) {
-        const office::MarkerText m = doc.ReadMarkerText(shape.name, shape.altText);
+        // Only "idname:" names a diagram drawn here; any other line is a fault of its definition.
+        const office::MarkerText m = doc.ReadMarkerText(shape.name, shape.altText, false);
         // Every marker of an identity gets its picture at the first one.
         if (done.contains(m.id))
             continue;

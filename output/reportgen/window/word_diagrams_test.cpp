@@ -218,5 +218,24 @@ TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
     EXPECT_TRUE(prompt.showed(QStringLiteral("Unknowen graph type (Staples)")));
 }
 
+// A marker line of another key and a value names the chart pasted there, but not a diagram drawn here:
+// it is shown as a fault of the definition and the shape keeps its own name.
+TEST_F(Diagrams, OnlyTheIdentityKeyNamesADiagramDrawnIntoAMarker)
+{
+    const QString body = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
+        "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"5080000\" cy=\"3175000\"/>"
+        "<wp:docPr id=\"1\" name=\"Box 1\" descr=\"graph:Eko\"/></wp:anchor></w:drawing></w:r></w:p></w:body></w:document>");
+    office::DocxTemplate doc(prompt, english.texts());
+    ASSERT_TRUE(doc.openBytes(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}})));
+    EXPECT_EQ(d.CheckDiagram(doc, {QStringLiteral("EKO")}, {QStringLiteral("ComparEkonomi_2")}), 0);
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(4252).arg(QStringLiteral("Box 1"), QStringLiteral("graph:eko"))));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Unknowen identity (Box 1)")));
+    // The chart's paste still reads the line as the identity.
+    EXPECT_EQ(doc.ReadMarkerText(QStringLiteral("Box 1"), QStringLiteral("graph:Eko")).id, QStringLiteral("eko"));
+}
+
 }  // namespace
 }  // namespace kr7
