@@ -192,18 +192,33 @@ TEST_F(Diagrams, TheSampleDiagramInTheDocumentsFormLeavesTheFormAsItWas)
     EXPECT_GT(line.green(), line.blue() + 80) << line.name().toStdString();
 }
 
-TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
+// A shape of a document, `extra` its further attributes (the alternative text), sizes in EMU.
+QString drawing(int id, const char* name, const char* extra, int cx, int cy)
+{
+    return QStringLiteral("<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"%1\" cy=\"%2\"/>"
+                          "<wp:docPr id=\"%3\" name=\"%4\"%5/></wp:anchor></w:drawing></w:r></w:p>")
+        .arg(cx)
+        .arg(cy)
+        .arg(id)
+        .arg(QString::fromUtf8(name), QString::fromUtf8(extra));
+}
+
+// A document of those shapes.
+QByteArray documentOf(const QString& drawings)
 {
     const QString body = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
-        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
-        "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"5080000\" cy=\"3175000\"/>"
-        "<wp:docPr id=\"1\" name=\"Box 1\" descr=\"idname:Eko\"/></wp:anchor></w:drawing></w:r></w:p>"
-        "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"1270000\" cy=\"1270000\"/>"
-        "<wp:docPr id=\"2\" name=\"Logo\"/></wp:anchor></w:drawing></w:r></w:p></w:body></w:document>");
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+                             "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                             "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>") +
+                         drawings + QStringLiteral("</w:body></w:document>");
+    return *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}});
+}
+
+TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
+{
     office::DocxTemplate doc(prompt, english.texts());
-    ASSERT_TRUE(doc.openBytes(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}})));
+    ASSERT_TRUE(doc.openBytes(documentOf(drawing(1, "Box 1", " descr=\"idname:Eko\"", 5080000, 3175000) +
+                                         drawing(2, "Logo", "", 1270000, 1270000))));
     const std::vector<office::MarkerShape> shapes = doc.markerShapes();
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].points, QSizeF(400, 250));
@@ -222,14 +237,8 @@ TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
 // it is shown as a fault of the definition and the shape keeps its own name.
 TEST_F(Diagrams, OnlyTheIdentityKeyNamesADiagramDrawnIntoAMarker)
 {
-    const QString body = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
-        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
-        "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"5080000\" cy=\"3175000\"/>"
-        "<wp:docPr id=\"1\" name=\"Box 1\" descr=\"graph:Eko\"/></wp:anchor></w:drawing></w:r></w:p></w:body></w:document>");
     office::DocxTemplate doc(prompt, english.texts());
-    ASSERT_TRUE(doc.openBytes(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}})));
+    ASSERT_TRUE(doc.openBytes(documentOf(drawing(1, "Box 1", " descr=\"graph:Eko\"", 5080000, 3175000))));
     EXPECT_EQ(d.CheckDiagram(doc, {QStringLiteral("EKO")}, {QStringLiteral("ComparEkonomi_2")}), 0);
     EXPECT_TRUE(prompt.showed(english.texts().Strings(4252).arg(QStringLiteral("Box 1"), QStringLiteral("graph:eko"))));
     EXPECT_TRUE(prompt.showed(QStringLiteral("Unknowen identity (Box 1)")));
