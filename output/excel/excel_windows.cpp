@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -227,6 +228,8 @@ void CopyToExcelForm::build()
 
     // The items of each result group, one tab each.
     tabs_ = Named(new QTabWidget(content_), QStringLiteral("Selection_Tabs"));
+    // Every group's tab stays in sight: none hides behind scroll arrows.
+    tabs_->setUsesScrollButtons(false);
     for (int g = 1; g <= 6; ++g) {
         auto* page = Named(new QWidget(tabs_), QStringLiteral("SelectionTab_%1").arg(g - 1));
         auto* pageGrid = new QGridLayout(page);
@@ -922,6 +925,10 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(ExcelWindows& windows, QWidget* p
     bold.setBold(true);
     name_->setFont(bold);
     layout->addWidget(name_);
+    // When the run is about to be added: the time of the opening.
+    time_ = Named(new QLabel(this), QStringLiteral("FileTime_Label"));
+    time_->setProperty("DataText", true);
+    layout->addWidget(time_);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("FileNameSimId_Label"), CommentText));
     comment_ = Named(new QLineEdit(this), QStringLiteral("FileNameSimId_Text"));
     layout->addWidget(comment_);
@@ -945,7 +952,10 @@ void ConfirmCopyToExcelForm::Load()
     const ExcelResults_Class& s = w_.current();
     name_->setText(GetFilePart(s.KR7Fil) + QStringLiteral("_%1").arg(s.Act_NrOfRun + 1));
     comment_->setText(s.Kommentar);
+    time_->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     stop_->setChecked(false);
+    // Wide enough for its caption beside the title bar's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 void ConfirmCopyToExcelForm::Ok_Click()
