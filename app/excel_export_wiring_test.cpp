@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -210,6 +211,47 @@ TEST_F(ExcelExportWiring, ProjectModeWritesTheFirstRunAndTheConfirmationWindowAd
     EXPECT_EQ(current().MakeExcelSheet, 0);
     EXPECT_EQ(current().Act_NrOfRun, 2);
     open();
+}
+
+// The losses written as shares in % go to every run of a series: the first, written from the export
+// window, and the next, added by the confirmation window from the current selection. Before, the choice
+// stayed in the window and the second run wrote energies beside the first run's shares.
+TEST_F(ExcelExportWiring, TheLossSharesChosenForASeriesGoToEveryRun)
+{
+    CopyToExcelForm& w = open();
+    control<QRadioButton>(w, "Option_4_1")->setChecked(true);
+    control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
+    auto* book = control<QLineEdit>(w, "Exceldok_namn");
+    const QString path = QDir(folder()).filePath(QStringLiteral("Andelar.xlsx"));
+    book->setText(path);
+    emit book->editingFinished();
+    prompt.answer(Answer::Yes).answer(Answer::Yes);
+    control<QPushButton>(w, "StartExcelDoc_Command")->click();
+    ASSERT_EQ(current().Act_NrOfRun, 1);
+    EXPECT_EQ(current().HeatBalance_Option, 1);
+    choose("MNUExportExcel");
+    ConfirmCopyToExcelForm* confirm = app->excelWindows().confirmFormIfMade();
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    control<QPushButton>(*confirm, "Ok")->click();
+    ASSERT_EQ(current().Act_NrOfRun, 2);
+    std::optional<office::Workbook> written = office::ReadXlsx(path);
+    ASSERT_TRUE(written.has_value());
+    const office::Sheet& sheet = written->sheets()[0];
+    // The same results twice: each loss row holds the same share in both runs.
+    const QString south = app->settings().Language().Strings(7638);
+    int row = 0;
+    for (int r = 1; r <= sheet.lastRow() && row == 0; ++r)
+        if (sheet.text(r, 1).contains(QStringLiteral("söder"), Qt::CaseInsensitive) || sheet.text(r, 1) == south)
+            row = r;
+    ASSERT_GT(row, 0);
+    const int first = 2, second = current().NextFreeColumn - 3;  // run 2: its three value columns
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(sheet.number(row, first + k), sheet.number(row, second + k)) << sheet.text(row, 1).toStdString() << " " << k;
+    // The next opening shows the choice the selection holds.
+    control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
+    control<QPushButton>(*confirm, "Ok")->click();
+    CopyToExcelForm& again = open();
+    EXPECT_TRUE(control<QRadioButton>(again, "Option_4_1")->isChecked());
 }
 
 TEST_F(ExcelExportWiring, TheQuickCommandSendsTheEntryToTheResultsCopy)

@@ -64,6 +64,15 @@ constexpr int OrientationFrameText = 7653, ColumnsText = 7654, RowsText = 7655, 
 // The confirmation window.
 constexpr int ConfirmCaptionText = 7692, FileNameText = 7693, StopText = 7694;
 
+// The window's copy and the current selection pass the losses' sort along with what CopyOf takes: the
+// runs of one series all write the losses the way the user chose, the first from this window and the
+// next from the confirmation window alike.
+void CopySelection(ExcelResults_Class& to, const ExcelResults_Class& from)
+{
+    to.CopyOf(from);
+    to.HeatBalance_Option = from.HeatBalance_Option;
+}
+
 const std::array<const int*, 6>& itemTexts()
 {
     static const std::array<const int*, 6> t{EnergyItemTexts.data(), EnergyItemTexts.data(), BoughtItemTexts.data(),
@@ -588,7 +597,7 @@ void CopyToExcelForm::Load()
     SetFormLanguageTexts(*this, w_.context().texts);
     previewEntry_->setText(T(PreviewText));
     ee_ = std::make_unique<ExcelResults_Class>();
-    ee_->CopyOf(w_.current());
+    CopySelection(*ee_, w_.current());
     PrintDataToForm(*ee_);
     addRun_->setEnabled(ee_->NextFreeColumn > 0);
 }
@@ -761,7 +770,7 @@ void CopyToExcelForm::MnusaveAs_Click()
 void CopyToExcelForm::handOver()
 {
     if (ee_)
-        w_.current().CopyOf(*ee_);
+        CopySelection(w_.current(), *ee_);
     ee_.reset();
     if (w_.context().setExportEntryChecked)
         w_.context().setExportEntryChecked(w_.current().FastRun == 1);
@@ -777,14 +786,14 @@ void CopyToExcelForm::Ok_Click()
 void CopyToExcelForm::Save_Click()
 {
     if (ee_ && fields_->acceptAll())
-        w_.current().CopyOf(*ee_);
+        CopySelection(w_.current(), *ee_);
 }
 
 void CopyToExcelForm::DoExport_Click()
 {
     if (!ee_ || !fields_->acceptAll())
         return;
-    w_.current().CopyOf(*ee_);
+    CopySelection(w_.current(), *ee_);
     Cancel_Click();
 }
 
