@@ -177,7 +177,7 @@ TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
     d.RefFiles(1) = dearer;
     d.NrOfVariables = 1;
     // The yearly heat cost, whole kronor without a unit.
-    d.Variables(1) = {QStringLiteral("KR7_Cost"), 102, QString(), QStringLiteral("101000"), QString()};
+    d.Variables(1) = {QStringLiteral("KR7_Cost"), 102, QString(), QStringLiteral("111000"), QString()};
     ASSERT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(QStringLiteral("Costs.KR7Report"))));
 
     control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();

@@ -275,7 +275,7 @@ TEST_F(ReportValues, EconomyAndReferenceValues)
     EXPECT_EQ(dc.Values(100, 1, 0, 1, 0, 1), QStringLiteral("%1,0").arg(int(F::HeatPrice)));
     EXPECT_EQ(dc.Values(125, 1, 0, 1, 0, 1), QStringLiteral("%1,5").arg(int(F::HeatAlteration)));
     EXPECT_EQ(dc.Values(127, 1, 0, 1, 0, 1), QStringLiteral("%1,5").arg(int(F::ElectricalAlteration)));
-    EXPECT_EQ(dc.Values(118, 1, 0, 1, 0, 0), QStringLiteral("1000"));
+    EXPECT_EQ(dc.Values(118, 1, 1, 1, 0, 0), QStringLiteral("1000"));
     EXPECT_FALSE(dc.RefOf(99).has_value());
     EXPECT_FALSE(dc.RefOf(166).has_value());
     EXPECT_FLOAT_EQ(*dc.RefOf(100), int(F::HeatPrice) + 0.5f);
@@ -308,6 +308,36 @@ TEST_F(ReportValues, EconomyEnergyDifferencesInTheUnitTheyName)
             EXPECT_FLOAT_EQ(*dc.RefOf(c.entry), float(c.mwh));
         }
     }
+}
+
+// The economy's costs are the building's kronor a year: for the whole building as they are, per m² of
+// floor shared over the floor area, at either area.
+TEST_F(ReportValues, CostsPerSquareMetreOfFloorAreTheBuildingsCostOverItsArea)
+{
+    using F = ReportEconomy::Figure;
+    using D = ReportEconomy::Diff;
+    struct Case {
+        int entry;
+        double building;  // kr a year, what the fake economy gives
+    };
+    const Case cases[] = {{102, int(F::HeatCost)}, {114, int(F::OpCost)}, {124, int(F::HeatCost) + 0.5},
+                          {144, 1000 + int(D::DiffHeatCost)}, {156, 1000 + int(D::DiffMantinence)}};
+    for (float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        for (const Case& c : cases) {
+            const QString whole = dc.FormatedValue(c.entry, 0, 1, 1, 0, 4, 1);
+            EXPECT_EQ(whole, QString::number(c.building, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" kr"))
+                << c.entry;
+            const QString perM2 = dc.FormatedValue(c.entry, 0, 0, 1, 0, 6, 1);
+            ASSERT_TRUE(perM2.endsWith(QStringLiteral(" kr/m\u00B2"))) << perM2.toStdString();
+            const double shown = perM2.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            // Cut to six decimals.
+            EXPECT_NEAR(shown, c.building / area, 1e-6) << c.entry << " at " << area;
+        }
+    }
+    // No floor: no figure per m².
+    project.building.Kr_Totalyta = 0.0f;
+    EXPECT_EQ(dc.Values(102, 0, 0, 1, 0, 1), QStringLiteral("0,0"));
 }
 
 // The difference in other maintenance is kronor a year: printed as a cost, never under an energy unit,

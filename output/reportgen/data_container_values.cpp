@@ -287,9 +287,13 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
         double v = EconomyFigure(Index);
         // The economy prices the building's energies in MWh; the energy differences are shown in the
         // unit their choices name: Wh per m² of floor or Wh of the whole building (before the magnitude).
+        const double area = p ? single(p->building.Kr_Totalyta) : 0.0;
         if (Index == 141 || Index == 146 || Index == 151)
-            v = PerSqM == 0 ? floor_units::whPerM2(v * 1000.0, p ? single(p->building.Kr_Totalyta) : 0.0)
-                            : v * 1.0e6;
+            v = PerSqM == 0 ? floor_units::whPerM2(v * 1000.0, area) : v * 1.0e6;
+        // The costs are the building's kronor; per m² of floor they are shared over the floor area, so
+        // that the figure is what its unit "kr/m²" says.
+        else if ((SortTextIndexOut(Index) == 8 || Index == 156) && PerSqM == 0)
+            v = area > 0 ? v / area : 0.0;
         both(v);
     } else if (Index >= 213 && Index <= 332) {
         const int k = (Index - 201) / 12;

@@ -133,9 +133,10 @@ TEST(ReportEconomyEntries, EachEntryReadsItsFigureOfTheRightAlternative)
             expected = (reference.TotalNuvalue - current.TotalNuvalue) / current.Investment;
             break;
         }
-        // The energy differences (MWh of the building) are read for the whole building in millions.
+        // Every figure is read for the whole building; the energy differences (MWh of the building) in
+        // millions.
         const bool energy = e.entry == 141 || e.entry == 146 || e.entry == 151;
-        EXPECT_NEAR(dc.Values(e.entry, 1, energy ? 1 : 0, 1, energy ? 2 : 0, 3).toDouble(), expected, 0.001)
+        EXPECT_NEAR(dc.Values(e.entry, 1, 1, 1, energy ? 2 : 0, 3).toDouble(), expected, 0.001)
             << "entry " << e.entry;
     }
     EXPECT_TRUE(prompt.messages().isEmpty());

@@ -168,8 +168,8 @@ TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
     const RefKalkylRecord openReference = open.RefKalkyl;
     const EconomyPair openPair = openEconomy.pair();
 
-    def.Variables(++def.NrOfVariables) = {QStringLiteral("HeatCost"), 102, QString(), QStringLiteral("101000"), QString()};
-    def.Variables(++def.NrOfVariables) = {QStringLiteral("RefHeatCost"), 124, QString(), QStringLiteral("101000"), QString()};
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("HeatCost"), 102, QString(), QStringLiteral("111000"), QString()};
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("RefHeatCost"), 124, QString(), QStringLiteral("111000"), QString()};
     const int heatCost = def.NrOfVariables - 1, refHeatCost = def.NrOfVariables;
     def.NrReffile = 2;
     def.RefFiles(1) = QStringLiteral("/0.9");
