@@ -358,6 +358,9 @@ public:
                 return;
             }
             store(0, -1, ref[0]);
+            referenceArea_ = caseArea(ref[0]);
+            // A cell measure at a fixed first place reads the need of this building, not one a file kept.
+            a_.ElBehov = referenceArea_ > 0 ? a_.EnergiResult(1, 0) / referenceArea_ : 0.0f;
             reference_ = building(ref[0]);
             steps_.push_back(reference_);
         }
@@ -877,7 +880,9 @@ private:
                     return false;
                 continue;
             }
-            a_.ElBehov = a_.EnergiResult(1, 0);
+            // The solar-cell measures read the need per m² of floor: the same share of it gives the
+            // same cell area per m² on any floor area.
+            a_.ElBehov = referenceArea_ > 0 ? a_.EnergiResult(1, 0) / referenceArea_ : 0.0f;
             a_.BästaKandidat.fill(-1000000);
             // The step's must group.
             int mustGroup = 0;
@@ -1157,6 +1162,7 @@ private:
     CasePool pool_;
     Building reference_;
     std::vector<Building> steps_;
+    float referenceArea_ = 0;  // m² of floor of the reference case's energies
     bool heatingLast_ = false;
     bool phase2_ = false;
     bool combined_ = false;
