@@ -646,9 +646,16 @@ private:
             all.push_back(&c);
         const int before = a_.ActualSimulations;
         const float count = float(cases.size());
-        pool_.progress = [this, count](int percent) { tell(count * float(percent) / 100.0f); };
+        pool_.progress = [this, count](int percent) {
+            tell(count * float(percent) / 100.0f);
+            // The zones are the pool's cases: their share done is the zone bar's.
+            if (combined_ && in_.zones)
+                in_.zones(float(percent) / 100.0f);
+        };
         const bool done = combined_ ? calculateZones(cases) : CalculateCases(pool_, all, &EnergiesOfCase, out_.shown, out_.yearRuns);
         pool_.progress = nullptr;
+        if (combined_ && in_.zones)
+            in_.zones(0);
         a_.ActualSimulations = static_cast<std::int16_t>(before);
         return done;
     }

@@ -54,11 +54,17 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     bar_ = Named(new QProgressBar(this), QStringLiteral("Runindic"));
     bar_->setRange(0, 1000);
     bar_->setTextVisible(false);
+    zoneBar_ = Named(new QProgressBar(this), QStringLiteral("Runindics"));
+    zoneBar_->setRange(0, 1000);
+    zoneBar_->setTextVisible(false);
+    zoneBar_->setMaximumHeight(8);
+    zoneBar_->hide();
     progress_ = Named(new QLabel(this), QStringLiteral("RunindicSiffX"));
     progress_->setWordWrap(true);
     summary_ = Named(new QLabel(this), QStringLiteral("ResCoop"));
     summary_->setWordWrap(true);
     layout->addWidget(bar_);
+    layout->addWidget(zoneBar_);
     layout->addWidget(progress_);
     list_ = Named(new QTableWidget(this), QStringLiteral("Resultatlista"));
     list_->setColumnCount(15);
@@ -236,6 +242,18 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
             },
             Qt::QueuedConnection);
     };
+    // A combined building's zones, as they are calculated.
+    zoneBar_->setValue(0);
+    zoneBar_->setVisible(combined_ != nullptr);
+    inputs_->zones = [this, id](float done) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, done, id] {
+                if (running() && id == runNumber_)
+                    zoneBar_->setValue(int(done * 1000));
+            },
+            Qt::QueuedConnection);
+    };
     // The rows show as the cases that give them finish; the end's list stands when the run is over.
     inputs_->listed = [this, id](const TotalResultList& soFar) {
         QMetaObject::invokeMethod(
@@ -302,6 +320,7 @@ void TotalAnalys::finish()
     TotalRunOutcome out = std::move(*outcome_);
     outcome_.reset();
     stop_->setEnabled(false);
+    zoneBar_->setValue(0);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
     setEditingEnabled(true);
