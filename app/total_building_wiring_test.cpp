@@ -460,5 +460,31 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingsRunShowsItsZonesOnABarOfTheirOwn
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// Every measure alone is analysed on the entered building: with a combined building chosen the button
+// says so and starts nothing.
+TEST_F(TotalAnalysisBuilding, EveryMeasureAloneIsNotAnalysedOnACombinedBuilding)
+{
+    office();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString list = twoZones(root);
+    TotalAnalys& w = open();
+    control<QRadioButton>(w, "Analysmetod_1")->click();
+    control<QLineEdit>(w, "BatchRunDescriptionFile")->setText(list);
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    EXPECT_FALSE(w.running());
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(3586)});
+    EXPECT_EQ(w.My_TotalAnalysVärde().MaxTal, 0);
+    // On the entered building it runs.
+    control<QRadioButton>(w, "Analysmetod_0")->click();
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(w.My_TotalAnalysVärde().MaxTal, 0);
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 }  // namespace
 }  // namespace kr7

@@ -151,14 +151,17 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
         if (area == 2400.0f) {
             EXPECT_LE(w.frameGeometry().width(), 1366);
             EXPECT_LE(w.frameGeometry().height(), 768);
-            for (const char* file : {"Svenska.cod", "English.cod"}) {
+            // The run's own texts (the progress line, the summary, the rows) are in the language it
+            // ran in: each language gets a run of its own.
+            for (const char* file : {"English.cod", "Svenska.cod"}) {
                 QString name = QString::fromLatin1(file);
                 app->settings().Language().SetLanguage(name);
                 SetFormLanguageTexts(w, app->settings().Language());
+                control<QPushButton>(w, "AutoAnalyse_0")->click();
+                w.waitForRun();
+                EXPECT_EQ(w.My_TotalAnalysVärde().AntalImplementeringar, 4);
                 testing::SaveScreenshot(w, QStringLiteral("total_analysis_supply_%1").arg(name.left(2)));
             }
-            QString swedish = QStringLiteral("Svenska.cod");
-            app->settings().Language().SetLanguage(swedish);
         }
         done.emplace(area, a);
         control<QPushButton>(w, "Cancel")->click();

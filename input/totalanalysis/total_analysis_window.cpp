@@ -33,6 +33,11 @@
 
 namespace kr7 {
 
+namespace {
+// Why every measure alone is not analysed on a combined building.
+constexpr int SingleOnEnteredBuildingText = 3586;
+}  // namespace
+
 TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     : QDialog(parent), c_(std::move(context))
 {
@@ -82,6 +87,8 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     layout->addWidget(list_, 3);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("FelbeskrivningLabel"), 4765));
     failures_ = Named(new QListWidget(this), QStringLiteral("Resultatlista_15"));
+    // Failures are few: the rows of the run get the room.
+    failures_->setMaximumHeight(failures_->fontMetrics().height() * 4 + 8);
     layout->addWidget(failures_, 1);
     layout->addWidget(summary_);
     auto* end = new QHBoxLayout;
@@ -201,6 +208,12 @@ void TotalAnalys::SingleAnalyse_Click()
 {
     if (running())
         return;
+    // Every measure alone is tried on one building: a combined building's zones would not be run at
+    // all, and its figures would be the entered building's under the combined building's name.
+    if (work_.CombinedBuilding) {
+        c_.prompt.message(c_.texts.Strings(SingleOnEnteredBuildingText));
+        return;
+    }
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
     start(&Analys);
