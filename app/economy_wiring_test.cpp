@@ -519,6 +519,22 @@ TEST_P(EconomyWindowsInLanguage, OpenFromTheirMenuEntries)
     multi.MnuEgenskaper_Click();
     look(multi, QStringLiteral("multi_alternative_options"));
     multi.findChild<QPushButton*>(QStringLiteral("OptionCancel"))->click();
+    // Its print in the same language: the units of the window on paper.
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    multi.findChild<QAction*>(QStringLiteral("MNUFilePrint"))->trigger();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    QStringList printed;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    EXPECT_TRUE(printed.contains(QStringLiteral("kr/") + app->settings().Language().Strings(711)));
+    EXPECT_TRUE(printed.contains(QStringLiteral("kr/kWh")));
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(*printer.lastDocument(), 0, 1100)
+            .save(QDir(dir).filePath(QStringLiteral("multi_print_%1.png").arg(language.left(2))));
     multi.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
 }
 
