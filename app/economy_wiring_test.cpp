@@ -33,6 +33,20 @@
 namespace kr7 {
 namespace {
 
+// The open project scaled to `area` m² of floor (every area with it), saved with the program's writer,
+// opened again and calculated.
+bool ScaleAndReopen(Application& app, float area, const QString& folder)
+{
+    if (!ScaleProject(app.project(), area / app.project().building.Kr_Totalyta))
+        return false;
+    const QString path = QDir(folder).filePath(QStringLiteral("scaled.kr7"));
+    app.saveProjectTo(path);
+    if (!app.openChosenProject(path))
+        return false;
+    app.calculate();
+    return std::fabs(app.project().building.Kr_Totalyta - area) < 0.01f;
+}
+
 class EconomyWiring : public testing::WiredProgram {
 protected:
     EconomyWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
@@ -266,13 +280,7 @@ TEST_F(EconomyWiring, ThePrintedPresentValueIsTheAnnuityOfThePrintedCostsAtEvery
     printer.setSink({});
     std::map<float, double> heatMWh;
     for (float area : {600.0f, 2400.0f}) {
-        // The whole building scaled, every area with the floor.
-        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
-        const QString path = QDir(root.path()).filePath(QStringLiteral("office.kr7"));
-        app->saveProjectTo(path);
-        ASSERT_TRUE(app->openChosenProject(path));
-        app->calculate();
-        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
+        ASSERT_TRUE(ScaleAndReopen(*app, area, root.path()));
         printer.clearLastDocument();
         QStringList shown;
         double r = 0, n = 0, costs[4] = {}, changes[4] = {};
@@ -329,12 +337,7 @@ TEST_F(MultiWiring, TheBuildingsYearIsPricedAndPaidBackAsByHandAtEveryFloorArea)
     std::map<float, float> heatMWh;
     for (float A : {600.0f, 2400.0f}) {
         choose("MNUFile_new1");
-        ASSERT_TRUE(ScaleProject(app->project(), A / app->project().building.Kr_Totalyta));
-        const QString path = QDir(root.path()).filePath(QStringLiteral("office.kr7"));
-        app->saveProjectTo(path);
-        ASSERT_TRUE(app->openChosenProject(path));
-        app->calculate();
-        ASSERT_NEAR(app->project().building.Kr_Totalyta, A, 0.01);
+        ASSERT_TRUE(ScaleAndReopen(*app, A, root.path()));
         const FysikalPtr& heat = app->resultSets().CalcResult.quantity(ResultatClass::Quantity::TotalHeat);
         const double whPerM2 = double(heat->Ene(1)) + double(heat->Ene(2));
         choose("MNUMMcalc");
