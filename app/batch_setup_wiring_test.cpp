@@ -15,6 +15,9 @@
 #include "project/file/project_file.h"
 #include "results/figures/change_results.h"
 #include "results/views/combined/batch_setup.h"
+#include "app/test_function_form.h"
+#include "model/heatproduction/floor_units.h"
+#include "model/project/project_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -599,6 +602,94 @@ TEST_F(BatchSetupWiring, TheFullWindowInBothLanguagesFitsTheScreen)
         testing::SaveScreenshot(w, QStringLiteral("batch_new_rows_%1").arg(name.left(2)));
         w.reject();
     }
+}
+
+// Zones of 600 and 2400 m² of floor, each taking its own file's floor area, over a week of 5 and 2
+// days: the combined figure per m² is the floor-weighted mean of the zones' per-m² figures, the energy
+// of the whole building the sum of the zones' building energies, and the open project stays as it was.
+TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTheOpenProjectAsItWas)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString small = QDir(root.path()).filePath(QStringLiteral("liten.kr7"));
+    const QString large = QDir(root.path()).filePath(QStringLiteral("stor.kr7"));
+    const QString weekend = QDir(root.path()).filePath(QStringLiteral("helg.kr7"));
+    const float area = p.building.Kr_Totalyta;
+    const float setPoint = p.hvac.Lv_BörTemp(1, 1);
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), small));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    p.hvac.Lv_BörTemp(1, 1) = setPoint - 3;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), weekend));
+    p.hvac.Lv_BörTemp(1, 1) = setPoint;
+    p.building.Kr_Totalyta = area;
+    app->calculate();
+    const QString openFile = app->activeProject().Ps_AktuelProjectFile;
+    const double stamp = app->activeProject().ChangeStamp;
+    const float shownHeat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+
+    // Each file on its own: its heat in Wh per m² of its own floor.
+    QString error;
+    auto heatOf = [&](const QString& file) {
+        auto z = app->combinedRun().calculateZoneFile(file, error);
+        EXPECT_TRUE(z) << error.toStdString();
+        return z ? double(z->results->CalcResult.TotalHeat()->Ene(0)) : 0.0;
+    };
+    const double smallHeat = heatOf(small), largeHeat = heatOf(large), weekendHeat = heatOf(weekend);
+    ASSERT_GT(smallHeat, 0.0);
+    EXPECT_NE(smallHeat, largeHeat);
+
+    // The zone list names the files before the window opens: RUN calculates them and must weigh them
+    // by the floor areas they give, not by the areas the list held.
+    zonelist::ZoneList& z = Zones(*app, 2, 2);
+    z.Kr_BatchFiler(1, 0).TimeSort = 0;
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).TimeSort = 0;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 100;
+        z.Kr_BatchFiler(0, a).TotArea = 0;
+    }
+    z.Kr_BatchFiler(1, 1).Filname = small;
+    z.Kr_BatchFiler(2, 1).Filname = small;
+    z.Kr_BatchFiler(1, 2).Filname = large;
+    z.Kr_BatchFiler(2, 2).Filname = weekend;
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Control batch")));
+    launcher.actions[QStringLiteral("Control batch")]();
+    Batch& w = app->combinedRun().setupNew();
+    ASSERT_TRUE(w.isVisible());
+    in<QPushButton>(w, QStringLiteral("RUN_0"))->click();
+    ASSERT_NE(w.combined(), nullptr) << prompt.messages().join(u'|').toStdString();
+
+    // By hand: a working day is 600/3000 of the small zone and 2400/3000 of the large one, a weekend
+    // day the same shares with the weekend file in the large zone; the week is 5/7 and 2/7 of them.
+    const double workday = (600 * smallHeat + 2400 * largeHeat) / 3000;
+    const double weekendDay = (600 * smallHeat + 2400 * weekendHeat) / 3000;
+    const double hand = 5.0 / 7 * workday + 2.0 / 7 * weekendDay;
+    const double program = w.combined()->TotalHeat()->Ene(0);
+    EXPECT_NEAR(program / hand, 1.0, 1e-5) << program << " Wh/m² against " << hand;
+    // The building's heat in kWh is the sum of the zones' building heat.
+    const double buildingHand = 5.0 / 7 * (600 * smallHeat + 2400 * largeHeat) / 1000 +
+                                2.0 / 7 * (600 * smallHeat + 2400 * weekendHeat) / 1000;
+    EXPECT_NEAR(floor_units::buildingKWh(program, 3000) / buildingHand, 1.0, 1e-5);
+    ChangeResults* shown = app->combinedRun().combinedResultsWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(shown->findChild<QLineEdit*>(QStringLiteral("totyta"))->text()), 3000.0);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(1), 600);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(2), 2400);
+
+    // The run worked on copies: the open project, its floor area and its shown figures are as before.
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, openFile);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+    EXPECT_FLOAT_EQ(app->project().hvac.Lv_BörTemp(1, 1), setPoint);
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), shownHeat);
+    shown->close();
+    w.reject();
 }
 
 }  // namespace
