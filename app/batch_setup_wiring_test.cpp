@@ -692,5 +692,63 @@ TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTh
     w.reject();
 }
 
+// The first window from its menu entry: zones of 600 and 2400 m² taking their files' own floor areas,
+// the files chosen through the file panel, OK runs the combined calculation. A zone list that still
+// holds the areas the files had when it was saved weighs the zones by the areas the files have now.
+TEST_F(BatchSetupWiring, TheFirstWindowCombinesZonesByTheFloorAreasTheirFilesHave)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString small = QDir(root.path()).filePath(QStringLiteral("liten.kr7"));
+    const QString large = QDir(root.path()).filePath(QStringLiteral("stor.kr7"));
+    const float area = p.building.Kr_Totalyta;
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), small));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    p.building.Kr_Totalyta = area;
+    QString error;
+    auto heatOf = [&](const QString& file) {
+        auto z = app->combinedRun().calculateZoneFile(file, error);
+        EXPECT_TRUE(z) << error.toStdString();
+        return z ? double(z->results->CalcResult.TotalHeat()->Ene(0)) : 0.0;
+    };
+    const double smallHeat = heatOf(small), largeHeat = heatOf(large);
+    const double hand = (600 * smallHeat + 2400 * largeHeat) / 3000;  // Wh per m² of the 3000 m²
+
+    Zones(*app, 1, 1);
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    ASSERT_EQ(in<QPushButton>(b, QStringLiteral("a2_0"))->text(), text(3893));
+    for (const auto& [k, file] : {std::pair{0, small}, std::pair{1, large}}) {
+        in<QPushButton>(b, QStringLiteral("a1_%1").arg(k))->click();
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(file);
+        in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    }
+    EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("SumArea"))->text(), QStringLiteral("3000"));
+    in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NEAR(app->resultSets().CalcResult.TotalHeat()->Ene(0) / hand, 1.0, 1e-5);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(0), 3000);
+    EXPECT_FLOAT_EQ(app->combinedRun().window().totalArea(), 3000);
+
+    // The large file shrinks to 1200 m² after the list was stored: the run weighs 600 and 1200 m².
+    const zonelist::ZoneList stored = p.zones;
+    EXPECT_FLOAT_EQ(stored.Kr_BatchFiler(0, 2).TotArea, 2400);
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
+    app->project().zones = stored;
+    app->project().building.Kr_Totalyta = 1200;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    const double shrunk = heatOf(large);
+    const double handAfter = (600 * smallHeat + 1200 * shrunk) / 1800;
+    ASSERT_TRUE(app->combinedRun().verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NEAR(app->resultSets().CalcResult.TotalHeat()->Ene(0) / handAfter, 1.0, 1e-5);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(0), 1800);
+    EXPECT_FLOAT_EQ(app->combinedRun().window().totalArea(), 1800);
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
+}
+
 }  // namespace
 }  // namespace kr7
