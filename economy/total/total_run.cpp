@@ -816,9 +816,11 @@ private:
         a_.DriftKostnad(4, P) = 0;
         a_.DriftKostnad(0, P) = a_.DriftKostnad(2, P) + a_.DriftKostnad(1, P) + a_.DriftKostnad(3, P) +
                                 a_.DriftKostnad(4, P);
+        // A measure that saves one energy often uses more of another (tighter walls more cooling, a heat
+        // pump more electricity): the increase is a negative saving and costs money, as in the analysis
+        // of each measure alone, rather than being counted as nothing.
         for (int k = 0; k <= 4; ++k)
-            a_.EnergiBesparing(k, P) =
-                P < 1 ? 0.0f : std::max(a_.EnergiResult(k, From) - a_.EnergiResult(k, P), 0.0f);
+            a_.EnergiBesparing(k, P) = P < 1 ? 0.0f : a_.EnergiResult(k, From) - a_.EnergiResult(k, P);
         a_.Besparing(1, P) = a_.EnergiBesparing(1, P) * a_.PrisEl;
         a_.Besparing(2, P) = a_.EnergiBesparing(2, P) * a_.PrisVärme;
         a_.Besparing(3, P) = a_.EnergiBesparing(3, P) * a_.PrisKyla;
