@@ -453,6 +453,24 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.AntalBrukstider, 255);
     EXPECT_TRUE(life->isVisible());
     life->reject();
+    // A second 12,5 years is refused; "Cancel" after a colour was chosen leaves the classes as they were.
+    a.AntalBrukstider = 4;
+    control<QPushButton>(w, "Brukstid")->click();
+    life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12.5"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    life->chooseColour = [](const QColor&) { return std::optional<QColor>(QColor(9, 9, 9)); };
+    control<QPushButton>(*life, "BrukstiderFärgText")->click();
+    auto* cancel = control<QPushButton>(*life, "Cancel");
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    EXPECT_FALSE(life->isVisible());
+    EXPECT_EQ(a.AntalBrukstider, 4);
+    EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
+    EXPECT_EQ(a.BrukstidsFärg(5), 0);
 }
 
 TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)
