@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/disk_full.h"
+#include "core/ui/test_window_texts.h"
 #include "engine/driver/envelope_um.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/results/calc_results.h"
@@ -365,6 +366,53 @@ TEST_F(ExcelSeriesFigures, EveryGroupsFiguresArePerM2OfFloorOrTheBuildingsAsTheH
         control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
         control<QPushButton>(*confirm, "Ok")->click();
         ASSERT_EQ(app->excelWindows().current().MakeExcelSheet, 0);
+    }
+}
+
+// The two windows of a series as the user meets them from the Excel entry, in both languages: the
+// export window with its series buttons, then, once a run is written, the confirmation window with
+// the next copy's name. Each fits a 1366 x 768 screen and shows no text of the other language.
+TEST_F(ExcelSeriesFigures, TheSeriesWindowsInBothLanguages)
+{
+    choose("MNUFile_new1");
+    app->settings().ExcelExportVersion = 2;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2) << file;
+        QFile::remove(book());
+        choose("MNUExportExcel");
+        CopyToExcelForm* w = app->excelWindows().exportFormIfMade();
+        ASSERT_TRUE(w && w->isVisible()) << file;
+        control<QCheckBox>(*w, "MakeExcelSheet")->setChecked(true);
+        auto* start = control<QPushButton>(*w, "StartExcelDoc_Command");
+        EXPECT_TRUE(start->isVisible()) << file;
+        EXPECT_TRUE(control<QPushButton>(*w, "AddExcelDoc_Command")->isVisible()) << file;
+        auto* name = control<QLineEdit>(*w, "Exceldok_namn");
+        name->setText(book());
+        emit name->editingFinished();
+        w->resize(w->sizeHint());
+        EXPECT_LE(w->width(), 1366) << file;
+        EXPECT_LE(w->height(), 740) << file;
+        QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("series_export_%1").arg(language.left(2)));
+        prompt.answer(Answer::Yes).answer(Answer::Yes);
+        start->click();
+        ASSERT_EQ(app->excelWindows().current().Act_NrOfRun, 1) << file;
+
+        prompt.clear();
+        choose("MNUExportExcel");
+        ConfirmCopyToExcelForm* confirm = app->excelWindows().confirmFormIfMade();
+        ASSERT_TRUE(confirm && confirm->isVisible()) << file;
+        EXPECT_LE(confirm->sizeHint().width(), 1366) << file;
+        EXPECT_LE(confirm->sizeHint().height(), 740) << file;
+        unbound = testing::UnboundTexts(*confirm, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*confirm, QStringLiteral("series_confirm_%1").arg(language.left(2)));
+        control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
+        control<QPushButton>(*confirm, "Ok")->click();
+        ASSERT_EQ(app->excelWindows().current().MakeExcelSheet, 0) << file;
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     }
 }
 

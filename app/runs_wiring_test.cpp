@@ -1135,6 +1135,18 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(6076));
     const auto unit = app->project().heatProduction.Unit(1);
     ASSERT_TRUE(unit);
+    // A plain unit of kind 0 has parameters to study; the new project's unit is of kind 1, which the
+    // study refuses.
+    ASSERT_EQ(unit->Heater_TypeNr, 1);
+    // On the screen, as the menu shows it, such a unit is refused and the panel over the chart says so.
+    w.show();
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    EXPECT_FALSE(w.Draw_Click());
+    EXPECT_TRUE(control<QWidget>(w, "NoStud")->isVisible());
+    w.hide();
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(false);
+    unit->Heater_TypeNr = 0;
+    w.Form_Load();
     const float efficiency = unit->Efficiency;
     control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
     control<QCheckBox>(w, "ShowOption_3")->setChecked(true);

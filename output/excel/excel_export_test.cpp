@@ -356,6 +356,41 @@ TEST_F(ExcelExportHeatSupplyTest, ProducedAndBoughtHeatFollowTheFloorAreaOnlyFor
     }
 }
 
+TEST_F(ExcelExportTest, EachLossRowSumsItsOwnTransmissionParts)
+{
+    // Part k of the transmission loses 1000 (k + 1) Wh/m² over the year, the roof windows (23) more
+    // than the whole roof (24); air leakage 2000, ventilation 3000, waste water 4000 Wh/m².
+    for (int k = 0; k <= 24; ++k)
+        result_.Transmission(1, std::int16_t(k))->setEne(0, 1000.0f * float(k + 1));
+    result_.Transmission(1, 23)->setEne(0, 30000);
+    result_.OfriVent(1)->setEne(0, 2000);
+    result_.Vent(1)->setEne(0, 3000);
+    result_.HeatWaterWaist()->setEne(0, 4000);
+    const auto T = [](int k) { return k == 23 ? 30.0 : double(k + 1); };  // kWh/m²
+    const double rows[14] = {T(2) + T(7) + T(12), T(3) + T(8) + T(13), T(4) + T(9) + T(14), T(5) + T(10) + T(15),
+                             T(6),                T(11) + T(23),       T(6) + T(11),        T(24) - T(23),
+                             T(24),               T(1),                T(0),                2, 3, 4};
+    ExcelResults_Class s;
+    only(s, 3, 0);
+    for (int k = 0; k < 14; ++k)
+        s.setSub(4, k, std::int16_t(k + 1));
+    s.DayAndNightValue = 0;
+    for (float area : {600.0f, 2400.0f})
+        for (int perM2 : {1, 0}) {
+            src_.totalArea = area;
+            s.TotalOrPerM2 = std::int16_t(perM2);
+            GridCells grid;
+            Export(s, src_, grid, prompt_, 4, 1);
+            for (int k = 0; k < 14; ++k) {
+                const double hand = perM2 ? rows[k] : rows[k] * area;
+                // As the grid shows a number: the Swedish decimal comma, a plain minus, no grouping.
+                const QString shown = QString::number(hand, 'f', perM2 ? 2 : 1).replace(u'.', u',');
+                EXPECT_EQ(grid.text(7 + k, 2), shown) << k << ' ' << area;
+            }
+        }
+    EXPECT_LT(rows[7], 0);  // the roof without its windows is negative, and written so
+}
+
 TEST_F(ExcelExportTest, LandscapeSwapsRowsAndColumns)
 {
     ExcelResults_Class s;
