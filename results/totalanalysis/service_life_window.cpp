@@ -60,6 +60,8 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Promp
     connect(ok, &QPushButton::clicked, this, &TotalAnalysAddBrukstid::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, texts_);
+    // Wide enough for its title beside the title bar's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 200);
     colourBox_->setStyleSheet(QStringLiteral("background-color: %1").arg(colour_.name()));
 }
 
