@@ -806,6 +806,33 @@ TEST_F(TotalRunTest, FourTimesTheFloorSavesTheSameEnergyPerSquareMetreAtFourTime
     EXPECT_NEAR(four.Besparing(0, 0) / (4 * one.Besparing(0, 0)), 1.0, 1e-3);
 }
 
+// Solar cells put up at one step keep making electricity in every later step: each step's energy is the
+// step before less its saving, so the package ends below the cells' step.
+TEST_F(TotalRunTest, SolarCellsOfAnEarlierStepKeepTheirProductionInTheLaterSteps)
+{
+    TotalAnalysClass a = analysis(2);
+    TotalAnalysÅtgärdClass& cells = a.Åtgärd(1);
+    cells.typ = 14;
+    cells.UnderTyp = 2;
+    cells.setData(1, QStringLiteral("10"));
+    cells.kostnad = 1;  // so cheap that the cells come first
+    a.Åtgärd(2).typ = 7;
+    a.Åtgärd(2).UnderTyp = 4;
+    a.Åtgärd(2).setData(1, QStringLiteral("30"));
+    a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+    ASSERT_EQ(run(a, 1).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(a.AntalImplementeringar, 2);
+    ASSERT_EQ(a.ValdÅtgärd(1), 1);
+    EXPECT_GT(a.EnergiBesparing(1, 1), 0);
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_NEAR(a.EnergiResult(k, s), a.EnergiResult(k, s - 1) - a.EnergiBesparing(k, s),
+                        1e-3f * a.EnergiResult(k, 0))
+                << "step " << s << " kind " << k;
+    EXPECT_LT(a.EnergiResult(1, 2), a.EnergiResult(1, 1));
+    EXPECT_GT(a.EnergiBesparing(1, 2), 0);
+}
+
 TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
 {
     CombinedOffice office = OfficeZones(project, 2, {5, 2}, 0, 1);

@@ -771,9 +771,10 @@ private:
         }
         CaseCost(a_, P, r, *c.model, &c.results->CalcResult);
         const float area = caseArea(c);
-        float el = c.energies.el;
-        if (r > 0 && measure(a_, r)->typ == SolarCell && a_.Genomförd(r) == 0)
-            el -= c.energies.solCell;
+        // The building's own solar cells make part of its electricity, in the case that tries them and
+        // in every later case that starts from a step that put them up: a step after the cells would
+        // otherwise lose their production and look like a loss.
+        const float el = c.energies.el - c.energies.solCell;
         a_.EnergiResult(1, P) = el;
         a_.EnergiResult(2, P) = c.energies.heat;
         a_.EnergiResult(3, P) = c.energies.cool;
