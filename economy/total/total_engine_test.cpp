@@ -895,6 +895,10 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_TRUE(one.Beskrivning(4).startsWith(QStringLiteral("Kombination %1 ,").arg(best)))
         << one.Beskrivning(4).toStdString();
     EXPECT_EQ(one.NollStällning(4), 1);
+    // Stage 3 names both measures added, in their order, then the last candidate: 1 + 2 + 3 = 6.
+    const int second = one.Lönsamhet(5) > one.Lönsamhet(4) ? 5 : 4;
+    const int secondMeasure = one.Beskrivning(second).section(QStringLiteral(" ,"), -1).toInt();
+    EXPECT_EQ(one.Beskrivning(6), one.Beskrivning(second) + QStringLiteral(" ,%1").arg(6 - best - secondMeasure));
     EXPECT_EQ(int(a.steps.size()), 3);
     four.EstimatedTotalTime = one.EstimatedTotalTime;
     four.EstimatedRemainingTime = one.EstimatedRemainingTime;
