@@ -382,10 +382,14 @@ TEST_F(ExcelExportWiring, EveryWindowFromItsEntryOverTheMainWindowInBothLanguage
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
         fits(w, QStringLiteral("screen_excel_export"));
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(false);
-        w.MNUClosePreVeiw_Click();
+        // The preview from the window's menu command, and closed by it.
+        QAction* preview = w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"));
+        ASSERT_NE(preview, nullptr);
+        preview->trigger();
         EXPECT_TRUE(control<QWidget>(w, "Test_PB")->isVisible());
         fits(w, QStringLiteral("screen_excel_preview"));
-        w.MNUClosePreVeiw_Click();
+        preview->trigger();
+        EXPECT_FALSE(control<QWidget>(w, "Test_PB")->isVisible());
 
         // A series: the first run from the export window, the next through the confirmation window.
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
