@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,6 +45,11 @@ constexpr int TotalText = 8672, NewMeasureText = 8673, DeleteTickedText = 8674, 
               SavingUnitText = 8692, CopyText = 8693, CloseText = 8694, ElUseText = 8695, HeatUseText = 8696,
               AnnuityPText = 8697, YearsText = 8698, ViewText = 6423, FirstViewText = 6424,
               ThousandsText = 6430, MillionsText = 6431, DrawFailedText = 6432;
+// The diagram settings: the group, the title, the switches, the curve mode, the axes, the positions and
+// the calculation interest of the quoted diagram. Texts of several entries are separated by "|".
+constexpr int SettingsText = 2846, TitleFieldText = 2847, SwitchesText = 2848, CurveModeText = 2849,
+              AxesText = 2850, PositionsText = 2851, InterestText = 2852, AutoscaleText = 3080,
+              FontSizeText = 6553;
 
 // How long the message on too few measures keeps silent.
 constexpr int ErrorPause = 3000;
@@ -57,11 +64,21 @@ QString shown(double v)
     return NumberFieldText(v);
 }
 
+// Entry k of a text of several entries separated by "|".
+QString entryOf(const Texts& texts, int text, int k)
+{
+    return texts.Strings(text).section(u'|', k, k);
+}
+
 }  // namespace
 
-profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a)
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a, double floorArea)
 {
     CalcylSheetData s;
+    // The analysis holds the building's kWh a year; the sheet's energies are per m² of floor.
+    const auto perM2 = [floorArea](double buildingKWh) {
+        return floor_units::kWhPerM2(floor_units::whPerM2(buildingKWh, floorArea));
+    };
     const int n = std::max<int>(0, a.AntalÅtgärderValda);
     for (int i = 1; i <= n; ++i) {
         CalcylMeasure m;
@@ -73,9 +90,21 @@ profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a)
         m.MyKostp = shown(double(a.kostnad(i)) / 1000.0);
         m.MyTBesp = shown(a.Besparing(0, i));
         m.MyBruk = a.Brukstid(i);
+        // What the step saved of each kind against the step before it: kr a year, kWh a year of the
+        // building, and kWh a year per m² of floor.
+        m.MyEBesp = a.Besparing(1, i);
+        m.MyVBesp = a.Besparing(2, i);
+        m.MyOBesp = a.Besparing(3, i) + a.Besparing(4, i);
+        m.MyEBespkWh = a.EnergiBesparing(1, i);
+        m.MyVBespkWh = a.EnergiBesparing(2, i);
+        m.MyEBespkWhM2 = float(perM2(a.EnergiBesparing(1, i)));
+        m.MyVBespkWhM2 = float(perM2(a.EnergiBesparing(2, i)));
         s.measures.push_back(m);
     }
     s.Nro = QString::number(n);
+    // The building before any measure.
+    s.ElUseKWhM2 = shown(perM2(a.EnergiResult(1, 0)));
+    s.HeatUseKWhM2 = shown(perM2(a.EnergiResult(2, 0)));
     if (a.LägstaLönsamhetInd > 0)
         s.DemandRentValue = shown(a.LägstaLönsamhetInd);
     return s;
@@ -101,7 +130,11 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     auto* content = Named(new QWidget(scroll), QStringLiteral("Content"));
     scroll->setWidget(content);
     auto* left = new QVBoxLayout(content);
-    outer->addWidget(scroll, 13);
+    // The measures and the calculation on one page, the diagram settings on the other; the diagram
+    // beside both.
+    auto* pages = Named(new QTabWidget(this), QStringLiteral("SheetPages"));
+    pages->addTab(scroll, texts.Strings(calcylsheet::TitleText));
+    outer->addWidget(pages, 13);
 
     // The measures.
     rowsHost_ = new QWidget(content);
@@ -180,6 +213,10 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     options->setColumnStretch(2, 1);
     left->addLayout(options);
     left->addStretch(1);
+    auto* settingsScroll = Named(new QScrollArea(this), QStringLiteral("SettingsScroll"));
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setWidget(buildSettings(settingsScroll));
+    pages->addTab(settingsScroll, texts.Strings(SettingsText));
 
     // The diagram.
     auto* right = new QVBoxLayout;
@@ -292,6 +329,193 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
 
 CalcylSheet::~CalcylSheet() = default;
 
+QWidget* CalcylSheet::buildSettings(QWidget* parent)
+{
+    const Texts& t = texts_;
+    profitability::CalcylOptions& o = sheet_.OptionVALUE;
+    auto* box = Named(new QWidget(parent), QStringLiteral("OptionVALUE"));
+    auto* grid = new QGridLayout(box);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(99, 1);
+    int r = 0;
+    const auto label = [&](const QString& name, const QString& caption) {
+        auto* l = Named(new QLabel(box), name);
+        l->setText(caption);
+        grid->addWidget(l, r, 0);
+        return l;
+    };
+    const auto edit = [&](const QString& name, int column) {
+        auto* e = Named(new QLineEdit(box), name);
+        e->setMaximumWidth(110);
+        grid->addWidget(e, r, column);
+        return e;
+    };
+
+    label(QStringLiteral("DiagramTitleLabel"), t.Strings(TitleFieldText));
+    auto* title = Named(new QLineEdit(box), QStringLiteral("DiagramTitle"));
+    grid->addWidget(title, r++, 1, 1, 2);
+    title->setText(sheet_.DiagramTitle);
+    onChange(title, [this](const QString& text) {
+        sheet_.DiagramTitle = text;
+        redraw();
+    });
+
+    // The switches: the calculator's texts and colours, then the options of the measures' labels.
+    struct Switch {
+        const char* name;
+        int entry;
+    };
+    static constexpr Switch switches[] = {{"ShowTexts", 0},          {"ColorMode", 1},       {"ShowNrInGraph", 2},
+                                          {"ShowNameInGraph", 3},    {"ShowPercentInGraph", 4},
+                                          {"ShowPercentage", 5},     {"ShowListInGraph", 6}, {"Advanced", 7},
+                                          {"UseKalkylRenta", 8}};
+    const auto flag = [this, &o](const char* name) -> std::int16_t* {
+        const QLatin1String n(name);
+        if (n == QLatin1String("ShowNrInGraph"))
+            return &o.ShowNrInGraph;
+        if (n == QLatin1String("ShowNameInGraph"))
+            return &o.ShowNameInGraph;
+        if (n == QLatin1String("ShowPercentInGraph"))
+            return &o.ShowPercentInGraph;
+        if (n == QLatin1String("ShowPercentage"))
+            return &o.ShowPercentage;
+        if (n == QLatin1String("ShowListInGraph"))
+            return &o.ShowListInGraph;
+        if (n == QLatin1String("Advanced"))
+            return &o.Advanced;
+        if (n == QLatin1String("UseKalkylRenta"))
+            return &o.UseKalkylRenta;
+        if (n == QLatin1String("ColorMode"))
+            return &calc_.ColorMode;
+        return nullptr;
+    };
+    for (std::size_t k = 0; k < std::size(switches); ++k) {
+        const Switch& w = switches[k];
+        auto* c = Named(new QCheckBox(box), QString::fromLatin1(w.name));
+        c->setText(entryOf(t, SwitchesText, w.entry));
+        grid->addWidget(c, r + int(k) / 2, int(k) % 2 == 0 ? 0 : 1, 1, int(k) % 2 == 0 ? 1 : 2);
+        std::int16_t* value = flag(w.name);
+        c->setChecked(value ? *value == 1 : calc_.ShowTexts);
+        onChange(c, [this, value](bool on) {
+            if (value)
+                *value = on ? 1 : 0;
+            else
+                calc_.ShowTexts = on;
+            redraw();
+        });
+    }
+    r += int(std::size(switches) + 1) / 2;
+
+    label(QStringLiteral("OkorrPlymLabel"), entryOf(t, CurveModeText, 0));
+    auto* mode = Named(new QComboBox(box), QStringLiteral("OkorrPlym"));
+    for (int k = 1; k <= 3; ++k)
+        mode->addItem(entryOf(t, CurveModeText, k));
+    mode->setCurrentIndex(std::clamp<int>(o.OkorrPlym, 0, 2));
+    grid->addWidget(mode, r++, 1, 1, 2);
+    onChange(mode, [this](int i) {
+        sheet_.OptionVALUE.OkorrPlym = std::int16_t(std::max(i, 0));
+        redraw();
+    });
+    label(QStringLiteral("IntRentLabel"), entryOf(t, InterestText, 0));
+    auto* interest = Named(new QComboBox(box), QStringLiteral("IntRent"));
+    interest->addItem(entryOf(t, InterestText, 1));
+    interest->addItem(entryOf(t, InterestText, 2));
+    interest->setCurrentIndex(o.IntRent == 0 ? 0 : 1);
+    grid->addWidget(interest, r++, 1, 1, 2);
+    onChange(interest, [this](int i) {
+        sheet_.OptionVALUE.IntRent = std::int16_t(std::max(i, 0));
+        redraw();
+    });
+
+    // The axes: scaled by the recalculation from the sums, or typed when the automatic scale is off.
+    autoscale_ = Named(new QCheckBox(box), QStringLiteral("Autoscale"), AutoscaleText);
+    autoscale_->setChecked(o.Autoscale == 1);
+    grid->addWidget(autoscale_, r++, 0, 1, 3);
+    settingFields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
+    const auto number = [this](QLineEdit* e, int text, int entry, double min, double max, QString& value) {
+        settingFields_->add(
+            e, [text, entry](const Texts& x) { return entryOf(x, text, entry); }, min, max,
+            [&value] { return profitability::NVal(value); }, [&value](double v) { value = shown(v); });
+        onChange(e, [this, e, &value](const QString&) {
+            if (building_)
+                return;
+            if (const auto v = settingFields_->value(e)) {
+                value = shown(*v);
+                redraw();
+            }
+        });
+    };
+    const auto real = [this](QLineEdit* e, int text, int entry, double min, double max, double& value) {
+        settingFields_->add(
+            e, [text, entry](const Texts& x) { return entryOf(x, text, entry); }, min, max,
+            [&value] { return value; }, [&value](double v) { value = v; });
+        onChange(e, [this, e, &value](const QString&) {
+            if (building_)
+                return;
+            if (const auto v = settingFields_->value(e)) {
+                value = *v;
+                redraw();
+            }
+        });
+    };
+    label(QStringLiteral("MsX0Label"), entryOf(t, AxesText, 0));
+    scale_[0] = edit(QStringLiteral("MsX0"), 1);
+    scale_[1] = edit(QStringLiteral("MsP0"), 2);
+    ++r;
+    label(QStringLiteral("MsX1Label"), entryOf(t, AxesText, 1));
+    scale_[2] = edit(QStringLiteral("MsX1"), 1);
+    scale_[3] = edit(QStringLiteral("MsP1"), 2);
+    ++r;
+    // A step of 0 would draw no grid: the steps are above 0.
+    number(scale_[0], AxesText, 0, 1e-9, 1e12, o.MsX0);
+    number(scale_[1], AxesText, 0, 1e-9, 1e12, o.MsP0);
+    number(scale_[2], AxesText, 1, 1e-9, 1e12, o.MsX1);
+    number(scale_[3], AxesText, 1, 1e-9, 1e12, o.MsP1);
+    onChange(autoscale_, [this](bool on) {
+        sheet_.OptionVALUE.Autoscale = on ? 1 : 0;
+        Autos_Click();
+    });
+
+    auto* font = Named(new QLineEdit(box), QStringLiteral("Fontsize"));
+    font->setMaximumWidth(110);
+    auto* fontLabel = Named(new QLabel(box), QStringLiteral("FontsizeLabel"), FontSizeText);
+    grid->addWidget(fontLabel, r, 0);
+    grid->addWidget(font, r++, 1);
+    settingFields_->add(font, FontSizeText, 4, 40, [&o] { return o.Fontsize; }, [&o](double v) { o.Fontsize = v; });
+    onChange(font, [this, font](const QString&) {
+        if (building_)
+            return;
+        if (const auto v = settingFields_->value(font)) {
+            sheet_.OptionVALUE.Fontsize = *v;
+            redraw();
+        }
+    });
+    label(QStringLiteral("XPosLabel"), entryOf(t, PositionsText, 0));
+    real(edit(QStringLiteral("XPos"), 1), PositionsText, 0, -1e12, 1e12, o.XPos);
+    real(edit(QStringLiteral("YPos"), 2), PositionsText, 0, -1e12, 1e12, o.YPos);
+    ++r;
+    label(QStringLiteral("XposAtCurveLabel"), entryOf(t, PositionsText, 1));
+    real(edit(QStringLiteral("XposAtCurve"), 1), PositionsText, 1, -1e12, 1e12, o.XposAtCurve);
+    real(edit(QStringLiteral("YposAtCurve"), 2), PositionsText, 1, -1e12, 1e12, o.YposAtCurve);
+    ++r;
+    building_ = true;
+    settingFields_->showAll();
+    building_ = false;
+    return box;
+}
+
+void CalcylSheet::showScale()
+{
+    // The automatic scale writes its axes; typed ones are the user's while it is off.
+    const bool automatic = sheet_.OptionVALUE.Autoscale == 1;
+    const bool was = building_;
+    building_ = true;
+    settingFields_->showAll();
+    building_ = was;
+    for (QLineEdit* e : scale_)
+        e->setReadOnly(automatic);
+}
+
 bool CalcylSheet::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picture_ && event->type() == QEvent::Resize)
@@ -338,9 +562,11 @@ void CalcylSheet::buildRows()
         row.life = box("MyBruk", 3);
         row.heat = box("MyVBespkWhM2", 4);
         row.el = box("MyEBespkWhM2", 5);
-        for (QLineEdit* b : {row.cost, row.life, row.heat, row.el})
+        for (QLineEdit* b : {row.cost, row.life})
             b->setMaximumWidth(52);
-        row.saving->setMaximumWidth(70);
+        for (QLineEdit* b : {row.heat, row.el})
+            b->setMaximumWidth(80);
+        row.saving->setMaximumWidth(90);
         row.besp = label("besp", 6);
         row.lv = label("LV", 7);
         row.lvx = label("LVX", 8);
@@ -440,6 +666,7 @@ void CalcylSheet::showSheet()
                                                      : QApplication::palette().color(QPalette::Button));
         rows_[j].lv->setPalette(pal);
     }
+    showScale();
     sumCost_->setText(sheet_.SumLabel[1]);
     sumSaving_->setText(sheet_.SumLabel[7]);
     meanLife_->setText(sheet_.MeanLifeText);

@@ -8,7 +8,10 @@
 // MyEBespkWhM2_i, DelAct_i, and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, SumLabel_7;
 // NewMeasure, Command3, YearsValue, KalkylRenta, DemandRentValue, ShowDemand, ShowNames, TotalMode,
 // CFC, CFB, DiagramKind, MeanLifeText, Antal_brukstider, DRK_0..2, DRKF_0..2, ElUseKWhM2,
-// HeatUseKWhM2, Pt_1_0, Pt_1_1, Value_0, Ct_1_0, Picture1, CopyDiagram, Close.
+// HeatUseKWhM2, Pt_1_0, Pt_1_1, Value_0, Ct_1_0, Picture1, CopyDiagram, Close; on the settings page
+// (SheetPages, page 1) DiagramTitle, ShowTexts, ColorMode, ShowNrInGraph, ShowNameInGraph,
+// ShowPercentInGraph, ShowPercentage, ShowListInGraph, Advanced, UseKalkylRenta, OkorrPlym, IntRent,
+// Autoscale, MsX0, MsP0, MsX1, MsP1, Fontsize, XPos, YPos, XposAtCurve, YposAtCurve.
 #pragma once
 
 #include "economy/profitability/calcyl.h"
@@ -42,8 +45,10 @@ inline constexpr int TitleText = 8663;
 }
 
 // The measures an analysis has chosen, in their order, as the sheet's list: investment in thousands,
-// yearly saving, service life; the analysis' required rate as the sheet's required return.
-profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& analysis);
+// yearly saving, service life, and each step's savings of electricity and heat per m² of floor; the
+// building's use before the measures per m² of floor (floorArea, m², the area the analysis ran on); the
+// analysis' required rate as the sheet's required return.
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& analysis, double floorArea);
 
 class CalcylSheet : public QDialog {
     Q_OBJECT
@@ -66,6 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildSettings(QWidget* parent);
+    void showScale();
     void buildRows();
     void showSheet();
     void redraw();
@@ -80,6 +87,9 @@ private:
     DrawO target_;
     std::unique_ptr<NumberFields> fields_;
     std::unique_ptr<NumberFields> rowFields_;
+    std::unique_ptr<NumberFields> settingFields_;
+    QCheckBox* autoscale_ = nullptr;
+    QLineEdit* scale_[4] = {};
 
     QWidget* rowsHost_ = nullptr;
     QGridLayout* rowsGrid_ = nullptr;

@@ -1126,6 +1126,9 @@ void DrawEnergyPerArea(const CalcylDrawing& c)
 
 void DrawCalcylDiagram(CalcylDiagram kind, const CalcylDrawing& c)
 {
+    // The rate lines write their labels on the white ground; the next diagram writes its own texts
+    // as it does when it is the first one drawn.
+    c.target.setFontTransparent(true);
     switch (kind) {
     case CalcylDiagram::ProfitCurves: DrawProfitCurves(c); return;
     case CalcylDiagram::SavingsValueCurves: DrawSavingsValueCurves(c); return;
