@@ -329,7 +329,26 @@ std::vector<MarkerShape> DocxTemplate::markerShapes() const
     return out;
 }
 
-int DocxTemplate::insertPicture(const QString& markerId, const QByteArray& png, QSize pixels)
+namespace {
+
+// The width between the margins of the body's last section, in EMU; 0 when the document says nothing.
+qint64 TextWidthEmu(const QDomDocument& doc)
+{
+    const QDomNodeList sections = doc.elementsByTagName(QStringLiteral("w:sectPr"));
+    if (sections.isEmpty())
+        return 0;
+    const QDomElement sect = sections.at(sections.size() - 1).toElement();
+    const qint64 page = sect.firstChildElement(QStringLiteral("w:pgSz")).attribute(QStringLiteral("w:w")).toLongLong();
+    const QDomElement margins = sect.firstChildElement(QStringLiteral("w:pgMar"));
+    const qint64 width = page - margins.attribute(QStringLiteral("w:left")).toLongLong() -
+                         margins.attribute(QStringLiteral("w:right")).toLongLong();
+    constexpr qint64 EmuPerTwip = 635;
+    return width > 0 ? width * EmuPerTwip : 0;
+}
+
+}  // namespace
+
+int DocxTemplate::insertPicture(const QString& markerId, const QByteArray& png, QSize pixels, PictureSize size)
 {
     const QString wanted = markerId.toLower();
     int found = 0;
@@ -389,9 +408,14 @@ int DocxTemplate::insertPicture(const QString& markerId, const QByteArray& png, 
             QDomNode holder = marker.parentNode();
             qint64 cx = pixels.width() * EmuPerPixel, cy = pixels.height() * EmuPerPixel;
             const QDomElement extent = holder.firstChildElement(QStringLiteral("wp:extent"));
-            if (!extent.isNull() && extent.attribute(QStringLiteral("cx")).toLongLong() > 0) {
-                cx = extent.attribute(QStringLiteral("cx")).toLongLong();
-                cy = extent.attribute(QStringLiteral("cy")).toLongLong();
+            if (size == PictureSize::Marker) {
+                if (!extent.isNull() && extent.attribute(QStringLiteral("cx")).toLongLong() > 0) {
+                    cx = extent.attribute(QStringLiteral("cx")).toLongLong();
+                    cy = extent.attribute(QStringLiteral("cy")).toLongLong();
+                }
+            } else if (const qint64 room = TextWidthEmu(doc); room > 0 && cx > room) {
+                cy = cy * room / cx;
+                cx = room;
             }
             QDomNode run = holder;
             while (!run.isNull() && !(run.isElement() && run.toElement().tagName() == QLatin1String("w:r")))

@@ -67,10 +67,15 @@ public:
     bool replacePlaceholders(const std::vector<Placeholder>& variables, const std::vector<Placeholder>& equations,
                              int nrOfFiles, QString* error = nullptr);
 
+    // How big the inserted picture is: a diagram drawn for the marker takes the marker's size (the
+    // picture's when the marker has none); a chart pasted after the marker keeps its own size, at 96 dots
+    // an inch, made smaller to the width between the page margins when it is wider.
+    enum class PictureSize { Marker, Own };
+
     // Puts the PNG picture in line after every marker shape whose identity is markerId (compared in lower
-    // case), at the marker's size (or the picture's at 96 dots an inch when the marker has none). The
-    // number of markers found.
-    int insertPicture(const QString& markerId, const QByteArray& png, QSize pixels);
+    // case), sized as `size` says. The number of markers found.
+    int insertPicture(const QString& markerId, const QByteArray& png, QSize pixels,
+                      PictureSize size = PictureSize::Marker);
 
     // The package written as a file: a temporary file renamed over the target when complete.
     bool save(const QString& path, QString* error = nullptr) const;

@@ -703,7 +703,9 @@ QString ReportGenerate::runReport()
         try {
             ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
             SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
-            doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500));
+            // Pasted after the marker at the chart's own size, as a chart copied into a document is.
+            doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500),
+                              office::DocxTemplate::PictureSize::Own);
         } catch (const RuntimeError& e) {
             ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(def_.Graphs(g).NameGraph + QStringLiteral(": ") + e.message()),
                                 Buttons::Ok, Icon::Exclamation);
