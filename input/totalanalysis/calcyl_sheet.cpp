@@ -624,15 +624,23 @@ void CalcylSheet::buildRows()
     }
     rowFields_->showAll();
     sumTitle_ = tagged(rowsHost_, QStringLiteral("SumLabel_0"), TotalText);
-    sumCost_ = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_1"));
-    sumSaving_ = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_7"));
     sumTitle_->setText(texts_.Strings(TotalText));
-    for (QLabel* l : {sumTitle_, sumCost_, sumSaving_})
-        rowWidgets_.push_back(l);
+    rowWidgets_.push_back(sumTitle_);
     const int below = int(sheet_.measures.size()) + 1;
     rowsGrid_->addWidget(sumTitle_, below, 0);
-    rowsGrid_->addWidget(sumCost_, below, 1);
-    rowsGrid_->addWidget(sumSaving_, below, 6);
+    // The totals under their columns: investment, the savings per m² of heat and electricity, the
+    // shown saving, and the package's rate under the second rate in the accumulated views.
+    static constexpr std::pair<int, int> totals[] = {{1, 1}, {3, 4}, {5, 5}, {7, 6}, {8, 7}, {9, 8}};
+    sums_.clear();
+    for (const auto& [k, column] : totals) {
+        auto* l = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_%1").arg(k));
+        l->setProperty("DataText", true);
+        if (k >= 7)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rowWidgets_.push_back(l);
+        rowsGrid_->addWidget(l, below, column);
+        sums_.push_back({k, l});
+    }
     sheet_.Nro = QString::number(sheet_.measures.size());
     delete_->setEnabled(false);
     building_ = false;
@@ -667,8 +675,13 @@ void CalcylSheet::showSheet()
         rows_[j].lv->setPalette(pal);
     }
     showScale();
-    sumCost_->setText(sheet_.SumLabel[1]);
-    sumSaving_->setText(sheet_.SumLabel[7]);
+    const std::int16_t view = sheet_.OptionVALUE.TotalMode;
+    for (const auto& [k, label] : sums_) {
+        label->setText(sheet_.SumLabel[std::size_t(k)]);
+        // The package's rate belongs to the accumulated views only: another view has none to show.
+        if (k == 9)
+            label->setVisible(view == 3 || view == 4);
+    }
     meanLife_->setText(sheet_.MeanLifeText);
     classes_->setText(sheet_.AntalBrukstiderCaption);
     classes_->setVisible(sheet_.AntalBrukstiderVisible);

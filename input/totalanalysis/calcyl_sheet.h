@@ -5,7 +5,7 @@
 // was opened with and writes nothing back into the analysis or the project.
 //
 // Controls (objectName): per measure i MyName_i, MyKostp_i, MyTBesp_i, MyBruk_i, MyVBespkWhM2_i,
-// MyEBespkWhM2_i, DelAct_i, and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, SumLabel_7;
+// MyEBespkWhM2_i, DelAct_i, and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, _3, _5, _7, _8, _9;
 // NewMeasure, Command3, YearsValue, KalkylRenta, DemandRentValue, ShowDemand, ShowNames, TotalMode,
 // CFC, CFB, DiagramKind, MeanLifeText, Antal_brukstider, DRK_0..2, DRKF_0..2, ElUseKWhM2,
 // HeatUseKWhM2, Pt_1_0, Pt_1_1, Value_0, Ct_1_0, Picture1, CopyDiagram, Close; on the settings page
@@ -100,8 +100,7 @@ private:
     };
     std::vector<Row> rows_;
     std::vector<QWidget*> rowWidgets_;
-    QLabel* sumCost_ = nullptr;
-    QLabel* sumSaving_ = nullptr;
+    std::vector<std::pair<int, QLabel*>> sums_;  // SumLabel(k) by k
     QLabel* sumTitle_ = nullptr;
     QPushButton* delete_ = nullptr;
     QComboBox* diagram_ = nullptr;

@@ -146,6 +146,19 @@ TEST(CalcylSheet, TheBuildingsEnergiesArePerSquareMetreOfItsFloor)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("HeatUseKWhM2"))->text(), QStringLiteral("25"));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyVBespkWhM2_0"))->text(), QStringLiteral("5"));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyEBespkWhM2_0"))->text(), NumberFieldText(1.25));
+    // The totals of the per-m² columns: 5 + 2.5 of heat, 1.25 of electricity.
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_3"))->text(), QStringLiteral("7.50"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_5"))->text(), QStringLiteral("1.25"));
+    // The package's rate stands under the second rate in the accumulated views only.
+    w.show();
+    QLabel* rate = child<QLabel>(w, QStringLiteral("SumLabel_9"));
+    EXPECT_FALSE(rate->isVisible());
+    child<QComboBox>(w, QStringLiteral("TotalMode"))->setCurrentIndex(4);
+    EXPECT_TRUE(rate->isVisible());
+    EXPECT_EQ(rate->text(), profitability::NStr(w.sheet().measures[1].MyProcAccN, QLocale::system()));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("LVX_1"))->text().left(3), rate->text().left(3));
+    child<QComboBox>(w, QStringLiteral("TotalMode"))->setCurrentIndex(0);
+    EXPECT_FALSE(rate->isVisible());
 }
 
 // A diagram looks the same whichever was drawn before it: the rate lines' labels on their white ground
