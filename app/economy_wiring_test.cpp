@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cmath>
@@ -373,10 +375,28 @@ TEST_P(EconomyWindowsInLanguage, OpenFromTheirMenuEntries)
     });
     inModal("MNUCosts", "Cancel", [&](QDialog& w) { look(w, QStringLiteral("central_prices")); });
 
+    // The comparison of alternatives with five columns and the yearly costs: the whole table, down to
+    // the payback time, is seen without scrolling, and every unit names the currency.
+    app->settings().SCURRENCY = QStringLiteral("kr");
+    app->GlobalMultiCalkyl().NrCol = 5;
+    app->GlobalMultiCalkyl().ShowGraph = 3;
     choose("MNUMMcalc");
     MultiCalcyl& multi = app->economyWindows().multiCalcyl();
     ASSERT_TRUE(multi.isVisible());
     look(multi, QStringLiteral("multi_alternative"));
+    auto* table = multi.findChild<QWidget*>(QStringLiteral("Table"));
+    ASSERT_NE(table, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(table->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(multi.findChild<QLabel*>(QStringLiteral("kostnadssortl_0"))->text(),
+              QStringLiteral("kr/") + app->settings().Language().Strings(711));
+    multi.findChild<QPushButton*>(QStringLiteral("Help_8"))->click();
+    look(multi, QStringLiteral("multi_alternative_help"));
+    multi.findChild<QPushButton*>(QStringLiteral("HelpViewCancel"))->click();
+    multi.MnuEgenskaper_Click();
+    look(multi, QStringLiteral("multi_alternative_options"));
+    multi.findChild<QPushButton*>(QStringLiteral("OptionCancel"))->click();
     multi.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
 }
 

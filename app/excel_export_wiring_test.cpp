@@ -190,8 +190,10 @@ TEST_F(ExcelExportWiring, ProjectModeWritesTheFirstRunAndTheConfirmationWindowAd
     EXPECT_EQ(current().Act_NrOfRun, 2);
     written = office::ReadXlsx(path);
     ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->sheets()[0].text(1, 6), QDir(folder()).filePath(QStringLiteral("PROJ_2.KR7")));
+    // Row 1 names the copy without a folder; the copy itself lies beside the project file.
+    EXPECT_EQ(written->sheets()[0].text(1, 6), QStringLiteral("PROJ_2.KR7"));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("PROJ_2.KR7"))));
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, QDir(folder()).filePath(QStringLiteral("PROJ_2.KR7")));
 
     // Turning project mode off brings the export window back.
     choose("MNUExportExcel");

@@ -50,6 +50,12 @@ MultiChartTable MultiChart(const MultiCalkyl& m, const Texts& texts, const QStri
             s.values.push_back(c(i));
         t.series.push_back(std::move(s));
     };
+    const QString currency = texts.Strings(-5);
+    if (m.ShowGraph == 1 || m.ShowGraph == 2)
+        t.valueUnit = currency;
+    else if (m.ShowGraph == 3)
+        t.valueUnit = currency + QStringLiteral("/") + texts.Strings(711) + QStringLiteral(", ") + investmentLabel +
+                      QStringLiteral(" ") + currency;
     if (m.ShowGraph == 1) {
         MultiChartSeries running{texts.Strings(5621), {}, 0x8080FF};
         for (int i = 0; i < n; ++i)

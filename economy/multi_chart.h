@@ -26,6 +26,9 @@ struct MultiChartSeries {
 struct MultiChartTable {
     QStringList bars;
     std::vector<MultiChartSeries> series;
+    // What the values are in: the currency for present values, the currency a year for the yearly
+    // costs (the investment stacked on them stays in the currency).
+    QString valueUnit;
 };
 
 // Red, green and blue of an RGB Long (&HBBGGRR).

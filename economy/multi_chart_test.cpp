@@ -62,5 +62,25 @@ TEST(MultiChart, OneAlternativeIsNamedByTheChartKind)
     EXPECT_TRUE(MultiChart(m, texts, QStringLiteral("Inv")).series.empty());
 }
 
+TEST(MultiChart, TheValueAxisSaysWhatTheBarsAreIn)
+{
+    // Present values are amounts of money; the yearly costs are a year's, with the investment on top.
+    NumberTexts texts;
+    MultiCalkyl m(QStringLiteral("Alt"));
+    const struct {
+        std::int16_t graph;
+        QString unit;
+    } cases[] = {
+        {1, QStringLiteral("<-5>")},
+        {2, QStringLiteral("<-5>")},
+        {3, QStringLiteral("<-5>/<711>, Inv <-5>")},
+        {0, QString()},
+    };
+    for (const auto& c : cases) {
+        m.ShowGraph = c.graph;
+        EXPECT_EQ(MultiChart(m, texts, QStringLiteral("Inv")).valueUnit, c.unit) << c.graph;
+    }
+}
+
 }  // namespace
 }  // namespace kr7

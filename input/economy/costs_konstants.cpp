@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+#include <utility>
 
 namespace kr7 {
 
@@ -36,12 +37,28 @@ enum CostTexts {
     TextCancel = 287,
 };
 
+// The window's own texts, shown where a language file lacks them.
+constexpr std::pair<int, const char*> PriceWindowTexts[] = {
+    {5611, "Kostnad för installation"},
+    {5612, "Energipriser"},
+    {5613, "Pris för effektbehov"},
+    {5614, "Kostnad för användning"},
+    {5615, "Energislag"},
+    {5616, "Värme"},
+    {5617, "El"},
+    {5618, "Fjärrkyla"},
+    {5619, "Använd samma värden i alla menyer i programmet (energipris kan bara ändras här)"},
+    {5620, "Valuta"},
+};
+
 }  // namespace
 
 CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const Texts& texts, QWidget* parent,
                                std::function<void()> resultPending)
     : QDialog(parent), settings_(settings), fields_(prompt, texts, this), resultPending_(std::move(resultPending))
 {
+    for (const auto& [n, text] : PriceWindowTexts)
+        SetMissingLanguageText(settings.Language(), std::int16_t(n), QString::fromUtf8(text));
     setObjectName(QStringLiteral("CostsKonstants"));
     setProperty("Tag", TextPrices);
     setModal(true);

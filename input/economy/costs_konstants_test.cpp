@@ -1,5 +1,6 @@
 #include "input/economy/costs_konstants.h"
 
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -70,6 +71,25 @@ TEST_P(PriceWindow, OkStoresThePricesCancelAndABadPriceStoreNothing)
     closed.show();
     closed.close();
     EXPECT_EQ(settings.Wait1, 0);
+}
+
+TEST_P(PriceWindow, ALanguageFileWithoutTheWindowsTextsShowsItsOwn)
+{
+    for (int n = 5611; n <= 5620; ++n)
+        settings.Language().setStrings(n, QStringLiteral("<%1>").arg(n));
+    CostsKonstants w(settings, prompt, settings.Language());
+    const auto label = [&w](const char* name) {
+        auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QString();
+    };
+    EXPECT_EQ(label("Label_EnergyPrices"), QStringLiteral("Energipriser"));
+    EXPECT_EQ(label("Label_PowerPrices"), QStringLiteral("Pris för effektbehov"));
+    EXPECT_EQ(label("Label_UseCost"), QStringLiteral("Kostnad för användning"));
+    EXPECT_EQ(label("Label_InstallationCost"), QStringLiteral("Kostnad för installation"));
+    EXPECT_EQ(label("Label_Carrier"), QStringLiteral("Energislag"));
+    EXPECT_EQ(label("Label_Currency"), QStringLiteral("Valuta"));
+    EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("CostSame"))->text(),
+              QStringLiteral("Använd samma värden i alla menyer i programmet (energipris kan bara ändras här)"));
 }
 
 TEST_P(PriceWindow, TheCurrencyFollowsAtOnceAndOkStoresTheSharedPricesSwitch)

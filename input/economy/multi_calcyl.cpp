@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -64,7 +65,7 @@ enum MultiTexts {
     McAnalysisMany = 5607,
     McComparisons = 5608,
     McYear = 711,
-    McYearCapital = 735,
+    McYears = 718,
     McMWh = 8825,
     McReference = 7122,
     McHeat = 7016,
@@ -101,6 +102,30 @@ const char* const DoItOrder[] = {"energivh", "EnergyCostH", "EnergiprisökningH"
                                  "EnergiprisökningC", "kostnadC", "energivE", "EnergyCostE", "EnergiprisökningE",
                                  "kostnadE", "EnergiprisökningF", "kostnadt", "Kalkylränta", "Kalkylperiod",
                                  "InvestCost"};
+
+// The window's own texts, shown where a language file lacks them.
+constexpr std::pair<int, const char*> ComparisonTexts[] = {
+    {5591, "Egenskaper"},
+    {5592, "Inställningar till ekonomifunktionen"},
+    {5593, "Lika Kalkylränta"},
+    {5594, "Lika Kalkylperiod"},
+    {5595, "Lika Real Förändring"},
+    {5596, "Lika energipris"},
+    {5597, "Diagramredovisning"},
+    {5598, "Visa diagram med totala nuvärden [kr]"},
+    {5599, "Visa diagram med nuvärde driftskostnader [kr]"},
+    {5600, "Visa diagram med summa driftskostnader [kr/år]"},
+    {5601, "Visa ej diagram"},
+    {5602, "Hämta data från KR7"},
+    {5603, "Hämta energidata från nettoanvändningen (användningen i byggnad och klimathållningssystem)"},
+    {5604, "Hämta värden från värmeproduktion"},
+    {5605, "Val av analys"},
+    {5606, "Driftkostnad för in inmatad byggnad"},
+    {5607, "Jämförelse mellan flera alternativ"},
+    {5608, "Jämförelser"},
+    {5609, "Inställningar till ekonomifunktionen"},
+    {5610, "Tryck på enter för att acceptera"},
+};
 
 QString Letter(int column)
 {
@@ -148,6 +173,8 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
 {
     setObjectName(QStringLiteral("MultiCalcyl"));
     setProperty("Tag", McTitle);
+    for (const auto& [n, text] : ComparisonTexts)
+        SetMissingLanguageText(c_.settings.Language(), std::int16_t(n), QString::fromUtf8(text));
 
     auto* bar = new QMenuBar(this);
     MnuFile = Named(bar->addMenu(QString()), QStringLiteral("MnuFile"), McFile);
@@ -161,9 +188,19 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     auto* properties = Named(bar->addAction(QString()), QStringLiteral("MnuEgenskaper"), McProperties);
     connect(properties, &QAction::triggered, this, [this] { MnuEgenskaper_Click(); });
 
+    Descripttimer = Named(new QTimer(this), QStringLiteral("Descripttimer"));
+    Descripttimer->setSingleShot(true);
+    Descripttimer->setInterval(1000);
+    connect(Descripttimer, &QTimer::timeout, this, [this] { takeDescriptions(); });
     table_ = Named(new QWidget(this), QStringLiteral("Table"));
     auto* grid = new QGridLayout(table_);
     buildTable(grid);
+    // The rows stand close, so that the whole table, down to the payback time, is seen without scrolling
+    // on a screen of 768 pixels.
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(1);
+    for (QWidget* w : table_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->setMaximumHeight(22);
     chart_ = Named(new QLabel(this), QStringLiteral("MSChart"));
     chart_->setMinimumSize(360, 300);
     auto* strip = Named(new QFrame(this), QStringLiteral("CopyChartFrame"));
@@ -205,6 +242,7 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     chartSide->addWidget(strip);
     auto* tablePage = new QWidget(this);
     auto* tableLayout = new QHBoxLayout(tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(tablePage);
     scroll->setWidget(table_);
     scroll->setWidgetResizable(true);
@@ -330,11 +368,12 @@ void MultiCalcyl::buildTable(QGridLayout* g)
         g->addWidget(head, 0, 1 + i);
         auto* d = cell(QStringLiteral("Descript"), i);
         d->setProperty("DataText", true);
-        connect(d, &QLineEdit::editingFinished, this, [this, d, i] {
-            if (filling_)
-                return;
-            Calk_.Descript(i) = d->text();
-            SetForm();
+        // A description is a display text: a second after the last key the chart names its bar, and
+        // leaving the box takes it at once.
+        connect(d, &QLineEdit::textEdited, Descripttimer, qOverload<>(&QTimer::start));
+        connect(d, &QLineEdit::editingFinished, this, [this] {
+            if (!filling_)
+                takeDescriptions();
         });
         g->addWidget(d, 1, 1 + i);
         auto* fetch = Named(new QPushButton(table_), QStringLiteral("SetData_%1").arg(i), McSetData);
@@ -373,13 +412,23 @@ void MultiCalcyl::buildTable(QGridLayout* g)
     };
     int row = 2;
     for (const Row& r : rows) {
-        g->addWidget(caption(QString::fromUtf8(r.label), r.text), row, 0);
+        const std::string_view name(r.name);
+        QLabel* label = caption(QString::fromUtf8(r.label), r.text);
+        if (name == "kostnadt") {
+            // The maintenance row's help stands at its left end.
+            auto* left = new QHBoxLayout;
+            left->setSpacing(4);
+            left->addWidget(helpButton(table_, 8));
+            left->addWidget(label, 1);
+            g->addLayout(left, row, 0);
+        } else {
+            g->addWidget(label, row, 0);
+        }
         addNumberCell(g, row, r.name, r.member, r.nameText, r.min, r.max);
         g->addWidget(caption(QString::fromUtf8(r.unit), 0), row, 6);
-        // The help of the heat rows and of the maintenance row.
-        const std::string_view name(r.name);
+        // The help of the heat rows.
         const int help = name == "energivh" ? 4 : name == "EnergiprisökningH" ? 5 : name == "EnergyCostH" ? 6
-                       : name == "kostnadh" ? 7 : name == "kostnadt" ? 8 : -1;
+                       : name == "kostnadh" ? 7 : -1;
         if (help >= 0)
             g->addWidget(helpButton(table_, help), row, 7);
         ++row;
@@ -527,6 +576,15 @@ void MultiCalcyl::setShown(const QString& name, bool visible)
         w->setVisible(visible);
 }
 
+void MultiCalcyl::takeDescriptions()
+{
+    Descripttimer->stop();
+    for (int i = 0; i <= 4; ++i)
+        if (auto* d = qobject_cast<QLineEdit*>(find(QStringLiteral("Descript_%1").arg(i))))
+            Calk_.Descript(i) = d->text();
+    SetForm();
+}
+
 QString MultiCalcyl::number(float v) const
 {
     return PlainText(DynamicValue(v), QLocale::system());
@@ -551,7 +609,7 @@ void MultiCalcyl::setUnitCaptions()
     for (int i = 0; i <= 3; ++i)
         set(QStringLiteral("Label3_%1").arg(i), QStringLiteral("%"));
     set(QStringLiteral("Kalkylräntasl"), QStringLiteral("%"));
-    set(QStringLiteral("Kalkylperiodsl"), c_.texts.Strings(McYearCapital));
+    set(QStringLiteral("Kalkylperiodsl"), c_.texts.Strings(McYears));
 }
 
 void MultiCalcyl::Form_Load()
@@ -586,8 +644,11 @@ void MultiCalcyl::SetForm()
     const auto text = [this](const QString& name, int i, const QString& t) {
         if (auto* l = qobject_cast<QLabel*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
             l->setText(t);
-        else if (auto* e = qobject_cast<QLineEdit*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
-            e->setText(t);
+        else if (auto* e = qobject_cast<QLineEdit*>(find(QStringLiteral("%1_%2").arg(name).arg(i)))) {
+            // A box being typed in keeps its cursor when it already shows the text.
+            if (e->text() != t)
+                e->setText(t);
+        }
         else if (auto* b = qobject_cast<QPushButton*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
             b->setText(t);
     };
@@ -838,6 +899,8 @@ void MultiCalcyl::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    if (Descripttimer->isActive())
+        takeDescriptions();
     if (pendingSettings_.CostSame)
         c_.settings.CostSame = *pendingSettings_.CostSame;
     if (pendingSettings_.EnergyCostHeat)
@@ -901,6 +964,8 @@ void MultiCalcyl::MNUFilePrint_Click()
 {
     if (!c_.printEngine || !c_.header)
         return;
+    if (Descripttimer->isActive())
+        takeDescriptions();
     PrintMultiAlternativePage(*c_.printEngine, c_.header(), c_.texts, printPage());
 }
 

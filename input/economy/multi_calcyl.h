@@ -27,6 +27,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTimer;
 
 namespace kr7 {
 
@@ -97,11 +98,15 @@ private:
     QString number(float v) const;
     QWidget* find(const QString& name) const;
     void setShown(const QString& name, bool visible);
+    // The five descriptions as typed become the comparison's; the table and the chart show them.
+    void takeDescriptions();
 
     MultiCalcylContext c_;
     NumberFields fields_;
     MultiCalkyl Calk_;
     bool filling_ = false;
+    // Started by typing in a description: a second later the descriptions are taken.
+    QTimer* Descripttimer = nullptr;
     // Each number cell and what Enter in it does.
     std::vector<std::pair<QLineEdit*, std::function<void(bool recalculate)>>> accepters_;
     QFrame* HelpView = nullptr;

@@ -1,5 +1,6 @@
 #include "input/economy/multi_calcyl.h"
 
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QAction>
 
 #include "output/reports/multi_alternative_page.h"
 
@@ -364,6 +367,54 @@ TEST_P(MultiWindow, FiveAlternativesWithTheYearlyCostsFitTheScreen)
     const QStringList unbound = testing::UnboundTexts(w, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(w, QStringLiteral("multicalcyl_five_") + QString::fromLatin1(GetParam()).left(2));
+}
+
+TEST_P(MultiWindow, ADescriptionNamesItsBarASecondAfterTypingOrAtOk)
+{
+    global.NrCol = 2;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("Descripttimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    testing::TypeInto(at<QLineEdit>(w, "Descript_1"), QStringLiteral("Pump"));
+    // Typing starts the second's wait; nothing reaches the comparison before it ends.
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_EQ(w.Calk().Descript(1), QStringLiteral("Alternativ"));
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(w.Calk().Descript(1), QStringLiteral("Pump"));
+    EXPECT_EQ(w.printPage().chart.categories.value(1).remove(QChar(0x200B)), QStringLiteral("Pump"));
+    EXPECT_EQ(at<QLineEdit>(w, "Descript_1")->text(), QStringLiteral("Pump"));
+    // OK within the second still takes what was typed.
+    testing::TypeInto(at<QLineEdit>(w, "Descript_0"), QStringLiteral("Panna"));
+    ASSERT_TRUE(timer->isActive());
+    w.Ok_Click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(global.Descript(0), QStringLiteral("Panna"));
+    EXPECT_EQ(global.Descript(1), QStringLiteral("Pump"));
+}
+
+TEST_P(MultiWindow, ALanguageFileWithoutTheWindowsTextsShowsItsOwn)
+{
+    // The window translated with a language file that holds none of its texts.
+    for (int n = 5591; n <= 5610; ++n)
+        settings.Language().setStrings(n, QStringLiteral("<%1>").arg(n));
+    MultiCalcylContext c = context();
+    MultiCalcyl w({c.prompt, settings.Language(), settings, global, c.accepted, c.fetchSource, nullptr, {}});
+    w.Form_Load();
+    const auto action = [&w](const char* name) {
+        auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
+        return a ? a->text() : QString();
+    };
+    EXPECT_EQ(action("MnuEgenskaper"), QStringLiteral("Egenskaper"));
+    EXPECT_EQ(at<QCheckBox>(w, "EqualRent")->text(), QStringLiteral("Lika Kalkylränta"));
+    EXPECT_EQ(at<QRadioButton>(w, "DiagraphOption_3")->text(), QStringLiteral("Visa diagram med summa driftskostnader [kr/år]"));
+    EXPECT_EQ(at<QRadioButton>(w, "FetchShoice_1")->text(), QStringLiteral("Hämta värden från värmeproduktion"));
+    EXPECT_EQ(at<QRadioButton>(w, "AnalyseType_0")->text(), QStringLiteral("Driftkostnad för in inmatad byggnad"));
+    EXPECT_EQ(at(w, "NrOfSimDescr")->text(), QStringLiteral("Jämförelser"));
+    EXPECT_EQ(at(w, "minihelptext")->text(), QStringLiteral("Tryck på enter för att acceptera"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));

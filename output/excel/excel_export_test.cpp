@@ -3,6 +3,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "output/excel/excel_message_texts.h"
+#include "model/heatproduction/heat_model_fixture.h"
 #include "model/regulation/bbr24_class.h"
 #include "model/results/resultat.h"
 #include "output/office/workbook.h"
@@ -264,6 +265,130 @@ TEST_F(ExcelExportTest, EveryGroupGivesTheSameFigurePerM2AndTheBuildingsFigureBy
                 }
             }
         }
+}
+
+// The heat-production rows from a real heat supply: solar collectors (heater 10) first, a boiler
+// behind them. Radiators need 5 W/m² in the day part of a class that lasts 10 hours: 50 Wh/m² in all.
+// The collectors deliver 1 W/m² (10 Wh/m²) and the boiler the other 40 Wh/m², buying 40 / 0.9.
+class ExcelExportHeatSupplyTest : public ExcelExportTest {
+protected:
+    ExcelExportHeatSupplyTest()
+    {
+        auto sun = testing::collector();
+        sun->Heater_Nr = 10;
+        model_.UnitNr = 2;
+        model_.NrOfUnits = 2;
+        model_.setUnit(1, sun);
+        model_.setUnit(2, testing::boiler());
+        testing::radiationFor(tables_, 1.0f);
+        tables_.ClassPartTime(1, 0) = 10;
+        tables_.ClassPartTime(2, 0) = 14;
+        tables_.ClassPartTime(0, 0) = 24;
+        tables_.ClassMonthShare(0, 1, 0) = 1.0f;
+        model_.ClearEnergy();
+        Array<float, 2> need = testing::caseTable({{{5, 0, 0}, {0, 0, 0}}});
+        float rest = -1.0f, ack = 0.0f;
+        model_.AddEnergy(need, testing::caseTable(), 0, rest, ack, 0, 0, 0, 1.0f, tables_);
+        model_.SumEnergy();
+        model_.set_Combined();
+        src_.combined = [this](int u, int c, int p, int k) { return model_.Combined(u, c, p, k); };
+    }
+
+    // The whole-year cell of group k's item i for the building (totals) at this floor area.
+    double building(int k, int i, float area)
+    {
+        src_.totalArea = area;
+        ExcelResults_Class s;
+        only(s, k, i);
+        s.DayAndNightValue = 0;
+        s.TotalOrPerM2 = 0;
+        GridCells grid;
+        Export(s, src_, grid, prompt_, 4, 1);
+        EXPECT_EQ(grid.text(7, 3), QStringLiteral("[kWh/år]"));
+        return QLocale().toDouble(grid.text(7, 2));
+    }
+
+    Primärenergi model_;
+    HeatClassTables tables_;
+};
+
+TEST_F(ExcelExportHeatSupplyTest, TheSolarCollectorRowIsTheHeatTheCollectorsDelivered)
+{
+    // What the collectors were asked for is the whole demand that reached them, whatever their size;
+    // what they delivered is their own share.
+    ASSERT_FLOAT_EQ(model_.Combined(10, 0, 0, 1), 50.0f);
+    ASSERT_FLOAT_EQ(model_.Combined(10, 0, 0, 2), 10.0f);
+    ExcelResults_Class s;
+    only(s, 0, 3);
+    GridCells perM2;
+    Export(s, src_, perM2, prompt_, 4, 1);
+    EXPECT_EQ(perM2.text(7, 1), QStringLiteral("Solfångarvärme"));
+    EXPECT_EQ(perM2.text(7, 2), QStringLiteral("0,01"));  // day part: 10 Wh/m²
+    EXPECT_EQ(perM2.text(7, 3), QStringLiteral("0,00"));  // nothing by night
+    EXPECT_EQ(perM2.text(7, 4), QStringLiteral("0,01"));
+    // The building's kWh: 10 Wh/m² x floor area / 1000.
+    for (float area : {600.0f, 2400.0f})
+        EXPECT_DOUBLE_EQ(building(0, 3, area), 10.0 * area / 1000.0) << area;
+}
+
+TEST_F(ExcelExportHeatSupplyTest, ProducedAndBoughtHeatFollowTheFloorAreaOnlyForTheBuilding)
+{
+    struct Row {
+        int item;
+        const char* name;
+        double whPerM2;  // the year's figure by hand, Wh per m² of floor
+    } rows[] = {
+        {0, "Prod.Radiatorvärme", 50.0},      {3, "Prod.Värme totalt", 50.0},
+        {4, "Köpt.Radiatorvärme", 40 / 0.9},  {7, "Köpt.Värme totalt", 40 / 0.9},
+        {16, "Prod.Radiatorvärme-Solfångare", 10.0}, {19, "Prod.Värme-Solfångare totalt", 10.0},
+        {11, "Prod.Värme-El totalt", 0.0},
+    };
+    for (const Row& r : rows) {
+        ExcelResults_Class s;
+        only(s, 2, r.item);
+        s.DayAndNightValue = 0;
+        GridCells perM2;
+        Export(s, src_, perM2, prompt_, 4, 1);
+        EXPECT_EQ(perM2.text(7, 1), QString::fromUtf8(r.name));
+        EXPECT_EQ(perM2.text(7, 2), QLocale().toString(r.whPerM2 / 1000.0, 'f', 2)) << r.name;
+        for (float area : {600.0f, 2400.0f})
+            EXPECT_NEAR(building(2, r.item, area), r.whPerM2 * area / 1000.0, 0.05) << r.name << ' ' << area;
+    }
+}
+
+TEST_F(ExcelExportTest, EachLossRowSumsItsOwnTransmissionParts)
+{
+    // Part k of the transmission loses 1000 (k + 1) Wh/m² over the year, the roof windows (23) more
+    // than the whole roof (24); air leakage 2000, ventilation 3000, waste water 4000 Wh/m².
+    for (int k = 0; k <= 24; ++k)
+        result_.Transmission(1, std::int16_t(k))->setEne(0, 1000.0f * float(k + 1));
+    result_.Transmission(1, 23)->setEne(0, 30000);
+    result_.OfriVent(1)->setEne(0, 2000);
+    result_.Vent(1)->setEne(0, 3000);
+    result_.HeatWaterWaist()->setEne(0, 4000);
+    const auto T = [](int k) { return k == 23 ? 30.0 : double(k + 1); };  // kWh/m²
+    const double rows[14] = {T(2) + T(7) + T(12), T(3) + T(8) + T(13), T(4) + T(9) + T(14), T(5) + T(10) + T(15),
+                             T(6),                T(11) + T(23),       T(6) + T(11),        T(24) - T(23),
+                             T(24),               T(1),                T(0),                2, 3, 4};
+    ExcelResults_Class s;
+    only(s, 3, 0);
+    for (int k = 0; k < 14; ++k)
+        s.setSub(4, k, std::int16_t(k + 1));
+    s.DayAndNightValue = 0;
+    for (float area : {600.0f, 2400.0f})
+        for (int perM2 : {1, 0}) {
+            src_.totalArea = area;
+            s.TotalOrPerM2 = std::int16_t(perM2);
+            GridCells grid;
+            Export(s, src_, grid, prompt_, 4, 1);
+            for (int k = 0; k < 14; ++k) {
+                const double hand = perM2 ? rows[k] : rows[k] * area;
+                // As the grid shows a number: the Swedish decimal comma, a plain minus, no grouping.
+                const QString shown = QString::number(hand, 'f', perM2 ? 2 : 1).replace(u'.', u',');
+                EXPECT_EQ(grid.text(7 + k, 2), shown) << k << ' ' << area;
+            }
+        }
+    EXPECT_LT(rows[7], 0);  // the roof without its windows is negative, and written so
 }
 
 TEST_F(ExcelExportTest, LandscapeSwapsRowsAndColumns)

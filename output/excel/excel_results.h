@@ -101,10 +101,12 @@ public:
     QString Different(const ExcelResults_Class& Source) const;
 
     // The selection file: tagged text lines in a fixed order (Windows-1252, CR LF), written through a
-    // temporary file. Each sub-selection's Auto flag and item count go on its own lines; files whose five
-    // later sub-selections carry the building-parameter number there instead (they lack the line
-    // "<SubSelectionCounts>") read as they were written. False with the reason in *error; a file that
-    // cannot be read, or holds a number beyond an Integer, leaves the selection as it was.
+    // temporary file. The energy group's Auto flag and item count have lines of their own; the same lines
+    // of the five later groups carry the building-parameter number, so those groups' flags and counts
+    // keep the values the selection holds. Files with the line "<SubSelectionCounts>", which earlier
+    // builds wrote, carry every group's own flag and count there and are read so. False with the reason
+    // in *error; a file that cannot be read, or holds a number beyond an Integer, leaves the selection as
+    // it was.
     bool Save(const QString& path, QString* error = nullptr) const;
     bool load(const QString& path, QString* error = nullptr);
 

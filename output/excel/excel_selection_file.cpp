@@ -13,7 +13,9 @@ namespace kr7 {
 
 namespace {
 
-// Marks a file whose sub-selections carry their own Auto flags and item counts.
+// Files that earlier builds of the program wrote carry this line, and with it each sub-selection's own
+// Auto flag and item count on its -2 and -1 lines; such files are still read as they were written. The
+// program writes the common form, which other copies of the program read.
 const QString OwnCountsTag = QStringLiteral("SubSelectionCounts");
 
 // One line of the file: its tag and how its value is read into, and written from, a selection.
@@ -153,10 +155,13 @@ bool ExcelResults_Class::Save(const QString& path, QString* error) const
     TaggedTextFile file;
     for (const Line& line : headLines())
         file.writeTagLine(line.tag, line.write(*this));
-    file.writeTagLine(OwnCountsTag, QStringLiteral("1"));
     for (int g = 1; g <= GroupCount; ++g) {
-        file.writeTagLine(subTag(g, -2), QString::number(sub(g, -2)));
-        file.writeTagLine(subTag(g, -1), QString::number(sub(g, -1)));
+        // Only the energy group's Auto flag and item count have lines of their own; the -2 and -1 lines
+        // of the five groups after it carry the building-parameter number, and their flags and counts
+        // stay with the selection in memory.
+        const bool own = g == 1;
+        file.writeTagLine(subTag(g, -2), QString::number(own ? sub(g, -2) : BuildingParam));
+        file.writeTagLine(subTag(g, -1), QString::number(own ? sub(g, -1) : BuildingParam));
         for (int k = 0; k < itemCount(g); ++k)
             file.writeTagLine(subTag(g, k), QString::number(sub(g, k)));
     }

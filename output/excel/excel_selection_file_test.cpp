@@ -28,31 +28,65 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(SelectionFileTest, ASavedSelectionReadsBackEqualWithTheItemCountsOfEveryGroup)
+TEST_F(SelectionFileTest, ASavedSelectionHasTheCommonFormAndReadsBackEqual)
 {
+    ExcelResults_Class reset;
+    ASSERT_TRUE(reset.Save(path(QStringLiteral("reset.etf"))));
+    const QByteArray resetFile = bytes(path(QStringLiteral("reset.etf")));
+    // 17 head lines, each group's two flag lines and its items, 7 tail lines; nothing else.
+    EXPECT_EQ(resetFile.count('\n'), 130);
+    EXPECT_EQ(resetFile.count("\r\n"), 130);
+    EXPECT_FALSE(resetFile.contains("SubSelectionCounts"));
+    EXPECT_TRUE(resetFile.contains("<EnergyNeed_Sub_(-2)>1</>\r\n<EnergyNeed_Sub_(-1)>20</>\r\n"));
+    // The later groups' flag lines carry the building-parameter number, not their flag and count.
+    EXPECT_TRUE(resetFile.contains("<PowerNeed_Sub_(-2)>6</>\r\n<PowerNeed_Sub_(-1)>6</>\r\n"));
+    EXPECT_TRUE(resetFile.contains("<BuildingParam_Sub_(-1)>6</>\r\n<BuildingParam_Sub_(0)>1</>\r\n"));
+    ExcelResults_Class fresh;
+    ASSERT_TRUE(fresh.load(path(QStringLiteral("reset.etf"))));
+    EXPECT_EQ(fresh.Different(reset), QStringLiteral("EQUAL"));
+
     ExcelResults_Class s;
-    s.setSub(2, -1, 5);  // the power group with five items: its count was lost on reload before
-    s.setSub(4, -2, 0);
+    s.setSub(1, -2, 0);  // the energy group's Auto flag has a line of its own
+    s.setSub(4, -2, 0);  // the losses group's has none
+    s.setSub(2, 3, 0);
     s.TemplateName = QStringLiteral("Kontor åäö");
     s.KörningsID = QStringLiteral("Körning 1");
     s.BuildingParam = 0;
     ASSERT_TRUE(s.Save(path()));
     const QByteArray file = bytes(path());
     const QList<QByteArray> lines = file.split('\n');
-    EXPECT_EQ(lines.size(), 131 - 20 + 5 + 1);  // the lines of a reset selection, five power items, the end
+    EXPECT_EQ(lines.size(), 130 + 1);
     EXPECT_TRUE(lines[0].startsWith("<Orientation>Portrait</>\r"));
-    EXPECT_TRUE(file.contains("<PowerNeed_Sub_(-1)>5</>\r\n"));
-    EXPECT_TRUE(file.contains("<HeatBalance_Sub_(-2)>0</>\r\n"));
+    EXPECT_TRUE(file.contains("<EnergyNeed_Sub_(-2)>0</>\r\n"));
+    EXPECT_TRUE(file.contains("<HeatBalance_Sub_(-2)>0</>\r\n<HeatBalance_Sub_(-1)>0</>\r\n"));
     EXPECT_TRUE(file.contains("<K\xF6rningsID>K\xF6rning 1</>\r\n"));
     EXPECT_TRUE(file.endsWith("<NextFreeColumn>0</>\r\n"));
 
     ExcelResults_Class back;
     ASSERT_TRUE(back.load(path()));
     EXPECT_EQ(back.Different(s), QStringLiteral("EQUAL"));
-    EXPECT_EQ(back.sub(2, -1), 5);
-    EXPECT_EQ(back.sub(4, -2), 0);
+    EXPECT_EQ(back.sub(1, -2), 0);
+    EXPECT_EQ(back.sub(4, -2), 1);  // kept as the selection held it
+    EXPECT_EQ(back.sub(4, -1), 14);
+    EXPECT_EQ(back.sub(2, 3), 0);
     EXPECT_EQ(back.BuildingParam, 0);
     EXPECT_EQ(back.TemplateName, QStringLiteral("Kontor åäö"));
+}
+
+TEST_F(SelectionFileTest, FilesOfEarlierBuildsWithTheirOwnCountsStillReadAsWritten)
+{
+    QStringList lines{QStringLiteral("<BuildingParam>3</>"), QStringLiteral("<SubSelectionCounts>1</>"),
+                      QStringLiteral("<EnergyNeed_Sub_(-2)>1</>"), QStringLiteral("<EnergyNeed_Sub_(-1)>20</>"),
+                      QStringLiteral("<PowerNeed_Sub_(-2)>0</>"), QStringLiteral("<PowerNeed_Sub_(-1)>5</>"),
+                      QStringLiteral("<PowerNeed_Sub_(0)>2</>"), QStringLiteral("<Kommentar>förr</>")};
+    put(path(), lines);
+    ExcelResults_Class s;
+    ASSERT_TRUE(s.load(path()));
+    EXPECT_EQ(s.BuildingParam, 3);
+    EXPECT_EQ(s.sub(2, -2), 0);
+    EXPECT_EQ(s.sub(2, -1), 5);
+    EXPECT_EQ(s.sub(2, 0), 2);
+    EXPECT_EQ(s.Kommentar, QStringLiteral("förr"));
 }
 
 TEST_F(SelectionFileTest, FilesOfTheOlderFormCarryTheBuildingParameterOnTheCountLines)

@@ -119,9 +119,22 @@ QString RunCopyName(const ExcelResults_Class& s, int n)
         return s.KR7Fil + QStringLiteral("_1");
     QString name = GetFilePart(s.KR7Fil).toUpper();
     name.replace(QStringLiteral(".KR7"), QStringLiteral("_%1.KR7").arg(n));
-    // Beside the project file, not in whatever folder the program happens to run in.
+    return name;
+}
+
+QString RunCopyPath(const ExcelResults_Class& s, int n)
+{
+    const QString name = RunCopyName(s, n);
+    if (n <= 1)
+        return name;
     const QString folder = GetDirPart(s.KR7Fil);
-    return folder.isEmpty() ? name : folder + separatorOf(s.KR7Fil) + name;
+    if (!folder.isEmpty())
+        return folder + separatorOf(s.KR7Fil) + name;
+    // A project file typed without a folder has no name part to show; its copy still needs a file of
+    // its own rather than an empty path.
+    QString bare = s.KR7Fil.toUpper();
+    bare.replace(QStringLiteral(".KR7"), QStringLiteral("_%1.KR7").arg(n));
+    return bare;
 }
 
 bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
@@ -185,6 +198,7 @@ bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Promp
     const std::int16_t columnBefore = s.NextFreeColumn;
     const int n = s.Act_NrOfRun + 1;
     const QString copyName = RunCopyName(s, n);
+    const QString copyPath = RunCopyPath(s, n);
     const int c = std::max<int>(1, s.NextFreeColumn);
     office::Sheet cells;
     writeHeader(cells, c, copyName, s);
@@ -199,7 +213,7 @@ bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Promp
         return false;
     }
     s.Act_NrOfRun = std::int16_t(n);
-    saveCopy(copyName, sources, prompt, host);
+    saveCopy(copyPath, sources, prompt, host);
     return true;
 }
 

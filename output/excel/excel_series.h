@@ -33,9 +33,13 @@ bool CreateDirs(const QString& fileName);
 // id "KR7Fil" or "Exceldok": that file becomes text and the other moves into its folder under its own
 // name; any other id changes nothing.
 void SetProjektFiles(ExcelResults_Class& s, const QString& id, const QString& text);
-// The name of the project copy of run n: the project file followed by "_1" for the first run; for later
-// runs its name upper-cased with "_n" before ".KR7", in the project's folder.
+// The name of the project copy of run n, as row 1 of the sheet shows it: the project file followed by
+// "_1" for the first run; for later runs the project file's name alone, upper-cased, with "_n" before
+// ".KR7" (C:\Sim\Proj.kr7, run 3: PROJ_3.KR7).
 QString RunCopyName(const ExcelResults_Class& s, int n);
+// Where that copy is saved: run 1's name as it is; a later run's name beside the project file, not in
+// whatever folder the program happens to run in.
+QString RunCopyPath(const ExcelResults_Class& s, int n);
 
 // Creates the workbook Exceldok with run 1 and saves the project's copy of it. False when nothing was
 // written (the user declined, or a message said why).

@@ -27,9 +27,16 @@ TEST(ExcelSeriesNames, PartsOfPathsAndTheNamesOfTheProjectCopies)
     ExcelResults_Class s;
     s.KR7Fil = QStringLiteral("C:\\Sim\\Proj.kr7");
     EXPECT_EQ(RunCopyName(s, 1), QStringLiteral("C:\\Sim\\Proj.kr7_1"));
-    EXPECT_EQ(RunCopyName(s, 3), QStringLiteral("C:\\Sim\\PROJ_3.KR7"));
+    EXPECT_EQ(RunCopyPath(s, 1), QStringLiteral("C:\\Sim\\Proj.kr7_1"));
+    // A later run's name carries no folder; its copy is saved beside the project file.
+    EXPECT_EQ(RunCopyName(s, 3), QStringLiteral("PROJ_3.KR7"));
+    EXPECT_EQ(RunCopyPath(s, 3), QStringLiteral("C:\\Sim\\PROJ_3.KR7"));
     s.KR7Fil = QStringLiteral("/home/a/Hus.kr7");
-    EXPECT_EQ(RunCopyName(s, 2), QStringLiteral("/home/a/HUS_2.KR7"));
+    EXPECT_EQ(RunCopyName(s, 2), QStringLiteral("HUS_2.KR7"));
+    EXPECT_EQ(RunCopyPath(s, 2), QStringLiteral("/home/a/HUS_2.KR7"));
+    s.KR7Fil = QStringLiteral("Hus.kr7");  // no folder: no name part either
+    EXPECT_EQ(RunCopyName(s, 2), QString());
+    EXPECT_EQ(RunCopyPath(s, 2), QStringLiteral("HUS_2.KR7"));
 
     s.Exceldok = QStringLiteral("C:\\X\\Y.xlsx");
     SetProjektFiles(s, QStringLiteral("KR7Fil"), QStringLiteral("D:\\A\\B.kr7"));
@@ -142,7 +149,7 @@ TEST_F(ExcelSeriesTest, TheFirstRunMakesTheWorkbookAndTheSecondIsAddedBesideIt)
     const QString copy2 = dir_.filePath(QStringLiteral("Sim/PROJ_2.KR7"));
     EXPECT_EQ(saved_.last(), copy2);
     office::Sheet second = sheet();
-    EXPECT_EQ(second.text(1, 6), copy2);
+    EXPECT_EQ(second.text(1, 6), QStringLiteral("PROJ_2.KR7"));  // the name alone, no folder
     EXPECT_EQ(second.text(2, 6), QStringLiteral("K2"));
     EXPECT_EQ(second.text(3, 6), QStringLiteral("första"));
     EXPECT_EQ(second.text(4, 6), QStringLiteral("/proj/Hus.kr7"));

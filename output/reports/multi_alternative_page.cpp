@@ -104,6 +104,7 @@ charts::BarChartSpec MultiChartSpec(const MultiChartTable& table)
         spec.series.push_back(std::move(b));
     }
     spec.stacked = true;
+    spec.valueAxisTitle = table.valueUnit;
     return spec;
 }
 
