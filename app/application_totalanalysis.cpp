@@ -14,6 +14,7 @@
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
+#include "model/results/calc_results.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
@@ -111,7 +112,9 @@ TotalAnalys& Application::totalAnalysisWindow()
         activeToModel();
         MeasureEditorBuilding b;
         b.values = project_->building;
-        b.costs = MeasureBuilding::of(project_->building, nullptr);
+        // A solar measure sized by its share of the hot water or the electricity takes the year of the
+        // last calculation, as the analysis itself does.
+        b.costs = MeasureBuilding::of(project_->building, calculated_ ? &resultSets_->CalcResult : nullptr);
         b.roomTypes = project_->lv.Ll_Max_rumstyper;
         b.shadeKind = project_->kr.Kr_ShadeFacadeSel;
         b.roomTypeName = [this](int t) { return t >= 0 && t <= 100 ? project_->lv.Ps_Typename(t) : QString(); };

@@ -80,6 +80,32 @@ protected:
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
         EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
     }
+    // Every cell of a study's table from row 1 on, as text.
+    static QStringList cells(const parametric::ResultTable& t)
+    {
+        QStringList out;
+        for (int i = 1; i < t.rows(); ++i)
+            for (int k = 0; k < t.columns(); ++k)
+                out << t.at(i, k).toString();
+        return out;
+    }
+    // A study run whole, then started and stopped at once, then run whole again.
+    template <typename Study>
+    void runStopAndRunAgain(Study& w)
+    {
+        ASSERT_TRUE(w.Draw_Click()) << prompt.messages().join(u'|').toStdString();
+        w.background().wait();
+        const QStringList whole = cells(w.table());
+        ASSERT_FALSE(whole.isEmpty());
+        ASSERT_TRUE(w.Draw_Click());
+        control<QPushButton>(w, "Stop")->click();
+        w.background().wait();
+        EXPECT_TRUE(control<QPushButton>(w, "Draw")->isEnabled());
+        ASSERT_TRUE(w.Draw_Click());
+        w.background().wait();
+        EXPECT_EQ(cells(w.table()), whole);
+        EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
+    }
     QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
     void launchScenario()
     {
@@ -1135,6 +1161,18 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(6076));
     const auto unit = app->project().heatProduction.Unit(1);
     ASSERT_TRUE(unit);
+    // A plain unit of kind 0 has parameters to study; the new project's unit is of kind 1, which the
+    // study refuses.
+    ASSERT_EQ(unit->Heater_TypeNr, 1);
+    // On the screen, as the menu shows it, such a unit is refused and the panel over the chart says so.
+    w.show();
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    EXPECT_FALSE(w.Draw_Click());
+    EXPECT_TRUE(control<QWidget>(w, "NoStud")->isVisible());
+    w.hide();
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(false);
+    unit->Heater_TypeNr = 0;
+    w.Form_Load();
     const float efficiency = unit->Efficiency;
     control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
     control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
@@ -1478,6 +1516,158 @@ TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
         testing::SaveScreenshot(w, QStringLiteral("auto_calc_%1").arg(name.left(2)));
         w.close();
     }
+}
+
+// A run of many calculations stopped once and started again gives what an unstopped run gives: a stop
+// leaves nothing behind that the next run takes up (a half-filled table, a flag still set, a case
+// counter that goes on from where it stopped).
+TEST_F(RunsWiring, StoppedOnceAndRunAgainTheBuildingStudy)
+{
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    w.show();
+    const ProjectModel before = app->project();
+    runStopAndRunAgain(w);
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+    w.reject();
+}
+
+TEST_F(RunsWiring, StoppedOnceAndRunAgainTheUnitStudy)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    // A plain unit of kind 0, whose parameters the study varies.
+    app->project().heatProduction.Unit(1)->Heater_TypeNr = 0;
+    w.Form_Load();
+    w.show();
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+    const float efficiency = app->project().heatProduction.Unit(1)->Efficiency;
+    runStopAndRunAgain(w);
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Efficiency, efficiency);
+    w.reject();
+}
+
+TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
+{
+    // One case at a time, so that the stop comes before the last case.
+    app->runs().threads = 1;
+    launchScenario();
+    Scenario& w = app->runs().scenario();
+    QListWidget* list = control<QListWidget>(w, "ResList");
+    const auto lines = [list] {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    };
+    ASSERT_TRUE(w.Calc_Click());
+    w.background().wait();
+    const QStringList whole = lines();
+    ASSERT_EQ(whole.size(), 50);
+    ASSERT_TRUE(w.Calc_Click());
+    control<QPushButton>(w, "CancelCalc")->click();
+    w.background().wait();
+    EXPECT_LT(list->count(), 50);
+    ASSERT_TRUE(w.Calc_Click());
+    w.background().wait();
+    EXPECT_EQ(lines(), whole);
+    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+}
+
+TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
+{
+    choose("MNUMultiruns");
+    Multiruns& w = app->runs().multiruns();
+    ASSERT_TRUE(w.isVisible());
+    const QString path = QDir(root.path()).filePath(QStringLiteral("serie.xlsx"));
+    control<QLineEdit>(w, "Text1")->setText(path);
+    control<QPushButton>(w, "Command1")->click();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    const auto totals = [&path] {
+        QStringList out;
+        const std::optional<office::Workbook> b = office::ReadXlsx(path);
+        if (!b || !b->sheet(multirun::OutputTotalSheet))
+            return out;
+        const office::Sheet* s = b->sheet(multirun::OutputTotalSheet);
+        for (int row = 1; row <= s->lastRow(); ++row)
+            out << s->value(row, 2).toString();
+        return out;
+    };
+    control<QPushButton>(w, "Command2")->click();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const QStringList whole = totals();
+    ASSERT_GT(whole.size(), 20);
+
+    // Stopped behind its wait, then run again.
+    bool waited = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("RunWait") && top->isVisible()) {
+                waited = true;
+                top->findChild<QPushButton*>(QStringLiteral("Stop"))->click();
+            }
+    });
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(waited);
+    prompt.clear();
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(totals(), whole);
+}
+
+TEST_F(RunsWiring, StoppedOnceAndRunAgainTheWatchFolder)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Auto Calculation Mode")));
+    launcher.actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
+    const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
+    control<QPushButton>(w, "Control")->click();
+    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
+    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
+    control<QPushButton>(w, "MakeInDir")->click();
+    control<QPushButton>(w, "MakeOutDir")->click();
+    control<QPushButton>(w, "OkButton")->click();
+    QListWidget* log = control<QListWidget>(w, "LoggList");
+    const auto put = [&](const char* name) {
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(in).filePath(QString::fromLatin1(name))));
+    };
+    const auto tick = [&w] {
+        for (int i = 0; i < 3; ++i)
+            w.CheckForInfilesTimer_Timer();
+    };
+    put("a.kr7");
+    control<QPushButton>(w, "GoButton")->click();
+    tick();
+    ASSERT_EQ(log->count(), 1);
+    EXPECT_TRUE(log->item(0)->text().endsWith(QStringLiteral(" File:a.kr7 Result:Passed"))) << log->item(0)->text().toStdString();
+
+    // Stopped, a new file waits in the folder.
+    control<QPushButton>(w, "HaltButton")->click();
+    EXPECT_FALSE(w.running());
+    EXPECT_TRUE(control<QLabel>(w, "RunningMode_0")->isVisible());
+    put("b.kr7");
+    EXPECT_EQ(log->count(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(in).filePath(QStringLiteral("b.kr7"))));
+
+    // Started again, it is calculated and moved like the first.
+    control<QPushButton>(w, "GoButton")->click();
+    EXPECT_TRUE(w.running());
+    tick();
+    ASSERT_EQ(log->count(), 2);
+    EXPECT_TRUE(log->item(1)->text().endsWith(QStringLiteral(" File:b.kr7 Result:Passed"))) << log->item(1)->text().toStdString();
+    EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
+    w.close();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "input/totalanalysis/measure_editor.h"
 #include "results/totalanalysis/reset_window.h"
 #include "project/services/project_sections.h"
 
@@ -22,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QEvent>
+#include <QRegularExpression>
 
 namespace kr7 {
 namespace {
@@ -225,6 +229,69 @@ TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
     EXPECT_EQ(names(w.workingCopy()), (QStringList{"C", "A", "B"}));
     EXPECT_EQ(rows(w)[0], QStringLiteral("1 - C"));
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+// The new dwellings' package from the favourites menu on a calculated building of 600 and 2400 m²: the
+// editor prices the solar heating by the collectors that cover 70 % of the last calculation's hot water
+// (H = Wh/m² × m² / 1000 kWh, 500 kWh per m² of collector) and the demand-controlled ventilation by the
+// flats (m² / 75), and its description adds the analysis's own lines about the measure.
+TEST_F(TotalWindowEditing, ThePackageMeasuresArePricedOnTheCalculatedBuilding)
+{
+    double collectorKkr600 = 0;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        TotalAnalys& w = open({QStringLiteral("A")});
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        app->project().building.Kr_Totalyta = area;
+        app->calculate();
+        ASSERT_TRUE(app->isCalculated());
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const double hotWater = double(year.HotWater()->Ene(1)) + double(year.HotWater()->Ene(2));  // Wh/m²
+        // The new project's hot water: 5 kWh per m² of floor and year, held in Wh/m².
+        EXPECT_NEAR(hotWater, 5000, 0.5);
+        choose("MNU_Total");
+        action(w, QStringLiteral("mnuSubItem_0"))->trigger();
+        ASSERT_EQ(rows(w).size(), 15);
+        const auto edit = [&](int row) -> TotalAnalysÅtgärd& {
+            control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(row);
+            control<QPushButton>(w, QStringLiteral("Edit"))->click();
+            return *w.measureEditor();
+        };
+        // "= 235.2 kkr (59m²)": the total in kkr and the area.
+        const auto figures = [](const QString& label) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("= ([-0-9.,]+) kkr \\(([0-9]+)m²\\)")).match(label);
+            EXPECT_TRUE(m.hasMatch()) << label.toStdString();
+            return std::pair{TotalAnalysÅtgärdClass::NumValueH(m.captured(1)), m.captured(2).toDouble()};
+        };
+        TotalAnalysÅtgärd& solar = edit(11);
+        ASSERT_EQ(control<QLineEdit>(solar, QStringLiteral("Namn"))->text(), QStringLiteral("Solvärme"));
+        const double collectors = 5.0 * area / 500 * 0.70;  // 4.2 m² on 600 m², 16.8 m² on 2400 m²
+        const auto [kkr, m2] = figures(control<QLabel>(solar, QStringLiteral("ÅKostnadLabel"))->text());
+        EXPECT_NEAR(m2, collectors, 0.5);
+        EXPECT_NEAR(kkr, 4000 * collectors / 1000, 0.05 + 1e-3 * kkr);  // 4000 kr/m² of collector
+        // The description on hovering its label: the costs and the analysis's line about the measure too.
+        QLabel* hover = control<QLabel>(solar, QStringLiteral("Print_Test"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(hover, &enter);
+        const QString summary = control<QLabel>(solar, QStringLiteral("Info_Screen_TextR"))->text();
+        EXPECT_EQ(summary.count(QStringLiteral("Ersätt 70% av varmvattenproduktionen med solfångarvärme.")), 2)
+            << summary.toStdString();
+        EXPECT_FALSE(summary.contains(QStringLiteral("Totalt 0")) ) << summary.toStdString();
+        control<QPushButton>(solar, QStringLiteral("Cancel"))->click();
+        if (area == 600.0f)
+            collectorKkr600 = kkr;
+        else
+            EXPECT_NEAR(kkr / collectorKkr600, 4.0, 0.01) << "four times the floor, four times the hot water";
+
+        TotalAnalysÅtgärd& ventilation = edit(6);
+        ASSERT_EQ(control<QLineEdit>(ventilation, QStringLiteral("Namn"))->text(), QStringLiteral("Behovsstyrd ventilation"));
+        const auto [flatsKkr, flats] = figures(control<QLabel>(ventilation, QStringLiteral("ÅKostnadLabel"))->text());
+        EXPECT_NEAR(flats, area / 75, 0.5);
+        EXPECT_NEAR(flatsKkr, 3150 * area / 75 / 1000, 0.05);  // 3150 kr per flat
+        control<QPushButton>(ventilation, QStringLiteral("Cancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
 }
 
 TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)

@@ -123,6 +123,49 @@ TEST(MeasureCosts, SolarMeasuresGetTheirArea)
     EXPECT_FLOAT_EQ(c.NormAreaI_(10), 0);
 }
 
+// The units that follow the floor area, at 600 and 2400 m² of the same envelope, against the hand
+// figures: kr/m² floor × m², kr/flat × m²/75, kr/m² of collectors × (Wh/m² × m² / 1000 kWh / 500 kWh/m²
+// × share), and the running costs per year and per month on the floor.
+TEST(MeasureCosts, AmountsPerFloorFlatAndCollectorFollowTheFloorArea)
+{
+    struct Case {
+        float floor;
+        float perFloor, perFlat, collectorArea, collectors, runPerFloor, runPerMonth;
+    };
+    // Hot water 25000 Wh/m² a year: 15000 kWh on 600 m², 60000 kWh on 2400 m²; collectors for 70 %.
+    const Case cases[] = {
+        {600, 600 * 120.0f, 600 / 75.0f * 3150, 15000 / 500.0f * 0.7f, 15000 / 500.0f * 0.7f * 4000, 600 * 2.0f,
+         600 * 2.0f * 12},
+        {2400, 2400 * 120.0f, 2400 / 75.0f * 3150, 60000 / 500.0f * 0.7f, 60000 / 500.0f * 0.7f * 4000, 2400 * 2.0f,
+         2400 * 2.0f * 12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.floor);
+        MeasureBuilding b = Building();
+        b.floor = k.floor;
+        b.hotWater = 25000;
+        TotalAnalysÅtgärdClass m;
+        MeasureCosts c(m, b);
+        m.kostnad = 120;  // kr/m² golvarea (BTA)
+        EXPECT_FLOAT_EQ(c.NormKostnadI(3), k.perFloor);
+        m.kostnad = 3150;  // kr/lägenhet
+        EXPECT_FLOAT_EQ(c.NormKostnadI(9), k.perFlat);
+        m.typ = SolarCollectorType;
+        m.UnderTyp = 2;
+        m.setData(1, QStringLiteral("70"));
+        m.kostnad = 4000;  // kr/m² solceller/solfångare
+        EXPECT_FLOAT_EQ(c.NormAreaI_(10), k.collectorArea);
+        EXPECT_FLOAT_EQ(c.NormKostnadI(10), k.collectors);
+        m.DriftKostnad = 2;
+        EXPECT_FLOAT_EQ(c.NormDriftKostnadI(5), k.runPerFloor);   // kr/år.m² BTA
+        EXPECT_FLOAT_EQ(c.NormDriftKostnadI(6), k.runPerMonth);   // kr/månad.m² BTA
+        // Units of a sum or of the envelope do not follow the floor.
+        EXPECT_FLOAT_EQ(c.NormKostnadI(1), 4000 * 1000);
+        m.kostnad = 250;
+        EXPECT_FLOAT_EQ(c.NormKostnadI(4), 75000);
+    }
+}
+
 TEST(MeasureCosts, TheOlderAreaRuleByTheInvestmentUnit)
 {
     const MeasureBuilding b = Building();

@@ -68,7 +68,7 @@ std::vector<PresetMeasure> Office()
 std::vector<PresetMeasure> SchoolRenovation()
 {
     std::vector<PresetMeasure> p{
-        {"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, "0.19;10", 2000, 4, 3, 0, 0,
+        {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, "0.19;10", 2000, 4, 3, 0, 0,
          "Energi i bebyggelsen - resultat från projektet BETSI",
          "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
         {"Tilläggsisolering tak", 4, 2, "0.12;10", 114, 5, 3, 0, 0, "",
@@ -100,7 +100,7 @@ std::vector<PresetMeasure> ApartmentBlock()
          "Ventilationsluftflödet minskas från 0,35 till 0,25 l/s,m2."},
         {"Bättre styrning värme", 10, 1, "0;0;0;0;-2;-2", 3, 4, 1, 0, 0, "Energibesiktning av byggnader, SIS Förlag",
          "Bättre styrning efter behov och prognos."},
-        {"Fastighetselåtgärder Ventilation", 6, 3, "-1", 4.5f, 4, 1, 1, 0, "Byggherrar",
+        {"Fastighetselåtgärder Ventilation", 6, 4, "1", 4.5f, 4, 1, 1, 0, "Byggherrar",
          "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
         {"Fastighetselåtgärder belysningsenergi", 7, 4, "50", 0, 4, 1, 1, 0, "Byggherrar", kLightingText},
         {"Individuell mätning tvv", 11, 4, "20", 2400, 9, 1, 0, 0, "", "Tappvattenvärmebehovet minskas med 20 %."},
@@ -108,7 +108,7 @@ std::vector<PresetMeasure> ApartmentBlock()
          "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år.", true},
         {"Solceller", SolarCellType, 2, "100;0;1", 4500, 10, 2, 0, 0, "Leverantörer, HMJ", kSolarCellText, true},
         {"Tätare klimatskal", 16, 3, "0.08;0.08", 0, 1, 3, 0, 0, "Leverantörer, HMJ", kTightText},
-        {"Byte till fjärrkyla", 6, 4, "", 0, 1, 3, 0, 0, "", ""},
+        {"Byte till fjärrkyla", 6, 6, "", 0, 1, 3, 0, 0, "", ""},
     };
 }
 

@@ -8,7 +8,11 @@
 // Solar heating and solar cells take the analysis's solar types (SolarCollectorType, SolarCellType).
 // The window measures of the office and school packages take the solar factor 0.30 and the U-value 1
 // that their information text gives, and the "Tätare klimatskal" measures tighten the building (the
-// air-leakage measure type) as their texts say, rather than scaling the facades' U-value.
+// air-leakage measure type) as their texts say, rather than scaling the facades' U-value. Each measure
+// takes the sub-type its name and text describe: the school's added facade insulation is a layer of
+// 200 mm mineral wool on the facades (U 0.185 for the layer), not a window change; the apartment block's
+// better ventilation fans lower the SFP by 1 kW/(m³/s) rather than setting the air flow to -1 l/s·m², and
+// its change to district cooling is that sub-type, not an SFP reduction of nothing.
 #pragma once
 
 #include <QLocale>

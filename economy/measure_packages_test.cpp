@@ -92,6 +92,36 @@ TEST(MeasurePackages, WindowsAndTighteningDoWhatTheirTextsSay)
     EXPECT_EQ(a.Åtgärder.at(5)->Namn, QStringLiteral("FTX 90%"));
 }
 
+// A measure whose sub-type the catalogue lacks is refused by the run, or applied as the type's first
+// sub-type: the school's facade insulation would turn every window into U 10.
+TEST(MeasurePackages, EveryMeasureTakesASubTypeItsNameDescribes)
+{
+    using Setter = void (*)(TotalAnalysClass&, float, const QLocale&);
+    for (Setter set : {Setter(Set_Kontor_Nybyggnation), Setter(Set_Skola_Ombyggnad), Setter(Set_Flerbostadshus_Nybyggnation)}) {
+        TotalAnalysClass a(Swedish());
+        set(a, 100, kSwedish);
+        for (int k = 1; k <= a.AntalÅtgärder; ++k) {
+            const TotalAnalysÅtgärdClass& m = *a.Åtgärder.at(k);
+            SCOPED_TRACE(m.Namn.toStdString());
+            EXPECT_GE(m.UnderTyp, 1);
+            EXPECT_LE(m.UnderTyp, a.ÅtgärdsSubTypAntal(m.typ));
+            EXPECT_FALSE(a.GetÅtgärdsTypNamn(m.typ, m.UnderTyp).isEmpty());
+        }
+    }
+    TotalAnalysClass a(Swedish());
+    Set_Skola_Ombyggnad(a, 0, kSwedish);
+    TotalAnalysÅtgärdClass& facade = *a.Åtgärder.at(1);
+    EXPECT_EQ(a.GetÅtgärdsTypNamn(facade.typ, facade.UnderTyp), QStringLiteral("Tillägg av skikt med uvärde"));
+    EXPECT_EQ(facade.typ, 2);
+    EXPECT_FLOAT_EQ(facade.DataSgn(1), 0.19f);  // 200 mm at 0.037 W/m·°C: 0.185 W/m²·°C
+    Set_Flerbostadshus_Ombyggnad(a, 0, kSwedish);
+    TotalAnalysÅtgärdClass& fans = *a.Åtgärder.at(9);
+    EXPECT_EQ(a.GetÅtgärdsTypNamn(fans.typ, fans.UnderTyp), QStringLiteral("Minskning av SFP"));
+    EXPECT_FLOAT_EQ(fans.DataSgn(1), 1.0f);  // kW/(m³/s) off the SFP
+    const TotalAnalysÅtgärdClass& cooling = *a.Åtgärder.at(15);
+    EXPECT_EQ(a.GetÅtgärdsTypNamn(cooling.typ, cooling.UnderTyp), cooling.Namn);
+}
+
 TEST(MeasurePackages, TheSamePackageTwiceGivesEqualMeasures)
 {
     TotalAnalysClass a(Swedish()), b(Swedish());

@@ -627,9 +627,11 @@ bool ParametricstudiesPrimHeat::Draw_Click()
         return false;
     const Primärenergi& heat = c_.project().heatProduction;
     const auto unit = chosenUnit >= 1 && chosenUnit <= heat.UnitNr ? heat.Unit(chosenUnit) : nullptr;
-    // A unit of kind 1 has no parameter to study.
-    NoStud->setVisible(!unit || unit->Heater_TypeNr == 1);
-    if (NoStud->isVisible())
+    // A unit of kind 1 has no parameter to study. Told by the panel; whether the window is on the
+    // screen does not decide it.
+    const bool noStudy = !unit || unit->Heater_TypeNr == 1;
+    NoStud->setVisible(noStudy);
+    if (noStudy)
         return false;
     // A unit whose power mode has no such parameter calculates the same building at every step.
     NoStud->setVisible(unit->ValueOf(chosenParameter).isEmpty());

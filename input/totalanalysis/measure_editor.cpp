@@ -5,6 +5,7 @@
 #include "core/files/path_helpers.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "economy/total/total_descriptions.h"
 #include "input/totalanalysis/total_analysis_texts.h"
 
 #include <QApplication>
@@ -1564,6 +1565,8 @@ bool TotalAnalysÅtgärd::eventFilter(QObject* watched, QEvent* event)
             context.timeZones = MyKr_ZonAntalTime;
             context.shownMeasures = c_.shownMeasures ? c_.shownMeasures() : analysis().AntalÅtgärder;
             context.locale = c_.locale;
+            // The analysis's own lines about the measure, as the printed report gives them.
+            context.SetStrings = [this](TotalAnalysClass& a, const TotalAnalysÅtgärdClass& m) { SetStrings(a, m, c_.locale); };
             summary_->setText(NicePrint(*work_, context));
             // As tall as the summary needs, at least half the window and at most all of it.
             const int width = main_->width() - 20;

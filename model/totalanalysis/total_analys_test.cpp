@@ -185,6 +185,43 @@ TEST(TotalAnalysMeasure, RecordReadsBackWithItsListsAndReservedField)
     EXPECT_EQ(bytesOf([&](BinaryFile& f) { back.FileHandler(0, f); }), b);
 }
 
+// Other copies of the program read these records: every field at its place, in its width. A new
+// measure: the empty texts are one 0 code (2 bytes), "Ny åtgärd" nine codes and the 0; no parameter
+// and no help text follows their counts.
+TEST(TotalAnalysMeasure, TheRecordKeepsEveryFieldAtItsPlace)
+{
+    TotalAnalysÅtgärdClass fresh(41000.5);
+    const QByteArray b = bytesOf([&](BinaryFile& f) { fresh.FileHandler(0, f); });
+    ASSERT_EQ(b.size(), 1600);
+    const auto i16 = [&b](int at) { return qFromLittleEndian<qint16>(b.constData() + at); };
+    const auto f32 = [&b](int at) { return qFromLittleEndian<float>(b.constData() + at); };
+    EXPECT_EQ(qFromLittleEndian<double>(b.constData() + 24), 41000.5);  // Datum after GlobalString, nr, Namn
+    EXPECT_EQ(i16(32), 0);                                              // typ
+    EXPECT_EQ(i16(36), 1);                                              // Version
+    EXPECT_FLOAT_EQ(f32(38), 1);                                        // fasad(0)
+    EXPECT_FLOAT_EQ(f32(58), 1);                                        // ROOF
+    EXPECT_FLOAT_EQ(f32(70), 10);                                       // kostnad
+    EXPECT_EQ(i16(74), 1);                                              // KostnadSort
+    EXPECT_EQ(i16(76), 11);                                             // KostnadSortAntal
+    EXPECT_FLOAT_EQ(f32(88), 1);                                        // Andel
+    EXPECT_EQ(i16(116), 5);                                             // the reserved field
+    EXPECT_EQ(i16(118), 0);                                             // DataAntal
+    EXPECT_EQ(i16(1420), 0);                                            // HelpAntal after 70 + 255 shares
+    EXPECT_EQ(i16(1592), 24);                                           // DriftKostnadSortAntal
+    EXPECT_EQ(i16(1598), 0);                                            // OrdningsPlats, the last field
+
+    // Four parameters after their count; help texts 0..3 after theirs.
+    fresh.setData(1, QStringLiteral("0,13"));
+    fresh.setData(4, QStringLiteral("x"));
+    fresh.setHelp(3, QStringLiteral("ab"));
+    const QByteArray c = bytesOf([&](BinaryFile& f) { fresh.FileHandler(0, f); });
+    EXPECT_EQ(qFromLittleEndian<qint16>(c.constData() + 118), 4);
+    // "0,13" 10 bytes, "0" "0" 4 bytes each, "x" 4 bytes; the shares; then HelpAntal 3 and four texts.
+    const int help = 120 + 10 + 4 + 4 + 4 + 280 + 1020;
+    EXPECT_EQ(qFromLittleEndian<qint16>(c.constData() + help), 3);
+    EXPECT_EQ(c.size(), 1600 + (10 + 4 + 4 + 4) + (2 + 2 + 2 + 6));
+}
+
 TEST(TotalAnalysMeasure, SolarMeasuresCarryTheirDetailSets)
 {
     TotalAnalysÅtgärdClass collector;

@@ -67,7 +67,7 @@ struct ExcelExportSources {
     const Texts* texts = nullptr;
     const ResultatClass* result = nullptr;  // CurrentResult
     // The combined energy table of the heat-production model (unit selector, consumer, period, energy
-    // kind), kWh for the whole building; empty gives 0.
+    // kind), Wh per m² of floor like every energy of that model; empty gives 0.
     std::function<float(int, int, int, int)> combined;
     float totalArea = 0;                    // Kr_Totalyta, m²
     QString projectPath;                    // CurrentProjectPath, empty when the project has no file

@@ -132,7 +132,7 @@ private:
                 if (!has(subTag(g, k)))
                     continue;
                 const std::int16_t v = integerOf(ReadText());
-                // Files of the older form hold the building-parameter number on these lines.
+                // The common form holds the building-parameter number on these lines.
                 if (g == 1 || ownCounts_)
                     s_.setSub(g, k, k == -1 ? std::int16_t(std::clamp<int>(v, 0, ExcelResults_Class::LastItem + 1)) : v);
                 else

@@ -89,7 +89,7 @@ TEST_F(SelectionFileTest, FilesOfEarlierBuildsWithTheirOwnCountsStillReadAsWritt
     EXPECT_EQ(s.Kommentar, QStringLiteral("förr"));
 }
 
-TEST_F(SelectionFileTest, FilesOfTheOlderFormCarryTheBuildingParameterOnTheCountLines)
+TEST_F(SelectionFileTest, TheLaterGroupsCountLinesCarryTheBuildingParameterAndTheirCountsStay)
 {
     QStringList lines{QStringLiteral("<Orientation>Landscape</>"), QStringLiteral("<BuildingParam>3</>"),
                       QStringLiteral("<EnergyNeed_Sub_(-2)>1</>"), QStringLiteral("<EnergyNeed_Sub_(-1)>2</>"),
