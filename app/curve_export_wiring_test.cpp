@@ -337,3 +337,48 @@ TEST_F(CurveExportWiring, TheDaysOfTheClimateGiveOneRowEach)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// A production unit's curves are per m² of floor: the delivered room heat and hot-water heat of unit 1
+// summed over the year's classes are the heat model's yearly figures for that unit in Wh/m² over 1000, at
+// a small and a large floor area alike (no division by the area).
+TEST_F(CurveExportWiring, TheProductionUnitCurvesArePerSquareMetreAtBothFloorAreas)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        app->project().building.Kr_Totalyta = area;
+        app->calculate();
+        ASSERT_GE(app->heatModel()->UnitNr, 1);
+        ExportFK12& w = open();
+        // Unit 1: delivered room heat (entry 21) and delivered hot-water heat (entry 23).
+        for (int i = 0; i < 8; ++i)
+            control<QComboBox>(w, QStringLiteral("Kolumnval_%1").arg(i))->setCurrentIndex(i == 0 ? 21 : i == 1 ? 23 : 0);
+        control<QCheckBox>(w, "Energi")->setChecked(true);
+        control<QPushButton>(w, "Export_0")->click();
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 3 + classes() + 1);
+        // The headers say the energy unit of the year block.
+        EXPECT_TRUE(lines[2].contains(QStringLiteral("[kWh/m²]"))) << lines[2].toStdString();
+        double room = 0, hotWater = 0;
+        for (int i = 3; i < lines.size() - 1; ++i) {
+            const QStringList c = lines[i].split(u'\t');
+            ASSERT_EQ(c.size(), 7);
+            room += QLocale::system().toDouble(c[1]) + QLocale::system().toDouble(c[4]);
+            hotWater += QLocale::system().toDouble(c[2]) + QLocale::system().toDouble(c[5]);
+        }
+        // The model's delivered heat (step 2) of unit 1 for room heat (use 1) and hot water (use 3), Wh/m².
+        const double roomHand = app->heatModel()->Energy(0, 1, 2, 1) / 1000.0;
+        const double hotWaterHand = app->heatModel()->Energy(0, 3, 2, 1) / 1000.0;
+        EXPECT_GT(roomHand, 0.1);
+        EXPECT_GT(hotWaterHand, 1);
+        const double rounding = 2 * classes() * 0.0005;
+        EXPECT_NEAR(room, roomHand, rounding);
+        EXPECT_NEAR(hotWater, hotWaterHand, rounding);
+        w.close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -5,12 +5,15 @@
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
+#include "core/testing/paths.h"
 #include "model/project/project_model.h"
 #include "output/excel/excel_message_texts.h"
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
 #include "output/office/workbook.h"
+#include "results/views/result_view_windows.h"
+#include "results/views/show_detailed_day.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,7 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QApplication>
+#include <QDir>
 
 namespace kr7 {
 namespace {
@@ -204,6 +213,47 @@ TEST_F(ExcelExportWiring, ProjectModeWritesTheFirstRunAndTheConfirmationWindowAd
     open();
 }
 
+// The losses written as shares in % go to every run of a series: the first, written from the export
+// window, and the next, added by the confirmation window from the current selection. Before, the choice
+// stayed in the window and the second run wrote energies beside the first run's shares.
+TEST_F(ExcelExportWiring, TheLossSharesChosenForASeriesGoToEveryRun)
+{
+    CopyToExcelForm& w = open();
+    control<QRadioButton>(w, "Option_4_1")->setChecked(true);
+    control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
+    auto* book = control<QLineEdit>(w, "Exceldok_namn");
+    const QString path = QDir(folder()).filePath(QStringLiteral("Andelar.xlsx"));
+    book->setText(path);
+    emit book->editingFinished();
+    prompt.answer(Answer::Yes).answer(Answer::Yes);
+    control<QPushButton>(w, "StartExcelDoc_Command")->click();
+    ASSERT_EQ(current().Act_NrOfRun, 1);
+    EXPECT_EQ(current().HeatBalance_Option, 1);
+    choose("MNUExportExcel");
+    ConfirmCopyToExcelForm* confirm = app->excelWindows().confirmFormIfMade();
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    control<QPushButton>(*confirm, "Ok")->click();
+    ASSERT_EQ(current().Act_NrOfRun, 2);
+    std::optional<office::Workbook> written = office::ReadXlsx(path);
+    ASSERT_TRUE(written.has_value());
+    const office::Sheet& sheet = written->sheets()[0];
+    // The same results twice: each loss row holds the same share in both runs.
+    const QString south = app->settings().Language().Strings(7638);
+    int row = 0;
+    for (int r = 1; r <= sheet.lastRow() && row == 0; ++r)
+        if (sheet.text(r, 1).contains(QStringLiteral("söder"), Qt::CaseInsensitive) || sheet.text(r, 1) == south)
+            row = r;
+    ASSERT_GT(row, 0);
+    const int first = 2, second = current().NextFreeColumn - 3;  // run 2: its three value columns
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(sheet.number(row, first + k), sheet.number(row, second + k)) << sheet.text(row, 1).toStdString() << " " << k;
+    // The next opening shows the choice the selection holds.
+    control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
+    control<QPushButton>(*confirm, "Ok")->click();
+    CopyToExcelForm& again = open();
+    EXPECT_TRUE(control<QRadioButton>(again, "Option_4_1")->isChecked());
+}
+
 TEST_F(ExcelExportWiring, TheQuickCommandSendsTheEntryToTheResultsCopy)
 {
     CopyToExcelForm& w = open();
@@ -254,6 +304,94 @@ TEST_F(ExcelExportWiring, TheWindowsInBothLanguages)
         testing::SaveScreenshot(w, QStringLiteral("excel_export_%1").arg(name.left(2)));
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(false);
         control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
+    }
+}
+
+// The windows of the Excel transfer and of the curve export as a user meets them, in each language: each
+// from its menu entry over the main window, the export window with its losses tab and its preview, the
+// confirmation window of a series, the import window on a workbook, the curve export and its preview.
+TEST_F(ExcelExportWiring, EveryWindowFromItsEntryOverTheMainWindowInBothLanguages)
+{
+    app->mainWindow().show();
+    const QString workbook = testing::sourcePath(QStringLiteral("data/Import/BYGGNAD [Svenska].xlsx"));
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        const QString tag = QString::fromLatin1(language).left(2);
+        const auto fits = [&](QWidget& shown, const QString& picture) {
+            EXPECT_EQ(shown.window()->parentWidget(), &app->mainWindow()) << picture.toStdString();
+            EXPECT_LE(shown.frameGeometry().width(), 1366) << picture.toStdString();
+            EXPECT_LE(shown.frameGeometry().height(), 768) << picture.toStdString();
+            const QStringList unbound = testing::UnboundTexts(shown, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << picture.toStdString() << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenGrab(shown, picture + QLatin1Char('_') + tag);
+        };
+
+        CopyToExcelForm& w = open();
+        auto* tabs = control<QTabWidget>(w, "Selection_Tabs");
+        // Every group's tab is in sight, none behind scroll arrows.
+        EXPECT_FALSE(tabs->usesScrollButtons());
+        EXPECT_GE(tabs->width(), tabs->tabBar()->sizeHint().width());
+        tabs->setCurrentIndex(3);
+        EXPECT_TRUE(control<QWidget>(w, "SortFrame")->isVisible());
+        control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
+        fits(w, QStringLiteral("screen_excel_export"));
+        control<QCheckBox>(w, "MakeExcelSheet")->setChecked(false);
+        w.MNUClosePreVeiw_Click();
+        EXPECT_TRUE(control<QWidget>(w, "Test_PB")->isVisible());
+        fits(w, QStringLiteral("screen_excel_preview"));
+        w.MNUClosePreVeiw_Click();
+
+        // A series: the first run from the export window, the next through the confirmation window.
+        control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
+        auto* book = control<QLineEdit>(w, "Exceldok_namn");
+        book->setText(QDir(folder()).filePath(QStringLiteral("Serie_%1.xlsx").arg(tag)));
+        emit book->editingFinished();
+        prompt.answer(Answer::Yes).answer(Answer::Yes);  // start the series, make the workbook
+        control<QPushButton>(w, "StartExcelDoc_Command")->click();
+        ASSERT_EQ(current().Act_NrOfRun, 1);
+        choose("MNUExportExcel");
+        ConfirmCopyToExcelForm* confirm = app->excelWindows().confirmFormIfMade();
+        ASSERT_TRUE(confirm && confirm->isVisible());
+        EXPECT_FALSE(control<QLabel>(*confirm, "FileTime_Label")->text().isEmpty());
+        // The caption is not cut short by a narrow window.
+        EXPECT_GT(confirm->width(), confirm->fontMetrics().horizontalAdvance(confirm->windowTitle()));
+        fits(*confirm, QStringLiteral("screen_excel_confirm"));
+        control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
+        control<QPushButton>(*confirm, "Ok")->click();
+        EXPECT_EQ(current().MakeExcelSheet, 0);
+
+        prompt.file(workbook);
+        choose("MNU_ImportExcel");
+        QWidget* import = app->mainWindow().findChild<QWidget*>(QStringLiteral("ImportExcelData"));
+        ASSERT_TRUE(import && import->isVisible());
+        fits(*import, QStringLiteral("screen_building_import"));
+        control<QPushButton>(*import, "Cancel")->click();
+
+        choose("MNUFileExportKurvs");
+        QWidget* curves = app->mainWindow().findChild<QWidget*>(QStringLiteral("ExportFK12"));
+        ASSERT_TRUE(curves && curves->isVisible());
+        control<QComboBox>(*curves, "Kolumnval_0")->setCurrentIndex(10);
+        control<QComboBox>(*curves, "Kolumnval_1")->setCurrentIndex(21);
+        fits(*curves, QStringLiteral("screen_curve_export"));
+        // The preview is the detailed-day view, modal over the export window.
+        ShowDetailedDay& view = app->resultViewWindows().detailedDay();
+        bool previewed = false;
+        QTimer::singleShot(0, curves, [&] {
+            previewed = QApplication::activeModalWidget() == &view;
+            view.DrawEnergyBalance();
+            EXPECT_LE(view.frameGeometry().width(), 1366);
+            EXPECT_LE(view.frameGeometry().height(), 768);
+            const QStringList unbound = testing::UnboundTexts(view, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
+            testing::SaveScreenGrab(view, QStringLiteral("screen_curve_preview_") + tag);
+            view.close();
+        });
+        control<QPushButton>(*curves, "PreShow_0")->click();
+        EXPECT_TRUE(previewed);
+        curves->close();
         prompt.clear();
     }
 }

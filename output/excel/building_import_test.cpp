@@ -194,6 +194,35 @@ TEST(BuildingImport, ApplyingStoresTheBuildingAndTheFixedValuesAndLeavesTheRest)
     EXPECT_FLOAT_EQ(v.Kr_Leakfakt, 3);
 }
 
+// The area per storey is the total floor area (m²) over the storeys; the two other floor entries take
+// the total area itself. Checked by hand at a small and a large building.
+TEST(BuildingImport, TheFloorAreasAtTwoBuildingSizes)
+{
+    const struct {
+        double total, floors, perStorey;
+    } cases[] = {{600, 2, 300}, {2400, 3, 800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        office::Sheet s = FullSheet();
+        s.setNumber(4, 6, c.total);
+        s.setNumber(7, 6, c.floors);
+        const std::optional<ImportedBuilding> b = ReadImportSheet(s, QLatin1Char('F'));
+        ASSERT_TRUE(b);
+        ProjectModel p;
+        ApplyImportedBuilding(*b, p);
+        EXPECT_FLOAT_EQ(p.building.Kr_Totalyta, float(c.total));
+        EXPECT_FLOAT_EQ(p.building.Kr_Floor(0), float(c.perStorey));
+        EXPECT_FLOAT_EQ(p.building.Kr_Floor(1), float(c.total));
+        EXPECT_FLOAT_EQ(p.building.Kr_Floor(2), float(c.total));
+        EXPECT_FLOAT_EQ(p.building.Kr_Floor(3), float(c.floors));
+        // U-values (W/m²K) and areas (m²) go in as they stand; the facade's g-value from per cent.
+        EXPECT_FLOAT_EQ(p.building.Kr_Wall(0, 2), 0.3f);
+        EXPECT_FLOAT_EQ(p.building.Kr_Window(0, 2), 1.2f);
+        EXPECT_FLOAT_EQ(p.building.Kr_Window(0, 0), 10);
+        EXPECT_FLOAT_EQ(p.building.Kr_Window(0, 1), 0.6f);
+    }
+}
+
 TEST(BuildingImport, TheShippedSamplesReadInEveryLayout)
 {
     const QDir folder(testing::sourcePath(QStringLiteral("data/Import")));

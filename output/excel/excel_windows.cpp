@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -62,6 +63,15 @@ constexpr int OrientationFrameText = 7653, ColumnsText = 7654, RowsText = 7655, 
               ThreeColumnsText = 7689, OneColumnText = 7690;
 // The confirmation window.
 constexpr int ConfirmCaptionText = 7692, FileNameText = 7693, StopText = 7694;
+
+// The window's copy and the current selection pass the losses' sort along with what CopyOf takes: the
+// runs of one series all write the losses the way the user chose, the first from this window and the
+// next from the confirmation window alike.
+void CopySelection(ExcelResults_Class& to, const ExcelResults_Class& from)
+{
+    to.CopyOf(from);
+    to.HeatBalance_Option = from.HeatBalance_Option;
+}
 
 const std::array<const int*, 6>& itemTexts()
 {
@@ -227,6 +237,8 @@ void CopyToExcelForm::build()
 
     // The items of each result group, one tab each.
     tabs_ = Named(new QTabWidget(content_), QStringLiteral("Selection_Tabs"));
+    // Every group's tab stays in sight: none hides behind scroll arrows.
+    tabs_->setUsesScrollButtons(false);
     for (int g = 1; g <= 6; ++g) {
         auto* page = Named(new QWidget(tabs_), QStringLiteral("SelectionTab_%1").arg(g - 1));
         auto* pageGrid = new QGridLayout(page);
@@ -585,7 +597,7 @@ void CopyToExcelForm::Load()
     SetFormLanguageTexts(*this, w_.context().texts);
     previewEntry_->setText(T(PreviewText));
     ee_ = std::make_unique<ExcelResults_Class>();
-    ee_->CopyOf(w_.current());
+    CopySelection(*ee_, w_.current());
     PrintDataToForm(*ee_);
     addRun_->setEnabled(ee_->NextFreeColumn > 0);
 }
@@ -758,7 +770,7 @@ void CopyToExcelForm::MnusaveAs_Click()
 void CopyToExcelForm::handOver()
 {
     if (ee_)
-        w_.current().CopyOf(*ee_);
+        CopySelection(w_.current(), *ee_);
     ee_.reset();
     if (w_.context().setExportEntryChecked)
         w_.context().setExportEntryChecked(w_.current().FastRun == 1);
@@ -774,14 +786,14 @@ void CopyToExcelForm::Ok_Click()
 void CopyToExcelForm::Save_Click()
 {
     if (ee_ && fields_->acceptAll())
-        w_.current().CopyOf(*ee_);
+        CopySelection(w_.current(), *ee_);
 }
 
 void CopyToExcelForm::DoExport_Click()
 {
     if (!ee_ || !fields_->acceptAll())
         return;
-    w_.current().CopyOf(*ee_);
+    CopySelection(w_.current(), *ee_);
     Cancel_Click();
 }
 
@@ -922,6 +934,10 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(ExcelWindows& windows, QWidget* p
     bold.setBold(true);
     name_->setFont(bold);
     layout->addWidget(name_);
+    // When the run is about to be added: the time of the opening.
+    time_ = Named(new QLabel(this), QStringLiteral("FileTime_Label"));
+    time_->setProperty("DataText", true);
+    layout->addWidget(time_);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("FileNameSimId_Label"), CommentText));
     comment_ = Named(new QLineEdit(this), QStringLiteral("FileNameSimId_Text"));
     layout->addWidget(comment_);
@@ -945,7 +961,10 @@ void ConfirmCopyToExcelForm::Load()
     const ExcelResults_Class& s = w_.current();
     name_->setText(GetFilePart(s.KR7Fil) + QStringLiteral("_%1").arg(s.Act_NrOfRun + 1));
     comment_->setText(s.Kommentar);
+    time_->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     stop_->setChecked(false);
+    // Wide enough for its caption beside the title bar's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 void ConfirmCopyToExcelForm::Ok_Click()

@@ -139,6 +139,7 @@ protected:
 private:
     ExcelWindows& w_;
     QLabel* name_ = nullptr;
+    QLabel* time_ = nullptr;
     QLineEdit* comment_ = nullptr;
     QCheckBox* stop_ = nullptr;
 };
