@@ -1,5 +1,6 @@
 // The measure list of the total-analysis window from "Totalanalys": the count and its estimate, the
 // measure editor, deleting, copying and reordering, templates, favourites and service-life classes.
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 
 #include "core/settings/language.h"
@@ -30,7 +31,7 @@
 namespace kr7 {
 namespace {
 
-class TotalWindowEditing : public testing::WiredProgram {
+class TotalWindowEditing : public testing::LanguageChoosingProgram {
 protected:
     TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
 
@@ -292,6 +293,66 @@ TEST_F(TotalWindowEditing, ThePackageMeasuresArePricedOnTheCalculatedBuilding)
         control<QPushButton>(ventilation, QStringLiteral("Cancel"))->click();
         control<QPushButton>(w, QStringLiteral("Cancel"))->click();
     }
+}
+
+// The package and its measures as the user meets them in both languages: every caption bound to the
+// language, and the window, the editor and the editor's description on the screen.
+TEST_F(TotalWindowEditing, APackageAndItsMeasuresInBothLanguages)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QPushButton>(*w.measureEditor(), QStringLiteral("Cancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    app->calculate();
+    // Chosen as the user chooses it, in the options window, with the editor made in the other language.
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const QString tag = QString::fromLatin1(language).left(2);
+        choose("MNU_Total");
+        action(w, QStringLiteral("mnuSubItem_0"))->trigger();
+        EXPECT_EQ(rows(w)[11], QStringLiteral("12 - Solvärme"));
+        EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
+            << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
+        testing::SaveScreenGrab(w, QStringLiteral("package_window_") + tag);
+        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(11);
+        control<QPushButton>(w, QStringLiteral("Edit"))->click();
+        TotalAnalysÅtgärd& e = *w.measureEditor();
+        EXPECT_TRUE(testing::UnboundTexts(e, app->settings().Language()).isEmpty())
+            << testing::UnboundTexts(e, app->settings().Language()).join(u'|').toStdString();
+        EXPECT_EQ(control<QComboBox>(e, QStringLiteral("KostnadSortVal"))->currentIndex(), 10);
+        // Service-life class 2 of the package: 20 years.
+        EXPECT_EQ(control<QComboBox>(e, QStringLiteral("Brukstid"))->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(w.workingCopy().Åtgärder.at(12)->Brukstid, 2);
+        EXPECT_FALSE(control<QLabel>(e, QStringLiteral("ÅKostnadLabel"))->text().contains(QStringLiteral("0.0 ")));
+        testing::SaveScreenGrab(e, QStringLiteral("package_editor_") + tag);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control<QLabel>(e, QStringLiteral("Print_Test")), &enter);
+        EXPECT_TRUE(control<QLabel>(e, QStringLiteral("Info_Screen_TextR"))->isVisible());
+        testing::SaveScreenGrab(e, QStringLiteral("package_description_") + tag);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control<QLabel>(e, QStringLiteral("Print_Test")), &leave);
+        control<QPushButton>(e, QStringLiteral("Cancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+
+    // Opened and accepted unchanged, a measure keeps its service life, place and horizon.
+    choose("MNU_Total");
+    action(w, QStringLiteral("mnuSubItem_0"))->trigger();
+    TotalAnalysÅtgärdClass& solar = *w.workingCopy().Åtgärder.at(12);
+    solar.UseHorisont = 1;
+    solar.Prioritet = 2;
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(11);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    EXPECT_EQ(control<QComboBox>(*w.measureEditor(), QStringLiteral("Sheild"))->currentIndex(), 1);
+    control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
+    const TotalAnalysÅtgärdClass& kept = *w.workingCopy().Åtgärder.at(12);
+    EXPECT_EQ(kept.Brukstid, 2);
+    EXPECT_EQ(kept.UseHorisont, 1);
+    EXPECT_FLOAT_EQ(kept.Prioritet, 2);
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)

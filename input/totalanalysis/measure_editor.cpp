@@ -861,11 +861,17 @@ void TotalAnalysÅtgärd::Form_Load()
         a.BrukstidsTid(1) = 30;
         a.BrukstidsFärg(1) = Rgb(255, 0, 0);
     }
-    brukstid_->clear();
-    for (int i = 1; i <= a.AntalBrukstider; ++i)
-        brukstid_->addItem(PlainText(DynamicValue(a.BrukstidsTid(i)), c_.locale));
-    sheild_->clear();
-    sheild_->addItems(t.Strings(HorizonListText).split(u'|'));
+    {
+        // Filling a list chooses its first entry: that is no choice of the user's, and the measure keeps
+        // its own service life and horizon until they are shown below.
+        const QSignalBlocker block(brukstid_);
+        brukstid_->clear();
+        for (int i = 1; i <= a.AntalBrukstider; ++i)
+            brukstid_->addItem(PlainText(DynamicValue(a.BrukstidsTid(i)), c_.locale));
+        const QSignalBlocker blockHorizon(sheild_);
+        sheild_->clear();
+        sheild_->addItems(t.Strings(HorizonListText).split(u'|'));
+    }
     loaded_ = true;
 
     auto select = [](QComboBox* box, int p) {
