@@ -38,7 +38,7 @@ namespace {
 
 // Column heads of the measure list.
 constexpr int NameHead = 8664, CostHead = 8665, SavingHead = 8666, LifeHead = 8667, ShownSavingHead = 8668,
-              RateHead = 8669, SecondRateHead = 8670, DeleteHead = 8671, HeatHead = 8699, ElHead = 6422;
+              RateHead = 8669, SecondRateHead = 8670, DeleteHead = 8671, HeatHead = 8699, ElHead = 2853;
 constexpr int TotalText = 8672, NewMeasureText = 8673, DeleteTickedText = 8674, PeriodText = 8675,
               CalcRateText = 8676, DemandText = 8677, ShowDemandText = 8678, ShowNamesText = 8679,
               DiagramText = 8680, FirstDiagramText = 8681, MeanLifeLabel = 8690, CostUnitText = 8691,
@@ -49,7 +49,7 @@ constexpr int TotalText = 8672, NewMeasureText = 8673, DeleteTickedText = 8674, 
 // the calculation interest of the quoted diagram. Texts of several entries are separated by "|".
 constexpr int SettingsText = 2846, TitleFieldText = 2847, SwitchesText = 2848, CurveModeText = 2849,
               AxesText = 2850, PositionsText = 2851, InterestText = 2852, AutoscaleText = 3080,
-              FontSizeText = 6553;
+              FontSizeText = 6553, EnergyUnitsText = 2854;
 
 // How long the message on too few measures keeps silent.
 constexpr int ErrorPause = 3000;
@@ -145,7 +145,27 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     for (int c = 0; c < int(std::size(heads)); ++c) {
         auto* h = tagged(rowsHost_, QStringLiteral("Head_%1").arg(c), heads[c]);
         h->setWordWrap(true);
-        rowsGrid_->addWidget(h, 0, c);
+        if (heads[c] != ElHead) {
+            rowsGrid_->addWidget(h, 0, c);
+            continue;
+        }
+        // The electricity savings per m² are typed in the unit of the list under their head.
+        auto* cell = new QWidget(rowsHost_);
+        auto* stack = new QVBoxLayout(cell);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(h);
+        unit_ = Named(new QComboBox(cell), QStringLiteral("ebespSortIn_0"));
+        for (int k = 0; k < 2; ++k) {
+            sheet_.ebespSortInText[std::size_t(k)] = entryOf(texts, EnergyUnitsText, k);
+            unit_->addItem(sheet_.ebespSortInText[std::size_t(k)]);
+        }
+        unit_->setCurrentIndex(std::clamp<int>(sheet_.ebespSortIn[0], 0, 1));
+        for (int k = 0; k < 2; ++k)
+            sheet_.SortLabel[std::size_t(k)] = QStringLiteral("[") +
+                                               sheet_.ebespSortInText[std::size_t(std::clamp<int>(sheet_.ebespSortIn[std::size_t(k)], 0, 1))] +
+                                               QStringLiteral("]");
+        stack->addWidget(unit_);
+        rowsGrid_->addWidget(cell, 0, c);
     }
     rowsGrid_->setColumnStretch(0, 3);
     left->addWidget(rowsHost_);
@@ -179,7 +199,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
         options->addWidget(box, r++, 1);
         return box;
     };
-    auto* years = field(QStringLiteral("YearsValue"), PeriodText);
+    auto* years = years_ = field(QStringLiteral("YearsValue"), PeriodText);
     auto* calcRate = field(QStringLiteral("KalkylRenta"), CalcRateText);
     auto* demand = field(QStringLiteral("DemandRentValue"), DemandText);
     auto* showDemand = check(QStringLiteral("ShowDemand"), ShowDemandText);
@@ -312,6 +332,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
         Autos_Click();
     });
     onChange(diagram_, [this](int) { redraw(); });
+    connect(unit_, &QComboBox::activated, this, [this](int i) { energyUnitChanged(i); });
     onClick(add, [this] { addMeasure(); });
     onClick(delete_, [this] {
         calc_.FocusCommand3();
@@ -565,8 +586,9 @@ void CalcylSheet::buildRows()
         for (QLineEdit* b : {row.cost, row.life})
             b->setMaximumWidth(52);
         for (QLineEdit* b : {row.heat, row.el})
-            b->setMaximumWidth(80);
+            b->setMaximumWidth(68);
         row.saving->setMaximumWidth(90);
+        row.saving->setMinimumWidth(72);
         row.besp = label("besp", 6);
         row.lv = label("LV", 7);
         row.lvx = label("LVX", 8);
@@ -637,9 +659,22 @@ void CalcylSheet::buildRows()
         l->setProperty("DataText", true);
         if (k >= 7)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rowWidgets_.push_back(l);
-        rowsGrid_->addWidget(l, below, column);
         sums_.push_back({k, l});
+        if (k != 5) {
+            rowWidgets_.push_back(l);
+            rowsGrid_->addWidget(l, below, column);
+            continue;
+        }
+        // The electricity total in the unit of its list.
+        auto* cell = new QWidget(rowsHost_);
+        auto* line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(l);
+        sortLabel_ = Named(new QLabel(cell), QStringLiteral("SortLabel_3"));
+        sortLabel_->setText(sheet_.SortLabel[0]);
+        line->addWidget(sortLabel_, 1);
+        rowWidgets_.push_back(cell);
+        rowsGrid_->addWidget(cell, below, column);
     }
     sheet_.Nro = QString::number(sheet_.measures.size());
     delete_->setEnabled(false);
@@ -681,7 +716,12 @@ void CalcylSheet::showSheet()
         // The package's rate belongs to the accumulated views only: another view has none to show.
         if (k == 9)
             label->setVisible(view == 3 || view == 4);
+        // The totals of the per-m² columns lean as the energy view places them.
+        if (k == 3 || k == 5)
+            label->setAlignment((sheet_.SumLabelAlignment[std::size_t(k)] == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
     }
+    sortLabel_->setText(sheet_.SortLabel[0]);
     meanLife_->setText(sheet_.MeanLifeText);
     classes_->setText(sheet_.AntalBrukstiderCaption);
     classes_->setVisible(sheet_.AntalBrukstiderVisible);
@@ -708,7 +748,40 @@ void CalcylSheet::redraw()
                         Icon::Exclamation);
     }
     rate_->setText(sheet_.Ct_1_0);
+    // The quoted diagram takes the longest service life as its period and writes it into the sheet:
+    // the period box shows it.
+    if (profitability::NVal(years_->text()) != profitability::NVal(sheet_.YearsValue)) {
+        const bool was = building_;
+        building_ = true;
+        years_->setText(sheet_.YearsValue);
+        building_ = was;
+    }
     picture_->update();
+}
+
+void CalcylSheet::energyUnitChanged(int listIndex)
+{
+    const std::int16_t before = sheet_.SOEBespData[0];
+    calc_.FocusEBesp();
+    factorsFromSelectors();
+    try {
+        calc_.EBespUnitChange(0, std::int16_t(listIndex), sheet_, prompt_);
+    } catch (const RuntimeError& e) {
+        prompt_.message(texts_.Strings(DrawFailedText) + QStringLiteral(" ") + e.description(), Buttons::Ok,
+                        Icon::Exclamation);
+        return;
+    }
+    // A new unit shows the same savings in it: 5 kWh/m² become 0.005 MWh/m².
+    const std::int16_t after = sheet_.SOEBespData[0];
+    if (after != before && (after == 0 || after == 1) && (before == 0 || before == 1)) {
+        const double factor = double(profitability::UnitToBase(before, 1)) / profitability::UnitToBase(after, 1);
+        for (profitability::CalcylMeasure& m : sheet_.measures)
+            m.MyEBespkWhM2 = float(m.MyEBespkWhM2 * factor);
+        building_ = true;
+        rowFields_->showAll();
+        building_ = false;
+    }
+    Autos_Click();
 }
 
 void CalcylSheet::addMeasure()

@@ -5,7 +5,7 @@
 // was opened with and writes nothing back into the analysis or the project.
 //
 // Controls (objectName): per measure i MyName_i, MyKostp_i, MyTBesp_i, MyBruk_i, MyVBespkWhM2_i,
-// MyEBespkWhM2_i, DelAct_i, and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, _3, _5, _7, _8, _9;
+// MyEBespkWhM2_i, DelAct_i, the unit list ebespSortIn_0 of the electricity savings per m², and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, _3, _5 (with SortLabel_3), _7, _8, _9;
 // NewMeasure, Command3, YearsValue, KalkylRenta, DemandRentValue, ShowDemand, ShowNames, TotalMode,
 // CFC, CFB, DiagramKind, MeanLifeText, Antal_brukstider, DRK_0..2, DRKF_0..2, ElUseKWhM2,
 // HeatUseKWhM2, Pt_1_0, Pt_1_1, Value_0, Ct_1_0, Picture1, CopyDiagram, Close; on the settings page
@@ -78,6 +78,7 @@ private:
     void redraw();
     void factorsFromSelectors();
     void addMeasure();
+    void energyUnitChanged(int listIndex);
     void deleteTicked();
 
     Prompt& prompt_;
@@ -89,6 +90,9 @@ private:
     std::unique_ptr<NumberFields> rowFields_;
     std::unique_ptr<NumberFields> settingFields_;
     QCheckBox* autoscale_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QLabel* sortLabel_ = nullptr;
+    QLineEdit* years_ = nullptr;
     QLineEdit* scale_[4] = {};
 
     QWidget* rowsHost_ = nullptr;

@@ -95,6 +95,10 @@ TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     kind->setCurrentIndex(6);
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("Ct_1_0"))->text(), QStringLiteral("Ränta = 8.1"));
+    // The quoted diagram's period is the longest service life, 20 years, and the period box says so.
+    kind->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentQuotedSavings));
+    EXPECT_EQ(w.sheet().YearsValue, QStringLiteral("20"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("YearsValue"))->text(), QStringLiteral("20"));
     child<QPushButton>(w, QStringLiteral("CopyDiagram"))->click();
     EXPECT_EQ(QApplication::clipboard()->image().size(), child<PictureBox>(w, QStringLiteral("Picture1"))->picture().size());
 }
@@ -159,6 +163,19 @@ TEST(CalcylSheet, TheBuildingsEnergiesArePerSquareMetreOfItsFloor)
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("LVX_1"))->text().left(3), rate->text().left(3));
     child<QComboBox>(w, QStringLiteral("TotalMode"))->setCurrentIndex(0);
     EXPECT_FALSE(rate->isVisible());
+
+    // The electricity savings shown in MWh/m² are the same savings: 1.25 kWh/m² reads 0.00125.
+    QComboBox* unit = child<QComboBox>(w, QStringLiteral("ebespSortIn_0"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SortLabel_3"))->text(), QStringLiteral("[kWh/m²]"));
+    unit->setCurrentIndex(1);
+    emit unit->activated(1);
+    EXPECT_EQ(w.sheet().SOEBespData[0], 1);
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SortLabel_3"))->text(), QStringLiteral("[MWh/m²]"));
+    EXPECT_FLOAT_EQ(w.sheet().measures[0].MyEBespkWhM2, 0.00125f);
+    EXPECT_FLOAT_EQ(w.sheet().measures[0].My_EBespkWhM2, 1250);  // Wh/m², as before
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyEBespkWhM2_0"))->text(), NumberFieldText(0.00125));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_5"))->text(), profitability::NStr(0.00125, QLocale::system()));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 // A diagram looks the same whichever was drawn before it: the rate lines' labels on their white ground
