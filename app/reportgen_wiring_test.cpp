@@ -245,6 +245,15 @@ TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
         QApplication::processEvents();
         EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("Url"))->isVisible()) << file;
         testing::SaveScreenshot(*w, QStringLiteral("report_folder_%1").arg(name.left(2)));
+        // The graph panel, opened from the graph list's "Add", with the diagrams of the reports folder.
+        control<QPushButton>(*w, QStringLiteral("SelecDirCancel"))->click();
+        control<QPushButton>(*w, QStringLiteral("DiagramListAdd"))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(control<QListWidget>(*w, QStringLiteral("Graphlist"))->count(), 1) << file;
+        EXPECT_TRUE(control<QLineEdit>(*w, QStringLiteral("MyName"))->isVisible()) << file;
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << file;
+        testing::SaveScreenGrab(*w, QStringLiteral("report_graph_panel_%1").arg(name.left(2)));
+        control<QPushButton>(*w, QStringLiteral("GraphCancel"))->click();
         w->close();
     }
 }

@@ -24,9 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <cmath>
 
@@ -416,6 +419,71 @@ TEST_F(TotalAnalysisBuilding, TheHiddenWayOfWorkingAndPriorityShowWhatTheAnalysi
         control<QPushButton>(w, "Ok")->click();
         EXPECT_EQ(analysis().ValKod, c.kept);
     }
+}
+
+// A combined building's run shows the calculation of its zones on a bar of their own, beneath the bar
+// of the year simulations; a single building's run has no such bar.
+TEST_F(TotalAnalysisBuilding, ACombinedBuildingsRunShowsItsZonesOnABarOfTheirOwn)
+{
+    office();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString list = twoZones(root);
+    TotalAnalys& w = open();
+    auto* zones = control<QProgressBar>(w, "Runindics");
+    ASSERT_NE(zones, nullptr);
+    EXPECT_FALSE(zones->isVisible());
+    run(w);
+    EXPECT_FALSE(zones->isVisible()) << "a single building has no zones";
+
+    control<QRadioButton>(w, "Analysmetod_1")->click();
+    control<QLineEdit>(w, "BatchRunDescriptionFile")->setText(list);
+    int highest = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(zones, &QProgressBar::valueChanged, [&](int v) { highest = std::max(highest, v); });
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    EXPECT_TRUE(zones->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    while (w.running() && clock.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    QObject::disconnect(watch);
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
+    EXPECT_EQ(highest, 1000) << "every zone of a step calculated";
+    EXPECT_EQ(zones->value(), 0) << "the bar is empty when the run is over";
+    EXPECT_TRUE(zones->isVisible());
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+// Every measure alone is analysed on the entered building: with a combined building chosen the button
+// says so and starts nothing.
+TEST_F(TotalAnalysisBuilding, EveryMeasureAloneIsNotAnalysedOnACombinedBuilding)
+{
+    office();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString list = twoZones(root);
+    TotalAnalys& w = open();
+    control<QRadioButton>(w, "Analysmetod_1")->click();
+    control<QLineEdit>(w, "BatchRunDescriptionFile")->setText(list);
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    EXPECT_FALSE(w.running());
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(3586)});
+    EXPECT_EQ(w.My_TotalAnalysVärde().MaxTal, 0);
+    // On the entered building it runs.
+    control<QRadioButton>(w, "Analysmetod_0")->click();
+    prompt.clear();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(w.My_TotalAnalysVärde().MaxTal, 0);
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 }  // namespace

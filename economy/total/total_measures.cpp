@@ -2,6 +2,7 @@
 
 #include "engine/driver/case_pool.h"
 
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -490,11 +491,15 @@ private:
             const double hotWater = y ? double(y->HotWater()->Ene(1)) + y->HotWater()->Ene(2) : 0.0;
             a = static_cast<float>(m_.Andel * read(1) / 100.0 * (hotWater * p_.building.Kr_Totalyta / 1000.0) / 500.0);
         } else if (around_.ElBehov != 0) {
+            // The share (per cent) of the floor's yearly electricity, kWh/m² of floor, at 100 kWh a
+            // year per m² of cells: m² of cells for the building.
             a = p_.building.Kr_Totalyta * (read(1) * around_.ElBehov / 10000);
         } else {
+            // The year result holds Wh/m² of floor; the need is kept in kWh/m².
             const ResultatClass* y = around_.startYear;
             out_.elBehovRead = true;
-            out_.ElBehov = y ? y->ElTotal()->Ene(1) + y->ElTotal()->Ene(2) : 0.0f;
+            out_.ElBehov = y ? static_cast<float>(floor_units::kWhPerM2(double(y->ElTotal()->Ene(1)) + y->ElTotal()->Ene(2)))
+                             : 0.0f;
             a = around_.SolarArea;
         }
         if (around_.SolarArea < a)

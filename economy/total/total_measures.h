@@ -28,7 +28,8 @@ class TotalAnalysÅtgärdClass;
 // What a measure reads besides its own values and the building.
 struct MeasureSurroundings {
     float SolarArea = 999999;             // the area still free for collectors and cells
-    float ElBehov = 0;                    // the reference case's electricity need, 0 until the run sets it
+    // The reference case's electricity need, kWh a year per m² of floor; 0 until the run sets it.
+    float ElBehov = 0;
     const ResultatClass* startYear = nullptr;  // the year result of the building the measure starts from
     const Texts* texts = nullptr;         // for the messages of the heat-supply file reader
     QLocale locale = QLocale::system();   // the "converted" values and the texts written back
@@ -48,7 +49,7 @@ struct MeasureOutcome {
     bool treated = false;   // ÅtgärdadArea was set
     float treatedArea = 0;
     bool elBehovRead = false;
-    float ElBehov = 0;
+    float ElBehov = 0;      // kWh a year per m² of floor, read from the starting year result
     QStringList messages;   // shown once after the run
     void fail(const QString& why)
     {

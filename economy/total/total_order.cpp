@@ -42,13 +42,16 @@ std::unique_ptr<TotalAnalysÅtgärdClass> copyFor(TotalAnalysClass& a, int from,
 
 }  // namespace
 
-void Clone(TotalAnalysClass& a, int n)
+bool Clone(TotalAnalysClass& a, int n)
 {
-    if (n < 1 || n > a.AntalÅtgärder || a.AntalÅtgärder >= 255)
-        return;
+    // The file section keeps the measures 0..AntalÅtgärder + 1 in the table of 256: a 255th measure
+    // would make a project that cannot be saved.
+    if (n < 1 || n > a.AntalÅtgärder || a.AntalÅtgärder >= TotalAnalysMeasureSlots::Count - 2)
+        return false;
     ++a.AntalÅtgärder;
     for (int j = a.AntalÅtgärder; j >= n + 1; --j)
         a.Åtgärder.put(j, copyFor(a, j - 1, j));
+    return true;
 }
 
 void Deldata(TotalAnalysClass& a, int n)

@@ -15,8 +15,8 @@ struct BuildingValues;
 void BytÅtgärd(TotalAnalysClass& a, int FromIndex, int ToIndex);
 
 // Duplicates measure n (1..AntalÅtgärder): the copy follows it and the measures behind move one place
-// back. Nothing happens for another n or when the list is full.
-void Clone(TotalAnalysClass& a, int n);
+// back. False, and nothing done, for another n or when a project file could not hold one more measure.
+bool Clone(TotalAnalysClass& a, int n);
 // Removes measure n (1..AntalÅtgärder); the measures behind move one place up.
 void Deldata(TotalAnalysClass& a, int n);
 

@@ -358,6 +358,9 @@ public:
                 return;
             }
             store(0, -1, ref[0]);
+            referenceArea_ = caseArea(ref[0]);
+            // A cell measure at a fixed first place reads the need of this building, not one a file kept.
+            a_.ElBehov = referenceArea_ > 0 ? a_.EnergiResult(1, 0) / referenceArea_ : 0.0f;
             reference_ = building(ref[0]);
             steps_.push_back(reference_);
         }
@@ -643,9 +646,16 @@ private:
             all.push_back(&c);
         const int before = a_.ActualSimulations;
         const float count = float(cases.size());
-        pool_.progress = [this, count](int percent) { tell(count * float(percent) / 100.0f); };
+        pool_.progress = [this, count](int percent) {
+            tell(count * float(percent) / 100.0f);
+            // The zones are the pool's cases: their share done is the zone bar's.
+            if (combined_ && in_.zones)
+                in_.zones(float(percent) / 100.0f);
+        };
         const bool done = combined_ ? calculateZones(cases) : CalculateCases(pool_, all, &EnergiesOfCase, out_.shown, out_.yearRuns);
         pool_.progress = nullptr;
+        if (combined_ && in_.zones)
+            in_.zones(0);
         a_.ActualSimulations = static_cast<std::int16_t>(before);
         return done;
     }
@@ -877,7 +887,9 @@ private:
                     return false;
                 continue;
             }
-            a_.ElBehov = a_.EnergiResult(1, 0);
+            // The solar-cell measures read the need per m² of floor: the same share of it gives the
+            // same cell area per m² on any floor area.
+            a_.ElBehov = referenceArea_ > 0 ? a_.EnergiResult(1, 0) / referenceArea_ : 0.0f;
             a_.BästaKandidat.fill(-1000000);
             // The step's must group.
             int mustGroup = 0;
@@ -1157,6 +1169,7 @@ private:
     CasePool pool_;
     Building reference_;
     std::vector<Building> steps_;
+    float referenceArea_ = 0;  // m² of floor of the reference case's energies
     bool heatingLast_ = false;
     bool phase2_ = false;
     bool combined_ = false;

@@ -55,6 +55,9 @@ struct TotalRunInputs {
     const std::atomic<bool>* cancel = nullptr;  // CancelTotalAnalysis
     // The progress line and the share done (0..1) after each case; called on the run's thread.
     std::function<void(const QString& line, float done)> progress;
+    // A combined building: the share (0..1) of the zone calculations of the cases being calculated
+    // that are done, 0 again when they are; called on the run's thread.
+    std::function<void(float done)> zones;
     // The result list as it stands after each row the stepwise run writes; called on the run's thread.
     std::function<void(const TotalResultList& soFar)> listed;
     // Seconds since the run started (the clock of the time estimate).

@@ -79,6 +79,10 @@ public:
             return;
         }
         book(0, base[0]);
+        // The solar-cell measures read the electricity need of this building per m² of floor (kWh/m²),
+        // not one an earlier analysis or a file left.
+        const float floorArea = base[0].model->building.Kr_Totalyta;
+        a_.ElBehov = floorArea > 0 ? a_.EnergiResult(1, 0) / floorArea : 0.0f;
         std::shared_ptr<const ProjectModel> stage(std::move(base[0].model));
         std::shared_ptr<const CalcResultSets> stageYear = base[0].results;
         CaseSchedules stageSchedules;

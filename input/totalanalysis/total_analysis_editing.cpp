@@ -2,6 +2,7 @@
 // deleting, copying and reordering measures, the measure-package templates, the favourites and the
 // service-life classes.
 #include "input/totalanalysis/total_analysis_window.h"
+#include "economy/total/total_order.h"
 
 #include "core/base/conversions.h"
 #include "core/base/prompt.h"

@@ -88,28 +88,6 @@ int MeasureCount(const QString& text)
     return static_cast<int>(std::clamp(detail::roundHalfEven(v), 0.0, double(MaxMeasures)));
 }
 
-void Deldata(TotalAnalysClass& a, int nr)
-{
-    const int n = a.AntalÅtgärder;
-    if (nr < 1 || nr > n)
-        return;
-    for (int i = nr; i < n; ++i)
-        a.Åtgärder.put(i, copyAt(a, i + 1, i));
-    a.Åtgärder.release(n);
-    a.AntalÅtgärder = static_cast<std::int16_t>(n - 1);
-}
-
-bool Clone(TotalAnalysClass& a, int nr)
-{
-    const int n = a.AntalÅtgärder;
-    if (nr < 1 || nr > n || n >= MaxMeasures)
-        return false;
-    for (int i = n + 1; i > nr; --i)
-        a.Åtgärder.put(i, copyAt(a, i - 1, i));
-    a.AntalÅtgärder = static_cast<std::int16_t>(n + 1);
-    return true;
-}
-
 void Reorder(TotalAnalysClass& a, const std::vector<int>& order)
 {
     // Every measure once: a position named twice (a line copied by a drag) or outside the list counts

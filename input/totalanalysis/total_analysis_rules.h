@@ -44,11 +44,6 @@ QString MeasureRow(const TotalAnalysClass& a, int n, const Texts& texts,
 // halves to even, 0 without one, and kept within 0..MaxMeasures.
 int MeasureCount(const QString& text);
 
-// Deletes measure nr: the ones behind it move up one number. Nothing outside 1..AntalÅtgärder.
-void Deldata(TotalAnalysClass& a, int nr);
-// Puts a copy of measure nr behind it: the ones behind move down one number. False (and nothing done)
-// outside 1..AntalÅtgärder or when the table is full.
-bool Clone(TotalAnalysClass& a, int nr);
 // The measures in a new order: order[k] is the old position (0 for measure 1) of new measure k + 1.
 // A position named again or outside the list is skipped; the measures not named follow in their order.
 void Reorder(TotalAnalysClass& a, const std::vector<int>& order);

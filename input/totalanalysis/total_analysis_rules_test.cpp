@@ -1,4 +1,5 @@
 #include "input/totalanalysis/total_analysis_rules.h"
+#include "economy/total/total_order.h"
 
 #include "core/ui/test_window_texts.h"
 

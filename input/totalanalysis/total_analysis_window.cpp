@@ -33,6 +33,11 @@
 
 namespace kr7 {
 
+namespace {
+// Why every measure alone is not analysed on a combined building.
+constexpr int SingleOnEnteredBuildingText = 3586;
+}  // namespace
+
 TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     : QDialog(parent), c_(std::move(context))
 {
@@ -54,11 +59,17 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     bar_ = Named(new QProgressBar(this), QStringLiteral("Runindic"));
     bar_->setRange(0, 1000);
     bar_->setTextVisible(false);
+    zoneBar_ = Named(new QProgressBar(this), QStringLiteral("Runindics"));
+    zoneBar_->setRange(0, 1000);
+    zoneBar_->setTextVisible(false);
+    zoneBar_->setMaximumHeight(8);
+    zoneBar_->hide();
     progress_ = Named(new QLabel(this), QStringLiteral("RunindicSiffX"));
     progress_->setWordWrap(true);
     summary_ = Named(new QLabel(this), QStringLiteral("ResCoop"));
     summary_->setWordWrap(true);
     layout->addWidget(bar_);
+    layout->addWidget(zoneBar_);
     layout->addWidget(progress_);
     list_ = Named(new QTableWidget(this), QStringLiteral("Resultatlista"));
     list_->setColumnCount(15);
@@ -76,6 +87,8 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     layout->addWidget(list_, 3);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("FelbeskrivningLabel"), 4765));
     failures_ = Named(new QListWidget(this), QStringLiteral("Resultatlista_15"));
+    // Failures are few: the rows of the run get the room.
+    failures_->setMaximumHeight(failures_->fontMetrics().height() * 4 + 8);
     layout->addWidget(failures_, 1);
     layout->addWidget(summary_);
     auto* end = new QHBoxLayout;
@@ -195,6 +208,12 @@ void TotalAnalys::SingleAnalyse_Click()
 {
     if (running())
         return;
+    // Every measure alone is tried on one building: a combined building's zones would not be run at
+    // all, and its figures would be the entered building's under the combined building's name.
+    if (work_.CombinedBuilding) {
+        c_.prompt.message(c_.texts.Strings(SingleOnEnteredBuildingText));
+        return;
+    }
     if (!SettleUnhandledMeasures(work_, c_.prompt))
         return;
     start(&Analys);
@@ -233,6 +252,18 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
                     return;
                 progress_->setText(line);
                 bar_->setValue(int(done * 1000));
+            },
+            Qt::QueuedConnection);
+    };
+    // A combined building's zones, as they are calculated.
+    zoneBar_->setValue(0);
+    zoneBar_->setVisible(combined_ != nullptr);
+    inputs_->zones = [this, id](float done) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, done, id] {
+                if (running() && id == runNumber_)
+                    zoneBar_->setValue(int(done * 1000));
             },
             Qt::QueuedConnection);
     };
@@ -302,6 +333,7 @@ void TotalAnalys::finish()
     TotalRunOutcome out = std::move(*outcome_);
     outcome_.reset();
     stop_->setEnabled(false);
+    zoneBar_->setValue(0);
     analyse_->setEnabled(true);
     single_->setEnabled(true);
     setEditingEnabled(true);

@@ -268,6 +268,7 @@ private:
     QPushButton* stop_ = nullptr;
     QPushButton* show_ = nullptr;
     QProgressBar* bar_ = nullptr;
+    QProgressBar* zoneBar_ = nullptr;  // the zones of a combined building's cases being calculated
     QLabel* progress_ = nullptr;
     QLabel* summary_ = nullptr;
     QTableWidget* list_ = nullptr;

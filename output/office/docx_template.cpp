@@ -247,7 +247,7 @@ bool DocxTemplate::replacePlaceholders(const std::vector<Placeholder>& variables
     return failed.isEmpty();
 }
 
-MarkerText DocxTemplate::ReadMarkerText(const QString& shapeName, const QString& altText)
+MarkerText DocxTemplate::ReadMarkerText(const QString& shapeName, const QString& altText, bool otherKeysName)
 {
     MarkerText m;
     m.id = shapeName;
@@ -275,7 +275,7 @@ MarkerText DocxTemplate::ReadMarkerText(const QString& shapeName, const QString&
         }
         if (key)
             continue;
-        if (const qsizetype at = line.indexOf(QLatin1Char(':')); at >= 0)
+        if (const qsizetype at = line.indexOf(QLatin1Char(':')); at >= 0 && otherKeysName)
             m.id = line.mid(at + 1);
         else
             prompt_.inform(texts_.Strings(DiagramDefinitionErrorText).arg(m.id, line));

@@ -95,10 +95,10 @@ public:
     int DiagramFontSize() const { return fontSize_; }
     QString DiagramFontName() const { return fontName_; }
 
-    // Reads a marker's alternative text: "idname:", "fontsize:" and "fontname:" lines (lower-cased), and
-    // "key:value" lines that name the identity. A line of none of these is shown as an error of the
-    // diagram's definition.
-    MarkerText ReadMarkerText(const QString& shapeName, const QString& altText);
+    // Reads a marker's alternative text: "idname:", "fontsize:" and "fontname:" lines (lower-cased), and,
+    // when `otherKeysName` (the paste of a chart), "key:value" lines that name the identity. A line of none
+    // of these is shown as an error of the diagram's definition.
+    MarkerText ReadMarkerText(const QString& shapeName, const QString& altText, bool otherKeysName = true);
 
 private:
     struct Impl;

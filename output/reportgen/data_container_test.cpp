@@ -22,9 +22,9 @@ public:
     QString Strings(int n) const override
     {
         switch (n) {
-        case 8237: return QStringLiteral("Heavy");
-        case 8238: return QStringLiteral("Medium");
-        case 8239: return QStringLiteral("Light");
+        case 369: return QStringLiteral("Light");
+        case 370: return QStringLiteral("Medium");
+        case 371: return QStringLiteral("Heavy");
         default: return QStringLiteral("#%1").arg(n);
         }
     }
@@ -95,6 +95,18 @@ TEST(DataContainerCatalogue, EntriesTreeAndBounds)
     EXPECT_EQ(dc.Help(1500), QStringLiteral("free text"));
     EXPECT_EQ(dc.Help(50), QStringLiteral("   Kr_Floor(0)"));
     EXPECT_FALSE(dc.Help(8).isEmpty());
+    // The facade and roof-window helps name the facade the value is asked for ("spec.") and call a door a port.
+    const std::pair<int, const char*> helps[] = {
+        {12, "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
+        {17, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
+        {18, "This is a numerical variable that tell the glass area of the spec. window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
+        {20, "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
+        {63, "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
+        {66, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
+    for (const auto& [nr, help] : helps)
+        EXPECT_EQ(dc.Help(nr), QString::fromUtf8(help)) << nr;
+    for (int nr = 12; nr <= 66; ++nr)
+        EXPECT_FALSE(dc.Help(nr).contains(QStringLiteral("chosen")) || dc.Help(nr).contains(QStringLiteral("door"))) << nr;
 
     EXPECT_EQ(dc.DefType1Name(1), QStringLiteral("Indata"));
     EXPECT_EQ(dc.ActType1Nr, 1);
@@ -158,6 +170,48 @@ TEST_F(ReportValues, ResultEnergyOfTheWholeBuildingInThousands)
     EXPECT_EQ(dc.Values(1004, 3, 1, 1, 5, 2), QStringLiteral("0,00"));
 }
 
+// The figures of a report by hand at two floor areas: results and flows are held per m² of floor, so the
+// per-m² figure is the same at both areas and the building's figure grows with the area; facade figures
+// do not depend on the floor.
+TEST_F(ReportValues, FiguresAtTwoFloorAreasAgreeWithTheHandCalculation)
+{
+    result.TotalHeat()->setEne(1, 40.0);   // Wh/m² of floor, day part
+    result.TotalHeat()->setEne(2, 25.6);   // Wh/m² of floor, night part
+    result.TotalHeat()->setEff(1, 12.0);   // W/m² of floor, day part
+    result.TotalHeat()->setEff(2, 8.0);    // W/m² of floor, night part
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 1.5f;  // l/s per m² of floor
+    for (int d = 0; d <= 3; ++d) {
+        project.building.Kr_Wall(d, 0) = 100.0f * (d + 1);  // m² of facade
+        project.building.Kr_Wall(d, 2) = 0.25f;              // W/°C,m²
+    }
+    struct Case {
+        int entry, timepart, perSqM, pe, sortIndex;
+        const char* unit;
+        double (*hand)(double area);
+    };
+    const Case cases[] = {
+        {1004, 3, 0, 1, 0, "Wh/m\u00B2,Year", [](double) { return 40.0 + 25.6; }},
+        {1004, 3, 1, 1, 1, "kWh/Year", [](double a) { return (40.0 + 25.6) * a / 1000.0; }},
+        {1004, 2, 0, 0, 0, "W/m\u00B2", [](double) { return 12.0; }},
+        {1004, 2, 1, 0, 1, "kW", [](double a) { return 12.0 * a / 1000.0; }},
+        {22, 0, 1, 2, 0, "l/s", [](double a) { return 1.5 * a; }},
+        {22, 0, 0, 2, 0, "l/s,m\u00B2", [](double) { return 1.5; }},
+        {12, 4, 1, 0, 0, "m\u00B2", [](double) { return 100.0 + 200.0 + 300.0 + 400.0; }},
+        {12, 5, 1, 0, 0, "m\u00B2", [](double) { return 1000.0 / 4; }},
+        {14, 0, 1, 0, 0, "W/\u00B0C,m\u00B2", [](double) { return 0.25; }},
+    };
+    for (float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        for (const Case& c : cases) {
+            const QString text = dc.FormatedValue(c.entry, c.timepart, c.perSqM, c.pe, c.sortIndex, 4, 1);
+            const QString unit = QString::fromUtf8(c.unit);
+            ASSERT_TRUE(text.endsWith(QLatin1Char(' ') + unit)) << c.entry << " " << text.toStdString();
+            const double shown = text.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            EXPECT_NEAR(shown / c.hand(area), 1.0, 1e-3) << c.entry << " at " << area << " m2: " << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ReportValues, FacadeValuesAndTheirWords)
 {
     for (int d = 0; d <= 3; ++d) {
@@ -168,8 +222,10 @@ TEST_F(ReportValues, FacadeValuesAndTheirWords)
     EXPECT_EQ(dc.FormatedValue(12, 4, 1, 0, 0, 0, 0), QStringLiteral("100"));
     for (int tp : {0, 4, 5})
         EXPECT_EQ(dc.FormatedValue(14, tp, 1, 0, 3, 4, 0), QStringLiteral("0,25")) << tp;
-    // Heaviness from the value itself, whatever the decimals.
-    const std::pair<float, const char*> heavy[] = {{0.05f, "Heavy"}, {0.02f, "Medium"}, {0.01f, "Light"}};
+    // Heaviness from the value itself, whatever the decimals; a small value is a heavy construction, as
+    // the construction windows read it.
+    const std::pair<float, const char*> heavy[] = {{0.05f, "Light"}, {0.0351f, "Light"}, {0.02f, "Medium"},
+                                                   {0.0137f, "Heavy"}, {0.0075f, "Heavy"}};
     for (const auto& [v, word] : heavy) {
         project.building.Kr_Wall(0, 1) = v;
         EXPECT_EQ(dc.FormatedValue(13, 0, 1, 0, 0, 1, 1), QString::fromLatin1(word)) << v;
@@ -252,6 +308,23 @@ TEST_F(ReportValues, EconomyEnergyDifferencesInTheUnitTheyName)
             EXPECT_FLOAT_EQ(*dc.RefOf(c.entry), float(c.mwh));
         }
     }
+}
+
+// The difference in other maintenance is kronor a year: printed as a cost, never under an energy unit,
+// while the catalogue keeps the unit code it lists.
+TEST_F(ReportValues, MaintenanceDifferenceIsPrintedAsACost)
+{
+    EXPECT_EQ(dc.SortTextIndexOut(156), 11);
+    for (int pe : {0, 1})
+        for (int sort : {0, 1}) {
+            const QString shown = dc.FormatedValue(156, 0, 1, pe, sort, 0, 1);
+            EXPECT_TRUE(shown.endsWith(QStringLiteral(" kr"))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QLatin1Char('W'))) << shown.toStdString();
+            EXPECT_EQ(dc.FSort(156, 0, 1, pe, sort, 0, 1), dc.FSort(159, 0, 1, pe, sort, 0, 1));
+        }
+    EXPECT_EQ(dc.FSort(156, 0, 0, 1, 0, 0, 1), dc.FSort(159, 0, 0, 1, 0, 0, 1));
+    // The energy differences keep their energy unit.
+    EXPECT_EQ(dc.FSort(141, 0, 1, 1, 1, 0, 1), QStringLiteral("kWh/Year"));
 }
 
 TEST_F(ReportValues, StoredBars)

@@ -9,6 +9,7 @@
 #include "core/files/safe_write.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
+#include "model/envelope/heaviness_class.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
@@ -20,10 +21,8 @@ namespace kr7 {
 
 namespace {
 
-// The heaviness words: heavy, medium, light.
-constexpr int TextHeavy = 8237;
-constexpr int TextMedium = 8238;
-constexpr int TextLight = 8239;
+// The heaviness words by heaviness class: light, medium, heavy.
+constexpr int HeavinessWords[] = {369, 370, 371};
 
 // A Single of the model as the decimal number it shows (0.29f is 0.29, not 0.28999999...), so that a cut
 // to decimals gives the figure the user typed.
@@ -154,9 +153,10 @@ QString DataContainer::FormatedValue(int Index, int Timepart, int PerSqM, int PE
     case 103: return truthOf(base) ? QStringLiteral("Used") : QStringLiteral("dont used");
     case 105: {
         // The word follows the value itself, not its text cut to the chosen decimals (with one decimal
-        // every construction would read as light).
+        // every construction would read as heavy). Small values stand for heavy constructions, as in the
+        // construction windows.
         const double v = NumValueSimple(Values(Index, Timepart, PerSqM, PE, SortIndex, 9));
-        const int text = v < 0.01375 ? TextLight : v > 0.035 ? TextHeavy : TextMedium;
+        const int text = HeavinessWords[envelope::GetHeavynessClass(v)];
         return src_.texts ? src_.texts->Strings(text) : QString();
     }
     default:
@@ -374,7 +374,10 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
 
 QString DataContainer::FSort(int Index, int, int PerSqM, int PE, int SortIndex, int, int) const
 {
-    switch (SortTextIndexOut(Index)) {
+    // The difference in other maintenance is a yearly cost in kronor, like its siblings 157 to 160; its
+    // catalogue unit is that of the energy differences, which would print a cost as watts or watt-hours.
+    constexpr int DiffMaintenance = 156;
+    switch (Index == DiffMaintenance ? Integer(8) : SortTextIndexOut(Index)) {
     case 2: return QStringLiteral("%");
     case 3: return QStringLiteral("m");
     case 4: return QStringLiteral("m\u00B2");

@@ -282,6 +282,7 @@ void ReportGenerate::build()
     // A click on the folder line retells the description; a double-click on the folder panel opens it afresh.
     SaveArea->installEventFilter(this);
     pages_->widget(FolderPage)->installEventFilter(this);
+    pages_->widget(GraphPage)->installEventFilter(this);
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
         const std::optional<QString> file = ctx_.prompt.saveFile(
@@ -314,6 +315,8 @@ bool ReportGenerate::eventFilter(QObject* watched, QEvent* event)
         Describe();
     else if (watched == pages_->widget(FolderPage) && event->type() == QEvent::MouseButtonDblClick)
         ChangeDir_Click();
+    else if (watched == pages_->widget(GraphPage) && event->type() == QEvent::MouseButtonDblClick)
+        GraphSelectPanel_DblClick();
     return QWidget::eventFilter(watched, event);
 }
 

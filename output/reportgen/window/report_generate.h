@@ -162,6 +162,8 @@ public:
     void ViewAllGraph();
     void DiagramListAdd_Click();
     void GraphEdit_Click();
+    // Opens the graph panel on the current entry; a double-click on the open panel opens it afresh.
+    void GraphSelectPanel_DblClick();
     void DiagramListDel_Click();
     // Stores the entry when its name is free; false when it was refused.
     bool GraphOk_Click();

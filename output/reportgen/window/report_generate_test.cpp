@@ -748,6 +748,12 @@ TEST_F(ReportGenerateWindow, TheGraphPanelAddsEditsAndDeletesEntries)
     QListWidget* files = child<QListWidget>(*w, "Graphlist");
     QLineEdit* name = child<QLineEdit>(*w, "MyName");
     QPushButton* ok = child<QPushButton>(*w, "GraphOk");
+    const auto doubleClickPanel = [&] {
+        QWidget* panel = child<QWidget>(*w, "GraphSelectPanel");
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &click);
+    };
 
     // Added and cancelled: nothing counted; the entry at the next place has the new-entry values.
     child<QPushButton>(*w, "DiagramListAdd")->click();
@@ -776,6 +782,13 @@ TEST_F(ReportGenerateWindow, TheGraphPanelAddsEditsAndDeletesEntries)
 
     // A name in use does not enable OK and is refused.
     child<QPushButton>(*w, "DiagramListAdd")->click();
+    // Opened afresh on a new entry, the panel has no diagram chosen and Ok waits for one.
+    files->setCurrentRow(1);
+    ASSERT_TRUE(ok->isEnabled());
+    doubleClickPanel();
+    EXPECT_EQ(files->currentRow(), -1);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(w->definition().GraphNr, 3);
     files->setCurrentRow(-1);
     name->setText(QStringLiteral("GA"));
     EXPECT_FALSE(ok->isEnabled());
@@ -793,6 +806,14 @@ TEST_F(ReportGenerateWindow, TheGraphPanelAddsEditsAndDeletesEntries)
     w->GraphEdit_Click();
     EXPECT_EQ(name->text(), QStringLiteral("GB"));
     EXPECT_EQ(files->currentRow(), 0);
+    // A double-click on the open panel opens it afresh on the entry: its own diagram chosen again.
+    files->setCurrentRow(1);
+    name->setText(QStringLiteral("Other"));
+    doubleClickPanel();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::GraphPage);
+    EXPECT_EQ(files->currentRow(), 0);
+    EXPECT_EQ(name->text(), QStringLiteral("GB"));
+    EXPECT_TRUE(ok->isEnabled());
     files->setCurrentRow(1);
     ASSERT_TRUE(w->GraphOk_Click());
     EXPECT_EQ(w->definition().Graphs(2).NameGraph, QStringLiteral("B.KR7ReportDiagram"));

@@ -152,24 +152,8 @@ void ReportGenerate::DiagramListAdd_Click()
     CurrentGraph = def_.GraphNr + 1;
     InitNewGraph(CurrentGraph);
     MyName->clear();
-    // Opening the panel on a new entry: the panel's own values of a new entry.
-    Graphlist->clear();
-    Graphlist->addItems(DiagramFiles);
-    Graphlist->setCurrentRow(-1);
-    GraphOk->setEnabled(false);
-    ReportGraph& G = def_.Graphs(CurrentGraph);
-    G.NrOfLevelsv = 2;
-    G.NrOfStapesv = 2;
-    for (int l = 1; l <= 5; ++l)
-        for (int s = 1; s <= 5; ++s)
-            G.LevelVariable(l, s) = QStringLiteral("1");
-    for (int s = 1; s <= 5; ++s)
-        G.StapleFileNr(s) = 1;
-    const std::int16_t yax[5] = {100, 1, 1, 1, 1};
-    for (int i = 1; i <= 5; ++i)
-        G.Yax(i) = yax[i - 1];
+    GraphSelectPanel_DblClick();
     DisableEditing();
-    showPage(GraphPage);
 }
 
 void ReportGenerate::GraphEdit_Click()
@@ -180,17 +164,42 @@ void ReportGenerate::GraphEdit_Click()
         return;
     }
     CurrentGraph = row + 1;
+    MyName->setText(def_.Graphs(CurrentGraph).MallNameGraph);
+    DisableEditing();
+    GraphOk->setEnabled(false);
     GraphEditMode = true;
+    GraphSelectPanel_DblClick();
+}
+
+void ReportGenerate::GraphSelectPanel_DblClick()
+{
     Graphlist->clear();
     Graphlist->addItems(DiagramFiles);
-    MyName->setText(def_.Graphs(CurrentGraph).MallNameGraph);
-    GraphOk->setEnabled(false);
-    int chosen = -1;
-    for (int i = 0; i < Graphlist->count(); ++i)
-        if (Graphlist->item(i)->text() == def_.Graphs(CurrentGraph).NameGraph)
-            chosen = i;
-    Graphlist->setCurrentRow(chosen);
-    DisableEditing();
+    if (CurrentGraph > def_.GraphNr) {
+        // A new entry: the panel's own values of a new entry, and no diagram chosen yet.
+        Graphlist->setCurrentRow(-1);
+        GraphOk->setEnabled(false);
+        CurrentGraph = def_.GraphNr + 1;
+        ReportGraph& G = def_.Graphs(CurrentGraph);
+        G.NrOfLevelsv = 2;
+        G.NrOfStapesv = 2;
+        for (int l = 1; l <= 5; ++l)
+            for (int s = 1; s <= 5; ++s)
+                G.LevelVariable(l, s) = QStringLiteral("1");
+        for (int s = 1; s <= 5; ++s)
+            G.StapleFileNr(s) = 1;
+        const std::int16_t yax[5] = {100, 1, 1, 1, 1};
+        for (int i = 1; i <= 5; ++i)
+            G.Yax(i) = yax[i - 1];
+    } else {
+        // An entry of the list: its name, and its diagram chosen (which allows Ok).
+        MyName->setText(def_.Graphs(CurrentGraph).MallNameGraph);
+        int chosen = -1;
+        for (int i = 0; i < Graphlist->count(); ++i)
+            if (Graphlist->item(i)->text() == def_.Graphs(CurrentGraph).NameGraph)
+                chosen = i;
+        Graphlist->setCurrentRow(chosen);
+    }
     showPage(GraphPage);
 }
 

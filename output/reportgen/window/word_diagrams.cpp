@@ -21,7 +21,7 @@ namespace kr7 {
 namespace {
 
 constexpr int UnknownIdentityText = 4270, UnknownGraphTypeText = 4289;
-constexpr int ElectricityText = 715, HeatText = 722, CoolingText = 713;
+constexpr int ElectricalEnergyText = 1562, HeatText = 722, CoolingText = 713;
 constexpr std::int32_t Black = 0, LineGreen = 128 << 8;
 
 std::int32_t rgb(int r, int g, int b) { return r + (g << 8) + (b << 16); }
@@ -84,9 +84,10 @@ bool WordDiagrams::Scalw(double X1, double X2, double Y1, double Y2)
 {
     if (!WORDACC)
         painter().fillRect(QRectF(0, 0, 1000, 1000), Qt::white);
+    // A flat x range fails after taking its start: the rest of the scale stays as it was.
+    XMin = X1;
     if (X1 == X2)
         return false;
-    XMin = X1;
     XScale = AreaWidth / (X2 - X1);
     YMin = Y1;
     YScale = std::fabs(Y1 - Y2) > 1e-6 ? AreaHeight / (Y2 - Y1) : 0;
@@ -240,9 +241,10 @@ bool WordDiagrams::PrinwLow(const QString& InText, double Xn1, double Yn1, int O
     const QFontMetricsF m(font);
     const double width = m.horizontalAdvance(InText), height = m.height();
     double left = Xn1, top = Yn1;
-    // 0 from the top left, 1 centred across, 2 centred up and down, 3 both.
+    // 0 from the top left, 1 centred across the room from the point to the right edge of the area, 2
+    // centred up and down on the point, 3 both.
     if (Orient == 1 || Orient == 3)
-        left -= width / 2;
+        left = Xn1 + (AreaRight - Xn1 - width) / 2;
     if (Orient == 2 || Orient == 3)
         top -= height / 2;
     p.drawText(QRectF(left, top, width + 1, height), Qt::AlignLeft | Qt::AlignTop, InText);
@@ -324,7 +326,7 @@ bool WordDiagrams::ComparEkonomi_2(bool picture)
     Scalw(-10, 110, -10, 110);
     YAxw(0, 0, 100, 0, 100, 0, 10, 10, 0, 5, 2, 5, QStringLiteral("Energi[kWh]"));
     Linw(0, 100, 0, 0);
-    Prinw(QStringLiteral("KR7"), 50, 108, 1);
+    Prinw(QStringLiteral("KR7"), 0, 0, 1);
     std::vector<float> xm(367), ym(367);
     for (int i = 1; i <= 365; ++i) {
         xm[std::size_t(i)] = float(i / 3.65);
@@ -333,7 +335,7 @@ bool WordDiagrams::ComparEkonomi_2(bool picture)
     MLinw(xm, ym, 366);
     DrawStaple(10, 40, 0, {25, 50, 75});
     DrawStaple(50, 80, 0, {26, 58, 80});
-    DescrStaple(3, 87, 95, 92, 100, texts_.Strings(ElectricityText));
+    DescrStaple(3, 87, 95, 92, 100, texts_.Strings(ElectricalEnergyText));
     DescrStaple(2, 87, 95, 80, 88, texts_.Strings(HeatText));
     DescrStaple(1, 87, 95, 68, 76, texts_.Strings(CoolingText));
     return true;
@@ -358,12 +360,27 @@ bool WordDiagrams::GraphInitialize()
     return true;
 }
 
+int WordDiagrams::GraphInitializePre()
+{
+    GraphInitialize();
+    return 1;
+}
+
+bool WordDiagrams::drawAxlar(WordDiagrams& wdRel)
+{
+    GraphInitialize();
+    return wdRel.GraphInitialize();
+}
+
+bool WordDiagrams::drawAxlarPre() { return GraphInitialize(); }
+
 int WordDiagrams::CheckDiagram(office::DocxTemplate& doc, const QStringList& MallNames, const QStringList& GraphName)
 {
     int drawn = 0;
     QStringList done;
     for (const office::MarkerShape& shape : doc.markerShapes()) {
-        const office::MarkerText m = doc.ReadMarkerText(shape.name, shape.altText);
+        // Only "idname:" names a diagram drawn here; any other line is a fault of its definition.
+        const office::MarkerText m = doc.ReadMarkerText(shape.name, shape.altText, false);
         // Every marker of an identity gets its picture at the first one.
         if (done.contains(m.id))
             continue;

@@ -90,8 +90,13 @@ public:
     bool ComparEkonomi_2(bool picture = false);
     // The same diagram in the document's form, whatever the form of the picture; the form stays.
     bool ComparEkonomi_2Pre();
-    // A line across the drawing area, from its top-left to its bottom-right corner.
+    // A line across the drawing area, from its top-left to its bottom-right corner, in the line green.
     bool GraphInitialize();
+    // The same line; 1.
+    int GraphInitializePre();
+    // The same line here and across the area of `wdRel`, the diagram of another document.
+    bool drawAxlar(WordDiagrams& wdRel);
+    bool drawAxlarPre();
 
     // Draws the built-in diagram into every marker shape of the document that names it in `MallNames`
     // (compared in lower case) with the type GraphName "ComparEkonomi_2"; an unknown marker or type is

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace kr7 {
 namespace {
 
@@ -33,10 +36,57 @@ TEST_F(Diagrams, TheScaleMapsTheDiagramOntoTheAreaAndAFlatRangeFails)
     ASSERT_TRUE(d.Scalw(0, 100, 5, 5));
     EXPECT_EQ(d.YScale, 0);
     EXPECT_DOUBLE_EQ(d.Y(123), d.AreaBottom);
-    // No width: refused, the scale stays.
+    // No width: refused after taking its start; the rest of the scale stays.
     EXPECT_FALSE(d.Scalw(5, 5, 0, 100));
+    EXPECT_DOUBLE_EQ(d.XMin, 5);
     EXPECT_DOUBLE_EQ(d.XScale, 10);
     EXPECT_EQ(d.YScale, 0);
+    EXPECT_EQ(d.YMin, 5);
+}
+
+// The columns of the picture where the text is drawn, in the square's units.
+std::pair<double, double> inkColumns(const QImage& p)
+{
+    int first = p.width(), last = -1;
+    for (int x = 0; x < p.width(); ++x)
+        for (int y = 0; y < p.height(); ++y)
+            if (p.pixelColor(x, y).lightness() < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const double k = p.width() / 1020.0;
+    return {first / k - 10, last / k - 10};
+}
+
+TEST_F(Diagrams, ATextCentredAcrossStandsMidwayFromItsPointToTheRightEdge)
+{
+    d.beginPicture(1020);
+    d.DiagramFontSize = 40;
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    ASSERT_TRUE(d.PrinwLow(QStringLiteral("MMMM"), 400, 500, 1));
+    const auto [from, to] = inkColumns(d.picture());
+    EXPECT_NEAR((from + to) / 2, 700, 10);
+    // From the top left, the text starts at its point.
+    d.beginPicture(1020);
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    ASSERT_TRUE(d.PrinwLow(QStringLiteral("MMMM"), 400, 500, 0));
+    EXPECT_NEAR(inkColumns(d.picture()).first, 400, 6);
+}
+
+TEST_F(Diagrams, TheTestLinesCrossTheirAreas)
+{
+    WordDiagrams other{prompt, english.texts()};
+    other.beginPicture(102);
+    d.beginPicture(102);
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    EXPECT_EQ(d.GraphInitializePre(), 1);
+    ASSERT_TRUE(d.drawAxlar(other));
+    EXPECT_TRUE(d.drawAxlarPre());
+    for (const QImage& p : {d.picture(), other.picture()}) {
+        const QColor mid = p.pixelColor(51, 51);
+        EXPECT_GT(mid.green(), mid.red() + 40) << mid.name().toStdString();
+        EXPECT_EQ(p.pixelColor(90, 10), QColor(Qt::white));
+    }
 }
 
 TEST_F(Diagrams, TheBarDiagramsXRangeFollowsItsStaplesAndLegend)
@@ -142,18 +192,33 @@ TEST_F(Diagrams, TheSampleDiagramInTheDocumentsFormLeavesTheFormAsItWas)
     EXPECT_GT(line.green(), line.blue() + 80) << line.name().toStdString();
 }
 
-TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
+// A shape of a document, `extra` its further attributes (the alternative text), sizes in EMU.
+QString drawing(int id, const char* name, const char* extra, int cx, int cy)
+{
+    return QStringLiteral("<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"%1\" cy=\"%2\"/>"
+                          "<wp:docPr id=\"%3\" name=\"%4\"%5/></wp:anchor></w:drawing></w:r></w:p>")
+        .arg(cx)
+        .arg(cy)
+        .arg(id)
+        .arg(QString::fromUtf8(name), QString::fromUtf8(extra));
+}
+
+// A document of those shapes.
+QByteArray documentOf(const QString& drawings)
 {
     const QString body = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
-        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
-        "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"5080000\" cy=\"3175000\"/>"
-        "<wp:docPr id=\"1\" name=\"Box 1\" descr=\"idname:Eko\"/></wp:anchor></w:drawing></w:r></w:p>"
-        "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"1270000\" cy=\"1270000\"/>"
-        "<wp:docPr id=\"2\" name=\"Logo\"/></wp:anchor></w:drawing></w:r></w:p></w:body></w:document>");
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+                             "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                             "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>") +
+                         drawings + QStringLiteral("</w:body></w:document>");
+    return *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}});
+}
+
+TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
+{
     office::DocxTemplate doc(prompt, english.texts());
-    ASSERT_TRUE(doc.openBytes(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}})));
+    ASSERT_TRUE(doc.openBytes(documentOf(drawing(1, "Box 1", " descr=\"idname:Eko\"", 5080000, 3175000) +
+                                         drawing(2, "Logo", "", 1270000, 1270000))));
     const std::vector<office::MarkerShape> shapes = doc.markerShapes();
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].points, QSizeF(400, 250));
@@ -166,6 +231,19 @@ TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
     prompt.clear();
     EXPECT_EQ(d.CheckDiagram(doc, {QStringLiteral("eko")}, {QStringLiteral("Staples")}), 0);
     EXPECT_TRUE(prompt.showed(QStringLiteral("Unknowen graph type (Staples)")));
+}
+
+// A marker line of another key and a value names the chart pasted there, but not a diagram drawn here:
+// it is shown as a fault of the definition and the shape keeps its own name.
+TEST_F(Diagrams, OnlyTheIdentityKeyNamesADiagramDrawnIntoAMarker)
+{
+    office::DocxTemplate doc(prompt, english.texts());
+    ASSERT_TRUE(doc.openBytes(documentOf(drawing(1, "Box 1", " descr=\"graph:Eko\"", 5080000, 3175000))));
+    EXPECT_EQ(d.CheckDiagram(doc, {QStringLiteral("EKO")}, {QStringLiteral("ComparEkonomi_2")}), 0);
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(4252).arg(QStringLiteral("Box 1"), QStringLiteral("graph:eko"))));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Unknowen identity (Box 1)")));
+    // The chart's paste still reads the line as the identity.
+    EXPECT_EQ(doc.ReadMarkerText(QStringLiteral("Box 1"), QStringLiteral("graph:Eko")).id, QStringLiteral("eko"));
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// The figures of a total analysis run from "Totalanalys" on the office at 600 m² of floor and on the
+// same office four times as large: solar cells for a share of the electricity need, less lighting, a
+// tighter building and new doors, each costing per m². Energies per m² of floor, profitability and
+// internal rates are the same on both; the areas, energies, costs and savings of the building are four
+// times as large; and the figures agree with a hand calculation from the analysis's own tables.
+#include "app/wiring_fixture.h"
+
+#include "core/base/texts.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "model/project/project_model.h"
+#include "model/totalanalysis/total_analys.h"
+#include "project/services/project_scale.h"
+#include "project/services/project_sections.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+#include <iostream>
+#include <map>
+
+namespace kr7 {
+namespace {
+
+class TotalFiguresWiring : public testing::WiredProgram {
+protected:
+    TotalFiguresWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
+
+    // Cells for 10 % of the electricity (3000 kr/m² of cells), lighting 30 % lower (20 kr/m² of
+    // floor), the leakage 40 % lower (10 kr/m² of floor) and doors of U 1.0 W/m²K (5 kr/m² of facade),
+    // each lasting 30 years; every measure is taken whatever its rate.
+    void supplyMeasures()
+    {
+        TotalAnalysClass& a = analysis();
+        for (int m = 1; m <= 255; ++m)
+            a.Åtgärder.release(m);
+        a.AntalÅtgärder = 0;
+        const struct {
+            int typ, sub;
+            const char* v1;
+            const char* name;
+            float cost;
+            int costUnit;
+        } measures[] = {{14, 2, "10", "Solceller", 3000, 10},
+                        {7, 4, "30", "Belysning", 20, 3},
+                        {16, 4, "40", "Tätning", 10, 3},
+                        {17, 1, "1.0", "Dörrar", 5, 4}};
+        int m = 0;
+        for (const auto& x : measures) {
+            TotalAnalysÅtgärdClass& t = a.Åtgärd(++m);
+            t.nr = static_cast<std::int16_t>(m);
+            t.typ = static_cast<std::int16_t>(x.typ);
+            t.UnderTyp = static_cast<std::int16_t>(x.sub);
+            t.Namn = QString::fromUtf8(x.name);
+            t.setData(1, QString::fromUtf8(x.v1));
+            t.kostnad = x.cost;
+            t.KostnadSort = static_cast<std::int16_t>(x.costUnit);
+            t.Brukstid = 2;
+        }
+        a.LägstaLönsamhetInd = -1e9f;
+        a.LägstaLönsamhet = -1e9f;
+    }
+};
+
+TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2AndFourTimesTheCosts)
+{
+    std::map<float, TotalAnalysClass> done;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        if (area != 600.0f)
+            prompt.answer(Answer::No);  // the smaller office is not saved
+        choose("MNUFile_new1");
+        ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 600.0f);
+        // Doors of 4 m² on every facade at 600 m² of floor, U 2.0 W/m²K.
+        for (int d = 0; d <= 3; ++d) {
+            app->project().building.Kr_PortUVal(d) = 2.0f;
+            app->project().building.Kr_PortArea(d) = 4.0f;
+        }
+        if (area != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
+        }
+        ASSERT_FLOAT_EQ(app->project().building.Kr_PortArea(0), 4.0f * area / 600);
+        supplyMeasures();
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        ASSERT_TRUE(w.isVisible());
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+        if (qEnvironmentVariableIsSet("KR7_DUMP")) {
+            auto* l = control<QTableWidget>(w, "Resultatlista");
+            for (int r = 0; r < l->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < l->columnCount(); ++c)
+                    cells << (l->item(r, c) ? l->item(r, c)->text() : QString());
+                std::cerr << cells.join(u'|').toStdString() << '\n';
+            }
+        }
+        ASSERT_EQ(a.AntalImplementeringar, 4) << control<QListWidget>(w, "Resultatlista_15")->count() << " "
+                                              << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(control<QListWidget>(w, "Resultatlista_15")->count(), 0);
+
+        // By hand from the reference case: the need is its electricity per m² of floor (kWh/m²), and
+        // 10 % of it at 100 kWh a year per m² of cells is the cell area, m² for the building.
+        const double needPerM2 = a.EnergiResult(1, 0) / area;
+        const double cells = 0.10 * needPerM2 * area / 100;
+        EXPECT_NEAR(a.ElBehov, needPerM2, 1e-4 * needPerM2);
+        EXPECT_NEAR(a.SolarAreaUse(1, 1), cells, 1e-3 * cells);
+        std::cerr << area << " m2: need " << needPerM2 << " kWh/m2, cells " << a.SolarAreaUse(1, 1) << " m2, by hand "
+                  << cells << ", ratio " << a.SolarAreaUse(1, 1) / cells << '\n';
+        // The doors are priced per m² of facade without its windows.
+        double facade = 0;
+        for (int d = 0; d <= 3; ++d)
+            facade += app->project().building.Kr_Wall(d, 0) - app->project().building.Kr_Window(d, 0);
+        // Each step's own figures: the cost in kr of its measure's unit and area, the saving in kr a
+        // year at the analysis's prices, the profitability in kr a year per kr.
+        for (int s = 1; s <= a.AntalImplementeringar; ++s) {
+            const int m = a.ValdÅtgärd(s);
+            const TotalAnalysÅtgärdClass& x = *a.Åtgärder.at(m);
+            const double floor = area;
+            const double cost = m == 2 ? 20 * floor : m == 3 ? 10 * floor : m == 4 ? 5 * facade : -1;
+            if (m == 1)
+                std::cerr << area << " m2: the cells are priced for " << a.kostnad(s) / 3000 << " m2 of the "
+                          << cells << " m2 added\n";
+            if (cost > 0) {
+                EXPECT_NEAR(a.kostnad(s), cost, 1e-3 * cost) << x.Namn.toStdString();
+                std::cerr << area << " m2: step " << s << " " << x.Namn.toStdString() << " cost " << a.kostnad(s)
+                          << " kr, by hand " << cost << ", ratio " << a.kostnad(s) / cost << '\n';
+            }
+            const double saving = a.EnergiBesparing(1, s) * a.PrisEl + a.EnergiBesparing(2, s) * a.PrisVärme +
+                                  a.EnergiBesparing(3, s) * a.PrisKyla;
+            EXPECT_NEAR(a.Besparing(0, s), saving, 1e-3 * std::fabs(saving) + 0.01);
+            EXPECT_NEAR(a.Lönsamhet(s), a.Besparing(0, s) / a.kostnad(s), 1e-4 * std::fabs(a.Lönsamhet(s)) + 1e-7);
+            std::cerr << area << " m2: step " << s << " saving " << a.Besparing(0, s) << " kr/yr, by hand " << saving
+                      << ", profitability " << a.Lönsamhet(s) << " kr/yr per kr, rate " << a.IntRänta(s) << " %/yr\n";
+        }
+        // The list shows the cost of the first tried measure in kkr.
+        auto* list = control<QTableWidget>(w, "Resultatlista");
+        ASSERT_GT(list->rowCount(), 2);
+        EXPECT_EQ(list->item(1, 0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(list->item(1, 2)->text().toDouble(), std::round(a.kostnad(1) / 1000))
+            << list->item(1, 2)->text().toStdString();
+        if (area == 2400.0f) {
+            EXPECT_LE(w.frameGeometry().width(), 1366);
+            EXPECT_LE(w.frameGeometry().height(), 768);
+            // The run's own texts (the progress line, the summary, the rows) are in the language it
+            // ran in: each language gets a run of its own.
+            for (const char* file : {"English.cod", "Svenska.cod"}) {
+                QString name = QString::fromLatin1(file);
+                app->settings().Language().SetLanguage(name);
+                SetFormLanguageTexts(w, app->settings().Language());
+                control<QPushButton>(w, "AutoAnalyse_0")->click();
+                w.waitForRun();
+                EXPECT_EQ(w.My_TotalAnalysVärde().AntalImplementeringar, 4);
+                testing::SaveScreenshot(w, QStringLiteral("total_analysis_supply_%1").arg(name.left(2)));
+            }
+        }
+        done.emplace(area, a);
+        control<QPushButton>(w, "Cancel")->click();
+    }
+    const TotalAnalysClass& small = done.at(600.0f);
+    const TotalAnalysClass& large = done.at(2400.0f);
+    ASSERT_EQ(small.AntalImplementeringar, large.AntalImplementeringar);
+    for (int s = 0; s <= small.AntalImplementeringar; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(small.ValdÅtgärd(s), large.ValdÅtgärd(s));
+        for (int e = 0; e <= 3; ++e) {
+            const double a = small.EnergiResult(e, s) / 600, b = large.EnergiResult(e, s) / 2400;
+            EXPECT_NEAR(a, b, 2e-3 * std::fabs(a) + 1e-4) << "kind " << e;  // kWh/m² of floor
+        }
+        EXPECT_NEAR(large.kostnad(s), 4 * small.kostnad(s), 2e-3 * large.kostnad(s) + 0.01);
+        EXPECT_NEAR(large.Besparing(0, s), 4 * small.Besparing(0, s), 3e-3 * std::fabs(large.Besparing(0, s)) + 0.01);
+        EXPECT_NEAR(large.Lönsamhet(s), small.Lönsamhet(s), 3e-3 * std::fabs(small.Lönsamhet(s)) + 1e-6);
+        EXPECT_NEAR(large.IntRänta(s), small.IntRänta(s), 0.05);
+        EXPECT_NEAR(large.KostnadTot(s), 4 * small.KostnadTot(s), 2e-3 * large.KostnadTot(s) + 0.01);
+        EXPECT_NEAR(large.IntRäntaTot(s), small.IntRäntaTot(s), 0.05);
+        std::cerr << "step " << s << ": energy " << small.EnergiResult(0, s) / 600 << " and "
+                  << large.EnergiResult(0, s) / 2400 << " kWh/m2, cost ratio " << large.kostnad(s) / small.kostnad(s)
+                  << ", saving ratio " << large.Besparing(0, s) / small.Besparing(0, s) << ", profitability "
+                  << small.Lönsamhet(s) << " and " << large.Lönsamhet(s) << ", package rate " << small.IntRäntaTot(s)
+                  << " and " << large.IntRäntaTot(s) << " %/yr\n";
+    }
+    EXPECT_NEAR(large.SolarAreaUse(1, 1), 4 * small.SolarAreaUse(1, 1), 2e-3 * large.SolarAreaUse(1, 1));
+}
+
+}  // namespace
+}  // namespace kr7
