@@ -4,6 +4,8 @@
 #include "core/ui/test_window_texts.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
+#include "core/numbers/number_format.h"
+#include "project/services/project_scale.h"
 
 #include "core/settings/program_settings.h"
 #include "core/ui/typing_test_support.h"
@@ -18,15 +20,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <functional>
 
 namespace kr7 {
 namespace {
+
+// The open project scaled to `area` m² of floor (every area with it), saved with the program's writer,
+// opened again and calculated.
+bool ScaleAndReopen(Application& app, float area, const QString& folder)
+{
+    if (!ScaleProject(app.project(), area / app.project().building.Kr_Totalyta))
+        return false;
+    const QString path = QDir(folder).filePath(QStringLiteral("scaled.kr7"));
+    app.saveProjectTo(path);
+    if (!app.openChosenProject(path))
+        return false;
+    app.calculate();
+    return std::fabs(app.project().building.Kr_Totalyta - area) < 0.01f;
+}
 
 class EconomyWiring : public testing::WiredProgram {
 protected:
@@ -249,6 +268,59 @@ TEST_F(EconomyWiring, PrintingFromTheEconomyWindowGivesOnePageOfTheComparison)
     EXPECT_FLOAT_EQ(app->project().KalkylInst.InvestCost, 0);
 }
 
+// The printed comparison at 600 and 2400 m²: the page carries the window's energies (MWh of the
+// building) and yearly costs, and its present value of the running costs is the annuity of those costs
+// worked out by hand; four times the floor prints four times the energy.
+TEST_F(EconomyWiring, ThePrintedPresentValueIsTheAnnuityOfThePrintedCostsAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    app->settings().EkonomiMode = 0;
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    std::map<float, double> heatMWh;
+    for (float area : {600.0f, 2400.0f}) {
+        ASSERT_TRUE(ScaleAndReopen(*app, area, root.path()));
+        printer.clearLastDocument();
+        QStringList shown;
+        double r = 0, n = 0, costs[4] = {}, changes[4] = {};
+        inEconomyWindow([&](Ekonomi& w) {
+            const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+            for (const char* name : {"energiv_0", "kostnad_0", "kostnad_1", "summakostnad", "nuvärde"})
+                shown << at(w, name)->text();
+            r = number(at<QLineEdit>(w, "Kalkylränta")->text());
+            n = number(at<QLineEdit>(w, "Kalkylperiod")->text());
+            for (int i = 0; i < 3; ++i)
+                costs[i] = number(at(w, QStringLiteral("kostnad_%1").arg(i).toUtf8().constData())->text());
+            costs[3] = number(at<QLineEdit>(w, "kostnadt")->text());
+            for (int i = 0; i < 4; ++i)
+                changes[i] = number(at<QLineEdit>(w, QStringLiteral("Energiprisökning_%1").arg(i).toUtf8().constData())->text());
+            at<QPushButton>(w, "Skrivut")->click();
+        });
+        ASSERT_TRUE(printer.lastDocument().has_value());
+        QStringList printed;
+        for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+            if (op.kind == PageOp::Kind::Text)
+                printed << op.text;
+        for (const QString& t : shown)
+            EXPECT_TRUE(printed.contains(t)) << area << " " << t.toStdString();
+        // kr: each yearly cost C (kr/year) as n payments growing by its real change e, discounted at r.
+        double pv = 0;
+        for (int i = 0; i < 4; ++i) {
+            const double f = double(float((1 + r / 100) / (1 + changes[i] / 100)));
+            pv += f == 1.0 ? std::floor(n * costs[i]) : std::floor(costs[i] * (1 - std::pow(f, -n)) / (f - 1));
+        }
+        const double program = QString(shown[4]).replace(u',', u'.').toDouble();
+        ASSERT_GT(pv, 1000);
+        EXPECT_NEAR(program / pv, 1.0, 1e-6) << area;
+        std::printf("floor %.0f m2: heat %s MWh, heat %s kr/year, present value of running costs %s kr, "
+                    "program/hand %.6f\n",
+                    area, qPrintable(shown[0]), qPrintable(shown[1]), qPrintable(shown[4]), program / pv);
+        heatMWh[area] = QString(shown[0]).replace(u',', u'.').toDouble();
+    }
+    EXPECT_NEAR(heatMWh[2400.0f] / heatMWh[600.0f], 4.0, 0.01);
+}
+
 }  // namespace
 }  // namespace kr7
 
@@ -256,6 +328,59 @@ namespace kr7 {
 namespace {
 
 class MultiWiring : public testing::WiredProgram {};
+
+// The office at 600 and 2400 m², its heat fetched into column B of the comparison from the menu: the
+// energy of the building in MWh, its yearly cost, the present value and the payback time against a
+// column A whose heat costs a fifth more a year, each against a hand calculation.
+TEST_F(MultiWiring, TheBuildingsYearIsPricedAndPaidBackAsByHandAtEveryFloorArea)
+{
+    std::map<float, float> heatMWh;
+    for (float A : {600.0f, 2400.0f}) {
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleAndReopen(*app, A, root.path()));
+        const FysikalPtr& heat = app->resultSets().CalcResult.quantity(ResultatClass::Quantity::TotalHeat);
+        const double whPerM2 = double(heat->Ene(1)) + double(heat->Ene(2));
+        choose("MNUMMcalc");
+        MultiCalcyl& w = app->economyWindows().multiCalcyl();
+        ASSERT_TRUE(w.isVisible());
+        w.MnuEgenskaper_Click();
+        control<QRadioButton>(w, QStringLiteral("FetchShoice_0"))->click();
+        control<QPushButton>(w, QStringLiteral("OptionOk"))->click();
+        control<QPushButton>(w, QStringLiteral("SetData_1"))->click();
+        const MultiCalkyl& m = w.Calk();
+        // Wh per m² of floor times the floor: the building's kWh, whole, then MWh.
+        const double mwh = std::floor(whPerM2 * A / 1000.0) / 1000.0;
+        const double price = m.EnergyCostH(1);  // kr/kWh
+        const double cost = mwh * 1000.0 * price;  // kr a year
+        // Five years at 5 % without a real change: the sum of 1.05^-k, k = 1..5.
+        const double annuity = (1.0 - std::pow(1.05, -5.0)) / 0.05;
+        const double presentValue = std::floor(cost * annuity);  // kr
+        ASSERT_GT(mwh, 1.0);
+        EXPECT_NEAR(m.energivh(1) / mwh, 1.0, 1e-6) << A;
+        EXPECT_NEAR(m.kostnadh(1) / cost, 1.0, 1e-5) << A;
+        EXPECT_NEAR(m.nuvärdeh()(1) / presentValue, 1.0, 1e-5) << A;
+        // Column A is the same building with a heat cost a fifth higher; column B costs 100000 kr to build.
+        control<QPushButton>(w, QStringLiteral("SetData_0"))->click();
+        const double costA = std::round(cost * 1.2);
+        control<QLineEdit>(w, QStringLiteral("kostnadh_0"))->setText(QString::number(costA, 'f', 0));
+        emit control<QLineEdit>(w, QStringLiteral("kostnadh_0"))->returnPressed();
+        control<QLineEdit>(w, QStringLiteral("InvestCost_1"))->setText(QStringLiteral("100000"));
+        emit control<QLineEdit>(w, QStringLiteral("InvestCost_1"))->returnPressed();
+        const double sumB = m.kostnadh(1) + m.kostnadE(1) + m.kostnadC(1) + m.kostnadt(1);
+        const double sumA = costA + m.kostnadE(0) + m.kostnadC(0) + m.kostnadt(0);
+        const double payback = (100000.0 - m.InvestCost(0)) / (sumA - sumB);  // years
+        EXPECT_NEAR(m.PayOffTid()(1) / payback, 1.0, 1e-5) << A;
+        EXPECT_EQ(control<QLabel>(w, QStringLiteral("PayOff_1"))->text(), Format(float(payback), QStringLiteral("0.0")));
+        std::printf("floor %.0f m2: heat %.3f MWh (program/hand %.6f), cost %.0f kr/year (%.6f), present value %.0f kr "
+                    "(%.6f), payback %.2f years (%.6f)\n",
+                    A, mwh, m.energivh(1) / mwh, cost, m.kostnadh(1) / cost, presentValue,
+                    m.nuvärdeh()(1) / presentValue, payback, m.PayOffTid()(1) / payback);
+        heatMWh[A] = m.energivh(1);
+        control<QPushButton>(w, QStringLiteral("cancel"))->click();
+    }
+    // The same building four times as large uses four times the heat.
+    EXPECT_NEAR(heatMWh[2400.0f] / heatMWh[600.0f], 4.0, 0.02);
+}
 
 TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentralPrices)
 {
@@ -397,6 +522,22 @@ TEST_P(EconomyWindowsInLanguage, OpenFromTheirMenuEntries)
     multi.MnuEgenskaper_Click();
     look(multi, QStringLiteral("multi_alternative_options"));
     multi.findChild<QPushButton*>(QStringLiteral("OptionCancel"))->click();
+    // Its print in the same language: the units of the window on paper.
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    multi.findChild<QAction*>(QStringLiteral("MNUFilePrint"))->trigger();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    QStringList printed;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    EXPECT_TRUE(printed.contains(QStringLiteral("kr/") + app->settings().Language().Strings(711)));
+    EXPECT_TRUE(printed.contains(QStringLiteral("kr/kWh")));
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(*printer.lastDocument(), 0, 1100)
+            .save(QDir(dir).filePath(QStringLiteral("multi_print_%1.png").arg(language.left(2))));
     multi.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
 }
 

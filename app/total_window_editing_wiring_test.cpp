@@ -355,6 +355,28 @@ TEST_F(TotalWindowEditing, APackageAndItsMeasuresInBothLanguages)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// A measure package opened from "Arkiv" belongs to no step of an earlier run: the stored starting data of
+// the steps are forgotten, the reference case's are kept.
+TEST_F(TotalWindowEditing, AnOpenedPackageForgetsTheStepsStartingData)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B")});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paket.tot"));
+    prompt.file(path);
+    action(w, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+    const QString start = w.workingCopy().memory(0, 0, 0);
+    w.workingCopy().memory(300, 2, 3) = QStringLiteral("steg300.kr7");
+    w.workingCopy().memory(1, 0, 0) = QStringLiteral("steg1.kr7");
+    prompt.file(path);
+    action(w, QStringLiteral("mnuLoad"))->trigger();
+    EXPECT_EQ(rows(w), (QStringList{QStringLiteral("1 - A"), QStringLiteral("2 - B")}));
+    EXPECT_EQ(w.workingCopy().memory(300, 2, 3), QString());
+    EXPECT_EQ(w.workingCopy().memory(1, 0, 0), QString());
+    EXPECT_EQ(w.workingCopy().memory(0, 0, 0), start);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)
 {
     TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B")});

@@ -41,7 +41,7 @@ std::vector<PresetMeasure> OfficeCommon()
         {"Behovsstyrd ventilation", 6, 3, "1;2", 216, 3, 1, 0, 0, "Leverantörer",
          "Behovsstyrd ventilationEnergi i bebyggelsen - resultat från projektet BETSI    15  Sänkning av minflöde i "
          "VAV-system från dag: 1,5 till 1,0 l/s m2 och natt och helg: 0,5 till 0,1 l/s m2."},
-        {"Fastighetselåtgärder belysningsenergi", 7, 4, "1;50", 17, 3, 1, 0, 0, "Byggherrar", kLightingText},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, "50;50;50;50", 17, 3, 1, 0, 0, "Byggherrar", kLightingText},
         {"Fastighetselåtgärder Ventilation", 6, 5, "1.5", 4.5f, 3, 1, 0, 0, "Byggherrar",
          "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s."},
         {"Solceller", SolarCellType, 2, "100;0;1", 4500, 10, 2, 0, 0, "Leverantörer, HMJ", kSolarCellText},
@@ -102,7 +102,7 @@ std::vector<PresetMeasure> ApartmentBlock()
          "Bättre styrning efter behov och prognos."},
         {"Fastighetselåtgärder Ventilation", 6, 4, "1", 4.5f, 4, 1, 1, 0, "Byggherrar",
          "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
-        {"Fastighetselåtgärder belysningsenergi", 7, 4, "50", 0, 4, 1, 1, 0, "Byggherrar", kLightingText},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, "50;50;50;50", 0, 4, 1, 1, 0, "Byggherrar", kLightingText},
         {"Individuell mätning tvv", 11, 4, "20", 2400, 9, 1, 0, 0, "", "Tappvattenvärmebehovet minskas med 20 %."},
         {"Solvärme", SolarCollectorType, 2, "70", 4000, 10, 2, 0, 0, "Leverantörer, HMJ",
          "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år.", true},

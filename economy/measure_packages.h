@@ -12,7 +12,9 @@
 // takes the sub-type its name and text describe: the school's added facade insulation is a layer of
 // 200 mm mineral wool on the facades (U 0.185 for the layer), not a window change; the apartment block's
 // better ventilation fans lower the SFP by 1 kW/(m³/s) rather than setting the air flow to -1 l/s·m², and
-// its change to district cooling is that sub-type, not an SFP reduction of nothing.
+// its change to district cooling is that sub-type, not an SFP reduction of nothing. The lighting measures
+// halve the lighting energy, as their text says, in summer and winter, by day and by night, not on
+// summer days alone.
 #pragma once
 
 #include <QLocale>

@@ -108,7 +108,7 @@ TEST(MeasurePackages, EveryMeasureTakesASubTypeItsNameDescribes)
             EXPECT_FALSE(a.GetÅtgärdsTypNamn(m.typ, m.UnderTyp).isEmpty());
         }
     }
-    TotalAnalysClass a(Swedish());
+    TotalAnalysClass a(Swedish()), b(Swedish());
     Set_Skola_Ombyggnad(a, 0, kSwedish);
     TotalAnalysÅtgärdClass& facade = *a.Åtgärder.at(1);
     EXPECT_EQ(a.GetÅtgärdsTypNamn(facade.typ, facade.UnderTyp), QStringLiteral("Tillägg av skikt med uvärde"));
@@ -120,6 +120,18 @@ TEST(MeasurePackages, EveryMeasureTakesASubTypeItsNameDescribes)
     EXPECT_FLOAT_EQ(fans.DataSgn(1), 1.0f);  // kW/(m³/s) off the SFP
     const TotalAnalysÅtgärdClass& cooling = *a.Åtgärder.at(15);
     EXPECT_EQ(a.GetÅtgärdsTypNamn(cooling.typ, cooling.UnderTyp), cooling.Namn);
+    // "belysningsenergi halveras": 50 % off in each of the four periods of the summer/winter form, in
+    // the apartment block's package and the office's.
+    Set_Kontor_Nybyggnation(b, 0, kSwedish);
+    for (TotalAnalysÅtgärdClass* lighting : {a.Åtgärder.at(10), b.Åtgärder.at(8)}) {
+        ASSERT_EQ(lighting->Namn, QStringLiteral("Fastighetselåtgärder belysningsenergi"));
+        EXPECT_EQ(lighting->typ, 7);
+        EXPECT_EQ(lighting->UnderTyp, 4);
+        for (int period = 1; period <= 4; ++period)
+            EXPECT_FLOAT_EQ(lighting->DataSgn(period), 50) << period;
+        EXPECT_FLOAT_EQ(lighting->DataSgn(9), 0);
+        EXPECT_FLOAT_EQ(lighting->DataSgn(10), 0);
+    }
 }
 
 TEST(MeasurePackages, TheSamePackageTwiceGivesEqualMeasures)

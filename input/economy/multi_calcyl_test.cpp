@@ -417,6 +417,86 @@ TEST_P(MultiWindow, ALanguageFileWithoutTheWindowsTextsShowsItsOwn)
     EXPECT_EQ(at(w, "minihelptext")->text(), QStringLiteral("Tryck på enter för att acceptera"));
 }
 
+TEST_P(MultiWindow, TheTableShowsWhatEachColumnHolds)
+{
+    const Texts& t = lang.texts();
+    const auto shown = [](MultiCalcyl& w, const char* name) {
+        QWidget* c = w.findChild<QWidget*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c && !c->isHidden();
+    };
+    {
+        // One alternative: no comparison, no second column.
+        global.NrCol = 1;
+        MultiCalcyl w(context());
+        w.Form_Load();
+        w.show();
+        EXPECT_TRUE(shown(w, "kostnadt_0"));
+        EXPECT_FALSE(shown(w, "kostnadt_1"));
+        EXPECT_FALSE(shown(w, "Refkostnad_0"));
+        EXPECT_FALSE(shown(w, "Label6"));
+    }
+    {
+        // Column C the reference of four; D's electricity cost typed directly; B's heat priced per MWh by
+        // the heat production.
+        global.NrCol = 4;
+        global.Reference = 2;
+        global.EqualEnergyprice = 0;
+        global.energivE(3) = NoEnergyValue;
+        global.kostnadE(3) = 4321;
+        global.EnergyCostHPrim(1) = 750;
+        MultiCalcyl w(context());
+        w.Form_Load();
+        w.show();
+        EXPECT_EQ(at<QPushButton>(w, "SetReference_2")->text(), QStringLiteral("C (") + t.Strings(7122) + QStringLiteral(")"));
+        EXPECT_EQ(at<QPushButton>(w, "SetReference_0")->text(), QStringLiteral("A"));
+        EXPECT_EQ(at(w, "Destcsk_0")->text(), QStringLiteral("A - C"));
+        EXPECT_EQ(at(w, "Destcsk_2")->text(), t.Strings(7122));
+        EXPECT_FALSE(shown(w, "PayOff_2"));
+        EXPECT_TRUE(shown(w, "PayOff_0"));
+        EXPECT_FALSE(shown(w, "energivE_3"));
+        EXPECT_FALSE(shown(w, "EnergyCostE_3"));
+        EXPECT_TRUE(shown(w, "BackE_3"));
+        EXPECT_EQ(at<QLineEdit>(w, "kostnadE_3")->text(), QStringLiteral("4321"));
+        EXPECT_EQ(at<QLineEdit>(w, "EnergyCostH_1")->text(), QStringLiteral("750"));
+        // A price per MWh in one column: the heat units say nothing rather than the wrong unit.
+        EXPECT_EQ(at(w, "sortl_0")->text(), QString());
+        EXPECT_EQ(at(w, "costsortl_0")->text(), QString());
+        EXPECT_EQ(at(w, "sortl_1")->text(), t.Strings(8825));
+        // B's heat: 750 kr/MWh × 1 MWh.
+        EXPECT_FLOAT_EQ(w.Calk().kostnadh(1), 750);
+    }
+    {
+        // Every shown column's heat cell carries a yearly cost: the heat energy and price cells are hidden.
+        global = MultiCalkyl(QStringLiteral("Alternativ"));
+        global.EqualEnergyprice = 0;
+        for (int i = 0; i <= 4; ++i)
+            global.EnergyCostHPrim(i) = -1;
+        global.energivh(0) = 12345;
+        MultiCalcyl w(context());
+        w.Form_Load();
+        w.show();
+        EXPECT_FALSE(shown(w, "energivh_0"));
+        EXPECT_FALSE(shown(w, "EnergyCostH_1"));
+        EXPECT_EQ(at(w, "sortl_0")->text(), QString());
+        EXPECT_FLOAT_EQ(w.Calk().kostnadh(0), 12345);
+    }
+    {
+        // A total difference of −1234.567 kr with two decimals in the locale's sign; no chart.
+        global = MultiCalkyl(QStringLiteral("Alternativ"));
+        global.ShowGraph = 0;
+        global.kostnadt(0) = 0;
+        global.InvestCost(0) = 1;
+        global.InvestCost(1) = 1 - 1234.567f;
+        MultiCalcyl w(context());
+        w.Form_Load();
+        w.show();
+        // No thousands separator.
+        EXPECT_EQ(at(w, "Refkostnad_1")->text(), QStringLiteral("-1234") + QLocale::system().decimalPoint() + QStringLiteral("57"));
+        EXPECT_FALSE(shown(w, "MSChart"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace

@@ -153,9 +153,13 @@ void PrintMultiAlternativeTable(PrintEngine& engine, const Texts& t, const Multi
     for (const RowLayout& r : Layout) {
         if (InComparison(r) && !compare)
             continue;
-        if (r.heading != Heading::None)
-            f.text(t.Strings(r.text), HeadingLeft, r.top, HeadingWidth, r.height, Size, false,
+        if (r.heading != Heading::None) {
+            // Below the maintenance band the rows have no band at their left: their longer headings take
+            // the whole width.
+            const double hl = r.top >= 4900 ? 60 : HeadingLeft;
+            f.text(t.Strings(r.text), hl, r.top, HeadingLeft + HeadingWidth - hl, r.height, Size, false,
                    r.heading == Heading::Right ? Align::Right : Align::Centre);
+        }
         for (int i = 0; i < int(page.columns.size()) && i < 5; ++i) {
             const double l = CellLeft + CellStep * i;
             const QString& text = page.columns[std::size_t(i)][std::size_t(r.row)];
@@ -177,7 +181,8 @@ void PrintMultiAlternativePage(PrintEngine& engine, const SheetHeaderSource& hea
     PrintBlanketHeader(engine, header, texts.Strings(PrintTitle), std::int16_t{1}, QString());
     const int n = std::clamp(int(page.columns.size()), 1, 5);
     // Five alternatives are wider than the page: the table is shrunk to the printable width.
-    const double room = 21.0 - PageMarginCm - Left;
+    // Kept a few millimetres inside the page's frame, so that the last unit does not touch it.
+    const double room = 21.0 - PageMarginCm - Left - 0.4;
     const double width = PageForm::cm(MultiPrintTableWidth(n));
     const double scale = std::min(1.0, room / width);
     PrintMultiAlternativeTable(engine, texts, page, Left, Top, scale);
