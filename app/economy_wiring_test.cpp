@@ -12,6 +12,7 @@
 #include "input/economy/economy_windows.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
+#include "output/reports/page_form.h"
 #include "core/settings/printer_prop.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <functional>
 
 namespace kr7 {
@@ -266,6 +269,52 @@ TEST_F(EconomyWiring, PrintingFromTheEconomyWindowGivesOnePageOfTheComparison)
         renderPageImage(d, 0, 1100).save(QDir(dir).filePath(QStringLiteral("economy_print_wired.png")));
     // Printing stored nothing: Cancel closed the window.
     EXPECT_FLOAT_EQ(app->project().KalkylInst.InvestCost, 0);
+}
+
+// The print frame of the economy window: its own print button prints in colour when "Färgutskrift" is
+// ticked (heat orange, electricity green, the cost column light yellow) and white bands when it is not;
+// its OK stores the colour choice, its Cancel leaves it.
+TEST_F(EconomyWiring, ThePrintFramePrintsInColourAndItsOkStoresTheChoice)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->settings().EkonomiMode = 0;
+    app->settings().EkonomiFärg = 0;
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    const auto fills = [&printer] {
+        std::set<std::uint32_t> colours;
+        for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+            if (op.kind == PageOp::Kind::FilledBox)
+                colours.insert(op.color);
+        return colours;
+    };
+    const std::uint32_t heat = PageColour(255, 192, 128), electricity = PageColour(128, 255, 128),
+                        cost = PageColour(255, 255, 192);
+    inEconomyWindow([&](Ekonomi& w) {
+        EXPECT_FALSE(at<QCheckBox>(w, "pcolor")->isChecked());
+        printer.clearLastDocument();
+        at<QPushButton>(w, "Skrivut2")->click();
+        ASSERT_TRUE(printer.lastDocument().has_value());
+        EXPECT_FALSE(fills().contains(heat));
+        at<QCheckBox>(w, "pcolor")->setChecked(true);
+        printer.clearLastDocument();
+        at<QPushButton>(w, "Skrivut2")->click();
+        ASSERT_TRUE(printer.lastDocument().has_value());
+        for (const std::uint32_t c : {heat, electricity, cost})
+            EXPECT_TRUE(fills().contains(c)) << c;
+        at<QPushButton>(w, "Cancel2")->click();
+    });
+    EXPECT_EQ(app->settings().EkonomiFärg, 0);
+    inEconomyWindow([&](Ekonomi& w) {
+        EXPECT_FALSE(at<QCheckBox>(w, "pcolor")->isChecked());
+        at<QCheckBox>(w, "pcolor")->setChecked(true);
+        at<QPushButton>(w, "ok1")->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(app->settings().EkonomiFärg, 1);
+    inEconomyWindow([&](Ekonomi& w) { EXPECT_TRUE(at<QCheckBox>(w, "pcolor")->isChecked()); });
 }
 
 // The printed comparison at 600 and 2400 m²: the page carries the window's energies (MWh of the

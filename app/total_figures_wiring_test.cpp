@@ -142,12 +142,22 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
             std::cerr << area << " m2: step " << s << " saving " << a.Besparing(0, s) << " kr/yr, by hand " << saving
                       << ", profitability " << a.Lönsamhet(s) << " kr/yr per kr, rate " << a.IntRänta(s) << " %/yr\n";
         }
-        // The list shows the cost of the first tried measure in kkr.
+        // The list's first round shows each measure's cost in kkr: the first step's measure at the cost of
+        // that step. The cells are priced for all of their area at 3000 kr/m², so they come last.
         auto* list = control<QTableWidget>(w, "Resultatlista");
-        ASSERT_GT(list->rowCount(), 2);
+        ASSERT_GT(list->rowCount(), 5);
         EXPECT_EQ(list->item(1, 0)->text(), QStringLiteral("1"));
-        EXPECT_EQ(list->item(1, 2)->text().toDouble(), std::round(a.kostnad(1) / 1000))
-            << list->item(1, 2)->text().toStdString();
+        EXPECT_EQ(a.ValdÅtgärd(a.AntalImplementeringar), 1);
+        int first = -1;
+        for (int r = 1; r <= 4; ++r)
+            if (list->item(r, 0)->text() == QString::number(a.ValdÅtgärd(1)))
+                first = r;
+        ASSERT_GE(first, 1);
+        EXPECT_EQ(list->item(first, 2)->text().toDouble(), std::round(a.kostnad(1) / 1000))
+            << list->item(first, 2)->text().toStdString();
+        const double cellsKkr = list->item(1, 2)->text().toDouble();
+        EXPECT_GT(cellsKkr, 0.8 * 3000 * cells / 1000);
+        EXPECT_LT(cellsKkr, 1.05 * 3000 * cells / 1000);
         if (area == 2400.0f) {
             EXPECT_LE(w.frameGeometry().width(), 1366);
             EXPECT_LE(w.frameGeometry().height(), 768);

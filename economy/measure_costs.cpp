@@ -281,8 +281,10 @@ void MeasureCosts::SetÅtgärdadArea()
         if (m_.UnderTyp == 1)
             m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)));
         else if (m_.UnderTyp >= 2 && m_.UnderTyp <= 4)
-            m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)) * b_.electricity / 100000000.0 *
-                                    double(b_.floor) * double(m_.Andel));
+            // The share (per cent) of the year's electricity (Wh/m² × m² floor) at 100 kWh a year per m² of
+            // cells: the area the analysis puts on the building, so the investment prices all of it.
+            m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)) / 100.0 * b_.electricity *
+                                    double(b_.floor) / 1000.0 / 100.0 * double(m_.Andel));
         else
             wrongSubType();
     } else {

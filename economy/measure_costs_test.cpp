@@ -112,7 +112,8 @@ TEST(MeasureCosts, SolarMeasuresGetTheirArea)
     m.UnderTyp = 2;
     m.setData(1, QStringLiteral("10"));
     c.SetÅtgärdadArea();
-    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 10 * 50000.0f / 1e8f * 1000);
+    // 10 % of 50000 kWh at 100 kWh per m² of cells and year: 50 m², the area the analysis installs.
+    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 50);
     m.UnderTyp = 7;
     c.SetÅtgärdadArea();
     EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 0);
@@ -156,11 +157,18 @@ TEST(MeasureCosts, AmountsPerFloorFlatAndCollectorFollowTheFloorArea)
         m.kostnad = 4000;  // kr/m² solceller/solfångare
         EXPECT_FLOAT_EQ(c.NormAreaI_(10), k.collectorArea);
         EXPECT_FLOAT_EQ(c.NormKostnadI(10), k.collectors);
+        // Cells for all of 40 kWh/m² of electricity at 100 kWh per m² of cells: 0.4 m² per m² of floor.
+        b.electricity = 40000;
+        m.typ = SolarCellType;
+        m.setData(1, QStringLiteral("100"));
+        m.kostnad = 4500;
+        EXPECT_FLOAT_EQ(c.NormAreaI_(10), 0.4f * k.floor);
+        EXPECT_FLOAT_EQ(c.NormKostnadI(10), 4500 * 0.4f * k.floor);
         m.DriftKostnad = 2;
         EXPECT_FLOAT_EQ(c.NormDriftKostnadI(5), k.runPerFloor);   // kr/år.m² BTA
         EXPECT_FLOAT_EQ(c.NormDriftKostnadI(6), k.runPerMonth);   // kr/månad.m² BTA
         // Units of a sum or of the envelope do not follow the floor.
-        EXPECT_FLOAT_EQ(c.NormKostnadI(1), 4000 * 1000);
+        EXPECT_FLOAT_EQ(c.NormKostnadI(1), 4500 * 1000);
         m.kostnad = 250;
         EXPECT_FLOAT_EQ(c.NormKostnadI(4), 75000);
     }

@@ -477,6 +477,8 @@ void MultiCalcyl::buildTable(QGridLayout* g)
         ++row;
     }
     g->setRowStretch(row, 1);
+    // Spare width goes beside the last column, not between the row names and the first.
+    g->setColumnStretch(8, 1);
 }
 
 QWidget* MultiCalcyl::buildOptions()
@@ -616,6 +618,7 @@ void MultiCalcyl::Form_Load()
 {
     ChangeCentralEnergyPrice = 0;
     pendingSettings_ = {};
+    shownShape_ = {0, false};
     Calk_ = MultiCalkyl(c_.texts.Strings(3663));
     Calk_.SetEqual(c_.GlobalMultiCalkyl);
     pages_->setCurrentIndex(0);
@@ -757,7 +760,24 @@ void MultiCalcyl::SetForm()
         chart_->setPixmap(QPixmap::fromImage(ChartBesideTable(spec, font())));
         chart_->show();
     }
+    fitWidth();
     filling_ = false;
+}
+
+void MultiCalcyl::fitWidth()
+{
+    // The window is as wide as the columns in use and, beside them, the chart or the button strip; it is
+    // sized again only when the number of columns or the chart changes, so that a width the user chose
+    // stays through the recalculations.
+    const std::pair<int, bool> shape{Calk_.NrCol, !chart_->isHidden()};
+    if (shape == shownShape_ || pages_->currentIndex() != 0)
+        return;
+    shownShape_ = shape;
+    table_->layout()->activate();
+    auto* strip = findChild<QWidget*>(QStringLiteral("CopyChartFrame"));
+    const int side = std::max(shape.second ? chart_->sizeHint().width() : 0, strip ? strip->sizeHint().width() : 0);
+    // Five columns and the chart fit a screen of 1366 pixels.
+    resize(std::min(table_->sizeHint().width() + side + 60, 1346), height());
 }
 
 void MultiCalcyl::MnuEgenskaper_Click()

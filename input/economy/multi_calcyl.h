@@ -100,6 +100,9 @@ private:
     void setShown(const QString& name, bool visible);
     // The five descriptions as typed become the comparison's; the table and the chart show them.
     void takeDescriptions();
+    // Sizes the window to the columns in use and the chart when either changed.
+    void fitWidth();
+    std::pair<int, bool> shownShape_{0, false};
 
     MultiCalcylContext c_;
     NumberFields fields_;

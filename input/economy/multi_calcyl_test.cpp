@@ -497,6 +497,34 @@ TEST_P(MultiWindow, TheTableShowsWhatEachColumnHolds)
     }
 }
 
+TEST_P(MultiWindow, TheWindowIsAsWideAsItsColumnsAndItsChart)
+{
+    const auto width = [this](std::int16_t columns, std::int16_t graph) {
+        global.NrCol = columns;
+        global.ShowGraph = graph;
+        MultiCalcyl w(context());
+        w.Form_Load();
+        w.show();
+        return w.width();
+    };
+    const int one = width(1, 1), five = width(5, 1), fiveWithout = width(5, 0);
+    EXPECT_LT(one, five);
+    EXPECT_LT(fiveWithout, five);
+    EXPECT_LE(five, 1366);
+    // Through the options: no chart narrows the open window.
+    global.NrCol = 3;
+    global.ShowGraph = 1;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    const int before = w.width();
+    w.MnuEgenskaper_Click();
+    at<QRadioButton>(w, "DiagraphOption_0")->setChecked(true);
+    at<QPushButton>(w, "OptionOk")->click();
+    EXPECT_LT(w.width(), before);
+    EXPECT_TRUE(at<QWidget>(w, "MSChart")->isHidden());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace
