@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include "core/settings/settings_parts.h"
+#include "engine/driver/run_tables.h"
+#include <QFile>
+#include <QDir>
 
 namespace kr7 {
 namespace {
@@ -87,6 +91,33 @@ TEST_F(DebugFlagsWiring, OkStoresFlagsAndShadingCancelChangesNothing)
     EXPECT_EQ(b.Kr_ShadeFaktorDir(0, 1), -0.5f);
     EXPECT_EQ(b.Kr_ShadeFaktorDiff(0, 0), 0.25f);
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+}
+
+// "Balans Hopp" writes the balance-jump table of the latest calculation into the log folder, a line for
+// each class of the climate and one more at each end.
+TEST_F(DebugFlagsWiring, TheBalanceJumpButtonWritesTheTableOfTheLatestCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_debug"));
+    ASSERT_NE(entry, nullptr);
+    entry->setVisible(true);
+    const QString dump = QDir(app->settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT"));
+    QFile::remove(dump);
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<debugg*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        w->findChild<QPushButton*>(QStringLiteral("Balfile"))->click();
+        w->reject();
+    });
+    choose("MNUHelp_debug");
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const int classes = app->runTables().Kv_MaxTempClass(0) - app->runTables().Kv_MinTempClass(0) + 3;
+    EXPECT_GT(classes, 3);
+    EXPECT_EQ(lines.size(), 2 + classes);
+    EXPECT_TRUE(lines[0].startsWith(app->settings().Language().Strings(184) + QLatin1Char('\t')));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QThread>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -503,6 +505,11 @@ class EconomyWindowsInLanguage : public testing::WiredProgram, public ::testing:
 protected:
     void look(QWidget& window, const QString& name)
     {
+        // Under a window manager a dialog just opened is drawn a moment later: the picture waits for it.
+        for (int i = 0; i < 100 && window.windowHandle() && !window.windowHandle()->isExposed(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
         QApplication::processEvents();
         const QRect frame = window.frameGeometry();
         EXPECT_LE(frame.width(), 1366) << name.toStdString();

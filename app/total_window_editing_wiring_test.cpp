@@ -355,6 +355,35 @@ TEST_F(TotalWindowEditing, APackageAndItsMeasuresInBothLanguages)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// A new project's analysis starts with the five standard measures, described as the editor shows them.
+TEST_F(TotalWindowEditing, ANewProjectsAnalysisHoldsTheStandardMeasures)
+{
+    choose("MNUFile_new1");
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNU_Total");
+    TotalAnalys& w = app->totalAnalysisWindow();
+    const QStringList shown = rows(w);
+    const QStringList standard{"1 - Tilläggsisolering fasader ", "2 - Byte av fönster ", "3 - Spara på varmvatten",
+                               "4 - Sänkning av luftflöde till 0,3 l/sm2", "5 - Byte av värmesystem"};
+    ASSERT_EQ(shown.size(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(shown[k].startsWith(standard[k])) << shown[k].toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("(Fasad & fönsterbyte)"))) << shown[0].toStdString();
+    control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(4);
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    TotalAnalysÅtgärd& e = *w.measureEditor();
+    EXPECT_EQ(control<QComboBox>(e, QStringLiteral("Brukstid"))->currentText(), QStringLiteral("40"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(control<QLabel>(e, QStringLiteral("Print_Test")), &enter);
+    const QString summary = control<QLabel>(e, QStringLiteral("Info_Screen_TextR"))->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Värme-Energin  ändras med 10 MWh/år\nEl-Energin  ändras med 0 MWh/år")))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Kostnaden för åtgärden = 80 kkr"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Den ekonomiska livslängden på åtgärden är 40 År")));
+    control<QPushButton>(e, QStringLiteral("Cancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 // A measure package opened from "Arkiv" belongs to no step of an earlier run: the stored starting data of
 // the steps are forgotten, the reference case's are kept.
 TEST_F(TotalWindowEditing, AnOpenedPackageForgetsTheStepsStartingData)

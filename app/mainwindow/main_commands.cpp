@@ -53,6 +53,25 @@ QString DebugDumpText(const Texts& texts, int lowestClass, int highestClass,
     return out;
 }
 
+QString BalanceJumpText(const Texts& texts, int lowestClass, int highestClass,
+                        const std::function<int(int, int)>& trace)
+{
+    constexpr int Steps = 70;
+    const QString eol = QStringLiteral("\r\n");
+    QString out = texts.Strings(ColumnRulerText) + QLatin1Char('\t')
+                  + QStringLiteral("1       10       20       30       40       50       60       70") + eol;
+    out += texts.Strings(DigitRulerText) + QLatin1Char('\t') + QStringLiteral("1234567890").repeated(Steps / 10) + eol;
+    for (int c = lowestClass - 1; c <= highestClass + 1; ++c) {
+        QString line = (c < 0 ? QString() : QStringLiteral(" ")) + QString::number(c) + QStringLiteral(" \t");
+        for (int i = 1; i <= Steps; ++i) {
+            const int code = (c >= -100 && c <= 100 && trace) ? trace(c, i) : 0;
+            line += QString::number(std::abs(code) % 10);
+        }
+        out += line + eol;
+    }
+    return out;
+}
+
 bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, const Texts& texts)
 {
     QString error;

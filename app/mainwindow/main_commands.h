@@ -24,6 +24,13 @@ inline constexpr int NoCalculatorText = 8023;
 // Lines end with CR LF. trace(class, column) gives a code; classes outside the trace table give 0.
 QString DebugDumpText(const Texts& texts, int lowestClass, int highestClass,
                       const std::function<int(int outdoorClass, int column)>& trace, const QLocale& locale);
+// The balance-jump table of the debug window, "KR7_deb.TXT" in its own form: a column ruler and a digit
+// ruler, then one line per outdoor-temperature class from one below the lowest to one above the highest:
+// the class number as a print of a number writes it (a blank before a number that is not negative and
+// one after it), a tab and the last digit of the code of each of the steps 1..70, without separators.
+// Lines end with CR LF. trace(class, step) gives a code; classes outside the table give 0.
+QString BalanceJumpText(const Texts& texts, int lowestClass, int highestClass,
+                        const std::function<int(int outdoorClass, int step)>& trace);
 // The temperature of a class as the dump writes it: a blank before a number that is not negative,
 // the shortest decimal form with the locale's sign and no zero before it (" 1.5", " .5", "-.5", "-10").
 QString DumpClassTemperature(int outdoorClass, const QLocale& locale);

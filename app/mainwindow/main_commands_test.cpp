@@ -55,6 +55,24 @@ TEST(DebugDump, OneLinePerClassAroundTheClimatesRangeWithTheLastDigitOfEachCode)
     EXPECT_EQ(asked, 3 * 124);
 }
 
+// The debug window's table: two rulers, then one line per class from one below the lowest to one above
+// the highest, the class as a print of a number writes it and one digit for each of the 70 steps.
+TEST(DebugDump, TheBalanceJumpTableHasItsRulersAndOneDigitPerStep)
+{
+    kr7::testing::MapTexts texts{{184, QStringLiteral("Column")}, {185, QStringLiteral("Temp")}};
+    const QString text = BalanceJumpText(texts, -2, 1, [](int c, int step) { return c == 0 ? step : 0; });
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2 + (1 - -2 + 3) + 1);  // the last line end leaves an empty tail
+    EXPECT_TRUE(lines.last().isEmpty());
+    EXPECT_EQ(lines[0], QStringLiteral("Column\t1       10       20       30       40       50       60       70"));
+    EXPECT_EQ(lines[1], QStringLiteral("Temp\t") + QStringLiteral("1234567890").repeated(7));
+    EXPECT_EQ(lines[2], QStringLiteral("-3 \t") + QString(70, QLatin1Char('0')));
+    EXPECT_EQ(lines[5], QStringLiteral(" 0 \t") + QStringLiteral("1234567890").repeated(7));
+    EXPECT_EQ(lines[7], QStringLiteral(" 2 \t") + QString(70, QLatin1Char('0')));
+    // The digits stand under the ruler.
+    EXPECT_EQ(lines[5].indexOf(QLatin1Char('\t')) + 1 + 69, lines[5].size() - 1);
+}
+
 TEST(DebugDump, IsWrittenInPlaceOfAnEarlierOne)
 {
     QTemporaryDir dir;

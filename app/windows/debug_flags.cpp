@@ -20,6 +20,7 @@ namespace kr7 {
 
 namespace {
 constexpr int DebugTitle = 5718;
+constexpr int BalanceJumpsText = 3964;
 constexpr int FlagCaptions[5] = {5719, 5720, 0, 0, 0};  // 0: "?"
 
 // The leading number of a text with "." as the decimal sign; what cannot be read gives 0.
@@ -41,8 +42,9 @@ QString DebugNumberText(float value)
 }
 
 debugg::debugg(const Texts& texts, Array<std::int16_t, 1>& DebugFlags, envelope::BuildingValues& building,
-               std::function<void()> changed, QWidget* parent)
-    : QDialog(parent), DebugFlags_(DebugFlags), building_(building), changed_(std::move(changed))
+               std::function<void()> changed, std::function<void()> writeBalanceJumps, QWidget* parent)
+    : QDialog(parent), DebugFlags_(DebugFlags), building_(building), changed_(std::move(changed)),
+      writeBalanceJumps_(std::move(writeBalanceJumps))
 {
     setObjectName(QStringLiteral("debugg"));
     setProperty("Tag", DebugTitle);
@@ -76,6 +78,12 @@ debugg::debugg(const Texts& texts, Array<std::int16_t, 1>& DebugFlags, envelope:
     }
     outer->addLayout(grid);
     auto* buttons = new QHBoxLayout;
+    auto* Balfile = Named(new QPushButton(this), QStringLiteral("Balfile"), BalanceJumpsText);
+    buttons->addWidget(Balfile);
+    connect(Balfile, &QPushButton::clicked, this, [this] {
+        if (writeBalanceJumps_)
+            writeBalanceJumps_();
+    });
     buttons->addStretch();
     auto* OK = Named(new QPushButton(this), QStringLiteral("OK"), 596);
     auto* Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);

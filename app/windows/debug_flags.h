@@ -28,8 +28,9 @@ class debugg : public QDialog {
     Q_OBJECT
 public:
     // `changed` runs after OK stored shading values other than those shown at the start.
+    // `writeBalanceJumps` writes the calculation's balance-jump table to the log folder ("Balans Hopp").
     debugg(const Texts& texts, Array<std::int16_t, 1>& DebugFlags, envelope::BuildingValues& building,
-           std::function<void()> changed, QWidget* parent = nullptr);
+           std::function<void()> changed, std::function<void()> writeBalanceJumps = {}, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 5> debug_flagg{};
     std::array<QLineEdit*, 2> shon{};   // Kr_ShadeOnTemp(0, 0..1)
@@ -41,6 +42,7 @@ private:
     Array<std::int16_t, 1>& DebugFlags_;
     envelope::BuildingValues& building_;
     std::function<void()> changed_;
+    std::function<void()> writeBalanceJumps_;
 };
 
 }  // namespace kr7

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/mainwindow/main_commands.h"
 #include "app/windows/clean_registry.h"
 #include "app/windows/command_console.h"
 #include "app/windows/debug_flags.h"
@@ -13,9 +14,12 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
 #include "core/ui/window_openers.h"
+#include "engine/driver/run_tables.h"
+#include "core/settings/settings_parts.h"
 #include "model/project/project_model.h"
 
 #include <QAction>
+#include <QDir>
 
 #include <memory>
 
@@ -91,8 +95,17 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("7101"), [&app] { app.uiState().GraphicInputMode = 0; });
     // The debug window, modal: the developer flags and the shading values of direction 0.
     openers.add(QStringLiteral("MNUHelp_debug"), [&app] {
+        // The balance-jump table of the latest calculation; the calculation keeps no codes yet, so every
+        // step reads 0.
+        const auto balanceJumps = [&app] {
+            const Texts& texts = app.settings().Language();
+            const QString text = BalanceJumpText(texts, app.runTables().Kv_MinTempClass(0),
+                                                 app.runTables().Kv_MaxTempClass(0), {});
+            WriteDebugDump(QDir(app.settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text,
+                           app.prompt(), texts);
+        };
         debugg window(app.settings().Language(), app.uiState().DebugFlags, app.project().building,
-                      [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
+                      [&app] { app.mainModule().StampProjectChange(); }, balanceJumps, &app.mainWindow());
         if (window.exec() == QDialog::Accepted) {
             // Flag 0 is the diagram's operating-mode band; the others are read nowhere.
             app.diagramDrawer().switches.Pl_DebugFlag0 = app.uiState().DebugFlags(0);

@@ -2,6 +2,7 @@
 // stepwise run of the office, whose figures do not depend on the number of threads.
 #include "economy/total/total_descriptions.h"
 #include "economy/total/total_measures.h"
+#include "economy/measure_packages.h"
 #include "economy/total/total_order.h"
 #include "economy/total/total_profitability.h"
 #include "economy/total/total_run.h"
@@ -346,6 +347,19 @@ TEST(TotalMeasures, AMeasureWithoutAHandlerIsSettledBeforeTheRun)
     a.Åtgärd(3).typ = 0;
     prompt.answer(Answer::Yes);
     EXPECT_FALSE(SettleUnhandledMeasures(a, prompt));
+}
+
+// Every measure of the preset packages has a handler: a run starts on them without asking.
+TEST(TotalMeasures, ThePresetPackagesRunWithoutAnUnhandledMeasure)
+{
+    using Setter = void (*)(TotalAnalysClass&, float, const QLocale&);
+    for (Setter set : {Setter(Set_Kontor_Nybyggnation), Setter(Set_Skola_Ombyggnad), Setter(Set_Flerbostadshus_Nybyggnation)}) {
+        TotalAnalysClass a;
+        set(a, 100, QLocale::c());
+        testing::ScriptedPrompt prompt;
+        EXPECT_TRUE(SettleUnhandledMeasures(a, prompt));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    }
 }
 
 struct TotalRunTest : ::testing::Test, OfficeRig {

@@ -102,6 +102,23 @@ TEST(TotalAnalysNew, HoldsTheStandardMeasuresGroupsAndCatalogue)
     EXPECT_NO_THROW(a.memory(-1, 8, 8));
 }
 
+TEST(TotalAnalysNew, TheStandardSetReplacesTwelveMeasuresByFive)
+{
+    TotalAnalysClass a(swedish());
+    for (int m = 6; m <= 12; ++m)
+        a.Åtgärd(m).Namn = QStringLiteral("extra");
+    a.Åtgärd(2).Namn = QStringLiteral("ändrad");
+    a.typ = 3;
+    ASSERT_EQ(a.AntalÅtgärder, 12);
+    a.SetStandard();
+    EXPECT_EQ(a.AntalÅtgärder, 5);
+    EXPECT_EQ(a.typ, 0);
+    for (int m = 6; m <= 12; ++m)
+        EXPECT_EQ(a.Åtgärder.at(m), nullptr) << m;
+    EXPECT_EQ(a.Åtgärd(2).Namn, QStringLiteral("Byte av fönster"));
+    EXPECT_EQ(a.Åtgärd(2).Parent, &a);
+}
+
 TEST(TotalAnalysNew, ReadingAnEmptySlotCreatesAMeasure)
 {
     TotalAnalysClass a(swedish());
