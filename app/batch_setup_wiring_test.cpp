@@ -15,6 +15,9 @@
 #include "project/file/project_file.h"
 #include "results/figures/change_results.h"
 #include "results/views/combined/batch_setup.h"
+#include "app/test_function_form.h"
+#include "model/heatproduction/floor_units.h"
+#include "model/project/project_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -599,6 +602,152 @@ TEST_F(BatchSetupWiring, TheFullWindowInBothLanguagesFitsTheScreen)
         testing::SaveScreenshot(w, QStringLiteral("batch_new_rows_%1").arg(name.left(2)));
         w.reject();
     }
+}
+
+// Zones of 600 and 2400 m² of floor, each taking its own file's floor area, over a week of 5 and 2
+// days: the combined figure per m² is the floor-weighted mean of the zones' per-m² figures, the energy
+// of the whole building the sum of the zones' building energies, and the open project stays as it was.
+TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTheOpenProjectAsItWas)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString small = QDir(root.path()).filePath(QStringLiteral("liten.kr7"));
+    const QString large = QDir(root.path()).filePath(QStringLiteral("stor.kr7"));
+    const QString weekend = QDir(root.path()).filePath(QStringLiteral("helg.kr7"));
+    const float area = p.building.Kr_Totalyta;
+    const float setPoint = p.hvac.Lv_BörTemp(1, 1);
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), small));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    p.hvac.Lv_BörTemp(1, 1) = setPoint - 3;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), weekend));
+    p.hvac.Lv_BörTemp(1, 1) = setPoint;
+    p.building.Kr_Totalyta = area;
+    app->calculate();
+    const QString openFile = app->activeProject().Ps_AktuelProjectFile;
+    const double stamp = app->activeProject().ChangeStamp;
+    const float shownHeat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+
+    // Each file on its own: its heat in Wh per m² of its own floor.
+    QString error;
+    auto heatOf = [&](const QString& file) {
+        auto z = app->combinedRun().calculateZoneFile(file, error);
+        EXPECT_TRUE(z) << error.toStdString();
+        return z ? double(z->results->CalcResult.TotalHeat()->Ene(0)) : 0.0;
+    };
+    const double smallHeat = heatOf(small), largeHeat = heatOf(large), weekendHeat = heatOf(weekend);
+    ASSERT_GT(smallHeat, 0.0);
+    EXPECT_NE(smallHeat, largeHeat);
+
+    // The zone list names the files before the window opens: RUN calculates them and must weigh them
+    // by the floor areas they give, not by the areas the list held.
+    zonelist::ZoneList& z = Zones(*app, 2, 2);
+    z.Kr_BatchFiler(1, 0).TimeSort = 0;
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).TimeSort = 0;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 100;
+        z.Kr_BatchFiler(0, a).TotArea = 0;
+    }
+    z.Kr_BatchFiler(1, 1).Filname = small;
+    z.Kr_BatchFiler(2, 1).Filname = small;
+    z.Kr_BatchFiler(1, 2).Filname = large;
+    z.Kr_BatchFiler(2, 2).Filname = weekend;
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Control batch")));
+    launcher.actions[QStringLiteral("Control batch")]();
+    Batch& w = app->combinedRun().setupNew();
+    ASSERT_TRUE(w.isVisible());
+    in<QPushButton>(w, QStringLiteral("RUN_0"))->click();
+    ASSERT_NE(w.combined(), nullptr) << prompt.messages().join(u'|').toStdString();
+
+    // By hand: a working day is 600/3000 of the small zone and 2400/3000 of the large one, a weekend
+    // day the same shares with the weekend file in the large zone; the week is 5/7 and 2/7 of them.
+    const double workday = (600 * smallHeat + 2400 * largeHeat) / 3000;
+    const double weekendDay = (600 * smallHeat + 2400 * weekendHeat) / 3000;
+    const double hand = 5.0 / 7 * workday + 2.0 / 7 * weekendDay;
+    const double program = w.combined()->TotalHeat()->Ene(0);
+    EXPECT_NEAR(program / hand, 1.0, 1e-5) << program << " Wh/m² against " << hand;
+    // The building's heat in kWh is the sum of the zones' building heat.
+    const double buildingHand = 5.0 / 7 * (600 * smallHeat + 2400 * largeHeat) / 1000 +
+                                2.0 / 7 * (600 * smallHeat + 2400 * weekendHeat) / 1000;
+    EXPECT_NEAR(floor_units::buildingKWh(program, 3000) / buildingHand, 1.0, 1e-5);
+    ChangeResults* shown = app->combinedRun().combinedResultsWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(shown->findChild<QLineEdit*>(QStringLiteral("totyta"))->text()), 3000.0);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(1), 600);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(2), 2400);
+
+    // The run worked on copies: the open project, its floor area and its shown figures are as before.
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, openFile);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+    EXPECT_FLOAT_EQ(app->project().hvac.Lv_BörTemp(1, 1), setPoint);
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), shownHeat);
+    shown->close();
+    w.reject();
+}
+
+// The first window from its menu entry: zones of 600 and 2400 m² taking their files' own floor areas,
+// the files chosen through the file panel, OK runs the combined calculation. A zone list that still
+// holds the areas the files had when it was saved weighs the zones by the areas the files have now.
+TEST_F(BatchSetupWiring, TheFirstWindowCombinesZonesByTheFloorAreasTheirFilesHave)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString small = QDir(root.path()).filePath(QStringLiteral("liten.kr7"));
+    const QString large = QDir(root.path()).filePath(QStringLiteral("stor.kr7"));
+    const float area = p.building.Kr_Totalyta;
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), small));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    p.building.Kr_Totalyta = area;
+    QString error;
+    auto heatOf = [&](const QString& file) {
+        auto z = app->combinedRun().calculateZoneFile(file, error);
+        EXPECT_TRUE(z) << error.toStdString();
+        return z ? double(z->results->CalcResult.TotalHeat()->Ene(0)) : 0.0;
+    };
+    const double smallHeat = heatOf(small), largeHeat = heatOf(large);
+    const double hand = (600 * smallHeat + 2400 * largeHeat) / 3000;  // Wh per m² of the 3000 m²
+
+    Zones(*app, 1, 1);
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    ASSERT_EQ(in<QPushButton>(b, QStringLiteral("a2_0"))->text(), text(3893));
+    for (const auto& [k, file] : {std::pair{0, small}, std::pair{1, large}}) {
+        in<QPushButton>(b, QStringLiteral("a1_%1").arg(k))->click();
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(file);
+        in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    }
+    EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("SumArea"))->text(), QStringLiteral("3000"));
+    in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NEAR(app->resultSets().CalcResult.TotalHeat()->Ene(0) / hand, 1.0, 1e-5);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(0), 3000);
+    EXPECT_FLOAT_EQ(app->combinedRun().window().totalArea(), 3000);
+
+    // The large file shrinks to 1200 m² after the list was stored: the run weighs 600 and 1200 m².
+    const zonelist::ZoneList stored = p.zones;
+    EXPECT_FLOAT_EQ(stored.Kr_BatchFiler(0, 2).TotArea, 2400);
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
+    app->project().zones = stored;
+    app->project().building.Kr_Totalyta = 1200;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    const double shrunk = heatOf(large);
+    const double handAfter = (600 * smallHeat + 1200 * shrunk) / 1800;
+    ASSERT_TRUE(app->combinedRun().verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NEAR(app->resultSets().CalcResult.TotalHeat()->Ene(0) / handAfter, 1.0, 1e-5);
+    EXPECT_FLOAT_EQ(app->combinedRun().ZoneAreas(0), 1800);
+    EXPECT_FLOAT_EQ(app->combinedRun().window().totalArea(), 1800);
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QEvent>
+#include <QBuffer>
+#include "core/files/binary_file.h"
 #include <QRegularExpression>
 
 namespace kr7 {
@@ -381,6 +383,61 @@ TEST_F(TotalWindowEditing, ANewProjectsAnalysisHoldsTheStandardMeasures)
     EXPECT_TRUE(summary.contains(QStringLiteral("Kostnaden för åtgärden = 80 kkr"))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("Den ekonomiska livslängden på åtgärden är 40 År")));
     control<QPushButton>(e, QStringLiteral("Cancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+// A package saved from "Arkiv" and opened again holds every field of every measure, the seldom set
+// ones too.
+TEST_F(TotalWindowEditing, ASavedPackageOpensWithEveryFieldOfItsMeasures)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    action(w, QStringLiteral("mnuSubItem_0"))->trigger();
+    TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(12);
+    m.UseHorisont = 2;
+    m.UseHorisontFile = QStringLiteral("/tmp/horisont å.hor");
+    m.RumVal(255) = 0.25f;
+    m.ZonVal(10, 7) = 0.5f;
+    m.Detalj(25) = -3.5f;
+    m.DetaljText(25) = QStringLiteral("egen");
+    m.DriftKostnad = -12.5f;
+    m.DriftKostnadSort = 21;
+    m.Färg = 0x123456;
+    m.Prioritet = 3;
+    m.DayAction = 1;
+    m.ÅtgärdadAreaLock = 1;
+    m.Beskrivning = QStringLiteral("två\nrader");
+    m.OrdningsPlats = 7;
+    const TotalAnalysClass before = w.workingCopy();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bostäder.tot"));
+    prompt.file(path);
+    action(w, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+    action(w, QStringLiteral("mnuSubItem_2"))->trigger();  // another package in between
+    prompt.file(path);
+    action(w, QStringLiteral("mnuLoad"))->trigger();
+    const TotalAnalysClass& after = w.workingCopy();
+    ASSERT_EQ(after.AntalÅtgärder, 15);
+    for (int k = 1; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(after.Åtgärder.at(k), nullptr);
+        // Field by field as the record holds them (the lists' spare room aside).
+        const auto record = [](TotalAnalysÅtgärdClass m) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            BinaryFile file(&buffer);
+            m.FileHandler(0, file);
+            return bytes;
+        };
+        EXPECT_EQ(record(*after.Åtgärder.at(k)), record(*before.Åtgärder.at(k))) << after.Åtgärder.at(k)->Namn.toStdString();
+        EXPECT_EQ(after.Åtgärder.at(k)->Help(3), before.Åtgärder.at(k)->Help(3));
+        EXPECT_EQ(after.Åtgärder.at(k)->DataAntal(), before.Åtgärder.at(k)->DataAntal());
+        EXPECT_EQ(after.Åtgärder.at(k)->Parent, &after);
+    }
+    EXPECT_EQ(after.Gruppnamn(2, 1), QStringLiteral("Fastighetselåtgärder"));
+    EXPECT_FLOAT_EQ(after.BrukstidsTid(2), 20);
+    prompt.answer(Answer::No);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 

@@ -103,7 +103,15 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
             cell.FileId = z.changeStamp == NeverChanged ? texts.Strings(NotChangedText)
                                                         : QLatin1Char(' ') + QString::number(z.changeStamp, 'f', 0);
             cell.TotArea = z.area;
+            // The area zone's header holds the floor area of its file calculated last, as the
+            // setup window's file choice leaves it.
+            zones.Kr_BatchFiler(0, a).TotArea = z.area;
         }
+    // The files' floor areas may have changed since the zone list was stored: the total area and the
+    // cells' areas are derived from the areas just calculated, as the setup window derives them, so
+    // that zones taking their files' own floor areas are weighted by shares that add up to the whole.
+    if (A > 1)
+        DrawCellAreas(zones, total, texts);
     const CellArea fileArea = [&](int t, int a) { return figureOf(t, a).area; };
 
     // The result sets, the year's and every month and group cell's, by one combination.

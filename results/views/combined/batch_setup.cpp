@@ -1113,6 +1113,9 @@ bool Batch::RUN_Click()
             if (!results_(t, a) || calculatedFile_(t, a) != copy_.Kr_BatchFiler(t, a).Filname)
                 if (!calculateCell(t, a))
                     return false;
+    // The weights are shares of the total area the diagram derives from the cells' floor areas and the
+    // total-area box; the files just calculated change those areas, so the total is derived anew.
+    DrawZones();
     combined_ = std::make_unique<ResultatClass>(&c_.texts);
     const combined::Combination comb = combined::CombineStoredResults(
         *combined_, copy_, [this](int t, int a) -> const ResultatClass& { return *results_(t, a); });
