@@ -1,6 +1,10 @@
 // Windows made in one language and shown again after the user chose another in the options window show
 // the chosen one, their menus and the texts they compose at run time too.
 #include "app/combined_run_host.h"
+#include "model/project/project_model.h"
+#include "results/views/combined/batch_setup.h"
+#include "project/file/project_file.h"
+#include "app/test_function_form.h"
 #include "app/language_choice_fixture.h"
 #include "core/ui/test_window_texts.h"
 #include "app/windows/option_form.h"
@@ -16,7 +20,9 @@
 #include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
 
 namespace kr7 {
 namespace {
@@ -127,6 +133,73 @@ TEST_F(LanguageSwitchWiring, TheResultsWindowsEnergySupplyPanelFollowsTheChosenL
         auto* choice = panel->findChild<QAbstractButton*>(QStringLiteral("Graf_%1").arg(k));
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(english.isBound(choice->text())) << choice->text().toStdString();
+    }
+}
+
+// Both set-up windows as a user meets them, over the main window, in Swedish and English: the
+// first from its menu entry with the warning, the zone panels, the correction panel and the status
+// panel; the newer from the launcher with its RUN button.
+TEST_F(LanguageSwitchWiring, BothCombinedRunSetupWindowsFromTheirEntriesFollowTheChosenLanguage)
+{
+    choose("MNUFile_new1");
+    app->mainWindow().show();
+    const QString file = QDir(root.path()).filePath(QStringLiteral("kontor_vardag.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    for (const char* language : {"Svenska", "English", "Svenska"}) {
+        chooseLanguage(QString::fromLatin1(language));
+        const QString tag = QString::fromLatin1(language).left(2);
+        zonelist::ZoneList& z = app->project().zones;
+        z.Kr_ZonAntalTime = 3;
+        z.Kr_ZonAntalArea = 3;
+        const float times[] = {0, 5, 1, 2};
+        for (int t = 1; t <= 3; ++t) {
+            z.Kr_BatchFiler(t, 0).TimeSort = 0;
+            z.Kr_BatchFiler(t, 0).Time = times[t];
+        }
+        for (int a = 1; a <= 3; ++a) {
+            z.Kr_BatchFiler(0, a).AreaSort = 0;
+            z.Kr_BatchFiler(0, a).Area = a == 1 ? 50 : 25;
+            z.Kr_BatchFiler(1, a).Filname = file;
+        }
+        z.Kr_BatchFiler(0, 0).TotArea = 2400;
+        choose("MNUBatch");
+        Batch& b = app->combinedRun().setup();
+        ASSERT_TRUE(b.isVisible());
+        QApplication::processEvents();
+        const QStringList unbound = this->unbound(b);
+        EXPECT_TRUE(unbound.isEmpty()) << language << unbound.join(u'\n').toStdString();
+        EXPECT_LE(b.frameGeometry().width(), 1366);
+        EXPECT_LE(b.frameGeometry().height(), 768);
+        testing::SaveScreenGrab(b, QStringLiteral("batch_open_%1").arg(tag));
+        b.findChild<QPushButton*>(QStringLiteral("WarningHide"))->click();
+        b.findChild<QPushButton*>(QStringLiteral("a2_0"))->click();
+        testing::SaveScreenGrab(b, QStringLiteral("batch_area_%1").arg(tag));
+        b.findChild<QPushButton*>(QStringLiteral("Cancel_EditArea"))->click();
+        b.findChild<QPushButton*>(QStringLiteral("a3_1"))->click();
+        testing::SaveScreenGrab(b, QStringLiteral("batch_time_%1").arg(tag));
+        b.findChild<QPushButton*>(QStringLiteral("cancels"))->click();
+        b.findChild<QPushButton*>(QStringLiteral("CheckTid"))->click();
+        ASSERT_TRUE(b.findChild<QWidget*>(QStringLiteral("Korrigera"))->isVisible());
+        testing::SaveScreenGrab(b, QStringLiteral("batch_correct_%1").arg(tag));
+        b.findChild<QPushButton*>(QStringLiteral("Korråtgärd_5"))->click();
+        b.findChild<QPushButton*>(QStringLiteral("Status"))->click();
+        testing::SaveScreenGrab(b, QStringLiteral("batch_status_%1").arg(tag));
+        b.findChild<QPushButton*>(QStringLiteral("Hide"))->click();
+        b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        EXPECT_FALSE(b.isVisible());
+
+        z.Kr_ZonAntalTime = 2;
+        z.Kr_ZonAntalArea = 2;
+        app->testFunctionForm().actions[QStringLiteral("Control batch")]();
+        Batch& w = app->combinedRun().setupNew();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("RUN_0"))->text(), QStringLiteral("RUN"));
+        const QStringList unboundNew = this->unbound(w);
+        EXPECT_TRUE(unboundNew.isEmpty()) << language << unboundNew.join(u'\n').toStdString();
+        testing::SaveScreenGrab(w, QStringLiteral("batch_new_%1").arg(tag));
+        w.findChild<QPushButton*>(QStringLiteral("a1_0"))->click();
+        testing::SaveScreenGrab(w, QStringLiteral("batch_new_file_%1").arg(tag));
+        w.reject();
     }
 }
 

@@ -3,6 +3,7 @@
 // tighter building and new doors, each costing per m². Energies per m² of floor, profitability and
 // internal rates are the same on both; the areas, energies, costs and savings of the building are four
 // times as large; and the figures agree with a hand calculation from the analysis's own tables.
+#include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
 #include "core/base/texts.h"
@@ -39,34 +40,10 @@ protected:
     // each lasting 30 years; every measure is taken whatever its rate.
     void supplyMeasures()
     {
-        TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        const struct {
-            int typ, sub;
-            const char* v1;
-            const char* name;
-            float cost;
-            int costUnit;
-        } measures[] = {{14, 2, "10", "Solceller", 3000, 10},
-                        {7, 4, "30", "Belysning", 20, 3},
-                        {16, 4, "40", "Tätning", 10, 3},
-                        {17, 1, "1.0", "Dörrar", 5, 4}};
-        int m = 0;
-        for (const auto& x : measures) {
-            TotalAnalysÅtgärdClass& t = a.Åtgärd(++m);
-            t.nr = static_cast<std::int16_t>(m);
-            t.typ = static_cast<std::int16_t>(x.typ);
-            t.UnderTyp = static_cast<std::int16_t>(x.sub);
-            t.Namn = QString::fromUtf8(x.name);
-            t.setData(1, QString::fromUtf8(x.v1));
-            t.kostnad = x.cost;
-            t.KostnadSort = static_cast<std::int16_t>(x.costUnit);
-            t.Brukstid = 2;
-        }
-        a.LägstaLönsamhetInd = -1e9f;
-        a.LägstaLönsamhet = -1e9f;
+        testing::SetOfficeMeasures(analysis(), {{14, 2, "10", "", "Solceller", 3000, 10, 2},
+                                                {7, 4, "30", "", "Belysning", 20, 3, 2},
+                                                {16, 4, "40", "", "Tätning", 10, 3, 2},
+                                                {17, 1, "1.0", "", "Dörrar", 5, 4, 2}});
     }
 };
 

@@ -20,6 +20,7 @@
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
 #include "input/totalanalysis/calcyl_sheet.h"
+#include "input/totalanalysis/measure_editor.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
@@ -35,8 +36,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -455,6 +458,138 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.AntalBrukstider, 255);
     EXPECT_TRUE(life->isVisible());
     life->reject();
+    // A second 12,5 years is refused; "Cancel" after a colour was chosen leaves the classes as they were.
+    a.AntalBrukstider = 4;
+    control<QPushButton>(w, "Brukstid")->click();
+    life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12.5"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    life->chooseColour = [](const QColor&) { return std::optional<QColor>(QColor(9, 9, 9)); };
+    control<QPushButton>(*life, "BrukstiderFärgText")->click();
+    auto* cancel = control<QPushButton>(*life, "Cancel");
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    EXPECT_FALSE(life->isVisible());
+    EXPECT_EQ(a.AntalBrukstider, 4);
+    EXPECT_EQ(a.BrukstidsFärg(4), 0 | (128 << 8) | (255 << 16));
+    EXPECT_EQ(a.BrukstidsFärg(5), 0);
+}
+
+// The whole screen as the user sees it (a window manager on a 1366 x 768 display), when screenshots
+// are asked for.
+void SaveScreen(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    QDir().mkpath(folder);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// A run in each language, as a user goes: "Totalanalys", "Analysera", the result window; the measure
+// editor's service-life window; OK and the reset window with its list of measures. Each window is in
+// the language chosen, fits a 1366 x 768 screen, and Cancel and "Avbryt" leave the analysis as it was.
+TEST_F(TotalAnalysisWiring, TheWindowsOfARunInEitherLanguageFitTheScreen)
+{
+    const QSize screen(1366, 768);
+    const auto fits = [&](QWidget& window) {
+        const QSize size = window.frameGeometry().size();
+        EXPECT_LE(size.width(), screen.width()) << window.objectName().toStdString();
+        EXPECT_LE(size.height(), screen.height()) << window.objectName().toStdString();
+        // On a screen of a window manager the whole window is on the screen.
+        const QScreen* shown = window.screen();
+        if (QGuiApplication::platformName() == QStringLiteral("xcb") && shown) {
+            EXPECT_TRUE(shown->availableGeometry().contains(window.frameGeometry())) << window.objectName().toStdString();
+        }
+        const QStringList unbound = kr7::testing::UnboundTexts(window, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
+    };
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        SCOPED_TRACE(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        const Texts& texts = app->settings().Language();
+        const QString lang = name.left(2);
+        // The building put back by the previous round is the project's own: not saved.
+        if (lang == QStringLiteral("En"))
+            prompt.answer(Answer::No);
+        TotalAnalys& w = openOffice();
+        // The window has come forward, as it does for a user, before the run is started (a window
+        // manager takes a moment to bring it).
+        for (int i = 0; i < 300 && !w.isActiveWindow(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        fits(w);
+        SaveScreen(QStringLiteral("screen_total_window_%1").arg(lang));
+        TotalAnalysResultat* result = app->totalAnalysisResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->isVisible());
+        EXPECT_EQ(result->windowTitle(), texts.Strings(4726));
+        EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->tabText(1), texts.Strings(4781));
+        EXPECT_TRUE(control<QTableWidget>(*result, "CList_0")->model()->headerData(13, Qt::Horizontal).toString().endsWith(
+            texts.Strings(4746)));
+        fits(*result);
+        SaveScreen(QStringLiteral("screen_total_result_%1").arg(lang));
+        result->close();
+
+        // The service-life window from the measure editor, over it.
+        control<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+        control<QPushButton>(w, "Edit")->click();
+        TotalAnalysÅtgärd* editor = w.measureEditor();
+        ASSERT_NE(editor, nullptr);
+        control<QPushButton>(*editor, "AddBruksTid")->click();
+        TotalAnalysAddBrukstid* life = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<TotalAnalysAddBrukstid*>(top); l && l->isVisible())
+                life = l;
+        ASSERT_NE(life, nullptr);
+        EXPECT_EQ(life->windowTitle(), texts.Strings(4729));
+        fits(*life);
+        SaveScreen(QStringLiteral("screen_total_life_%1").arg(lang));
+        const int classes = w.My_TotalAnalysVärde().AntalBrukstider;
+        control<QPushButton>(*life, "Cancel")->click();
+        EXPECT_EQ(w.My_TotalAnalysVärde().AntalBrukstider, classes);
+        editor->reject();
+
+        // OK: the reset window, its list of the measures, "Avbryt" back to the three choices.
+        const int measures = w.My_TotalAnalysVärde().AntalÅtgärder;
+        control<QPushButton>(w, "Ok")->click();
+        TotalAnalys_Reset* reset = app->totalAnalysisReset();
+        ASSERT_NE(reset, nullptr);
+        EXPECT_TRUE(reset->isVisible());
+        EXPECT_EQ(control<QPushButton>(*reset, "ValAvByggnadDo_1")->text(), texts.Strings(4734));
+        fits(*reset);
+        SaveScreen(QStringLiteral("screen_total_reset_%1").arg(lang));
+        control<QPushButton>(*reset, "ValAvByggnadDo_2")->click();
+        EXPECT_TRUE(control<QWidget>(*reset, "AllaÅtgärder")->isVisible());
+        // One column from the top, in measure order.
+        for (int i = 0; i < measures; ++i) {
+            QCheckBox* box = control<QCheckBox>(*reset, QStringLiteral("Åtg_%1").arg(i));
+            EXPECT_TRUE(box->isVisible()) << i;
+            EXPECT_EQ(box->x(), control<QCheckBox>(*reset, QStringLiteral("Åtg_0"))->x()) << i;
+            if (i > 0) {
+                EXPECT_GT(box->y(), control<QCheckBox>(*reset, QStringLiteral("Åtg_%1").arg(i - 1))->y()) << i;
+            }
+        }
+        fits(*reset);
+        SaveScreen(QStringLiteral("screen_total_reset_panel_%1").arg(lang));
+        control<QPushButton>(*reset, "Cancel")->click();
+        EXPECT_FALSE(control<QWidget>(*reset, "AllaÅtgärder")->isVisible());
+        control<QPushButton>(*reset, "ValAvByggnadDo_0")->click();
+        EXPECT_FALSE(reset->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(app->mainWindow().isVisible());
+    }
 }
 
 TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnTheChosenMeasures)

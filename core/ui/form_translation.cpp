@@ -149,8 +149,12 @@ void translateColumns(QAbstractItemView* view, const Texts& texts)
     if (!model)
         return;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (auto n = textNumber(model->headerData(c, Qt::Horizontal, TagRole)))
-            model->setHeaderData(c, Qt::Horizontal, texts.Strings(*n), Qt::DisplayRole);
+        if (auto n = textNumber(model->headerData(c, Qt::Horizontal, TagRole))) {
+            QString caption = texts.Strings(*n);
+            if (auto sub = textNumber(model->headerData(c, Qt::Horizontal, SubTagRole)))
+                caption = caption.trimmed() + QLatin1Char('\n') + texts.Strings(*sub).trimmed();
+            model->setHeaderData(c, Qt::Horizontal, caption, Qt::DisplayRole);
+        }
     }
 }
 
@@ -333,6 +337,13 @@ void setColumnTag(QAbstractItemView* view, int column, int number)
 {
     if (view && view->model())
         view->model()->setHeaderData(column, Qt::Horizontal, number, TagRole);
+}
+
+void setColumnTag(QAbstractItemView* view, int column, int number, int subNumber)
+{
+    setColumnTag(view, column, number);
+    if (view && view->model())
+        view->model()->setHeaderData(column, Qt::Horizontal, subNumber, SubTagRole);
 }
 
 void SetFormLanguageTexts(QWidget& window, const Texts& texts)

@@ -41,6 +41,10 @@ std::optional<std::int16_t> textNumber(const QVariant& value);
 
 // Sets the column header's text number of a list view (tree or table).
 void setColumnTag(QAbstractItemView* view, int column, int textNumber);
+// A column under a caption shared with its neighbours: the caption over the column's own sub-caption,
+// on two lines ("Värme [kWh]" over "Besparing").
+inline constexpr int SubTagRole = TagRole + 1;
+void setColumnTag(QAbstractItemView* view, int column, int textNumber, int subTextNumber);
 
 // Names a control of a window: its objectName and, when textNumber is not 0, the language-text number
 // the translation puts into its caption (the dynamic property "Tag").

@@ -11,6 +11,8 @@
 #include "economy/total/total_template.h"
 #include "economy/total/total_texts.h"
 
+#include "engine/driver/case_setup.h"
+#include "engine/driver/driver.h"
 #include "engine/driver/office_rig_test.h"
 
 #include "core/testing/shipped_language.h"
@@ -699,6 +701,152 @@ TEST_F(TotalRunTest, ZonesStandForTheirOwnAreaInElectricityAndHeatAlike)
     }
 }
 
+// The office made `factor` times larger: every area and the volume, so that a square metre of floor
+// is the same square metre.
+ProjectModel Enlarged(const ProjectModel& office, float factor)
+{
+    ProjectModel p = office;
+    auto& b = p.building;
+    for (int d = 0; d <= 3; ++d)
+        b.Kr_Wall(d, 0) *= factor;
+    for (int r = 0; r <= 4; ++r)
+        b.Kr_Window(r, 0) *= factor;
+    b.Kr_Roof(0) *= factor;
+    b.Kr_Roof(3) *= factor;
+    b.Kr_Base(0) *= factor;
+    b.Kr_Floor(0) *= factor;
+    for (int d = 0; d <= 5; ++d)
+        b.Kr_PortArea(d) *= factor;
+    b.Kr_Totalyta *= factor;
+    b.Kr_VOLYM *= factor;
+    return p;
+}
+
+TEST_F(TotalRunTest, FourTimesTheFloorSavesTheSameEnergyPerSquareMetreAtFourTimesTheCost)
+{
+    project = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    ASSERT_FLOAT_EQ(project.building.Kr_Totalyta, 600.0f);
+    const ProjectModel small = project;
+    struct Figures {
+        float area;
+        TotalAnalysClass a;
+        float elHand, heatHand;  // kWh a year of the reference case, by hand
+    };
+    std::vector<Figures> runs;
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        project = Enlarged(small, area / 600.0f);
+        const ProjectModel before = project;
+        // The reference case calculated on its own: the energies per m² of floor of the year result and
+        // of the boiler, times the floor area.
+        ProjectModel own = project;
+        CalcResultSets ownResults{&texts};
+        RunTables ownTables;
+        RunKeep ownKeep;
+        CalcContext ownCtx{own, climate, ownResults, GS, ownTables, ownKeep, prompt, texts};
+        UseCaseSteps(ownCtx, site);
+        auto heat = std::make_shared<Primärenergi>(own.heatProduction);
+        ASSERT_TRUE(RunCalculation(heat, ownCtx).complete);
+        const ResultatClass& y = ownResults.CalcResult;
+        // Wh per m² of floor a year.
+        const double elPerM2 = double(y.LightPart()->Ene(0)) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) +
+                               y.FanPart()->Ene(0) + y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+        const double boilerPerM2 = heat->BoughtEnergy(0, 0, 1);  // Wh per m² of floor a year
+        Figures f{area, analysis(3), float(elPerM2 * area / 1000), float(boilerPerM2 * area / 1000)};
+        // Priced per m² of floor: 200, 150 and 20 kr/m².
+        const float prices[3] = {200, 150, 20};
+        for (int m = 1; m <= 3; ++m) {
+            f.a.Åtgärd(m).KostnadSort = 3;
+            f.a.Åtgärd(m).kostnad = prices[m - 1];
+        }
+        f.a.LägstaLönsamhetInd = f.a.LägstaLönsamhet = -1e9f;
+        ASSERT_EQ(run(f.a, 1).end, TotalRunOutcome::End::Completed);
+        // The open project is the same after the run, every value of it.
+        EXPECT_TRUE(project.building.Kr_Wall == before.building.Kr_Wall);
+        EXPECT_TRUE(project.building.Kr_Roof == before.building.Kr_Roof);
+        EXPECT_TRUE(project.building.Kr_Base == before.building.Kr_Base);
+        EXPECT_EQ(project.building.Kr_Leaking, before.building.Kr_Leaking);
+        EXPECT_EQ(project.building.Kr_Totalyta, area);
+        // By hand: the reference case's electricity and heat in kWh a year (no cooling is bought, the
+        // boiler burns no electricity).
+        EXPECT_EQ(f.a.EnergiResult(3, 0), 0);
+        EXPECT_NEAR(f.a.EnergiResult(1, 0) / f.elHand, 1.0, 1e-4);
+        EXPECT_NEAR(f.a.EnergiResult(2, 0) / f.heatHand, 1.0, 1e-4);
+        EXPECT_NEAR(f.a.DriftKostnad(0, 0) / (f.elHand * f.a.PrisEl + f.heatHand * f.a.PrisVärme), 1.0, 1e-4);
+        // The investment of a step is its price per m² times the floor area, in kr.
+        ASSERT_GT(f.a.AntalImplementeringar, 0);
+        for (int s = 1; s <= f.a.AntalImplementeringar; ++s)
+            EXPECT_NEAR(f.a.kostnad(s) / (prices[f.a.ValdÅtgärd(s) - 1] * area), 1.0, 1e-6) << "step " << s;
+        std::printf("area %.0f m²: el %.1f kWh (hand %.1f), heat %.1f kWh (hand %.1f), per m² el %.3f heat %.3f "
+                    "kWh/m²; step 1 measure %d cost %.0f kr saving %.1f kWh %.1f kr rate %.3f %%\n",
+                    area, f.a.EnergiResult(1, 0), f.elHand, f.a.EnergiResult(2, 0), f.heatHand,
+                    f.a.EnergiResult(1, 0) / area, f.a.EnergiResult(2, 0) / area, f.a.ValdÅtgärd(1), f.a.kostnad(1),
+                    f.a.EnergiBesparing(0, 1), f.a.Besparing(0, 1), f.a.IntRänta(1));
+        // By hand: the money saved by a step is every energy's change at its price, an energy that grows
+        // (the cooling machines' electricity of a tighter office) counted against it.
+        for (int s = 1; s <= f.a.AntalImplementeringar; ++s) {
+            const int from = s - 1;
+            const double el = f.a.EnergiResult(1, from) - f.a.EnergiResult(1, s);
+            const double heat = f.a.EnergiResult(2, from) - f.a.EnergiResult(2, s);
+            EXPECT_NEAR(f.a.EnergiBesparing(1, s) / el, 1.0, 1e-4) << s;
+            EXPECT_NEAR(f.a.Besparing(0, s) / (el * f.a.PrisEl + heat * f.a.PrisVärme), 1.0, 1e-4) << s;
+            std::printf("step %d: el %.1f kWh heat %.1f kWh saved, %.1f kr\n", s, el, heat, f.a.Besparing(0, s));
+        }
+        runs.push_back(std::move(f));
+    }
+    // Four times the floor: the same steps, the same energy per m², four times the building's energy,
+    // costs and savings, the same profitability and rates.
+    const TotalAnalysClass& one = runs[0].a;
+    const TotalAnalysClass& four = runs[1].a;
+    ASSERT_EQ(one.AntalImplementeringar, four.AntalImplementeringar);
+    for (int s = 0; s <= one.AntalImplementeringar; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(one.ValdÅtgärd(s), four.ValdÅtgärd(s));
+        for (int k = 0; k <= 2; ++k) {
+            EXPECT_NEAR(four.EnergiResult(k, s) / 2400 / (one.EnergiResult(k, s) / 600), 1.0, 1e-3) << k;
+            if (s > 0 && one.EnergiBesparing(k, s) > 1) {
+                EXPECT_NEAR(four.EnergiBesparing(k, s) / (4 * one.EnergiBesparing(k, s)), 1.0, 1e-3) << k;
+            }
+        }
+        EXPECT_NEAR(four.DriftKostnad(0, s) / (4 * one.DriftKostnad(0, s)), 1.0, 1e-3);
+        if (s > 0) {
+            EXPECT_NEAR(four.kostnad(s) / (4 * one.kostnad(s)), 1.0, 1e-6);
+            EXPECT_NEAR(four.Besparing(0, s) / (4 * one.Besparing(0, s)), 1.0, 1e-3);
+            EXPECT_NEAR(four.Lönsamhet(s) / one.Lönsamhet(s), 1.0, 1e-3);
+            EXPECT_NEAR(four.IntRänta(s) - one.IntRänta(s), 0.0, 0.05);
+        }
+    }
+    EXPECT_NEAR(four.TotalInvestering / (4 * one.TotalInvestering), 1.0, 1e-6);
+    EXPECT_NEAR(four.Besparing(0, 0) / (4 * one.Besparing(0, 0)), 1.0, 1e-3);
+}
+
+// Solar cells put up at one step keep making electricity in every later step: each step's energy is the
+// step before less its saving, so the package ends below the cells' step.
+TEST_F(TotalRunTest, SolarCellsOfAnEarlierStepKeepTheirProductionInTheLaterSteps)
+{
+    TotalAnalysClass a = analysis(2);
+    TotalAnalysÅtgärdClass& cells = a.Åtgärd(1);
+    cells.typ = 14;
+    cells.UnderTyp = 2;
+    cells.setData(1, QStringLiteral("10"));
+    cells.kostnad = 1;  // so cheap that the cells come first
+    a.Åtgärd(2).typ = 7;
+    a.Åtgärd(2).UnderTyp = 4;
+    a.Åtgärd(2).setData(1, QStringLiteral("30"));
+    a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+    ASSERT_EQ(run(a, 1).end, TotalRunOutcome::End::Completed);
+    ASSERT_EQ(a.AntalImplementeringar, 2);
+    ASSERT_EQ(a.ValdÅtgärd(1), 1);
+    EXPECT_GT(a.EnergiBesparing(1, 1), 0);
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_NEAR(a.EnergiResult(k, s), a.EnergiResult(k, s - 1) - a.EnergiBesparing(k, s),
+                        1e-3f * a.EnergiResult(k, 0))
+                << "step " << s << " kind " << k;
+    EXPECT_LT(a.EnergiResult(1, 2), a.EnergiResult(1, 1));
+    EXPECT_GT(a.EnergiBesparing(1, 2), 0);
+}
+
 TEST_F(TotalRunTest, ACombinedBuildingWithoutItsZoneBuildingsIsRefused)
 {
     CombinedOffice office = OfficeZones(project, 2, {5, 2}, 0, 1);
@@ -747,6 +895,10 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_TRUE(one.Beskrivning(4).startsWith(QStringLiteral("Kombination %1 ,").arg(best)))
         << one.Beskrivning(4).toStdString();
     EXPECT_EQ(one.NollStällning(4), 1);
+    // Stage 3 names both measures added, in their order, then the last candidate: 1 + 2 + 3 = 6.
+    const int second = one.Lönsamhet(5) > one.Lönsamhet(4) ? 5 : 4;
+    const int secondMeasure = one.Beskrivning(second).section(QStringLiteral(" ,"), -1).toInt();
+    EXPECT_EQ(one.Beskrivning(6), one.Beskrivning(second) + QStringLiteral(" ,%1").arg(6 - best - secondMeasure));
     EXPECT_EQ(int(a.steps.size()), 3);
     four.EstimatedTotalTime = one.EstimatedTotalTime;
     four.EstimatedRemainingTime = one.EstimatedRemainingTime;

@@ -771,9 +771,10 @@ private:
         }
         CaseCost(a_, P, r, *c.model, &c.results->CalcResult);
         const float area = caseArea(c);
-        float el = c.energies.el;
-        if (r > 0 && measure(a_, r)->typ == SolarCell && a_.Genomförd(r) == 0)
-            el -= c.energies.solCell;
+        // The building's own solar cells make part of its electricity, in the case that tries them and
+        // in every later case that starts from a step that put them up: a step after the cells would
+        // otherwise lose their production and look like a loss.
+        const float el = c.energies.el - c.energies.solCell;
         a_.EnergiResult(1, P) = el;
         a_.EnergiResult(2, P) = c.energies.heat;
         a_.EnergiResult(3, P) = c.energies.cool;
@@ -826,9 +827,11 @@ private:
         a_.DriftKostnad(4, P) = 0;
         a_.DriftKostnad(0, P) = a_.DriftKostnad(2, P) + a_.DriftKostnad(1, P) + a_.DriftKostnad(3, P) +
                                 a_.DriftKostnad(4, P);
+        // A measure that saves one energy often uses more of another (tighter walls more cooling, a heat
+        // pump more electricity): the increase is a negative saving and costs money, as in the analysis
+        // of each measure alone, rather than being counted as nothing.
         for (int k = 0; k <= 4; ++k)
-            a_.EnergiBesparing(k, P) =
-                P < 1 ? 0.0f : std::max(a_.EnergiResult(k, From) - a_.EnergiResult(k, P), 0.0f);
+            a_.EnergiBesparing(k, P) = P < 1 ? 0.0f : a_.EnergiResult(k, From) - a_.EnergiResult(k, P);
         a_.Besparing(1, P) = a_.EnergiBesparing(1, P) * a_.PrisEl;
         a_.Besparing(2, P) = a_.EnergiBesparing(2, P) * a_.PrisVärme;
         a_.Besparing(3, P) = a_.EnergiBesparing(3, P) * a_.PrisKyla;

@@ -126,7 +126,8 @@ public:
             stageSchedules = best.schedules;
             out_.steps.push_back(stage);
             out_.stepSchedules.push_back(stageSchedules.set);
-            prefix += QString::number(m);
+            // The chosen measures in the order they were added, one from the next: "Kombination 3 ,5".
+            prefix += (k == 2 ? QString() : QStringLiteral(" ,")) + QString::number(m);
             a_.NollStällning(counter + 1) = 1;
             a_.BasKostnad += a_.Åtgärder.at(m)->kostnad;
             std::vector<OneRun> stageRuns;

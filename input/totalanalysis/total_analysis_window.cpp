@@ -84,6 +84,8 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A step's candidates and its result stand together: room for five rows.
+    list_->setMinimumHeight(list_->verticalHeader()->defaultSectionSize() * 5 + list_->horizontalHeader()->sizeHint().height());
     layout->addWidget(list_, 3);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("FelbeskrivningLabel"), 4765));
     failures_ = Named(new QListWidget(this), QStringLiteral("Resultatlista_15"));

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -66,7 +67,15 @@ void TotalAnalys_Reset::showPanel(bool on)
 {
     panel_->setVisible(on);
     // The list of measures takes the room it needs; the three choices alone make a small window.
-    resize(on ? QSize(760, 560) : QSize(620, 260));
+    resize(on ? QSize(760, 520) : QSize(620, 260));
+    // The grown window stays on the screen.
+    if (const QScreen* s = screen(); s && isVisible()) {
+        const QRect room = s->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+        frame.moveTop(std::max(frame.top(), room.top()));
+        move(frame.topLeft());
+    }
     for (QPushButton* b : choice_)
         b->setEnabled(!on);
 }
@@ -92,14 +101,19 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index)
     for (QCheckBox* b : ticks_)
         b->deleteLater();
     ticks_.clear();
-    const int rows = (a.AntalÅtgärder + 1) / 2;
+    // Twenty to a column, the first twenty at the left, as many columns as the measures need.
+    constexpr int rows = 20;
     for (int m = 1; m <= a.AntalÅtgärder; ++m) {
         const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(m);
         auto* b = Named(new QCheckBox(x ? x->Namn : QString(), list_), QStringLiteral("Åtg_%1").arg(m - 1));
+        b->setProperty("DataText", true);  // the measure's own name, in no language file
         b->setChecked(x && x->OrdningsPlats != 0);
-        grid->addWidget(b, (m - 1) % std::max(rows, 1), (m - 1) / std::max(rows, 1));
+        grid->addWidget(b, (m - 1) % rows, (m - 1) / rows);
         ticks_.push_back(b);
     }
+    // The boxes stand at the top left however few there are.
+    grid->setRowStretch(rows, 1);
+    grid->setColumnStretch(std::max(1, (a.AntalÅtgärder + rows - 1) / rows), 1);
     showPanel(true);
 }
 

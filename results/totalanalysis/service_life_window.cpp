@@ -18,6 +18,8 @@ namespace kr7 {
 
 namespace {
 constexpr int ClassesFullText = 3856;
+// The window's own "Cancel", in both languages.
+constexpr int CancelText = 3032;
 }  // namespace
 
 std::int32_t ColourValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -39,7 +41,7 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Promp
     grid->addWidget(colourBox_, 2, 1);
     auto* buttons = new QHBoxLayout;
     auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -58,6 +60,8 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Promp
     connect(ok, &QPushButton::clicked, this, &TotalAnalysAddBrukstid::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, texts_);
+    // Wide enough for its title beside the title bar's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 200);
     colourBox_->setStyleSheet(QStringLiteral("background-color: %1").arg(colour_.name()));
 }
 

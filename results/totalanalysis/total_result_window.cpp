@@ -224,27 +224,40 @@ protected:
     }
 };
 
-QTableWidget* table(QWidget* parent, const QString& name, const std::vector<int>& captions, const Texts& texts)
+// A column's caption and, under a caption it shares with its neighbours, its own sub-caption (0 none).
+struct Caption {
+    int text;
+    int sub = 0;
+};
+
+QTableWidget* table(QWidget* parent, const QString& name, const std::vector<Caption>& captions)
 {
     auto* t = Named(new QTableWidget(parent), name);
     t->setHorizontalHeader(new UnitBreakingHeader(Qt::Horizontal, t));
     t->setColumnCount(int(captions.size()));
-    QStringList heads;
-    for (int n : captions)
-        heads << texts.Strings(n);
-    t->setHorizontalHeaderLabels(heads);
-    for (int c = 0; c < int(captions.size()); ++c)
-        setColumnTag(t, c, captions[std::size_t(c)]);
+    t->setHorizontalHeaderLabels(QStringList(int(captions.size()), QString()));
+    for (int c = 0; c < int(captions.size()); ++c) {
+        const Caption& k = captions[std::size_t(c)];
+        if (k.sub != 0)
+            setColumnTag(t, c, k.text, k.sub);
+        else
+            setColumnTag(t, c, k.text);
+    }
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return t;
 }
 
-// The captions of the two tables: name, cost, then use and saving of each energy, cost and rates; the
-// second table the savings alone.
-const std::vector<int> MainCaptions{4735, 4736, 4737, 4744, 4738, 4744, 4739, 4744, 4740, 4744, 4741, 4744, 4745, 4746};
-const std::vector<int> SecondCaptions{4747, 4736, 4737, 4738, 4739, 4740, 4741, 4742};
+// The captions of the two tables: name, cost, then use ("Förbruk.") and saving ("Besparing") of each
+// energy and of the running cost, and the rate of the step alone ("Indiv.") and of the package
+// ("Totalt"); the second table the savings alone and the rate.
+constexpr int Use = 4743, Saving = 4744;
+const std::vector<Caption> MainCaptions{{4735},       {4736},       {4737, Use}, {4737, Saving}, {4738, Use},
+                                        {4738, Saving}, {4739, Use}, {4739, Saving}, {4740, Use}, {4740, Saving},
+                                        {4741, Use},  {4741, Saving}, {4742, 4745}, {4742, 4746}};
+const std::vector<Caption> SecondCaptions{{4747},         {4736},         {4737, Saving}, {4738, Saving},
+                                          {4739, Saving}, {4740, Saving}, {4741, Saving}, {4742}};
 
 template <std::size_t Columns>
 void fill(QTableWidget& t, const std::vector<std::array<QString, Columns>>& rows)
@@ -278,8 +291,8 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     }
     layout->addWidget(tabs_, 3);
     // The captions of the two tables: name, cost, then use and saving of each energy, cost and rates.
-    main_ = table(this, QStringLiteral("CList_0"), MainCaptions, texts);
-    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions, texts);
+    main_ = table(this, QStringLiteral("CList_0"), MainCaptions);
+    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions);
     count_ = Named(new QLabel(this), QStringLiteral("Label1_0"));
     auto* note = Named(new QLabel(this), QStringLiteral("Label2"), 4749);
     auto* close = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
@@ -430,8 +443,8 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(const Texts& texts, QWidget* 
     picture_ = Named(new PictureBox(this), QStringLiteral("GL"));
     picture_->setFixedSize(pixels(16455), pixels(6015));
     layout->addWidget(picture_, 0, Qt::AlignHCenter);
-    main_ = table(this, QStringLiteral("CList_0"), MainCaptions, texts);
-    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions, texts);
+    main_ = table(this, QStringLiteral("CList_0"), MainCaptions);
+    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions);
     for (QTableWidget* t : {main_, second_}) {
         QFont small = t->font();
         small.setPointSizeF(7);

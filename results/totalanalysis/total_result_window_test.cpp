@@ -266,6 +266,60 @@ TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownOnASheetOnItsS
 namespace kr7 {
 namespace {
 
+const Texts& English()
+{
+    static testing::ShippedLanguageTable table{QStringLiteral("English.cod")};
+    return table.texts();
+}
+
+// Every figure's column says which energy or cost it is, whether it is the use or the saving, and which
+// rate: the caption it shares with its neighbour over its own.
+TEST(TotalAnalysResultat, EachColumnNamesItsQuantityOverUseSavingOrRate)
+{
+    const struct {
+        const char* language;
+        const Texts& texts;
+        std::vector<const char*> main, second;
+    } cases[] = {
+        {"sv",
+         Swedish(),
+         {"Åtgärder", "Åtgärdskostnad\n[kkr]", "El\n[kWh]\nFörbruk.", "El\n[kWh]\nBesparing", "Värme\n[kWh]\nFörbruk.",
+          "Värme\n[kWh]\nBesparing", "Direktkyla\n[kWh]\nFörbruk.", "Direktkyla\n[kWh]\nBesparing",
+          "Total energi\n[kWh]\nFörbruk.", "Total energi\n[kWh]\nBesparing", "Total kostnad\n[kkr]\nFörbruk.",
+          "Total kostnad\n[kkr]\nBesparing", "Kalkylränta\nIndiv.", "Kalkylränta\nTotalt"},
+         {"Ej lönsamma åtgärder", "Åtgärdskostnad\n[kkr]", "El\n[kWh]\nBesparing", "Värme\n[kWh]\nBesparing",
+          "Direktkyla\n[kWh]\nBesparing", "Total energi\n[kWh]\nBesparing", "Total kostnad\n[kkr]\nBesparing",
+          "Kalkylränta"}},
+        {"en",
+         English(),
+         {"Measures", "Measure cost\n[kSEK]", "Electricity\n[kWh]\nUse", "Electricity\n[kWh]\nSaving", "Heat\n[kWh]\nUse",
+          "Heat\n[kWh]\nSaving", "Direct cooling\n[kWh]\nUse", "Direct cooling\n[kWh]\nSaving",
+          "Total energy\n[kWh]\nUse", "Total energy\n[kWh]\nSaving", "Total cost\n[kSEK]\nUse",
+          "Total cost\n[kSEK]\nSaving", "Internal rate\nSingle", "Internal rate\nTotal"},
+         {"Measures that do not pay", "Measure cost\n[kSEK]", "Electricity\n[kWh]\nSaving", "Heat\n[kWh]\nSaving",
+          "Direct cooling\n[kWh]\nSaving", "Total energy\n[kWh]\nSaving", "Total cost\n[kSEK]\nSaving",
+          "Internal rate"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TotalAnalysResultat window(c.texts, nullptr);
+        window.Form_Load(groupedAnalysis());
+        // As the header shows them: a caption breaks before its unit.
+        const auto shown = [](QTableWidget* t, int col) {
+            return t->model()->headerData(col, Qt::Horizontal).toString().replace(QStringLiteral(" ["), QStringLiteral("\n["));
+        };
+        auto* main = control<QTableWidget>(window, "CList_0");
+        auto* second = control<QTableWidget>(window, "CList_14");
+        ASSERT_EQ(main->columnCount(), int(c.main.size()));
+        ASSERT_EQ(second->columnCount(), int(c.second.size()));
+        for (int col = 0; col < main->columnCount(); ++col)
+            EXPECT_EQ(shown(main, col), QString::fromUtf8(c.main[std::size_t(col)])) << col;
+        for (int col = 0; col < second->columnCount(); ++col)
+            EXPECT_EQ(shown(second, col), QString::fromUtf8(c.second[std::size_t(col)])) << col;
+        EXPECT_TRUE(testing::UnboundTexts(window, c.texts).isEmpty()) << testing::UnboundTexts(window, c.texts).join(u'|').toStdString();
+    }
+}
+
 TEST(TotalAnalysResultat, AnAnalysisWhoseTablesCannotBeReadIsToldAndNothingIsShown)
 {
     // A must group beyond the 25 the analysis names (a damaged file): the load stops with the reason.

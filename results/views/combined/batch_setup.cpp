@@ -1,5 +1,6 @@
 #include "results/views/combined/batch_setup.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -52,7 +53,7 @@ enum BatchText {
     BtLoadList = 4404,
     BtSaveList = 4403,
     BtListMenu = 4405,
-    BtRun = 5693,
+    BtRun = 3864,
     BtNotChanged = 2470,
     BtOkLower = 247,
     BtCancelLower = 246,
@@ -1017,7 +1018,7 @@ void Batch::OK_SFN_Click()
 
 void Batch::ask_Click(int i)
 {
-    c_.prompt.message(c_.texts.Strings(i <= 5 ? BtFirstHelp + i : BtTotalAreaHelp), Buttons::Ok, Icon::Information);
+    MessageBoxes::ShowInfobox(c_.prompt, c_.texts, c_.texts.Strings(i <= 5 ? BtFirstHelp + i : BtTotalAreaHelp));
 }
 
 void Batch::CheckTid_Click()
