@@ -7,6 +7,7 @@
 #include "core/ui/window_openers.h"
 #include "core/testing/paths.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "output/excel/excel_message_texts.h"
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
@@ -14,6 +15,7 @@
 #include "output/office/workbook.h"
 #include "results/views/result_view_windows.h"
 #include "results/views/show_detailed_day.h"
+#include "output/charts/bar_chart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +28,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QAbstractAxis>
+#include <QChart>
 #include <QApplication>
 #include <QDir>
 
@@ -254,6 +258,45 @@ TEST_F(ExcelExportWiring, TheLossSharesChosenForASeriesGoToEveryRun)
     EXPECT_TRUE(control<QRadioButton>(again, "Option_4_1")->isChecked());
 }
 
+// The preview of the window shows the figures of the sort chosen: per m² of floor, or for the whole
+// building (kWh a year, kW). The building's figure is the one per m² times the floor area, at a small
+// and a large floor area alike; the radiator heat's year sum is the result's, Wh/m² over 1000.
+TEST_F(ExcelExportWiring, ThePreviewFiguresPerSquareMetreAndForTheBuildingAtTwoFloorAreas)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        app->project().building.Kr_Totalyta = area;
+        app->calculate();
+        const double hand = app->resultSets().CalcResult.HeatRad()->Ene(0) / 1000.0;  // kWh/m² a year
+        ASSERT_GT(hand, 0);
+        std::array<double, 2> sums{};
+        std::array<double, 2> powers{};
+        for (int sort = 0; sort < 2; ++sort) {
+            CopyToExcelForm& w = open();
+            control<QRadioButton>(w, QStringLiteral("SortOption_%1").arg(sort))->setChecked(true);
+            w.MNUClosePreVeiw_Click();
+            auto* grid = control<QTableWidget>(w, "Test_PB");
+            // The first item of the energy group and of the power group: the radiator heat.
+            std::vector<int> rows;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 0) && grid->item(r, 0)->text() == grid->item(3, 0)->text())
+                    rows.push_back(r);
+            ASSERT_GE(rows.size(), 2u);
+            sums[std::size_t(sort)] = QLocale().toDouble(grid->item(rows[0], 3)->text());
+            powers[std::size_t(sort)] = QLocale().toDouble(grid->item(rows[1], 3)->text());
+            EXPECT_EQ(grid->item(rows[0], 4)->text(), sort == 0 ? QStringLiteral("[kWh/år]") : QStringLiteral("[kWh/m²,år]"));
+            w.MNUClosePreVeiw_Click();
+            control<QPushButton>(w, "Ok")->click();
+            EXPECT_EQ(current().TotalOrPerM2, sort);
+        }
+        // Per m²: one decimal less than the sum shown; for the building: kWh, the per-m² figure times the area.
+        EXPECT_NEAR(sums[1], hand, 0.005);
+        EXPECT_NEAR(sums[0] / (hand * area), 1.0, 0.05 / (hand * area) + 0.001);
+        // Powers: W/m² per m², kW for the building.
+        EXPECT_NEAR(powers[0], powers[1] * area / 1000.0, 0.05 + 0.001 * powers[0]);
+    }
+}
+
 TEST_F(ExcelExportWiring, TheQuickCommandSendsTheEntryToTheResultsCopy)
 {
     CopyToExcelForm& w = open();
@@ -339,10 +382,14 @@ TEST_F(ExcelExportWiring, EveryWindowFromItsEntryOverTheMainWindowInBothLanguage
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
         fits(w, QStringLiteral("screen_excel_export"));
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(false);
-        w.MNUClosePreVeiw_Click();
+        // The preview from the window's menu command, and closed by it.
+        QAction* preview = w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"));
+        ASSERT_NE(preview, nullptr);
+        preview->trigger();
         EXPECT_TRUE(control<QWidget>(w, "Test_PB")->isVisible());
         fits(w, QStringLiteral("screen_excel_preview"));
-        w.MNUClosePreVeiw_Click();
+        preview->trigger();
+        EXPECT_FALSE(control<QWidget>(w, "Test_PB")->isVisible());
 
         // A series: the first run from the export window, the next through the confirmation window.
         control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
@@ -382,6 +429,10 @@ TEST_F(ExcelExportWiring, EveryWindowFromItsEntryOverTheMainWindowInBothLanguage
         QTimer::singleShot(0, curves, [&] {
             previewed = QApplication::activeModalWidget() == &view;
             view.DrawEnergyBalance();
+            // The year's classes are many: their labels stand upright and whole.
+            ASSERT_NE(view.EnergyBalanceChart().chart(), nullptr);
+            for (QAbstractAxis* axis : view.EnergyBalanceChart().chart()->axes(Qt::Horizontal))
+                EXPECT_EQ(axis->labelsAngle(), -90);
             EXPECT_LE(view.frameGeometry().width(), 1366);
             EXPECT_LE(view.frameGeometry().height(), 768);
             const QStringList unbound = testing::UnboundTexts(view, texts);

@@ -880,7 +880,12 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     TotalAnalysClass four = one;
     TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
     in.threads = 1;
+    // The rows of each stage show when the stage is calculated: 3, then 2 and 1 more.
+    std::vector<int> rowsSeen;
+    in.listed = [&rowsSeen](const TotalResultList& soFar) { rowsSeen.push_back(soFar.rows()); };
     const TotalRunOutcome a = Analys(one, in);
+    EXPECT_EQ(rowsSeen, (std::vector<int>{3, 5, 6}));
+    in.listed = nullptr;
     in.threads = 4;
     const TotalRunOutcome b = Analys(four, in);
     ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();

@@ -68,6 +68,8 @@ public:
         a_.ActualSimulations = 0;
         a_.StepWidthA = 1.0f / float(runs + 1);
         a_.StepWidthSAA = 0;
+        out_.list.locale = in_.locale;
+        out_.list.texts = &in_.shared.texts;
         // The building as it is.
         std::vector<OneRun> base(1);
         base[0].model = std::make_unique<ProjectModel>(in_.building);
@@ -108,6 +110,7 @@ public:
                 book(counter, r);
                 a_.Beskrivning(counter) = a_.Åtgärder.at(r.measure)->Namn;
             }
+            listRuns(1, counter);
             kept = std::move(stageRuns);
         }
         int start = 1, end = n_;
@@ -145,16 +148,13 @@ public:
                 a_.Beskrivning(counter) = prefix + QStringLiteral(" ,") + QString::number(r.measure);
                 book(counter, r);
             }
+            listRuns(first, counter);
             kept = std::move(stageRuns);
             start = first;
             end = counter;
         }
         a_.AntalSimulations = static_cast<std::int16_t>(counter);
         ZeroTotalAnalysFaktorer(factors_);
-        out_.list.locale = in_.locale;
-        out_.list.texts = &in_.shared.texts;
-        for (int r = 1; r <= counter; ++r)
-            out_.list.WriteRun(a_, r);
         a_.TotalBesparing = 0;
         for (int i = 1; i <= n_; ++i)
             a_.TotalBesparing += a_.Besparing(0, i);
@@ -198,6 +198,15 @@ private:
     }
 
     void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
+
+    // The rows of runs first..last, shown as soon as their stage is calculated.
+    void listRuns(int first, int last)
+    {
+        for (int r = first; r <= last; ++r)
+            out_.list.WriteRun(a_, r);
+        if (in_.listed)
+            in_.listed(out_.list);
+    }
 
     bool calculate(std::vector<OneRun>& runs)
     {

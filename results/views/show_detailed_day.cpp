@@ -248,6 +248,10 @@ void ShowDetailedDay::DrawEnergyBalance()
     spec.stacked = false;
     spec.legend = true;
     spec.valueAxisTitle = QStringLiteral("[-]");
+    // The classes of a whole year side by side (as the curve export's preview shows them): their labels
+    // stand upright and whole rather than shortened to dots.
+    if (rows > 25)
+        spec.categoryLabelAngle = -90;
     if (seriesCount >= 0) {
         // The array keeps its cells where it is made smaller or larger.
         chartArray_.redimPreserve({XStart, XStop + 1}, {0, seriesCount});
