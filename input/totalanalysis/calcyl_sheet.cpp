@@ -64,6 +64,19 @@ QString shown(double v)
     return NumberFieldText(v);
 }
 
+// One cell of the measure list holding two controls, one above the other or side by side.
+QWidget* cellOf(QWidget* parent, QWidget* first, QWidget* second, bool above, int secondStretch = 0)
+{
+    auto* cell = new QWidget(parent);
+    QBoxLayout* line = above ? static_cast<QBoxLayout*>(new QVBoxLayout(cell)) : new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    first->setParent(cell);
+    second->setParent(cell);
+    line->addWidget(first);
+    line->addWidget(second, secondStretch);
+    return cell;
+}
+
 // Entry k of a text of several entries separated by "|".
 QString entryOf(const Texts& texts, int text, int k)
 {
@@ -150,11 +163,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
             continue;
         }
         // The electricity savings per m² are typed in the unit of the list under their head.
-        auto* cell = new QWidget(rowsHost_);
-        auto* stack = new QVBoxLayout(cell);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(h);
-        unit_ = Named(new QComboBox(cell), QStringLiteral("ebespSortIn_0"));
+        unit_ = Named(new QComboBox(rowsHost_), QStringLiteral("ebespSortIn_0"));
         for (int k = 0; k < 2; ++k) {
             sheet_.ebespSortInText[std::size_t(k)] = entryOf(texts, EnergyUnitsText, k);
             unit_->addItem(sheet_.ebespSortInText[std::size_t(k)]);
@@ -164,8 +173,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
             sheet_.SortLabel[std::size_t(k)] = QStringLiteral("[") +
                                                sheet_.ebespSortInText[std::size_t(std::clamp<int>(sheet_.ebespSortIn[std::size_t(k)], 0, 1))] +
                                                QStringLiteral("]");
-        stack->addWidget(unit_);
-        rowsGrid_->addWidget(cell, 0, c);
+        rowsGrid_->addWidget(cellOf(rowsHost_, h, unit_, true), 0, c);
     }
     rowsGrid_->setColumnStretch(0, 3);
     left->addWidget(rowsHost_);
@@ -277,13 +285,9 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     const auto textField = [this](QLineEdit* box, int name, double min, double max, QString& value) {
         fields_->add(box, name, min, max, [&value] { return profitability::NVal(value); },
                      [&value](double v) { value = shown(v); });
-        onChange(box, [this, box, &value](const QString&) {
-            if (building_)
-                return;
-            if (const auto v = fields_->value(box)) {
-                value = shown(*v);
-                Autos_Click();
-            }
+        onNumber(*fields_, box, [this, &value](double v) {
+            value = shown(v);
+            Autos_Click();
         });
     };
     textField(years, PeriodText, 0, 200, sheet_.YearsValue);
@@ -350,6 +354,17 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
 
 CalcylSheet::~CalcylSheet() = default;
 
+void CalcylSheet::onNumber(NumberFields& fields, QLineEdit* box, std::function<void(double)> accept)
+{
+    // A value the field refuses keeps the sheet's own; the sheet's own showing is no edit.
+    onChange(box, [this, &fields, box, accept = std::move(accept)](const QString&) {
+        if (building_)
+            return;
+        if (const auto v = fields.value(box))
+            accept(*v);
+    });
+}
+
 QWidget* CalcylSheet::buildSettings(QWidget* parent)
 {
     const Texts& t = texts_;
@@ -382,40 +397,17 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
     });
 
     // The switches: the calculator's texts and colours, then the options of the measures' labels.
-    struct Switch {
-        const char* name;
-        int entry;
-    };
-    static constexpr Switch switches[] = {{"ShowTexts", 0},          {"ColorMode", 1},       {"ShowNrInGraph", 2},
-                                          {"ShowNameInGraph", 3},    {"ShowPercentInGraph", 4},
-                                          {"ShowPercentage", 5},     {"ShowListInGraph", 6}, {"Advanced", 7},
-                                          {"UseKalkylRenta", 8}};
-    const auto flag = [this, &o](const char* name) -> std::int16_t* {
-        const QLatin1String n(name);
-        if (n == QLatin1String("ShowNrInGraph"))
-            return &o.ShowNrInGraph;
-        if (n == QLatin1String("ShowNameInGraph"))
-            return &o.ShowNameInGraph;
-        if (n == QLatin1String("ShowPercentInGraph"))
-            return &o.ShowPercentInGraph;
-        if (n == QLatin1String("ShowPercentage"))
-            return &o.ShowPercentage;
-        if (n == QLatin1String("ShowListInGraph"))
-            return &o.ShowListInGraph;
-        if (n == QLatin1String("Advanced"))
-            return &o.Advanced;
-        if (n == QLatin1String("UseKalkylRenta"))
-            return &o.UseKalkylRenta;
-        if (n == QLatin1String("ColorMode"))
-            return &calc_.ColorMode;
-        return nullptr;
-    };
+    // Entry k of the switches' text captions switch k; the texts switch is the calculator's own.
+    const std::pair<const char*, std::int16_t*> switches[] = {
+        {"ShowTexts", nullptr},          {"ColorMode", &calc_.ColorMode},   {"ShowNrInGraph", &o.ShowNrInGraph},
+        {"ShowNameInGraph", &o.ShowNameInGraph}, {"ShowPercentInGraph", &o.ShowPercentInGraph},
+        {"ShowPercentage", &o.ShowPercentage},   {"ShowListInGraph", &o.ShowListInGraph},
+        {"Advanced", &o.Advanced},               {"UseKalkylRenta", &o.UseKalkylRenta}};
     for (std::size_t k = 0; k < std::size(switches); ++k) {
-        const Switch& w = switches[k];
-        auto* c = Named(new QCheckBox(box), QString::fromLatin1(w.name));
-        c->setText(entryOf(t, SwitchesText, w.entry));
+        std::int16_t* value = switches[k].second;
+        auto* c = Named(new QCheckBox(box), QString::fromLatin1(switches[k].first));
+        c->setText(entryOf(t, SwitchesText, int(k)));
         grid->addWidget(c, r + int(k) / 2, int(k) % 2 == 0 ? 0 : 1, 1, int(k) % 2 == 0 ? 1 : 2);
-        std::int16_t* value = flag(w.name);
         c->setChecked(value ? *value == 1 : calc_.ShowTexts);
         onChange(c, [this, value](bool on) {
             if (value)
@@ -457,26 +449,18 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
         settingFields_->add(
             e, [text, entry](const Texts& x) { return entryOf(x, text, entry); }, min, max,
             [&value] { return profitability::NVal(value); }, [&value](double v) { value = shown(v); });
-        onChange(e, [this, e, &value](const QString&) {
-            if (building_)
-                return;
-            if (const auto v = settingFields_->value(e)) {
-                value = shown(*v);
-                redraw();
-            }
+        onNumber(*settingFields_, e, [this, &value](double v) {
+            value = shown(v);
+            redraw();
         });
     };
     const auto real = [this](QLineEdit* e, int text, int entry, double min, double max, double& value) {
         settingFields_->add(
             e, [text, entry](const Texts& x) { return entryOf(x, text, entry); }, min, max,
             [&value] { return value; }, [&value](double v) { value = v; });
-        onChange(e, [this, e, &value](const QString&) {
-            if (building_)
-                return;
-            if (const auto v = settingFields_->value(e)) {
-                value = *v;
-                redraw();
-            }
+        onNumber(*settingFields_, e, [this, &value](double v) {
+            value = v;
+            redraw();
         });
     };
     label(QStringLiteral("MsX0Label"), entryOf(t, AxesText, 0));
@@ -503,13 +487,9 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
     grid->addWidget(fontLabel, r, 0);
     grid->addWidget(font, r++, 1);
     settingFields_->add(font, FontSizeText, 4, 40, [&o] { return o.Fontsize; }, [&o](double v) { o.Fontsize = v; });
-    onChange(font, [this, font](const QString&) {
-        if (building_)
-            return;
-        if (const auto v = settingFields_->value(font)) {
-            sheet_.OptionVALUE.Fontsize = *v;
-            redraw();
-        }
+    onNumber(*settingFields_, font, [this](double v) {
+        sheet_.OptionVALUE.Fontsize = v;
+        redraw();
     });
     label(QStringLiteral("XPosLabel"), entryOf(t, PositionsText, 0));
     real(edit(QStringLiteral("XPos"), 1), PositionsText, 0, -1e12, 1e12, o.XPos);
@@ -615,13 +595,9 @@ void CalcylSheet::buildRows()
                              std::pair<NumberFields::Getter, NumberFields::Setter> io) {
             rowFields_->add(b, named(head), min, max, io.first, io.second);
             const auto set = io.second;
-            onChange(b, [this, b, set](const QString&) {
-                if (building_)
-                    return;
-                if (const auto v = rowFields_->value(b)) {
-                    set(*v);
-                    Autos_Click();
-                }
+            onNumber(*rowFields_, b, [this, set](double v) {
+                set(v);
+                Autos_Click();
             });
         };
         add(row.cost, CostHead, -1e9, 1e9, text(m.MyKostp));
@@ -666,13 +642,9 @@ void CalcylSheet::buildRows()
             continue;
         }
         // The electricity total in the unit of its list.
-        auto* cell = new QWidget(rowsHost_);
-        auto* line = new QHBoxLayout(cell);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(l);
-        sortLabel_ = Named(new QLabel(cell), QStringLiteral("SortLabel_3"));
+        sortLabel_ = Named(new QLabel(rowsHost_), QStringLiteral("SortLabel_3"));
         sortLabel_->setText(sheet_.SortLabel[0]);
-        line->addWidget(sortLabel_, 1);
+        QWidget* cell = cellOf(rowsHost_, l, sortLabel_, false, 1);
         rowWidgets_.push_back(cell);
         rowsGrid_->addWidget(cell, below, column);
     }

@@ -20,6 +20,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,8 @@ private:
     void factorsFromSelectors();
     void addMeasure();
     void energyUnitChanged(int listIndex);
+    // Runs `accept` with each value of the box that its number field accepts.
+    void onNumber(NumberFields& fields, QLineEdit* box, std::function<void(double)> accept);
     void deleteTicked();
 
     Prompt& prompt_;
