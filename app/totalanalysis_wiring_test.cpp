@@ -254,7 +254,43 @@ TEST_F(TotalAnalysisWiring, ACombinedBuildingIsAnalysedZoneByZoneAndItsCasesAreS
             EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
         }
     EXPECT_EQ(done.MemoryCounter(2, 1), done.AntalImplementeringar);
-    w.reject();
+
+    // OK and "Orginal": the open project is the building as entered, kept as it is, and the window
+    // closes; "Åtgärdad byggnad" after another run applies the implemented measures to it.
+    const float roofBefore = app->project().building.Kr_Roof(2);
+    const float wallBefore = app->project().building.Kr_Wall(0, 2);
+    const float leakBefore = app->project().building.Kr_Leaking;
+    prompt.clear();
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, "ValAvByggnadDo_0")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(reset->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Roof(2), roofBefore);
+    EXPECT_EQ(app->project().building.Kr_Leaking, leakBefore);
+
+    choose("MNU_Total");
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass again = w.My_TotalAnalysVärde();
+    ASSERT_GT(again.AntalImplementeringar, 0);
+    control<QPushButton>(w, "Ok")->click();
+    reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(reset->isVisible());
+    bool changed = false;
+    for (int s = 1; s <= again.AntalÅtgärderValda; ++s) {
+        const TotalAnalysÅtgärdClass& m = *again.Åtgärder.at(again.ValdÅtgärd(s));
+        if (m.typ == 4) {
+            EXPECT_LT(app->project().building.Kr_Roof(2), roofBefore);
+        }
+        changed = changed || app->project().building.Kr_Roof(2) != roofBefore ||
+                  app->project().building.Kr_Wall(0, 2) != wallBefore || app->project().building.Kr_Leaking != leakBefore;
+    }
+    EXPECT_TRUE(changed);
 }
 
 TEST_F(TotalAnalysisWiring, AClimateSystemFileWithItsOwnSchedulesReachesTheTreatedBuildingOfTheReset)
