@@ -227,7 +227,25 @@ TotalAnalys& Application::totalAnalysisWindow()
         TotalResetContext r{settings_->Language(), {}};
         r.load = [this](int caseIndex, const std::vector<int>& measures, const QString& origin) {
             const TotalAnalysClass& g = sections_->GlobalTotalAnalys;
-            return loadTotalAnalysisCase(g.memory(caseIndex, 0, 0), measures, origin);
+            const QString& stored = g.memory(caseIndex, 0, 0);
+            if (!stored.isEmpty())
+                return loadTotalAnalysisCase(stored, measures, origin);
+            // A combined building's analysis stores its zones, not the open project: the project is the
+            // building as entered, which the run never changed, and the treated building is the project
+            // with the implemented measures applied in their order.
+            std::vector<int> apply = measures;
+            if (caseIndex > 0)
+                for (int s = 1; s <= g.AntalÅtgärderValda; ++s)
+                    apply.push_back(g.ValdÅtgärd(s));
+            activeToModel();
+            for (int m : apply)
+                applyTotalAnalysisMeasure(g, m);
+            modelToActive();
+            calculateAfterInput(origin, 1);
+            module_->RedrawResultDiagrams();
+            mainWindow_->show();
+            mainWindow_->raise();
+            return true;
         };
         totalReset_ = std::make_unique<TotalAnalys_Reset>(std::move(r), mainWindow_.get());
         totalReset_->setWindowModality(Qt::ApplicationModal);
@@ -236,7 +254,13 @@ TotalAnalys& Application::totalAnalysisWindow()
         totalReset_->raise();
     };
     c.openCalcyl = [this](const TotalAnalysClass& a) {
-        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a),
+        // The floor the analysis ran on: the combined building's total when a combined run with
+        // several area zones is open, else the project's own.
+        activeToModel();
+        double floor = project_->building.Kr_Totalyta;
+        if (combinedRun_->Kr_BatchOpen() && zonelist::AreaZones(project_->zones) > 1)
+            floor = project_->zones.Kr_BatchFiler(0, 0).TotArea;
+        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a, floor),
                           totalAnalysis_.get());
         sheet.exec();
     };

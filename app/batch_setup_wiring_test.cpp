@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <map>
+
 namespace kr7 {
 namespace {
 
@@ -631,9 +633,11 @@ TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTh
 
     // Each file on its own: its heat in Wh per m² of its own floor.
     QString error;
+    std::map<QString, double> peak;  // the largest heat power of each file, W per m² of its floor
     auto heatOf = [&](const QString& file) {
         auto z = app->combinedRun().calculateZoneFile(file, error);
         EXPECT_TRUE(z) << error.toStdString();
+        peak[file] = z ? double(z->results->CalcResult.TotalHeat()->Maxeff(0)) : 0.0;
         return z ? double(z->results->CalcResult.TotalHeat()->Ene(0)) : 0.0;
     };
     const double smallHeat = heatOf(small), largeHeat = heatOf(large), weekendHeat = heatOf(weekend);
@@ -675,6 +679,14 @@ TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTh
     const double buildingHand = 5.0 / 7 * (600 * smallHeat + 2400 * largeHeat) / 1000 +
                                 2.0 / 7 * (600 * smallHeat + 2400 * weekendHeat) / 1000;
     EXPECT_NEAR(floor_units::buildingKWh(program, 3000) / buildingHand, 1.0, 1e-5);
+    // The largest power is that of the heavier of the two kinds of day, each the zones' powers weighted
+    // by their floors: W per m² of the 3000 m², and kW for the building.
+    const double peakHand = std::max((600 * peak[small] + 2400 * peak[large]) / 3000,
+                                     (600 * peak[small] + 2400 * peak[weekend]) / 3000);
+    ASSERT_GT(peakHand, 0.0);
+    const double peakProgram = w.combined()->TotalHeat()->Maxeff(0);
+    EXPECT_NEAR(peakProgram / peakHand, 1.0, 1e-5) << peakProgram << " W/m² against " << peakHand;
+    EXPECT_NEAR(floor_units::buildingKW(peakProgram, 3000) / (peakHand * 3000 / 1000), 1.0, 1e-5);
     ChangeResults* shown = app->combinedRun().combinedResultsWindow();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
