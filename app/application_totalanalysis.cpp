@@ -254,7 +254,13 @@ TotalAnalys& Application::totalAnalysisWindow()
         totalReset_->raise();
     };
     c.openCalcyl = [this](const TotalAnalysClass& a) {
-        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a),
+        // The floor the analysis ran on: the combined building's total when a combined run with
+        // several area zones is open, else the project's own.
+        activeToModel();
+        double floor = project_->building.Kr_Totalyta;
+        if (combinedRun_->Kr_BatchOpen() && zonelist::AreaZones(project_->zones) > 1)
+            floor = project_->zones.Kr_BatchFiler(0, 0).TotArea;
+        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a, floor),
                           totalAnalysis_.get());
         sheet.exec();
     };

@@ -9,7 +9,9 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "economy/profitability/profitability_math.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/typing_test_support.h"
 #include "core/files/binary_file.h"
@@ -697,6 +699,95 @@ TEST_F(TotalAnalysisWiring, TheDiagramsAreShownAndCopiedAndTheCalculatorOpensOnT
     // The calculator changed nothing of the analysis.
     EXPECT_EQ(w.My_TotalAnalysVärde().kostnad(1), done.kostnad(1));
 }
+
+// The calculator from "Lönsamhetskalkyl" of the total-analysis window, in each language: the building's
+// energies per m² of its floor, every diagram drawn, the diagram settings acting on the drawing, and the
+// window within a screen of 1366 x 768 in front of the others.
+class CalcylInLanguage : public TotalAnalysisWiring, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CalcylInLanguage, TheCalculatorOpensFromTheAnalysisAndItsSettingsChangeTheDiagram)
+{
+    QString language = QString::fromLatin1(GetParam());
+    app->settings().Language().SetLanguage(language);
+    SetFormLanguageTexts(app->mainWindow(), app->settings().Language());
+    app->mainWindow().resize(1366, 740);
+    const QString tag = language.left(2);
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalÅtgärderValda, 0);
+    const double floor = app->project().building.Kr_Totalyta;
+    ASSERT_GT(floor, 0);
+    if (TotalAnalysResultat* result = app->totalAnalysisResult())
+        result->close();
+
+    bool seen = false;
+    QTimer::singleShot(0, &w, [&] {
+        CalcylSheet* sheet = w.findChild<CalcylSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        seen = true;
+        QApplication::processEvents();
+        const QRect frame = sheet->frameGeometry();
+        EXPECT_LE(frame.width(), 1366);
+        EXPECT_LE(frame.height(), 768);
+        // The use before the measures and each step's saving, kWh a year per m² of the floor, by hand
+        // from the analysis' kWh of the building.
+        const auto shownNumber = [&](const char* name) { return profitability::NVal(control<QLineEdit>(*sheet, name)->text()); };
+        EXPECT_NEAR(shownNumber("ElUseKWhM2"), done.EnergiResult(1, 0) / floor, 1e-3);
+        EXPECT_NEAR(shownNumber("HeatUseKWhM2"), done.EnergiResult(2, 0) / floor, 1e-3);
+        EXPECT_NEAR(shownNumber("MyVBespkWhM2_0"), done.EnergiBesparing(2, 1) / floor, 1e-3);
+        EXPECT_GT(shownNumber("HeatUseKWhM2"), 0);
+
+        prompt.clear();
+        QComboBox* kind = control<QComboBox>(*sheet, "DiagramKind");
+        for (int k = 0; k < kind->count(); ++k) {
+            kind->setCurrentIndex(k);
+            EXPECT_GT(coloursOf(control<PictureBox>(*sheet, "Picture1")->picture()), 3) << k;
+            kr7::testing::SaveScreenGrab(*sheet, QStringLiteral("calcyl_%1_%2").arg(k).arg(tag));
+        }
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+
+        // The settings page: a list of the measures, a title and typed axes change the drawing.
+        kind->setCurrentIndex(0);
+        auto* pages = control<QTabWidget>(*sheet, "SheetPages");
+        pages->setCurrentIndex(1);
+        EXPECT_TRUE(kr7::testing::UnboundTexts(*sheet, app->settings().Language()).isEmpty())
+            << kr7::testing::UnboundTexts(*sheet, app->settings().Language()).join(u'|').toStdString();
+        PictureBox* picture = control<PictureBox>(*sheet, "Picture1");
+        QImage before = picture->picture().copy();
+        control<QCheckBox>(*sheet, "ShowListInGraph")->setChecked(true);
+        EXPECT_EQ(sheet->sheet().OptionVALUE.ShowListInGraph, 1);
+        EXPECT_NE(picture->picture(), before);
+        before = picture->picture().copy();
+        kr7::testing::TypeInto(control<QLineEdit>(*sheet, "DiagramTitle"), QStringLiteral("Kontoret"));
+        EXPECT_EQ(sheet->sheet().DiagramTitle, QStringLiteral("Kontoret"));
+        EXPECT_NE(picture->picture(), before);
+        QLineEdit* end = control<QLineEdit>(*sheet, "MsX0");
+        EXPECT_TRUE(end->isReadOnly());
+        control<QCheckBox>(*sheet, "Autoscale")->setChecked(false);
+        EXPECT_FALSE(end->isReadOnly());
+        kr7::testing::TypeInto(end, QStringLiteral("123456"));
+        EXPECT_FLOAT_EQ(sheet->calculator().X0, 123456);
+        // A recalculation keeps the typed axis while the automatic scale is off.
+        kr7::testing::TypeInto(control<QLineEdit>(*sheet, "YearsValue"), QStringLiteral("12"));
+        EXPECT_EQ(sheet->sheet().OptionVALUE.MsX0, QStringLiteral("123456"));
+        control<QComboBox>(*sheet, "OkorrPlym")->setCurrentIndex(1);
+        EXPECT_EQ(sheet->sheet().OptionVALUE.OkorrPlym, 1);
+        control<QCheckBox>(*sheet, "ColorMode")->setChecked(true);
+        EXPECT_EQ(sheet->calculator().ColorMode, 1);
+        control<QCheckBox>(*sheet, "ShowTexts")->setChecked(false);
+        EXPECT_FALSE(sheet->calculator().ShowTexts);
+        control<QCheckBox>(*sheet, "ShowTexts")->setChecked(true);
+        kr7::testing::SaveScreenGrab(*sheet, QStringLiteral("calcyl_settings_%1").arg(tag));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        sheet->reject();
+    });
+    control<QAction>(w, "MNUCalcyl")->trigger();
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CalcylInLanguage, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace
 }  // namespace kr7

@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,13 +38,18 @@ namespace {
 
 // Column heads of the measure list.
 constexpr int NameHead = 8664, CostHead = 8665, SavingHead = 8666, LifeHead = 8667, ShownSavingHead = 8668,
-              RateHead = 8669, SecondRateHead = 8670, DeleteHead = 8671, HeatHead = 8699, ElHead = 6422;
+              RateHead = 8669, SecondRateHead = 8670, DeleteHead = 8671, HeatHead = 8699, ElHead = 2853;
 constexpr int TotalText = 8672, NewMeasureText = 8673, DeleteTickedText = 8674, PeriodText = 8675,
               CalcRateText = 8676, DemandText = 8677, ShowDemandText = 8678, ShowNamesText = 8679,
               DiagramText = 8680, FirstDiagramText = 8681, MeanLifeLabel = 8690, CostUnitText = 8691,
               SavingUnitText = 8692, CopyText = 8693, CloseText = 8694, ElUseText = 8695, HeatUseText = 8696,
               AnnuityPText = 8697, YearsText = 8698, ViewText = 6423, FirstViewText = 6424,
               ThousandsText = 6430, MillionsText = 6431, DrawFailedText = 6432;
+// The diagram settings: the group, the title, the switches, the curve mode, the axes, the positions and
+// the calculation interest of the quoted diagram. Texts of several entries are separated by "|".
+constexpr int SettingsText = 2846, TitleFieldText = 2847, SwitchesText = 2848, CurveModeText = 2849,
+              AxesText = 2850, PositionsText = 2851, InterestText = 2852, AutoscaleText = 3080,
+              FontSizeText = 6553, EnergyUnitsText = 2854;
 
 // How long the message on too few measures keeps silent.
 constexpr int ErrorPause = 3000;
@@ -57,11 +64,34 @@ QString shown(double v)
     return NumberFieldText(v);
 }
 
+// One cell of the measure list holding two controls, one above the other or side by side.
+QWidget* cellOf(QWidget* parent, QWidget* first, QWidget* second, bool above, int secondStretch = 0)
+{
+    auto* cell = new QWidget(parent);
+    QBoxLayout* line = above ? static_cast<QBoxLayout*>(new QVBoxLayout(cell)) : new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    first->setParent(cell);
+    second->setParent(cell);
+    line->addWidget(first);
+    line->addWidget(second, secondStretch);
+    return cell;
+}
+
+// Entry k of a text of several entries separated by "|".
+QString entryOf(const Texts& texts, int text, int k)
+{
+    return texts.Strings(text).section(u'|', k, k);
+}
+
 }  // namespace
 
-profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a)
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a, double floorArea)
 {
     CalcylSheetData s;
+    // The analysis holds the building's kWh a year; the sheet's energies are per m² of floor.
+    const auto perM2 = [floorArea](double buildingKWh) {
+        return floor_units::kWhPerM2(floor_units::whPerM2(buildingKWh, floorArea));
+    };
     const int n = std::max<int>(0, a.AntalÅtgärderValda);
     for (int i = 1; i <= n; ++i) {
         CalcylMeasure m;
@@ -73,9 +103,21 @@ profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a)
         m.MyKostp = shown(double(a.kostnad(i)) / 1000.0);
         m.MyTBesp = shown(a.Besparing(0, i));
         m.MyBruk = a.Brukstid(i);
+        // What the step saved of each kind against the step before it: kr a year, kWh a year of the
+        // building, and kWh a year per m² of floor.
+        m.MyEBesp = a.Besparing(1, i);
+        m.MyVBesp = a.Besparing(2, i);
+        m.MyOBesp = a.Besparing(3, i) + a.Besparing(4, i);
+        m.MyEBespkWh = a.EnergiBesparing(1, i);
+        m.MyVBespkWh = a.EnergiBesparing(2, i);
+        m.MyEBespkWhM2 = float(perM2(a.EnergiBesparing(1, i)));
+        m.MyVBespkWhM2 = float(perM2(a.EnergiBesparing(2, i)));
         s.measures.push_back(m);
     }
     s.Nro = QString::number(n);
+    // The building before any measure.
+    s.ElUseKWhM2 = shown(perM2(a.EnergiResult(1, 0)));
+    s.HeatUseKWhM2 = shown(perM2(a.EnergiResult(2, 0)));
     if (a.LägstaLönsamhetInd > 0)
         s.DemandRentValue = shown(a.LägstaLönsamhetInd);
     return s;
@@ -101,7 +143,11 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     auto* content = Named(new QWidget(scroll), QStringLiteral("Content"));
     scroll->setWidget(content);
     auto* left = new QVBoxLayout(content);
-    outer->addWidget(scroll, 13);
+    // The measures and the calculation on one page, the diagram settings on the other; the diagram
+    // beside both.
+    auto* pages = Named(new QTabWidget(this), QStringLiteral("SheetPages"));
+    pages->addTab(scroll, texts.Strings(calcylsheet::TitleText));
+    outer->addWidget(pages, 13);
 
     // The measures.
     rowsHost_ = new QWidget(content);
@@ -112,7 +158,22 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     for (int c = 0; c < int(std::size(heads)); ++c) {
         auto* h = tagged(rowsHost_, QStringLiteral("Head_%1").arg(c), heads[c]);
         h->setWordWrap(true);
-        rowsGrid_->addWidget(h, 0, c);
+        if (heads[c] != ElHead) {
+            rowsGrid_->addWidget(h, 0, c);
+            continue;
+        }
+        // The electricity savings per m² are typed in the unit of the list under their head.
+        unit_ = Named(new QComboBox(rowsHost_), QStringLiteral("ebespSortIn_0"));
+        for (int k = 0; k < 2; ++k) {
+            sheet_.ebespSortInText[std::size_t(k)] = entryOf(texts, EnergyUnitsText, k);
+            unit_->addItem(sheet_.ebespSortInText[std::size_t(k)]);
+        }
+        unit_->setCurrentIndex(std::clamp<int>(sheet_.ebespSortIn[0], 0, 1));
+        for (int k = 0; k < 2; ++k)
+            sheet_.SortLabel[std::size_t(k)] = QStringLiteral("[") +
+                                               sheet_.ebespSortInText[std::size_t(std::clamp<int>(sheet_.ebespSortIn[std::size_t(k)], 0, 1))] +
+                                               QStringLiteral("]");
+        rowsGrid_->addWidget(cellOf(rowsHost_, h, unit_, true), 0, c);
     }
     rowsGrid_->setColumnStretch(0, 3);
     left->addWidget(rowsHost_);
@@ -146,7 +207,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
         options->addWidget(box, r++, 1);
         return box;
     };
-    auto* years = field(QStringLiteral("YearsValue"), PeriodText);
+    auto* years = years_ = field(QStringLiteral("YearsValue"), PeriodText);
     auto* calcRate = field(QStringLiteral("KalkylRenta"), CalcRateText);
     auto* demand = field(QStringLiteral("DemandRentValue"), DemandText);
     auto* showDemand = check(QStringLiteral("ShowDemand"), ShowDemandText);
@@ -180,6 +241,10 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     options->setColumnStretch(2, 1);
     left->addLayout(options);
     left->addStretch(1);
+    auto* settingsScroll = Named(new QScrollArea(this), QStringLiteral("SettingsScroll"));
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setWidget(buildSettings(settingsScroll));
+    pages->addTab(settingsScroll, texts.Strings(SettingsText));
 
     // The diagram.
     auto* right = new QVBoxLayout;
@@ -220,13 +285,9 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     const auto textField = [this](QLineEdit* box, int name, double min, double max, QString& value) {
         fields_->add(box, name, min, max, [&value] { return profitability::NVal(value); },
                      [&value](double v) { value = shown(v); });
-        onChange(box, [this, box, &value](const QString&) {
-            if (building_)
-                return;
-            if (const auto v = fields_->value(box)) {
-                value = shown(*v);
-                Autos_Click();
-            }
+        onNumber(*fields_, box, [this, &value](double v) {
+            value = shown(v);
+            Autos_Click();
         });
     };
     textField(years, PeriodText, 0, 200, sheet_.YearsValue);
@@ -275,6 +336,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
         Autos_Click();
     });
     onChange(diagram_, [this](int) { redraw(); });
+    connect(unit_, &QComboBox::activated, this, [this](int i) { energyUnitChanged(i); });
     onClick(add, [this] { addMeasure(); });
     onClick(delete_, [this] {
         calc_.FocusCommand3();
@@ -291,6 +353,169 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
 }
 
 CalcylSheet::~CalcylSheet() = default;
+
+void CalcylSheet::onNumber(NumberFields& fields, QLineEdit* box, std::function<void(double)> accept)
+{
+    // A value the field refuses keeps the sheet's own; the sheet's own showing is no edit.
+    onChange(box, [this, &fields, box, accept = std::move(accept)](const QString&) {
+        if (building_)
+            return;
+        if (const auto v = fields.value(box))
+            accept(*v);
+    });
+}
+
+QWidget* CalcylSheet::buildSettings(QWidget* parent)
+{
+    const Texts& t = texts_;
+    profitability::CalcylOptions& o = sheet_.OptionVALUE;
+    auto* box = Named(new QWidget(parent), QStringLiteral("OptionVALUE"));
+    auto* grid = new QGridLayout(box);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(99, 1);
+    int r = 0;
+    const auto label = [&](const QString& name, const QString& caption) {
+        auto* l = Named(new QLabel(box), name);
+        l->setText(caption);
+        grid->addWidget(l, r, 0);
+        return l;
+    };
+    const auto edit = [&](const QString& name, int column) {
+        auto* e = Named(new QLineEdit(box), name);
+        e->setMaximumWidth(110);
+        grid->addWidget(e, r, column);
+        return e;
+    };
+
+    label(QStringLiteral("DiagramTitleLabel"), t.Strings(TitleFieldText));
+    auto* title = Named(new QLineEdit(box), QStringLiteral("DiagramTitle"));
+    grid->addWidget(title, r++, 1, 1, 2);
+    title->setText(sheet_.DiagramTitle);
+    onChange(title, [this](const QString& text) {
+        sheet_.DiagramTitle = text;
+        redraw();
+    });
+
+    // The switches: the calculator's texts and colours, then the options of the measures' labels.
+    // Entry k of the switches' text captions switch k; the texts switch is the calculator's own.
+    const std::pair<const char*, std::int16_t*> switches[] = {
+        {"ShowTexts", nullptr},          {"ColorMode", &calc_.ColorMode},   {"ShowNrInGraph", &o.ShowNrInGraph},
+        {"ShowNameInGraph", &o.ShowNameInGraph}, {"ShowPercentInGraph", &o.ShowPercentInGraph},
+        {"ShowPercentage", &o.ShowPercentage},   {"ShowListInGraph", &o.ShowListInGraph},
+        {"Advanced", &o.Advanced},               {"UseKalkylRenta", &o.UseKalkylRenta}};
+    for (std::size_t k = 0; k < std::size(switches); ++k) {
+        std::int16_t* value = switches[k].second;
+        auto* c = Named(new QCheckBox(box), QString::fromLatin1(switches[k].first));
+        c->setText(entryOf(t, SwitchesText, int(k)));
+        grid->addWidget(c, r + int(k) / 2, int(k) % 2 == 0 ? 0 : 1, 1, int(k) % 2 == 0 ? 1 : 2);
+        c->setChecked(value ? *value == 1 : calc_.ShowTexts);
+        onChange(c, [this, value](bool on) {
+            if (value)
+                *value = on ? 1 : 0;
+            else
+                calc_.ShowTexts = on;
+            redraw();
+        });
+    }
+    r += int(std::size(switches) + 1) / 2;
+
+    label(QStringLiteral("OkorrPlymLabel"), entryOf(t, CurveModeText, 0));
+    auto* mode = Named(new QComboBox(box), QStringLiteral("OkorrPlym"));
+    for (int k = 1; k <= 3; ++k)
+        mode->addItem(entryOf(t, CurveModeText, k));
+    mode->setCurrentIndex(std::clamp<int>(o.OkorrPlym, 0, 2));
+    grid->addWidget(mode, r++, 1, 1, 2);
+    onChange(mode, [this](int i) {
+        sheet_.OptionVALUE.OkorrPlym = std::int16_t(std::max(i, 0));
+        redraw();
+    });
+    label(QStringLiteral("IntRentLabel"), entryOf(t, InterestText, 0));
+    auto* interest = Named(new QComboBox(box), QStringLiteral("IntRent"));
+    interest->addItem(entryOf(t, InterestText, 1));
+    interest->addItem(entryOf(t, InterestText, 2));
+    interest->setCurrentIndex(o.IntRent == 0 ? 0 : 1);
+    grid->addWidget(interest, r++, 1, 1, 2);
+    onChange(interest, [this](int i) {
+        sheet_.OptionVALUE.IntRent = std::int16_t(std::max(i, 0));
+        redraw();
+    });
+
+    // The axes: scaled by the recalculation from the sums, or typed when the automatic scale is off.
+    autoscale_ = Named(new QCheckBox(box), QStringLiteral("Autoscale"), AutoscaleText);
+    autoscale_->setChecked(o.Autoscale == 1);
+    grid->addWidget(autoscale_, r++, 0, 1, 3);
+    settingFields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
+    const auto number = [this](QLineEdit* e, int text, int entry, double min, double max, QString& value) {
+        settingFields_->add(
+            e, [text, entry](const Texts& x) { return entryOf(x, text, entry); }, min, max,
+            [&value] { return profitability::NVal(value); }, [&value](double v) { value = shown(v); });
+        onNumber(*settingFields_, e, [this, &value](double v) {
+            value = shown(v);
+            redraw();
+        });
+    };
+    const auto real = [this](QLineEdit* e, int text, int entry, double min, double max, double& value) {
+        settingFields_->add(
+            e, [text, entry](const Texts& x) { return entryOf(x, text, entry); }, min, max,
+            [&value] { return value; }, [&value](double v) { value = v; });
+        onNumber(*settingFields_, e, [this, &value](double v) {
+            value = v;
+            redraw();
+        });
+    };
+    label(QStringLiteral("MsX0Label"), entryOf(t, AxesText, 0));
+    scale_[0] = edit(QStringLiteral("MsX0"), 1);
+    scale_[1] = edit(QStringLiteral("MsP0"), 2);
+    ++r;
+    label(QStringLiteral("MsX1Label"), entryOf(t, AxesText, 1));
+    scale_[2] = edit(QStringLiteral("MsX1"), 1);
+    scale_[3] = edit(QStringLiteral("MsP1"), 2);
+    ++r;
+    // A step of 0 would draw no grid: the steps are above 0.
+    number(scale_[0], AxesText, 0, 1e-9, 1e12, o.MsX0);
+    number(scale_[1], AxesText, 0, 1e-9, 1e12, o.MsP0);
+    number(scale_[2], AxesText, 1, 1e-9, 1e12, o.MsX1);
+    number(scale_[3], AxesText, 1, 1e-9, 1e12, o.MsP1);
+    onChange(autoscale_, [this](bool on) {
+        sheet_.OptionVALUE.Autoscale = on ? 1 : 0;
+        Autos_Click();
+    });
+
+    auto* font = Named(new QLineEdit(box), QStringLiteral("Fontsize"));
+    font->setMaximumWidth(110);
+    auto* fontLabel = Named(new QLabel(box), QStringLiteral("FontsizeLabel"), FontSizeText);
+    grid->addWidget(fontLabel, r, 0);
+    grid->addWidget(font, r++, 1);
+    settingFields_->add(font, FontSizeText, 4, 40, [&o] { return o.Fontsize; }, [&o](double v) { o.Fontsize = v; });
+    onNumber(*settingFields_, font, [this](double v) {
+        sheet_.OptionVALUE.Fontsize = v;
+        redraw();
+    });
+    label(QStringLiteral("XPosLabel"), entryOf(t, PositionsText, 0));
+    real(edit(QStringLiteral("XPos"), 1), PositionsText, 0, -1e12, 1e12, o.XPos);
+    real(edit(QStringLiteral("YPos"), 2), PositionsText, 0, -1e12, 1e12, o.YPos);
+    ++r;
+    label(QStringLiteral("XposAtCurveLabel"), entryOf(t, PositionsText, 1));
+    real(edit(QStringLiteral("XposAtCurve"), 1), PositionsText, 1, -1e12, 1e12, o.XposAtCurve);
+    real(edit(QStringLiteral("YposAtCurve"), 2), PositionsText, 1, -1e12, 1e12, o.YposAtCurve);
+    ++r;
+    building_ = true;
+    settingFields_->showAll();
+    building_ = false;
+    return box;
+}
+
+void CalcylSheet::showScale()
+{
+    // The automatic scale writes its axes; typed ones are the user's while it is off.
+    const bool automatic = sheet_.OptionVALUE.Autoscale == 1;
+    const bool was = building_;
+    building_ = true;
+    settingFields_->showAll();
+    building_ = was;
+    for (QLineEdit* e : scale_)
+        e->setReadOnly(automatic);
+}
 
 bool CalcylSheet::eventFilter(QObject* watched, QEvent* event)
 {
@@ -338,9 +563,12 @@ void CalcylSheet::buildRows()
         row.life = box("MyBruk", 3);
         row.heat = box("MyVBespkWhM2", 4);
         row.el = box("MyEBespkWhM2", 5);
-        for (QLineEdit* b : {row.cost, row.life, row.heat, row.el})
+        for (QLineEdit* b : {row.cost, row.life})
             b->setMaximumWidth(52);
-        row.saving->setMaximumWidth(70);
+        for (QLineEdit* b : {row.heat, row.el})
+            b->setMaximumWidth(68);
+        row.saving->setMaximumWidth(90);
+        row.saving->setMinimumWidth(72);
         row.besp = label("besp", 6);
         row.lv = label("LV", 7);
         row.lvx = label("LVX", 8);
@@ -367,13 +595,9 @@ void CalcylSheet::buildRows()
                              std::pair<NumberFields::Getter, NumberFields::Setter> io) {
             rowFields_->add(b, named(head), min, max, io.first, io.second);
             const auto set = io.second;
-            onChange(b, [this, b, set](const QString&) {
-                if (building_)
-                    return;
-                if (const auto v = rowFields_->value(b)) {
-                    set(*v);
-                    Autos_Click();
-                }
+            onNumber(*rowFields_, b, [this, set](double v) {
+                set(v);
+                Autos_Click();
             });
         };
         add(row.cost, CostHead, -1e9, 1e9, text(m.MyKostp));
@@ -398,15 +622,32 @@ void CalcylSheet::buildRows()
     }
     rowFields_->showAll();
     sumTitle_ = tagged(rowsHost_, QStringLiteral("SumLabel_0"), TotalText);
-    sumCost_ = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_1"));
-    sumSaving_ = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_7"));
     sumTitle_->setText(texts_.Strings(TotalText));
-    for (QLabel* l : {sumTitle_, sumCost_, sumSaving_})
-        rowWidgets_.push_back(l);
+    rowWidgets_.push_back(sumTitle_);
     const int below = int(sheet_.measures.size()) + 1;
     rowsGrid_->addWidget(sumTitle_, below, 0);
-    rowsGrid_->addWidget(sumCost_, below, 1);
-    rowsGrid_->addWidget(sumSaving_, below, 6);
+    // The totals under their columns: investment, the savings per m² of heat and electricity, the
+    // shown saving, and the package's rate under the second rate in the accumulated views.
+    static constexpr std::pair<int, int> totals[] = {{1, 1}, {3, 4}, {5, 5}, {7, 6}, {8, 7}, {9, 8}};
+    sums_.clear();
+    for (const auto& [k, column] : totals) {
+        auto* l = Named(new QLabel(rowsHost_), QStringLiteral("SumLabel_%1").arg(k));
+        l->setProperty("DataText", true);
+        if (k >= 7)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        sums_.push_back({k, l});
+        if (k != 5) {
+            rowWidgets_.push_back(l);
+            rowsGrid_->addWidget(l, below, column);
+            continue;
+        }
+        // The electricity total in the unit of its list.
+        sortLabel_ = Named(new QLabel(rowsHost_), QStringLiteral("SortLabel_3"));
+        sortLabel_->setText(sheet_.SortLabel[0]);
+        QWidget* cell = cellOf(rowsHost_, l, sortLabel_, false, 1);
+        rowWidgets_.push_back(cell);
+        rowsGrid_->addWidget(cell, below, column);
+    }
     sheet_.Nro = QString::number(sheet_.measures.size());
     delete_->setEnabled(false);
     building_ = false;
@@ -440,8 +681,19 @@ void CalcylSheet::showSheet()
                                                      : QApplication::palette().color(QPalette::Button));
         rows_[j].lv->setPalette(pal);
     }
-    sumCost_->setText(sheet_.SumLabel[1]);
-    sumSaving_->setText(sheet_.SumLabel[7]);
+    showScale();
+    const std::int16_t view = sheet_.OptionVALUE.TotalMode;
+    for (const auto& [k, label] : sums_) {
+        label->setText(sheet_.SumLabel[std::size_t(k)]);
+        // The package's rate belongs to the accumulated views only: another view has none to show.
+        if (k == 9)
+            label->setVisible(view == 3 || view == 4);
+        // The totals of the per-m² columns lean as the energy view places them.
+        if (k == 3 || k == 5)
+            label->setAlignment((sheet_.SumLabelAlignment[std::size_t(k)] == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
+    }
+    sortLabel_->setText(sheet_.SortLabel[0]);
     meanLife_->setText(sheet_.MeanLifeText);
     classes_->setText(sheet_.AntalBrukstiderCaption);
     classes_->setVisible(sheet_.AntalBrukstiderVisible);
@@ -468,7 +720,40 @@ void CalcylSheet::redraw()
                         Icon::Exclamation);
     }
     rate_->setText(sheet_.Ct_1_0);
+    // The quoted diagram takes the longest service life as its period and writes it into the sheet:
+    // the period box shows it.
+    if (profitability::NVal(years_->text()) != profitability::NVal(sheet_.YearsValue)) {
+        const bool was = building_;
+        building_ = true;
+        years_->setText(sheet_.YearsValue);
+        building_ = was;
+    }
     picture_->update();
+}
+
+void CalcylSheet::energyUnitChanged(int listIndex)
+{
+    const std::int16_t before = sheet_.SOEBespData[0];
+    calc_.FocusEBesp();
+    factorsFromSelectors();
+    try {
+        calc_.EBespUnitChange(0, std::int16_t(listIndex), sheet_, prompt_);
+    } catch (const RuntimeError& e) {
+        prompt_.message(texts_.Strings(DrawFailedText) + QStringLiteral(" ") + e.description(), Buttons::Ok,
+                        Icon::Exclamation);
+        return;
+    }
+    // A new unit shows the same savings in it: 5 kWh/m² become 0.005 MWh/m².
+    const std::int16_t after = sheet_.SOEBespData[0];
+    if (after != before && (after == 0 || after == 1) && (before == 0 || before == 1)) {
+        const double factor = double(profitability::UnitToBase(before, 1)) / profitability::UnitToBase(after, 1);
+        for (profitability::CalcylMeasure& m : sheet_.measures)
+            m.MyEBespkWhM2 = float(m.MyEBespkWhM2 * factor);
+        building_ = true;
+        rowFields_->showAll();
+        building_ = false;
+    }
+    Autos_Click();
 }
 
 void CalcylSheet::addMeasure()

@@ -5,10 +5,13 @@
 // was opened with and writes nothing back into the analysis or the project.
 //
 // Controls (objectName): per measure i MyName_i, MyKostp_i, MyTBesp_i, MyBruk_i, MyVBespkWhM2_i,
-// MyEBespkWhM2_i, DelAct_i, and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, SumLabel_7;
+// MyEBespkWhM2_i, DelAct_i, the unit list ebespSortIn_0 of the electricity savings per m², and the shown besp_i, LV_i, LVX_i; the totals SumLabel_1, _3, _5 (with SortLabel_3), _7, _8, _9;
 // NewMeasure, Command3, YearsValue, KalkylRenta, DemandRentValue, ShowDemand, ShowNames, TotalMode,
 // CFC, CFB, DiagramKind, MeanLifeText, Antal_brukstider, DRK_0..2, DRKF_0..2, ElUseKWhM2,
-// HeatUseKWhM2, Pt_1_0, Pt_1_1, Value_0, Ct_1_0, Picture1, CopyDiagram, Close.
+// HeatUseKWhM2, Pt_1_0, Pt_1_1, Value_0, Ct_1_0, Picture1, CopyDiagram, Close; on the settings page
+// (SheetPages, page 1) DiagramTitle, ShowTexts, ColorMode, ShowNrInGraph, ShowNameInGraph,
+// ShowPercentInGraph, ShowPercentage, ShowListInGraph, Advanced, UseKalkylRenta, OkorrPlym, IntRent,
+// Autoscale, MsX0, MsP0, MsX1, MsP1, Fontsize, XPos, YPos, XposAtCurve, YposAtCurve.
 #pragma once
 
 #include "economy/profitability/calcyl.h"
@@ -17,6 +20,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,8 +46,10 @@ inline constexpr int TitleText = 8663;
 }
 
 // The measures an analysis has chosen, in their order, as the sheet's list: investment in thousands,
-// yearly saving, service life; the analysis' required rate as the sheet's required return.
-profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& analysis);
+// yearly saving, service life, and each step's savings of electricity and heat per m² of floor; the
+// building's use before the measures per m² of floor (floorArea, m², the area the analysis ran on); the
+// analysis' required rate as the sheet's required return.
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& analysis, double floorArea);
 
 class CalcylSheet : public QDialog {
     Q_OBJECT
@@ -66,11 +72,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildSettings(QWidget* parent);
+    void showScale();
     void buildRows();
     void showSheet();
     void redraw();
     void factorsFromSelectors();
     void addMeasure();
+    void energyUnitChanged(int listIndex);
+    // Runs `accept` with each value of the box that its number field accepts.
+    void onNumber(NumberFields& fields, QLineEdit* box, std::function<void(double)> accept);
     void deleteTicked();
 
     Prompt& prompt_;
@@ -80,6 +91,12 @@ private:
     DrawO target_;
     std::unique_ptr<NumberFields> fields_;
     std::unique_ptr<NumberFields> rowFields_;
+    std::unique_ptr<NumberFields> settingFields_;
+    QCheckBox* autoscale_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QLabel* sortLabel_ = nullptr;
+    QLineEdit* years_ = nullptr;
+    QLineEdit* scale_[4] = {};
 
     QWidget* rowsHost_ = nullptr;
     QGridLayout* rowsGrid_ = nullptr;
@@ -90,8 +107,7 @@ private:
     };
     std::vector<Row> rows_;
     std::vector<QWidget*> rowWidgets_;
-    QLabel* sumCost_ = nullptr;
-    QLabel* sumSaving_ = nullptr;
+    std::vector<std::pair<int, QLabel*>> sums_;  // SumLabel(k) by k
     QLabel* sumTitle_ = nullptr;
     QPushButton* delete_ = nullptr;
     QComboBox* diagram_ = nullptr;

@@ -1,6 +1,7 @@
 #include "input/totalanalysis/calcyl_sheet.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -54,7 +55,7 @@ TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
     kr7::testing::ScriptedPrompt prompt;
     const TotalAnalysClass analysis = twoChosen();
-    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(analysis));
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(analysis, 600));
     w.show();
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyName_0"))->text(), QStringLiteral("Fönsterbyte"));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyKostp_1"))->text(), QStringLiteral("2"));
@@ -94,15 +95,113 @@ TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     kind->setCurrentIndex(6);
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("Ct_1_0"))->text(), QStringLiteral("Ränta = 8.1"));
+    // The quoted diagram's period is the longest service life, 20 years, and the period box says so.
+    kind->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentQuotedSavings));
+    EXPECT_EQ(w.sheet().YearsValue, QStringLiteral("20"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("YearsValue"))->text(), QStringLiteral("20"));
     child<QPushButton>(w, QStringLiteral("CopyDiagram"))->click();
     EXPECT_EQ(QApplication::clipboard()->image().size(), child<PictureBox>(w, QStringLiteral("Picture1"))->picture().size());
+}
+
+// The building's energies reach the sheet per m² of the floor the analysis ran on: 30 000 kWh of
+// electricity and 60 000 kWh of heat a year before the measures; the first step saves 3000 kWh of
+// electricity and 12 000 kWh of heat, the second 6000 kWh of heat.
+TEST(CalcylSheet, TheBuildingsEnergiesArePerSquareMetreOfItsFloor)
+{
+    TotalAnalysClass a = twoChosen();
+    a.EnergiResult(1, 0) = 30000;
+    a.EnergiResult(2, 0) = 60000;
+    a.EnergiBesparing(1, 1) = 3000;
+    a.EnergiBesparing(2, 1) = 12000;
+    a.EnergiBesparing(2, 2) = 6000;
+    a.Besparing(1, 1) = 3000;
+    a.Besparing(2, 1) = 9600;
+    a.Besparing(3, 2) = 40;
+    struct Case {
+        double floor;
+        double el, heat, el1, heat1, heat2;  // kWh a year per m² of floor, by hand
+    };
+    for (const Case& c : {Case{600, 50, 100, 5, 20, 10}, Case{2400, 12.5, 25, 1.25, 5, 2.5}}) {
+        SCOPED_TRACE(c.floor);
+        const profitability::CalcylSheetData s = SheetOfAnalysis(a, c.floor);
+        EXPECT_DOUBLE_EQ(profitability::NVal(s.ElUseKWhM2), c.el);
+        EXPECT_DOUBLE_EQ(profitability::NVal(s.HeatUseKWhM2), c.heat);
+        ASSERT_EQ(s.measures.size(), 2u);
+        EXPECT_FLOAT_EQ(s.measures[0].MyEBespkWhM2, float(c.el1));
+        EXPECT_FLOAT_EQ(s.measures[0].MyVBespkWhM2, float(c.heat1));
+        EXPECT_FLOAT_EQ(s.measures[1].MyEBespkWhM2, 0);
+        EXPECT_FLOAT_EQ(s.measures[1].MyVBespkWhM2, float(c.heat2));
+        // The building's own kWh and the kr by kind stay as the analysis gives them.
+        EXPECT_FLOAT_EQ(s.measures[0].MyVBespkWh, 12000);
+        EXPECT_FLOAT_EQ(s.measures[0].MyEBesp, 3000);
+        EXPECT_FLOAT_EQ(s.measures[0].MyVBesp, 9600);
+        EXPECT_FLOAT_EQ(s.measures[1].MyOBesp, 40);
+    }
+    // No floor gives no per-m² figure rather than a division by zero.
+    const profitability::CalcylSheetData none = SheetOfAnalysis(a, 0);
+    EXPECT_DOUBLE_EQ(profitability::NVal(none.ElUseKWhM2), 0);
+    EXPECT_FLOAT_EQ(none.measures[0].MyVBespkWhM2, 0);
+
+    // The window shows them in their fields and the energy diagram draws them.
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(a, 2400));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("ElUseKWhM2"))->text(), NumberFieldText(12.5));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("HeatUseKWhM2"))->text(), QStringLiteral("25"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyVBespkWhM2_0"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyEBespkWhM2_0"))->text(), NumberFieldText(1.25));
+    // The totals of the per-m² columns: 5 + 2.5 of heat, 1.25 of electricity.
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_3"))->text(), QStringLiteral("7.50"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_5"))->text(), QStringLiteral("1.25"));
+    // The package's rate stands under the second rate in the accumulated views only.
+    w.show();
+    QLabel* rate = child<QLabel>(w, QStringLiteral("SumLabel_9"));
+    EXPECT_FALSE(rate->isVisible());
+    child<QComboBox>(w, QStringLiteral("TotalMode"))->setCurrentIndex(4);
+    EXPECT_TRUE(rate->isVisible());
+    EXPECT_EQ(rate->text(), profitability::NStr(w.sheet().measures[1].MyProcAccN, QLocale::system()));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("LVX_1"))->text().left(3), rate->text().left(3));
+    child<QComboBox>(w, QStringLiteral("TotalMode"))->setCurrentIndex(0);
+    EXPECT_FALSE(rate->isVisible());
+
+    // The electricity savings shown in MWh/m² are the same savings: 1.25 kWh/m² reads 0.00125.
+    QComboBox* unit = child<QComboBox>(w, QStringLiteral("ebespSortIn_0"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SortLabel_3"))->text(), QStringLiteral("[kWh/m²]"));
+    unit->setCurrentIndex(1);
+    emit unit->activated(1);
+    EXPECT_EQ(w.sheet().SOEBespData[0], 1);
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SortLabel_3"))->text(), QStringLiteral("[MWh/m²]"));
+    EXPECT_FLOAT_EQ(w.sheet().measures[0].MyEBespkWhM2, 0.00125f);
+    EXPECT_FLOAT_EQ(w.sheet().measures[0].My_EBespkWhM2, 1250);  // Wh/m², as before
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyEBespkWhM2_0"))->text(), NumberFieldText(0.00125));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_5"))->text(), profitability::NStr(0.00125, QLocale::system()));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// A diagram looks the same whichever was drawn before it: the rate lines' labels on their white ground
+// leave the next diagram's texts as they are.
+TEST(CalcylSheet, ADiagramDoesNotDependOnTheOneBeforeIt)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    QComboBox* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
+    PictureBox* picture = child<PictureBox>(w, QStringLiteral("Picture1"));
+    for (int k : {0, 3}) {
+        kind->setCurrentIndex(k);
+        const QImage first = picture->picture().copy();
+        kind->setCurrentIndex(int(profitability::CalcylDiagram::RateLines));
+        kind->setCurrentIndex(k);
+        EXPECT_EQ(picture->picture(), first) << k;
+    }
 }
 
 TEST(CalcylSheet, MeasuresAreAddedAndTheTickedOnesDeleted)
 {
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
     kr7::testing::ScriptedPrompt prompt;
-    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen()));
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
     child<QPushButton>(w, QStringLiteral("NewMeasure"))->click();
     ASSERT_EQ(w.sheet().measures.size(), 3u);
     EXPECT_NE(w.findChild<QLineEdit*>(QStringLiteral("MyName_2")), nullptr);
@@ -126,7 +225,7 @@ TEST(CalcylSheet, ShowsOneLanguageAndFitsTheScreen)
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         kr7::testing::ShippedLanguage language{QString::fromLatin1(file)};
         kr7::testing::ScriptedPrompt prompt;
-        CalcylSheet w(prompt, language.texts(), QString::fromLatin1(file).section(u'.', 0, 0), SheetOfAnalysis(twoChosen()));
+        CalcylSheet w(prompt, language.texts(), QString::fromLatin1(file).section(u'.', 0, 0), SheetOfAnalysis(twoChosen(), 600));
         w.show();
         EXPECT_LE(w.width(), 1366);
         EXPECT_LE(w.height(), 768);

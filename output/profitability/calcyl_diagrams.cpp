@@ -1,5 +1,7 @@
 #include "output/profitability/calcyl_diagrams.h"
 
+#include "model/heatproduction/floor_units.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -1116,8 +1118,11 @@ void DrawEnergyPerArea(const CalcylDrawing& c)
     double dE = 0, dH = 0;
     const int n = std::min<int>(int(Val(s.Nro)), int(s.measures.size()));
     for (int i = 1; i <= n; ++i) {
-        dE += c.calc.SOEBespI(s, s.vbespSortIn[1], s.measures[std::size_t(i) - 1].My_EBespkWhM2);
-        dH += c.calc.SOVBespI(s, s.ebespSortIn[1], s.measures[std::size_t(i) - 1].My_VBespkWhM2);
+        // The sheet holds each saving per m² in Wh/m² whatever unit it was typed in; the bars are
+        // kWh/m². Read through the unit lists, a saving typed in MWh/m² would come out a thousand
+        // times too small.
+        dE += floor_units::kWhPerM2(s.measures[std::size_t(i) - 1].My_EBespkWhM2);
+        dH += floor_units::kWhPerM2(s.measures[std::size_t(i) - 1].My_VBespkWhM2);
     }
     bar(60, 0, 80, H - dH, Red);
     bar(60, H - dH, 80, H + E - dH - dE, Green);
@@ -1126,6 +1131,9 @@ void DrawEnergyPerArea(const CalcylDrawing& c)
 
 void DrawCalcylDiagram(CalcylDiagram kind, const CalcylDrawing& c)
 {
+    // The rate lines write their labels on the white ground; the next diagram writes its own texts
+    // as it does when it is the first one drawn.
+    c.target.setFontTransparent(true);
     switch (kind) {
     case CalcylDiagram::ProfitCurves: DrawProfitCurves(c); return;
     case CalcylDiagram::SavingsValueCurves: DrawSavingsValueCurves(c); return;

@@ -345,6 +345,16 @@ TEST_F(CalcylDiagramFixture, EnergyPerAreaStandsTheAfterBarBesideTheBefore)
     EXPECT_NEAR(std::max(green[1].a.y(), green[1].b.y()), 210, 0.01);
     EXPECT_TRUE(hasText(all, QStringLiteral("Värme")));
     EXPECT_TRUE(hasText(all, QStringLiteral("kWh/m².år")));
+    // The same 10 kWh/m² of electricity typed as 0.01 MWh/m² leave the after bar where it was.
+    sheet.SOEBespData[0] = 1;
+    sheet.measures[1].MyEBespkWhM2 = 0.01f;
+    sheet.PreSortCalc();
+    DrawEnergyPerArea(drawing());
+    all = drawn();
+    const auto inMWh = of(all, PageOp::Kind::FilledBox, 0x00FF00);
+    ASSERT_EQ(inMWh.size(), 2u);
+    EXPECT_NEAR(std::max(inMWh[1].a.y(), inMWh[1].b.y()), 210, 0.01);
+    sheet.SOEBespData[0] = 0;
     // Nothing used before the measures: the empty diagram, no error.
     sheet.ElUseKWhM2.clear();
     sheet.HeatUseKWhM2.clear();
