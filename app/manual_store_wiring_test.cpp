@@ -270,6 +270,26 @@ TEST_F(ManualStoreWiring, TheFileBeingOpenedIsNamedInTheBanner)
     EXPECT_FALSE(banner->Stopme->isActive());
 }
 
+// The captions in Swedish, the clean-up's English one included as the window has always had it.
+TEST_F(ManualStoreWiring, TheSwedishCaptions)
+{
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    ManualStoreMemory memory;
+    ManualSaveandStore w(ManualStoreContext{swedish.texts(), prompt, memory, {}, {}, {}});
+    const struct {
+        const char* name;
+        const char* caption;
+    } captions[] = {{"Label1", "Diskar"}, {"Label2", "Mappar"}, {"Label3", "Filer"}, {"Label4", "Filnamn"},
+                    {"Load", "H\u00e4mta"}, {"Save", "Spara"}, {"Clera_memory", "Clear memory "}, {"Cancel", "Avbryt"}};
+    for (const auto& c : captions) {
+        const QObject* control = w.findChild<QObject*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(c.caption)) << c.name;
+    }
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Manuell Lagra / Spara"));
+}
+
 TEST_F(ManualStoreWiring, TheHistoryCleanUpSaysWhatItFound)
 {
     QPointer<ManualSaveandStore> w = open();
