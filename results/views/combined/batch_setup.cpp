@@ -544,7 +544,8 @@ void Batch::buildStatusPanel()
     }
     g->addWidget(Named(new QLabel(StatusW), QStringLiteral("Files"), BtSubCalculations), 11, 0, 1, 2);
     FilesList = Named(new QListWidget(StatusW), QStringLiteral("FilesList"));
-    FilesList->setMinimumSize(380, 120);
+    // Wide enough for a file name with a folder or two before it; longer paths scroll.
+    FilesList->setMinimumSize(600, 120);
     FilesList->setMaximumHeight(140);
     g->addWidget(FilesList, 12, 0, 1, 2);
     auto* hide = Named(new QPushButton(StatusW), QStringLiteral("Hide"), BtHide);
