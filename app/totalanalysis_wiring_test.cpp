@@ -719,8 +719,15 @@ TEST_P(CalcylInLanguage, TheCalculatorOpensFromTheAnalysisAndItsSettingsChangeTh
     ASSERT_GT(done.AntalÅtgärderValda, 0);
     const double floor = app->project().building.Kr_Totalyta;
     ASSERT_GT(floor, 0);
-    if (TotalAnalysResultat* result = app->totalAnalysisResult())
+    // The result window's three diagrams: profitability, energy use and operating cost.
+    if (TotalAnalysResultat* result = app->totalAnalysisResult()) {
+        auto* tabs = control<QTabWidget>(*result, "SSTab");
+        for (int k = 0; k < 3; ++k) {
+            tabs->setCurrentIndex(k);
+            kr7::testing::SaveScreenGrab(*result, QStringLiteral("total_result_%1_%2").arg(k).arg(tag));
+        }
         result->close();
+    }
 
     bool seen = false;
     QTimer::singleShot(0, &w, [&] {

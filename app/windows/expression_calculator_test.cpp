@@ -14,7 +14,9 @@ TEST(ExpressionCalculator, PrecedenceAndTheLeftmostFirst)
     for (const Case& c : {Case{"2+3*4", 14}, Case{"2*3+4", 10}, Case{"2^3^2", 64}, Case{"10/4", 2.5f},
                           Case{"8-2-1", 5}, Case{"5/0", 0}, Case{"2^21", 0}, Case{"2^20", 1048576}, Case{"-5", -5},
                           Case{"5-8", -3}, Case{"1+2)", 3}, Case{"(1+2", 2}, Case{"", 0},
-                          Case{"1e20*1e20", 0}})
+                          Case{"1e20*1e20", 0},
+                          // A sign belongs to its number, before an operand and after an operator alike.
+                          Case{"-5-3", -8}, Case{"2*-3", -6}, Case{"-2*-3", 6}, Case{"10/-4", -2.5f}})
         EXPECT_FLOAT_EQ(EqVal(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
