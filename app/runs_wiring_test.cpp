@@ -106,6 +106,16 @@ protected:
         EXPECT_EQ(cells(w.table()), whole);
         EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
     }
+    // The watch folder's in- and out-folders typed and made through its settings panel.
+    void chooseWatchFolders(AutoCalc& w, const QString& in, const QString& out)
+    {
+        control<QPushButton>(w, "Control")->click();
+        control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
+        control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
+        control<QPushButton>(w, "MakeInDir")->click();
+        control<QPushButton>(w, "MakeOutDir")->click();
+        control<QPushButton>(w, "OkButton")->click();
+    }
     QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
     void launchScenario()
     {
@@ -1364,12 +1374,7 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
 
     const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
     const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
-    control<QPushButton>(w, "Control")->click();
-    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
-    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
-    control<QPushButton>(w, "MakeInDir")->click();
-    control<QPushButton>(w, "MakeOutDir")->click();
-    control<QPushButton>(w, "OkButton")->click();
+    chooseWatchFolders(w, in, out);
     ASSERT_TRUE(QDir(in).exists() && QDir(out).exists());
     ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(in).filePath(QStringLiteral("a.kr7"))));
     {
@@ -1632,12 +1637,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheWatchFolder)
     ASSERT_TRUE(w.isVisible());
     const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
     const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
-    control<QPushButton>(w, "Control")->click();
-    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
-    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
-    control<QPushButton>(w, "MakeInDir")->click();
-    control<QPushButton>(w, "MakeOutDir")->click();
-    control<QPushButton>(w, "OkButton")->click();
+    chooseWatchFolders(w, in, out);
     QListWidget* log = control<QListWidget>(w, "LoggList");
     const auto put = [&](const char* name) {
         ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(in).filePath(QString::fromLatin1(name))));
