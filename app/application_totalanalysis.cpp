@@ -129,8 +129,8 @@ TotalAnalys& Application::totalAnalysisWindow()
         applyTotalAnalysisMeasure(a, m);
         modelToActive();
         if (recalculate) {
-            // One change, one calculation, as every input window's OK.
-            calculateAfterInput(settings_->Language().Strings(9348) + QStringLiteral(" 1"), 1);
+            // Two calculations in a row, as after the other inputs that change the building's systems.
+            calculateAfterInput(settings_->Language().Strings(9348) + QStringLiteral(" 1"), 2);
             module_->RedrawResultDiagrams();
         } else {
             module_->StampProjectChange();

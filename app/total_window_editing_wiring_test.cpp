@@ -621,11 +621,43 @@ TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
     roof.setData(1, QStringLiteral("0.1"));
     control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(1);
     const double stamp = app->activeProject().ChangeStamp;
+    auto calculate = app->mainModule().hooks.calculate;
+    int runs = 0;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
+    const QString before = analysis().Åtgärder.at(1)->Namn;
     control<QPushButton>(w, QStringLiteral("GoTox"))->click();
+    app->mainModule().hooks.calculate = calculate;
     EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
-    EXPECT_TRUE(w.isVisible());
-    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(runs, 2);
+    // The user goes on with the changed project: the window has closed and the main window stands.
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, before);
+}
+
+TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProjectAndAnEditedCopyIsKeptOnlyOnYes)
+{
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        // The project changed by the first round is not saved before the next new project.
+        if (answer == Answer::Yes)
+            prompt.answer(Answer::No);
+        TotalAnalys& w = open({QStringLiteral("A")});
+        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+        control<QPushButton>(w, QStringLiteral("Edit"))->click();
+        control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("B"));
+        control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
+        prompt.clear();
+        prompt.answer(answer);
+        control<QPushButton>(w, QStringLiteral("GoTox"))->click();
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
+        EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, answer == Answer::Yes ? QStringLiteral("B") : QStringLiteral("A"));
+    }
 }
 
 TEST_F(TotalWindowEditing, TheDiagramsAreCopiedOnlyAfterARun)

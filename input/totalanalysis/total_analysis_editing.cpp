@@ -811,6 +811,9 @@ void TotalAnalys::GoTox_Click()
     if (row < 0 || !c_.applyMeasure)
         return;
     c_.applyMeasure(work_, row + 1, true);
+    // The user goes on with the changed project: the window closes as by Avbryt, asking first when
+    // measures were changed in the editor.
+    reject();
 }
 
 void TotalAnalys::PotIn_Click()

@@ -141,6 +141,7 @@ public:
     // Only the roof for the solar measures: the area is the building's roof area.
     void SolfångarAreaRoof_Click();
     void fillOptions();
+    // Puts the chosen measure into the open project, recalculates it and closes the window.
     void GoTox_Click();
     // Copies diagram 0 (profitability), 1 (energy use) or 2 (operating cost) of the last run.
     void CopyDiagram(int which);
