@@ -592,6 +592,8 @@ TEST_F(TotalAnalysisWiring, TheWindowsOfARunInEitherLanguageFitTheScreen)
             QApplication::processEvents();
             QThread::msleep(10);
         }
+        fits(w);
+        SaveScreen(QStringLiteral("screen_total_open_%1").arg(lang));
         control<QPushButton>(w, "AutoAnalyse_0")->click();
         w.waitForRun();
         for (int i = 0; i < 20; ++i)
