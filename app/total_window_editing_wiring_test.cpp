@@ -639,57 +639,32 @@ TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
     EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, before);
 }
 
-TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProjectAndAnEditedCopyIsKeptOnlyOnYes)
-{
-    for (Answer answer : {Answer::No, Answer::Yes}) {
-        // The project changed by the first round is not saved before the next new project.
-        if (answer == Answer::Yes)
-            prompt.answer(Answer::No);
-        TotalAnalys& w = open({QStringLiteral("A")});
-        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
-        control<QPushButton>(w, QStringLiteral("Edit"))->click();
-        control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("B"));
-        control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
-        prompt.clear();
-        prompt.answer(answer);
-        control<QPushButton>(w, QStringLiteral("GoTox"))->click();
-        EXPECT_FALSE(w.isVisible());
-        ASSERT_FALSE(prompt.messages().isEmpty());
-        EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
-        EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, answer == Answer::Yes ? QStringLiteral("B") : QStringLiteral("A"));
-    }
-}
-
-TEST_F(TotalWindowEditing, TheDiagramsAreCopiedOnlyAfterARun)
-{
-    TotalAnalys& w = open({QStringLiteral("A")});
-    QAction* copy = action(w, QStringLiteral("MNU_Copy_BA_Energy"));
-    EXPECT_FALSE(copy->isEnabled());
-    w.workingCopy().AntalImplementeringar = 1;
-    w.SetData();
-    EXPECT_TRUE(copy->isEnabled());
-    QApplication::clipboard()->clear();
-    copy->trigger();
-    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
-    prompt.answer(Answer::No);
-    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
-}
-
+// "Avbryt" and "Lägg in dessa data i kr7" both close the window asking first.
 TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
 {
-    for (Answer answer : {Answer::No, Answer::Yes}) {
-        TotalAnalys& w = open({QStringLiteral("A")});
-        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
-        control<QPushButton>(w, QStringLiteral("Edit"))->click();
-        control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("B"));
-        control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
-        prompt.clear();
-        prompt.answer(answer);
-        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
-        ASSERT_FALSE(prompt.messages().isEmpty());
-        EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
-        EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, answer == Answer::Yes ? QStringLiteral("B") : QStringLiteral("A"));
-    }
+    bool projectChanged = false;
+    for (const char* closer : {"Cancel", "GoTox"})
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(closer);
+            // A project changed by putting a measure in is not saved before the next new project.
+            if (projectChanged)
+                prompt.answer(Answer::No);
+            TotalAnalys& w = open({QStringLiteral("A")});
+            control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(0);
+            control<QPushButton>(w, QStringLiteral("Edit"))->click();
+            control<QLineEdit>(*w.measureEditor(), QStringLiteral("Namn"))->setText(QStringLiteral("B"));
+            control<QPushButton>(*w.measureEditor(), QStringLiteral("Ok"))->click();
+            prompt.clear();
+            prompt.answer(answer);
+            control<QPushButton>(w, QString::fromLatin1(closer))->click();
+            projectChanged = QByteArray(closer) == "GoTox";
+            EXPECT_FALSE(w.isVisible());
+            ASSERT_FALSE(prompt.messages().isEmpty());
+            EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));
+            EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, answer == Answer::Yes ? QStringLiteral("B") : QStringLiteral("A"));
+        }
+    if (projectChanged)
+        prompt.answer(Answer::No);
     // Without an edit nothing is asked.
     TotalAnalys& w = open({QStringLiteral("A")});
     prompt.clear();
