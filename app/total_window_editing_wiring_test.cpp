@@ -639,6 +639,21 @@ TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
     EXPECT_EQ(analysis().Åtgärder.at(1)->Namn, before);
 }
 
+TEST_F(TotalWindowEditing, TheDiagramsAreCopiedOnlyAfterARun)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    QAction* copy = action(w, QStringLiteral("MNU_Copy_BA_Energy"));
+    EXPECT_FALSE(copy->isEnabled());
+    w.workingCopy().AntalImplementeringar = 1;
+    w.SetData();
+    EXPECT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 // "Avbryt" and "Lägg in dessa data i kr7" both close the window asking first.
 TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
 {
