@@ -263,7 +263,15 @@ TEST_F(SheetHeaderWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
             const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
             EXPECT_TRUE(unbound.isEmpty()) << language << " " << step << ": " << unbound.join(u'\n').toStdString();
             EXPECT_LE(w.sizeHint().height(), 740) << language << " " << step;
-            kr7::testing::SaveScreenshot(w, QStringLiteral("sheet_header_%1_%2").arg(name.left(2)).arg(step));
+            // The panels lie over the window: their OK stays inside it, and the window keeps its size.
+            QApplication::processEvents();
+            EXPECT_LE(w.height(), 740) << language << " " << step;
+            for (QPushButton* b : {w.ok1, w.PrewOk})
+                if (b->isVisible()) {
+                    const QRect at(b->mapTo(&w, QPoint(0, 0)), b->size());
+                    EXPECT_TRUE(w.rect().contains(at)) << language << " " << step;
+                }
+            kr7::testing::SaveScreenGrab(w, QStringLiteral("sheet_header_%1_%2").arg(name.left(2)).arg(step));
         }
         w.cancel->click();
         app->optionForm()->Cancel->click();
