@@ -402,10 +402,14 @@ void OptionalBlankett::SelecedIndataIndex_Change()
         SelecedIndataValue->clear();
         return;
     }
+    // The catalogue's relation types are empty; its facade values (value kind 4) are the ones kept by
+    // compass direction, so they offer the direction as well. Otherwise the value shown would be the east
+    // facade's while the field stores and prints the chosen option's.
     const int type = catalogue_->RelType1(n);
+    const bool byDirection = (type >= 6 && type <= 9) || catalogue_->ActValue(n) == 4;
     int direction = 1;
-    DirsFrame->setVisible(type >= 6 && type <= 9);
-    if (type >= 6 && type <= 9)
+    DirsFrame->setVisible(byDirection);
+    if (byDirection)
         for (int k = 0; k < 4; ++k)
             if (Direction[std::size_t(k)]->isChecked())
                 direction = k;
