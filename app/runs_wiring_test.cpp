@@ -17,6 +17,7 @@
 #include "input/runs/type_building_grid.h"
 #include <QKeyEvent>
 #include "input/runs/parametric_windows.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/results/calc_results.h"
@@ -1058,6 +1059,10 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
     EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
+    // Headed "[kWh/år]": the year's kWh of the whole building, from the table's Wh per m² of floor.
+    EXPECT_EQ(sheet->sheets()[0].text(2, 2), QStringLiteral("[kWh/år]"));
+    const double hand = w.table().at(4, 1).toDouble() * app->project().building.Kr_Totalyta / 1000.0;
+    EXPECT_NEAR(sheet->sheets()[0].number(7, 2).value_or(0) / hand, 1.0, 1e-3);
 }
 
 // The chart follows the run: a step that ends before an earlier one waits for it, and the figures shown
@@ -1151,7 +1156,9 @@ TEST_F(RunsWiring, TheBuildingStudyOffersTheSystemsAndShowsTheSumsInTheSecondTab
     ASSERT_TRUE(w.EXCEL_Click());
     const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
     ASSERT_TRUE(sheet.has_value());
-    EXPECT_NEAR(sheet->sheets()[0].number(5, 2).value_or(0), w.table().at(2, 1).toDouble(), 0.5);
+    // The table's Wh per m² of floor as the building's kWh a year, the unit the sheet's heading gives.
+    EXPECT_NEAR(sheet->sheets()[0].number(5, 2).value_or(0),
+                floor_units::buildingKWh(w.table().at(2, 1).toDouble(), app->project().building.Kr_Totalyta), 0.5);
     control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(2);
     const charts::BarChartSpec& added = control<charts::BarChartView>(w, "ParamChart")->spec();
     ASSERT_EQ(added.series.size(), 5u);
@@ -1311,7 +1318,8 @@ TEST_F(RunsWiring, TheUnitStudyShowsTheSolarCollectorsDisplays)
     ASSERT_TRUE(sheet.has_value());
     EXPECT_EQ(sheet->sheets()[0].lastColumn(), 1 + 3 * count);
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 5);
-    EXPECT_NEAR(sheet->sheets()[0].number(4, 1 + 3 * at).value_or(-1), plain.at(1, 3 * at).toDouble(), 0.5);
+    EXPECT_NEAR(sheet->sheets()[0].number(4, 1 + 3 * at).value_or(-1),
+                floor_units::buildingKWh(plain.at(1, 3 * at).toDouble(), app->project().building.Kr_Totalyta), 0.5);
 
     // A heat pump has no displays; it is studied by its parameters.
     heat.Unit(2)->Heater_TypeNr = 2;

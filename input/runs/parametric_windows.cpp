@@ -271,7 +271,7 @@ bool ParametricWindow::EXCEL_Click()
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(exportName().left(31));
     WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep),
-                                              exportTable(), exportColumns()));
+                                              exportTable(), exportColumns(), c_.project().building.Kr_Totalyta));
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},

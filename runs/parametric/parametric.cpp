@@ -1,6 +1,7 @@
 #include "runs/parametric/parametric.h"
 
 #include "engine/driver/run_tables.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ QStringList UnitOutputNames()
 int UnitOutputUse(int output) { return std::clamp(output - 1, 0, 3); }
 
 multirun::Cells ExportCells(const QString& parameter, const QString& unit, float minimum, float maximum, float step,
-                            const ResultTable& table, int resultColumns)
+                            const ResultTable& table, int resultColumns, float floorArea)
 {
     multirun::Cells out;
     out.push_back({1, 1, parameter, true, {}});
@@ -234,7 +235,8 @@ multirun::Cells ExportCells(const QString& parameter, const QString& unit, float
         out.push_back({i + 3, 1, StepValueText(x), false, {}});
         for (int c = 1; c <= resultColumns; ++c)
             if (i < table.rows() && c < table.columns())
-                out.push_back({i + 3, 1 + c, table.at(i, c).toDouble(), false, QStringLiteral("0")});
+                out.push_back({i + 3, 1 + c, floor_units::buildingKWh(table.at(i, c).toDouble(), double(floorArea)), false,
+                               QStringLiteral("0")});
         ++i;
     }
     return out;

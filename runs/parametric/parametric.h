@@ -92,9 +92,10 @@ QStringList UnitOutputNames();
 int UnitOutputUse(int output);
 
 // The cells of the study's Excel sheet: the parameter's name and unit, the step values in column A from
-// row 4 and the results in the columns after it.
+// row 4 and the results in the columns after it. The tables hold Wh per m² of floor; the sheet heads its
+// results "[kWh/år]", so each is written as the year's kWh of the whole building of floorArea m².
 multirun::Cells ExportCells(const QString& parameter, const QString& unit, float minimum, float maximum, float step,
-                            const ResultTable& table, int resultColumns);
+                            const ResultTable& table, int resultColumns, float floorArea);
 
 }  // namespace parametric
 }  // namespace kr7

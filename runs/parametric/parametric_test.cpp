@@ -154,12 +154,27 @@ TEST(Parametric, RangesTablesAndLabels)
     BuildingTables filled = MakeBuildingTables(0, 10, 1, 0);
     for (int i = 1; i <= 11; ++i)
         filled.result.at(i, 1) = 100.0 * i;
-    const multirun::Cells cells = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result, 1);
+    const multirun::Cells cells = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result, 1, 600);
     int lastRow = 0;
     for (const multirun::Cell& c : cells)
         lastRow = std::max(lastRow, c.row);
     EXPECT_EQ(lastRow, 14);
     EXPECT_TRUE(cells.front().bold);
+
+    // The tables hold Wh per m² of floor; the sheet heads its column "[kWh/år]" and writes the year's kWh
+    // of the whole building: 300 Wh/m² is 180 kWh on 600 m² and 720 kWh on 2400 m².
+    for (const float area : {600.0f, 2400.0f}) {
+        const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result, 1, area);
+        const auto cell = [&sheet](int row, int column) {
+            for (const multirun::Cell& c : sheet)
+                if (c.row == row && c.column == column)
+                    return c.value;
+            return QVariant();
+        };
+        EXPECT_EQ(cell(2, 2).toString(), QStringLiteral("[kWh/år]"));
+        const double hand = 300.0 * area / 1000.0;
+        EXPECT_NEAR(cell(6, 2).toDouble() / hand, 1.0, 1e-9) << area << " m²";
+    }
     EXPECT_EQ(UnitOutputUse(4), 3);
 }
 
