@@ -310,11 +310,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(left, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
     connect(sortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
     connect(sortCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    onChange(measures_, [this, change, clone, potIn](int row) {
-        change->setVisible(row >= 0);
-        clone->setVisible(row >= 0);
-        potIn->setVisible(row >= 0 && bool(c_.applyMeasure));
-    });
+    onChange(measures_, [this] { MeasureList_Click(); });
     onChange(count_, [this] { AntalÅtgärder_Change(); });
     onChange(lifeCount_, [this](const QString& text) {
         if (text.isEmpty())
@@ -352,6 +348,16 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     });
     hiddenWhileSorting_ = {add, del, sort, change, goTox};
     sort_ = sort;
+}
+
+void TotalAnalys::MeasureList_Click()
+{
+    // The commands on one measure show only while a line stands chosen.
+    const bool chosen = measures_->currentRow() >= 0;
+    // While the sort panel is open "Ändra" stays hidden: only the panel changes the list then.
+    findChild<QPushButton*>(QStringLiteral("Edit"))->setVisible(chosen && !SortMode);
+    findChild<QPushButton*>(QStringLiteral("Clone_Command"))->setVisible(chosen);
+    findChild<QPushButton*>(QStringLiteral("PotIn"))->setVisible(chosen && bool(c_.applyMeasure));
 }
 
 void TotalAnalys::placePanel(QWidget* panel)
