@@ -315,7 +315,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     onChange(lifeCount_, [this](const QString& text) {
         if (text.isEmpty())
             return;
-        const int n = MeasureCount(text);
+        const int n = ServiceLifeCountOf(text);
         if (n < 1 || n > 25) {
             lifeCount_->setText(QString::number(std::clamp(n, 1, 25)));
             return;
@@ -336,8 +336,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel2_%1").arg(half))->setVisible(heads);
         }
     });
-    connect(plus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) + 1)); });
-    connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) - 1)); });
+    connect(plus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) + 1)); });
+    connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) - 1)); });
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
     editing_ = {add, change, del, sort, clone, count_, measures_, fileMenu_, editMenu_, favMenu_, goTox, potIn};
@@ -870,7 +870,7 @@ void TotalAnalys::BrukstidsOk_Click()
         if (lifeRows_[r].years->isVisible() && !priceFields_->check(lifeRows_[r].years))
             return;
     ServiceLives l;
-    l.count = std::clamp(MeasureCount(lifeCount_->text()), 1, 25);
+    l.count = std::clamp(ServiceLifeCountOf(lifeCount_->text()), 1, 25);
     for (int r = 0; r < 25; ++r) {
         l.years[r + 1] = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(lifeRows_[r].years->text()));
         l.colours[r + 1] = lifeColours_[r + 1];
