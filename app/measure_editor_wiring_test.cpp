@@ -501,6 +501,8 @@ TEST_F(MeasureEditorWiring, AWrongRowNumberIsNamedAndChangesNothing)
     editor->Hideit(0, 0);
     ASSERT_EQ(prompt.messages().size(), 2);
     EXPECT_TRUE(prompt.messages()[0].endsWith(u'7'));
+    EXPECT_EQ(prompt.messages()[0], QStringLiteral("Wrong index in TotalAnalyticAss:Show:Step7"));
+    EXPECT_EQ(prompt.messages()[1], QStringLiteral("Wrong index in TotalAnalyticAss:Show:Step0"));
     EXPECT_EQ(at<QLabel>(QStringLiteral("DataLabel_1_0"))->text(), before);
     EXPECT_TRUE(at<QLabel>(QStringLiteral("DataLabel_1_0"))->isVisible());
 }

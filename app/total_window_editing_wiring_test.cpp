@@ -139,6 +139,59 @@ TEST_F(TotalWindowEditing, ThirtyMeasuresAddedThroughTheEditorAreAllKeptOnOk)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// The cost labels of a measure added with "Lägg till" give the building's total in kkr and the area it
+// is per, at two floor areas. Hand figures: 100 kr/m² of floor; 2 kr a year (or a month) per m² of
+// floor; 100 kr a flat with one flat for each 75 m² of floor.
+TEST_F(TotalWindowEditing, TheEditorsCostLabelsScaleWithTheFloorArea)
+{
+    struct Case {
+        float floor;
+        const char* investment;   // unit 3: kr/m² golvarea (BTA)
+        const char* perFlat;      // unit 9: kr/lägenhet
+        const char* yearly;       // unit 5: kr/år.m² BTA
+        const char* monthly;      // unit 6: kr/månad.m² BTA, as a yearly total
+    };
+    const Case cases[] = {{600.0f, "= 60.0 kkr (600m²)", "= 0.8 kkr (8m²)", "= 1.2 kkr/år (600m²)", "= 14.4 kkr/år (600m²)"},
+                          {2400.0f, "= 240.0 kkr (2400m²)", "= 3.2 kkr (32m²)", "= 4.8 kkr/år (2400m²)", "= 57.6 kkr/år (2400m²)"}};
+    const QChar point = QLocale::system().decimalPoint().at(0);
+    auto local = [point](const char* text) { return QString::fromUtf8(text).replace(u'.', point); };
+    for (const Case& c : cases) {
+        TotalAnalys& w = open({QStringLiteral("A")});
+        app->project().building.Kr_Totalyta = c.floor;
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        TotalAnalysÅtgärd* e = w.measureEditor();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->isVisible());
+        auto* sort = control<QComboBox>(*e, QStringLiteral("KostnadSortVal"));
+        auto* label = control<QLabel>(*e, QStringLiteral("ÅKostnadLabel"));
+        control<QLineEdit>(*e, QStringLiteral("ÅKostnad"))->setText(QStringLiteral("100"));
+        sort->setCurrentIndex(3);
+        EXPECT_EQ(label->text(), local(c.investment)) << c.floor;
+        sort->setCurrentIndex(9);
+        EXPECT_EQ(label->text(), local(c.perFlat)) << c.floor;
+        sort->setCurrentIndex(2);
+        EXPECT_TRUE(label->text().isEmpty()) << "Mkr is an amount";
+        auto* dSort = control<QComboBox>(*e, QStringLiteral("DKostList"));
+        auto* dLabel = control<QLabel>(*e, QStringLiteral("DKostLabel"));
+        control<QLineEdit>(*e, QStringLiteral("DKostnad"))->setText(QStringLiteral("2"));
+        dSort->setCurrentIndex(5);
+        EXPECT_EQ(dLabel->text(), local(c.yearly)) << c.floor;
+        dSort->setCurrentIndex(6);
+        EXPECT_EQ(dLabel->text(), local(c.monthly)) << c.floor;
+        control<QPushButton>(*e, QStringLiteral("Ok"))->click();
+        const TotalAnalysÅtgärdClass* m = w.workingCopy().Åtgärder.at(2);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->KostnadSort, 2);
+        EXPECT_EQ(m->DriftKostnadSort, 6);
+        EXPECT_FLOAT_EQ(m->DriftKostnad, 2.0f);
+        // Ok hands the total-analysis window back to the user.
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &w);
+        prompt.answer(Answer::No);
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+}
+
 TEST_F(TotalWindowEditing, AServiceLifeAddedFromTheEditorIsChosenThere)
 {
     TotalAnalys& w = open({QStringLiteral("A")});

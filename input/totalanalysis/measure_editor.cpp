@@ -1471,10 +1471,17 @@ void TotalAnalysÅtgärd::SheildSet_Click()
         horisontFile_->setText(*file);
 }
 
+// A caller's slip, not the user's: the message names the routine and the row as the program's own text.
+void TotalAnalysÅtgärd::WrongRow(int row)
+{
+    c_.prompt.message(QStringLiteral("Wrong index in TotalAnalyticAss:Show:Step%1").arg(row), Buttons::Ok,
+                      Icon::Critical, QStringLiteral("KR7-2016-TotalAnalyticAss:Show"));
+}
+
 void TotalAnalysÅtgärd::showit(int row, int index, const QString& header, const QString& value, const QString& sort)
 {
     if (row < 1 || row > 6) {
-        c_.prompt.message(c_.texts.Strings(WrongRowText).arg(row), Buttons::Ok, Icon::Critical);
+        WrongRow(row);
         return;
     }
     Screen& s = *screens_[index];
@@ -1489,7 +1496,7 @@ void TotalAnalysÅtgärd::showit(int row, int index, const QString& header, cons
 void TotalAnalysÅtgärd::Hideit(int row, int index)
 {
     if (row < 1 || row > 6) {
-        c_.prompt.message(c_.texts.Strings(WrongRowText).arg(row), Buttons::Ok, Icon::Critical);
+        WrongRow(row);
         return;
     }
     Screen& s = *screens_[index];

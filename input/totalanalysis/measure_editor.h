@@ -93,6 +93,7 @@ public:
     // Row routines of the screens; a row outside 1..6 shows a message and changes nothing.
     void showit(int row, int index, const QString& header, const QString& value, const QString& sort);
     void Hideit(int row, int index);
+    void WrongRow(int row);
     QString Num(const QString& data) const { return measure_editor::Num(data, c_.locale); }
 
     void SetGruppKostnader(int index);

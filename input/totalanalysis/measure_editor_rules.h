@@ -67,7 +67,6 @@ inline constexpr int AreaZoneText = 9570;         // %1 number, %2 file
 inline constexpr int WallIndexText = 9571;
 inline constexpr int AutoNameText = 9572;
 inline constexpr int SetUpFailureText = 9573;     // %1 type, %2 sub-type
-inline constexpr int WrongRowText = 9574;         // %1 row
 inline constexpr int ScreenCaptionsText = 9575;   // 17 entries
 inline constexpr int SubTypeTitlesText = 9576;    // types 2..6
 inline constexpr int ManualText = 9577;

@@ -460,6 +460,11 @@ void TotalAnalys::openEditor(int nr, int newItem)
             life->show();
         };
         editor_ = std::make_unique<TotalAnalysÅtgärd>(std::move(m), this);
+        // After Ok the list that shows the stored measure is where the user goes on.
+        connect(editor_.get(), &QDialog::accepted, this, [this] {
+            raise();
+            activateWindow();
+        });
         editor_->setWindowModality(Qt::ApplicationModal);
     }
     // A new opening loads the measure afresh: what was being edited before is dropped.
