@@ -16,6 +16,7 @@
 #include "core/ui/typing_test_support.h"
 #include "core/files/binary_file.h"
 #include "economy/total/total_run.h"
+#include "economy/measure_packages.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
@@ -83,6 +84,35 @@ protected:
         return w;
     }
 };
+
+// A new user's run of a package of ten and more measures: the result list fills while the run goes on,
+// a row or a few at a time as each step's cases finish, not all at once at the end.
+TEST_F(TotalAnalysisWiring, ThePackageOfAnOfficeFillsTheResultListAsItsStepsFinish)
+{
+    choose("MNUFile_new1");
+    Set_Kontor_Nybyggnation(analysis(), app->project().building.Kr_Totalyta);
+    ASSERT_GE(analysis().AntalÅtgärder, 10);
+    choose("MNU_Total");
+    TotalAnalys& w = app->totalAnalysisWindow();
+    ASSERT_TRUE(w.isVisible());
+    auto* list = control<QTableWidget>(w, "Resultatlista");
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    ASSERT_TRUE(w.running());
+    QList<int> seen;
+    while (w.running()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+        if (w.running() && (seen.isEmpty() || seen.last() != list->rowCount()))
+            seen << list->rowCount();
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // While it ran the list grew in several steps, and the end's list holds at least as many rows.
+    ASSERT_GE(seen.size(), 3) << QStringList([&] { QStringList t; for (int n : seen) t << QString::number(n); return t; }()).join(u',').toStdString();
+    for (int i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i], seen[i - 1]);
+    EXPECT_GE(list->rowCount(), seen.last());
+    EXPECT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
+}
 
 TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreatedBuilding)
 {
