@@ -308,6 +308,48 @@ TEST_F(NotesWiring, ThePanelFollowsTheClickAndAGreyBoxTurnsItsFormatOff)
     w.Cancel->click();
 }
 
+// Paragraphs of one alignment check its box; a selection over paragraphs aligned differently greys all
+// three, and checking one then clears the others.
+TEST_F(NotesWiring, TheAlignmentBoxesShowTheSelectedParagraphs)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.resize(800, 600);
+    QTextCursor c(w.TextBox->document());
+    c.insertText(QStringLiteral("vänster"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("mitten"));
+    QTextBlockFormat centre;
+    centre.setAlignment(Qt::AlignHCenter);
+    c.mergeBlockFormat(centre);
+    struct Case {
+        bool whole;
+        Qt::CheckState left, right, centre;
+    };
+    for (const Case& k : {Case{false, Qt::Unchecked, Qt::Unchecked, Qt::Checked},
+                          Case{true, Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::PartiallyChecked}}) {
+        QTextCursor sel(w.TextBox->document());
+        if (k.whole)
+            sel.select(QTextCursor::Document);
+        else
+            sel.movePosition(QTextCursor::End);
+        w.TextBox->setTextCursor(sel);
+        w.TextBox_MouseDown(3, 3);
+        EXPECT_EQ(w.Alignment[0]->checkState(), k.left) << k.whole;
+        EXPECT_EQ(w.Alignment[1]->checkState(), k.right) << k.whole;
+        EXPECT_EQ(w.Alignment[2]->checkState(), k.centre) << k.whole;
+        w.Ok_Form->click();
+    }
+    w.TextBox_MouseDown(3, 3);
+    w.Alignment[1]->click();
+    EXPECT_EQ(w.Alignment[0]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w.Alignment[2]->checkState(), Qt::Unchecked);
+    w.Ok_Form->click();
+    for (QTextBlock b = w.TextBox->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    w.Cancel->click();
+}
+
 // The panel raises or lowers the selection by the twips typed and makes its paragraphs a bulleted
 // list; both show again when the panel opens on them, and OK keeps them in the notes' RTF file.
 TEST_F(NotesWiring, ThePanelRaisesLowersAndListsAndTheNotesKeepIt)

@@ -124,6 +124,66 @@ TEST_F(SheetHeaderWiring, OkStoresTheWorkingCopyAndCancelNothing)
     app->optionForm()->Cancel->click();
 }
 
+// The label panel closes without taking its text on a click on its title or hint line, or Enter on the
+// panel itself; leaving visibility mode brings it back.
+TEST_F(SheetHeaderWiring, TheLabelPanelClosesWithoutTakingItsText)
+{
+    ProgramSettings& s = app->settings();
+    ResetBlanket(s, s.Language());
+    OptionalBlankett& w = open();
+    const QString before = w.FrameBox[0]->title();
+    auto* hint = w.IndataFrame->findChild<QLabel*>(QStringLiteral("writel"));
+    ASSERT_NE(hint, nullptr);
+    auto click = [](QWidget* target) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    };
+    for (int way = 0; way < 3; ++way) {
+        w.FrameBox_MouseDown(0);
+        ASSERT_TRUE(w.IndataFrame->isVisible()) << way;
+        w.IndataText->setText(QStringLiteral("Ej tagen"));
+        if (way == 0)
+            click(w.IndataLabel);
+        else if (way == 1)
+            click(hint);
+        else
+            pressReturn(w.IndataFrame);
+        EXPECT_FALSE(w.IndataFrame->isVisible()) << way;
+        EXPECT_EQ(w.FrameBox[0]->title(), before) << way;
+    }
+    w.SetVisiblity->click();
+    EXPECT_FALSE(w.IndataFrame->isVisible());
+    w.setvisok->click();
+    EXPECT_TRUE(w.IndataFrame->isVisible());
+    // The fixed part of the page header stands above the fields.
+    auto* title = w.findChild<QLabel*>(QStringLiteral("HeaderTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), s.Language().Strings(4589));
+    w.cancel->click();
+    app->optionForm()->Cancel->click();
+}
+
+// The standard labels follow a change of language; a label of the user's own stays as written.
+TEST_F(SheetHeaderWiring, TheStandardLabelsFollowTheLanguage)
+{
+    ProgramSettings& s = app->settings();
+    QString english = QStringLiteral("English.cod"), swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(s.Language().SetLanguage(english), 2);
+    ResetBlanket(s, s.Language());
+    s.setBlanketHeader(1, QStringLiteral("Own words"));
+    const QString englishLabel = s.BlanketHeader(3);
+    s.switchLanguage(swedish);
+    OptionalBlankett& w = open();
+    EXPECT_EQ(w.FrameBox[0]->title(), Standard_Header(s, 0, s.Language()));
+    EXPECT_EQ(w.FrameBox[3]->title(), s.Language().Strings(832));
+    EXPECT_NE(w.FrameBox[3]->title(), englishLabel);
+    EXPECT_EQ(w.FrameBox[1]->title(), QStringLiteral("Own words"));
+    EXPECT_EQ(w.FrameIndata[3]->itemText(4), s.Language().Strings(832));
+    w.cancel->click();
+    app->optionForm()->Cancel->click();
+}
+
 TEST_F(SheetHeaderWiring, ResetWritesTheStandardHeaderAtOnce)
 {
     ProgramSettings& s = app->settings();

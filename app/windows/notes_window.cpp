@@ -475,11 +475,29 @@ void Notes::fillPanelFromSelection()
     });
     CharOffset->setText(raised ? QString::number(*raised) : QString());
     setTristate(Bullet, inList(sel));
-    const Qt::Alignment a = block.alignment() & Qt::AlignHorizontal_Mask;
-    const int chosen = a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0;
+    // One alignment over the selected paragraphs checks its box; paragraphs aligned differently grey all
+    // three.
+    auto alignmentOf = [](const QTextBlockFormat& f) {
+        const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+        return a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0;
+    };
+    std::optional<int> chosen;
+    {
+        const QTextBlock last = TextBox->document()->findBlock(sel.selectionEnd());
+        for (QTextBlock b = TextBox->document()->findBlock(sel.selectionStart()); b.isValid(); b = b.next()) {
+            const int here = alignmentOf(b.blockFormat());
+            if (chosen && *chosen != here) {
+                chosen = std::nullopt;
+                break;
+            }
+            chosen = here;
+            if (b == last)
+                break;
+        }
+    }
     for (int k = 0; k < 3; ++k) {
         Alignment[std::size_t(k)]->setTristate(true);
-        Alignment[std::size_t(k)]->setCheckState(k == chosen ? Qt::Checked : Qt::Unchecked);
+        Alignment[std::size_t(k)]->setCheckState(!chosen ? Qt::PartiallyChecked : k == *chosen ? Qt::Checked : Qt::Unchecked);
     }
     const auto colour = common<QRgb>(sel, [](const QTextCharFormat& f) {
         return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().rgb() : QColor(Qt::black).rgb();

@@ -26,6 +26,7 @@ namespace kr7 {
 namespace {
 
 constexpr int SheetCaptionText = 6813, SheetFieldTitleText = 6814, SheetResetQuestionText = 6836, SheetResetTitleText = 6837;
+constexpr int HeaderVersionText = 2431, HeaderTitleText = 4589;
 constexpr int SheetNumberText = 6838, SheetIdText = 6839, SheetInputDataText = 40, SheetPreviewText = 7684;
 // The direction options: south, east, west, north.
 constexpr int SheetDirectionTexts[4] = {336, 337, 338, 339};
@@ -43,6 +44,33 @@ QStringList kindTexts(const ProgramSettings& s, const Texts& t, bool withVariabl
         out << t.Strings(SheetInputDataText);
     return out;
 }
+
+// Hides the label panel without taking its text: a click on the panel's title or hint line, or Enter
+// while the panel itself has the focus.
+class DismissLabelPanel : public QObject {
+public:
+    DismissLabelPanel(QWidget* panel, QObject* parent) : QObject(parent), panel_(panel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && watched != panel_) {
+            panel_->hide();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress && watched == panel_) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                panel_->hide();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* panel_;
+};
 
 // A frame that reports the right mouse button.
 class FieldBox : public QGroupBox {
@@ -96,6 +124,29 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     setObjectName(QStringLiteral("OptionalBlankett"));
     setProperty("Tag", SheetCaptionText);
     auto* outer = new QVBoxLayout(this);
+    // The fixed part of the page header, as every printed page begins: product, version and year, and
+    // the report's title; the fields below follow it.
+    auto* picture = Named(new QFrame(this), QStringLiteral("HeaderPicture"));
+    picture->setFrameShape(QFrame::Box);
+    auto* pictureRow = new QHBoxLayout(picture);
+    auto* product = Named(new QLabel(QStringLiteral("KR⁷"), picture), QStringLiteral("HeaderProduct"));
+    product->setProperty("DataText", true);
+    QFont big = product->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    product->setFont(big);
+    pictureRow->addWidget(product);
+    auto* versionYear = new QVBoxLayout;
+    versionYear->addWidget(Named(new QLabel(picture), QStringLiteral("HeaderVersion"), HeaderVersionText));
+    auto* year = Named(new QLabel(QStringLiteral("2016"), picture), QStringLiteral("HeaderYear"));
+    year->setProperty("DataText", true);
+    versionYear->addWidget(year);
+    pictureRow->addLayout(versionYear);
+    auto* title = Named(new QLabel(picture), QStringLiteral("HeaderTitle"), HeaderTitleText);
+    title->setFrameShape(QFrame::Box);
+    title->setAlignment(Qt::AlignCenter);
+    pictureRow->addWidget(title, 1);
+    outer->addWidget(picture);
     auto* fields = new QWidget(this);
     fieldsGrid_ = new QGridLayout(fields);
     fieldsGrid_->setSpacing(2);
@@ -132,6 +183,11 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     label->addWidget(Named(new QLabel(IndataFrame), QStringLiteral("writel"), 7073), 2, 0);
     label->addWidget(InsetStadard, 0, 1, 3, 1);
     outer->addWidget(IndataFrame);
+    auto* dismiss = new DismissLabelPanel(IndataFrame, this);
+    IndataFrame->setFocusPolicy(Qt::StrongFocus);
+    IndataFrame->installEventFilter(dismiss);
+    IndataLabel->installEventFilter(dismiss);
+    IndataFrame->findChild<QLabel*>(QStringLiteral("writel"))->installEventFilter(dismiss);
     connect(InsetStadard, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         IndataText->setText(item->text());
         FrameBox[std::size_t(ActFrame)]->setTitle(item->text());
@@ -365,6 +421,8 @@ void OptionalBlankett::setvisok_Click()
     }
     layoutFields();
     SetVisiblityFrame->hide();
+    // Back to editing labels: the label panel of the field last chosen.
+    IndataFrame->show();
 }
 
 void OptionalBlankett::preview(bool stored)
