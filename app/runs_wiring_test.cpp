@@ -373,7 +373,7 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
-        testing::SaveScreenshot(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
+        testing::SaveScreenGrab(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
         // The wait of a run.
         BackgroundRun run;
         RunWait wait(run, app->settings().Language(), 5659, 5131, &w);
