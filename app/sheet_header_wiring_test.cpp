@@ -217,6 +217,40 @@ TEST_F(SheetHeaderWiring, ThePreviewShowsTheVisibleFieldsWithTheirValues)
     app->optionForm()->Cancel->click();
 }
 
+// Two fields of report variables preview each its own value in its own direction, with its unit.
+TEST_F(SheetHeaderWiring, FieldsOfReportVariablesPreviewTheirOwnValues)
+{
+    ProgramSettings& s = app->settings();
+    ResetBlanket(s, s.Language());
+    OptionalBlankett& w = open();
+    struct Case {
+        int field, variable, direction;
+    };
+    for (const Case& k : {Case{6, 12, 0}, Case{7, 14, 3}}) {
+        w.FrameIndata[std::size_t(k.field)]->setCurrentIndex(15);
+        w.FrameIndata_Click(k.field);
+        ASSERT_TRUE(w.INDATASELECTFRAME->isVisible());
+        w.SelecedIndata->setCurrentRow(k.variable - 1);
+        // Facade variables depend on the direction: the direction frame is shown.
+        EXPECT_TRUE(w.DirsFrame->isVisibleTo(w.INDATASELECTFRAME)) << k.variable;
+        w.Direction[std::size_t(k.direction)]->click();
+        const QString shown = w.SelecedIndataValue->text();
+        w.ok1->click();
+        EXPECT_EQ(w.editVariable(k.field), k.variable);
+        EXPECT_EQ(w.editDirection(k.field), k.direction);
+        w.SetVisiblity->click();
+        w.FrameBoxVisible[std::size_t(k.field)]->setChecked(true);
+        w.setvisok->click();
+        w.preview(false);
+        EXPECT_EQ(w.PreFrBC[std::size_t(k.field)]->text(), shown) << k.variable;
+        w.PrewOk->click();
+    }
+    EXPECT_TRUE(w.PreFrBC[6]->text().contains(QStringLiteral("m²"))) << w.PreFrBC[6]->text().toStdString();
+    EXPECT_NE(w.PreFrBC[6]->text(), w.PreFrBC[7]->text());
+    w.cancel->click();
+    app->optionForm()->Cancel->click();
+}
+
 TEST_F(SheetHeaderWiring, TheProjectHeaderOpensTheEditorModally)
 {
     bool seen = false;
@@ -263,7 +297,15 @@ TEST_F(SheetHeaderWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
             const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
             EXPECT_TRUE(unbound.isEmpty()) << language << " " << step << ": " << unbound.join(u'\n').toStdString();
             EXPECT_LE(w.sizeHint().height(), 740) << language << " " << step;
-            kr7::testing::SaveScreenshot(w, QStringLiteral("sheet_header_%1_%2").arg(name.left(2)).arg(step));
+            // The panels lie over the window: their OK stays inside it, and the window keeps its size.
+            QApplication::processEvents();
+            EXPECT_LE(w.height(), 740) << language << " " << step;
+            for (QPushButton* b : {w.ok1, w.PrewOk})
+                if (b->isVisible()) {
+                    const QRect at(b->mapTo(&w, QPoint(0, 0)), b->size());
+                    EXPECT_TRUE(w.rect().contains(at)) << language << " " << step;
+                }
+            kr7::testing::SaveScreenGrab(w, QStringLiteral("sheet_header_%1_%2").arg(name.left(2)).arg(step));
         }
         w.cancel->click();
         app->optionForm()->Cancel->click();

@@ -223,7 +223,8 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     var->addWidget(DirsFrame, 3, 1, 1, 2);
     ok1 = Named(new QPushButton(INDATASELECTFRAME), QStringLiteral("ok1"), 286);
     var->addWidget(ok1, 4, 2);
-    outer->addWidget(INDATASELECTFRAME);
+    // Over the fields at the window's top left corner, so that the window keeps its size.
+    INDATASELECTFRAME->setAutoFillBackground(true);
     connect(SelecedIndata, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             SelecedIndataIndex->setText(QString::number(row + 1));
@@ -257,7 +258,7 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     prewOuter->addWidget(prewFields);
     PrewOk = Named(new QPushButton(Prew), QStringLiteral("PrewOk"), 286);
     prewOuter->addWidget(PrewOk, 0, Qt::AlignRight);
-    outer->addWidget(Prew);
+    Prew->setAutoFillBackground(true);
     connect(PrewOk, &QPushButton::clicked, Prew, &QWidget::hide);
 
     // The visibility panel and the buttons.
@@ -295,6 +296,21 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
 }
 
 OptionalBlankett::~OptionalBlankett() = default;
+
+void OptionalBlankett::showOverlay(QWidget* panel)
+{
+    panel->setGeometry(rect());
+    panel->show();
+    panel->raise();
+}
+
+void OptionalBlankett::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    for (QWidget* panel : {static_cast<QWidget*>(INDATASELECTFRAME), static_cast<QWidget*>(Prew)})
+        if (panel->isVisible())
+            panel->setGeometry(rect());
+}
 
 void OptionalBlankett::Form_Load()
 {
@@ -375,8 +391,7 @@ void OptionalBlankett::FrameIndata_Click(int i)
             Direction[std::size_t(direction)]->setChecked(true);
         SelecedIndata->setCurrentRow(edit_[std::size_t(i)][0] - 1);
     }
-    INDATASELECTFRAME->show();
-    INDATASELECTFRAME->raise();
+    showOverlay(INDATASELECTFRAME);
 }
 
 void OptionalBlankett::SelecedIndataIndex_Change()
@@ -387,10 +402,14 @@ void OptionalBlankett::SelecedIndataIndex_Change()
         SelecedIndataValue->clear();
         return;
     }
+    // The catalogue's relation types are empty; its facade values (value kind 4) are the ones kept by
+    // compass direction, so they offer the direction as well. Otherwise the value shown would be the east
+    // facade's while the field stores and prints the chosen option's.
     const int type = catalogue_->RelType1(n);
+    const bool byDirection = (type >= 6 && type <= 9) || catalogue_->ActValue(n) == 4;
     int direction = 1;
-    DirsFrame->setVisible(type >= 6 && type <= 9);
-    if (type >= 6 && type <= 9)
+    DirsFrame->setVisible(byDirection);
+    if (byDirection)
         for (int k = 0; k < 4; ++k)
             if (Direction[std::size_t(k)]->isChecked())
                 direction = k;
@@ -443,8 +462,7 @@ void OptionalBlankett::preview(bool stored)
         PreFrBC[k]->setText(c_.value ? c_.value(kind, variable, direction) : QString());
     }
     placeFieldsIn(previewGrid_, boxes, visible);
-    Prew->show();
-    Prew->raise();
+    showOverlay(Prew);
 }
 
 void OptionalBlankett::Reset_Click()

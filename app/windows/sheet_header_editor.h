@@ -96,7 +96,12 @@ public:
     // row are printed.
     static int fieldSpan(int i, const std::array<bool, Fields>& visible);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // A panel over the whole window, in front of the fields.
+    void showOverlay(QWidget* panel);
     void Form_Load();
     void layoutFields();
     void SelecedIndataIndex_Change();

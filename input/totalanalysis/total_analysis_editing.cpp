@@ -474,9 +474,17 @@ void TotalAnalys::openEditor(int nr, int newItem)
     editor_->raise();
 }
 
+bool TotalAnalys::roomForAMeasure() const
+{
+    if (work_.AntalÅtgärder < MaxMeasures)
+        return true;
+    c_.prompt.message(c_.texts.Strings(MeasuresFullText).arg(MaxMeasures), Buttons::Ok, Icon::Exclamation);
+    return false;
+}
+
 void TotalAnalys::Add_Click()
 {
-    if (work_.AntalÅtgärder >= MaxMeasures)
+    if (!roomForAMeasure())
         return;
     openEditor(work_.AntalÅtgärder + 1, 1);
 }
@@ -512,6 +520,8 @@ void TotalAnalys::Delete_Click()
 
 void TotalAnalys::Clone_Command_Click()
 {
+    if (measures_->currentRow() < 0 || !roomForAMeasure())
+        return;
     if (const int nr = chosenAfterQuestion(2)) {
         Clone(work_, nr);
         MeasureCountShown = work_.AntalÅtgärder;

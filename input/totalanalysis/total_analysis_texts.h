@@ -47,6 +47,8 @@ inline constexpr int DeleteFavQuestionText = 2553;
 inline constexpr int DeleteFavTitleText = 2554;
 inline constexpr int ResetFavQuestionText = 2555;
 inline constexpr int ResetFavTitleText = 2556;
+// The analysis is full: no measure can be added or copied.
+inline constexpr int MeasuresFullText = 3710;
 
 // The window holds at most this many favourites.
 inline constexpr int MaxFavourites = 51;

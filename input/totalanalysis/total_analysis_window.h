@@ -202,6 +202,8 @@ private:
     // The number of the measure chosen in the list when the user answers yes to question `question`
     // (with its title the entry after it) about it; 0 when none is chosen or the answer is no.
     int chosenAfterQuestion(int question) const;
+    // False, after saying so, when the analysis holds as many measures as it can.
+    bool roomForAMeasure() const;
     // The menu bar: "Arkiv", "Redigera" and "Favoriter".
     void buildMenus(QVBoxLayout* layout);
     void buildFavouriteMenu();
