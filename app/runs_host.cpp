@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
+#include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/case_pool.h"
@@ -44,8 +45,10 @@ Multiruns& RunsHost::multiruns()
             multirun::OutputUnits u;
             u.powerSort = s.StaplesPropPSort;
             u.energySort = s.StaplesPropESort;
-            u.powerText = s.StaplesPropPSortText;
-            u.energyText = s.StaplesPropESortText;
+            // The headings name the units the figures are converted into: the texts of the indexes,
+            // not the stored texts, which the results window brings up to date only when it shows.
+            u.powerText = PowerSortText(s.StaplesPropPSort);
+            u.energyText = EnergySortText(s.StaplesPropESort, s.Language().Strings(735));
             return u;
         };
         c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell, const std::atomic<bool>* cancel,

@@ -12,6 +12,7 @@
 #include "input/runs/auto_calc.h"
 #include "input/runs/folder_list.h"
 #include "input/runs/multiruns.h"
+#include "project/services/project_scale.h"
 #include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
 #include "input/runs/type_building_grid.h"
@@ -373,7 +374,7 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
-        testing::SaveScreenshot(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
+        testing::SaveScreenGrab(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
         // The wait of a run.
         BackgroundRun run;
         RunWait wait(run, app->settings().Language(), 5659, 5131, &w);
@@ -1592,6 +1593,82 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     w.background().wait();
     EXPECT_EQ(lines(), whole);
     EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+}
+
+// The output sheets at two floor areas and in the results window's per-m² and whole-building units:
+// every heading names the unit its column is in, the per-m² figures are the same at 600 and 2400 m²,
+// and the building's figures are the per-m² ones times the floor area. The results window has not been
+// opened, so the settings hold no unit text of their own.
+TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
+{
+    struct Units {
+        int power, energy;
+        const char* powerText;
+        const char* energyText;
+    };
+    const Units perM2{0, 1, "W/m²", "kWh/m²,"}, whole{3, 5, "kW", "kWh/"};
+    // (area, units) -> sheet kind -> row -> value
+    std::map<std::pair<int, int>, std::map<int, std::map<int, double>>> seen;
+    const int areas[] = {600, 2400};
+    for (int area : areas) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const QString saved = QDir(root.path()).filePath(QStringLiteral("golv%1.kr7").arg(area));
+        app->saveProjectTo(saved);
+        ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
+        for (const Units& u : {perM2, whole}) {
+            ProgramSettings& s = app->settings();
+            s.StaplesPropPSort = u.power;
+            s.StaplesPropESort = u.energy;
+            Multiruns& w = open();
+            const QString path = QDir(root.path()).filePath(QStringLiteral("enheter%1_%2.xlsx").arg(area).arg(u.power));
+            control<QLineEdit>(w, "Text1")->setText(path);
+            control<QPushButton>(w, "Command1")->click();
+            for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
+                control<QCheckBox>(w, box)->setChecked(true);
+            control<QPushButton>(w, "Command2")->click();
+            ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            const std::optional<office::Workbook> b = office::ReadXlsx(path);
+            ASSERT_TRUE(b.has_value());
+            for (int kind = 1; kind <= 3; ++kind) {
+                const office::Sheet* sheet = b->sheet(multirun::OutputSheetName(kind));
+                ASSERT_NE(sheet, nullptr);
+                const QString power = QLatin1Char('[') + QString::fromUtf8(u.powerText) + QLatin1Char(']');
+                const QString energy = QLatin1Char('[') + QString::fromUtf8(u.energyText);
+                EXPECT_TRUE(sheet->text(2, 1).endsWith(power)) << sheet->text(2, 1).toStdString() << " | " << power.toStdString();
+                EXPECT_TRUE(sheet->text(21, 1).contains(energy)) << sheet->text(21, 1).toStdString() << " | " << energy.toStdString();
+                for (int row = 4; row <= 50; ++row)
+                    if (const std::optional<double> v = sheet->number(row, 2))
+                        seen[{area, u.power}][kind][row] = *v;
+            }
+            w.reject();
+        }
+    }
+    auto at = [&seen](int area, int power, int kind, int row) { return seen[std::make_pair(area, power)][kind][row]; };
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(b)); };
+    int compared = 0;
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int row = 4; row <= 50; ++row) {
+            const double small = at(600, 0, kind, row), large = at(2400, 0, kind, row);
+            if (row <= 38) {
+                // W/m² and kWh/m² of floor: the same at both areas; kW is W/m² × area / 1000 and kWh is
+                // kWh/m² × area.
+                EXPECT_TRUE(near(large, small)) << kind << " row " << row << ": " << small << " / " << large;
+                const double factor = row <= 19 ? 1000 : 1;
+                for (int area : areas)
+                    EXPECT_TRUE(near(at(area, 3, kind, row), at(area, 0, kind, row) * area / factor))
+                        << kind << " row " << row << " at " << area << ": " << at(area, 3, kind, row);
+            } else {
+                // The heat-production rows are the building's kWh whatever the units chosen.
+                EXPECT_TRUE(near(large, 4 * small)) << kind << " row " << row << ": " << small << " / " << large;
+                EXPECT_TRUE(near(at(600, 3, kind, row), small)) << kind << " row " << row;
+            }
+            if (small != 0)
+                ++compared;
+        }
+    EXPECT_GT(compared, 30);
+    EXPECT_GT(at(600, 0, 3, 23), 0);
+    EXPECT_GT(at(600, 0, 3, 45), 0);
 }
 
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)

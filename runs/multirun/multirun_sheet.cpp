@@ -63,6 +63,19 @@ Binding Text(Ref ref)
             [ref](ProjectModel& m, int d, int r, const QVariant& v) { ref(m, d, r) = v.toString(); }};
 }
 
+// A window caption as a cell shows it: without the "&" that marks its access key ("&&" is one "&").
+QString WithoutAccessKey(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 // A label of language texts joined by blanks.
 std::function<QString(const Texts&, int)> Texts_(std::initializer_list<int> numbers)
 {
@@ -70,7 +83,7 @@ std::function<QString(const Texts&, int)> Texts_(std::initializer_list<int> numb
     return [n](const Texts& t, int) {
         QStringList parts;
         for (int k : n)
-            parts << t.Strings(k);
+            parts << WithoutAccessKey(t.Strings(k));
         return parts.join(QLatin1Char(' '));
     };
 }

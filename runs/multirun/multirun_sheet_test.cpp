@@ -48,6 +48,24 @@ TEST(MultiRunSheet, TheHeaderIsInTheProgramsLanguage)
     }
 }
 
+// The labels are the captions of the input windows, which mark an access key with "&"; a cell shows the
+// caption without it.
+TEST(MultiRunSheet, TheLabelsShowNoAccessKeyMarks)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguageTable language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        ProjectModel p(&language.texts());
+        p.lv.Ll_Max_rumstyper = 1;
+        for (const Cell& c : InputSheetCells(p, 1, language.texts()))
+            if (c.column == 1) {
+                EXPECT_FALSE(c.value.toString().contains(u'&')) << file << " row " << c.row << ": " << c.value.toString().toStdString();
+            }
+        const auto cells = ByCell(InputSheetCells(p, 1, language.texts()));
+        EXPECT_EQ(cells.at({61, 1}).toString(), language.texts().Strings(373).remove(u'&')) << file;
+    }
+}
+
 TEST(MultiRunSheet, ColumnLettersAndNumbers)
 {
     const struct {
