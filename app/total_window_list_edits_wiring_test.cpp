@@ -19,9 +19,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace kr7 {
 namespace {
@@ -182,6 +185,9 @@ TEST_F(TotalWindowListEdits, AddOpensTheEditorAfterTheLastMeasure)
     for (const QStringList& before : {QStringList{}, QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}}) {
         SCOPED_TRACE(before.size());
         TotalAnalys& w = open(before);
+        // Change and Copy show only while a line stands chosen, from the opening on.
+        EXPECT_EQ(button(w, "Edit")->isVisible(), !before.isEmpty());
+        EXPECT_EQ(button(w, "Clone_Command")->isVisible(), !before.isEmpty());
         button(w, "Add")->click();
         TotalAnalysÅtgärd* e = w.measureEditor();
         ASSERT_NE(e, nullptr);
@@ -224,6 +230,10 @@ TEST_F(TotalWindowListEdits, TheSortPanelsNewOrder)
         button(w, "Sort")->click();
         auto* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
         EXPECT_EQ(to->count(), 0);
+        // Choosing a line does not bring "Ändra" back while the panel is open.
+        list(w)->setCurrentRow(1);
+        EXPECT_FALSE(button(w, "Edit")->isVisible());
+        list(w)->setCurrentRow(-1);
         for (const Step& s : c.steps) {
             QListWidget* from = s.button == 0 ? list(w) : to;
             from->clearSelection();
@@ -378,6 +388,51 @@ TEST_F(TotalWindowListEdits, RenamingAFavouriteAndPointingItAtAnotherPackage)
     EXPECT_EQ(favList->item(2)->text(), QStringLiteral("Skolor"));
     button(w, "AdminFavoritsClose")->click();
     EXPECT_EQ(action(w, "mnuSubItem_2")->text(), QStringLiteral("Skolor"));
+    leave(w);
+}
+
+// A line dragged from the measure list into "Ny lista" takes its measure with it, as ">" does.
+TEST_F(TotalWindowListEdits, ALineDraggedIntoTheNewListTakesItsMeasure)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    button(w, "Sort")->click();
+    auto* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
+    QAbstractItemModel* source = list(w)->model();
+    std::unique_ptr<QMimeData> dragged(source->mimeData({source->index(1, 0)}));
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_TRUE(to->model()->dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+    source->removeRow(1);
+    ASSERT_EQ(to->count(), 1);
+    EXPECT_EQ(to->item(0)->text(), QStringLiteral("2 - B"));
+    button(w, "SortOk")->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_FLOAT_EQ(w.workingCopy().Åtgärder.at(1)->kostnad, 200);
+    leave(w);
+}
+
+// "Ändra" opens the editor on the current line's measure with the analysis's choice of service-life
+// colours; "Lägg till" leaves that choice as the editor holds it.
+TEST_F(TotalWindowListEdits, ChangeOpensTheCurrentMeasureWithTheServiceLifeColours)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    w.workingCopy().AnvändBrukstidsfärg = 1;
+    list(w)->setCurrentRow(2);
+    list(w)->item(0)->setSelected(true);
+    button(w, "Edit")->click();
+    TotalAnalysÅtgärd* e = w.measureEditor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(e->ÅtgärdsNr, 3);
+    EXPECT_EQ(e->NewItem, 0);
+    EXPECT_EQ(e->AnvändBrukstidsfärg, 1);
+    EXPECT_EQ(control<QLineEdit>(*e, QStringLiteral("Namn"))->text(), QStringLiteral("C"));
+    control<QPushButton>(*e, QStringLiteral("Cancel"))->click();
+    w.workingCopy().AnvändBrukstidsfärg = 0;
+    button(w, "Add")->click();
+    EXPECT_EQ(e->AnvändBrukstidsfärg, 1);
+    EXPECT_EQ(e->ÅtgärdsNr, 4);
+    control<QPushButton>(*e, QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(w.workingCopy().AntalÅtgärder, 3);
     leave(w);
 }
 

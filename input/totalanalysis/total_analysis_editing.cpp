@@ -310,16 +310,12 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     connect(left, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
     connect(sortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
     connect(sortCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    onChange(measures_, [this, change, clone, potIn](int row) {
-        change->setVisible(row >= 0);
-        clone->setVisible(row >= 0);
-        potIn->setVisible(row >= 0 && bool(c_.applyMeasure));
-    });
+    onChange(measures_, [this] { MeasureList_Click(); });
     onChange(count_, [this] { AntalÅtgärder_Change(); });
     onChange(lifeCount_, [this](const QString& text) {
         if (text.isEmpty())
             return;
-        const int n = MeasureCount(text);
+        const int n = ServiceLifeCountOf(text);
         if (n < 1 || n > 25) {
             lifeCount_->setText(QString::number(std::clamp(n, 1, 25)));
             return;
@@ -340,8 +336,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel2_%1").arg(half))->setVisible(heads);
         }
     });
-    connect(plus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) + 1)); });
-    connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(MeasureCount(lifeCount_->text()) - 1)); });
+    connect(plus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) + 1)); });
+    connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) - 1)); });
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
     editing_ = {add, change, del, sort, clone, count_, measures_, fileMenu_, editMenu_, favMenu_, goTox, potIn};
@@ -352,6 +348,16 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     });
     hiddenWhileSorting_ = {add, del, sort, change, goTox};
     sort_ = sort;
+}
+
+void TotalAnalys::MeasureList_Click()
+{
+    // The commands on one measure show only while a line stands chosen.
+    const bool chosen = measures_->currentRow() >= 0;
+    // While the sort panel is open "Ändra" stays hidden: only the panel changes the list then.
+    findChild<QPushButton*>(QStringLiteral("Edit"))->setVisible(chosen && !SortMode);
+    findChild<QPushButton*>(QStringLiteral("Clone_Command"))->setVisible(chosen);
+    findChild<QPushButton*>(QStringLiteral("PotIn"))->setVisible(chosen && bool(c_.applyMeasure));
 }
 
 void TotalAnalys::placePanel(QWidget* panel)
@@ -859,7 +865,7 @@ void TotalAnalys::BrukstidsOk_Click()
         if (lifeRows_[r].years->isVisible() && !priceFields_->check(lifeRows_[r].years))
             return;
     ServiceLives l;
-    l.count = std::clamp(MeasureCount(lifeCount_->text()), 1, 25);
+    l.count = std::clamp(ServiceLifeCountOf(lifeCount_->text()), 1, 25);
     for (int r = 0; r < 25; ++r) {
         l.years[r + 1] = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(lifeRows_[r].years->text()));
         l.colours[r + 1] = lifeColours_[r + 1];

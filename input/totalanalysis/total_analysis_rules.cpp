@@ -88,6 +88,14 @@ int MeasureCount(const QString& text)
     return static_cast<int>(std::clamp(detail::roundHalfEven(v), 0.0, double(MaxMeasures)));
 }
 
+int ServiceLifeCountOf(const QString& text)
+{
+    const double v = TotalAnalysÅtgärdClass::NumValueH(text);
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::clamp(detail::roundHalfEven(v), -1.0, 26.0));
+}
+
 void Reorder(TotalAnalysClass& a, const std::vector<int>& order)
 {
     // Every measure once: a position named twice (a line copied by a drag) or outside the list counts

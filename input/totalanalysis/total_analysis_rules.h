@@ -43,6 +43,10 @@ QString MeasureRow(const TotalAnalysClass& a, int n, const Texts& texts,
 // The measure count of the count box: its leading number (a point as the decimal sign) rounded
 // halves to even, 0 without one, and kept within 0..MaxMeasures.
 int MeasureCount(const QString& text);
+// The number of service-life classes of the count box: its leading number read with a comma or a point
+// as the decimal sign, rounded halves to even, 0 without one; far beyond the 25 classes it stays 26 so
+// the box still corrects it to 25.
+int ServiceLifeCountOf(const QString& text);
 
 // The measures in a new order: order[k] is the old position (0 for measure 1) of new measure k + 1.
 // A position named again or outside the list is skipped; the measures not named follow in their order.

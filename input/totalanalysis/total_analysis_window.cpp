@@ -160,6 +160,7 @@ void TotalAnalys::Form_Load()
     // The first measure stands chosen, ready to be changed.
     if (measures_->count() > 0)
         measures_->setCurrentRow(0);
+    MeasureList_Click();
 }
 
 void TotalAnalys::showRunButtons()

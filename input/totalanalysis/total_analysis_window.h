@@ -120,6 +120,7 @@ public:
     void SetData();
     void CheckAnalyseTime();
     void Add_Click();
+    void MeasureList_Click();
     void MeasureList_DblClick();
     void Delete_Click();
     void Clone_Command_Click();
