@@ -335,6 +335,8 @@ TEST_F(NotesWiring, TheAlignmentBoxesShowTheSelectedParagraphs)
             sel.movePosition(QTextCursor::End);
         w.TextBox->setTextCursor(sel);
         w.TextBox_MouseDown(3, 3);
+        // Text in the default font names that font.
+        EXPECT_EQ(w.cmbFontName->currentText(), w.TextBox->document()->defaultFont().family()) << k.whole;
         EXPECT_EQ(w.Alignment[0]->checkState(), k.left) << k.whole;
         EXPECT_EQ(w.Alignment[1]->checkState(), k.right) << k.whole;
         EXPECT_EQ(w.Alignment[2]->checkState(), k.centre) << k.whole;

@@ -451,12 +451,19 @@ void Notes::TextBox_MouseDown(int x, int y)
 void Notes::fillPanelFromSelection()
 {
     const QTextCursor sel = TextBox->textCursor();
-    const auto family = common<QString>(sel, [](const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); });
+    // Text without a font of its own is in the notes' default font, and the panel says which.
+    const QFont plain = TextBox->document()->defaultFont();
+    const auto family = common<QString>(sel, [&plain](const QTextCharFormat& f) {
+        const QString own = f.fontFamilies().toStringList().value(0);
+        return own.isEmpty() ? plain.family() : own;
+    });
     if (family && !family->isEmpty())
         cmbFontName->setCurrentText(*family);
     else
         cmbFontName->setCurrentIndex(-1);
-    const auto size = common<double>(sel, [](const QTextCharFormat& f) { return f.fontPointSize(); });
+    const auto size = common<double>(sel, [&plain](const QTextCharFormat& f) {
+        return f.fontPointSize() > 0 ? f.fontPointSize() : plain.pointSizeF();
+    });
     if (size && *size > 0)
         cmbFontSize->setCurrentText(QString::number(*size));
     else
