@@ -1,11 +1,12 @@
 // The analyses of the office in the total-analysis wiring tests: measures set from a table, and up to
 // three plain measures (more facade insulation, a better roof, a tighter building), each costing 1 kkr;
-// the stop rates take whatever the measures give.
+// the stop rates take whatever the measures give; or plain measures known only by their names.
 #pragma once
 
 #include "model/totalanalysis/total_analys.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <initializer_list>
@@ -46,6 +47,22 @@ inline void SetOfficeMeasures(TotalAnalysClass& a, std::initializer_list<OfficeM
     }
     a.LägstaLönsamhetInd = -1e9f;
     a.LägstaLönsamhet = -1e9f;
+}
+
+// The analysis's measures replaced by plain measures (type 1, sub-type 1) of the given names, numbered
+// from 1.
+inline void SetNamedMeasures(TotalAnalysClass& a, const QStringList& names)
+{
+    for (int m = 1; m <= 255; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 0;
+    for (int m = 1; m <= names.size(); ++m) {
+        TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
+        x.nr = static_cast<std::int16_t>(m);
+        x.typ = 1;
+        x.UnderTyp = 1;
+        x.Namn = names[m - 1];
+    }
 }
 
 inline void PlainOfficeMeasures(TotalAnalysClass& a, int count)

@@ -1,6 +1,7 @@
 // The measure list of the total-analysis window from "Totalanalys": the count and its estimate, the
 // measure editor, deleting, copying and reordering, templates, favourites and service-life classes.
 #include "app/language_choice_fixture.h"
+#include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
 #include "core/settings/language.h"
@@ -43,17 +44,7 @@ protected:
         choose("MNUFile_new1");
         QString swedish = QStringLiteral("Svenska.cod");
         EXPECT_EQ(app->settings().Language().SetLanguage(swedish), 2);
-        TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        for (int m = 1; m <= names.size(); ++m) {
-            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-            x.nr = static_cast<std::int16_t>(m);
-            x.typ = 1;
-            x.UnderTyp = 1;
-            x.Namn = names[m - 1];
-        }
+        testing::SetNamedMeasures(analysis(), names);
         choose("MNU_Total");
         TotalAnalys& w = app->totalAnalysisWindow();
         EXPECT_TRUE(w.isVisible());

@@ -2,6 +2,7 @@
 // opening measures and which commands follow the list's current line; the new order built in the sort
 // panel; the measure-package templates of "Arkiv"; the favourites panel of "Favoriter".
 #include "app/language_choice_fixture.h"
+#include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
 #include "core/settings/language.h"
@@ -40,17 +41,9 @@ protected:
         QString file = QString::fromLatin1(language);
         EXPECT_EQ(app->settings().Language().SetLanguage(file), 2);
         TotalAnalysClass& a = analysis();
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        for (int m = 1; m <= names.size(); ++m) {
-            TotalAnalysÅtgärdClass& x = a.Åtgärd(m);
-            x.nr = static_cast<std::int16_t>(m);
-            x.typ = 1;
-            x.UnderTyp = 1;
-            x.Namn = names[m - 1];
-            x.kostnad = static_cast<float>(100 * m);
-        }
+        testing::SetNamedMeasures(a, names);
+        for (int m = 1; m <= names.size(); ++m)
+            a.Åtgärd(m).kostnad = static_cast<float>(100 * m);
         choose("MNU_Total");
         TotalAnalys& w = app->totalAnalysisWindow();
         EXPECT_TRUE(w.isVisible());
