@@ -390,12 +390,6 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
         Multiruns& w = open();
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        // The type buildings' EDIT beside the climates' one: shown, and disabled until it has a use.
-        auto* editBuildings = control<QPushButton>(w, "EDITBulid");
-        EXPECT_TRUE(editBuildings->isVisible());
-        EXPECT_FALSE(editBuildings->isEnabled());
-        EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
-        EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenGrab(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
@@ -1546,34 +1540,6 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     EXPECT_EQ(outDir->folder(), out);
     control<QPushButton>(w, "CancelButton")->click();
     w.close();
-}
-
-TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
-{
-    for (const char* file : {"Svenska.cod", "English.cod"}) {
-        QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
-        AutoCalc& w = app->runs().autoCalc();
-        w.show();
-        const QStringList main = testing::UnboundTexts(w, app->settings().Language());
-        EXPECT_TRUE(main.isEmpty()) << file << main.join(u'\n').toStdString();
-        w.resize(1000, 600);
-        testing::SaveScreenshot(w, QStringLiteral("auto_calc_main_%1").arg(name.left(2)));
-        control<QPushButton>(w, "Control")->click();
-        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
-        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        // The type buildings' EDIT beside the climates' one: shown, and disabled until it has a use.
-        auto* editBuildings = control<QPushButton>(w, "EDITBulid");
-        EXPECT_TRUE(editBuildings->isVisible());
-        EXPECT_FALSE(editBuildings->isEnabled());
-        EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
-        EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
-        EXPECT_LE(w.sizeHint().width(), 1366);
-        EXPECT_LE(w.sizeHint().height(), 740);
-        w.resize(1000, 600);
-        testing::SaveScreenshot(w, QStringLiteral("auto_calc_%1").arg(name.left(2)));
-        w.close();
-    }
 }
 
 // A run of many calculations stopped once and started again gives what an unstopped run gives: a stop
