@@ -364,6 +364,45 @@ TEST_F(RunsWiring, ACellThatDoesNotConvertIsNamedAndItsColumnLeftOut)
     EXPECT_TRUE(prompt.messages().last().startsWith(QStringLiteral("1 ")));
 }
 
+// A create over a workbook the user has written in empties the placeholder value cells and the header's
+// first row, and a run empties rows 1 to 55 of its own column of an output sheet before it writes them;
+// the user's other columns stay.
+TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
+{
+    Multiruns& w = open();
+    const QString path = book("skrivet.xlsx");
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    {
+        office::WorkbookChanges changes;
+        office::Sheet input(multirun::InputSheet);
+        for (int row : {1, 62, 68, 104})
+            input.setText(row, 2, QStringLiteral("gammalt"));
+        input.setText(62, 4, QStringLiteral("egen"));
+        office::Sheet total(multirun::OutputTotalSheet);
+        for (int row : {1, 3, 20, 46, 55})
+            total.setText(row, 2, QStringLiteral("gammalt"));
+        total.setText(3, 3, QStringLiteral("egen"));
+        changes.cells << input << total;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
+    ASSERT_TRUE(w.Command1_Click());
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    ASSERT_TRUE(w.Command2_Click()) << prompt.messages().join(u'|').toStdString();
+    const std::optional<office::Workbook> b = office::ReadXlsx(path);
+    ASSERT_TRUE(b.has_value());
+    const office::Sheet* input = b->sheet(multirun::InputSheet);
+    const office::Sheet* total = b->sheet(multirun::OutputTotalSheet);
+    for (int row : {1, 62, 68, 104})
+        EXPECT_FALSE(input->value(row, 2).isValid()) << "input row " << row;
+    EXPECT_EQ(input->text(62, 4), QStringLiteral("egen"));
+    for (int row : {1, 3, 20, 46, 55})
+        EXPECT_FALSE(total->value(row, 2).isValid()) << "output row " << row;
+    EXPECT_EQ(total->text(3, 3), QStringLiteral("egen"));
+    EXPECT_TRUE(total->number(23, 2).has_value());
+}
+
 TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
