@@ -356,6 +356,17 @@ TEST_F(RunsWiring, ACellThatDoesNotConvertIsNamedAndItsColumnLeftOut)
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Input data!B12")));
     EXPECT_EQ(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->lastRow(), 0);
+    // A room-type count that is no whole number is told as such, not rounded to a room type.
+    prompt.clear();
+    office::Sheet half(multirun::InputSheet);
+    half.setNumber(12, 2, 10);
+    half.setNumber(108, 2, 2.5);
+    changes.cells = {half};
+    ASSERT_TRUE(office::UpdateXlsx(path, changes));
+    EXPECT_TRUE(w.Command2_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(2477).arg(QStringLiteral("Input data!B108")));
+    EXPECT_EQ(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->lastRow(), 0);
     // A column text that is no column is refused by name.
     prompt.clear();
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("1"));
