@@ -314,6 +314,7 @@ void TotalAnalysÅtgärd::buildFrame()
     onChange(andel_, [this](const QString& text) {
         work_->Andel = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
         KostnadSortVal_Click();
+        DKostList_Click();
     });
     onChange(brukstid_, [this](int p) {
         if (p < 0)
@@ -1127,6 +1128,8 @@ void TotalAnalysÅtgärd::DataText_1_Change(int index)
     costs(b).SetÅtgärdadArea();
     effectTexts(index);
     KostnadSortVal_Click();
+    // A running cost priced per treated area changes with the area as the investment does.
+    DKostList_Click();
 }
 
 void TotalAnalysÅtgärd::DataText_n_Change(int n, int index)
