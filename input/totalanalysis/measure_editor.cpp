@@ -464,6 +464,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         if (type == 6) {
             g->addWidget(label(0), base, 0);
             s->file = Named(new QLineEdit, indexed("TextText_1", i));
+            // Wide enough for a path of a few folders.
+            s->file->setMinimumWidth(420);
             s->file->hide();
             g->addWidget(s->file, base, 1, 1, 2);
         }
@@ -496,7 +498,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         if (type == 6) {
             s->kind = Named(new QComboBox, indexed("DataListSort_2", i));
             s->kind->hide();
-            g->addWidget(s->kind, base + 2, 3);
+            // In the place of the row's unit, which it stands for.
+            g->addWidget(s->kind, base + 2, 2, 1, 2);
             onChange(s->kind, [this, i](int p) {
                 if (!loaded_)
                     return;
@@ -885,6 +888,15 @@ void TotalAnalysÅtgärd::Form_Load()
     select(grupp_[1], work_->KombinationsIndex);
     select(grupp_[2], work_->EjKombinationsIndex);
     select(grupp_[3], work_->EfterAnnanÅtgärd);
+    // The editor stays made between openings: a box that already shows the text would store nothing, so
+    // each box is emptied quietly first and its handler stores what it shows, as in a freshly made editor.
+    auto put = [](QLineEdit* box, const QString& text) {
+        {
+            const QSignalBlocker quiet(box);
+            box->clear();
+        }
+        box->setText(text);
+    };
     if (isNew) {
         work_->typ = 1;
         work_->UnderTyp = 1;
@@ -893,13 +905,13 @@ void TotalAnalysÅtgärd::Form_Load()
         select(grupp_[1], 0);
         select(typeList_, 0);
         select(dKostList_, work_->DriftKostnadSort);
-        dKostnad_->setText(QStringLiteral("0"));
-        kostnad_->setText(QStringLiteral("100"));
+        put(dKostnad_, QStringLiteral("0"));
+        put(kostnad_, QStringLiteral("100"));
         select(brukstid_, 0);
         // A new measure shows blue; its own colour is written only when the user picks one.
         swatchColour_ = Rgb(0, 0, 255);
         färg_->setStyleSheet(ButtonSwatch(swatchColour_));
-        andel_->setText(QStringLiteral("1"));
+        put(andel_, QStringLiteral("1"));
         namn_->setText(work_->Namn);
     } else {
         select(kostnadSort_, work_->KostnadSort);
@@ -977,16 +989,18 @@ void TotalAnalysÅtgärd::TypAvÅtgärdList_Click()
         s.ground->setText(plain(work_->Ground));
     const TotalAnalysClass& a = analysis();
     const int count = a.ÅtgärdsSubTypAntal(t);
-    loaded_ = false;
-    s.subType->clear();
-    for (int k = 1; k <= count; ++k)
-        s.subType->addItem(CatalogueName(c_.texts, a, *standard_, t, k));
-    loaded_ = true;
     if (work_->UnderTyp < 1)
         work_->UnderTyp = 1;
     if (work_->UnderTyp > count)
         work_->UnderTyp = static_cast<std::int16_t>(count);
+    // Filling the list chooses its first entry by itself: the choice of the stored sub-type is made quietly
+    // and set up once, so that a sub-type without a set-up is named once.
+    loaded_ = false;
+    s.subType->clear();
+    for (int k = 1; k <= count; ++k)
+        s.subType->addItem(CatalogueName(c_.texts, a, *standard_, t, k));
     s.subType->setCurrentIndex(work_->UnderTyp - 1);
+    loaded_ = true;
     SubTypeCombo_Click(p);
     for (QWidget* w : andelRow_)
         w->setVisible(t != 8);
