@@ -8,6 +8,8 @@
 #include "app/language_choice_fixture.h"
 #include "core/ui/test_window_texts.h"
 #include "app/windows/option_form.h"
+#include "app/runs_host.h"
+#include "input/runs/auto_calc.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/views/result_co_energy.h"
 #include "results/views/result_view_windows.h"
@@ -23,6 +25,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QAbstractButton>
+
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -201,6 +206,74 @@ TEST_F(LanguageSwitchWiring, BothCombinedRunSetupWindowsFromTheirEntriesFollowTh
         testing::SaveScreenGrab(w, QStringLiteral("batch_new_file_%1").arg(tag));
         w.reject();
     }
+}
+
+// The watch folder is a service tool with fixed texts: in either language, and after a change of
+// language while it is open, it shows its own captions and state words, and fits the screen.
+TEST_F(LanguageSwitchWiring, TheWatchFolderKeepsItsFixedTextsInEitherLanguage)
+{
+    const std::map<QString, QString> captions = {
+        {QStringLiteral("Control"), QStringLiteral("Properties")},
+        {QStringLiteral("ExitButton"), QStringLiteral("Exit")},
+        {QStringLiteral("GoButton"), QStringLiteral("Go")},
+        {QStringLiteral("PlaceForInfilesL_0"), QStringLiteral("Place of the infiles")},
+        {QStringLiteral("PlaceForOutfilesL_0"), QStringLiteral("Place of the outfiles")},
+        {QStringLiteral("PlaceForInfilesL_1"), QStringLiteral("Place of the infiles")},
+        {QStringLiteral("PlaceForOutfilesL_1"), QStringLiteral("Place of the outfiles")},
+        {QStringLiteral("PlaceForOutfiles"), QStringLiteral("PlaceForOutfiles")},
+        {QStringLiteral("MakeInDir"), QStringLiteral("Make this Dir.")},
+        {QStringLiteral("MakeOutDir"), QStringLiteral("Make this Dir.")},
+        {QStringLiteral("OkButton"), QStringLiteral("Ok")},
+        {QStringLiteral("CancelButton"), QStringLiteral("Cancel")},
+    };
+    auto captionOf = [](QWidget& w, const QString& name) {
+        QObject* c = w.findChild<QObject*>(name);
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            return b->text();
+        if (auto* l = qobject_cast<QLabel*>(c))
+            return l->text();
+        return QStringLiteral("<none>");
+    };
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        app->testFunctionForm().actions[QStringLiteral("Auto Calculation Mode")]();
+        AutoCalc& w = app->runs().autoCalc();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("AutoCalc"));
+        for (const auto& [name, caption] : captions)
+            EXPECT_EQ(captionOf(w, name), caption) << name.toStdString();
+        EXPECT_TRUE(captionOf(w, QStringLiteral("HaltButton")).isEmpty());
+        auto states = [&] {
+            return captionOf(w, QStringLiteral("Activity_0")) + u'/' + captionOf(w, QStringLiteral("Activity_1"));
+        };
+        EXPECT_EQ(states(), QStringLiteral("STOP/"));
+        w.IndicateRunState(1);
+        EXPECT_EQ(states(), QStringLiteral("RUNNING/PROCESSING"));
+        w.IndicateRunState(2);
+        EXPECT_EQ(states(), QStringLiteral("RUNNING/IDLE"));
+        w.IndicateRunState(0);
+        EXPECT_LE(w.minimumSizeHint().width(), 1366);
+        EXPECT_LE(w.minimumSizeHint().height(), 768);
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("watch_folder_%1").arg(QString::fromLatin1(language).left(2)));
+        // The settings panel covers the window.
+        qobject_cast<QAbstractButton*>(w.findChild<QObject*>(QStringLiteral("Control")))->click();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("watch_folder_settings_%1").arg(QString::fromLatin1(language).left(2)));
+        qobject_cast<QAbstractButton*>(w.findChild<QObject*>(QStringLiteral("CancelButton")))->click();
+        w.close();
+    }
+    // A change of language while the window is open leaves its texts as they are.
+    chooseLanguage(QStringLiteral("English"));
+    app->testFunctionForm().actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    chooseLanguage(QStringLiteral("Svenska"));
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(captionOf(w, name), caption) << name.toStdString();
+    EXPECT_EQ(captionOf(w, QStringLiteral("Activity_0")), QStringLiteral("STOP"));
+    w.close();
 }
 
 }  // namespace

@@ -1510,28 +1510,6 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     w.close();
 }
 
-TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
-{
-    for (const char* file : {"Svenska.cod", "English.cod"}) {
-        QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
-        AutoCalc& w = app->runs().autoCalc();
-        w.show();
-        const QStringList main = testing::UnboundTexts(w, app->settings().Language());
-        EXPECT_TRUE(main.isEmpty()) << file << main.join(u'\n').toStdString();
-        w.resize(1000, 600);
-        testing::SaveScreenshot(w, QStringLiteral("auto_calc_main_%1").arg(name.left(2)));
-        control<QPushButton>(w, "Control")->click();
-        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
-        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        EXPECT_LE(w.sizeHint().width(), 1366);
-        EXPECT_LE(w.sizeHint().height(), 740);
-        w.resize(1000, 600);
-        testing::SaveScreenshot(w, QStringLiteral("auto_calc_%1").arg(name.left(2)));
-        w.close();
-    }
-}
-
 // A run of many calculations stopped once and started again gives what an unstopped run gives: a stop
 // leaves nothing behind that the next run takes up (a half-filled table, a flag still set, a case
 // counter that goes on from where it stopped).

@@ -1,5 +1,6 @@
 // The update check from the help menu against a web server on 127.0.0.1: the window says whether a
-// newer edition exists, and the installer's fetch and check run while the program stays usable.
+// newer edition exists while the program stays usable, and its Update starts the update service program
+// installed on this computer, never anything fetched.
 #include "app/wiring_fixture.h"
 #include "app/windows/check_update.h"
 #include "app/windows/info_windows.h"
@@ -8,17 +9,18 @@
 #include "core/settings/registry.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace kr7 {
 namespace {
 
 struct UpdateWiring : kr7::testing::WiredProgram {
     kr7::testing::TestServer server;
+    QTemporaryDir dir;
     void useServer()
     {
         std::unique_ptr<Registry> registry = app->openRegistry();
@@ -71,36 +73,39 @@ TEST_F(UpdateWiring, TheCheckSaysWhetherANewerEditionExistsWhileTheProgramGoesOn
     EXPECT_EQ(w->Label[2][2]->text(), QString::number(kVersionRevision + 1));
     EXPECT_TRUE(prompt.shown().empty());
 
-    // Update: an installer whose digest is not the published one is fetched, refused and said so; the
-    // program goes on meanwhile and after.
-    server.files[kInstallerPath] = "not the installer";
-    server.files[QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256")] = QByteArray(64, 'a');
+    // Update with no update service program on this computer: said, with the home page and its title;
+    // the server is asked for nothing more and nothing is started.
+    std::unique_ptr<Registry> registry = app->openRegistry();
+    ASSERT_NE(registry, nullptr);
+    const QString service = QDir(dir.path()).filePath(QStringLiteral("service.sh"));
+    const QString marker = QDir(dir.path()).filePath(QStringLiteral("service-started"));
+    registry->SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("UpdateServicePath"), service);
+    w->close();
+    w = check();
+    ASSERT_NE(w, nullptr);
+    server.requests.clear();
     w->Update->click();
-    EXPECT_TRUE(prompt.shown().empty());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    kr7::testing::waitUntil([this] { return !prompt.shown().empty(); });
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_TRUE(prompt.shown()[0].text.startsWith(t.Strings(8174)));
-    EXPECT_TRUE(server.requests.contains(kInstallerPath));
+    EXPECT_EQ(prompt.shown()[0].text, t.Strings(3033) + app->updateSettings().HomePageAddress);
+    EXPECT_EQ(prompt.shown()[0].title, t.Strings(3034));
+    EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_TRUE(w->isVisible());
 
-    // The installer whole, with the digest the server publishes, but signed by no one the program knows:
-    // refused, deleted and said so; nothing is started.
-    const QByteArray installer = "#!/bin/sh\ntouch started\n";
-    server.files[kInstallerPath] = installer;
-    server.files[QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256")] =
-        QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
-    server.files[kSignaturePath] = QByteArray(64, 'A') + "==\n";
-    server.requests.clear();
+    // The installed service program is started in a process of its own; the window stays and the
+    // program goes on.
+    {
+        QFile f(service);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n");
+    }
+    QFile(service).setPermissions(QFile(service).permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     prompt.clear();
-    // The first fetch is let go once its answer has been handled.
-    QCoreApplication::processEvents();
     w->Update->click();
-    kr7::testing::waitUntil([this] { return !prompt.shown().empty(); });
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, t.Strings(5725) + app->updateSettings().HomePageAddress);
-    EXPECT_TRUE(server.requests.contains(kSignaturePath));
-    EXPECT_FALSE(QFile::exists(QDir(app->updateSettings().workFolder).filePath(QStringLiteral("Kr7_Update_2016.exe"))));
+    kr7::testing::waitUntil([&] { return QFile::exists(marker); });
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(app->mainWindow().isVisible());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHostInfo>
@@ -14,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -27,7 +29,9 @@ namespace {
 constexpr int UpdCaptionText = 6670, UpdEditionText = 6672, UpdRevisionText = 6681, UpdOwnText = 6683, UpdServerText = 6684;
 constexpr int UpdLatestText = 6689, UpdNewerText = 6804, UpdUnreadableText = 6805;
 constexpr int UpdVersionText = 2431, UpdDateText = 2475, UpdUpdateText = 7950;
-constexpr int UpdNoFileText = 8170, UpdNoContactText = 8171;
+constexpr int UpdNoFileText = 8170, UpdNoContactText = 8171, UpdOldFileText = 8172;
+// No update service program installed (the home page's address follows), and its title.
+constexpr int UpdNoServiceText = 3033, UpdNoServiceTitleText = 3034;
 constexpr int UpdOwnYear = 2016;
 
 }  // namespace
@@ -304,17 +308,14 @@ CheckUpdate::CheckUpdate(CheckUpdateContext context, QWidget* parent) : QDialog(
     outer->addLayout(buttons);
     Update->hide();
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Update, &QPushButton::clicked, this, [this] {
-        if (c_.update)
-            c_.update();
-    });
+    connect(Update, &QPushButton::clicked, this, [this] { Update_Click(); });
     SetFormLanguageTexts(*this, c_.texts);
     setWindowTitle(c_.texts.Strings(UpdCaptionText));
     // Whether the program is the latest edition is known only once the server has answered.
     INfolab->clear();
     // The program's own edition at once; the server's when it answers.
     const QString own[4] = {QString::number(UpdOwnYear), QString::number(c_.settings.minor),
-                            QString::number(c_.settings.revision), QString()};
+                            QString::number(c_.settings.revision), c_.settings.comment};
     for (int r = 0; r < 4; ++r)
         Label[std::size_t(r)][1]->setText(own[r]);
 
@@ -352,6 +353,14 @@ void CheckUpdate::handle(const FileFetch::Result& r)
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
+    // The copy must be of this hour: a file of another hour is not the server's present one. The window
+    // stays with nothing of the server filled in.
+    const QDateTime now = c_.now ? c_.now() : QDateTime::currentDateTime();
+    if (HourRes(QFileInfo(localCopy()).lastModified()) != HourRes(now)) {
+        INfolab->setText(t.Strings(UpdOldFileText));
+        c_.prompt.message(t.Strings(UpdOldFileText));
+        return;
+    }
     const UpdateVerdict v = JudgeInfoFile(r.body, c_.settings.minor, c_.settings.revision);
     if (v.kind == UpdateVerdict::Kind::Unreadable) {
         INfolab->setText(t.Strings(UpdUnreadableText));
@@ -366,6 +375,21 @@ void CheckUpdate::handle(const FileFetch::Result& r)
     const bool newer = v.kind == UpdateVerdict::Kind::Newer;
     Update->setVisible(newer);
     INfolab->setText(t.Strings(newer ? UpdNewerText : UpdLatestText));
+}
+
+void CheckUpdate::Update_Click()
+{
+    // Only the program the installation left on this computer is started, never a fetched one.
+    const QString program = c_.settings.UpdateServicePath;
+    const QFileInfo info(program);
+    if (!program.isEmpty() && info.isFile() && info.isExecutable()) {
+        const bool started = c_.startService ? c_.startService(info.absoluteFilePath())
+                                             : QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+        if (started)
+            return;
+    }
+    c_.prompt.message(c_.texts.Strings(UpdNoServiceText) + c_.settings.HomePageAddress, Buttons::Ok, Icon::None,
+                      c_.texts.Strings(UpdNoServiceTitleText));
 }
 
 }  // namespace kr7

@@ -7,6 +7,7 @@
 #include "app/windows/update_check.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 #include <QHostAddress>
 #include <QObject>
@@ -109,8 +110,13 @@ struct CheckUpdateContext {
     UpdateSettings settings;
     Prompt& prompt;
     const Texts& texts;
-    // Fetches the verified installer and starts it (the start form's update).
-    std::function<void()> update;
+    // Starts the update service program installed on this computer in a window of its own and returns at
+    // once; false when it could not be started. None: started as a detached process. This window fetches
+    // nothing but the information file and never starts anything it fetched.
+    std::function<bool(const QString& program)> startService;
+    // The time now, against which the copy of the information file must be of the same hour. None: the
+    // clock.
+    std::function<QDateTime()> now;
 };
 
 class CheckUpdate : public QDialog {
@@ -128,6 +134,8 @@ public:
     bool answered() const { return answered_; }
     // The copy of the information file.
     QString localCopy() const;
+    // The Update button: starts the installed update service program, or says that there is none.
+    void Update_Click();
 
 private:
     void handle(const FileFetch::Result& result);

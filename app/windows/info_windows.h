@@ -27,6 +27,8 @@ class Texts;
 // The program's version record: the year 2016, then minor number and revision.
 inline constexpr std::int16_t kVersionMinor = 1;
 inline constexpr std::int16_t kVersionRevision = 0;
+// The release text of the version record: the date of the release.
+inline constexpr char kVersionComment[] = "2026-12-20";
 
 // The about window: the program's version, the home page and the start option of the update check.
 class Present1 : public QDialog {

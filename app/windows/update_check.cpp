@@ -42,6 +42,8 @@ void UpdateSettings::readFrom(const Registry& registry)
         DigestPath = *v;
     if (auto v = registry.GetRegString(RegRoot::CurrentUser, key, QStringLiteral("UpdatePublicKey")); v && !v->isEmpty())
         UpdatePublicKey = *v;
+    if (auto v = registry.GetRegString(RegRoot::CurrentUser, key, QStringLiteral("UpdateServicePath")); v && !v->isEmpty())
+        UpdateServicePath = *v;
 }
 
 QUrl UpdateSettings::url(const QString& path) const

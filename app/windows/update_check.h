@@ -32,18 +32,23 @@ struct UpdateSettings {
     // never part of the program's sources; an installer whose signature this key does not verify is
     // never started. The digest proves the download whole, the signature who made it.
     QString UpdatePublicKey = QStringLiteral("CLm5VkNxc8bAOsEwsnHQWxCAO+2GQAPlDZQ94hh7odg=");
+    // The update service program that the installation put on this computer, which the update check
+    // window starts (registry value "UpdateServicePath"; the application gives the default).
+    QString UpdateServicePath;
     // Where downloads go.
     QString workFolder;
     // The running program's minor number and revision (its year is 2016).
     std::int16_t minor = 0;
     std::int16_t revision = 0;
+    // The running program's release text, shown as its date.
+    QString comment;
     // How long one download may take.
     int timeoutMs = 15000;
     // The largest installer taken; a larger file is no installer of the program.
     qint64 installerMaxBytes = 256LL * 1024 * 1024;
 
     // The addresses stored under the program's key ("UpdateServerAddress", "HomePageAddress",
-    // "UpdateDigestPath") and the key "UpdatePublicKey" replace the defaults.
+    // "UpdateDigestPath", "UpdateServicePath") and the key "UpdatePublicKey" replace the defaults.
     void readFrom(const Registry& registry);
     // The address of a file on the server; empty when the server's address is not one to use.
     QUrl url(const QString& path) const;

@@ -455,13 +455,16 @@ namespace {
 
 struct UpdateWindow : Update {
     kr7::testing::ShippedLanguage svenska{QStringLiteral("Svenska.cod")};
-    std::unique_ptr<CheckUpdate> open(std::int16_t minor, std::int16_t revision, int timeoutMs = 5000)
+    std::unique_ptr<CheckUpdate> open(std::int16_t minor, std::int16_t revision, int timeoutMs = 5000,
+                                      std::function<QDateTime()> now = {})
     {
         UpdateSettings s = settings(server.address());
         s.minor = minor;
         s.revision = revision;
         s.timeoutMs = timeoutMs;
-        auto w = std::make_unique<CheckUpdate>(CheckUpdateContext{s, prompt, svenska.texts(), [this] { ++updates; }});
+        s.comment = QStringLiteral("2016-12-01");
+        s.UpdateServicePath = servicePath;
+        auto w = std::make_unique<CheckUpdate>(CheckUpdateContext{s, prompt, svenska.texts(), starter(), std::move(now)});
         w->show();
         // The window is there at once; the server's answer comes while the program goes on.
         EXPECT_FALSE(w->answered());
@@ -469,7 +472,26 @@ struct UpdateWindow : Update {
         QCoreApplication::processEvents();
         return w;
     }
-    int updates = 0;
+    std::function<bool(const QString&)> starter()
+    {
+        return [this](const QString& program) {
+            started << program;
+            return true;
+        };
+    }
+    // An update service program as an installation leaves it: a file the user may run.
+    QString installService()
+    {
+        servicePath = dir.filePath(QStringLiteral("kr7_update_service"));
+        QFile f(servicePath);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        return servicePath;
+    }
+    QString servicePath;
+    QStringList started;
 };
 
 TEST_F(UpdateWindow, ANewerEditionOnTheServerIsOffered)
@@ -489,8 +511,18 @@ TEST_F(UpdateWindow, ANewerEditionOnTheServerIsOffered)
     QFile copy(w->localCopy());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), server.files[kInfoFilePath]);
+    // The own column: the year, minor number, revision and the release text.
+    EXPECT_EQ(w->Label[3][1]->text(), QStringLiteral("2016-12-01"));
+    // No update service program on this computer: said, with the home page; nothing is fetched or started.
+    const QStringList before = server.requests;
     w->Update->click();
-    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Det finns inget automatisk uppdateringstjänst installerat. Du får "
+                                                     "hämta senaste uppdateringen mauellt på hemsidan https://home.example/"));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Kan ej uppdatera nu"));
+    EXPECT_EQ(server.requests, before);
+    EXPECT_TRUE(w->isVisible());
     const QStringList unbound = kr7::testing::UnboundTexts(*w, svenska.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(*w, QStringLiteral("check_update_Sv"));
@@ -515,7 +547,7 @@ TEST_F(UpdateWindow, AServerAddressThatIsNotHttpsIsSaidAndNotAsked)
 {
     infoFile("2016", "3", "10");
     UpdateSettings s = settings(QStringLiteral("http://localhost:%1").arg(server.server.serverPort()));
-    auto w = std::make_unique<CheckUpdate>(CheckUpdateContext{s, prompt, svenska.texts(), [this] { ++updates; }});
+    auto w = std::make_unique<CheckUpdate>(CheckUpdateContext{s, prompt, svenska.texts(), starter(), {}});
     w->show();
     waitUntil([&] { return !prompt.shown().empty(); });
     ASSERT_EQ(prompt.shown().size(), 1u);
@@ -532,6 +564,57 @@ TEST_F(UpdateWindow, TheSameEditionIsTheLatest)
     EXPECT_EQ(w->INfolab->text(), QStringLiteral("Programmet är den senaste utgåvan av 2016"));
     EXPECT_FALSE(w->Update->isVisible());
     EXPECT_TRUE(w->isVisible());
+}
+
+// The installed update service program is started and the window stays; the server is asked for
+// nothing more than the information file.
+TEST_F(UpdateWindow, UpdateStartsTheInstalledServiceAndFetchesNothingElse)
+{
+    infoFile("2016", "3", "10");
+    const QString service = installService();
+    auto w = open(3, 9);
+    ASSERT_TRUE(w->Update->isVisible());
+    w->Update->click();
+    EXPECT_EQ(started, QStringList{QFileInfo(service).absoluteFilePath()});
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(server.requests, QStringList{kInfoFilePath});
+    // A file of that name that may not be run is no service program.
+    QFile(service).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    started.clear();
+    w->Update->click();
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Kan ej uppdatera nu"));
+}
+
+// The copy must be of the present hour (month, day and hour; the year takes no part): another hour says
+// "Gammal fil" and the window stays with nothing of the server filled in.
+TEST_F(UpdateWindow, AnInformationFileOfAnotherHourIsOld)
+{
+    struct Case {
+        const char* name;
+        qint64 shiftSeconds;
+        int shiftYears;
+        bool old;
+    };
+    const Case cases[] = {{"an hour later", 3600, 0, true}, {"a month later", 31 * 86400, 0, true},
+                          {"a year later", 0, 1, false}, {"now", 0, 0, false}};
+    for (const Case& c : cases) {
+        infoFile("2016", "3", "10");
+        prompt.clear();
+        auto w = open(3, 9, 5000, [c] { return QDateTime::currentDateTime().addSecs(c.shiftSeconds).addYears(c.shiftYears); });
+        EXPECT_TRUE(w->isVisible()) << c.name;
+        if (c.old) {
+            ASSERT_EQ(prompt.shown().size(), 1u) << c.name;
+            EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Gammal fil")) << c.name;
+            EXPECT_TRUE(w->Label[0][2]->text().isEmpty()) << c.name;
+            EXPECT_FALSE(w->Update->isVisible()) << c.name;
+        } else {
+            EXPECT_TRUE(prompt.shown().empty()) << c.name;
+            EXPECT_EQ(w->Label[2][2]->text(), QStringLiteral("10")) << c.name;
+        }
+    }
 }
 
 // A check that fails: what the server serves (or withholds) and the text that tells it.
@@ -653,7 +736,7 @@ TEST_F(UpdateWindow, AFailedCheckNeverSaysTheProgramIsTheLatest)
         s.minor = 3;
         s.revision = 9;
         s.timeoutMs = 400;
-        CheckUpdate w(CheckUpdateContext{s, watching, svenska.texts(), [] {}});
+        CheckUpdate w(CheckUpdateContext{s, watching, svenska.texts(), {}, {}});
         w.show();
         // Before the server answers the window claims nothing.
         EXPECT_NE(w.INfolab->text(), latest) << c.name;

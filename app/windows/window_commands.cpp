@@ -25,12 +25,20 @@ namespace kr7 {
 UpdateSettings Application::updateSettings() const
 {
     UpdateSettings s;
+    // The update service program lies beside the program, where its installation put it.
+#ifdef Q_OS_WIN
+    const QString service = QStringLiteral("Kr7_UpdateService.exe");
+#else
+    const QString service = QStringLiteral("kr7_update_service");
+#endif
+    s.UpdateServicePath = QDir(QCoreApplication::applicationDirPath()).filePath(service);
     if (const std::unique_ptr<Registry> reg = openRegistry())
         s.readFrom(*reg);
     // The copies of the server's files lie in the user's cache folder.
     s.workFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("KR7 2016"));
     s.minor = kVersionMinor;
     s.revision = kVersionRevision;
+    s.comment = QString::fromLatin1(kVersionComment);
     return s;
 }
 
@@ -77,7 +85,7 @@ void Application::openCheckUpdate()
     }
     checkUpdate_.reset();
     checkUpdate_ = std::make_unique<CheckUpdate>(
-        CheckUpdateContext{updateSettings(), *prompt_, settings_->Language(), [this] { startVerifiedUpdate(); }},
+        CheckUpdateContext{updateSettings(), *prompt_, settings_->Language(), {}, {}},
         mainWindow_.get());
     checkUpdate_->setWindowFlag(Qt::Window);
     checkUpdate_->show();

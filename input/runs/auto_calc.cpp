@@ -26,33 +26,35 @@ namespace kr7 {
 
 namespace {
 
-enum AutoCalcText {
-    AutoCaption = 9275,
-    PropertiesText = 4100,
-    ExitText = 44,
-    GoText = 9408,
-    HaltText = 9409,
-    InFolderText = 40,
-    OutFolderText = 41,
-    MakeDirText = 7216,
-    CalculatingText = 6046,
-    WaitingText = 6079,
-    AutoOkText = 247,
-    AutoCancelText = 246,
-    NotMadeText = 4585,
-    DriveText = 4586,
-    FolderText = 4587,
-    TakeFolderText = 4588,
-};
+// The window is a service tool of the test window: its texts are fixed, in every language, and only
+// the message of a folder that could not be made comes from the language texts.
+constexpr int NotMadeText = 4585;
 
-// A button with a picture that points where it hands something to, beside its caption.
-QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, int caption)
+// A fixed text is marked as data, so that a change of language leaves it as it is.
+template <typename Control>
+Control* Fixed(Control* control)
 {
-    auto* b = Named(new QPushButton(parent), name, caption);
+    control->setProperty("DataText", true);
+    return control;
+}
+
+// A button shown by its picture only, with a tip that says what it hands over.
+QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, const char* tip)
+{
+    auto* b = Fixed(Named(new QPushButton(parent), name));
     b->setIcon(parent->style()->standardIcon(picture));
-    if (picture == QStyle::SP_ArrowRight)
-        b->setLayoutDirection(Qt::RightToLeft);
+    b->setToolTip(QString::fromLatin1(tip));
     return b;
+}
+
+QPushButton* CaptionButton(QWidget* parent, const QString& name, const char* caption)
+{
+    return Fixed(Named(new QPushButton(QString::fromLatin1(caption), parent), name));
+}
+
+QLabel* CaptionLabel(QWidget* parent, const QString& name, const char* caption)
+{
+    return Fixed(Named(new QLabel(QString::fromLatin1(caption), parent), name));
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::Standar
 AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Qt::Window), c_(std::move(context))
 {
     setObjectName(QStringLiteral("AutoCalc"));
-    setProperty("Tag", int(AutoCaption));
+    setWindowTitle(QStringLiteral("AutoCalc"));
     // The window's own page, and the settings panel that covers it when it is shown.
     pages_ = new QStackedLayout(this);
     mainPage_ = new QWidget(this);
@@ -75,22 +77,27 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
         head->addWidget(RunningMode[i]);
     }
     for (int i = 0; i < 2; ++i) {
-        Activity[i] = Named(new QLabel(this), QStringLiteral("Activity_%1").arg(i));
+        Activity[i] = Fixed(Named(new QLabel(this), QStringLiteral("Activity_%1").arg(i)));
         head->addWidget(Activity[i]);
     }
     head->addStretch(1);
-    auto* control = Named(new QPushButton(this), QStringLiteral("Control"), PropertiesText);
-    auto* go = Named(new QPushButton(this), QStringLiteral("GoButton"), GoText);
-    auto* halt = Named(new QPushButton(this), QStringLiteral("HaltButton"), HaltText);
-    auto* exit = Named(new QPushButton(this), QStringLiteral("ExitButton"), ExitText);
-    for (QPushButton* b : {control, go, halt, exit})
-        head->addWidget(b);
+    // Properties over the halt picture, Exit over Go.
+    auto* control = CaptionButton(this, QStringLiteral("Control"), "Properties");
+    auto* exit = CaptionButton(this, QStringLiteral("ExitButton"), "Exit");
+    auto* halt = PictureButton(this, QStringLiteral("HaltButton"), QStyle::SP_MediaStop, "Halt");
+    auto* go = CaptionButton(this, QStringLiteral("GoButton"), "Go");
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(control, 0, 0);
+    buttons->addWidget(exit, 0, 1);
+    buttons->addWidget(halt, 1, 0);
+    buttons->addWidget(go, 1, 1);
+    head->addLayout(buttons);
     top->addLayout(head);
     auto* folders = new QGridLayout;
-    folders->addWidget(Named(new QLabel(this), QStringLiteral("PlaceForInfilesL_0"), InFolderText), 0, 0);
-    folders->addWidget(Named(new QLabel(this), QStringLiteral("PlaceForOutfilesL_0"), OutFolderText), 0, 1);
-    PlaceForInfiles = Named(new QLabel(this), QStringLiteral("PlaceForInfiles"));
-    PlaceForOutfiles = Named(new QLabel(this), QStringLiteral("PlaceForOutfiles"));
+    folders->addWidget(CaptionLabel(this, QStringLiteral("PlaceForInfilesL_0"), "Place of the infiles"), 0, 0);
+    folders->addWidget(CaptionLabel(this, QStringLiteral("PlaceForOutfilesL_0"), "Place of the outfiles"), 0, 1);
+    PlaceForInfiles = CaptionLabel(this, QStringLiteral("PlaceForInfiles"), "PlaceForInfiles");
+    PlaceForOutfiles = CaptionLabel(this, QStringLiteral("PlaceForOutfiles"), "PlaceForOutfiles");
     InFiles = Named(new QListWidget(this), QStringLiteral("InFiles"));
     OutFiles = Named(new QListWidget(this), QStringLiteral("OutFiles"));
     for (QWidget* w : std::initializer_list<QWidget*>{PlaceForInfiles, PlaceForOutfiles, InFiles, OutFiles})
@@ -110,8 +117,8 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     ControlPanel = Named(new QWidget(this), QStringLiteral("ControlPanel"));
     auto* panelTop = new QVBoxLayout(ControlPanel);
     auto* okRow = new QHBoxLayout;
-    auto* ok = Named(new QPushButton(ControlPanel), QStringLiteral("OkButton"), AutoOkText);
-    auto* cancel = Named(new QPushButton(ControlPanel), QStringLiteral("CancelButton"), AutoCancelText);
+    auto* ok = CaptionButton(ControlPanel, QStringLiteral("OkButton"), "Ok");
+    auto* cancel = CaptionButton(ControlPanel, QStringLiteral("CancelButton"), "Cancel");
     okRow->addWidget(ok);
     okRow->addWidget(cancel);
     okRow->addStretch(1);
@@ -120,10 +127,10 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     panelTop->addLayout(panel, 1);
     PlaceForInfilesIn = Named(new QLineEdit(QStringLiteral("-"), ControlPanel), QStringLiteral("PlaceForInfilesIn"));
     PlaceForOutfilesIn = Named(new QLineEdit(QStringLiteral("-"), ControlPanel), QStringLiteral("PlaceForOutfilesIn"));
-    auto* makeIn = Named(new QPushButton(ControlPanel), QStringLiteral("MakeInDir"), MakeDirText);
-    auto* makeOut = Named(new QPushButton(ControlPanel), QStringLiteral("MakeOutDir"), MakeDirText);
-    auto* settin = PictureButton(ControlPanel, QStringLiteral("Settin"), QStyle::SP_ArrowUp, TakeFolderText);
-    auto* settout = PictureButton(ControlPanel, QStringLiteral("Settout"), QStyle::SP_ArrowUp, TakeFolderText);
+    auto* makeIn = CaptionButton(ControlPanel, QStringLiteral("MakeInDir"), "Make this Dir.");
+    auto* makeOut = CaptionButton(ControlPanel, QStringLiteral("MakeOutDir"), "Make this Dir.");
+    auto* settin = PictureButton(ControlPanel, QStringLiteral("Settin"), QStyle::SP_ArrowUp, "Take the folder");
+    auto* settout = PictureButton(ControlPanel, QStringLiteral("Settout"), QStyle::SP_ArrowUp, "Take the folder");
     InDrive = new DriveList(ControlPanel);
     InDrive->setObjectName(QStringLiteral("InDrive"));
     OutDrive = new DriveList(ControlPanel);
@@ -135,16 +142,16 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     const struct {
         int column;
         const char* heading;
-        int text;
+        const char* text;
         QLineEdit* box;
         QPushButton* make;
         QPushButton* copy;
         DriveList* drive;
         FolderList* dir;
-    } sides[] = {{0, "PlaceForInfilesL_1", InFolderText, PlaceForInfilesIn, makeIn, settin, InDrive, InDir},
-                 {2, "PlaceForOutfilesL_1", OutFolderText, PlaceForOutfilesIn, makeOut, settout, OutDrive, OutDir}};
+    } sides[] = {{0, "PlaceForInfilesL_1", "Place of the infiles", PlaceForInfilesIn, makeIn, settin, InDrive, InDir},
+                 {2, "PlaceForOutfilesL_1", "Place of the outfiles", PlaceForOutfilesIn, makeOut, settout, OutDrive, OutDir}};
     for (const auto& side : sides) {
-        panel->addWidget(Named(new QLabel(ControlPanel), QString::fromLatin1(side.heading), side.text), 0, side.column);
+        panel->addWidget(CaptionLabel(ControlPanel, QString::fromLatin1(side.heading), side.text), 0, side.column);
         auto* boxRow = new QHBoxLayout;
         boxRow->addWidget(side.box, 1);
         boxRow->addWidget(side.make);
@@ -154,10 +161,10 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
         panel->addWidget(side.dir, 3, side.column);
         panel->setColumnStretch(side.column, 1);
     }
-    auto* leftDrive = PictureButton(ControlPanel, QStringLiteral("LeftDriveIs"), QStyle::SP_ArrowLeft, DriveText);
-    auto* rightDrive = PictureButton(ControlPanel, QStringLiteral("RightDriveIs"), QStyle::SP_ArrowRight, DriveText);
-    auto* leftDir = PictureButton(ControlPanel, QStringLiteral("LeftDirIs"), QStyle::SP_ArrowLeft, FolderText);
-    auto* rightDir = PictureButton(ControlPanel, QStringLiteral("RightDirIs"), QStyle::SP_ArrowRight, FolderText);
+    auto* leftDrive = PictureButton(ControlPanel, QStringLiteral("LeftDriveIs"), QStyle::SP_ArrowLeft, "Drive");
+    auto* rightDrive = PictureButton(ControlPanel, QStringLiteral("RightDriveIs"), QStyle::SP_ArrowRight, "Drive");
+    auto* leftDir = PictureButton(ControlPanel, QStringLiteral("LeftDirIs"), QStyle::SP_ArrowLeft, "Folder");
+    auto* rightDir = PictureButton(ControlPanel, QStringLiteral("RightDirIs"), QStyle::SP_ArrowRight, "Folder");
     auto* driveButtons = new QHBoxLayout;
     driveButtons->addWidget(leftDrive);
     driveButtons->addWidget(rightDrive);
@@ -196,13 +203,11 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     connect(ok, &QPushButton::clicked, this, [this] { OkButton_Click(); });
     connect(makeIn, &QPushButton::clicked, this, [this] { MakeInDir_Click(); });
     connect(makeOut, &QPushButton::clicked, this, [this] { MakeOutDir_Click(); });
-    SetFormLanguageTexts(*this, c_.texts);
     IndicateRunState(0);
 }
 
 void AutoCalc::showEvent(QShowEvent* event)
 {
-    SetFormLanguageTexts(*this, c_.texts);
     IndicateRunState(state_);
     if (c_.hideMenus)
         c_.hideMenus(true);
@@ -232,8 +237,10 @@ void AutoCalc::IndicateRunState(int state)
     state_ = state;
     for (int i = 0; i < 3; ++i)
         RunningMode[i]->setVisible(i == state);
-    Activity[0]->setText(c_.texts.Strings(state == 0 ? HaltText : AutoCaption));
-    Activity[1]->setText(state == 0 ? QString() : c_.texts.Strings(state == 1 ? CalculatingText : WaitingText));
+    static const char* const first[3] = {"STOP", "RUNNING", "RUNNING"};
+    static const char* const second[3] = {"", "PROCESSING", "IDLE"};
+    Activity[0]->setText(QString::fromLatin1(first[state]));
+    Activity[1]->setText(QString::fromLatin1(second[state]));
 }
 
 void AutoCalc::GoButton_Click()

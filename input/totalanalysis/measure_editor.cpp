@@ -796,7 +796,9 @@ void TotalAnalysÅtgärd::buildPanels()
     {
         auto* g = new QGridLayout(textViewer_);
         for (int k = 0; k < 3; ++k) {
-            viewerText_[k] = Named(new QLineEdit, indexed("TextViewerText", k));
+            // The boxes start with their own texts; the middle one is never filled and keeps its text
+            // or what the user types into it.
+            viewerText_[k] = Named(new QLineEdit(QStringLiteral("Text%1").arg(k + 1)), indexed("TextViewerText", k));
             auto* copy = Named(new QPushButton, indexed("CopyT", k), 9923);
             g->addWidget(viewerText_[k], k, 0);
             g->addWidget(copy, k, 1);
@@ -888,15 +890,6 @@ void TotalAnalysÅtgärd::Form_Load()
     select(grupp_[1], work_->KombinationsIndex);
     select(grupp_[2], work_->EjKombinationsIndex);
     select(grupp_[3], work_->EfterAnnanÅtgärd);
-    // The editor stays made between openings: a box that already shows the text would store nothing, so
-    // each box is emptied quietly first and its handler stores what it shows, as in a freshly made editor.
-    auto put = [](QLineEdit* box, const QString& text) {
-        {
-            const QSignalBlocker quiet(box);
-            box->clear();
-        }
-        box->setText(text);
-    };
     if (isNew) {
         work_->typ = 1;
         work_->UnderTyp = 1;
@@ -905,13 +898,15 @@ void TotalAnalysÅtgärd::Form_Load()
         select(grupp_[1], 0);
         select(typeList_, 0);
         select(dKostList_, work_->DriftKostnadSort);
-        put(dKostnad_, QStringLiteral("0"));
-        put(kostnad_, QStringLiteral("100"));
+        dKostnad_->setText(QStringLiteral("0"));
+        // Stored as well as shown: a box that already shows 100 from the measure before raises no change.
+        work_->kostnad = 100;
+        kostnad_->setText(QStringLiteral("100"));
         select(brukstid_, 0);
         // A new measure shows blue; its own colour is written only when the user picks one.
         swatchColour_ = Rgb(0, 0, 255);
         färg_->setStyleSheet(ButtonSwatch(swatchColour_));
-        put(andel_, QStringLiteral("1"));
+        andel_->setText(QStringLiteral("1"));
         namn_->setText(work_->Namn);
     } else {
         select(kostnadSort_, work_->KostnadSort);
