@@ -11,6 +11,7 @@
 #include "input/totalanalysis/measure_editor.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 
 #include <QApplication>
@@ -21,11 +22,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
 namespace kr7 {
 namespace {
 
 class MeasureSubTypes : public testing::LanguageChoosingProgram {
 protected:
+    using LanguageChoosingProgram::LanguageChoosingProgram;
     TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
 
     // The window of "Totalanalys" on an analysis holding the one measure given, in the language named.
@@ -378,6 +384,65 @@ TEST_F(MeasureSubTypes, EveryNewMeasureStartsAtItsOwnInvestment)
         EXPECT_FLOAT_EQ(w.workingCopy().Åtgärder.at(k)->Andel, 1.0f) << k;
     }
     closeAll(w, *w.measureEditor());
+}
+
+// The manual measure's three savings, typed into its screen with their units, reach the analysis as the
+// units say: a saving in kWh/m².år is per m² of floor, one in MWh/år is the building's, one in % is of the
+// start case's energy; no energy falls below 0. Hand figures in kWh a year for the building.
+class ManualSavings : public MeasureSubTypes {
+protected:
+    // A run needs the heat plants of the type buildings.
+    ManualSavings() : MeasureSubTypes(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(ManualSavings, ReachTheAnalysisInTheirUnitsAtTwoFloorAreas)
+{
+    // Rows heat, electricity, cooling: the value and its unit (0 %, 1 MWh/år, 2 kWh/m².år).
+    struct Arrangement { const char* values[3]; int units[3]; };
+    const Arrangement arrangements[] = {{{"10", "5", "20"}, {2, 1, 0}}, {{"20", "10", "5"}, {0, 2, 1}}};
+    for (const Arrangement& arrangement : arrangements)
+        for (const float area : {600.0f, 2400.0f}) {
+            SCOPED_TRACE(area);
+            choose("MNUFile_new1");
+            ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 600.0f);
+            if (area != 600.0f) {
+                ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
+            }
+            testing::SetNamedMeasures(analysis(), {});
+            choose("MNU_Total");
+            TotalAnalys& w = app->totalAnalysisWindow();
+            ASSERT_TRUE(w.isVisible());
+            control<QPushButton>(w, QStringLiteral("Add"))->click();
+            TotalAnalysÅtgärd& e = *w.measureEditor();
+            ASSERT_EQ(e.SelTypAvÅtgärd(), 1);
+            for (int k = 1; k <= 3; ++k) {
+                const QByteArray row = QByteArray::number(k);
+                at<QLineEdit>(e, ("DataText_" + row).constData(), 0)->setText(QString::fromLatin1(arrangement.values[k - 1]));
+                at<QComboBox>(e, ("DataList_" + row).constData(), 0)->setCurrentIndex(arrangement.units[k - 1]);
+            }
+            control<QPushButton>(e, QStringLiteral("Ok"))->click();
+            control<QPushButton>(w, "AutoAnalyse_0")->click();
+            w.waitForRun();
+            const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+            ASSERT_EQ(a.AntalImplementeringar, 1) << prompt.messages().join(u'|').toStdString();
+            ASSERT_EQ(a.ValdÅtgärd(1), 1);
+            // EnergiResult kinds: 1 electricity, 2 heat, 3 cooling; the rows are heat, electricity, cooling.
+            const int kinds[] = {2, 1, 3};
+            const char* names[] = {"heat", "electricity", "cooling"};
+            for (int k = 0; k < 3; ++k) {
+                const double before = a.EnergiResult(kinds[k], 0);
+                const double v = std::atof(arrangement.values[k]);
+                const int unit = arrangement.units[k];
+                const double hand = std::min(before, unit == 0 ? v / 100 * before : unit == 1 ? v * 1000 : v * area);
+                const double program = a.EnergiBesparing(kinds[k], 1);
+                EXPECT_NEAR(program, hand, 1e-4 * hand + 1e-3) << names[k];
+                std::cerr << area << " m2: " << names[k] << " saved " << program << " kWh/yr of " << before
+                          << ", by hand " << hand << ", ratio " << (hand > 0 ? program / hand : 1.0) << '\n';
+            }
+            prompt.answer(Answer::No);
+            control<QPushButton>(w, "Cancel")->click();
+            prompt.answer(Answer::No);  // the project is not saved
+        }
 }
 
 // The six screens with the language chosen in the options window, as "Lägg till" opens them: every text
