@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
@@ -270,6 +272,27 @@ TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpIsNamedOnceAndTheScreenStays)
     }
 }
 
+// A type whose catalogue names no sub-type: nothing is chosen, the sub-type is 0. The roof screen names the
+// failure with sub-type 0 and keeps it; the manual screen is built and takes the first entry as its own.
+TEST_F(MeasureSubTypes, ATypeWithoutSubTypesShowsSubTypeZero)
+{
+    struct Case { int typ; const char* messages; int kept; };
+    const Case cases[] = {{4, "Fel i initsiering av meny Typ =4 Undertyp =0|Fel i initsiering av meny Typ =4 Undertyp =0", 0},
+                          {1, "", 1}};
+    for (const Case& c : cases) {
+        TotalAnalys& w = window(measure(c.typ, 1, {"0.8"}));
+        w.workingCopy().ÅtgärdsSubTypAntal(c.typ) = 0;
+        prompt.clear();
+        TotalAnalysÅtgärd& e = edit(w);
+        EXPECT_EQ(prompt.messages().join(u'|').toStdString(), c.messages) << c.typ;
+        EXPECT_EQ(at<QComboBox>(e, "SubTypeCombo", c.typ - 1)->currentIndex(), -1);
+        EXPECT_EQ(control<QLabel>(e, QStringLiteral("SubTypeCombo_nr"))->text(), QStringLiteral("0"));
+        EXPECT_EQ(e.Åtgärd().UnderTyp, c.kept) << c.typ;
+        EXPECT_EQ(shown(e, "DataText_1", c.typ - 1), c.typ == 1) << c.typ;
+        closeAll(w, e);
+    }
+}
+
 // The climate-control screen: a stored system file, or changes of the present system with the kind of the
 // SFP change, each sub-type setting every row so that no two sub-types mix.
 TEST_F(MeasureSubTypes, TheClimateScreenSwapsTheFileRowAndTheValueRows)
@@ -337,6 +360,19 @@ TEST_F(MeasureSubTypes, TheClimateScreenSwapsTheFileRowAndTheValueRows)
     EXPECT_FALSE(shown(e, "DataListSort_2", i));
     EXPECT_FALSE(shown(e, "DataText_2", i));
     EXPECT_EQ(at<QLineEdit>(e, "TextText_1", i)->text(), e.Åtgärd().DataText(1));
+
+    // "..." chooses the system file, which the file row shows and the measure keeps.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ftx.krs"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    prompt.file(path);
+    at<QPushButton>(e, "FilFetch", i)->click();
+    EXPECT_EQ(at<QLineEdit>(e, "TextText_1", i)->text(), path);
+    EXPECT_EQ(e.Åtgärd().DataText(1), path);
 
     // The kind shows the SFP box only where a number is needed.
     sub->setCurrentIndex(3);
