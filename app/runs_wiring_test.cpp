@@ -1492,6 +1492,10 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
                 EXPECT_GT(w.table().at(i, 1).toDouble(), 0) << i;
             const QStringList unbound = testing::UnboundTexts(w, texts);
             EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            // Every choice shows its text whole, also after an opening in the other language.
+            QApplication::processEvents();
+            for (QComboBox* box : w.findChildren<QComboBox*>())
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
             testing::SaveScreenGrab(w, QStringLiteral("menu_building_study_%1").arg(language));
             control<QPushButton>(w, "Cancel")->click();
             ran = true;
@@ -1539,6 +1543,10 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
             EXPECT_GT(t.at(1, 1).toDouble(), 0);
             const QStringList unbound = testing::UnboundTexts(w, texts);
             EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            // Every choice shows its text whole, also after an opening in the other language.
+            QApplication::processEvents();
+            for (QComboBox* box : w.findChildren<QComboBox*>())
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
             testing::SaveScreenGrab(w, QStringLiteral("menu_unit_study_%1").arg(language));
             control<QPushButton>(w, "Cancel")->click();
             ran = true;
