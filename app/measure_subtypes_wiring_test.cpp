@@ -202,6 +202,15 @@ TEST_F(MeasureSubTypes, TheEnvelopeScreensShowThePromptAndUnitOfEachSubType)
         EXPECT_EQ(at<QLabel>(e, ("DataLabel_" + row).constData(), 2)->text(), QString::fromUtf8(rows[k - 1][0]));
         EXPECT_EQ(at<QLabel>(e, ("DataLabelSort_" + row).constData(), 2)->text(), QString::fromUtf8(rows[k - 1][1]));
     }
+    // The read button brings the building's present window: solar factor, U-value and glass share.
+    at<QPushButton>(e, "doit", 2)->click();
+    for (int k = 1; k <= 3; ++k) {
+        const QByteArray row = QByteArray::number(k);
+        const float present = app->project().building.Kr_Window(0, k);
+        EXPECT_FLOAT_EQ(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(
+                            at<QLineEdit>(e, ("DataText_" + row).constData(), 2)->text())), present) << k;
+        EXPECT_FLOAT_EQ(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(e.Åtgärd().DataText(k))), present) << k;
+    }
     // Ok keeps the last choice: a window measure with the values the boxes show.
     control<QPushButton>(e, QStringLiteral("Ok"))->click();
     const TotalAnalysÅtgärdClass* kept = w.workingCopy().Åtgärder.at(1);
