@@ -14,6 +14,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/diagrams/result_diagram_hooks.h"
+#include "output/print/print_engine.h"
 #include "results/views/combined/result_co_op.h"
 
 #include <QApplication>
@@ -352,6 +353,40 @@ TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredOnOkInWholePoints)
     EXPECT_EQ(p.FontBold, 1);
     EXPECT_FLOAT_EQ(p.Yo, 12.5f);
     EXPECT_EQ(app->settings().lineColorEntry(3, 4), 3 * 65536 + 2 * 256 + 1);
+}
+
+// The page's printer: its name and the resolution the print routines scale by, also after the language
+// is switched (the name is no text of the language); the printer dialog's choice is shown with a beep.
+TEST_F(OptionsWiring, ThePrinterShownIsTheCurrentOneInEveryLanguage)
+{
+    PrintEngine& engine = app->printEngine();
+    const QString device = engine.printer().DeviceName;
+    ASSERT_FALSE(device.isEmpty());
+    OptionForm& w = open();
+    w.showPage(1);
+    EXPECT_EQ(w.Printername->text(), device);
+    EXPECT_EQ(w.Text1->text(), QString::number(engine.printer().resolution()));
+    w.showPage(4);
+    for (QRadioButton* option : w.LanSelection)
+        if (!option->isHidden() && !option->isChecked()) {
+            option->click();
+            break;
+        }
+    EXPECT_EQ(w.Printername->text(), device);
+    int asked = 0;
+    engine.setPrinterChoice([&](const std::vector<QString>& list, int current) -> std::optional<int> {
+        ++asked;
+        EXPECT_EQ(list.back(), PrintEngine::pdfPrinterName());
+        return current;
+    });
+    prompt.clear();
+    w.Bytskrivare->click();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].kind, kr7::testing::ScriptedPrompt::Kind::Beep);
+    EXPECT_EQ(w.Printername->text(), engine.printer().DeviceName);
+    EXPECT_EQ(engine.PrinterList[std::size_t(engine.ActivePrinterIndex)], engine.printer().DeviceName);
+    w.Cancel->click();
 }
 
 TEST_F(OptionsWiring, AdvancedInputShowsTheUnitsTemperatureView)

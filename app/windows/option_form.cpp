@@ -13,6 +13,7 @@
 #include "core/ui/main_module.h"
 #include "app/mainwindow/menu_tree.h"
 #include "core/ui/number_fields.h"
+#include "core/ui/screen_fit.h"
 #include "model/project/project_model.h"
 #include "output/diagrams/result_diagrams.h"
 
@@ -348,6 +349,8 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
         WaitPanel->hide();
         grid->addWidget(WaitPanel, 8, 1, 1, 2);
         grid->setColumnStretch(2, 1);
+        // The list takes the height the page has to spare; the headings stay at the top.
+        grid->setRowStretch(7, 1);
         WaitPanelTimer = new QTimer(this);
         WaitPanelTimer->setObjectName(QStringLiteral("WaitPanelTimer"));
         WaitPanelTimer->setSingleShot(true);
@@ -504,10 +507,7 @@ void OptionForm::load()
     showPage(s.OptionTap >= 0 && s.OptionTap < Pages ? s.OptionTap : 0);
     try {
         // The print settings: the printer, the print font as it is stored, the print area.
-        if (c_.printerName)
-            Printername->setText(c_.printerName());
-        // The printer's resolution in device units per inch, which the print routines scale by.
-        Text1->setText(QStringLiteral("600"));
+        showPrinter();
         const PrinterProp& p = s.prints();
         font_ = QFont(p.FontName.isEmpty() ? font().family() : p.FontName);
         font_.setPointSize(std::max<int>(1, p.Fontsize));
@@ -565,6 +565,8 @@ void OptionForm::Rename_OtionForm()
     fillFolderList();
     for (int p = 0; p < Pages; ++p)
         menu[std::size_t(p)]->setText(texts.Strings(PageTexts[p]));
+    // The printer's name is no text of the language: the translation above put the label's caption there.
+    showPrinter();
     // Every page item stays in sight whatever the language.
     if (QMenuBar* bar = findChild<QMenuBar*>(QStringLiteral("MenuBar")))
         setMinimumWidth(bar->sizeHint().width() + 24);
@@ -576,6 +578,9 @@ void OptionForm::showPage(int page)
     for (int p = 0; p < Pages; ++p)
         MenuP[std::size_t(p)]->setVisible(p == page);
     c_.settings.OptionTap = std::int16_t(page);
+    // A taller page grows the window: it stays wholly on the screen, its buttons in sight.
+    if (isVisible())
+        FitOnScreen(*this);
 }
 
 void OptionForm::showFont()
@@ -691,12 +696,21 @@ void OptionForm::LanSelection_Click(int index)
 
 // ---- Printer, font and colours ----
 
+void OptionForm::showPrinter()
+{
+    if (c_.printerName)
+        Printername->setText(c_.printerName());
+    if (c_.printerResolution)
+        Text1->setText(Format(c_.printerResolution(), QStringLiteral("0")));
+}
+
 void OptionForm::Bytskrivare_Click()
 {
     if (c_.choosePrinter)
         c_.choosePrinter();
-    if (c_.printerName)
-        Printername->setText(c_.printerName());
+    // The printer chosen is in force: a beep, and its name and resolution are shown.
+    c_.prompt.beep();
+    showPrinter();
 }
 
 void OptionForm::BytFont_Click()

@@ -73,6 +73,8 @@ struct OptionFormContext {
     // The printer dialog (false: cancelled) and the current printer's name.
     std::function<bool()> choosePrinter;
     std::function<QString()> printerName;
+    // The current printer's resolution in device units per inch, by which the print routines scale.
+    std::function<double()> printerResolution;
     // The font and colour dialogs; nothing when cancelled.
     std::function<std::optional<QFont>(const QFont&, QWidget*)> chooseFont;
     std::function<std::optional<QColor>(const QColor&, QWidget*)> chooseColor;
@@ -194,6 +196,7 @@ private:
     void priser_Click();
     void effskala_Change();
     void showFont();
+    void showPrinter();
 
     OptionFormContext c_;
     std::unique_ptr<NumberFields> fields_;
