@@ -103,10 +103,12 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
             const int m = a.ValdÅtgärd(s);
             const TotalAnalysÅtgärdClass& x = *a.Åtgärder.at(m);
             const double floor = area;
-            const double cost = m == 2 ? 20 * floor : m == 3 ? 10 * floor : m == 4 ? 5 * facade : -1;
+            // The cells are priced on the area put up, sized on the electricity before them.
+            const double cost =
+                m == 1 ? 3000 * cells : m == 2 ? 20 * floor : m == 3 ? 10 * floor : m == 4 ? 5 * facade : -1;
             if (m == 1)
                 std::cerr << area << " m2: the cells are priced for " << a.kostnad(s) / 3000 << " m2 of the "
-                          << cells << " m2 added\n";
+                          << cells << " m2 added, ratio " << a.kostnad(s) / 3000 / cells << '\n';
             if (cost > 0) {
                 EXPECT_NEAR(a.kostnad(s), cost, 1e-3 * cost) << x.Namn.toStdString();
                 std::cerr << area << " m2: step " << s << " " << x.Namn.toStdString() << " cost " << a.kostnad(s)
@@ -133,8 +135,12 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
         EXPECT_EQ(list->item(first, 2)->text().toDouble(), std::round(a.kostnad(1) / 1000))
             << list->item(first, 2)->text().toStdString();
         const double cellsKkr = list->item(1, 2)->text().toDouble();
-        EXPECT_GT(cellsKkr, 0.8 * 3000 * cells / 1000);
-        EXPECT_LT(cellsKkr, 1.05 * 3000 * cells / 1000);
+        EXPECT_NEAR(cellsKkr, 3000 * cells / 1000, 0.5 + 1e-3 * cellsKkr);
+        // The package's investment is its steps' investments, the cells' among them at their full area.
+        double invested = 0;
+        for (int s = 1; s <= a.AntalImplementeringar; ++s)
+            invested += a.kostnad(s);
+        EXPECT_NEAR(a.TotalInvestering, invested, 1e-3 * invested);
         if (area == 2400.0f) {
             EXPECT_LE(w.frameGeometry().width(), 1366);
             EXPECT_LE(w.frameGeometry().height(), 768);

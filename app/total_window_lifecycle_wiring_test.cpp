@@ -251,6 +251,29 @@ TEST_F(TotalWindowLifecycle, TheServiceLifePanelShowsBothHeadsForThirteenClasses
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Livslängd2"))) << prompt.messages().last().toStdString();
     EXPECT_FLOAT_EQ(w.workingCopy().BrukstidsTid(2), 30);
     EXPECT_EQ(w.workingCopy().AntalBrukstider, 3);
+
+    // A count that is no number is named, on OK and on "+", and the count shown before stays, rows and all.
+    control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_1"))->setText(QStringLiteral("20"));
+    count->setText(QStringLiteral("4"));
+    const QString refused = QStringLiteral("Fältet \"Antal möjliga livslängder\" ska ha ett tal från 1 till 25.");
+    for (const char* button : {"BrukstidsOk", "AntalBrukstiderAdd"}) {
+        SCOPED_TRACE(button);
+        prompt.clear();
+        count->setText(QStringLiteral("fyra"));
+        EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_3"))->isVisible());
+        control<QPushButton>(w, QString::fromLatin1(button))->click();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages().last(), refused);
+        EXPECT_EQ(count->text(), QStringLiteral("4"));
+        EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_3"))->isVisible());
+        EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("BrukstiderÅrText_4"))->isVisible());
+        EXPECT_EQ(w.workingCopy().AntalBrukstider, 3);
+    }
+    // A number again: "+" counts on from it.
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("AntalBrukstiderAdd"))->click();
+    EXPECT_EQ(count->text(), QStringLiteral("5"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
     control<QPushButton>(w, QStringLiteral("BrukstidsCancel"))->click();
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }

@@ -182,7 +182,7 @@ QString MeasureCosts::DriftKostnadsLabelI(int unit)
         return QString::fromUtf8(own[unit]);
     if (unit >= 10 && unit <= 16)
         return KostnadsLabelI(unit - 6) + QStringLiteral(" per år");
-    if (unit >= 17 && unit <= 24)
+    if (unit >= 17 && unit <= 23)
         return KostnadsLabelI(unit - 13) + QStringLiteral(" per månad");
     return Unavailable(unit);
 }
@@ -270,6 +270,8 @@ void MeasureCosts::SetÅtgärdadArea()
             prompt_->message(QStringLiteral("Fel undertyp"), Buttons::Ok, Icon::None);
         m_.ÅtgärdadArea = 0.0f;
     };
+    if (b_.solarAreaPutUp && (m_.typ == SolarCollectorType || m_.typ == SolarCellType))
+        return;
     if (m_.typ == SolarCollectorType) {
         if (m_.UnderTyp == 1)
             m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)));

@@ -33,6 +33,10 @@ struct MeasureBuilding {
     float doors = 0;                // Kr_PortArea(f), f 0..3
     double hotWater = 0;            // HotWater Ene(1) + Ene(2), Wh per m² floor
     double electricity = 0;         // ElTotal Ene(1) + Ene(2), Wh per m² floor
+    // A calculated case: the solar measures put up there keep the area they were given (ÅtgärdadArea)
+    // and are priced on it. Sized again from the case's own year they would come out smaller, since
+    // its electricity is what is left after the cells.
+    bool solarAreaPutUp = false;
 
     // `year` may be null (no calculation yet): no hot water, no electricity.
     static MeasureBuilding of(const envelope::BuildingValues& building, const ResultatClass* year);

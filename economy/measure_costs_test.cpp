@@ -58,6 +58,10 @@ TEST(MeasureCosts, RunningCostUnitsTakeTheirOwnAreas)
     EXPECT_FLOAT_EQ(c.NormDriftKostnadI(17), 18000);
     EXPECT_EQ(MeasureCosts::DriftKostnadsLabelI(12), QStringLiteral("kr/m² grundplattans area per år"));
     EXPECT_EQ(MeasureCosts::DriftKostnadsLabelI(17), QStringLiteral("kr/m² fasadarea per månad"));
+    EXPECT_EQ(MeasureCosts::DriftKostnadsLabelI(23), QStringLiteral("kr/m² solceller/solfångare per månad"));
+    // Past the last unit there is no unit: no label to offer, no amount.
+    for (int unit : {24, 25, -1})
+        EXPECT_EQ(MeasureCosts::DriftKostnadsLabelI(unit), QStringLiteral("Ej tillgänlig index (%1)").arg(unit)) << unit;
     // Per year and per treated area, per flat and per panel area: each label its own area.
     EXPECT_FLOAT_EQ(c.NormDriftAreaI(14), 150);
     EXPECT_FLOAT_EQ(c.NormDriftAreaI(15), 4);

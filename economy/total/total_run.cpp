@@ -1,5 +1,6 @@
 #include "economy/total/total_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/measure_costs.h"
@@ -184,14 +185,21 @@ void RestoreRunSlot(TotalAnalysClass& a, int k)
     copyRunSlot(a, k, false);
 }
 
-void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, const ResultatClass* year)
+void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, const ResultatClass* year,
+              const std::vector<int>& putUp)
 {
     if (p == 0 || r <= 0) {
         a.kostnad(p) = 0;
         a.Lönsamhet(p) = 0;
         return;
     }
-    const MeasureBuilding b = MeasureBuilding::of(building.building, year);
+    const MeasureBuilding sized = MeasureBuilding::of(building.building, year);
+    MeasureBuilding kept = sized;
+    kept.solarAreaPutUp = true;
+    const auto price = [&](TotalAnalysÅtgärdClass& m, int n) {
+        const bool put = std::find(putUp.begin(), putUp.end(), n) != putUp.end();
+        return MeasureCosts(m, put ? kept : sized).TotalKostnad();
+    };
     TotalAnalysÅtgärdClass& mr = *measure(a, r);
     if (mr.SkallGrupp != 0 || mr.KombinationsIndex != 0) {
         a.kostnad(p) = 0;
@@ -204,7 +212,7 @@ void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, c
                                 (mr.SkallGrupp > 0 && mg->SkallGrupp == mr.SkallGrupp);
             if (!member)
                 continue;
-            const float c = MeasureCosts(*mg, b).TotalKostnad();
+            const float c = price(*mg, g);
             a.kostnad(p) += c;
             a.Brukstid(p) += c * a.BrukstidsTid(mg->Brukstid);
         }
@@ -212,7 +220,7 @@ void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, c
             a.Brukstid(p) = a.Brukstid(p) / a.kostnad(p);
         return;
     }
-    a.kostnad(p) = MeasureCosts(mr, b).TotalKostnad();
+    a.kostnad(p) = price(mr, r);
     a.Brukstid(p) = a.BrukstidsTid(mr.Brukstid);
 }
 
@@ -769,7 +777,12 @@ private:
             tell(0);
             return;
         }
-        CaseCost(a_, P, r, *c.model, &c.results->CalcResult);
+        // The solar measures the case put up are priced on the area they got.
+        std::vector<int> putUp;
+        for (const auto& [g, o] : c.applied)
+            if (o.treated)
+                putUp.push_back(g);
+        CaseCost(a_, P, r, *c.model, &c.results->CalcResult, putUp);
         const float area = caseArea(c);
         // The building's own solar cells make part of its electricity, in the case that tries them and
         // in every later case that starts from a step that put them up: a step after the cells would
@@ -837,9 +850,11 @@ private:
         a_.Besparing(3, P) = a_.EnergiBesparing(3, P) * a_.PrisKyla;
         a_.Besparing(4, P) = 0;
         float running = 0;
-        if (r > 0)
-            running = MeasureCosts(*measure(a_, r), MeasureBuilding::of(c.model->building, &c.results->CalcResult))
-                          .NormDriftKostnad();
+        if (r > 0) {
+            MeasureBuilding b = MeasureBuilding::of(c.model->building, &c.results->CalcResult);
+            b.solarAreaPutUp = std::find(putUp.begin(), putUp.end(), r) != putUp.end();
+            running = MeasureCosts(*measure(a_, r), b).NormDriftKostnad();
+        }
         a_.Besparing(0, P) = a_.Besparing(2, P) + a_.Besparing(1, P) + a_.Besparing(3, P) + a_.Besparing(4, P) - running;
         a_.KostnadTot(P) = 0;
         const float cost = a_.kostnad(P);
@@ -1124,10 +1139,12 @@ private:
         a_.TotalInvestering = 0;
         a_.TotalBesparing = 0;
         for (int s = 1; s <= V; ++s) {
-            if (TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s)))
-                a_.TotalInvestering += MeasureCosts(*x, MeasureBuilding::of(steps_.back().model->building,
-                                                                            &steps_.back().results->CalcResult))
-                                           .TotalKostnad();
+            if (TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s))) {
+                // Each chosen solar measure keeps the area its step put up.
+                MeasureBuilding b = MeasureBuilding::of(steps_.back().model->building, &steps_.back().results->CalcResult);
+                b.solarAreaPutUp = true;
+                a_.TotalInvestering += MeasureCosts(*x, b).TotalKostnad();
+            }
             a_.TotalBesparing += a_.Besparing(0, s);
         }
         for (int k = 0; k <= 4; ++k) {

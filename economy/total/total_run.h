@@ -193,7 +193,9 @@ using TotalAnalysFactorTable = std::array<float, 101>;
 void ZeroTotalAnalysFaktorer(TotalAnalysFactorTable& factors);
 
 // The investment and the cost-weighted service life of case p when measure r (or its must or
-// combination group) is applied; the areas are those of `building`.
-void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, const ResultatClass* year);
+// combination group) is applied; the areas are those of `building`. The solar measures numbered in
+// `putUp` were put up by the case and are priced on the area they got (their ÅtgärdadArea).
+void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, const ResultatClass* year,
+              const std::vector<int>& putUp = {});
 
 }  // namespace kr7

@@ -793,7 +793,9 @@ void TotalAnalysÅtgärd::buildPanels()
     {
         auto* g = new QGridLayout(textViewer_);
         for (int k = 0; k < 3; ++k) {
-            viewerText_[k] = Named(new QLineEdit, indexed("TextViewerText", k));
+            // The boxes start with their own texts; the middle one is never filled and keeps its text
+            // or what the user types into it.
+            viewerText_[k] = Named(new QLineEdit(QStringLiteral("Text%1").arg(k + 1)), indexed("TextViewerText", k));
             auto* copy = Named(new QPushButton, indexed("CopyT", k), 9923);
             g->addWidget(viewerText_[k], k, 0);
             g->addWidget(copy, k, 1);
@@ -894,6 +896,8 @@ void TotalAnalysÅtgärd::Form_Load()
         select(typeList_, 0);
         select(dKostList_, work_->DriftKostnadSort);
         dKostnad_->setText(QStringLiteral("0"));
+        // Stored as well as shown: a box that already shows 100 from the measure before raises no change.
+        work_->kostnad = 100;
         kostnad_->setText(QStringLiteral("100"));
         select(brukstid_, 0);
         // A new measure shows blue; its own colour is written only when the user picks one.

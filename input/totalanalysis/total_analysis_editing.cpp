@@ -153,6 +153,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     lg->addWidget(cap(Named(new QLabel, QStringLiteral("AntalBrukstiderLabel")), LivesText, 0), 0, 0);
     lifeCount_ = Named(new QLineEdit(lifeFrame_), QStringLiteral("AntalBrukstiderLabelText"));
     lifeCount_->setMaximumWidth(50);
+    // A count that is no number is named on leaving the box and the count shown before comes back.
+    priceFields_->addHeld(lifeCount_, [](const Texts& t) { return Entry(t, LivesText, 0); }, 1, 25);
     lg->addWidget(lifeCount_, 0, 1);
     auto* plus = cap(Named(new QPushButton, QStringLiteral("AntalBrukstiderAdd")), LivesText, 8);
     auto* minus = cap(Named(new QPushButton, QStringLiteral("AntalBrukstiderSub")), LivesText, 9);
@@ -313,7 +315,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     onChange(measures_, [this] { MeasureList_Click(); });
     onChange(count_, [this] { AntalÅtgärder_Change(); });
     onChange(lifeCount_, [this](const QString& text) {
-        if (text.isEmpty())
+        // An empty box, or one on its way to a number, leaves the rows as they are.
+        if (text.isEmpty() || !ReadNumberField(text, -1e300, 1e300))
             return;
         const int n = ServiceLifeCountOf(text);
         if (n < 1 || n > 25) {
@@ -336,8 +339,14 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             lifeFrame_->findChild<QLabel*>(QStringLiteral("DescLabel2_%1").arg(half))->setVisible(heads);
         }
     });
-    connect(plus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) + 1)); });
-    connect(minus, &QPushButton::clicked, this, [this] { lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) - 1)); });
+    // One more or one less than the count in the box; a box that holds no number is named first.
+    const auto step = [this](int by) {
+        if (!priceFields_->check(lifeCount_))
+            return;
+        lifeCount_->setText(QString::number(ServiceLifeCountOf(lifeCount_->text()) + by));
+    };
+    connect(plus, &QPushButton::clicked, this, [step] { step(1); });
+    connect(minus, &QPushButton::clicked, this, [step] { step(-1); });
     connect(lifeOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
     connect(lifeCancel, &QPushButton::clicked, this, [this] { lifeFrame_->hide(); });
     editing_ = {add, change, del, sort, clone, count_, measures_, fileMenu_, editMenu_, favMenu_, goTox, potIn};
@@ -868,7 +877,9 @@ void TotalAnalys::MNUBrukstioder_Click()
 
 void TotalAnalys::BrukstidsOk_Click()
 {
-    // Years that are no number are named and nothing is stored.
+    // A count or years that are no number are named and nothing is stored.
+    if (!priceFields_->check(lifeCount_))
+        return;
     for (int r = 0; r < 25; ++r)
         if (lifeRows_[r].years->isVisible() && !priceFields_->check(lifeRows_[r].years))
             return;
