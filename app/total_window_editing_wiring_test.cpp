@@ -565,6 +565,79 @@ TEST_F(TotalWindowEditing, TheHeatPumpFavouriteAndAnOwnTemplate)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// Each favourite from the menu replaces the whole list, whatever it held: the new offices' package on
+// twenty measures, the heat pumps on eight and on none; the count box follows. A favourite whose
+// template is gone says so and leaves the list; one pointing nowhere changes nothing.
+TEST_F(TotalWindowEditing, AFavouriteReplacesTheWholeListWhateverItHeld)
+{
+    QStringList twenty;
+    for (int k = 1; k <= 20; ++k)
+        twenty << QStringLiteral("M%1").arg(k);
+    TotalAnalys& w = open(twenty);
+    QLineEdit* count = control<QLineEdit>(w, QStringLiteral("AntalÅtgärder"));
+    ASSERT_EQ(rows(w).size(), 20);
+    action(w, QStringLiteral("mnuSubItem_2"))->trigger();  // "Standardanalys nybyggda kontor"
+    EXPECT_EQ(rows(w).size(), 11);
+    EXPECT_EQ(count->text(), QStringLiteral("11"));
+    EXPECT_FALSE(names(w.workingCopy()).contains(QStringLiteral("M1")));
+    // The measures past the package are gone, not kept out of sight: a larger count gives new ones.
+    count->setText(QStringLiteral("12"));
+    EXPECT_EQ(w.workingCopy().Åtgärder.at(12)->Namn, QStringLiteral("Ny åtgärd"));
+
+    for (const int before : {8, 0}) {
+        SCOPED_TRACE(before);
+        count->setText(QString::number(before));
+        ASSERT_EQ(w.workingCopy().AntalÅtgärder, before);
+        action(w, QStringLiteral("mnuSubItem_6"))->trigger();  // "5 Bergvärmepumpar"
+        const TotalAnalysClass& a = w.workingCopy();
+        ASSERT_EQ(a.AntalÅtgärder, 5);
+        EXPECT_EQ(count->text(), QStringLiteral("5"));
+        EXPECT_EQ(rows(w).size(), 5);
+        const char* power[] = {"4", "9", "14", "22", "34"};
+        const float costs[] = {34, 94, 114, 154, 224};
+        for (int k = 1; k <= 5; ++k) {
+            const TotalAnalysÅtgärdClass& m = *a.Åtgärder.at(k);
+            EXPECT_EQ(m.Namn, QStringLiteral("Minskning av luftflöde till 0,3 l/sm2")) << k;
+            EXPECT_EQ(m.typ, 8);
+            EXPECT_EQ(m.UnderTyp, 2);
+            EXPECT_EQ(m.DataText(1), QStringLiteral("0,1"));
+            EXPECT_EQ(m.DataText(3), QStringLiteral("1"));
+            EXPECT_EQ(m.DataText(4), QString::fromLatin1(power[k - 1]));
+            EXPECT_FLOAT_EQ(m.kostnad, costs[k - 1]);
+            EXPECT_EQ(m.EjKombinationsIndex, 1);
+            EXPECT_EQ(m.Brukstid, 1);
+            EXPECT_EQ(m.Parent, &a);
+            EXPECT_EQ(m.nr, k);
+        }
+        EXPECT_EQ(a.Gruppnamn(3, 1), QStringLiteral("Värmepump"));
+        EXPECT_FLOAT_EQ(a.MedelBrukstid, 30.0f);
+        EXPECT_EQ(a.DrawBruksLines, 1);
+        EXPECT_EQ(a.AnvändBrukstidsfärg, 1);
+        EXPECT_EQ(a.Åtgärder.at(6), nullptr);
+    }
+
+    QTemporaryDir dir;
+    app->settings().TotalAnalys_Fav_Ant = 9;
+    app->settings().setTotalAnalys_Fav_Name(7, QStringLiteral("Borta"));
+    app->settings().setTotalAnalys_Fav_File(7, dir.filePath(QStringLiteral("borta.tot")));
+    app->settings().setTotalAnalys_Fav_Name(8, QStringLiteral("Ingenstans"));
+    app->settings().setTotalAnalys_Fav_File(8, QStringLiteral("*"));
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    choose("MNU_Total");
+    const QString title = w.windowTitle();
+    prompt.clear();
+    action(w, QStringLiteral("mnuSubItem_7"))->trigger();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("borta.tot"))) << prompt.messages().last().toStdString();
+    EXPECT_EQ(rows(w).size(), 20);
+    EXPECT_EQ(w.windowTitle(), title);
+    prompt.clear();
+    action(w, QStringLiteral("mnuSubItem_8"))->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(rows(w).size(), 20);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(TotalWindowEditing, OkAfterAnOpenedTemplateOffersTheBuildingToGoOnWith)
 {
     TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B")});

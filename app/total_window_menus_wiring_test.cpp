@@ -7,6 +7,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
+#include "input/totalanalysis/measure_editor_rules.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -297,6 +299,8 @@ TEST_F(TotalWindowMenus, TheReportIsPrintedThroughThePreviewAndSavedAsPdf)
         const QByteArray bytes = written.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF"));
         EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+        if (const QString keep = qEnvironmentVariable("KR7_SCREENSHOTS"); !keep.isEmpty())
+            QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("total_report_%1.pdf").arg(QString::fromLatin1(language).left(2))));
         preview->close();
         control<QPushButton>(w, "Cancel")->click();
         prompt.clear();
@@ -455,6 +459,67 @@ TEST_F(TotalWindowMenus, TheFavouritesPanelEditsTheWindowsListAndOkStoresIt)
     EXPECT_EQ(prompt.unused(), 0u);
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_EQ(s.TotalAnalys_Fav_Ant, 8);
+}
+
+// The three menus opened on the screen after a run, and the building choice with a measure chosen, in
+// each language chosen as a user chooses it: every caption the language's own, each menu within a
+// screen of 1366 × 768 below the window's menu bar.
+TEST_F(TotalWindowMenus, TheMenusAndTheBuildingChoiceOnTheScreenInBothLanguages)
+{
+    const QStringList english{"Open measure package", "Save measure package as ...", "Save measure package",
+                              "Import text file", "Print report", "Properties", "Prices", "Service lives",
+                              "Profitability calculator", "Exit"};
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        TotalAnalys& w = openOffice();
+        analyse(w);
+        EXPECT_LE(w.frameGeometry().width(), 1366);
+        EXPECT_LE(w.frameGeometry().height(), 768);
+        EXPECT_TRUE(kr7::testing::UnboundTexts(w, t).isEmpty()) << kr7::testing::UnboundTexts(w, t).join(u'|').toStdString();
+        auto* bar = w.findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        w.raise();
+        w.activateWindow();
+        QApplication::processEvents();
+        QMenu* file = w.findChild<QMenu*>(QStringLiteral("MNU_File"));
+        if (QString::fromLatin1(language) == QLatin1String("English")) {
+            EXPECT_EQ(menuTexts(file), english);
+        }
+        for (const char* name : {"MNU_File", "MNUEdit", "mnuFav"}) {
+            QMenu* menu = w.findChild<QMenu*>(QString::fromLatin1(name));
+            ASSERT_NE(menu, nullptr) << name;
+            const QRect at = bar->actionGeometry(menu->menuAction());
+            menu->popup(bar->mapToGlobal(at.bottomLeft()));
+            QApplication::processEvents();
+            EXPECT_TRUE(menu->isVisible()) << name;
+            EXPECT_LE(bar->geometry().bottom() + menu->sizeHint().height(), 768) << name;
+            EXPECT_LE(menu->sizeHint().width(), 1366) << name;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->property("DataText").toBool() == false && QString::fromLatin1(language) == QLatin1String("English")) {
+                    EXPECT_FALSE(a->text().contains(QRegularExpression(QStringLiteral("[åäöÅÄÖ]")))) << a->text().toStdString();
+                }
+            if (QString::fromLatin1(name) == QLatin1String("MNUEdit")) {
+                for (QAction* a : menu->actions())
+                    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+            }
+            kr7::testing::SaveScreenGrab(w, QStringLiteral("total_menu_%1_%2").arg(QString::fromLatin1(name), QString::fromLatin1(language).left(2)));
+            menu->hide();
+        }
+        // The composite building with its file controls, and a measure chosen to put into the project.
+        control<QRadioButton>(w, "Analysmetod_1")->click();
+        control<QCheckBox>(w, "BatchFile")->click();
+        control<QListWidget>(w, "MeasureList")->setCurrentRow(1);
+        EXPECT_TRUE(control<QPushButton>(w, "PotIn")->isVisible());
+        EXPECT_TRUE(control<QPushButton>(w, "BatchRunDescriptionFileCommand")->isVisible());
+        EXPECT_EQ(control<QPushButton>(w, "PotIn")->text(), measure_editor::Entry(t, 5201, 1));
+        EXPECT_EQ(control<QCheckBox>(w, "BatchFile")->text(), t.Strings(1639));
+        EXPECT_EQ(control<QLabel>(w, "BatchRunDescriptionFileLabel")->text(), t.Strings(1640));
+        kr7::testing::SaveScreenGrab(w, QStringLiteral("total_building_%1").arg(QString::fromLatin1(language).left(2)));
+        control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
+    }
 }
 
 TEST_F(TotalWindowMenus, TheWindowFollowsALanguageChosenWhileTheProgramRuns)

@@ -717,6 +717,9 @@ void TotalAnalys::mnuSubItem_Click(int index)
     const QString ref = FavouriteFiles[index];
     switch (KindOfFavourite(ref)) {
     case FavouriteKind::None:
+        // A favourite not yet pointed at a package refreshes the list from the count box; "*" does nothing.
+        if (ref.isEmpty())
+            AntalÅtgärder_Change();
         return;
     case FavouriteKind::Template: {
         QString error;
