@@ -105,6 +105,8 @@ void Application::openOptionForm(bool modal)
     optionForm_ = std::make_unique<OptionForm>(std::move(c), mainWindow_.get());
     optionForm_->setWindowFlag(Qt::Window);
     FitOnScreen(*optionForm_);
+    // The window the Edit menu's cut, copy and paste work on while it is open.
+    module_->SetCurrentForm(optionForm_.get());
     if (modal) {
         optionForm_->exec();
         return;

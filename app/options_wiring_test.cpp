@@ -11,6 +11,7 @@
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/diagrams/result_diagram_hooks.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <utility>
 
 namespace kr7 {
@@ -76,6 +78,8 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     app->settings().SKALA = 300;
     OptionForm& w = open();
     EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(7031));
+    // The window the Edit menu works on.
+    EXPECT_EQ(app->uiState().CurrentForm, &w);
     EXPECT_EQ(w.Vdag->text(), QStringLiteral("5"));
     EXPECT_TRUE(w.Memkurv[0]->isChecked());
     EXPECT_EQ(w.effskala->text(), QStringLiteral("300"));
@@ -141,6 +145,35 @@ TEST_F(OptionsWiring, WeekdaysAreLimitedToTheWeekAndOkRecalculatesOnce)
     open().Ok->click();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+// By hand at two floor areas: the heat of the year in Wh per m² of floor with 5.5 weekdays is the
+// all-weekday and all-holiday years weighed 5.5/7 and 1.5/7, whatever the area; the building's kWh is that
+// figure times the floor area / 1000.
+TEST_F(OptionsWiring, TheWeekdaysWeighTheDayTypesAtBothFloorAreas)
+{
+    choose("MNUFile_new1");
+    app->project().kr.HVACDAY = 1;
+    app->project().hvac.Kr_Systemval(2) = 0;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        app->project().building.Kr_Totalyta = area;
+        auto heatWith = [&](const char* weekdays) {
+            OptionForm& w = open();
+            type(w.Vdag, QString::fromLatin1(weekdays));
+            w.Ok->click();
+            return double(app->resultSets().CalcResult.TotalHeat()->Ene(0));  // Wh/m² of floor, year
+        };
+        const double allWeekdays = heatWith("7"), allHolidays = heatWith("0"), mixed = heatWith("5,5");
+        const double hand = (5.5 * allWeekdays + 1.5 * allHolidays) / 7.0;
+        EXPECT_NE(allWeekdays, allHolidays);
+        EXPECT_NEAR(mixed / hand, 1.0, 1e-4);
+        const double buildingKWh = floor_units::buildingKWh(mixed, area);
+        EXPECT_NEAR(buildingKWh / (hand * area / 1000.0), 1.0, 1e-4);
+        std::printf("floor %.0f m2: 7 weekdays %.1f, 0 weekdays %.1f, 5.5 weekdays %.1f Wh/m2 of floor a year "
+                    "(hand %.1f, ratio %.6f); building %.1f kWh a year\n",
+                    double(area), allWeekdays, allHolidays, mixed, hand, mixed / hand, buildingKWh);
+    }
 }
 
 TEST_F(OptionsWiring, ABadNumberIsRefusedAndNothingIsStored)
