@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -284,13 +286,28 @@ TEST_F(MeasureEditorWiring, TheSolarCellBoxesShowAndStoreTheExportChoice)
     prompt.file(std::nullopt);
     at<QPushButton>(QStringLiteral("SheildSet"))->click();
     EXPECT_TRUE(editor->Åtgärd().UseHorisontFile.isEmpty());
-    prompt.file(QStringLiteral("/tmp/horisont.krh"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString horizon = dir.filePath(QStringLiteral("horisont.krh"));
+    {
+        QFile f(horizon);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // A file that isn't there is refused with its name, and the measure keeps what it had.
+    prompt.clear();
+    prompt.file(dir.filePath(QStringLiteral("saknas.krh")));
     at<QPushButton>(QStringLiteral("SheildSet"))->click();
-    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, QStringLiteral("/tmp/horisont.krh"));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(QStringLiteral("saknas.krh"))) << prompt.messages().front().toStdString();
+    EXPECT_TRUE(editor->Åtgärd().UseHorisontFile.isEmpty());
+    EXPECT_TRUE(at<QLineEdit>(QStringLiteral("UseHorisontFile"))->text().isEmpty());
+    prompt.file(horizon);
+    at<QPushButton>(QStringLiteral("SheildSet"))->click();
+    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, horizon);
     EXPECT_EQ(editor->Åtgärd().UseHorisont, 2);
     at<QComboBox>(QStringLiteral("Sheild"))->setCurrentIndex(0);
     EXPECT_FALSE(at<QLineEdit>(QStringLiteral("UseHorisontFile"))->isVisible());
-    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, QStringLiteral("/tmp/horisont.krh"));
+    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, horizon);
 }
 
 TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
@@ -299,9 +316,22 @@ TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
     at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(7);
     EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_1_7"))->text(), QStringLiteral("0"));
     EXPECT_TRUE(at<QPushButton>(QStringLiteral("FilFetch_7"))->isVisible()) << "the file is chosen beside its box";
-    prompt.file(QStringLiteral("/tmp/värme.hsu"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString unit = dir.filePath(QStringLiteral("värme.hsu"));
+    {
+        QFile f(unit);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // A folder is no heating-unit file: refused with its name.
+    prompt.clear();
+    prompt.file(dir.path());
     at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
-    EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("/tmp/värme.hsu"));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("0"));
+    prompt.file(unit);
+    at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
+    EXPECT_EQ(editor->Åtgärd().DataText(1), unit);
     EXPECT_FALSE(at<QWidget>(QStringLiteral("AndelLabe_13"))->isVisible()) << "no share for a heating system";
 
     at<QLineEdit>(QStringLiteral("Namn"))->setText(QStringLiteral("Värmepump"));

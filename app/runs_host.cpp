@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <map>
@@ -70,6 +71,13 @@ std::vector<multirun::ColumnOutcome> RunsHost::runColumns(const multirun::RunReq
 
 QString RunsHost::typeBuildingFolder() const { return QDir(app_.programFolder()).filePath(QStringLiteral("data/Scenario")); }
 
+QString RunsHost::typeBuildingPath(int building) const
+{
+    const QString name = scenario::TypeBuildingFileName(building);
+    const QString own = QDir(app_.projectFile().tempFolder).filePath(name);
+    return QFileInfo::exists(own) ? own : QDir(typeBuildingFolder()).filePath(name);
+}
+
 Scenario& RunsHost::scenario()
 {
     if (!scenario_) {
@@ -86,7 +94,8 @@ Scenario& RunsHost::scenario()
             v.climateName = a.climate().Name;
             return v;
         };
-        c.measure = [&a] {
+        c.now = [this] { return scenarioClock ? scenarioClock() : QDateTime::currentDateTime(); };
+        c.measure = [this, &a] {
             // The open project calculated over and over for a little more than two seconds, on copies.
             const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
             const CasePool pool(shared, 1);
@@ -96,7 +105,7 @@ Scenario& RunsHost::scenario()
                     one[0].project = std::make_unique<ProjectModel>(a.project());
                     pool.run(std::move(one));
                 },
-                [] { return QDateTime::currentDateTime(); });
+                [this] { return scenarioClock ? scenarioClock() : QDateTime::currentDateTime(); });
         };
         c.energySupply = [this, &a] {
             // A fresh spare model in slot 1; the editor speaks of the project's own model again when it
@@ -143,7 +152,7 @@ ScenarioJob RunsHost::prepareScenario(const std::vector<scenario::Case>& cases, 
             p->climates[k.climate] = {std::move(site), std::move(tables)};
         }
         if (!p->buildings.count(k.building)) {
-            const QString path = QDir(typeBuildingFolder()).filePath(scenario::TypeBuildingFileName(k.building));
+            const QString path = typeBuildingPath(k.building);
             QString error;
             p->buildings[k.building] = a.readProjectFile(path, error, a.prompt());
             if (!p->buildings[k.building])

@@ -55,14 +55,19 @@ public:
     // The same in two halves: the files read here, on the window thread; the calculation handed back, to
     // run off it.
     ScenarioJob prepareScenario(const std::vector<scenario::Case>& cases, int qualityLevel, QStringList& problems);
-    // The folder of the scenario's type buildings.
+    // The folder of the type buildings shipped with the program.
     QString typeBuildingFolder() const;
+    // The file of type building b: the program's temporary folder's, where a user puts type buildings of
+    // their own, else the shipped one.
+    QString typeBuildingPath(int building) const;
     // The program's variant table of the scenarios; it outlives the window.
     scenario::VariantTable variants;
     // The spare heat-supply models of the scenario window and the one the energy-supply editor works on
     // (0: the project's own).
     std::array<std::shared_ptr<Primärenergi>, 5> AltHeatModels;
     int AltHeatModelSlot = 0;
+    // The clock of the scenario's time measurement and of its run's times (empty: the computer's).
+    std::function<QDateTime()> scenarioClock;
 
 private:
     Application& app_;

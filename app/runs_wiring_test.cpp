@@ -25,6 +25,8 @@
 #include "output/charts/bar_chart.h"
 
 #include <QTimer>
+#include <QEventLoop>
+#include <cstdio>
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
@@ -119,12 +121,28 @@ protected:
         control<QPushButton>(w, "OkButton")->click();
     }
     QString book(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
+    // The scenario window as a user opens it: the menu's test-function window and its "Senario mode"
+    // button, which closes the launcher.
     void launchScenario()
     {
+        choose("MNU_TESTNEW");
         TestFunctionForm& launcher = app->testFunctionForm();
-        ASSERT_TRUE(launcher.actions.count(QStringLiteral("Senario mode")));
-        launcher.actions[QStringLiteral("Senario mode")]();
+        ASSERT_TRUE(launcher.isVisible());
+        auto* entry = launcher.findChild<QPushButton*>(QStringLiteral("Meny_15"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        entry->click();
+        EXPECT_FALSE(launcher.isVisible());
         ASSERT_TRUE(app->runs().scenario().isVisible());
+    }
+    // The scenario's result list, line by line.
+    QStringList scenarioLines(Scenario& w)
+    {
+        QStringList out;
+        const QListWidget* list = control<QListWidget>(w, "ResList");
+        for (int i = 0; list && i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
     }
     // Copies column B of the input sheet into the columns from..to, each with its own floor area.
     void fillColumns(const QString& path, int from, int to)
@@ -388,9 +406,7 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
 
 TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAndFourThreads)
 {
-    TestFunctionForm& launcher = app->testFunctionForm();
-    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Senario mode")));
-    launcher.actions[QStringLiteral("Senario mode")]();
+    launchScenario();
     Scenario& w = app->runs().scenario();
     ASSERT_TRUE(w.isVisible());
     // The estimates speak the window's language.
@@ -493,6 +509,16 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(scenario::NoFactorText));
     w.setCount(11, QStringLiteral("5"));
+    // More cases than one run holds: refused with their number, and the window stays usable.
+    prompt.clear();
+    w.setCount(2, QStringLiteral("100000"));
+    control<QPushButton>(w, "Calc")->click();
+    EXPECT_FALSE(w.background().running());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(scenario::TooManyCasesText).arg(QStringLiteral("5 000 000"),
+                                                                                                         QStringLiteral("1 000 000")));
+    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+    w.setCount(2, QStringLiteral("1"));
 }
 
 // The facade variants' factors meet the steps' factors in one factor on the UA; closed, the window opens
@@ -875,6 +901,12 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         w.PrimRoul_Click(3);
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        // The type buildings' EDIT beside the climates' one: shown, and disabled until it has a use.
+        auto* editBuildings = control<QPushButton>(w, "EDITBulid");
+        EXPECT_TRUE(editBuildings->isVisible());
+        EXPECT_FALSE(editBuildings->isEnabled());
+        EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
+        EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
@@ -1552,25 +1584,133 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     app->runs().threads = 1;
     launchScenario();
     Scenario& w = app->runs().scenario();
-    QListWidget* list = control<QListWidget>(w, "ResList");
-    const auto lines = [list] {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    };
-    ASSERT_TRUE(w.Calc_Click());
+    QPushButton* calc = control<QPushButton>(w, "Calc");
+    calc->click();
     w.background().wait();
-    const QStringList whole = lines();
+    const QStringList whole = scenarioLines(w);
     ASSERT_EQ(whole.size(), 50);
-    ASSERT_TRUE(w.Calc_Click());
+    EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
+    calc->click();
+    EXPECT_FALSE(calc->isEnabled());
     control<QPushButton>(w, "CancelCalc")->click();
     w.background().wait();
-    EXPECT_LT(list->count(), 50);
-    ASSERT_TRUE(w.Calc_Click());
+    EXPECT_LT(scenarioLines(w).size(), 50);
+    // Stopped, the run gives the lines it had in case order: the first lines of the whole run.
+    EXPECT_EQ(scenarioLines(w), whole.mid(0, scenarioLines(w).size()));
+    EXPECT_FALSE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations")));
+    ASSERT_TRUE(calc->isEnabled());
+    calc->click();
     w.background().wait();
-    EXPECT_EQ(lines(), whole);
-    EXPECT_TRUE(control<QPushButton>(w, "Calc")->isEnabled());
+    EXPECT_EQ(scenarioLines(w), whole);
+    EXPECT_TRUE(control<QWidget>(w, "ResultView")->isVisible());
+    EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
+    EXPECT_TRUE(calc->isEnabled());
+}
+
+// Shortly after it opens, the window times the open project's calculation once. With a clock that
+// moves one second at every reading, three calculations pass three whole seconds: one second each. The
+// run takes its elapsed time from the same clock: one reading at its start, one per case shown and one
+// at its end.
+TEST_F(RunsWiring, TheScenarioWindowTimesTheCalculationOnceAfterItOpensAndTellsTheRunsTime)
+{
+    QDateTime clock(QDate(2016, 5, 1), QTime(12, 0, 0));
+    int readings = 0;
+    app->runs().scenarioClock = [&] {
+        ++readings;
+        clock = clock.addSecs(1);
+        return clock;
+    };
+    launchScenario();
+    Scenario& w = app->runs().scenario();
+    EXPECT_DOUBLE_EQ(w.SecondsPerRun, 0.15);
+    const auto settle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    settle();
+    EXPECT_EQ(readings, 4);
+    EXPECT_DOUBLE_EQ(w.SecondsPerRun, 1.0);
+    // The estimates count 0.14 s a calculation whatever was measured.
+    EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(),
+              QStringLiteral("For the whole scenario 50 calculations are needed. This takes about 7 seconds "));
+    // Once per opening: shown again while open, the window does not measure again.
+    w.show();
+    settle();
+    EXPECT_EQ(readings, 4);
+
+    w.setCount(0, QStringLiteral("1"));
+    w.setCount(1, QStringLiteral("1"));
+    w.setCount(11, QStringLiteral("2"));
+    readings = 0;
+    control<QPushButton>(w, "Calc")->click();
+    w.background().wait();
+    QApplication::processEvents();
+    ASSERT_EQ(scenarioLines(w).size(), 2);
+    EXPECT_EQ(readings, 4);
+    EXPECT_EQ(control<QLabel>(w, "Restext_0")->text(), QStringLiteral("Total number of calculations 2 Total time used is 3 seconds "));
+    EXPECT_DOUBLE_EQ(w.SecondsPerRun, 1.5);
+
+    // Closed and opened again, it measures again.
+    w.close();
+    readings = 0;
+    launchScenario();
+    settle();
+    EXPECT_EQ(readings, 4);
+    w.close();
+}
+
+// The scenario's figures at two floor areas. Type building 1 made 600 and 2400 m² of floor and put in
+// the program's temporary folder, where the run takes it before the shipped one: each case's line gives
+// the year's total heat in kWh per m² of floor (the result set's Wh/m² over 1000), the same at both
+// areas, and the building's kWh is that times the floor area.
+TEST_F(RunsWiring, TheScenariosFiguresArePerSquareMetreOfFloorAtEveryFloorArea)
+{
+    const QString shipped = QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad1.kr7"));
+    const QString own = QDir(app->projectFile().tempFolder).filePath(QStringLiteral("Typbyggnad1.kr7"));
+    ASSERT_TRUE(app->openChosenProject(shipped)) << prompt.messages().join(u'|').toStdString();
+    const double shippedArea = app->project().building.Kr_Totalyta;
+    ASSERT_GT(shippedArea, 0);
+    const QRegularExpression figure(QStringLiteral("Result =([0-9.]+) kWh/m²$"));
+    std::map<int, std::vector<double>> listed;  // area -> kWh/m² of each case
+    for (const int area : {600, 2400}) {
+        ASSERT_TRUE(app->openChosenProject(shipped));
+        ASSERT_TRUE(ScaleProject(app->project(), area / shippedArea));
+        app->saveProjectTo(own);
+        EXPECT_EQ(app->runs().typeBuildingPath(1), own);
+        launchScenario();
+        Scenario& w = app->runs().scenario();
+        w.setCount(0, QStringLiteral("1"));
+        w.setCount(1, QStringLiteral("1"));
+        w.setCount(11, QStringLiteral("2"));
+        control<QPushButton>(w, "Calc")->click();
+        w.background().wait();
+        QApplication::processEvents();
+        const QStringList lines = scenarioLines(w);
+        ASSERT_EQ(lines.size(), 2) << area;
+        // The same cases calculated apart: the list gives their Wh/m² in kWh/m², rounded to 0.01.
+        QStringList problems;
+        const auto values = app->runs().runScenario(scenario::MakeCases(w.counts(), app->runs().variants).cases, 2, problems);
+        ASSERT_TRUE(problems.isEmpty());
+        for (int i = 0; i < 2; ++i) {
+            const QRegularExpressionMatch m = figure.match(lines[i]);
+            ASSERT_TRUE(m.hasMatch()) << lines[i].toStdString();
+            const double kWhPerM2 = m.captured(1).toDouble();
+            EXPECT_NEAR(kWhPerM2, values[std::size_t(i)].value / 1000, 0.005) << area << " case " << i;
+            EXPECT_NEAR(floor_units::buildingKWh(values[std::size_t(i)].value, area), kWhPerM2 * area, 0.005 * area) << area;
+            listed[area].push_back(kWhPerM2);
+        }
+        // A tenth off the UA: less heat.
+        EXPECT_LT(listed[area][1], listed[area][0]) << area;
+        w.close();
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(listed[2400][std::size_t(i)] / listed[600][std::size_t(i)], 1.0, 2e-3) << i;
+        std::printf("case %d: %.2f kWh/m² at 600 m² (%.0f kWh), %.2f kWh/m² at 2400 m² (%.0f kWh)\n", i, listed[600][std::size_t(i)],
+                    listed[600][std::size_t(i)] * 600, listed[2400][std::size_t(i)], listed[2400][std::size_t(i)] * 2400);
+    }
+    QFile::remove(own);
+    EXPECT_EQ(app->runs().typeBuildingPath(1), shipped);
 }
 
 // The output sheets at two floor areas and in the results window's per-m² and whole-building units:

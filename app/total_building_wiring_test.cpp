@@ -339,6 +339,61 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingOfTwoZoneFilesGivesTheShareWeight
     app->combinedRun().setup().close();
 }
 
+// A measure limited in the measure editor to the first of two area zones: the analysed copy's first zone
+// gets the measure and its second keeps its building; the open project and its zone files stay as they
+// were.
+TEST_F(TotalAnalysisBuilding, AMeasureLimitedToOneZoneChangesOnlyThatZoneOfTheAnalysedBuilding)
+{
+    office();
+    testing::PlainOfficeMeasures(analysis(), 1);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString list = twoZones(root);
+    const float wallU = app->project().building.Kr_Wall(0, 2);
+    TotalAnalys& w = open();
+    control<QRadioButton>(w, "Analysmetod_1")->click();
+    prompt.file(list);
+    control<QPushButton>(w, "BatchRunDescriptionFileCommand")->click();
+    auto* measures = control<QListWidget>(w, "MeasureList");
+    measures->setCurrentRow(0);
+    emit measures->itemDoubleClicked(measures->item(0));
+    TotalAnalysÅtgärd* editor = w.measureEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    auto* limited = control<QCheckBox>(*editor, "PartOfBatch");
+    ASSERT_TRUE(limited->isEnabled());
+    limited->click();
+    control<QPushButton>(*editor, "TotalAnalysÅtgärdSet")->click();
+    EXPECT_TRUE(control<QCheckBox>(*editor, "Check1_0")->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(*editor, "Check2_0")->isVisible());
+    EXPECT_FALSE(control<QCheckBox>(*editor, "Check1_1")->isVisible()) << "one time zone";
+    EXPECT_FALSE(control<QCheckBox>(*editor, "Check3_0")->isVisible()) << "two area zones";
+    control<QCheckBox>(*editor, "Check1_0")->click();
+    control<QPushButton>(*editor, "PartOfBatchOk")->click();
+    control<QPushButton>(*editor, "Ok")->click();
+    const TotalAnalysÅtgärdClass* m = w.workingCopy().Åtgärder.at(1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->PartOfBatch, 1);
+    EXPECT_TRUE(m->AppliesToZone(1, 1));
+    EXPECT_FALSE(m->AppliesToZone(1, 2));
+
+    const TotalAnalysClass done = run(w);
+    ASSERT_EQ(done.AntalImplementeringar, 1);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), wallU) << "the open project is not the analysed copy";
+    const QString first = done.memory(1, 1, 1);
+    const QString second = done.memory(1, 1, 2);
+    ASSERT_TRUE(QFileInfo::exists(first)) << first.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(second)) << second.toStdString();
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, "Cancel")->click();
+    OpenProjectFile(app->projectFile(), first, 0);
+    EXPECT_LT(app->project().building.Kr_Wall(0, 2), wallU) << "the zone chosen is treated";
+    OpenProjectFile(app->projectFile(), second, 0);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), wallU) << "the other zone is left alone";
+    OpenProjectFile(app->projectFile(), zones_.a, 0);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), wallU) << "the zone's own file is not written";
+}
+
 TEST_F(TotalAnalysisBuilding, PuttingOneMeasureIntoTheProjectChangesItsBuildingWithoutACalculation)
 {
     office();

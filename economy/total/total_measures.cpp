@@ -466,9 +466,11 @@ private:
             out_.fail(QStringLiteral("Det finns redan %1 värmeenheter").arg(int(Primärenergi::MaxUnits)));
             return;
         }
-        if (m_.UseHorisont == 2 && QFileInfo::exists(m_.UseHorisontFile)) {
+        if (m_.UseHorisont == 2) {
+            // A horizon of its own that can't be read is no horizon to calculate with: the measure is refused
+            // rather than calculated with whatever horizon the building holds.
             BinaryFile file;
-            if (!file.open(m_.UseHorisontFile, BinaryFile::Mode::Read)) {
+            if (!QFileInfo(m_.UseHorisontFile).isFile() || !file.open(m_.UseHorisontFile, BinaryFile::Mode::Read)) {
                 out_.fail(QStringLiteral("Kan inte läsa filen '") + m_.UseHorisontFile + QStringLiteral("'"));
                 return;
             }
@@ -640,7 +642,9 @@ private:
         if (sub < 1 || sub > 4)
             return (void)unhandled();
         for (int r = 1; r <= R; ++r) {
-            const float a = (m_.PartOfRoom == 1 || lv.Ll_Max_rumstyper > 1) ? m_.Andel * m_.RumVal(r) : m_.Andel;
+            // Only a measure limited to chosen room types takes their shares; any other treats every room
+            // type, however many the project has.
+            const float a = m_.PartOfRoom == 1 ? m_.Andel * m_.RumVal(r) : m_.Andel;
             for (int dt = 1; dt <= 2; ++dt)
                 for (int dp = 1; dp <= 2; ++dp)
                     for (int s = 1; s <= 2; ++s) {

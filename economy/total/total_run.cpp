@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kr7 {
 
@@ -318,6 +319,8 @@ struct Case : TotalCase {
 // The zone list of a combined building can't be run with these zone buildings.
 constexpr int ZoneBuildingsMissingText = 4748;
 constexpr int TotalAreaMissingText = 6601;
+// A measure limited to chosen zones of a combined building of which none is chosen (%1 its number).
+constexpr int NoZoneChosenText = 1713;
 
 class Run {
 public:
@@ -506,13 +509,25 @@ private:
                 c.zones.push_back(std::make_unique<ProjectModel>(*z));
             c.zoneSchedules = start.zoneSchedules;
             c.zoneSchedules.resize(c.zones.size());
-            for (std::size_t z = 0; z < c.zones.size(); ++z)
-                apply(c, *c.zones[z], c.zoneSchedules[z], zoneBase(z), start, z == 0);
+            const int A = std::max(1, zonelist::AreaZones(*in_.combined->zones));
+            std::vector<int> booked;
+            for (std::size_t z = 0; z < c.zones.size(); ++z) {
+                const int t = int(z) / A + 1;
+                const int area = int(z) % A + 1;
+                apply(c, *c.zones[z], c.zoneSchedules[z], zoneBase(z), start, booked,
+                      [t, area](const TotalAnalysÅtgärdClass& m) { return m.AppliesToZone(t, area); });
+            }
+            // A measure limited to zones of which none is ticked treats nothing: no case to rank.
+            if (booked.empty() && c.ok) {
+                c.ok = false;
+                c.reason = in_.shared.texts.Strings(NoZoneChosenText).arg(c.measure);
+            }
             c.model = std::make_unique<ProjectModel>(*c.zones.back());
         } else {
             c.model = std::make_unique<ProjectModel>(*start.model);
             c.schedules = start.schedules;
-            apply(c, *c.model, c.schedules, in_.shared, start, true);
+            std::vector<int> booked;
+            apply(c, *c.model, c.schedules, in_.shared, start, booked, [](const TotalAnalysÅtgärdClass&) { return true; });
             c.shared = c.schedules.shared.get();
         }
         return c;
@@ -613,9 +628,10 @@ private:
     }
 
     // Applies measure r (or its combination group) to one model of the case (a combined building's
-    // zone) with its schedules; what the first model's application says is booked for the case.
+    // zone) with its schedules, each measure only where `treats` says it applies; what a measure's
+    // first application says is booked for the case, and the measure noted in `booked`.
     void apply(Case& c, ProjectModel& target, CaseSchedules& schedules, const CaseShared& base, const Building& start,
-               bool book)
+               std::vector<int>& booked, const std::function<bool(const TotalAnalysÅtgärdClass&)>& treats)
     {
         MeasureSurroundings around;
         around.SolarArea = a_.SolarArea;
@@ -634,6 +650,9 @@ private:
             members.push_back(c.measure);
         }
         for (int g : members) {
+            const TotalAnalysÅtgärdClass* x = measure(a_, g);
+            if (!x || !treats(*x))
+                continue;
             MeasureOutcome o = ApplyCaseMeasure(a_, g, target, around, schedules, base);
             if (o.elBehovRead)
                 around.ElBehov = o.ElBehov;
@@ -641,8 +660,10 @@ private:
                 c.ok = false;
                 c.reason = o.reason;
             }
-            if (book)
+            if (std::find(booked.begin(), booked.end(), g) == booked.end()) {
+                booked.push_back(g);
                 c.applied.emplace_back(g, std::move(o));
+            }
         }
     }
 

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <initializer_list>
+#include <string>
 
 namespace kr7 {
 namespace {
@@ -154,6 +157,35 @@ TEST(SupplyMeasures, ASolarUnitGoesFirstAndKeepsWhatItIsNotGiven)
     EXPECT_EQ(d.p.heatProduction.UnitNr, before + 2);
 }
 
+// A solar measure with a horizon of its own that can't be read is refused with the file's name, and the
+// building keeps its heat production as it was.
+TEST(SupplyMeasures, AnOwnHorizonThatCantBeReadRefusesTheMeasure)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("saknas.krh"));
+    for (const QString& file : {missing, dir.path(), QString()}) {
+        for (int typ : {13, 14}) {
+            SCOPED_TRACE(file.toStdString() + " " + std::to_string(typ));
+            Supply c(typ, 1, {"25"});
+            c.m.UseHorisont = 2;
+            c.m.UseHorisontFile = file;
+            const int before = c.p.heatProduction.UnitNr;
+            const MeasureOutcome o = c.apply();
+            EXPECT_FALSE(o.ok);
+            EXPECT_TRUE(o.reason.contains(QStringLiteral("'") + file + QStringLiteral("'"))) << o.reason.toStdString();
+            EXPECT_EQ(c.p.heatProduction.UnitNr, before);
+        }
+    }
+    // The building's horizon, or none, reads no file.
+    for (std::int16_t use : {0, 1}) {
+        Supply c(13, 1, {"25"});
+        c.m.UseHorisont = use;
+        c.m.UseHorisontFile = missing;
+        EXPECT_TRUE(c.apply().ok) << use;
+    }
+}
+
 // Internal loads of kind k, room type 1, all set to `L` (W/m² of floor).
 void setLoads(ProjectModel& p, int k, float L)
 {
@@ -254,15 +286,30 @@ TEST(SupplyMeasures, InternalLoadsBySubTypeShareAndDayPart)
         EXPECT_FLOAT_EQ(c.p.lv.Lv_Load(1, 1, 2, 1, 1), 10);
     }
     {
-        // Two room types: each by its own share.
+        // Two room types, the measure limited to the chosen ones: each by its own share.
         Supply c(7, 2, {"4", "4", "4", "4"});
         c.p.lv.Ll_Max_rumstyper = 2;
+        c.m.PartOfRoom = 1;
         c.m.RumVal(1) = 1;
         c.m.RumVal(2) = 0;
         setLoads(c.p, 1, 10);
         ASSERT_TRUE(c.apply().ok);
         EXPECT_FLOAT_EQ(c.p.lv.Lv_Load(1, 1, 1, 1, 1), 4);
         EXPECT_FLOAT_EQ(c.p.lv.Lv_Load(1, 1, 1, 1, 2), 10);
+    }
+    for (int kind : {7, 9}) {
+        // Two room types and a measure not limited to chosen rooms: every room type is treated, whatever
+        // shares the measure keeps for a choice not in use.
+        SCOPED_TRACE(kind);
+        Supply c(kind, 2, {"4", "4", "4", "4"});
+        c.p.lv.Ll_Max_rumstyper = 2;
+        c.m.RumVal(1) = 0;
+        c.m.RumVal(2) = 1;
+        const int k = kind == 7 ? 1 : 3;
+        setLoads(c.p, k, 10);
+        ASSERT_TRUE(c.apply().ok);
+        EXPECT_FLOAT_EQ(c.p.lv.Lv_Load(1, k, 1, 1, 1), 4);
+        EXPECT_FLOAT_EQ(c.p.lv.Lv_Load(1, k, 1, 1, 2), 4);
     }
     {
         // Fewer than half a room type: nothing changes and the seasons stay alike.

@@ -8,6 +8,7 @@
 #include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/heatproduction/floor_units.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -54,7 +55,7 @@ enum ScenarioText {
     ScenarioPanelHead = 6042,
     ScenarioValueTitle = 2102,
     ScenarioCaption = 6044,
-    ScenarioOne = 6045,
+    ScenarioOne = 2836,
     ScenarioOk = 247,
     ScenarioCancel = 246,
     ScenarioSetSize = 631,
@@ -70,6 +71,7 @@ enum ScenarioText {
     ScenarioPowerShare = 6388,
     ScenarioEfficiency = 6389,
     ScenarioLaterText = 6390,
+    ScenarioComesLater = 8200,
 };
 
 // The energy-generation panel: its columns, its design width and its number among the panels.
@@ -175,7 +177,7 @@ void ScenarioBars::paintEvent(QPaintEvent*)
         p.setPen(QColor(224, 224, 224));
         p.drawLine(QPointF(area.left(), y(v)), QPointF(area.right(), y(v)));
         p.setPen(Qt::black);
-        const QString label = QString::number(v / 1000, 'f', 0);
+        const QString label = QString::number(floor_units::kWhPerM2(v), 'f', 0);
         p.drawText(QPointF(area.left() - 4 - m.horizontalAdvance(label), y(v) + m.ascent() / 2), label);
     }
     for (const auto& [j, colour] : lines_) {
@@ -230,10 +232,14 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
             connect(b, &QPushButton::clicked, this, [this, r] { PrimRoul_Click(r - 2); });
         }
     }
-    rows->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), ScenarioStock), 1, 2, 1, 2);
+    rows->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), ScenarioStock), 1, 3);
     auto* editClimates = Named(new QPushButton(this), QStringLiteral("EDITClim"), ScenarioEdit);
     rows->addWidget(editClimates, 0, 2);
     connect(editClimates, &QPushButton::clicked, this, [this] { ReDraw_1_Click(); });
+    // The type buildings have no editor of their own yet: the button says it comes later.
+    EDITBulid = Named(new QPushButton(this), QStringLiteral("EDITBulid"), ScenarioEdit);
+    EDITBulid->setEnabled(false);
+    rows->addWidget(EDITBulid, 1, 2);
     for (int i = 1; i <= 2; ++i) {
         Restext[i] = Named(new QLabel(this), QStringLiteral("Restext_%1").arg(i));
         Restext[i]->setProperty("DataText", true);
@@ -392,7 +398,7 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
     eneg->setEnabled(bool(c_.energySupply));
     auto* calc = Calc = Named(new QPushButton(this), QStringLiteral("Calc"), ScenarioCalc);
     auto* stop = Named(new QPushButton(this), QStringLiteral("CancelCalc"), ScenarioStop);
-    auto* close = Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 5675);
+    auto* close = Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), ScenarioCancel);
     buttons->addWidget(one);
     buttons->addWidget(setSize);
     buttons->addWidget(eneg);
@@ -473,6 +479,7 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
 void Scenario::panelTexts()
 {
     Staple->setValueTitle(c_.texts.Strings(ScenarioValueTitle));
+    EDITBulid->setToolTip(c_.texts.Strings(ScenarioComesLater));
     for (int n = 2; n <= 5; ++n)
         PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }
@@ -516,6 +523,8 @@ void Scenario::paint(QWidget* indicator, const QColor& colour)
     p.setColor(QPalette::Window, colour);
     indicator->setPalette(p);
 }
+
+QDateTime Scenario::now() const { return c_.now ? c_.now() : QDateTime::currentDateTime(); }
 
 void Scenario::showEvent(QShowEvent* event)
 {
@@ -720,7 +729,10 @@ bool Scenario::Calc_Click()
     const scenario::Counts n = counts();
     const scenario::Cases cases = scenario::MakeCases(n, c_.variants);
     if (cases.errorText != 0) {
-        c_.prompt.message(c_.texts.Strings(cases.errorText), Buttons::Ok, Icon::Exclamation);
+        QString text = c_.texts.Strings(cases.errorText);
+        if (cases.errorText == scenario::TooManyCasesText)
+            text = text.arg(scenario::LargeStr(scenario::LoopedCases(n)), scenario::LargeStr(scenario::MaxCases));
+        c_.prompt.message(text, Buttons::Ok, Icon::Exclamation);
         return false;
     }
     if (run_->running())
@@ -760,7 +772,7 @@ bool Scenario::Calc_Click()
     j_ = k_ = 0;
     lastClimate_ = lastBuilding_ = 0;
     problems_.clear();
-    start_ = QDateTime::currentDateTime();
+    start_ = now();
     Restext[0]->setText(scenario::ProgressText(0, counted_.total, SecondsPerRun, 0, c_.texts));
     const int quality = quality_->checkedId();
     if (quality == 0 || !c_.prepare) {
@@ -786,7 +798,7 @@ void Scenario::showCase(std::size_t i)
 {
     const scenario::Case& c = running_.cases[i];
     const ScenarioCaseValue& v = (*values_)[i];
-    const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
+    const double elapsed = double(scenario::SecondsBetween(start_, now()));
     if (c.climate != lastClimate_) {
         if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
             paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
@@ -826,7 +838,7 @@ void Scenario::endRun()
     for (; shown_ < in_.size(); ++shown_)
         if (in_[shown_])
             showCase(shown_);
-    const double elapsed = double(scenario::SecondsBetween(start_, QDateTime::currentDateTime()));
+    const double elapsed = double(scenario::SecondsBetween(start_, now()));
     unsetCursor();
     besked->hide();
     Calc->setEnabled(true);

@@ -67,6 +67,8 @@ struct ScenarioContext {
     QString tempFolder;
     // Gives the main window its menus and the results window back when a run starts (may be empty).
     std::function<void()> unlockMenus = {};
+    // The clock of the run's elapsed and remaining times (may be empty: the computer's).
+    std::function<QDateTime()> now = {};
 };
 
 // The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
@@ -148,6 +150,7 @@ private:
     // The window's fields as the design gives them.
     void unload();
     void paint(QWidget* indicator, const QColor& colour);
+    QDateTime now() const;
     // The grid in one of the two panels, and that panel over the window.
     void showGridIn(QWidget* page, QVBoxLayout* area);
     // The counts of climates and type buildings for the grid; false after the message that they are
@@ -165,6 +168,7 @@ private:
     NumberFields* fields_ = nullptr;
     std::vector<QLineEdit*> Paramv;
     std::vector<QPushButton*> PrimRoul;
+    QPushButton* EDITBulid = nullptr;
     QLabel* Restext[3] = {};
     QButtonGroup* quality_ = nullptr;
     void panelTexts();

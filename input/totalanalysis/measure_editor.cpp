@@ -13,7 +13,9 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1458,7 +1460,7 @@ void TotalAnalysÅtgärd::FilFetch_Click(int index)
     const QString folder = c_.projectFolder ? c_.projectFolder() : QString();
     const std::optional<QString> file = c_.prompt.openFile(
         FileChoiceOf(c_.texts, index == 5 ? MeasureFile::ClimateSystem : MeasureFile::HeatingUnit, folder));
-    if (!file || file->isEmpty())
+    if (!file || file->isEmpty() || !readable(*file))
         return;
     Screen& s = *screens_[index];
     s.text[1]->setText(*file);
@@ -1471,8 +1473,19 @@ void TotalAnalysÅtgärd::SheildSet_Click()
 {
     const QString folder = c_.projectFolder ? c_.projectFolder() : QString();
     const std::optional<QString> file = c_.prompt.openFile(FileChoiceOf(c_.texts, MeasureFile::Horizon, folder));
-    if (file && !file->isEmpty())
+    if (file && !file->isEmpty() && readable(*file))
         horisontFile_->setText(*file);
+}
+
+bool TotalAnalysÅtgärd::readable(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.isFile() && info.isReadable())
+        return true;
+    // The measure would be calculated with a file that isn't there: the choice is refused and the measure
+    // keeps the file it had.
+    c_.prompt.message(c_.texts.Strings(UnreadableFileText).arg(QDir::toNativeSeparators(file)), Buttons::Ok, Icon::Exclamation);
+    return false;
 }
 
 // A caller's slip, not the user's: the message names the routine and the row as the program's own text.

@@ -137,6 +137,8 @@ private:
     void doit_Click(int index);
     void FilFetch_Click(int index);
     void SheildSet_Click();
+    // A chosen file that can be read; any other is named in a message and refused.
+    bool readable(const QString& file);
     void showPanel(QWidget* panel);
     void hidePanel();
 

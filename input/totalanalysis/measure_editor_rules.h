@@ -108,6 +108,8 @@ inline constexpr int GroupLastMemberText = 6161;  // %1 the first numbers, %2 th
 inline constexpr int TypeNamesText = 5187;        // 17 entries
 inline constexpr int SubTypeNamesText = 5188;     // the sub-types of types 1..17 in turn
 inline constexpr int GroupNamesText = 5203;       // none, kinds 1..3 (%1 number), group 1 of kind 2
+// A chosen file that does not exist or can't be read (%1 the file).
+inline constexpr int UnreadableFileText = 1714;
 
 // The style sheet of a colour swatch of colour value red + 256 green + 65536 blue.
 QString SwatchStyle(std::int32_t rgb);

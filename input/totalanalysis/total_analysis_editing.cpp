@@ -482,13 +482,13 @@ void TotalAnalys::openEditor(int nr, int newItem)
     editor_->ÅtgärdsNr = nr;
     editor_->NewItem = newItem;
     editor_->BatchLoaded = work_.CombinedBuilding;
-    if (newItem == 0) {
+    if (newItem == 0)
         editor_->AnvändBrukstidsfärg = work_.AnvändBrukstidsfärg;
-        // The zones a measure can be limited to are those of the combined building.
-        const zonelist::ZoneList* zones = zonesShown();
-        editor_->MyKr_ZonAntalTime = zones ? zones->Kr_ZonAntalTime : 0;
-        editor_->MyKr_ZonAntalArea = zones ? static_cast<int>(detail::roundHalfEven(zones->Kr_ZonAntalArea)) : 0;
-    }
+    // The zones a measure can be limited to are those of the combined building, for a new measure as for
+    // one changed: a new one limited to zones must have zones to choose.
+    const zonelist::ZoneList* zones = zonesShown();
+    editor_->MyKr_ZonAntalTime = zones ? zones->Kr_ZonAntalTime : 0;
+    editor_->MyKr_ZonAntalArea = zones ? static_cast<int>(detail::roundHalfEven(zones->Kr_ZonAntalArea)) : 0;
     editor_->Form_Load();
     editor_->show();
     editor_->raise();

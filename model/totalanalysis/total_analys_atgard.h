@@ -126,6 +126,16 @@ public:
     // measures and this one belongs to a group, else Namn (also without an analysis).
     QString NamnCmx() const;
 
+    // Whether the measure treats the zone of time zone `time` and area zone `area` (both from 1) of a
+    // combined building: every zone unless PartOfBatch limits it to the zones ticked in ZonVal. A zone
+    // beyond the table can't be ticked, so a limited measure leaves it alone.
+    bool AppliesToZone(int time, int area) const
+    {
+        if (PartOfBatch != 1)
+            return true;
+        return area >= 1 && area <= 10 && time >= 1 && time <= 7 && ZonVal(area, time) >= 0.5f;
+    }
+
     // This measure as a copy of `source`: everything but GlobalString, KostnadSortAntal, Andel,
     // ÅtgärdadArea, ÅtgärdadAreaLock, DayAction and NightAction, which stay this measure's own. The
     // room-type shares are copied for the project's `roomTypes` types (Ll_Max_rumstyper rounded).

@@ -3,8 +3,12 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/base/texts.h"
+#include "model/heatproduction/floor_units.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace kr7::scenario {
 
@@ -39,15 +43,31 @@ CaseCounts CountCases(const Counts& counts)
     double x = 1;
     for (int r = 2; r <= 11; ++r)
         x = std::nearbyint(x * counts[std::size_t(r)]);
-    c.perBuilding = std::int32_t(x);
-    c.total = std::int32_t(std::nearbyint(x * counts[0] * counts[1]));
+    // Counts whose loops run no case may still multiply past what a 32-bit count holds.
+    auto whole = [](double v) { return std::int32_t(std::clamp(v, double(INT32_MIN), double(INT32_MAX))); };
+    c.perBuilding = whole(x);
+    c.total = whole(std::nearbyint(x * counts[0] * counts[1]));
     return c;
+}
+
+double LoopedCases(const Counts& counts)
+{
+    double x = 1;
+    for (double n : counts)
+        x *= n >= 1 ? std::floor(n) : 0.0;
+    return x;
 }
 
 Cases MakeCases(const Counts& counts, const VariantTable& variants, const QLocale& locale)
 {
     Cases out;
     auto n = [&counts](int r) { return counts[std::size_t(r)]; };
+    // Every case is made before the run starts: a count typed too large would fill the memory.
+    const double looped = LoopedCases(counts);
+    if (!(looped <= MaxCases)) {
+        out.errorText = TooManyCasesText;
+        return out;
+    }
     if (n(0) > 110 || n(1) > 110) {
         out.errorText = TooManyText;
         return out;
@@ -56,6 +76,9 @@ Cases MakeCases(const Counts& counts, const VariantTable& variants, const QLocal
         out.errorText = TooManyFacadesText;
         return out;
     }
+    // A row whose loop does not run leaves no case, however long the loops around it.
+    if (looped == 0)
+        return out;
     // Loops run from 1 while the counter is not above the count: a count of 1.5 runs once.
     auto loop = [](double count, const auto& body) {
         for (int i = 1; i <= count; ++i)
@@ -200,7 +223,7 @@ QString CaseLine(const QString& climateName, int building, const QString& facade
                  const QLocale& locale)
 {
     return climateName + QLatin1Char('\t') + texts.Strings(BuildingLabelText).arg(building) + facadeText + QLatin1Char('\t') +
-           texts.Strings(ResultText) + Format(heatWhPerM2 / 1000.0, QStringLiteral("0.00"), locale) + QLatin1Char(' ') +
+           texts.Strings(ResultText) + Format(floor_units::kWhPerM2(heatWhPerM2), QStringLiteral("0.00"), locale) + QLatin1Char(' ') +
            texts.Strings(ResultUnitText);
 }
 

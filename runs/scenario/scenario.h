@@ -55,8 +55,9 @@ struct Case {
     QString facadeText;    // empty, or a tab and "Fasadarea(share;factor)"
 };
 // The cases of the counts, or an error when a count gives no sensible case: a step whose UA factor is 0
-// or below (eleven steps or more), more than 5 facade variants, or more climates or type buildings than
-// the run can show (110).
+// or below (eleven steps or more), more than 5 facade variants, more climates or type buildings than
+// the run can show (110), or more cases than one run holds (MaxCases), which are refused before any is
+// made.
 struct Cases {
     std::vector<Case> cases;
     int errorText = 0;  // the language text of why there are none
@@ -64,6 +65,10 @@ struct Cases {
 inline constexpr int NoFactorText = 5656;
 inline constexpr int TooManyFacadesText = 5657;
 inline constexpr int TooManyText = 5658;
+inline constexpr int TooManyCasesText = 2835;
+inline constexpr double MaxCases = 1000000;
+// The number of cases the loops of the counts run: each row from 1 to its count, none below 1.
+double LoopedCases(const Counts& counts);
 Cases MakeCases(const Counts& counts, const VariantTable& variants, const QLocale& locale = QLocale::system());
 
 // The scenario climate of c: 37401, 37403, 37405, 37407, 37408, 37409, 37410 for 1..7, else 37411.

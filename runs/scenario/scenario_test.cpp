@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kr7::scenario {
@@ -45,6 +47,22 @@ TEST(Scenario, CountsThatGiveNoSensibleCaseAreRefused)
     Counts many = DesignCounts();
     many[0] = 111;
     EXPECT_EQ(MakeCases(many, VariantTable()).errorText, TooManyText);
+    // More cases than a run holds are refused before any is made; rows whose loops do not run make
+    // none, however large the others.
+    const struct {
+        std::array<double, 3> rows234;
+        int error;
+    } sizes[] = {{{10, 20, 1}, 0}, {{10, 20, 1.5}, 0}, {{100, 201, 1}, TooManyCasesText},
+                 {{1e6, 1e6, 1e6}, TooManyCasesText}, {{1e6, 1e6, 0.5}, 0}};
+    for (const auto& size : sizes) {
+        Counts big = DesignCounts();
+        std::copy(size.rows234.begin(), size.rows234.end(), big.begin() + 2);
+        const Cases made = MakeCases(big, VariantTable());
+        EXPECT_EQ(made.errorText, size.error) << size.rows234[0] << " " << size.rows234[1] << " " << size.rows234[2];
+        EXPECT_EQ(made.cases.size(), size.error ? 0u : std::size_t(LoopedCases(big)));
+        // The rounded counts stay within what a 32-bit count holds.
+        EXPECT_GE(CountCases(big).total, 0);
+    }
 }
 
 TEST(Scenario, FacadeVariantsScaleTheStepsAndNameThemselves)
