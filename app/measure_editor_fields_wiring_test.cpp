@@ -159,6 +159,47 @@ TEST_F(MeasureEditorFields, EachNewMeasureStartsAtTheSameInvestment)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// The running cost priced per treated area follows the area as the investment does: after a value
+// that sizes a solar installation, and after the share of the building.
+TEST_F(MeasureEditorFields, TheCostTotalsFollowTheTreatedArea)
+{
+    language("Svenska.cod");
+    choose("MNUFile_new1");
+    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalysÅtgärd& e = add(w);
+    QLabel* investment = at<QLabel>(e, QStringLiteral("ÅKostnadLabel"));
+    QLabel* running = at<QLabel>(e, QStringLiteral("DKostLabel"));
+    choose(e, 13, 1);
+    at<QComboBox>(e, QStringLiteral("KostnadSortVal"))->setCurrentIndex(10);  // kr/m² solceller/solfångare
+    at<QComboBox>(e, QStringLiteral("DKostList"))->setCurrentIndex(7);        // kr/år.m² arbetad area
+    at<QLineEdit>(e, QStringLiteral("DKostnad"))->setText(QStringLiteral("10"));
+    at<QLineEdit>(e, QStringLiteral("ÅKostnad"))->setText(QStringLiteral("4000"));
+    const struct {
+        const char* area;
+        const char* invested;  // 4000 kr/m² × area / 1000, kkr
+        const char* yearly;    // 10 kr/år·m² × area / 1000, kkr a year
+    } cases[] = {{"40", "160.0", "0.4"}, {"60", "240.0", "0.6"}};
+    for (const auto& c : cases) {
+        at<QLineEdit>(e, QStringLiteral("DataText_1_12"))->setText(QString::fromUtf8(c.area));
+        EXPECT_EQ(investment->text(), local((std::string("= ") + c.invested + " kkr (" + c.area + "m²)").c_str()));
+        EXPECT_EQ(running->text(), local((std::string("= ") + c.yearly + " kkr/år (" + c.area + "m²)").c_str()));
+    }
+    // The share of the building halves the treated facade.
+    choose(e, 2, 1);
+    at<QComboBox>(e, QStringLiteral("DKostList"))->setCurrentIndex(7);
+    const auto area = [running] {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(([0-9]+)m²\\)$")).match(running->text());
+        EXPECT_TRUE(m.hasMatch()) << running->text().toStdString();
+        return m.captured(1).toDouble();
+    };
+    const double whole = area();
+    ASSERT_GT(whole, 10);
+    at<QLineEdit>(e, QStringLiteral("Andel"))->setText(QStringLiteral("0,5"));
+    EXPECT_NEAR(area(), whole / 2, 0.6);
+    at<QPushButton>(e, QStringLiteral("Cancel"))->click();
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 // The file of a climate-control system names the measure after type, sub-type and file while the
 // automatic name is ticked, and changes only the file otherwise.
 TEST_F(MeasureEditorFields, TheSystemFileNamesTheMeasureOnlyWithTheAutomaticName)

@@ -577,6 +577,12 @@ private:
         u->LimitedPower = 10;
         u->LimitedPowerType = 1;
         u->LimitedPowerTypeData = 3;
+        // The cells' two choices of the measure editor, as the energy-supply window keeps them on a unit:
+        // value 2 "0" is a surplus that can be exported, value 3 1 a total use that cannot be negative.
+        if (!collector) {
+            u->Solarcell_1 = read(2) == 0 ? 1 : 0;
+            u->Solarcell_2 = read(3) == 1 ? 1 : 0;
+        }
     }
 
     void loads(int k)

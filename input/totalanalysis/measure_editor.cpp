@@ -52,6 +52,9 @@ constexpr std::array<std::int32_t, 4> GroupColours{Rgb(255, 0, 0), Rgb(255, 128,
 // A colour button drawn by its style sheet alone, so that it shows the colour itself and not a shade of it.
 QString ButtonSwatch(std::int32_t rgb) { return SwatchStyle(rgb) + QStringLiteral(" border: 1px solid gray;"); }
 
+// The solar-shading measure: its roof box is the share of the roof windows it shades.
+constexpr int ShadingType = 12;
+
 bool hasFacades(int t) { return t == 2 || t == 3 || t == 12 || t == 13 || t == 17; }
 bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17; }
 
@@ -314,6 +317,7 @@ void TotalAnalysÅtgärd::buildFrame()
     onChange(andel_, [this](const QString& text) {
         work_->Andel = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
         KostnadSortVal_Click();
+        DKostList_Click();
     });
     onChange(brukstid_, [this](int p) {
         if (p < 0)
@@ -604,9 +608,14 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             parts->addWidget(s->roof, 2, col++);
             partFields_.add(s->roof, 442, 0, 1, [this] { return work_->ROOF; },
                             [this](double v) { work_->ROOF = static_cast<float>(v); }, shareText);
-            onChange(s->roof, [this](const QString& text) {
-                if (loaded_)
-                    work_->ROOF = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+            onChange(s->roof, [this, type](const QString& text) {
+                if (!loaded_)
+                    return;
+                work_->ROOF = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+                // The shading of the roof windows takes the measure's first facade share: the roof box
+                // is the share of the roof windows that the shading measure treats.
+                if (type == ShadingType)
+                    work_->fasad(0) = work_->ROOF;
             });
         }
         if (type == 11) {
@@ -979,6 +988,9 @@ void TotalAnalysÅtgärd::TypAvÅtgärdList_Click()
             s.facade[k]->setText(plain(work_->fasad(k)));
     if (s.roof)
         s.roof->setText(plain(work_->ROOF));
+    // The roof windows' shading share follows the roof box the screen shows.
+    if (t == ShadingType)
+        work_->fasad(0) = work_->ROOF;
     if (s.ground)
         s.ground->setText(plain(work_->Ground));
     const TotalAnalysClass& a = analysis();
@@ -1012,10 +1024,16 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         costs(b).SetÅtgärdadArea();
     }
     const ScreenSetUp set = SetUpOf(selType_, pos + 1, *work_, c_.texts);
+    // The boxes show the stored choices: showing them stores nothing, so a stored state that no box can
+    // show stays as it is, and the set-up below already follows both choices.
+    auto show = [](QCheckBox* box, bool on) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    };
     if (set.check && s.check)
-        s.check->setChecked(*set.check == 1);
+        show(s.check, *set.check == 1);
     if (set.check2 && s.check2)
-        s.check2->setChecked(*set.check2 == 1);
+        show(s.check2, *set.check2 == 1);
     if (set.secondColumn)
         for (QLabel* h : s.heads)
             if (h)
@@ -1105,9 +1123,9 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         }
     }
     if (set.exportCheck && s.check1)
-        s.check1->setChecked(*set.exportCheck);
+        show(s.check1, *set.exportCheck);
     if (set.noNegativeCheck && s.check2)
-        s.check2->setChecked(*set.noNegativeCheck);
+        show(s.check2, *set.noNegativeCheck);
     if (set.clearHelp)
         s.help->clear();
     showEffectLabels(s);
@@ -1127,6 +1145,8 @@ void TotalAnalysÅtgärd::DataText_1_Change(int index)
     costs(b).SetÅtgärdadArea();
     effectTexts(index);
     KostnadSortVal_Click();
+    // A running cost priced per treated area changes with the area as the investment does.
+    DKostList_Click();
 }
 
 void TotalAnalysÅtgärd::DataText_n_Change(int n, int index)

@@ -69,7 +69,7 @@ TEST(MeasureEditorRules, EachTypeShowsItsParametersInItsRows)
         {3, 1, {{1, 1, "Solfaktor", "[-]"}, {2, 2, "Uvärde", "[W/m²·°C]"}, {3, 3, "Glasandel", "[%]"}}},
         {4, 2, {{1, 1, "Ange uvärde för material som adderas till tak", "[W/m²·°C]"}}},
         {5, 3, {{1, 1, "Ange nytt uvärde för bottenplatta", "[W/m²·°C]"}}},
-        {8, 1, {{1, 1, "Ange fil till lagrat uppvärmningssystem", ""}, {3, 3, "enhet nr", ""}, {4, 4, "har en maxeffekt på", ""}}},
+        {8, 1, {{1, 1, "Ange fil till lagrat uppvärmningssystem", ""}, {3, 3, "enhet nr", ""}, {4, 4, "har en maxeffekt på", "[kW]"}}},
         {11, 2, {{1, 1, "Ange minskning av varmvattenförbrukning", "[kWh/år.m²]"}}},
         {11, 3, {{1, 1, "Ange ny varmvattenförbrukning", "[kWh/år.m²]"}}},
         {13, 2, {{1, 1, "Ange andel av varmvattenbehovbehovet so ska täckas av solfångare", "[%]"}}},
@@ -123,7 +123,7 @@ TEST(MeasureEditorRules, TheOperationScreensFollowTheirCheckBoxes)
     EXPECT_TRUE(*s.secondColumn);
     EXPECT_EQ(s.rows[0].caption, QStringLiteral("Dagtid vardag"));
     EXPECT_EQ(*s.description, QStringLiteral("Ange ny personförbrukning"));
-    EXPECT_EQ(s.rows[0].unit, QStringLiteral("[W]"));
+    EXPECT_EQ(s.rows[0].unit, QStringLiteral("[W/m²]")) << "the measure sets the loads, W per m² of floor";
     EXPECT_TRUE(s.rows[7].shown);
 
     TotalAnalysÅtgärdClass indoor;
