@@ -374,12 +374,62 @@ TEST_F(RunsWiring, ACellThatDoesNotConvertIsNamedAndItsColumnLeftOut)
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Input data!B12")));
     EXPECT_EQ(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->lastRow(), 0);
+    // A room-type count that is no whole number is told as such, not rounded to a room type.
+    prompt.clear();
+    office::Sheet half(multirun::InputSheet);
+    half.setNumber(12, 2, 10);
+    half.setNumber(108, 2, 2.5);
+    changes.cells = {half};
+    ASSERT_TRUE(office::UpdateXlsx(path, changes));
+    EXPECT_TRUE(w.Command2_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(2477).arg(QStringLiteral("Input data!B108")));
+    EXPECT_EQ(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->lastRow(), 0);
     // A column text that is no column is refused by name.
     prompt.clear();
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("1"));
     EXPECT_FALSE(w.Command2_Click());
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().last().startsWith(QStringLiteral("1 ")));
+}
+
+// A create over a workbook the user has written in empties the placeholder value cells and the header's
+// first row, and a run empties rows 1 to 55 of its own column of an output sheet before it writes them;
+// the user's other columns stay.
+TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
+{
+    Multiruns& w = open();
+    const QString path = book("skrivet.xlsx");
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    {
+        office::WorkbookChanges changes;
+        office::Sheet input(multirun::InputSheet);
+        for (int row : {1, 62, 68, 104})
+            input.setText(row, 2, QStringLiteral("gammalt"));
+        input.setText(62, 4, QStringLiteral("egen"));
+        office::Sheet total(multirun::OutputTotalSheet);
+        for (int row : {1, 3, 20, 46, 55})
+            total.setText(row, 2, QStringLiteral("gammalt"));
+        total.setText(3, 3, QStringLiteral("egen"));
+        changes.cells << input << total;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
+    ASSERT_TRUE(w.Command1_Click());
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    ASSERT_TRUE(w.Command2_Click()) << prompt.messages().join(u'|').toStdString();
+    const std::optional<office::Workbook> b = office::ReadXlsx(path);
+    ASSERT_TRUE(b.has_value());
+    const office::Sheet* input = b->sheet(multirun::InputSheet);
+    const office::Sheet* total = b->sheet(multirun::OutputTotalSheet);
+    for (int row : {1, 62, 68, 104})
+        EXPECT_FALSE(input->value(row, 2).isValid()) << "input row " << row;
+    EXPECT_EQ(input->text(62, 4), QStringLiteral("egen"));
+    for (int row : {1, 3, 20, 46, 55})
+        EXPECT_FALSE(total->value(row, 2).isValid()) << "output row " << row;
+    EXPECT_EQ(total->text(3, 3), QStringLiteral("egen"));
+    EXPECT_TRUE(total->number(23, 2).has_value());
 }
 
 TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
@@ -1255,8 +1305,8 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     EXPECT_EQ(filled, 3u);
     const parametric::ResultTable& t = w.table();
     ASSERT_EQ(t.columns(), 3);
-    EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));
-    EXPECT_EQ(t.at(0, 2).toString(), app->settings().Language().Strings(4348));
+    EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(2892));
+    EXPECT_EQ(t.at(0, 2).toString(), app->settings().Language().Strings(79));
     EXPECT_GT(t.at(1, 1).toDouble(), 0);
     EXPECT_GT(t.at(1, 2).toDouble(), 0);
     EXPECT_NE(t.at(1, 1), t.at(1, 2));
@@ -1398,6 +1448,111 @@ TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
         testing::SaveScreenshot(u, QStringLiteral("unit_study_%1").arg(name.left(2)));
         b.close();
         u.close();
+    }
+}
+
+// Both studies as a user meets them, in Swedish and English: opened modal from their menu entries, the
+// controls at load with their captions, a run started with Rita and, in the window that the menu keeps
+// open, the table it fills; Avbryt closes the window and the menu entry returns.
+TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
+{
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->Heater_TypeNr = 0;  // a plain unit of kind 0, which the unit study takes
+    app->mainWindow().show();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        const Texts& texts = app->settings().Language();
+        const QString language = name.left(2);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesGenerell& w = app->runs().buildingStudy();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(w.isModal());
+            EXPECT_EQ(w.windowTitle(), texts.Strings(6047));
+            // One system: no choice of a system.
+            EXPECT_FALSE(control<QComboBox>(w, "SystemNr")->isVisible());
+            EXPECT_FALSE(control<QLabel>(w, "AnalysLabel_1")->isVisible());
+            EXPECT_EQ(control<QComboBox>(w, "Analys")->count(), 2);
+            EXPECT_EQ(control<QComboBox>(w, "Variablelista")->currentText(), texts.Strings(6061));
+            EXPECT_EQ(control<QLabel>(w, "Sortdescr")->text(), QStringLiteral("[-]"));
+            EXPECT_EQ(control<QLabel>(w, "Actval")->text(), texts.Strings(6069));
+            EXPECT_EQ(control<QComboBox>(w, "Diagrphsel")->count(), 3);
+            const std::pair<const char*, int> captions[] = {{"Draw", 6056}, {"Stop", 5131}, {"EXCEL", 6057}, {"Cancel", 15}};
+            for (const auto& [button, text] : captions)
+                EXPECT_EQ(control<QPushButton>(w, button)->text(), texts.Strings(text)) << button;
+            EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            ASSERT_EQ(w.table().rows(), 4);
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_GT(w.table().at(i, 1).toDouble(), 0) << i;
+            const QStringList unbound = testing::UnboundTexts(w, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            testing::SaveScreenGrab(w, QStringLiteral("menu_building_study_%1").arg(language));
+            control<QPushButton>(w, "Cancel")->click();
+            ran = true;
+        });
+        choose("MNUParamStudyBuilding");
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(app->runs().buildingStudy().isVisible());
+
+        ran = false;
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(w.isModal());
+            EXPECT_EQ(w.windowTitle(), texts.Strings(6048));
+            EXPECT_FALSE(control<QComboBox>(w, "SystemNr")->isVisible());
+            EXPECT_EQ(control<QLabel>(w, "Selectedsys")->text(), unit->Name);
+            EXPECT_EQ(control<QLabel>(w, "AnalysLabel_0")->text(), texts.Strings(6070));
+            EXPECT_EQ(control<QComboBox>(w, "Analys")->currentText(), texts.Strings(6071));
+            // At load the label only says the value is the current one; choosing a parameter names it.
+            EXPECT_EQ(control<QLabel>(w, "Actval_0")->text(), texts.Strings(2478));
+            EXPECT_EQ(control<QLabel>(w, "Sortdescr")->text(), texts.Strings(6073).arg(11));
+            EXPECT_FALSE(control<QWidget>(w, "NoStud")->isVisible());
+            const int outputs[] = {4349, 2892, 4347, 79};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(control<QCheckBox>(w, QStringLiteral("ShowOption_%1").arg(i).toLatin1().constData())->text(),
+                          texts.Strings(outputs[i]));
+            EXPECT_EQ(control<QPushButton>(w, "Cancel")->text(), texts.Strings(15));
+            auto* parameters = control<QComboBox>(w, "Variablelista");
+            ASSERT_GT(parameters->count(), 0);
+            // The user picks the first parameter from the list.
+            parameters->setCurrentIndex(0);
+            emit parameters->activated(0);
+            EXPECT_EQ(control<QLabel>(w, "Actval_0")->text(), texts.Strings(6072) + parameters->currentText() + QStringLiteral(" = "));
+            control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+            control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
+            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            const parametric::ResultTable& t = w.table();
+            ASSERT_EQ(t.rows(), 4);
+            ASSERT_EQ(t.columns(), 3);
+            EXPECT_EQ(t.at(0, 1).toString(), texts.Strings(2892));
+            EXPECT_EQ(t.at(0, 2).toString(), texts.Strings(79));
+            EXPECT_GT(t.at(1, 1).toDouble(), 0);
+            const QStringList unbound = testing::UnboundTexts(w, texts);
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            testing::SaveScreenGrab(w, QStringLiteral("menu_unit_study_%1").arg(language));
+            control<QPushButton>(w, "Cancel")->click();
+            ran = true;
+        });
+        choose("MNUParamStudyHeat");
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(app->runs().unitStudy().isVisible());
+        // The Swedish captions are the studies' own words.
+        if (language == QStringLiteral("Sv")) {
+            EXPECT_EQ(texts.Strings(15), QStringLiteral("Avbryt"));
+            EXPECT_EQ(texts.Strings(2892), QStringLiteral("Radiator"));
+            EXPECT_EQ(texts.Strings(79), QStringLiteral("Tappvarmvatten"));
+            EXPECT_EQ(texts.Strings(6075), QStringLiteral("Ingen Studie"));
+        }
     }
 }
 

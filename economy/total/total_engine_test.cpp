@@ -991,6 +991,45 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
 }
 
+// Each measure alone is priced in kronor from its unit, as the stepwise analysis prices it: a price per
+// m² of floor times the floor, kkr times 1000. At 600 and 2400 m² of floor.
+TEST_F(TotalRunTest, TheSingleMeasureAnalysisPricesEachMeasureInKronorFromItsUnit)
+{
+    project = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    const ProjectModel small = project;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        project = Enlarged(small, area / 600.0f);
+        TotalAnalysClass a = analysis(3);
+        a.Åtgärd(1).KostnadSort = 3;  // 200 kr/m² of floor
+        a.Åtgärd(1).kostnad = 200;
+        a.Åtgärd(2).KostnadSort = 1;  // 15 kkr
+        a.Åtgärd(2).kostnad = 15;
+        a.Åtgärd(3).KostnadSort = 0;  // 5000 kr
+        a.Åtgärd(3).kostnad = 5000;
+        const double kr[4] = {0, 200.0 * area, 15000, 5000};
+        TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+        ASSERT_EQ(Analys(a, in).end, TotalRunOutcome::End::Completed);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_NEAR(a.kostnad(r) / kr[r], 1.0, 1e-6) << r;
+            EXPECT_NEAR(a.Lönsamhet(r), a.Besparing(0, r) / kr[r], 1e-6 * std::fabs(a.Lönsamhet(r)) + 1e-9) << r;
+        }
+        // The runs of stage 2 carry the price of the measure added first as well.
+        int best = 1;
+        for (int r = 2; r <= 3; ++r)
+            if (a.Lönsamhet(r) > a.Lönsamhet(best))
+                best = r;
+        for (int r = 4; r <= 5; ++r) {
+            const int own = a.Beskrivning(r).section(QStringLiteral(" ,"), -1).toInt();
+            EXPECT_NEAR(a.kostnad(r) / (kr[own] + kr[best]), 1.0, 1e-6) << r;
+        }
+        EXPECT_NEAR(a.TotalInvestering / (kr[1] + kr[2] + kr[3]), 1.0, 1e-6);
+        EXPECT_NEAR(a.MedelBrukstid, a.BrukstidsTid(2), 1e-4);
+        std::printf("area %.0f m²: costs %.0f, %.0f and %.0f kr (by hand %.0f, %.0f, %.0f), package %.0f kr\n", area,
+                    a.kostnad(1), a.kostnad(2), a.kostnad(3), kr[1], kr[2], kr[3], a.TotalInvestering);
+    }
+}
+
 // A climate-control system file of the office's own system whose workday system schedule runs the
 // system at a fifth outside 8:00-18:00, and a measure of type 6 sub-type 1 that loads it.
 struct ClimateFileRun : TotalRunTest {

@@ -1,5 +1,6 @@
 #include "economy/total/total_single.h"
 
+#include "economy/measure_costs.h"
 #include "economy/total/total_measures.h"
 #include "economy/total/total_texts.h"
 
@@ -9,7 +10,9 @@
 #include "model/results/calc_results.h"
 #include "model/totalanalysis/total_analys.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kr7 {
 
@@ -132,7 +135,7 @@ public:
             // The chosen measures in the order they were added, one from the next: "Kombination 3 ,5".
             prefix += (k == 2 ? QString() : QStringLiteral(" ,")) + QString::number(m);
             a_.NollStällning(counter + 1) = 1;
-            a_.BasKostnad += a_.Åtgärder.at(m)->kostnad;
+            a_.BasKostnad += priced_[std::size_t(m)];
             std::vector<OneRun> stageRuns;
             for (int j = 1; j <= n_; ++j) {
                 runMeasure[std::size_t(counter + 1 + int(stageRuns.size()))] = j;
@@ -162,8 +165,8 @@ public:
         float weighted = 0;
         for (int i = 1; i <= n_; ++i) {
             const TotalAnalysÅtgärdClass* x = a_.Åtgärder.at(i);
-            a_.TotalInvestering += x->kostnad;
-            weighted += x->kostnad * a_.BrukstidsTid(x->Brukstid);
+            a_.TotalInvestering += priced_[std::size_t(i)];
+            weighted += priced_[std::size_t(i)] * a_.BrukstidsTid(x->Brukstid);
         }
         // Without an investment there is no mean life to weigh: it keeps its value.
         if (a_.TotalInvestering != 0)
@@ -186,6 +189,15 @@ private:
         around.locale = in_.locale;
         const MeasureOutcome o = ApplyCaseMeasure(a_, measure, *r.model, around, r.schedules, in_.shared);
         r.shared = r.schedules.shared.get();
+        // The investment in kr, from the measure's unit on the building it starts from; a solar measure
+        // on the area it put up.
+        TotalAnalysÅtgärdClass& x = *a_.Åtgärder.at(measure);
+        MeasureBuilding b = MeasureBuilding::of(stage.building, around.startYear);
+        if (o.treated) {
+            x.ÅtgärdadArea = o.treatedArea;
+            b.solarAreaPutUp = true;
+        }
+        priced_[std::size_t(measure)] = MeasureCosts(x, b).TotalKostnad();
         a_.ÅtgärdOK(measure) = o.ok ? 1 : 0;
         a_.Felbeskrivning(measure) = o.reason;
         if (!o.ok) {
@@ -256,7 +268,7 @@ private:
         a_.Besparing(3, run) = a_.EnergiBesparing(3, run) * a_.PrisKyla;
         a_.Besparing(4, run) = 0;
         a_.Besparing(0, run) = a_.Besparing(2, run) + a_.Besparing(1, run) + a_.Besparing(3, run) + a_.Besparing(4, run);
-        a_.kostnad(run) = a_.Åtgärder.at(r.measure)->kostnad + a_.BasKostnad;
+        a_.kostnad(run) = priced_[std::size_t(r.measure)] + a_.BasKostnad;
         a_.Lönsamhet(run) = std::fabs(a_.kostnad(run)) > 0.00001f ? a_.Besparing(0, run) / a_.kostnad(run) : 1e20f;
     }
 
@@ -266,6 +278,8 @@ private:
     const TotalRunInputs& in_;
     TotalRunOutcome& out_;
     const int n_;
+    // Each measure's investment in kr, by measure number.
+    std::vector<float> priced_ = std::vector<float>(std::size_t(std::max(n_, 0) + 1), 0.0f);
     CasePool pool_;
     TotalAnalysFactorTable factors_ = [] {
         TotalAnalysFactorTable f;

@@ -43,6 +43,7 @@ enum MultiText {
     NotCalculatedText = 5673,
     CannotWriteText = 5674,
     CloseText = 5675,
+    BadRoomCountText = 2477,
 };
 
 // The output sheets' label column.
@@ -225,7 +226,7 @@ bool Multiruns::Command2_Click()
     QStringList noHeatFile;
     for (const multirun::ColumnOutcome& o : outcomes) {
         if (!o.readError.isEmpty()) {
-            told << c_.texts.Strings(BadCellText).arg(o.readError);
+            told << c_.texts.Strings(o.badRoomCount ? BadRoomCountText : BadCellText).arg(o.readError);
             continue;
         }
         if (multirun::NamesHeatFile(o.heatFile) && !QFileInfo(o.heatFile).isFile())

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kr7 {
 
 namespace {
@@ -56,7 +58,8 @@ enum ParamText {
     NoOutputText = 6076,
     ParamNotWrittenText = 6077,
     WorkbookFilterText = 6078,
-    ParamCloseText = 5675,
+    ParamCancelText = 15,  // "Avbryt"
+    CurrentText = 2478,
     StopText = 5131,
     SolarProducedText = 4581,
     NoCollectorText = 4582,  // and where to add one
@@ -67,7 +70,12 @@ enum ParamText {
 constexpr int UseTexts[] = {4346, 4347, 4348};
 constexpr int EnergyAxisText = 2101;
 
-int OutputText(int output) { return output == 1 ? 4349 : 4346 + output - 2; }
+// The outputs' names: "Totalt", "Radiator", "Ventilation", "Tappvarmvatten".
+int OutputText(int output)
+{
+    constexpr int texts[] = {4349, 2892, 4347, 79};
+    return texts[std::size_t(std::clamp(output, 1, 4) - 1)];
+}
 
 
 }  // namespace
@@ -110,6 +118,17 @@ void ParametricWindow::addRange(QGridLayout* grid, int row)
     }
 }
 
+void ParametricWindow::loadRange()
+{
+    const std::pair<QLineEdit*, const char*> design[] = {{ParamMin, "0"}, {ParamMax, "10"}, {ParamStep, "1"}};
+    for (const auto& [box, text] : design) {
+        const QSignalBlocker block(box);
+        box->setText(QString::fromLatin1(text));
+    }
+    table_ = parametric::ResultTable();
+    showTable();
+}
+
 void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<void()>& draw,
                                           const std::function<void()>& rangeChanged)
 {
@@ -128,7 +147,7 @@ void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<
     Stop = Named(new QPushButton(this), QStringLiteral("Stop"), StopText);
     Stop->setEnabled(false);
     EXCEL = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
-    Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
+    Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCancelText);
     buttons->addWidget(Draw);
     buttons->addWidget(Stop);
     buttons->addWidget(EXCEL);
@@ -327,6 +346,9 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ParametricContext context, 
 
 void ParametricstudiesGenerell::Form_Load()
 {
+    // Avbryt and the close box unload the window: every opening loads it afresh.
+    second_ = parametric::ResultTable();
+    loadRange();
     const QSignalBlocker block(Diagrphsel);
     {
         const QSignalBlocker blockAnalys(Analys);
@@ -520,6 +542,8 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ParametricContext context, 
     });
     connect(analys, &QComboBox::currentIndexChanged, this, [this] { Analys_Click(); });
     connect(Variablelista, &QComboBox::currentIndexChanged, this, [this] { Variablelista_Click(); });
+    // Choosing the parameter already chosen names it too.
+    connect(Variablelista, &QComboBox::activated, this, [this] { Variablelista_Click(); });
     connect(Diagrphsel, &QComboBox::currentIndexChanged, this, [this] { RitaRutor(); });
 }
 
@@ -548,7 +572,14 @@ void ParametricstudiesPrimHeat::Analys_Click()
 
 void ParametricstudiesPrimHeat::Form_Load()
 {
+    // Avbryt and the close box unload the window: every opening loads it afresh, no output ticked.
     outputs_ = 0;
+    display_ = -1;
+    second_ = parametric::ResultTable();
+    loadRange();
+    for (QCheckBox* box : ShowOption)
+        box->setChecked(false);
+    NoStud->hide();
     const Primärenergi& heat = c_.project().heatProduction;
     Analys->setItemText(0, c_.texts.Strings(ChangeValuesText));
     {
@@ -576,6 +607,8 @@ void ParametricstudiesPrimHeat::Form_Load()
         if (const auto unit = heat.Unit(u))
             collector = collector || unit->Heater_TypeNr == 3;
     NoDo->setVisible(!collector);
+    // The label says only that the value beside it is the current one until a parameter is chosen.
+    Actval[0]->setText(c_.texts.Strings(CurrentText));
     RitaRutor();
 }
 

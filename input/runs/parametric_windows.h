@@ -84,6 +84,9 @@ protected:
     ~ParametricWindow() override;
     void showEvent(QShowEvent* event) override;
     void addRange(class QGridLayout* grid, int row);
+    // A window loaded afresh: the range boxes hold their first texts again and the tables are empty
+    // until the load builds them.
+    void loadRange();
     // The chart and the buttons below it; the range boxes call rangeChanged.
     void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();

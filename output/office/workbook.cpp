@@ -1222,9 +1222,15 @@ bool spliceCells(QString& sheetXml, const Sheet& cells, const std::map<std::pair
             data += QStringLiteral("</row>");
         }
     };
+    // The rows that lose a value: an emptied cell goes, but the look the user gave it stays, as a
+    // spreadsheet's clearing of the contents leaves the cell's format.
+    std::set<int> emptiedRows;
+    for (const auto& [row, column] : cells.emptied())
+        emptiedRows.insert(row);
     for (const ExistingRow& row : rows) {
         writeNewRowsBefore(row.number);
-        if (addedRow == added.end() || addedRow->first != row.number) {
+        const bool gets = addedRow != added.end() && addedRow->first == row.number;
+        if (!gets && !emptiedRows.count(row.number)) {
             data += text(row.span);
             continue;
         }
@@ -1235,8 +1241,10 @@ bool spliceCells(QString& sheetXml, const Sheet& cells, const std::map<std::pair
         if (!start.contains(QRegularExpression(QStringLiteral("\\sr\\s*="))))
             start.insert(4, QStringLiteral(" r=\"%1\"").arg(row.number));
         data += start;
-        auto it = addedRow->second.cbegin();
-        const auto end = addedRow->second.cend();
+        static const std::vector<std::pair<int, QString>> none;
+        const std::vector<std::pair<int, QString>>& newCells = gets ? addedRow->second : none;
+        auto it = newCells.cbegin();
+        const auto end = newCells.cend();
         for (const ExistingCell& cell : row.cells) {
             writeNewCells(row.number, it, end, cell.column);
             if (it != end && it->first == cell.column) {
@@ -1246,6 +1254,11 @@ bool spliceCells(QString& sheetXml, const Sheet& cells, const std::map<std::pair
                 ++it;
                 continue;
             }
+            if (cells.emptied().count({row.number, cell.column})) {
+                if (!cell.style.isEmpty())
+                    data += QStringLiteral("<c r=\"%1\" s=\"%2\"/>").arg(cellReference(row.number, cell.column), cell.style);
+                continue;
+            }
             QString old = text(cell.span);
             if (!cell.hasRef)
                 old.insert(2, QStringLiteral(" r=\"%1\"").arg(cellReference(row.number, cell.column)));
@@ -1253,7 +1266,8 @@ bool spliceCells(QString& sheetXml, const Sheet& cells, const std::map<std::pair
         }
         writeNewCells(row.number, it, end, MaxColumns + 1);
         data += QStringLiteral("</row>");
-        ++addedRow;
+        if (gets)
+            ++addedRow;
     }
     writeNewRowsBefore(MaxRows + 1);
 
@@ -1409,27 +1423,32 @@ void Sheet::setNumber(int row, int column, double value)
 {
     checkCell(row, column);
     cells_[{row, column}] = QVariant(value);
+    emptied_.erase({row, column});
 }
 
 void Sheet::setLogical(int row, int column, bool value)
 {
     checkCell(row, column);
     cells_[{row, column}] = QVariant(value);
+    emptied_.erase({row, column});
 }
 
 // An empty text leaves the cell empty: a spreadsheet shows no difference.
 void Sheet::setText(int row, int column, const QString& text)
 {
     checkCell(row, column);
-    if (text.isEmpty())
-        cells_.erase({row, column});
-    else
-        cells_[{row, column}] = QVariant(text);
+    if (text.isEmpty()) {
+        clear(row, column);
+        return;
+    }
+    cells_[{row, column}] = QVariant(text);
+    emptied_.erase({row, column});
 }
 
 void Sheet::clear(int row, int column)
 {
     cells_.erase({row, column});
+    emptied_.insert({row, column});
 }
 
 QVariant Sheet::value(int row, int column) const

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace kr7::office {
 
@@ -52,6 +53,7 @@ public:
     void setText(int row, int column, const QString& text);
     // A logical value, which a spreadsheet shows as TRUE or FALSE.
     void setLogical(int row, int column, bool value);
+    // Empties the cell; written into a file with UpdateXlsx, the cell the file holds there is emptied too.
     void clear(int row, int column);
 
     // Empty QVariant for an empty cell, a double for a number, a QString for a text, a bool for a logical value.
@@ -91,6 +93,8 @@ public:
 
     // Cells in row-major order (row, then column); for writers and tests.
     const std::map<std::pair<int, int>, QVariant>& cells() const { return cells_; }
+    // The cells emptied by clear (or an empty text) that hold no value since.
+    const std::set<std::pair<int, int>>& emptied() const { return emptied_; }
 
 private:
     QString name_;
@@ -98,6 +102,7 @@ private:
     std::map<int, double> widths_;
     std::map<std::pair<int, int>, CellStyle> styles_;
     std::map<int, CellStyle> columnStyles_;
+    std::set<std::pair<int, int>> emptied_;
     void setStyle(int row, int column, const CellStyle& style);
 };
 
@@ -136,7 +141,8 @@ std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
 // Writes the cells of `cells` (values and looks; its name is not used) into the first worksheet of the
 // workbook file at path, keeping everything else of the file as the user left it: other cells with their
 // formulas and formats, row settings, other sheets, charts and styles. A cell written over keeps its
-// format unless `cells` gives it a look of its own. The column widths and column looks of `cells` replace
+// format unless `cells` gives it a look of its own; a cell that `cells` empties loses its value and keeps
+// its format. The column widths and column looks of `cells` replace
 // those of their columns; the other settings of those columns (hidden, grouped) stay. Written safely: a file that cannot be read as a
 // workbook is left as it was. False with the reason in *error.
 bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error = nullptr);

@@ -776,6 +776,39 @@ TEST_F(WorkbookTest, CellsWrittenIntoAUsersWorkbookKeepItsFormulasLooksAndParts)
     EXPECT_EQ(again->sheets()[0].number(7, 6), 12.5);
 }
 
+// Emptying cells of a user's workbook: the value goes, the user's look of the cell stays, and the other
+// cells of the row, the other rows and the other sheet stay as they were; a cell emptied and written
+// again keeps the value, and emptying a cell that is not there adds nothing.
+TEST_F(WorkbookTest, CellsEmptiedInAUsersWorkbookLoseTheirValuesAndKeepTheirLooks)
+{
+    const QString file = craft(userWorkbook(), QStringLiteral("tom.xlsx"));
+    Sheet cells;
+    cells.clear(1, 1);              // a shared text; B1 stays
+    cells.clear(2, 2);              // the user's yellow percent cell, in a row that gets nothing new
+    cells.setText(4, 1, QString()); // an empty text empties too
+    cells.clear(4, 2);
+    cells.setNumber(4, 2, 3);       // written again after emptying
+    cells.clear(9, 9);              // nothing there
+    QString error;
+    ASSERT_TRUE(UpdateXlsx(file, cells, &error)) << error.toStdString();
+    ZipReader zip;
+    ASSERT_TRUE(zip.open(fileBytes(file)));
+    const QString sheet = QString::fromUtf8(zip.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(sheet.contains(u"<row r=\"1\" x14ac:dyDescent=\"0.25\"><c r=\"B1\"><v>7</v></c></row>")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(u"<row r=\"2\" ht=\"30\" customHeight=\"1\"><c r=\"B2\" s=\"1\"/><c r=\"C2\"><f>B1*2</f><v>14</v></c></row>"))
+        << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(u"r=\"I9\""));
+    const std::optional<Workbook> back = ReadXlsx(file, &error);
+    ASSERT_TRUE(back.has_value()) << error.toStdString();
+    const Sheet& s = back->sheets()[0];
+    for (const auto& [row, column] : {std::pair{1, 1}, {2, 2}, {4, 1}})
+        EXPECT_FALSE(s.value(row, column).isValid()) << row << "," << column;
+    EXPECT_EQ(s.number(1, 2), 7.0);
+    EXPECT_EQ(s.number(2, 3), 14.0);
+    EXPECT_EQ(s.number(4, 2), 3.0);
+    EXPECT_EQ(back->sheets()[1].number(1, 1), 99.0);
+}
+
 TEST_F(WorkbookTest, CellsAreNotWrittenIntoAFileThatIsNoWorkbook)
 {
     const QString file = path(QStringLiteral("trasig.xlsx"));

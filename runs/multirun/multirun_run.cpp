@@ -22,6 +22,7 @@ std::vector<ColumnOutcome> RunColumns(const ProjectModel& open, const CaseShared
         auto copy = std::make_unique<ProjectModel>(open);
         const ColumnRead read = ReadColumn(*copy, request.dayType, o.letters, [&cell, c](int row) { return cell(row, c); });
         o.readError = read.error;
+        o.badRoomCount = read.badRoomCount;
         o.heatFile = read.heatFile;
         if (read.ok()) {
             calculated.push_back(out.size());

@@ -28,6 +28,7 @@ struct ColumnOutcome {
     int column = 0;
     QString letters;
     QString readError;        // the cell that did not convert; the column was not calculated
+    bool badRoomCount = false;  // that cell is the room-type count, which is no whole number from 0 to 100
     QString heatFile;         // row 124 as read
     bool calculated = false;
     QString runError;         // why the calculation did not complete

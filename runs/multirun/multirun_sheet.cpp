@@ -350,8 +350,14 @@ ColumnRead ReadColumn(ProjectModel& project, int dayType, const QString& letters
             read.error = InputSheet + QLatin1Char('!') + letters.trimmed().toUpper() + QString::number(r.row);
             return read;
         }
-        if (r.row == 108)
+        if (r.row == 108) {
             roomCount = v->toDouble();
+            if (*roomCount < 0 || *roomCount > 100 || *roomCount != std::floor(*roomCount)) {
+                read.error = InputSheet + QLatin1Char('!') + letters.trimmed().toUpper() + QString::number(r.row);
+                read.badRoomCount = true;
+                return read;
+            }
+        }
         values.emplace_back(&r, *v);
     }
     const int room = roomCount ? LastRoomType(float(*roomCount)) : 0;

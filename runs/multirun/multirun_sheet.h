@@ -52,9 +52,13 @@ Cells HeaderCells(const Texts& texts);
 // Reads one run column into the project. cell gives the value of a row of that column (an empty
 // QVariant for an empty cell). A cell that does not convert to its row's type stops the read and names
 // sheet and cell in `error`; the column is then not to be calculated. The room-type block is read back
-// into the room type that row 108 names, which keeps its count.
+// into the room type that row 108 names, which keeps its count: the block holds the values of the
+// highest room type, so a column as the create command wrote it calculates the project as it is. A count
+// that is not a whole number from 0 to 100 names no room type and is refused the same way
+// (`badRoomCount`).
 struct ColumnRead {
     QString error;
+    bool badRoomCount = false;
     QString heatFile;  // row 124
     bool ok() const { return error.isEmpty(); }
 };

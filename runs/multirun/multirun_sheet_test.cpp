@@ -167,6 +167,56 @@ TEST(MultiRunSheet, AColumnReadsBackIntoTheModelAndItsRoomType)
     EXPECT_TRUE(ReadColumn(ignored, 1, QStringLiteral("B"), column({{62, QStringLiteral("x")}, {104, QStringLiteral("y")}})).ok());
 }
 
+// The room-type count of a column names the room type its block goes into: a whole number from 0 to
+// 100 is taken (0 reads no block), anything else is refused by its cell with the project unchanged,
+// never rounded to a room type the user did not name.
+TEST(MultiRunSheet, ARoomTypeCountThatIsNoWholeNumberFromZeroToAHundredIsRefused)
+{
+    SheetTexts texts;
+    ProjectModel source(&texts);
+    source.lv.Ll_Max_rumstyper = 2;
+    const auto cells = ByCell(InputSheetCells(source, 1, texts));
+    const struct {
+        QVariant count;
+        bool refused;
+        int roomType;  // that gets the block's day-summer load of kind 1
+    } cases[] = {
+        {2.0, false, 2},   {QStringLiteral("3"), false, 3}, {0.0, false, 0},  {100.0, false, 100},
+        {2.5, true, 0},    {QStringLiteral("1,5"), true, 0}, {-1.0, true, 0}, {101.0, true, 0},
+        {1e9, true, 0},
+    };
+    for (const auto& c : cases) {
+        ProjectModel target(&texts);
+        target.lv.Ll_Max_rumstyper = 5;
+        const ColumnRead read = ReadColumn(target, 1, QStringLiteral("e"), [&](int row) -> QVariant {
+            if (row == 108)
+                return c.count;
+            if (row == 109 + 1)
+                return 7.5;
+            const auto i = cells.find({row, 2});
+            return i == cells.end() ? QVariant() : i->second;
+        });
+        const std::string what = c.count.toString().toStdString();
+        EXPECT_EQ(read.badRoomCount, c.refused) << what;
+        EXPECT_EQ(read.ok(), !c.refused) << what;
+        if (c.refused) {
+            EXPECT_EQ(read.error, QStringLiteral("Input data!E108")) << what;
+            EXPECT_FLOAT_EQ(target.lv.Ll_Max_rumstyper, 5) << what;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(target.lv.Ll_Max_rumstyper, c.count.toFloat()) << what;
+        for (int r = 1; r <= 100; ++r)
+            EXPECT_FLOAT_EQ(target.lv.Lv_Load(1, 1, 1, 1, r), r == c.roomType ? 7.5f : 0.f) << what << " room type " << r;
+    }
+    // A text is refused as any cell of the wrong kind, not as a count.
+    ProjectModel target(&texts);
+    const ColumnRead text = ReadColumn(target, 1, QStringLiteral("E"), [](int row) -> QVariant {
+        return row == 108 ? QVariant(QStringLiteral("två")) : QVariant();
+    });
+    EXPECT_EQ(text.error, QStringLiteral("Input data!E108"));
+    EXPECT_FALSE(text.badRoomCount);
+}
+
 TEST(MultiRunSheet, OnlyARealEntryNamesAHeatFile)
 {
     const struct { const char* entry; bool names; } cases[] = {
