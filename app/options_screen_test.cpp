@@ -20,18 +20,6 @@ namespace {
 struct OptionsScreen : kr7::testing::WiredProgram {
     OptionsScreen() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
-    // The whole screen, when screenshots are asked for.
-    static void saveScreen(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents();
-        QDir().mkpath(folder);
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            screen->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
     // What of the main window is in no text of the language; the program's name in its title is no text
     // of any language.
     QStringList unboundInMain(const Texts& texts)
@@ -66,10 +54,10 @@ TEST_F(OptionsScreen, BothLanguagesOverTheMainWindow)
             const QRect area = w->screen()->availableGeometry();
             EXPECT_TRUE(area.contains(w->frameGeometry())) << language << " page " << page;
             EXPECT_TRUE(area.contains(w->Ok->mapToGlobal(w->Ok->rect().bottomRight()))) << language << " page " << page;
-            saveScreen(QStringLiteral("options_screen_%1_%2").arg(QString::fromLatin1(language)).arg(page));
+            kr7::testing::SaveScreenGrab(*w, QStringLiteral("options_screen_%1_%2").arg(QString::fromLatin1(language)).arg(page));
         }
         w->Ok->click();
-        saveScreen(QStringLiteral("options_screen_%1_after_ok").arg(QString::fromLatin1(language)));
+        kr7::testing::SaveScreenGrab(app->mainWindow(), QStringLiteral("options_screen_%1_after_ok").arg(QString::fromLatin1(language)));
         const QStringList unboundAfter = unboundInMain(texts);
         EXPECT_TRUE(unboundAfter.isEmpty()) << language << ": " << unboundAfter.join(u'\n').toStdString();
     }

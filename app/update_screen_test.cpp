@@ -20,18 +20,6 @@ namespace {
 
 struct UpdateScreen : kr7::testing::LanguageChoosingProgram {
     kr7::testing::TestServer server;
-
-    static void saveScreen(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents();
-        QDir().mkpath(folder);
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            screen->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
 };
 
 TEST_F(UpdateScreen, BothLanguagesOverTheMainWindow)
@@ -59,7 +47,7 @@ TEST_F(UpdateScreen, BothLanguagesOverTheMainWindow)
         const QStringList unbound = kr7::testing::UnboundTexts(*w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << language << ": " << unbound.join(u'\n').toStdString();
         EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << language;
-        saveScreen(QStringLiteral("update_screen_%1").arg(QString::fromLatin1(language)));
+        kr7::testing::SaveScreenGrab(*w, QStringLiteral("update_screen_%1").arg(QString::fromLatin1(language)));
         w->Cancel->click();
         EXPECT_FALSE(w->isVisible()) << language;
     }
