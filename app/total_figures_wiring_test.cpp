@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <cmath>
@@ -156,6 +157,19 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
                 testing::SaveScreenshot(w, QStringLiteral("total_analysis_supply_%1").arg(name.left(2)));
             }
         }
+        // The measure editor, on the project calculated as it is, prices the cells on the same area.
+        app->calculate();
+        control<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+        control<QPushButton>(w, "Edit")->click();
+        ASSERT_NE(w.measureEditor(), nullptr);
+        const QString label = control<QLabel>(*w.measureEditor(), "ÅKostnadLabel")->text();
+        const QRegularExpressionMatch priced = QRegularExpression(QStringLiteral("= ([-0-9.,]+) k(?:kr|SEK) \\(([0-9]+)m²\\)")).match(label);
+        ASSERT_TRUE(priced.hasMatch()) << label.toStdString();
+        EXPECT_NEAR(TotalAnalysÅtgärdClass::NumValueH(priced.captured(1)), 3 * cells, 0.05 + 1e-3 * 3 * cells)
+            << label.toStdString();
+        std::cerr << area << " m2: the editor prices the cells at " << label.toStdString() << ", the analysis "
+                  << a.kostnad(a.AntalImplementeringar) / 1000 << " kkr\n";
+        w.measureEditor()->reject();
         done.emplace(area, a);
         control<QPushButton>(w, "Cancel")->click();
     }

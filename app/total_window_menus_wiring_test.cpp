@@ -197,48 +197,59 @@ TEST_F(TotalWindowMenus, TheMenusHoldTheirEntriesInOrderAndEachOneActs)
 
 // The new dwellings' package printed from the window of a calculated building of 600 m²: fifteen
 // descriptions run over several pages, each under the short header, and the solar heating is priced on
-// the collectors for 70 % of the hot water (5 kWh/m² × 600 m² / 500 kWh/m² × 0.7 = 4.2 m², 16.8 kkr).
+// the collectors for 70 % of the hot water (5 kWh/m² × 600 m² / 500 kWh/m² × 0.7 = 4.2 m², 16.8 kkr); the
+// same at 2400 m².
 TEST_F(TotalWindowMenus, APackagesMeasuresPrintOverPagesWithTheirTotals)
 {
     useLanguage("Svenska.cod");
     TotalAnalys& w = openOffice();
     control<QPushButton>(w, "Cancel")->click();
-    app->project().building.Kr_Totalyta = 600;
-    app->calculate();
-    choose("MNU_Total");
-    action(w, "mnuSubItem_0")->trigger();
-    ASSERT_EQ(w.workingCopy().AntalÅtgärder, 15);
-    app->printEngine().prints().preview = false;
-    action(w, "MNU_Print_Report")->trigger();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    PrintPreviewWindow* preview = app->printPreview();
-    ASSERT_NE(preview, nullptr);
-    const PrintDocument& d = preview->document();
-    ASSERT_GE(d.pageCount(), 3);
-    QStringList all;
-    for (int p = 0; p + 1 < d.pageCount(); ++p) {
-        const QStringList page = texts(d.pages[std::size_t(p)]);
-        EXPECT_TRUE(page.contains(QStringLiteral("Duvoduzariru"))) << p;
-        all << page;
+    // By hand at each floor area: the collectors 5 kWh/m² × floor / 500 kWh/m² × 0.7 at 4000 kr/m², the
+    // flats floor / 75 m² at 3150 kr each, both in kkr for the building.
+    struct Case {
+        float floor;
+        QString collectors, flats;
+    };
+    for (const Case& c : {Case{600, QStringLiteral("16[.,]8 Kkr \\(4m²\\)"), QStringLiteral("25[.,]2 Kkr \\(8m²\\)")},
+                          Case{2400, QStringLiteral("67[.,]2 Kkr \\(17m²\\)"), QStringLiteral("100[.,]8 Kkr \\(32m²\\)")}}) {
+        SCOPED_TRACE(c.floor);
+        app->project().building.Kr_Totalyta = c.floor;
+        app->calculate();
+        choose("MNU_Total");
+        action(w, "mnuSubItem_0")->trigger();
+        ASSERT_EQ(w.workingCopy().AntalÅtgärder, 15);
+        app->printEngine().prints().preview = false;
+        action(w, "MNU_Print_Report")->trigger();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        PrintPreviewWindow* preview = app->printPreview();
+        ASSERT_NE(preview, nullptr);
+        const PrintDocument& d = preview->document();
+        ASSERT_GE(d.pageCount(), 3);
+        QStringList all;
+        for (int p = 0; p + 1 < d.pageCount(); ++p) {
+            const QStringList page = texts(d.pages[std::size_t(p)]);
+            EXPECT_TRUE(page.contains(QStringLiteral("Duvoduzariru"))) << p;
+            all << page;
+        }
+        for (int k = 1; k <= 15; ++k)
+            EXPECT_EQ(all.filter(QRegularExpression(QStringLiteral("^Åtgärd nr %1 : ").arg(k))).size(), 1) << k;
+        const int solar = int(all.indexOf(QStringLiteral("Åtgärd nr 12 : Solvärme")));
+        ASSERT_GE(solar, 0);
+        EXPECT_TRUE(all.mid(solar, 12).join(u'|').contains(QRegularExpression(QStringLiteral("Totalt ") + c.collectors)))
+            << all.mid(solar, 12).join(u'|').toStdString();
+        const int flats = int(all.indexOf(QStringLiteral("Åtgärd nr 7 : Behovsstyrd ventilation")));
+        ASSERT_GE(flats, 0);
+        EXPECT_TRUE(all.mid(flats, 12).join(u'|').contains(QRegularExpression(QStringLiteral("Totalt ") + c.flats)))
+            << all.mid(flats, 12).join(u'|').toStdString();
+        if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+            for (int p = 0; p < d.pageCount(); ++p)
+                renderPageImage(d, p, 1000).save(
+                    QDir(dir).filePath(QStringLiteral("package_report_%1_%2.png").arg(int(c.floor)).arg(p)));
+        preview->close();
+        prompt.answer(Answer::No);
+        control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
     }
-    for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(all.filter(QRegularExpression(QStringLiteral("^Åtgärd nr %1 : ").arg(k))).size(), 1) << k;
-    const int solar = int(all.indexOf(QStringLiteral("Åtgärd nr 12 : Solvärme")));
-    ASSERT_GE(solar, 0);
-    EXPECT_TRUE(all.mid(solar, 12).contains(QStringLiteral("Totalt 16.8 Kkr (4m²)")) ||
-                all.mid(solar, 12).contains(QStringLiteral("Totalt 16,8 Kkr (4m²)")))
-        << all.mid(solar, 12).join(u'|').toStdString();
-    // Per flat: 3150 kr × 600 m² / 75 m² = 25.2 kkr for 8 flats.
-    const int flats = int(all.indexOf(QStringLiteral("Åtgärd nr 7 : Behovsstyrd ventilation")));
-    ASSERT_GE(flats, 0);
-    EXPECT_TRUE(all.mid(flats, 12).join(u'|').contains(QRegularExpression(QStringLiteral("Totalt 25[.,]2 Kkr \\(8m²\\)"))))
-        << all.mid(flats, 12).join(u'|').toStdString();
-    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
-        for (int p = 0; p < d.pageCount(); ++p)
-            renderPageImage(d, p, 1000).save(QDir(dir).filePath(QStringLiteral("package_report_%1.png").arg(p)));
-    preview->close();
-    prompt.answer(Answer::No);
-    control<QPushButton>(w, "Cancel")->click();
 }
 
 TEST_F(TotalWindowMenus, TheReportIsPrintedThroughThePreviewAndSavedAsPdf)

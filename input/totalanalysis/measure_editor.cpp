@@ -470,6 +470,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         if (type == 6) {
             g->addWidget(label(0), base, 0);
             s->file = Named(new QLineEdit, indexed("TextText_1", i));
+            // Wide enough for a path of a few folders.
+            s->file->setMinimumWidth(420);
             s->file->hide();
             g->addWidget(s->file, base, 1, 1, 2);
         }
@@ -502,7 +504,8 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         if (type == 6) {
             s->kind = Named(new QComboBox, indexed("DataListSort_2", i));
             s->kind->hide();
-            g->addWidget(s->kind, base + 2, 3);
+            // In the place of the row's unit, which it stands for.
+            g->addWidget(s->kind, base + 2, 2, 1, 2);
             onChange(s->kind, [this, i](int p) {
                 if (!loaded_)
                     return;
@@ -995,16 +998,18 @@ void TotalAnalysÅtgärd::TypAvÅtgärdList_Click()
         s.ground->setText(plain(work_->Ground));
     const TotalAnalysClass& a = analysis();
     const int count = a.ÅtgärdsSubTypAntal(t);
-    loaded_ = false;
-    s.subType->clear();
-    for (int k = 1; k <= count; ++k)
-        s.subType->addItem(CatalogueName(c_.texts, a, *standard_, t, k));
-    loaded_ = true;
     if (work_->UnderTyp < 1)
         work_->UnderTyp = 1;
     if (work_->UnderTyp > count)
         work_->UnderTyp = static_cast<std::int16_t>(count);
+    // Filling the list chooses its first entry by itself: the choice of the stored sub-type is made quietly
+    // and set up once, so that a sub-type without a set-up is named once.
+    loaded_ = false;
+    s.subType->clear();
+    for (int k = 1; k <= count; ++k)
+        s.subType->addItem(CatalogueName(c_.texts, a, *standard_, t, k));
     s.subType->setCurrentIndex(work_->UnderTyp - 1);
+    loaded_ = true;
     SubTypeCombo_Click(p);
     for (QWidget* w : andelRow_)
         w->setVisible(t != 8);

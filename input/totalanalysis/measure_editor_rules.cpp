@@ -1,6 +1,8 @@
 #include "input/totalanalysis/measure_editor_rules.h"
 
 #include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 
 #include <cmath>
@@ -61,9 +63,14 @@ QString Num(const QString& data, const QLocale& locale)
     return PlainText(DynamicValue(H(data)), locale);
 }
 
-std::optional<int> ListPosition(const QString& stored, int count)
+std::optional<int> ListPosition(const QString& stored, int count, bool pointOnly)
 {
-    const double v = H(stored);
+    double v = 0;
+    try {
+        v = pointOnly ? Val(stored) : H(stored);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
     if (!std::isfinite(v) || v < -1.5 || v > count)
         return std::nullopt;
     const int p = static_cast<int>(detail::roundHalfEven(v));
@@ -89,7 +96,7 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
             ScreenRow r = row(k, e(ManualText, k - 1), k, QString());
             r.hasUnit = false;
             s.rows.push_back(r);
-            s.unitPositions[k - 1] = ListPosition(m.Data(k + 4), 3);
+            s.unitPositions[k - 1] = ListPosition(m.Data(k + 4), 3, true);
         }
         return s;
     case 2: case 4: case 5: {

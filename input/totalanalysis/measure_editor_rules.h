@@ -125,8 +125,9 @@ inline constexpr int TypeCount = 17;
 QString Num(const QString& data, const QLocale& locale);
 
 // The list position a stored text stands for: its number rounded halves to even. Nothing when that is
-// no entry of a list of `count` entries (-1, no entry, is a position).
-std::optional<int> ListPosition(const QString& stored, int count);
+// no entry of a list of `count` entries (-1, no entry, is a position), or no number that can be held.
+// With `pointOnly` a comma ends the number ("1,5" is 1), as the manual measure's unit lists read it.
+std::optional<int> ListPosition(const QString& stored, int count, bool pointOnly = false);
 
 // "Fel i initsiering av meny Typ =3 Undertyp =2".
 QString SetUpFailure(const Texts& texts, int type, int sub);

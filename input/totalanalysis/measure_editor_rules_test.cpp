@@ -30,11 +30,14 @@ TEST(MeasureEditorRules, NumReadsEitherDecimalSignAndWritesTheLocalesOwn)
 
 TEST(MeasureEditorRules, AStoredListPositionRoundsHalvesToEvenAndOnlyEntriesCount)
 {
-    struct Case { const char* stored; int count; std::optional<int> pos; };
+    struct Case { const char* stored; int count; std::optional<int> pos; bool pointOnly = false; };
     const Case cases[] = {{"2", 3, 2}, {"1.5", 3, 2}, {"2.5", 3, 2}, {"2,6", 4, 3}, {"0", 3, 0}, {"-1", 3, -1},
-                          {"3", 3, std::nullopt}, {"7", 4, std::nullopt}, {"-2", 3, std::nullopt}, {"1e30", 3, std::nullopt}};
+                          {"3", 3, std::nullopt}, {"7", 4, std::nullopt}, {"-2", 3, std::nullopt}, {"1e30", 3, std::nullopt},
+                          {"1e999", 3, std::nullopt}, {"", 3, 0},
+                          // The manual measure's unit lists read a comma as the end of the number.
+                          {"1,5", 3, 1, true}, {"1.5", 3, 2, true}, {"2,9", 3, 2, true}, {"1e999", 3, std::nullopt, true}};
     for (const Case& c : cases)
-        EXPECT_EQ(ListPosition(QString::fromUtf8(c.stored), c.count), c.pos) << c.stored;
+        EXPECT_EQ(ListPosition(QString::fromUtf8(c.stored), c.count, c.pointOnly), c.pos) << c.stored;
 }
 
 TEST(MeasureEditorRules, AWrongSubTypeNamesTypeAndSubType)
