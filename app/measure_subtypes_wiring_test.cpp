@@ -481,6 +481,46 @@ TEST_F(ManualSavings, ReachTheAnalysisInTheirUnitsAtTwoFloorAreas)
         }
 }
 
+// The investment priced per m² of treated area follows the area each screen treats, refreshed at each choice
+// of type: half of the facades without their windows, of the windows, of the roof, of the ground slab and of
+// the floor for the climate-control system. Hand figures: 50 kr/m² × that area, in kkr, at two floor areas.
+TEST_F(MeasureSubTypes, TheTreatedAreaOfEachScreenPricesTheInvestmentAtTwoFloorAreas)
+{
+    for (const float floor : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(floor);
+        TotalAnalys& w = window(measure(2, 1, {"0.8", "0"}));
+        if (floor != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), floor / 600.0));
+        }
+        const envelope::BuildingValues& b = app->project().building;
+        ASSERT_FLOAT_EQ(b.Kr_Totalyta, floor);
+        double walls = 0, windows = 0;
+        for (int f = 0; f <= 3; ++f) {
+            walls += b.Kr_Wall(f, 0) - b.Kr_Window(f, 0);
+            windows += b.Kr_Window(f, 0);
+        }
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        TotalAnalysÅtgärd& e = *w.measureEditor();
+        control<QLineEdit>(e, QStringLiteral("ÅKostnad"))->setText(QStringLiteral("50"));
+        control<QComboBox>(e, QStringLiteral("KostnadSortVal"))->setCurrentIndex(8);
+        control<QLineEdit>(e, QStringLiteral("Andel"))->setText(local("0.5"));
+        const std::pair<int, double> treated[] = {{2, 0.5 * walls}, {3, 0.5 * windows}, {4, 0.5 * b.Kr_Roof(0)},
+                                                  {5, 0.5 * b.Kr_Base(0)}, {6, 0.5 * floor}};
+        QLocale plain = QLocale::system();
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (const auto& [typ, area] : treated) {
+            control<QComboBox>(e, QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(typ - 1);
+            const QString expected = QStringLiteral("= %1 kkr (%2m²)")
+                                         .arg(plain.toString(50 * area / 1000, 'f', 1))
+                                         .arg(plain.toString(area, 'f', 0));
+            EXPECT_EQ(control<QLabel>(e, QStringLiteral("ÅKostnadLabel"))->text(), expected) << typ;
+            std::cerr << floor << " m2 floor, type " << typ << ": " << control<QLabel>(e, QStringLiteral("ÅKostnadLabel"))->text().toStdString()
+                      << ", by hand " << 50 * area / 1000 << " kkr for " << area << " m2\n";
+        }
+        closeAll(w, e);
+    }
+}
+
 // The six screens with the language chosen in the options window, as "Lägg till" opens them: every text
 // shown is one of the language's own, and the editor lies within a screen of 1366 × 768.
 TEST_F(MeasureSubTypes, TheScreensSpeakTheChosenLanguageAndFit)

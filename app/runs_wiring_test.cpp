@@ -1492,6 +1492,10 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
                 EXPECT_GT(w.table().at(i, 1).toDouble(), 0) << i;
             const QStringList unbound = testing::UnboundTexts(w, texts);
             EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            // Every choice shows its text whole, also after an opening in the other language.
+            QApplication::processEvents();
+            for (QComboBox* box : w.findChildren<QComboBox*>())
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
             testing::SaveScreenGrab(w, QStringLiteral("menu_building_study_%1").arg(language));
             control<QPushButton>(w, "Cancel")->click();
             ran = true;
@@ -1539,6 +1543,10 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
             EXPECT_GT(t.at(1, 1).toDouble(), 0);
             const QStringList unbound = testing::UnboundTexts(w, texts);
             EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            // Every choice shows its text whole, also after an opening in the other language.
+            QApplication::processEvents();
+            for (QComboBox* box : w.findChildren<QComboBox*>())
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
             testing::SaveScreenGrab(w, QStringLiteral("menu_unit_study_%1").arg(language));
             control<QPushButton>(w, "Cancel")->click();
             ran = true;
@@ -1942,6 +1950,104 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
     EXPECT_GT(compared, 30);
     EXPECT_GT(at(600, 0, 3, 23), 0);
     EXPECT_GT(at(600, 0, 3, 45), 0);
+}
+
+// The studies' and the multi-run's figures against the open project's own calculation, at two floor
+// areas: the studies' tables hold the year's Wh per m² of floor (the building study's total heat, the
+// unit study's bought energy of the unit), their sheets the building's kWh, and the multi-run's heat rows
+// the building's kWh of delivered heat.
+TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnitsAtTwoFloorAreas)
+{
+    struct Figures {
+        double ownHeat = 0, buildingRow = 0, buildingSheet = 0;
+        double ownBought = 0, unitRow = 0, unitSheet = 0;
+        double ownDelivered = 0, multiRow = 0;
+    };
+    std::map<int, Figures> at;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const QString saved = QDir(root.path()).filePath(QStringLiteral("hand%1.kr7").arg(area));
+        app->saveProjectTo(saved);
+        ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
+        const auto unit = app->project().heatProduction.Unit(1);
+        ASSERT_TRUE(unit);
+        unit->Heater_TypeNr = 0;
+        app->calculate();
+        Figures& f = at[area];
+        f.ownHeat = app->resultSets().CalcResult.TotalHeat()->Ene(0);  // Wh/m² of floor, the year
+        f.ownBought = app->heatModel()->BoughtEnergy(0, 0, 1);           // Wh/m² of floor, the year
+        for (int u = 1; u <= app->heatModel()->UnitNr; ++u)
+            if (app->heatModel()->Unit(u))
+                f.ownDelivered += app->heatModel()->Energy(0, 1, 2, u) * area / 1000.0;  // kWh, radiators
+        ASSERT_GT(f.ownHeat, 0);
+        ASSERT_GT(f.ownBought, 0);
+
+        const QString buildingBook = book(QStringLiteral("byggnad%1.xlsx").arg(area).toLatin1().constData());
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesGenerell& w = app->runs().buildingStudy();
+            control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);  // TotalHeat first
+            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0,5"));
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1,5"));
+            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0,5"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            f.buildingRow = w.table().at(2, 1).toDouble();  // the U-value factor 1
+            prompt.file(buildingBook);
+            control<QPushButton>(w, "EXCEL")->click();
+            control<QPushButton>(w, "Cancel")->click();
+        });
+        choose("MNUParamStudyBuilding");
+        const std::optional<office::Workbook> bb = office::ReadXlsx(buildingBook);
+        ASSERT_TRUE(bb.has_value());
+        f.buildingSheet = bb->sheets()[0].number(5, 2).value_or(0);
+
+        const QString unitBook = book(QStringLiteral("enhet%1.xlsx").arg(area).toLatin1().constData());
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+            // One step at the parameter's own value: the project as it is.
+            const QString own = control<QLineEdit>(w, "ParamValue")->text();
+            for (const char* box : {"ParamMin", "ParamMax"})
+                control<QLineEdit>(w, box)->setText(own);
+            control<QCheckBox>(w, "ShowOption_0")->setChecked(true);
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            ASSERT_EQ(w.table().rows(), 2);
+            f.unitRow = w.table().at(1, 1).toDouble();
+            prompt.file(unitBook);
+            control<QPushButton>(w, "EXCEL")->click();
+            control<QPushButton>(w, "Cancel")->click();
+        });
+        choose("MNUParamStudyHeat");
+        const std::optional<office::Workbook> ub = office::ReadXlsx(unitBook);
+        ASSERT_TRUE(ub.has_value());
+        f.unitSheet = ub->sheets()[0].number(4, 2).value_or(0);
+
+        Multiruns& m = open();
+        const QString multi = book(QStringLiteral("fler%1.xlsx").arg(area).toLatin1().constData());
+        control<QLineEdit>(m, "Text1")->setText(multi);
+        control<QPushButton>(m, "Command1")->click();
+        control<QCheckBox>(m, "Check1_0")->setChecked(true);
+        control<QPushButton>(m, "Command2")->click();
+        ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
+        m.reject();
+    }
+    auto ratio = [](double program, double hand) { return hand == 0 ? 0.0 : program / hand; };
+    for (const auto& [area, f] : at) {
+        SCOPED_TRACE(area);
+        EXPECT_NEAR(ratio(f.buildingRow, f.ownHeat), 1, 1e-4);
+        EXPECT_NEAR(ratio(f.buildingSheet, f.buildingRow * area / 1000.0), 1, 2e-3);  // written as whole kWh
+        EXPECT_NEAR(ratio(f.unitRow, f.ownBought), 1, 1e-4);
+        EXPECT_NEAR(ratio(f.unitSheet, f.unitRow * area / 1000.0), 1, 2e-3);
+        EXPECT_NEAR(ratio(f.multiRow, f.ownDelivered), 1, 1e-4);
+    }
+    // Per m² of floor the scaled building needs the same; the whole building four times as much.
+    EXPECT_NEAR(ratio(at[2400].buildingRow, at[600].buildingRow), 1, 1e-3);
+    EXPECT_NEAR(ratio(at[2400].buildingSheet, at[600].buildingSheet), 4, 4e-3);
+    EXPECT_NEAR(ratio(at[2400].unitSheet, at[600].unitSheet), 4, 4e-3);
+    EXPECT_NEAR(ratio(at[2400].multiRow, at[600].multiRow), 4, 4e-3);
 }
 
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -98,6 +99,13 @@ void ParametricWindow::showEvent(QShowEvent* event)
 {
     SetFormLanguageTexts(*this, c_.texts);
     QDialog::showEvent(event);
+    // The texts of another language, or another project's units, may need more room than the last
+    // opening left the window; once shown, since showing puts back the size it had.
+    QTimer::singleShot(0, this, [this] {
+        if (layout())
+            layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    });
 }
 
 void ParametricWindow::addRange(QGridLayout* grid, int row)
@@ -116,6 +124,13 @@ void ParametricWindow::addRange(QGridLayout* grid, int row)
         grid->addWidget(*boxes[i], row, 2 * i + 1);
         fields_->addHeld(*boxes[i], range[i].text, -1e9, 1e9);
     }
+}
+
+void ParametricWindow::fitChoicesToTheirTexts()
+{
+    // A choice's longest item shows whole in either language.
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void ParametricWindow::loadRange()
@@ -333,6 +348,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ParametricContext context, 
     grid->addWidget(Diagrphsel, 4, 2, 1, 4);
     top->addLayout(grid);
     addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
+    fitChoicesToTheirTexts();
     connect(Diagrphsel, &QComboBox::currentIndexChanged, this, [this] { RitaRutor(); });
     connect(Analys, &QComboBox::currentIndexChanged, this, [this] { Analys_Click(); });
     connect(SystemNr, &QComboBox::activated, this, [this](int i) { SystemNr_Change_ValueChange(i); });
@@ -533,6 +549,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ParametricContext context, 
     noDo->addWidget(Named(new QLabel(NoDo), QStringLiteral("NoDoText_1"), NoCollectorText + 1));
     top->addWidget(NoDo);
     addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
+    fitChoicesToTheirTexts();
     // Another unit brings its own parameters at once, so that a parameter is never varied under the
     // name of another unit's.
     connect(SystemNr, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -87,6 +87,7 @@ protected:
     // A window loaded afresh: the range boxes hold their first texts again and the tables are empty
     // until the load builds them.
     void loadRange();
+    void fitChoicesToTheirTexts();
     // The chart and the buttons below it; the range boxes call rangeChanged.
     void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();

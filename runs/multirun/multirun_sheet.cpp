@@ -1,5 +1,6 @@
 #include "runs/multirun/multirun_sheet.h"
 
+#include "core/base/conversions.h"
 #include "core/base/texts.h"
 #include "core/numbers/units.h"
 #include "model/heatproduction/floor_units.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace kr7::multirun {
@@ -39,14 +41,14 @@ template <typename Ref>
 Binding Single(Ref ref)
 {
     return {Kind::Single, [ref](const ProjectModel& m, int d, int r) { return QVariant(double(ref(const_cast<ProjectModel&>(m), d, r))); },
-            [ref](ProjectModel& m, int d, int r, const QVariant& v) { ref(m, d, r) = float(v.toDouble()); }};
+            [ref](ProjectModel& m, int d, int r, const QVariant& v) { ref(m, d, r) = CSng(v.toDouble()); }};
 }
 
 template <typename Ref>
 Binding Integer(Ref ref)
 {
     return {Kind::Integer, [ref](const ProjectModel& m, int d, int r) { return QVariant(double(ref(const_cast<ProjectModel&>(m), d, r))); },
-            [ref](ProjectModel& m, int d, int r, const QVariant& v) { ref(m, d, r) = std::int16_t(std::lround(v.toDouble())); }};
+            [ref](ProjectModel& m, int d, int r, const QVariant& v) { ref(m, d, r) = CInt(v.toDouble()); }};
 }
 
 template <typename Ref>
@@ -230,6 +232,19 @@ void Put(Cells& out, int row, int column, QVariant value, bool bold = false, con
     out.push_back({row, column, std::move(value), bold, format});
 }
 
+// A number that its row's type holds: an Integer row takes what rounds (halves to even) into
+// -32768..32767, a Single row what a Single holds.
+bool Fits(double d, Kind kind)
+{
+    if (!std::isfinite(d))
+        return false;
+    if (kind == Kind::Integer) {
+        const double r = detail::roundHalfEven(d);
+        return r >= -32768.0 && r <= 32767.0;
+    }
+    return kind != Kind::Single || std::abs(d) <= double(std::numeric_limits<float>::max());
+}
+
 // A cell's value in the row's type: an empty cell is 0, False or an empty text; a text that does not
 // read as its type gives nothing.
 std::optional<QVariant> Convert(const QVariant& v, Kind kind)
@@ -248,9 +263,7 @@ std::optional<QVariant> Convert(const QVariant& v, Kind kind)
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
         if (kind == Kind::Logical)
             return QVariant(v.toDouble() != 0);
-        if (kind == Kind::Integer && std::abs(v.toDouble()) > 32767.5)
-            return std::nullopt;
-        return QVariant(v.toDouble());
+        return Fits(v.toDouble(), kind) ? std::optional<QVariant>(v.toDouble()) : std::nullopt;
     }
     QString text = v.toString().trimmed();
     if (kind == Kind::Logical) {
@@ -265,9 +278,7 @@ std::optional<QVariant> Convert(const QVariant& v, Kind kind)
         return std::nullopt;
     if (kind == Kind::Logical)
         return QVariant(d != 0);
-    if (kind == Kind::Integer && std::abs(d) > 32767.5)
-        return std::nullopt;
-    return QVariant(d);
+    return Fits(d, kind) ? std::optional<QVariant>(d) : std::nullopt;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 
 namespace kr7::multirun {
 namespace {
@@ -215,6 +217,38 @@ TEST(MultiRunSheet, ARoomTypeCountThatIsNoWholeNumberFromZeroToAHundredIsRefused
     });
     EXPECT_EQ(text.error, QStringLiteral("Input data!E108"));
     EXPECT_FALSE(text.badRoomCount);
+}
+
+// A number goes into its row's type as the program converts numbers: an Integer row rounds halves to
+// the even neighbour and refuses what does not fit 16 bits; a Single row refuses what a Single cannot
+// hold. A refused cell names itself and leaves the project as it was.
+TEST(MultiRunSheet, ANumberIsConvertedToItsRowsTypeOrRefused)
+{
+    SheetTexts texts;
+    const struct {
+        int row;
+        QVariant cell;
+        std::optional<double> read;  // nothing: refused
+    } cases[] = {
+        {63, 2.5, 2},          {63, 3.5, 4},           {63, -0.5, 0},          {63, QStringLiteral("2,5"), 2},
+        {63, 32767.4, 32767},  {63, 32767.5, {}},      {63, -32768.5, -32768}, {63, -32769.0, {}},
+        {60, 1234.5, 1234.5},  {60, 1e39, {}},         {60, QStringLiteral("1e39"), {}},
+    };
+    for (const auto& c : cases) {
+        ProjectModel p(&texts);
+        p.hvac.Kr_Systemval(1) = 7;
+        p.building.Kr_Totalyta = 42;
+        const ColumnRead read = ReadColumn(p, 1, QStringLiteral("B"), [&c](int row) { return row == c.row ? c.cell : QVariant(); });
+        const std::string what = std::to_string(c.row) + " " + c.cell.toString().toStdString();
+        const double got = c.row == 63 ? double(p.hvac.Kr_Systemval(1)) : double(p.building.Kr_Totalyta);
+        if (!c.read) {
+            EXPECT_EQ(read.error, QStringLiteral("Input data!B%1").arg(c.row)) << what;
+            EXPECT_EQ(got, c.row == 63 ? 7.0 : 42.0) << what;
+            continue;
+        }
+        EXPECT_TRUE(read.ok()) << what << " " << read.error.toStdString();
+        EXPECT_FLOAT_EQ(float(got), float(*c.read)) << what;
+    }
 }
 
 TEST(MultiRunSheet, OnlyARealEntryNamesAHeatFile)
