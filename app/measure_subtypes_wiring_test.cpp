@@ -14,6 +14,7 @@
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +201,15 @@ TEST_F(MeasureSubTypes, TheEnvelopeScreensShowThePromptAndUnitOfEachSubType)
         EXPECT_TRUE(shown(e, ("DataText_" + row).constData(), 2));
         EXPECT_EQ(at<QLabel>(e, ("DataLabel_" + row).constData(), 2)->text(), QString::fromUtf8(rows[k - 1][0]));
         EXPECT_EQ(at<QLabel>(e, ("DataLabelSort_" + row).constData(), 2)->text(), QString::fromUtf8(rows[k - 1][1]));
+    }
+    // The read button brings the building's present window: solar factor, U-value and glass share.
+    at<QPushButton>(e, "doit", 2)->click();
+    for (int k = 1; k <= 3; ++k) {
+        const QByteArray row = QByteArray::number(k);
+        const float present = app->project().building.Kr_Window(0, k);
+        EXPECT_FLOAT_EQ(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(
+                            at<QLineEdit>(e, ("DataText_" + row).constData(), 2)->text())), present) << k;
+        EXPECT_FLOAT_EQ(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(e.Åtgärd().DataText(k))), present) << k;
     }
     // Ok keeps the last choice: a window measure with the values the boxes show.
     control<QPushButton>(e, QStringLiteral("Ok"))->click();
@@ -519,6 +529,54 @@ TEST_F(MeasureSubTypes, TheTreatedAreaOfEachScreenPricesTheInvestmentAtTwoFloorA
         }
         closeAll(w, e);
     }
+}
+
+// Every manual, envelope and climate-control measure of the standard packages from the favourites menu opens
+// with "Ändra" on its own screen without a message, and Ok keeps what it means: type, sub-type and values.
+TEST_F(MeasureSubTypes, ThePackagesMeasuresOpenOnTheirScreensAndOkKeepsThem)
+{
+    TotalAnalys& w = window(measure(2, 1, {"0.8", "0"}));
+    QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+    int opened = 0;
+    for (int package = 0; package <= 5; ++package) {
+        SCOPED_TRACE(package);
+        QAction* entry = w.findChild<QAction*>(QStringLiteral("mnuSubItem_%1").arg(package));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        const TotalAnalysClass& a = w.workingCopy();
+        ASSERT_GT(a.AntalÅtgärder, 0);
+        for (int n = 1; n <= a.AntalÅtgärder; ++n) {
+            const TotalAnalysÅtgärdClass before = *a.Åtgärder.at(n);
+            if (before.typ > 6)
+                continue;
+            prompt.clear();
+            list->setCurrentRow(n - 1);
+            control<QPushButton>(w, QStringLiteral("Edit"))->click();
+            TotalAnalysÅtgärd& e = *w.measureEditor();
+            ++opened;
+            EXPECT_TRUE(prompt.messages().isEmpty()) << before.Namn.toStdString() << ": "
+                                                     << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(shown(e, "Indatascreen", before.typ - 1)) << before.Namn.toStdString();
+            EXPECT_EQ(control<QLabel>(e, QStringLiteral("SubTypeCombo_nr"))->text(), QString::number(before.UnderTyp));
+            control<QPushButton>(e, QStringLiteral("Ok"))->click();
+            const TotalAnalysÅtgärdClass& after = *a.Åtgärder.at(n);
+            EXPECT_EQ(after.typ, before.typ);
+            EXPECT_EQ(after.UnderTyp, before.UnderTyp);
+            for (int k = 1; k <= 7; ++k) {
+                // A value is kept as the same number; a file name of the climate screen as it was.
+                const QString was = k <= before.DataAntal() ? before.DataText(k) : QString();
+                const QString is = k <= after.DataAntal() ? after.DataText(k) : QString();
+                if (before.typ == 6 && before.UnderTyp == 1 && k == 1)
+                    EXPECT_EQ(is, was);
+                else
+                    EXPECT_DOUBLE_EQ(TotalAnalysÅtgärdClass::NumValueH(is), TotalAnalysÅtgärdClass::NumValueH(was))
+                        << before.Namn.toStdString() << " value " << k << ": " << was.toStdString() << " -> "
+                        << is.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(opened, 10);
+    closeAll(w, *w.measureEditor());
 }
 
 // The six screens with the language chosen in the options window, as "Lägg till" opens them: every text

@@ -1564,6 +1564,61 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
     }
 }
 
+// The unit study's count of calculations follows its range, and a range without steps calculates
+// nothing: the table holds no step and the unit keeps its value. The building study's table keeps one
+// unlabelled row for such a range.
+TEST_F(RunsWiring, TheStudiesCountTheirStepsAndARangeWithoutStepsCalculatesNothing)
+{
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->Heater_TypeNr = 0;
+    ParametricstudiesPrimHeat& u = app->runs().unitStudy();
+    u.Form_Load();
+    const Texts& texts = app->settings().Language();
+    const struct {
+        const char* min;
+        const char* max;
+        const char* step;
+        QString told;
+    } ranges[] = {
+        {"0", "10", "1", texts.Strings(6073).arg(11)},
+        {"0", "1", "0,5", texts.Strings(6073).arg(3)},
+        {"5", "1", "1", texts.Strings(6073).arg(0)},
+        {"0", "10", "0", texts.Strings(6074)},
+        {"0", "10", "-1", texts.Strings(6074)},
+    };
+    for (const auto& r : ranges) {
+        control<QLineEdit>(u, "ParamMin")->setText(QString::fromLatin1(r.min));
+        control<QLineEdit>(u, "ParamMax")->setText(QString::fromLatin1(r.max));
+        control<QLineEdit>(u, "ParamStep")->setText(QString::fromLatin1(r.step));
+        EXPECT_EQ(control<QLabel>(u, "Sortdescr")->text(), r.told) << r.min << " " << r.max << " " << r.step;
+    }
+    // Step 0: Rita does nothing.
+    control<QCheckBox>(u, "ShowOption_0")->setChecked(true);
+    EXPECT_FALSE(u.Draw_Click());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // Minimum above maximum: no calculation, the parameter as it was.
+    const DynamicValue before = unit->ValueOf(1);
+    control<QLineEdit>(u, "ParamMin")->setText(QStringLiteral("5"));
+    control<QLineEdit>(u, "ParamMax")->setText(QStringLiteral("1"));
+    control<QLineEdit>(u, "ParamStep")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(u.Draw_Click());
+    u.background().wait();
+    EXPECT_EQ(u.table().rows(), 1);
+    EXPECT_EQ(unit->ValueOf(1).toDouble(), before.toDouble());
+
+    ParametricstudiesGenerell& b = app->runs().buildingStudy();
+    b.Form_Load();
+    control<QLineEdit>(b, "ParamMin")->setText(QStringLiteral("5"));
+    control<QLineEdit>(b, "ParamMax")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(b.Draw_Click());
+    b.background().wait();
+    ASSERT_EQ(b.table().rows(), 2);
+    EXPECT_FALSE(b.table().at(1, 0).isValid());
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(b.table().at(1, k).toDouble(), 0.0) << k;
+}
+
 TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusBackOnClose)
 {
     TestFunctionForm& launcher = app->testFunctionForm();

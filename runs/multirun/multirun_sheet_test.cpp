@@ -251,6 +251,30 @@ TEST(MultiRunSheet, ANumberIsConvertedToItsRowsTypeOrRefused)
     }
 }
 
+// With the second day type current a column changes that day type's elements only.
+TEST(MultiRunSheet, AColumnChangesOnlyTheCurrentDayType)
+{
+    SheetTexts texts;
+    ProjectModel p(&texts);
+    p.hvac.Kr_Systemval(1) = 1;
+    p.hvac.Kr_Systemval(2) = 1;
+    p.hvac.Kr_FlowExcSort(1, 5) = 3;
+    p.lv.Lv_Load(1, 1, 1, 1, 1) = 9;
+    const std::map<int, QVariant> column{{63, 4.0}, {87, 2.0}, {108, 1.0}, {110, 6.5}};
+    const ColumnRead read = ReadColumn(p, 2, QStringLiteral("B"), [&column](int row) {
+        const auto i = column.find(row);
+        return i == column.end() ? QVariant() : i->second;
+    });
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(p.hvac.Kr_Systemval(2), 4);
+    EXPECT_EQ(p.hvac.Kr_Systemval(1), 1);
+    EXPECT_EQ(p.hvac.Kr_FlowExcSort(2, 5), 2);
+    EXPECT_EQ(p.hvac.Kr_FlowExcSort(1, 5), 3);
+    EXPECT_FLOAT_EQ(p.lv.Lv_Load(2, 1, 1, 1, 1), 6.5f);
+    EXPECT_FLOAT_EQ(p.lv.Lv_Load(1, 1, 1, 1, 1), 9);
+    EXPECT_FLOAT_EQ(p.lv.Lv_SamEne(2, 1, 1, 1, 1), 1);
+}
+
 TEST(MultiRunSheet, OnlyARealEntryNamesAHeatFile)
 {
     const struct { const char* entry; bool names; } cases[] = {
