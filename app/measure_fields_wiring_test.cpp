@@ -2,6 +2,7 @@
 // user reaches them: "Totalanalys", then "Lägg till" or "Ändra" in the total-analysis window. What the
 // screens show of a stored measure, what they store back, and that what they store is what the analysis
 // applies to the building.
+#include "app/language_choice_fixture.h"
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
@@ -18,6 +19,8 @@
 #include "model/results/calc_results.h"
 #include "project/services/project_sections.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -33,7 +36,7 @@
 namespace kr7 {
 namespace {
 
-class MeasureFields : public testing::WiredProgram {
+class MeasureFields : public testing::LanguageChoosingProgram {
 protected:
     TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
 
@@ -554,6 +557,115 @@ TEST_F(MeasureFields, ANewSolarCellMeasureLetsItsUnitExport)
     EXPECT_EQ(p.heatProduction.Unit(1)->Solarcell_1, 1);
     EXPECT_EQ(p.heatProduction.Unit(1)->Solarcell_2, 0);
     EXPECT_FLOAT_EQ(p.heatProduction.Unit(1)->SolarArea, 20);
+}
+
+// A case calculated with a measure typed into the screens differs from the reference as the fields say:
+// a new hot-water use of 20 kWh/år.m² (the building's yearly kWh is 20 per m² of floor) and lighting
+// at half its load in every period, on 600 and 2400 m² of floor.
+TEST_F(MeasureFields, ACaseCalculatedWithTheMeasureDiffersAsItsFieldsSay)
+{
+    const auto sum = [](const FysikalPtr& q) { return double(q->Ene(1)) + double(q->Ene(2)); };  // Wh/m² of floor
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        TotalAnalys& w = open({});
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        app->project().building.Kr_Totalyta = area;
+        app->calculate();
+        ASSERT_TRUE(app->isCalculated());
+        const double hotWater0 = sum(app->resultSets().CalcResult.HotWater());
+        const double light0 = sum(app->resultSets().CalcResult.LightPart());
+        ASSERT_GT(light0, 0);
+
+        choose("MNU_Total");
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        TotalAnalysÅtgärd& e = *w.measureEditor();
+        control<QComboBox>(e, QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(10);
+        at<QComboBox>(e, "SubTypeCombo", 10)->setCurrentIndex(2);
+        at<QLineEdit>(e, "DataText_1", 10)->setText(QStringLiteral("20"));
+        control<QPushButton>(e, QStringLiteral("Ok"))->click();
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        control<QComboBox>(e, QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+        at<QComboBox>(e, "SubTypeCombo", 6)->setCurrentIndex(0);
+        for (int k = 1; k <= 4; ++k)
+            at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 6)->setText(QStringLiteral("0,5"));
+        control<QPushButton>(e, QStringLiteral("Ok"))->click();
+        control<QPushButton>(w, QStringLiteral("Ok"))->click();
+        ASSERT_EQ(analysis().AntalÅtgärder, 2);
+
+        const ProjectModel reference = app->project();
+        auto calculated = [&](int n) {
+            ProjectModel p = reference;
+            const MeasureOutcome o = SetTotalAnalysFaktorer(analysis(), n, p, MeasureSurroundings{});
+            EXPECT_TRUE(o.ok) << o.reason.toStdString();
+            app->project() = p;
+            app->calculate();
+            EXPECT_TRUE(app->isCalculated());
+            app->project() = reference;
+        };
+        calculated(1);
+        const double hotWater = sum(app->resultSets().CalcResult.HotWater());
+        const double building = floor_units::buildingKWh(hotWater, area);
+        const double hand = 20.0 * area;  // kWh a year
+        EXPECT_NEAR(building / hand, 1.0, 1e-3);
+        std::cerr << area << " m2: hot water " << building << " kWh/year (reference "
+                  << floor_units::buildingKWh(hotWater0, area) << "), by hand " << hand << ", ratio " << building / hand
+                  << '\n';
+        calculated(2);
+        const double light = sum(app->resultSets().CalcResult.LightPart());
+        EXPECT_NEAR(light / (0.5 * light0), 1.0, 1e-3);
+        std::cerr << area << " m2: lighting " << floor_units::buildingKWh(light, area) << " kWh/year, by hand "
+                  << floor_units::buildingKWh(0.5 * light0, area) << ", ratio " << light / (0.5 * light0) << '\n';
+    }
+}
+
+// Each of these screens in either language, as the user meets it from "Lägg till": every caption bound
+// to the language, and the editor on a 1366 x 768 screen.
+TEST_F(MeasureFields, TheScreensInEitherLanguageFitTheScreen)
+{
+    struct Shot {
+        int typ, sub;
+        bool ticked;  // the period or holiday box ticked, which widens the screen
+    };
+    const Shot shots[] = {{7, 2, true}, {8, 1, false}, {9, 4, false}, {10, 2, true}, {11, 2, false}, {12, 3, false},
+                          {13, 2, false}, {14, 1, false}, {15, 1, true}, {16, 3, false}, {17, 1, false}};
+    {
+        TotalAnalys& w = open({});
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        control<QPushButton>(*w.measureEditor(), QStringLiteral("Cancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+    // Chosen as the user chooses it, in the options window, with the editor made in the other language.
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        const QString tag = QString::fromLatin1(language).left(2);
+        chooseLanguage(QString::fromLatin1(language));
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        control<QPushButton>(w, QStringLiteral("Add"))->click();
+        TotalAnalysÅtgärd& e = *w.measureEditor();
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(shot.typ);
+            const int i = shot.typ - 1;
+            control<QComboBox>(e, QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(i);
+            at<QComboBox>(e, "SubTypeCombo", i)->setCurrentIndex(shot.sub - 1);
+            if (shot.ticked) {
+                QCheckBox* box = at<QCheckBox>(e, shot.typ == 10 ? "DataCheck" : "DataCheck_2", i);
+                if (!box->isChecked())
+                    box->click();
+            }
+            const QSize size = e.frameGeometry().size();
+            EXPECT_LE(size.width(), 1366);
+            EXPECT_LE(size.height(), 768);
+            if (QGuiApplication::platformName() == QStringLiteral("xcb") && e.screen()) {
+                EXPECT_TRUE(e.screen()->availableGeometry().contains(e.frameGeometry()));
+            }
+            const QStringList unbound = testing::UnboundTexts(e, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
+            testing::SaveScreenGrab(e, QStringLiteral("measure_screen_%1_%2").arg(shot.typ).arg(tag));
+        }
+        control<QPushButton>(e, QStringLiteral("Cancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
 }
 
 }  // namespace

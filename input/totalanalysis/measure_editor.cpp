@@ -118,7 +118,12 @@ void TotalAnalysÅtgärd::buildFrame()
     scroll->setWidgetResizable(true);
     main_ = Named(new QWidget, QStringLiteral("Main"));
     scroll->setWidget(main_);
-    pages_->addWidget(scroll);
+    // The buttons stand below the scrolled fields, so that Ok and Avbryt show whatever the screen's height.
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll, 1);
+    pages_->addWidget(page);
     auto* outer = new QVBoxLayout(main_);
 
     // Tight rows: the tallest type screen and the fields every measure has fit a 1366 x 768 screen together.
@@ -282,7 +287,8 @@ void TotalAnalysÅtgärd::buildFrame()
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    outer->addLayout(buttons);
+    buttons->setContentsMargins(9, 3, 9, 6);
+    pageLayout->addLayout(buttons);
     summary_ = Named(new QLabel(main_), QStringLiteral("Info_Screen_TextR"));
     summary_->setProperty("DataText", true);
     summary_->setAutoFillBackground(true);
