@@ -653,6 +653,9 @@ TEST_F(MeasureFields, TheScreensInEitherLanguageFitTheScreen)
                 if (!box->isChecked())
                     box->click();
             }
+            if (shot.typ == 8) {
+                EXPECT_GE(at<QLineEdit>(e, "DataText_1", i)->width(), 360) << "the file box shows a path";
+            }
             const QSize size = e.frameGeometry().size();
             EXPECT_LE(size.width(), 1366);
             EXPECT_LE(size.height(), 768);

@@ -87,6 +87,7 @@ Scenario& RunsHost::scenario()
             return prepareScenario(cases, level, problems);
         };
         c.unlockMenus = [&a] { a.mainModule().UnlockMainMenus(); };
+        c.owner = &a.mainWindow();
         c.inMemory = [&a] {
             ScenarioCaseValue v;
             v.calculated = a.isCalculated();

@@ -26,6 +26,7 @@
 
 #include <QTimer>
 #include <QEventLoop>
+#include <QWindow>
 #include <cstdio>
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
@@ -1823,6 +1824,55 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     EXPECT_TRUE(control<QWidget>(w, "ResultView")->isVisible());
     EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
     EXPECT_TRUE(calc->isEnabled());
+}
+
+// Opened from the menu over the maximised main window, in both languages: the scenario window fits the
+// screen, belongs to the main window (so the window manager keeps it in front of it when the main
+// window is clicked) and shows its run, a variant panel, the building stock and the run's grid.
+TEST_F(RunsWiring, TheScenarioWindowStaysOverTheMainWindowAndFitsTheScreenInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        const QString language = name.left(2);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        app->mainWindow().showMaximized();
+        launchScenario();
+        Scenario& w = app->runs().scenario();
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_EQ(w.windowHandle()->transientParent(), app->mainWindow().windowHandle());
+        const auto fits = [&](const char* what) {
+            QApplication::processEvents();
+            EXPECT_LE(w.frameGeometry().width(), 1366) << what << " " << file;
+            EXPECT_LE(w.frameGeometry().height(), 768) << what << " " << file;
+            const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << what << " " << file << unbound.join(u'\n').toStdString();
+            // The main window brought forward: the scenario window stays in front of it.
+            testing::SaveScreenGrab(app->mainWindow(), QStringLiteral("scenario_%1_%2").arg(QLatin1String(what), language));
+        };
+        fits("opened");
+        w.setCount(0, QStringLiteral("2"));
+        w.setCount(11, QStringLiteral("3"));
+        control<QPushButton>(w, "Calc")->click();
+        w.background().wait();
+        fits("run");
+        w.setCount(5, QStringLiteral("3"));
+        control<QPushButton>(w, "PrimRoul_3")->click();
+        control<QPushButton>(w, "StandardValue_3")->click();
+        fits("variants");
+        control<QPushButton>(w, "PrimTrim_Cancel_3")->click();
+        w.setCount(10, QStringLiteral("8"));
+        control<QPushButton>(w, "PrimRoul_8")->click();
+        fits("generation");
+        control<QPushButton>(w, "PrimTrimEG_Cancel")->click();
+        control<QPushButton>(w, "SetSize")->click();
+        fits("stock");
+        control<QPushButton>(w, "Stock_Ok")->click();
+        control<QPushButton>(w, "EDITClim")->click();
+        fits("grid");
+        control<QPushButton>(w, "Hide_1")->click();
+        control<QPushButton>(w, "Cancel")->click();
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 // Shortly after it opens, the window times the open project's calculation once. With a clock that

@@ -32,6 +32,9 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +107,20 @@ QHBoxLayout* PanelButtons(QWidget* panel, const QString& standardName, const QSt
     QObject::connect(o, &QPushButton::clicked, panel, ok);
     QObject::connect(c, &QPushButton::clicked, panel, cancel);
     return row;
+}
+
+// The width of a line whose tabs go to the next tab stop, 80 pixels apart, as a list draws it.
+int TabbedWidth(const QFontMetrics& metrics, const QString& line)
+{
+    constexpr int TabStop = 80;
+    int x = 0;
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            x = (x / TabStop + 1) * TabStop;
+        x += metrics.horizontalAdvance(parts[i]);
+    }
+    return x;
 }
 
 // The first field index of the panel with n variants.
@@ -200,7 +217,8 @@ void ScenarioBars::paintEvent(QPaintEvent*)
     p.drawText(QPointF(area.left(), m.ascent() + 2), valueTitle_);
 }
 
-Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Qt::Window), c_(std::move(context))
+Scenario::Scenario(ScenarioContext context, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint), c_(std::move(context))
 {
     setObjectName(QStringLiteral("Scenario"));
     setProperty("Tag", int(ScenarioCaption));
@@ -524,10 +542,31 @@ void Scenario::paint(QWidget* indicator, const QColor& colour)
     indicator->setPalette(p);
 }
 
+void Scenario::fitToScreen()
+{
+    if (!isVisible() || !screen())
+        return;
+    layout()->activate();
+    // What the frame adds around the window's own area, and the room the screen leaves for it.
+    const QRect avail = screen()->availableGeometry();
+    const QRect frame = frameGeometry(), inner = geometry();
+    const int extraWidth = frame.width() - inner.width(), extraHeight = frame.height() - inner.height();
+    const QSize want = size().expandedTo(sizeHint()).boundedTo(QSize(avail.width() - extraWidth, avail.height() - extraHeight));
+    if (want != size())
+        resize(want);
+    const int x = std::clamp(frame.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - want.width() - extraWidth));
+    const int y = std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - want.height() - extraHeight));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
+}
+
 QDateTime Scenario::now() const { return c_.now ? c_.now() : QDateTime::currentDateTime(); }
 
 void Scenario::showEvent(QShowEvent* event)
 {
+    // Tied to its owner before it is mapped, so that the window manager keeps it in front of it.
+    if (c_.owner && windowHandle() && c_.owner->windowHandle())
+        windowHandle()->setTransientParent(c_.owner->windowHandle());
     SetFormLanguageTexts(*this, c_.texts);
     panelTexts();
     Paramv_Change(0);
@@ -594,12 +633,14 @@ void Scenario::PrimRoul_Click(int k)
             eg->setColumnStretch(i + 1, shown ? 1 : 0);
         }
         PrimTrimPanelEG->show();
+        fitToScreen();
         return;
     }
     if (n >= 0 && n <= 5) {
         const int p = int(std::nearbyint(n));  // halves to the even number
         PrimTrimId[p]->setText(c_.texts.Strings(ScenarioFirstRow + CurrentVariantRow));
         PrimTrimPanel[p]->show();
+        fitToScreen();
     }
     if (n == 0 || n == 1)
         return;
@@ -740,6 +781,7 @@ bool Scenario::Calc_Click()
     counted_ = scenario::CountCases(n);
     running_ = cases;
     ResultView->show();
+    fitToScreen();
     Staple->clear(counted_.total);
     if (c_.unlockMenus)
         c_.unlockMenus();
@@ -854,6 +896,13 @@ void Scenario::endRun()
         QApplication::beep();
     }
     StopFlag = true;
+    // The list as wide as its lines, as far as the screen allows.
+    int widest = 0;
+    for (int i = 0; i < ResList->count(); ++i)
+        widest = std::max(widest, TabbedWidth(ResList->fontMetrics(), ResList->item(i)->text()));
+    const int room = screen() ? screen()->availableGeometry().width() / 2 : 600;
+    ResList->setMinimumWidth(std::min(room, widest + 2 * ResList->frameWidth() + ResList->verticalScrollBar()->sizeHint().width() + 8));
+    fitToScreen();
     if (!problems_.isEmpty())
         c_.prompt.message(problems_.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
 }

@@ -69,6 +69,9 @@ struct ScenarioContext {
     std::function<void()> unlockMenus = {};
     // The clock of the run's elapsed and remaining times (may be empty: the computer's).
     std::function<QDateTime()> now = {};
+    // The window it stays in front of (may be empty): the main window, not the launcher that opens it
+    // and closes at once.
+    QWidget* owner = nullptr;
 };
 
 // The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
@@ -151,6 +154,9 @@ private:
     void unload();
     void paint(QWidget* indicator, const QColor& colour);
     QDateTime now() const;
+    // The window grown to what its panels need and moved, as far as the screen allows, to lie wholly on
+    // it.
+    void fitToScreen();
     // The grid in one of the two panels, and that panel over the window.
     void showGridIn(QWidget* page, QVBoxLayout* area);
     // The counts of climates and type buildings for the grid; false after the message that they are

@@ -423,6 +423,9 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     auto text = [&](int k) {
         s->text[k] = Named(new QLineEdit(QStringLiteral("0")), indexed(("DataText_" + std::to_string(k)).c_str(), i));
         s->text[k]->setMaximumWidth(type == 8 && k == 1 ? 400 : 110);
+        // The heating system's file box is a wide one: it shows a path.
+        if (type == 8 && k == 1)
+            s->text[k]->setMinimumWidth(360);
         s->text[k]->hide();
         return s->text[k];
     };
