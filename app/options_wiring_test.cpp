@@ -176,6 +176,30 @@ TEST_F(OptionsWiring, TheWeekdaysWeighTheDayTypesAtBothFloorAreas)
     }
 }
 
+// The window stays open while the user goes on: a project opened meanwhile, and a folder that followed a
+// file window meanwhile, keep their values when OK is pressed without touching them; what the user did
+// change is stored.
+TEST_F(OptionsWiring, OkNeverWritesTheWindowsOldValuesOverNewerOnes)
+{
+    app->project().kr.KR_TimePart(1) = 4;
+    app->project().kr.KR_TimePart(2) = 3;
+    OptionForm& w = open();
+    EXPECT_EQ(w.Vdag->text(), QStringLiteral("4"));
+    type(w.FreeSolar, QStringLiteral("12"));
+    choose("MNUFile_new1");
+    ASSERT_FLOAT_EQ(app->project().kr.KR_TimePart(1), 5);
+    ProgramSettings& s = app->settings();
+    s.Adress().Project()->Dir = QStringLiteral("/followed/meanwhile");
+    s.Adress().Climate()->Dir = QStringLiteral("/climate/meanwhile");
+    w.Ok->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), 5);
+    EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(2), 2);
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, 12);
+    EXPECT_EQ(s.Adress().Project()->Dir, QStringLiteral("/followed/meanwhile"));
+    EXPECT_EQ(s.Adress().Climate()->Dir, QStringLiteral("/climate/meanwhile"));
+}
+
 TEST_F(OptionsWiring, ABadNumberIsRefusedAndNothingIsStored)
 {
     const float solar = app->project().kr.Kr_FreeSolarHeat;
