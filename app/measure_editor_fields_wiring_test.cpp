@@ -200,6 +200,56 @@ TEST_F(MeasureEditorFields, TheCostTotalsFollowTheTreatedArea)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// A stored measure opens with its own cost units and share, shows its door effect on that share and
+// keeps on Ok what the editor does not show; a new measure has the units of its own.
+TEST_F(MeasureEditorFields, AStoredMeasureOpensWithItsUnitsAndItsEffectOnItsShare)
+{
+    language("Svenska.cod");
+    choose("MNUFile_new1");
+    for (int k = 0; k < 4; ++k)
+        app->project().building.Kr_PortUVal(k) = 2.0f;
+    testing::SetNamedMeasures(analysis(), {QStringLiteral("Dörrar"), QStringLiteral("B")});
+    TotalAnalysÅtgärdClass& doors = *analysis().Åtgärder.at(1);
+    doors.typ = 17;
+    doors.UnderTyp = 1;
+    doors.setData(1, QStringLiteral("1.2"));
+    doors.Andel = 0.5f;
+    doors.KostnadSort = 4;
+    doors.DriftKostnadSort = 7;
+    doors.DayAction = 1;  // read from a file; the editor does not show it
+    choose("MNU_Total");
+    TotalAnalys& w = app->totalAnalysisWindow();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TotalAnalysÅtgärd& e = edit(w, 0);
+        EXPECT_EQ(at<QComboBox>(e, QStringLiteral("DKostList"))->currentIndex(), 7);
+        EXPECT_EQ(at<QComboBox>(e, QStringLiteral("KostnadSortVal"))->currentIndex(), 4);
+        EXPECT_EQ(at<QLineEdit>(e, QStringLiteral("Andel"))->text(), local("0.5"));
+        // 0.5 × 1.2 + 0.5 × 2.0 = 1.6 W/m²·°C on every facade
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_EQ(at<QLabel>(e, QStringLiteral("Label_Info_%1_16").arg(f))->text(), local("Uvärde=1.60")) << f;
+        at<QPushButton>(e, QStringLiteral("Ok"))->click();
+        const TotalAnalysÅtgärdClass& stored = *w.workingCopy().Åtgärder.at(1);
+        EXPECT_EQ(stored.DriftKostnadSort, 7);
+        EXPECT_EQ(stored.KostnadSort, 4);
+        EXPECT_FLOAT_EQ(stored.Andel, 0.5f);
+        EXPECT_FLOAT_EQ(stored.DayAction, 1.0f);
+        // The other measure in between, so that the editor's boxes show another measure's values.
+        at<QPushButton>(edit(w, 1), QStringLiteral("Cancel"))->click();
+    }
+    // A share typed in the editor is the one stored.
+    TotalAnalysÅtgärd& again = edit(w, 0);
+    at<QLineEdit>(again, QStringLiteral("Andel"))->setText(QStringLiteral("0,25"));
+    at<QPushButton>(again, QStringLiteral("Ok"))->click();
+    EXPECT_FLOAT_EQ(w.workingCopy().Åtgärder.at(1)->Andel, 0.25f);
+    TotalAnalysÅtgärd& fresh = add(w);
+    EXPECT_EQ(at<QComboBox>(fresh, QStringLiteral("DKostList"))->currentIndex(), 1);
+    EXPECT_EQ(fresh.Åtgärd().DriftKostnadSort, 1);
+    at<QPushButton>(fresh, QStringLiteral("Cancel"))->click();
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 // The file of a climate-control system names the measure after type, sub-type and file while the
 // automatic name is ticked, and changes only the file otherwise.
 TEST_F(MeasureEditorFields, TheSystemFileNamesTheMeasureOnlyWithTheAutomaticName)

@@ -323,7 +323,7 @@ void TotalAnalysÅtgärd::buildFrame()
     onChange(andel_, [this](const QString& text) {
         work_->Andel = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
         KostnadSortVal_Click();
-        DKostList_Click();
+        showRunningCost();
     });
     onChange(brukstid_, [this](int p) {
         if (p < 0)
@@ -861,8 +861,13 @@ void TotalAnalysÅtgärd::Form_Load()
     work_ = std::make_unique<TotalAnalysÅtgärdClass>();
     const bool isNew = n < ÅtgärdsNr || !a.Åtgärder.at(ÅtgärdsNr);
     // A slot beyond the measures may hold a measure deleted earlier: a new measure starts afresh.
-    if (!isNew)
-        work_->CopyOf(*a.Åtgärder.at(ÅtgärdsNr), static_cast<int>(c_.building().roomTypes + 0.5f));
+    loadedNew_ = isNew;
+    if (!isNew) {
+        const TotalAnalysÅtgärdClass& source = *a.Åtgärder.at(ÅtgärdsNr);
+        work_->CopyOf(source, static_cast<int>(c_.building().roomTypes + 0.5f));
+        // The copy leaves out the share of the building, which the editor shows and edits.
+        work_->Andel = source.Andel;
+    }
     work_->Parent = &a;
     work_->nr = static_cast<std::int16_t>(ÅtgärdsNr);
     for (int k = 1; k <= 4; ++k)
@@ -1159,8 +1164,9 @@ void TotalAnalysÅtgärd::DataText_1_Change(int index)
     costs(b).SetÅtgärdadArea();
     effectTexts(index);
     KostnadSortVal_Click();
-    // A running cost priced per treated area changes with the area as the investment does.
-    DKostList_Click();
+    // A running cost priced per treated area changes with the area as the investment does. Only its label:
+    // while the editor opens a measure the unit list is not yet showing the measure's unit.
+    showRunningCost();
 }
 
 void TotalAnalysÅtgärd::DataText_n_Change(int n, int index)
@@ -1249,12 +1255,20 @@ void TotalAnalysÅtgärd::DKostList_Click()
 {
     if (!loaded_)
         return;
-    MeasureBuilding b = c_.building().costs;
-    MeasureCosts mc = costs(b);
-    mc.SetÅtgärdadArea();
     const int p = dKostList_->currentIndex();
     if (p >= 0)
         work_->DriftKostnadSort = static_cast<std::int16_t>(p);
+    showRunningCost();
+}
+
+void TotalAnalysÅtgärd::showRunningCost()
+{
+    if (!loaded_)
+        return;
+    MeasureBuilding b = c_.building().costs;
+    MeasureCosts mc = costs(b);
+    mc.SetÅtgärdadArea();
+    const int p = work_->DriftKostnadSort;
     if (p > 4)
         dKostLabel_->setText(c_.texts.Strings(MaintenanceTotalText)
                                  .arg(Format(mc.NormDriftKostnadI(p) / 1000, QStringLiteral("0.0"), c_.locale),
@@ -1591,8 +1605,12 @@ void TotalAnalysÅtgärd::Ok_Click()
     work_->typ = static_cast<std::int16_t>(typeList_->currentIndex() + 1);
     if (work_->typ >= 1)
         work_->UnderTyp = static_cast<std::int16_t>(screens_[work_->typ - 1]->subType->currentIndex() + 1);
-    auto stored = std::make_unique<TotalAnalysÅtgärdClass>();
+    // What the editor does not edit (the copy leaves it out) stays the measure's own; the share of the
+    // building is the one the editor shows.
+    const TotalAnalysÅtgärdClass* before = loadedNew_ ? nullptr : a.Åtgärder.at(nr);
+    auto stored = before ? std::make_unique<TotalAnalysÅtgärdClass>(*before) : std::make_unique<TotalAnalysÅtgärdClass>();
     stored->CopyOf(*work_, static_cast<int>(c_.building().roomTypes + 0.5f));
+    stored->Andel = work_->Andel;
     stored->nr = static_cast<std::int16_t>(nr);
     a.setÅtgärd(nr, std::move(stored));
     for (int k = 1; k <= 3; ++k)

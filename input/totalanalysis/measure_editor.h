@@ -125,6 +125,8 @@ private:
     void showEffectLabels(Screen& s);
     void KostnadSortVal_Click();
     void DKostList_Click();
+    // The running-cost total of the measure's running-cost unit.
+    void showRunningCost();
     void Grupp_Click(int index);
     void GruppChance_Click(int index);
     void GruppÄndringKostnadSort_Click();
@@ -147,6 +149,7 @@ private:
     // A new analysis: its catalogue and group names are the standard ones.
     std::unique_ptr<TotalAnalysClass> standard_;
     int loadedNr_ = 0;
+    bool loadedNew_ = true;
     int selType_ = 1;
     int subSel_ = 0;
     bool loaded_ = false;
