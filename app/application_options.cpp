@@ -12,6 +12,7 @@
 #include "project/file/project_file_context.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
+#include "core/ui/screen_fit.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/results/calc_results.h"
@@ -48,7 +49,7 @@ void Application::openOptionForm(bool modal)
     }
     Grunden& main = *mainWindow_;
     OptionFormContext c{*settings_, *prompt_, *project_, diagramDrawer_->switches, state_, ShowGraphInfoMenu,
-                        false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                        false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.developer = setup_.command.startsWith(QStringLiteral("Internal"));
     c.showIndoorTempSpecEntry = [&main](bool visible) {
         if (QAction* a = menuItem(main, QStringLiteral("MNUDiagramtyp_Indoor_TempSpec")))
@@ -71,8 +72,14 @@ void Application::openOptionForm(bool modal)
     };
     c.languageChanged = [this] { renameResults(); };
     c.openPrices = [this] { energySupplyWindows_->openPriceWindow(); };
-    c.choosePrinter = [this] { return printEngine_->ShowPrinter(); };
+    // The system's printers are read again after the choice; the chosen one stays current by its name.
+    c.choosePrinter = [this] {
+        const bool chosen = printEngine_->ShowPrinter();
+        printEngine_->refillPrinterList();
+        return chosen;
+    };
     c.printerName = [this] { return printEngine_->printer().DeviceName; };
+    c.printerResolution = [this] { return printEngine_->printer().resolution(); };
     c.chooseFont = [](const QFont& font, QWidget* parent) -> std::optional<QFont> {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, font, parent);
@@ -97,6 +104,9 @@ void Application::openOptionForm(bool modal)
     optionForm_.reset();
     optionForm_ = std::make_unique<OptionForm>(std::move(c), mainWindow_.get());
     optionForm_->setWindowFlag(Qt::Window);
+    FitOnScreen(*optionForm_);
+    // The window the Edit menu's cut, copy and paste work on while it is open.
+    module_->SetCurrentForm(optionForm_.get());
     if (modal) {
         optionForm_->exec();
         return;

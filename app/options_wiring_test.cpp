@@ -11,9 +11,11 @@
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
+#include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/diagrams/result_diagram_hooks.h"
+#include "output/print/print_engine.h"
 #include "results/views/combined/result_co_op.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <utility>
 
 namespace kr7 {
@@ -75,6 +78,8 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     app->settings().SKALA = 300;
     OptionForm& w = open();
     EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(7031));
+    // The window the Edit menu works on.
+    EXPECT_EQ(app->uiState().CurrentForm, &w);
     EXPECT_EQ(w.Vdag->text(), QStringLiteral("5"));
     EXPECT_TRUE(w.Memkurv[0]->isChecked());
     EXPECT_EQ(w.effskala->text(), QStringLiteral("300"));
@@ -140,6 +145,59 @@ TEST_F(OptionsWiring, WeekdaysAreLimitedToTheWeekAndOkRecalculatesOnce)
     open().Ok->click();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+// By hand at two floor areas: the heat of the year in Wh per m² of floor with 5.5 weekdays is the
+// all-weekday and all-holiday years weighed 5.5/7 and 1.5/7, whatever the area; the building's kWh is that
+// figure times the floor area / 1000.
+TEST_F(OptionsWiring, TheWeekdaysWeighTheDayTypesAtBothFloorAreas)
+{
+    choose("MNUFile_new1");
+    app->project().kr.HVACDAY = 1;
+    app->project().hvac.Kr_Systemval(2) = 0;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        app->project().building.Kr_Totalyta = area;
+        auto heatWith = [&](const char* weekdays) {
+            OptionForm& w = open();
+            type(w.Vdag, QString::fromLatin1(weekdays));
+            w.Ok->click();
+            return double(app->resultSets().CalcResult.TotalHeat()->Ene(0));  // Wh/m² of floor, year
+        };
+        const double allWeekdays = heatWith("7"), allHolidays = heatWith("0"), mixed = heatWith("5,5");
+        const double hand = (5.5 * allWeekdays + 1.5 * allHolidays) / 7.0;
+        EXPECT_NE(allWeekdays, allHolidays);
+        EXPECT_NEAR(mixed / hand, 1.0, 1e-4);
+        const double buildingKWh = floor_units::buildingKWh(mixed, area);
+        EXPECT_NEAR(buildingKWh / (hand * area / 1000.0), 1.0, 1e-4);
+        std::printf("floor %.0f m2: 7 weekdays %.1f, 0 weekdays %.1f, 5.5 weekdays %.1f Wh/m2 of floor a year "
+                    "(hand %.1f, ratio %.6f); building %.1f kWh a year\n",
+                    double(area), allWeekdays, allHolidays, mixed, hand, mixed / hand, buildingKWh);
+    }
+}
+
+// The window stays open while the user goes on: a project opened meanwhile, and a folder that followed a
+// file window meanwhile, keep their values when OK is pressed without touching them; what the user did
+// change is stored.
+TEST_F(OptionsWiring, OkNeverWritesTheWindowsOldValuesOverNewerOnes)
+{
+    app->project().kr.KR_TimePart(1) = 4;
+    app->project().kr.KR_TimePart(2) = 3;
+    OptionForm& w = open();
+    EXPECT_EQ(w.Vdag->text(), QStringLiteral("4"));
+    type(w.FreeSolar, QStringLiteral("12"));
+    choose("MNUFile_new1");
+    ASSERT_FLOAT_EQ(app->project().kr.KR_TimePart(1), 5);
+    ProgramSettings& s = app->settings();
+    s.Adress().Project()->Dir = QStringLiteral("/followed/meanwhile");
+    s.Adress().Climate()->Dir = QStringLiteral("/climate/meanwhile");
+    w.Ok->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), 5);
+    EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(2), 2);
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, 12);
+    EXPECT_EQ(s.Adress().Project()->Dir, QStringLiteral("/followed/meanwhile"));
+    EXPECT_EQ(s.Adress().Climate()->Dir, QStringLiteral("/climate/meanwhile"));
 }
 
 TEST_F(OptionsWiring, ABadNumberIsRefusedAndNothingIsStored)
@@ -352,6 +410,40 @@ TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredOnOkInWholePoints)
     EXPECT_EQ(p.FontBold, 1);
     EXPECT_FLOAT_EQ(p.Yo, 12.5f);
     EXPECT_EQ(app->settings().lineColorEntry(3, 4), 3 * 65536 + 2 * 256 + 1);
+}
+
+// The page's printer: its name and the resolution the print routines scale by, also after the language
+// is switched (the name is no text of the language); the printer dialog's choice is shown with a beep.
+TEST_F(OptionsWiring, ThePrinterShownIsTheCurrentOneInEveryLanguage)
+{
+    PrintEngine& engine = app->printEngine();
+    const QString device = engine.printer().DeviceName;
+    ASSERT_FALSE(device.isEmpty());
+    OptionForm& w = open();
+    w.showPage(1);
+    EXPECT_EQ(w.Printername->text(), device);
+    EXPECT_EQ(w.Text1->text(), QString::number(engine.printer().resolution()));
+    w.showPage(4);
+    for (QRadioButton* option : w.LanSelection)
+        if (!option->isHidden() && !option->isChecked()) {
+            option->click();
+            break;
+        }
+    EXPECT_EQ(w.Printername->text(), device);
+    int asked = 0;
+    engine.setPrinterChoice([&](const std::vector<QString>& list, int current) -> std::optional<int> {
+        ++asked;
+        EXPECT_EQ(list.back(), PrintEngine::pdfPrinterName());
+        return current;
+    });
+    prompt.clear();
+    w.Bytskrivare->click();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].kind, kr7::testing::ScriptedPrompt::Kind::Beep);
+    EXPECT_EQ(w.Printername->text(), engine.printer().DeviceName);
+    EXPECT_EQ(engine.PrinterList[std::size_t(engine.ActivePrinterIndex)], engine.printer().DeviceName);
+    w.Cancel->click();
 }
 
 TEST_F(OptionsWiring, AdvancedInputShowsTheUnitsTemperatureView)

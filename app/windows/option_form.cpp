@@ -13,6 +13,7 @@
 #include "core/ui/main_module.h"
 #include "app/mainwindow/menu_tree.h"
 #include "core/ui/number_fields.h"
+#include "core/ui/screen_fit.h"
 #include "model/project/project_model.h"
 #include "output/diagrams/result_diagrams.h"
 
@@ -348,6 +349,8 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
         WaitPanel->hide();
         grid->addWidget(WaitPanel, 8, 1, 1, 2);
         grid->setColumnStretch(2, 1);
+        // The list takes the height the page has to spare; the headings stay at the top.
+        grid->setRowStretch(7, 1);
         WaitPanelTimer = new QTimer(this);
         WaitPanelTimer->setObjectName(QStringLiteral("WaitPanelTimer"));
         WaitPanelTimer->setSingleShot(true);
@@ -486,10 +489,13 @@ void OptionForm::load()
     SellectionOfStart->setCurrentIndex(std::clamp<int>(s.WorkingMode, 0, 1));
     Sel_printer->setChecked(s.SelectedPrinter != 0);
     for (int i = 0; i < Adress::Count; ++i)
+    for (int i = 0; i < Adress::Count; ++i) {
         copies_[std::size_t(i)] = s.Adress().AressReg(i)->CopyOf();
-    weekdays_ = kr.KR_TimePart(1);
-    freeSolar_ = kr.Kr_FreeSolarHeat;
-    freePerson_ = kr.Kr_FreePersonalHeat;
+        opened_[std::size_t(i)] = s.Adress().AressReg(i)->CopyOf();
+    }
+    weekdays_ = weekdaysOpened_ = kr.KR_TimePart(1);
+    freeSolar_ = freeSolarOpened_ = kr.Kr_FreeSolarHeat;
+    freePerson_ = freePersonOpened_ = kr.Kr_FreePersonalHeat;
     showmeny->setChecked(c_.ShowGraphInfoMenu);
     showmaxandmin->setChecked(c_.switches.Pl_ShowMaxMinTemp != 0);
     Viewcode->setChecked(s.Language().environment().ShowTextNumbers);
@@ -504,10 +510,7 @@ void OptionForm::load()
     showPage(s.OptionTap >= 0 && s.OptionTap < Pages ? s.OptionTap : 0);
     try {
         // The print settings: the printer, the print font as it is stored, the print area.
-        if (c_.printerName)
-            Printername->setText(c_.printerName());
-        // The printer's resolution in device units per inch, which the print routines scale by.
-        Text1->setText(QStringLiteral("600"));
+        showPrinter();
         const PrinterProp& p = s.prints();
         font_ = QFont(p.FontName.isEmpty() ? font().family() : p.FontName);
         font_.setPointSize(std::max<int>(1, p.Fontsize));
@@ -565,6 +568,8 @@ void OptionForm::Rename_OtionForm()
     fillFolderList();
     for (int p = 0; p < Pages; ++p)
         menu[std::size_t(p)]->setText(texts.Strings(PageTexts[p]));
+    // The printer's name is no text of the language: the translation above put the label's caption there.
+    showPrinter();
     // Every page item stays in sight whatever the language.
     if (QMenuBar* bar = findChild<QMenuBar*>(QStringLiteral("MenuBar")))
         setMinimumWidth(bar->sizeHint().width() + 24);
@@ -576,6 +581,9 @@ void OptionForm::showPage(int page)
     for (int p = 0; p < Pages; ++p)
         MenuP[std::size_t(p)]->setVisible(p == page);
     c_.settings.OptionTap = std::int16_t(page);
+    // A taller page grows the window: it stays wholly on the screen, its buttons in sight.
+    if (isVisible())
+        FitOnScreen(*this);
 }
 
 void OptionForm::showFont()
@@ -691,12 +699,21 @@ void OptionForm::LanSelection_Click(int index)
 
 // ---- Printer, font and colours ----
 
+void OptionForm::showPrinter()
+{
+    if (c_.printerName)
+        Printername->setText(c_.printerName());
+    if (c_.printerResolution)
+        Text1->setText(Format(c_.printerResolution(), QStringLiteral("0")));
+}
+
 void OptionForm::Bytskrivare_Click()
 {
     if (c_.choosePrinter)
         c_.choosePrinter();
-    if (c_.printerName)
-        Printername->setText(c_.printerName());
+    // The printer chosen is in force: a beep, and its name and resolution are shown.
+    c_.prompt.beep();
+    showPrinter();
 }
 
 void OptionForm::BytFont_Click()
@@ -752,12 +769,17 @@ void OptionForm::Ok_Click()
     s.ExcelExportToClipboard = checkValue(OnlyClipboard_Check);
 
     // The project's values: the week's weekdays (0 to 7, the rest holidays) and the free-heat limits.
+    // Only a value the user changed is written: the project may have been replaced since the window opened.
     const float before[4] = {kr.KR_TimePart(1), kr.KR_TimePart(2), kr.Kr_FreeSolarHeat, kr.Kr_FreePersonalHeat};
-    const double n = std::min(std::max(weekdays_, 0.0), 7.0);
-    kr.KR_TimePart(1) = float(n);
-    kr.KR_TimePart(2) = float(7.0 - n);
-    kr.Kr_FreeSolarHeat = float(freeSolar_);
-    kr.Kr_FreePersonalHeat = float(freePerson_);
+    if (weekdays_ != weekdaysOpened_) {
+        const double n = std::min(std::max(weekdays_, 0.0), 7.0);
+        kr.KR_TimePart(1) = float(n);
+        kr.KR_TimePart(2) = float(7.0 - n);
+    }
+    if (freeSolar_ != freeSolarOpened_)
+        kr.Kr_FreeSolarHeat = float(freeSolar_);
+    if (freePerson_ != freePersonOpened_)
+        kr.Kr_FreePersonalHeat = float(freePerson_);
     const bool projectChanged = before[0] != kr.KR_TimePart(1) || before[1] != kr.KR_TimePart(2)
                                 || before[2] != kr.Kr_FreeSolarHeat || before[3] != kr.Kr_FreePersonalHeat;
 
@@ -775,7 +797,8 @@ void OptionForm::Ok_Click()
         c_.state.Pv_PowerScale = s.SKALA;
     s.NewStart = checkValue(Start_m_n_p);
     s.Raster = checkValue(OP_Raster);
-    s.Adress().Climate()->Dir = Klimat_dir->text();
+    if (Klimat_dir->text() != opened_[std::size_t(Adress::ClimateIndex)]->Dir)
+        s.Adress().Climate()->Dir = Klimat_dir->text();
     s.Pl_BalMem = checkValue(Memkurv[0]);
     s.Pl_RetMem = checkValue(Memkurv[1]);
     s.Pl_OutMem = checkValue(Memkurv[2]);
@@ -804,13 +827,18 @@ void OptionForm::Ok_Click()
     // The folder page's copies last: an edited climate folder there wins over the box above.
     // Each entry is changed where it is, so that whoever holds it sees the change and its information
     // file stays; it then serves as the kind's entry too.
+    // Only the fields the user changed on the page: a folder that followed a file window meanwhile stays.
     for (int row = 0; row < FolderRows; ++row) {
         const int index = folderEntryOfRow(row);
         const AdressSpec& copy = *copies_[std::size_t(index)];
+        const AdressSpec& opened = *opened_[std::size_t(index)];
         const AdressSpecPtr entry = s.Adress().AressReg(index);
-        entry->Dir = copy.Dir;
-        entry->FileName = copy.FileName;
-        entry->Update = copy.Update;
+        if (copy.Dir != opened.Dir)
+            entry->Dir = copy.Dir;
+        if (copy.FileName != opened.FileName)
+            entry->FileName = copy.FileName;
+        if (copy.Update != opened.Update)
+            entry->Update = copy.Update;
         s.Adress().Change(index, entry);
     }
     s.ShowBuildingNetNeed = checkValue(ShowBuildingNetNeed);

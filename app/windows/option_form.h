@@ -73,6 +73,8 @@ struct OptionFormContext {
     // The printer dialog (false: cancelled) and the current printer's name.
     std::function<bool()> choosePrinter;
     std::function<QString()> printerName;
+    // The current printer's resolution in device units per inch, by which the print routines scale.
+    std::function<double()> printerResolution;
     // The font and colour dialogs; nothing when cancelled.
     std::function<std::optional<QFont>(const QFont&, QWidget*)> chooseFont;
     std::function<std::optional<QColor>(const QColor&, QWidget*)> chooseColor;
@@ -194,10 +196,17 @@ private:
     void priser_Click();
     void effskala_Change();
     void showFont();
+    void showPrinter();
 
     OptionFormContext c_;
     std::unique_ptr<NumberFields> fields_;
     std::array<std::shared_ptr<AdressSpec>, 23> copies_{};
+    // The folder entries and the project's values as the window opened on them: OK writes back only
+    // what the user changed, never the window's old copy over a value changed meanwhile elsewhere (the
+    // window is modeless: a project may be opened, or a file window follow its last folder, while it
+    // stays open).
+    std::array<std::shared_ptr<AdressSpec>, 23> opened_{};
+    double weekdaysOpened_ = 5, freeSolarOpened_ = 99, freePersonOpened_ = 99;
     int selectedRow_ = -1;
     QString selectedKind_;
     // What OK stores of the number boxes, read by the number fields.
