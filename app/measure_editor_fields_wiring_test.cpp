@@ -159,6 +159,53 @@ TEST_F(MeasureEditorFields, EachNewMeasureStartsAtTheSameInvestment)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// A number too large to be held is no value of a measure: a data box refuses it with a message and
+// shows the measure's value again, the cost and share boxes take it while typed and their check
+// refuses it on Ok, and the measure opens again as it was.
+TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAgain)
+{
+    language("Svenska.cod");
+    choose("MNUFile_new1");
+    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalysÅtgärd& e = add(w);
+    choose(e, 2, 1);
+    QLineEdit* first = at<QLineEdit>(e, QStringLiteral("DataText_1_1"));
+    first->setText(QStringLiteral("0,5"));
+    ASSERT_EQ(e.Åtgärd().DataText(1), QStringLiteral("0,5"));
+    QLineEdit* second = at<QLineEdit>(e, QStringLiteral("DataText_2_1"));
+    second->setText(QStringLiteral("0,1"));
+    const QString secondStored = e.Åtgärd().DataText(2);
+    for (const char* typed : {"1e999", "-1E400", "1,5e999"}) {
+        SCOPED_TRACE(typed);
+        prompt.clear();
+        first->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(e.Åtgärd().DataText(1), QStringLiteral("0,5"));
+        EXPECT_EQ(first->text(), QStringLiteral("0,5"));
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("för stort"))) << prompt.messages()[0].toStdString();
+        prompt.clear();
+        second->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(e.Åtgärd().DataText(2), secondStored);
+        EXPECT_EQ(prompt.messages().size(), 1);
+    }
+    prompt.clear();
+    at<QLineEdit>(e, QStringLiteral("ÅKostnad"))->setText(QStringLiteral("1e999"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << "typing reads no value yet";
+    at<QPushButton>(e, QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(e.isVisible()) << "the investment's check refuses it";
+    EXPECT_FALSE(prompt.messages().isEmpty());
+    at<QLineEdit>(e, QStringLiteral("ÅKostnad"))->setText(QStringLiteral("100"));
+    prompt.clear();
+    at<QPushButton>(e, QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(e.isVisible()) << prompt.messages().join(u'|').toStdString();
+    TotalAnalysÅtgärd& again = edit(w, 1);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(at<QLineEdit>(again, QStringLiteral("DataText_1_1"))->text(), local("0.5"));
+    at<QPushButton>(again, QStringLiteral("Cancel"))->click();
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 // The running cost priced per treated area follows the area as the investment does: after a value
 // that sizes a solar installation, and after the share of the building.
 TEST_F(MeasureEditorFields, TheCostTotalsFollowTheTreatedArea)

@@ -33,7 +33,10 @@ struct OptionsScreen : kr7::testing::WiredProgram {
 TEST_F(OptionsScreen, BothLanguagesOverTheMainWindow)
 {
     app->mainWindow().showMaximized();
-    for (const char* language : {"Svenska", "English"}) {
+    // Back to Swedish at the end: the main window's results follow in both directions.
+    int round = 0;
+    for (const char* language : {"Svenska", "English", "Svenska"}) {
+        ++round;
         choose("MNUFile_tools");
         OptionForm* w = app->optionForm();
         ASSERT_NE(w, nullptr);
@@ -54,10 +57,10 @@ TEST_F(OptionsScreen, BothLanguagesOverTheMainWindow)
             const QRect area = w->screen()->availableGeometry();
             EXPECT_TRUE(area.contains(w->frameGeometry())) << language << " page " << page;
             EXPECT_TRUE(area.contains(w->Ok->mapToGlobal(w->Ok->rect().bottomRight()))) << language << " page " << page;
-            kr7::testing::SaveScreenGrab(*w, QStringLiteral("options_screen_%1_%2").arg(QString::fromLatin1(language)).arg(page));
+            kr7::testing::SaveScreenGrab(*w, QStringLiteral("options_screen_%1%2_%3").arg(QString::fromLatin1(language)).arg(round).arg(page));
         }
         w->Ok->click();
-        kr7::testing::SaveScreenGrab(app->mainWindow(), QStringLiteral("options_screen_%1_after_ok").arg(QString::fromLatin1(language)));
+        kr7::testing::SaveScreenGrab(app->mainWindow(), QStringLiteral("options_screen_%1%2_after_ok").arg(QString::fromLatin1(language)).arg(round));
         const QStringList unboundAfter = unboundInMain(texts);
         EXPECT_TRUE(unboundAfter.isEmpty()) << language << ": " << unboundAfter.join(u'\n').toStdString();
     }

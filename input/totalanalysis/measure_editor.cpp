@@ -315,17 +315,17 @@ void TotalAnalysÅtgärd::buildFrame()
     fields_.add(andel_, ShareText, 0, 1, [this] { return work_->Andel; },
                 [this](double v) { work_->Andel = static_cast<float>(v); });
     onChange(kostnad_, [this](const QString& text) {
-        work_->kostnad = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+        work_->kostnad = static_cast<float>(TypedNumber(text));
         KostnadSortVal_Click();
     });
     onChange(kostnadSort_, [this] { KostnadSortVal_Click(); });
     onChange(dKostnad_, [this](const QString& text) {
-        work_->DriftKostnad = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+        work_->DriftKostnad = static_cast<float>(TypedNumber(text));
         DKostList_Click();
     });
     onChange(dKostList_, [this] { DKostList_Click(); });
     onChange(andel_, [this](const QString& text) {
-        work_->Andel = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+        work_->Andel = static_cast<float>(TypedNumber(text));
         KostnadSortVal_Click();
         showRunningCost();
     });
@@ -612,7 +612,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
                 onChange(s->facade[k], [this, k, i](const QString& text) {
                     if (!loaded_)
                         return;
-                    work_->fasad(k) = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+                    work_->fasad(k) = static_cast<float>(TypedNumber(text));
                     DataText_1_Change(i);
                 });
                 if (type == 17) {
@@ -630,7 +630,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             onChange(s->roof, [this, type](const QString& text) {
                 if (!loaded_)
                     return;
-                work_->ROOF = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+                work_->ROOF = static_cast<float>(TypedNumber(text));
                 // The shading of the roof windows takes the measure's first facade share: the roof box
                 // is the share of the roof windows that the shading measure treats.
                 if (type == ShadingType)
@@ -646,7 +646,7 @@ void TotalAnalysÅtgärd::buildScreen(int i)
                             [this](double v) { work_->Ground = static_cast<float>(v); }, shareText);
             onChange(s->ground, [this](const QString& text) {
                 if (loaded_)
-                    work_->Ground = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+                    work_->Ground = static_cast<float>(TypedNumber(text));
             });
         }
         g->addLayout(parts, extra++, 0, 1, 5);
@@ -1164,9 +1164,22 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
     KostnadSortVal_Click();
 }
 
+bool TotalAnalysÅtgärd::refusedAsTooLarge(QLineEdit* box, const QString& stored)
+{
+    if (!TooLargeToRead(box->text()))
+        return false;
+    // The number cannot be held: said, and the box shows what the measure holds.
+    c_.prompt.message(c_.texts.Strings(TooLargeNumberText), Buttons::Ok, Icon::Exclamation, c_.texts.Strings(WrongNumberTitleText));
+    const QSignalBlocker block(box);
+    box->setText(stored);
+    return true;
+}
+
 void TotalAnalysÅtgärd::DataText_1_Change(int index)
 {
     Screen& s = *screens_[index];
+    if (s.text[1] && refusedAsTooLarge(s.text[1], work_->Data(1)))
+        return;
     subSel_ = std::max(0, s.subType->currentIndex());
     work_->UnderTyp = static_cast<std::int16_t>(subSel_ + 1);
     if (s.text[1] && (index != 5 || s.text[1]->isVisibleTo(s.box)))
@@ -1182,6 +1195,8 @@ void TotalAnalysÅtgärd::DataText_1_Change(int index)
 
 void TotalAnalysÅtgärd::DataText_n_Change(int n, int index)
 {
+    if (refusedAsTooLarge(screens_[index]->text[n], Num(work_->Data(n))))
+        return;
     work_->setData(n, Num(screens_[index]->text[n]->text()));
     DataText_1_Change(index);
 }
@@ -1205,12 +1220,12 @@ void TotalAnalysÅtgärd::effectTexts(int index)
     std::array<double, 4> shares{1, 1, 1, 1};
     for (int k = 1; k <= 4; ++k)
         if (s.facade[k])
-            shares[k - 1] = TotalAnalysÅtgärdClass::NumValueH(s.facade[k]->text());
+            shares[k - 1] = TypedNumber(s.facade[k]->text());
     MeasureBuilding mb = building.costs;
     const double area = costs(mb).NormAreaI_(8);
     const EffectTexts e = EffectOf(selType_, subSel_ + 1, *work_, b, shares,
-                                   TotalAnalysÅtgärdClass::NumValueH(andel_->text()),
-                                   s.text[1] ? TotalAnalysÅtgärdClass::NumValueH(s.text[1]->text()) : 0, area,
+                                   TypedNumber(andel_->text()),
+                                   s.text[1] ? TypedNumber(s.text[1]->text()) : 0, area,
                                    c_.texts, c_.locale);
     switch (e.target) {
     case EffectTexts::Target::Help1:
@@ -1368,7 +1383,7 @@ void TotalAnalysÅtgärd::GruppÄndringKostnadSort_Click()
         MeasureBuilding b = c_.building().costs;
         MeasureCosts mc = costs(b);
         mc.SetÅtgärdadArea();
-        const double v = TotalAnalysÅtgärdClass::NumValueH(gruppKostnad_->text());
+        const double v = TypedNumber(gruppKostnad_->text());
         gruppSortLabel_->setText(c_.texts.Strings(GroupCostTotalText)
                                      .arg(Format(v * mc.NormKostnadsFaktorI(s) / 1000, QStringLiteral("0.0"), c_.locale),
                                           Format(mc.NormAreaI_(s), QStringLiteral("0"), c_.locale)));
@@ -1388,7 +1403,7 @@ void TotalAnalysÅtgärd::GruppÄndringOk_Click()
     SetGruppKostnader(k);
     grupp_[m]->setCurrentIndex(p);
     Grupp_Click(m);
-    EditGruppKostnad(k, p) = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(gruppKostnad_->text()));
+    EditGruppKostnad(k, p) = static_cast<float>(TypedNumber(gruppKostnad_->text()));
     EditGruppKostnadsSort(k, p) = static_cast<std::int16_t>(std::max(0, gruppSort_->currentIndex()));
     hidePanel();
 }
@@ -1422,7 +1437,7 @@ void TotalAnalysÅtgärd::DetaljOk_Click()
             return;
     for (int i = 1; i <= n; ++i)
         if (detailRows_[i] == 1)
-            work_->Detalj(i) = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(detaljData_[i - 1]->text()));
+            work_->Detalj(i) = static_cast<float>(TypedNumber(detaljData_[i - 1]->text()));
     hidePanel();
 }
 

@@ -119,6 +119,9 @@ private:
 
     void TypAvÅtgärdList_Click();
     void SubTypeCombo_Click(int index);
+    // A data box whose number is too large to be held is refused with a message and shows `stored` again.
+    bool refusedAsTooLarge(QLineEdit* box, const QString& stored);
+    static constexpr int TooLargeNumberText = 1730, WrongNumberTitleText = 9801;
     void DataText_1_Change(int index);
     void DataText_n_Change(int n, int index);
     void effectTexts(int index);

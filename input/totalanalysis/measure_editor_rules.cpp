@@ -60,7 +60,25 @@ QString Entry(const Texts& texts, int n, int i)
 
 QString Num(const QString& data, const QLocale& locale)
 {
-    return PlainText(DynamicValue(H(data)), locale);
+    return PlainText(DynamicValue(TypedNumber(data)), locale);
+}
+
+double TypedNumber(const QString& text)
+{
+    try {
+        return H(text);
+    } catch (const OverflowError&) {
+        return 0.0;
+    }
+}
+
+bool TooLargeToRead(const QString& text)
+{
+    try {
+        return !std::isfinite(H(text));
+    } catch (const OverflowError&) {
+        return true;
+    }
 }
 
 std::optional<int> ListPosition(const QString& stored, int count, bool pointOnly)

@@ -124,6 +124,12 @@ inline constexpr int TypeCount = 17;
 // one) and written back as the system's plain text of that number.
 QString Num(const QString& data, const QLocale& locale);
 
+// A box's text read as the user types it, the editor's way; a number too large to be held reads as 0,
+// since the box's own check (or the refusal of a data box) keeps such a number out of the measure.
+double TypedNumber(const QString& text);
+// True when the text's leading number is too large to be held.
+bool TooLargeToRead(const QString& text);
+
 // The list position a stored text stands for: its number rounded halves to even. Nothing when that is
 // no entry of a list of `count` entries (-1, no entry, is a position), or no number that can be held.
 // With `pointOnly` a comma ends the number ("1,5" is 1), as the manual measure's unit lists read it.
