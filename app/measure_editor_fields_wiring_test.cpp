@@ -1,6 +1,7 @@
 // The measure editor's value fields, its effect texts and its text panel, reached as the user reaches
 // them: "Totalanalys", then "Lägg till", a measure of the list or a favourite package.
 #include "app/language_choice_fixture.h"
+#include "app/measure_editor_fixture.h"
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
@@ -30,45 +31,8 @@
 namespace kr7 {
 namespace {
 
-class MeasureEditorFields : public testing::LanguageChoosingProgram {
+class MeasureEditorFields : public testing::MeasureEditorProgram {
 protected:
-    TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
-
-    void language(const char* file)
-    {
-        QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
-    }
-
-    // The total-analysis window from its menu entry, on an analysis of the named measures.
-    TotalAnalys& window(const QStringList& names = {})
-    {
-        testing::SetNamedMeasures(analysis(), names);
-        choose("MNU_Total");
-        TotalAnalys& w = app->totalAnalysisWindow();
-        EXPECT_TRUE(w.isVisible());
-        return w;
-    }
-
-    // "Lägg till": a new measure in the editor.
-    TotalAnalysÅtgärd& add(TotalAnalys& w)
-    {
-        control<QPushButton>(w, QStringLiteral("Add"))->click();
-        TotalAnalysÅtgärd* e = w.measureEditor();
-        EXPECT_TRUE(e && e->isVisible());
-        return *e;
-    }
-
-    // A measure of the list, opened with "Ändra".
-    TotalAnalysÅtgärd& edit(TotalAnalys& w, int row)
-    {
-        control<QListWidget>(w, QStringLiteral("MeasureList"))->setCurrentRow(row);
-        control<QPushButton>(w, QStringLiteral("Edit"))->click();
-        TotalAnalysÅtgärd* e = w.measureEditor();
-        EXPECT_TRUE(e && e->isVisible());
-        return *e;
-    }
-
     template <typename T>
     T* at(TotalAnalysÅtgärd& e, const QString& name) { return control<T>(e, name); }
 
@@ -78,12 +42,6 @@ protected:
         at<QComboBox>(e, QStringLiteral("SubTypeCombo_%1").arg(type - 1))->setCurrentIndex(sub - 1);
     }
     using WiredProgram::choose;
-
-    // A number text of the editor in the user's decimal sign.
-    static QString local(const char* text)
-    {
-        return QString::fromUtf8(text).replace(u'.', QLocale::system().decimalPoint());
-    }
 };
 
 // The value boxes store what they show: box 1 as typed, the other boxes as numbers, the unit lists and

@@ -1,7 +1,7 @@
 // The measure editor's group change, its details, the rooms a measure applies to, its horizon and file
 // choices, its help texts, its summary and its read buttons, reached as the user reaches them:
 // "Totalanalys", then "Lägg till" or a measure of the list.
-#include "app/language_choice_fixture.h"
+#include "app/measure_editor_fixture.h"
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
@@ -29,34 +29,13 @@
 namespace kr7 {
 namespace {
 
-class MeasureEditorScope : public testing::LanguageChoosingProgram {
+class MeasureEditorScope : public testing::MeasureEditorProgram {
 protected:
-    TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
-
-    void language(const char* file)
-    {
-        QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
-    }
-
     // A new project's total-analysis window from its menu entry, on an analysis of the named measures.
     TotalAnalys& window(const QStringList& names)
     {
         choose("MNUFile_new1");
-        testing::SetNamedMeasures(analysis(), names);
-        choose("MNU_Total");
-        TotalAnalys& w = app->totalAnalysisWindow();
-        EXPECT_TRUE(w.isVisible());
-        return w;
-    }
-
-    // "Lägg till": a new measure in the editor.
-    TotalAnalysÅtgärd& add(TotalAnalys& w)
-    {
-        control<QPushButton>(w, QStringLiteral("Add"))->click();
-        TotalAnalysÅtgärd* e = w.measureEditor();
-        EXPECT_TRUE(e && e->isVisible());
-        return *e;
+        return MeasureEditorProgram::window(names);
     }
 
     // Closes the window without keeping its copy.
@@ -74,11 +53,6 @@ protected:
     {
         TotalAnalysÅtgärdClass copy = m;
         return copy.Help(i);
-    }
-
-    static QString local(const char* text)
-    {
-        return QString::fromUtf8(text).replace(u'.', QLocale::system().decimalPoint());
     }
 };
 
