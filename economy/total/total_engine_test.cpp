@@ -669,61 +669,80 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
 
 // A measure limited to chosen zones of a combined building changes those zones of the analysed copy and
 // no other; a measure limited to zones of which none is chosen is no case; the entered building stays.
+ProjectModel Enlarged(const ProjectModel& office, float factor);
+
 TEST_F(TotalRunTest, AMeasureLimitedToChosenZonesTreatsOnlyThose)
 {
-    const struct {
-        const char* what;
-        int timeZones, areaZones;
-        std::vector<std::pair<int, int>> ticked;  // (time, area)
-        std::vector<bool> treated;                // by zone, (t - 1) × areas + (a - 1)
-    } cases[] = {
-        {"not limited", 1, 2, {}, {true, true}},
-        {"area zone 1", 1, 2, {{1, 1}}, {true, false}},
-        {"area zone 2", 1, 2, {{1, 2}}, {false, true}},
-        {"time zone 2 of 2 x 2", 2, 2, {{2, 1}, {2, 2}}, {false, false, true, true}},
-        {"none ticked", 1, 2, {{0, 0}}, {false, false}},
-    };
-    const float wallU = project.building.Kr_Wall(0, 2);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CombinedOffice office = OfficeZones(project, c.timeZones, std::vector<float>(std::size_t(c.timeZones), 50.0f),
-                                            1, c.areaZones);
-        TotalAnalysClass a = analysis(1);
-        a.LägstaLönsamhetInd = -1e9f;
-        a.LägstaLönsamhet = -1e9f;
-        TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
-        if (!c.ticked.empty()) {
-            m.PartOfBatch = 1;
-            for (auto [t, z] : c.ticked)
-                if (t >= 1)
-                    m.ZonVal(z, t) = 1;
-        }
-        TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
-        in.locale = Point;
-        in.threads = 2;
-        in.combined = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
-        const TotalRunOutcome out = AutoAnalys(a, in);
-        ASSERT_EQ(out.end, TotalRunOutcome::End::Completed) << out.refusal.toStdString();
-        EXPECT_FLOAT_EQ(project.building.Kr_Wall(0, 2), wallU) << "the entered building is never changed";
-        for (const auto& z : office.buildings)
-            EXPECT_FLOAT_EQ(z->building.Kr_Wall(0, 2), wallU) << "nor are the zones' own buildings";
-        const bool any = std::find(c.treated.begin(), c.treated.end(), true) != c.treated.end();
-        if (!any) {
-            EXPECT_EQ(a.ÅtgärdOK(1), 0);
-            EXPECT_EQ(a.Felbeskrivning(1), Swedish().Strings(1713).arg(1)) << a.Felbeskrivning(1).toStdString();
-            EXPECT_EQ(a.AntalImplementeringar, 0);
-            continue;
-        }
-        ASSERT_EQ(a.AntalImplementeringar, 1);
-        ASSERT_EQ(out.stepZones.size(), 2u);
-        ASSERT_EQ(out.stepZones[1].size(), c.treated.size());
-        for (std::size_t z = 0; z < c.treated.size(); ++z) {
-            const float u = out.stepZones[1][z]->building.Kr_Wall(0, 2);
-            if (c.treated[z])
-                EXPECT_LT(u, wallU) << "zone " << z << " is treated";
-            else
-                EXPECT_FLOAT_EQ(u, wallU) << "zone " << z << " is left alone";
-            EXPECT_FLOAT_EQ(out.stepZones[0][z]->building.Kr_Wall(0, 2), wallU) << "the reference of zone " << z;
+    const ProjectModel office600 = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    for (float floor : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(floor);
+        project = Enlarged(office600, floor / 600.0f);
+        const struct {
+            const char* what;
+            int timeZones, areaZones;
+            std::vector<std::pair<int, int>> ticked;  // (time, area)
+            std::vector<bool> treated;                // by zone, (t - 1) × areas + (a - 1)
+        } cases[] = {
+            {"not limited", 1, 2, {}, {true, true}},
+            {"area zone 1", 1, 2, {{1, 1}}, {true, false}},
+            {"area zone 2", 1, 2, {{1, 2}}, {false, true}},
+            {"time zone 2 of 2 x 2", 2, 2, {{2, 1}, {2, 2}}, {false, false, true, true}},
+            {"none ticked", 1, 2, {{0, 0}}, {false, false}},
+        };
+        const float wallU = project.building.Kr_Wall(0, 2);
+        // The yearly heat (kWh) of the reference and of the step of the unlimited measure, by the first case.
+        float referenceHeat = 0, treatedHeat = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            CombinedOffice office = OfficeZones(project, c.timeZones, std::vector<float>(std::size_t(c.timeZones), 50.0f),
+                                                1, c.areaZones);
+            TotalAnalysClass a = analysis(1);
+            a.LägstaLönsamhetInd = -1e9f;
+            a.LägstaLönsamhet = -1e9f;
+            TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+            if (!c.ticked.empty()) {
+                m.PartOfBatch = 1;
+                for (auto [t, z] : c.ticked)
+                    if (t >= 1)
+                        m.ZonVal(z, t) = 1;
+            }
+            TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+            in.locale = Point;
+            in.threads = 2;
+            in.combined = std::make_shared<CombinedZones>(CombinedZones{office.zones, office.buildings, {}, {}});
+            const TotalRunOutcome out = AutoAnalys(a, in);
+            ASSERT_EQ(out.end, TotalRunOutcome::End::Completed) << out.refusal.toStdString();
+            EXPECT_FLOAT_EQ(project.building.Kr_Wall(0, 2), wallU) << "the entered building is never changed";
+            for (const auto& z : office.buildings)
+                EXPECT_FLOAT_EQ(z->building.Kr_Wall(0, 2), wallU) << "nor are the zones' own buildings";
+            const bool any = std::find(c.treated.begin(), c.treated.end(), true) != c.treated.end();
+            if (!any) {
+                EXPECT_EQ(a.ÅtgärdOK(1), 0);
+                EXPECT_EQ(a.Felbeskrivning(1), Swedish().Strings(1713).arg(1)) << a.Felbeskrivning(1).toStdString();
+                EXPECT_EQ(a.AntalImplementeringar, 0);
+                continue;
+            }
+            ASSERT_EQ(a.AntalImplementeringar, 1);
+            ASSERT_EQ(out.stepZones.size(), 2u);
+            ASSERT_EQ(out.stepZones[1].size(), c.treated.size());
+            for (std::size_t z = 0; z < c.treated.size(); ++z) {
+                const float u = out.stepZones[1][z]->building.Kr_Wall(0, 2);
+                if (c.treated[z])
+                    EXPECT_LT(u, wallU) << "zone " << z << " is treated";
+                else
+                    EXPECT_FLOAT_EQ(u, wallU) << "zone " << z << " is left alone";
+                EXPECT_FLOAT_EQ(out.stepZones[0][z]->building.Kr_Wall(0, 2), wallU) << "the reference of zone " << z;
+            }
+            if (c.ticked.empty()) {
+                referenceHeat = a.EnergiResult(2, 0);
+                treatedHeat = a.EnergiResult(2, 1);
+                ASSERT_LT(treatedHeat, referenceHeat);
+            } else if (c.timeZones == 1) {
+                // By hand: one of two equal area zones treated saves half of what both save (ratio 1).
+                EXPECT_FLOAT_EQ(a.EnergiResult(2, 0), referenceHeat);
+                const float hand = (referenceHeat + treatedHeat) / 2;
+                EXPECT_NEAR(a.EnergiResult(2, 1) / hand, 1.0f, 1e-4f) << a.EnergiResult(2, 1) << " kWh, by hand " << hand;
+            }
         }
     }
 }

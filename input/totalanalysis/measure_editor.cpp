@@ -220,10 +220,12 @@ void TotalAnalysÅtgärd::buildFrame()
     hor->addWidget(horisontLabel_);
     hor->addWidget(sheild_);
     hor->addWidget(sheildSet_);
-    hor->addWidget(horisontFile_, 1);
-    // Without its file box the row keeps its button at its own width.
-    hor->addStretch();
-    flags->addLayout(hor, 2, 2, 1, 2);
+    // The file box takes the room of the row, so that a long path shows; without it the row keeps its
+    // button at its own width.
+    hor->addWidget(horisontFile_, 8);
+    hor->addStretch(1);
+    // A row of its own (shown for the solar measures only), so that the file box has the width of the window.
+    flags->addLayout(hor, 3, 0, 1, 4);
 
     // The screens of the types, one shown at a time.
     auto* screens = new QVBoxLayout;
@@ -259,7 +261,9 @@ void TotalAnalysÅtgärd::buildFrame()
         onClick(gruppChance_[i], [this, i] { GruppChance_Click(i); });
     }
 
-    // Help texts and the summary.
+    // Help texts and the summary. The room the screens leave stands above them, so that each help box stays
+    // under its caption.
+    outer->addStretch(1);
     auto* help = new QGridLayout;
     outer->addLayout(help);
     help->addWidget(Named(new QLabel, QStringLiteral("Label1"), InformationTextText), 0, 0);
@@ -377,7 +381,10 @@ void TotalAnalysÅtgärd::buildFrame()
         work_->UseHorisont = static_cast<std::int16_t>(p);
         horisontFile_->setVisible(p == 2 && !sheild_->isHidden());
     });
-    onChange(horisontFile_, [this](const QString& text) { work_->UseHorisontFile = text; });
+    onChange(horisontFile_, [this](const QString& text) {
+        work_->UseHorisontFile = text;
+        horisontFile_->setToolTip(text);
+    });
     onClick(sheildSet_, [this] { SheildSet_Click(); });
     onClick(infoButton, [this] {
         infoText_[0]->setPlainText(work_->Help(3));
@@ -961,8 +968,12 @@ void TotalAnalysÅtgärd::Form_Load()
     infoText_[3]->setPlainText(work_->Help(2));
     infoText_[2]->setPlainText(work_->Help(3));
     select(sheild_, work_->UseHorisont);
-    if (work_->UseHorisont == 2)
+    {
+        // The box shows the file of this measure, not one of a measure edited before in this editor.
+        const QSignalBlocker block(horisontFile_);
         horisontFile_->setText(work_->UseHorisontFile);
+        horisontFile_->setToolTip(work_->UseHorisontFile);
+    }
     TypAvÅtgärdList_Click();
 }
 
