@@ -49,6 +49,7 @@
 #include "core/ui/data_file_locator.h"
 #include "core/files/data_folders.h"
 #include "core/ui/form_translation.h"
+#include "core/base/message_boxes.h"
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_stacking.h"
 #include "engine/driver/climate_step.h"
@@ -148,6 +149,8 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -328,6 +331,7 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 
 Application::~Application()
 {
+    MessageBoxes::ActiveChildCaption() = nullptr;
     // The windows go first: they hold references into the objects below them.
     checkUpdate_.reset();
     startUpdateCheck_.reset();
@@ -609,6 +613,11 @@ void Application::makeProgramObjects()
             res_->SETBBR();
     };
     mainWindow_->addResultsWindow(res_.get());
+    // The modal windows' help box is headed by the main window's active child window.
+    MessageBoxes::ActiveChildCaption() = [this] {
+        const QMdiSubWindow* child = mainWindow_ ? mainWindow_->mdiArea()->currentSubWindow() : nullptr;
+        return child && child->isVisible() ? WithoutAccessMarks(child->windowTitle()) : QString();
+    };
     connectResultsWindow();
     diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(
         *module_, *settings_, curveRegister_,

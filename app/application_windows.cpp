@@ -837,7 +837,7 @@ void Application::installClimateWindows()
     };
     hooks.RedrawResultDiagrams = [this] { module_->RedrawResultDiagrams(); };
     hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
-    hooks.showHelp = [this](const QString& text) { MessageBoxes::ShowInfobox(*prompt_, settings_->Language(), text); };
+    hooks.showHelp = [this](const QString& text) { MessageBoxes::ShowModalHelp(*prompt_, settings_->Language(), text); };
     hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     hooks.chooseFolder = [this](const QString& title, const QString& start) -> std::optional<QString> {
         const QString folder = QFileDialog::getExistingDirectory(OpeningWindow(mainWindow_.get()), title, start);

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/test_function_form.h"
+#include "core/ui/form_translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,12 +13,16 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kr7 {
 namespace {
@@ -124,6 +129,37 @@ TEST_P(HotWaterCaptions, TheHotWaterWindowOpensCentredOnTheMainWindow)
     });
     choose("MNUQtvv");
     EXPECT_TRUE(seen);
+}
+
+// The modal window's help opens over it, headed by the main window's active child window (the results
+// window), or "Information" while no child window shows.
+TEST_P(HotWaterCaptions, TheHelpIsHeadedByTheMainWindowsActiveChildWindow)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    app->project().HotWater.Menu = 0;
+    QMdiArea* area = app->mainWindow().mdiArea();
+    ASSERT_NE(area->currentSubWindow(), nullptr);
+    const QString results = WithoutAccessMarks(area->currentSubWindow()->windowTitle());
+    ASSERT_FALSE(results.isEmpty());
+    for (bool childShown : {true, false}) {
+        SCOPED_TRACE(childShown);
+        area->currentSubWindow()->setVisible(childShown);
+        prompt.clear();
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QStringLiteral("HotWater"))
+                return;
+            w->findChild<QPushButton*>(QStringLiteral("hlp_0"))->click();
+            w->close();
+        });
+        choose("MNUQtvv");
+        const QString help = app->settings().Language().Strings(3500);
+        const auto shown = std::find_if(prompt.shown().begin(), prompt.shown().end(),
+                                        [&help](const auto& m) { return m.text.startsWith(help); });
+        ASSERT_NE(shown, prompt.shown().end()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(shown->title, childShown ? results : app->settings().Language().Strings(1816));
+    }
+    area->currentSubWindow()->setVisible(true);
 }
 
 TEST_P(HotWaterCaptions, TheNormalisedWindowFromTheLauncher)

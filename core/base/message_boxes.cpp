@@ -26,4 +26,17 @@ void MessageBoxes::ShowInfobox(Prompt& prompt, const Texts& texts, const QString
     prompt.inform(help, Icon::Information, texts.Strings(TextInformation));
 }
 
+void MessageBoxes::ShowModalHelp(Prompt& prompt, const Texts& texts, const QString& help)
+{
+    const std::function<QString()>& child = ActiveChildCaption();
+    const QString heading = child ? child() : QString();
+    prompt.inform(help, Icon::Information, heading.isEmpty() ? texts.Strings(TextInformation) : heading);
+}
+
+std::function<QString()>& MessageBoxes::ActiveChildCaption()
+{
+    static std::function<QString()> caption;
+    return caption;
+}
+
 }  // namespace kr7

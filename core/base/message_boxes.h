@@ -6,6 +6,7 @@
 #include "core/base/texts.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace kr7 {
 
@@ -32,6 +33,12 @@ public:
     void Infobox(const QString& help) { ShowInfobox(prompt_, texts_, help); }
     static void ShowInfobox(Prompt& prompt, const Texts& texts, const QString& help);
     static constexpr int TextInformation = 1816;
+    // The help box of the modal windows (site, hot water, results), shown over the modal window: headed
+    // by the caption of the main window's active child window, "Information" when none is open.
+    static void ShowModalHelp(Prompt& prompt, const Texts& texts, const QString& help);
+    // The caption of the main window's active child window, empty when there is none: the program sets
+    // it while its main window lives.
+    static std::function<QString()>& ActiveChildCaption();
 
     // The answer of the last box.
     std::int16_t BoxAnswer = BoxAnswers::No;

@@ -178,7 +178,7 @@ void HotWaterInputWindow::showHelp(int index)
     const QString text = index == 0   ? tx(3500) + '\n' + tx(3501) + '\n' + tx(3502) + '\n' + tx(3503)
                          : index == 1 ? tx(3504) + '\n' + tx(3505) + '\n' + tx(3506)
                                       : tx(3507);
-    MessageBoxes::ShowInfobox(prompt_, texts_, text);
+    MessageBoxes::ShowModalHelp(prompt_, texts_, text);
 }
 
 void HotWaterInputWindow::buildRightClickPanel(std::function<void()> save)

@@ -718,7 +718,7 @@ void DimEffekt::Sort_Click()
 void DimEffekt::hlp_Click(int k)
 {
     const int text = k >= 0 && k <= 12 ? FirstHelpText + k : NoHelpText;
-    MessageBoxes::ShowInfobox(c_.prompt, c_.texts, c_.texts.Strings(text));
+    MessageBoxes::ShowModalHelp(c_.prompt, c_.texts, c_.texts.Strings(text));
 }
 
 DesignPowerShown DimEffekt::shown() const
