@@ -48,9 +48,7 @@ protected:
 // the kind list as their positions.
 TEST_F(MeasureEditorFields, EachFieldStoresItsValueInItsOwnForm)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
     TotalAnalysÅtgärd& e = add(w);
     const auto value = [&e](int n) { return e.Åtgärd().DataText(n); };
 
@@ -103,9 +101,7 @@ TEST_F(MeasureEditorFields, EachFieldStoresItsValueInItsOwnForm)
 // Every new measure starts at the investment of 100, also the second one the same editor opens.
 TEST_F(MeasureEditorFields, EachNewMeasureStartsAtTheSameInvestment)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
     for (int k = 1; k <= 2; ++k) {
         TotalAnalysÅtgärd& e = add(w);
         EXPECT_EQ(at<QLineEdit>(e, QStringLiteral("ÅKostnad"))->text(), QStringLiteral("100")) << k;
@@ -122,9 +118,7 @@ TEST_F(MeasureEditorFields, EachNewMeasureStartsAtTheSameInvestment)
 // refuses it on Ok, and the measure opens again as it was.
 TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAgain)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
     TotalAnalysÅtgärd& e = add(w);
     choose(e, 2, 1);
     QLineEdit* first = at<QLineEdit>(e, QStringLiteral("DataText_1_1"));
@@ -168,9 +162,7 @@ TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAg
 // that sizes a solar installation, and after the share of the building.
 TEST_F(MeasureEditorFields, TheCostTotalsFollowTheTreatedArea)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
     TotalAnalysÅtgärd& e = add(w);
     QLabel* investment = at<QLabel>(e, QStringLiteral("ÅKostnadLabel"));
     QLabel* running = at<QLabel>(e, QStringLiteral("DKostLabel"));
@@ -259,9 +251,7 @@ TEST_F(MeasureEditorFields, AStoredMeasureOpensWithItsUnitsAndItsEffectOnItsShar
 // automatic name is ticked, and changes only the file otherwise.
 TEST_F(MeasureEditorFields, TheSystemFileNamesTheMeasureOnlyWithTheAutomaticName)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("Ventilation")});
+    TotalAnalys& w = newWindow({QStringLiteral("Ventilation")});
     TotalAnalysÅtgärd& e = edit(w, 0);
     choose(e, 6, 1);
     QLineEdit* name = at<QLineEdit>(e, QStringLiteral("Namn"));
@@ -287,9 +277,7 @@ TEST_F(MeasureEditorFields, TheSystemFileNamesTheMeasureOnlyWithTheAutomaticName
 // inverted coding and rebuilds nothing.
 TEST_F(MeasureEditorFields, TheCheckBoxesStoreTheirStateAndTheScreensFollow)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
     TotalAnalysÅtgärd& e = add(w);
     const auto value = [&e](int n) { return e.Åtgärd().DataText(n); };
 
@@ -410,9 +398,7 @@ TEST_F(MeasureEditorFields, TheEffectTextsShowTheOldAndTheNewValuesInBothLanguag
 // Types without an effect text leave their screen's help line as the set-up left it.
 TEST_F(MeasureEditorFields, TypesWithoutAnEffectTextTouchNoLabel)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("A")});
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
     TotalAnalysÅtgärd& e = add(w);
     for (int type : {1, 7, 8, 9, 10, 15}) {
         choose(e, type, 1);
@@ -491,9 +477,7 @@ TEST_F(MeasureEditorFields, TheSolarAreaTextFollowsTheFloorAreaAndTheShare)
 // measure.
 TEST_F(MeasureEditorFields, TheTextPanelCopiesItsBoxesAndLeavesTheMeasureAlone)
 {
-    language("Svenska.cod");
-    choose("MNUFile_new1");
-    TotalAnalys& w = window({QStringLiteral("Tilläggsisolering"), QStringLiteral("B")});
+    TotalAnalys& w = newWindow({QStringLiteral("Tilläggsisolering"), QStringLiteral("B")});
     w.workingCopy().Åtgärder.at(1)->Beskrivning = QStringLiteral("Vind 200 mm");
     TotalAnalysÅtgärd& e = edit(w, 0);
     QPushButton* imp = at<QPushButton>(e, QStringLiteral("Imp"));

@@ -36,6 +36,14 @@ protected:
         return w;
     }
 
+    // The window of a new project in Swedish, on an analysis of the named measures.
+    TotalAnalys& newWindow(const QStringList& names)
+    {
+        language("Svenska.cod");
+        choose("MNUFile_new1");
+        return window(names);
+    }
+
     // "Lägg till": a new measure in the editor.
     TotalAnalysÅtgärd& add(TotalAnalys& w)
     {

@@ -28,6 +28,15 @@
 namespace kr7 {
 namespace {
 
+// An empty file of the name in the folder, for a choice that only asks whether the file is there.
+QString EmptyFile(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    return path;
+}
+
 // The editor opened directly on a copy of the program's analysis, as the total-analysis window opens it.
 class MeasureEditorWiring : public testing::WiredProgram {
 protected:
@@ -288,11 +297,7 @@ TEST_F(MeasureEditorWiring, TheSolarCellBoxesShowAndStoreTheExportChoice)
     EXPECT_TRUE(editor->Åtgärd().UseHorisontFile.isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString horizon = dir.filePath(QStringLiteral("horisont.krh"));
-    {
-        QFile f(horizon);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    const QString horizon = EmptyFile(dir, QStringLiteral("horisont.krh"));
     // A file that isn't there is refused with its name, and the measure keeps what it had.
     prompt.clear();
     prompt.file(dir.filePath(QStringLiteral("saknas.krh")));
@@ -318,11 +323,7 @@ TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
     EXPECT_TRUE(at<QPushButton>(QStringLiteral("FilFetch_7"))->isVisible()) << "the file is chosen beside its box";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString unit = dir.filePath(QStringLiteral("värme.hsu"));
-    {
-        QFile f(unit);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    const QString unit = EmptyFile(dir, QStringLiteral("värme.hsu"));
     // A folder is no heating-unit file: refused with its name.
     prompt.clear();
     prompt.file(dir.path());
