@@ -488,7 +488,6 @@ void OptionForm::load()
     Rename_OtionForm();
     SellectionOfStart->setCurrentIndex(std::clamp<int>(s.WorkingMode, 0, 1));
     Sel_printer->setChecked(s.SelectedPrinter != 0);
-    for (int i = 0; i < Adress::Count; ++i)
     for (int i = 0; i < Adress::Count; ++i) {
         copies_[std::size_t(i)] = s.Adress().AressReg(i)->CopyOf();
         opened_[std::size_t(i)] = s.Adress().AressReg(i)->CopyOf();
