@@ -65,6 +65,15 @@ inline void SetNamedMeasures(TotalAnalysClass& a, const QStringList& names)
     }
 }
 
+// The names of the analysis's measures in their order (an empty name for an empty slot).
+inline QStringList MeasureNames(const TotalAnalysClass& a)
+{
+    QStringList out;
+    for (int k = 1; k <= a.AntalÅtgärder; ++k)
+        out << (a.Åtgärder.at(k) ? a.Åtgärder.at(k)->Namn : QString());
+    return out;
+}
+
 inline void PlainOfficeMeasures(TotalAnalysClass& a, int count)
 {
     const OfficeMeasure plain[] = {{2, 5, "100", "*", "Tilläggsisolering"}, {4, 5, "200", "*", "Takisolering"},

@@ -60,13 +60,7 @@ protected:
         return out;
     }
 
-    static QStringList names(const TotalAnalysClass& a)
-    {
-        QStringList out;
-        for (int k = 1; k <= a.AntalÅtgärder; ++k)
-            out << (a.Åtgärder.at(k) ? a.Åtgärder.at(k)->Namn : QString());
-        return out;
-    }
+    static QStringList names(const TotalAnalysClass& a) { return testing::MeasureNames(a); }
 
     QAction* action(TotalAnalys& w, const QString& name)
     {

@@ -59,13 +59,7 @@ protected:
         return a;
     }
 
-    static QStringList names(const TotalAnalysClass& a)
-    {
-        QStringList out;
-        for (int k = 1; k <= a.AntalÅtgärder; ++k)
-            out << (a.Åtgärder.at(k) ? a.Åtgärder.at(k)->Namn : QString());
-        return out;
-    }
+    static QStringList names(const TotalAnalysClass& a) { return testing::MeasureNames(a); }
     QStringList rows(TotalAnalys& w)
     {
         QStringList out;

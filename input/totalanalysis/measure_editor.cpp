@@ -111,6 +111,13 @@ MeasureCosts TotalAnalysÅtgärd::costs(MeasureBuilding& b)
     return MeasureCosts(*work_, b, &c_.prompt);
 }
 
+MeasureCosts TotalAnalysÅtgärd::treatedCosts(MeasureBuilding& b)
+{
+    MeasureCosts mc = costs(b);
+    mc.SetÅtgärdadArea();
+    return mc;
+}
+
 void TotalAnalysÅtgärd::buildFrame()
 {
     const Texts& t = c_.texts;
@@ -1264,8 +1271,7 @@ void TotalAnalysÅtgärd::KostnadSortVal_Click()
     if (!loaded_)
         return;
     MeasureBuilding b = c_.building().costs;
-    MeasureCosts mc = costs(b);
-    mc.SetÅtgärdadArea();
+    MeasureCosts mc = treatedCosts(b);
     const int p = kostnadSort_->currentIndex();
     if (p >= 0)
         work_->KostnadSort = static_cast<std::int16_t>(p);
@@ -1292,8 +1298,7 @@ void TotalAnalysÅtgärd::showRunningCost()
     if (!loaded_)
         return;
     MeasureBuilding b = c_.building().costs;
-    MeasureCosts mc = costs(b);
-    mc.SetÅtgärdadArea();
+    MeasureCosts mc = treatedCosts(b);
     const int p = work_->DriftKostnadSort;
     if (p > 4)
         dKostLabel_->setText(c_.texts.Strings(MaintenanceTotalText)
@@ -1381,8 +1386,7 @@ void TotalAnalysÅtgärd::GruppÄndringKostnadSort_Click()
         return;
     if (s >= 3) {
         MeasureBuilding b = c_.building().costs;
-        MeasureCosts mc = costs(b);
-        mc.SetÅtgärdadArea();
+        MeasureCosts mc = treatedCosts(b);
         const double v = TypedNumber(gruppKostnad_->text());
         gruppSortLabel_->setText(c_.texts.Strings(GroupCostTotalText)
                                      .arg(Format(v * mc.NormKostnadsFaktorI(s) / 1000, QStringLiteral("0.0"), c_.locale),

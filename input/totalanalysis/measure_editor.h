@@ -116,6 +116,8 @@ private:
 
     TotalAnalysClass& analysis() { return c_.analysis(); }
     MeasureCosts costs(MeasureBuilding& b);
+    // The costs with the treated area the measure has on this building.
+    MeasureCosts treatedCosts(MeasureBuilding& b);
 
     void TypAvÅtgärdList_Click();
     void SubTypeCombo_Click(int index);
