@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 #include "app/guarded_application.h"
+#include "core/ui/layout_fonts.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tallbacken Data AB"));
     QApplication::setApplicationName(QStringLiteral("KR7_2016"));
     QApplication::setApplicationDisplayName(QStringLiteral("KR7"));
+    kr7::useLayoutFonts();
 
     // The command line's words after the program name, as one text ("RESET" resets the settings).
     const QString command = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -110,8 +110,8 @@ TEST_F(PrintWiring, ExtraElectricityPagesFollowTheProjectsListOfSixtyRows)
 // file holds page for page, and whose text reads back in the language chosen.
 TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
     choose("MNUFile_new1");
     app->printEngine().KeepAllPages = 1;
     for (const char* file : {"Svenska.cod", "English.cod"}) {

@@ -133,8 +133,8 @@ TEST_F(ShippedClimate, EveryNumberedFileHasDetailedTemperaturesThatAgreeWithItsC
 {
     const QStringList files = QDir(climateFolder()).entryList({QStringLiteral("*.clm")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
-    if (QDir(climateFolder()).entryList({QStringLiteral("*.stf")}, QDir::Files).isEmpty())
-        GTEST_SKIP() << "the build made no detailed temperature files (Python 3 missing)";
+    ASSERT_FALSE(QDir(climateFolder()).entryList({QStringLiteral("*.stf")}, QDir::Files).isEmpty())
+        << "the build made no detailed temperature files: install Python 3 (tools/dev.sh installs it)";
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         const std::int32_t number = file.section(QLatin1Char(' '), 0, 0).toInt();
@@ -209,8 +209,8 @@ TEST_F(ShippedClimate, EveryOldSiteFileReads)
 
 TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
 {
-    if (!QDir(climateFolder() + "/Sveby16").exists())
-        GTEST_SKIP() << "the build made no hour files (Python 3 missing)";
+    ASSERT_TRUE(QDir(climateFolder() + "/Sveby16").exists())
+        << "the build made no hour files: install Python 3 (tools/dev.sh installs it)";
     // The current climate's own place table.
     SVEBY16_DataClass& places = climate.D;
     places = SVEBY16_DataClass(QCoreApplication::applicationDirPath() + "/data");
@@ -248,8 +248,7 @@ TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
 TEST_F(ShippedClimate, EveryHourFileAndItsMonthFileRead)
 {
     const QDir folder(climateFolder() + "/Sveby16");
-    if (!folder.exists())
-        GTEST_SKIP() << "the build made no hour files (Python 3 missing)";
+    ASSERT_TRUE(folder.exists()) << "the build made no hour files: install Python 3 (tools/dev.sh installs it)";
     const QStringList files = folder.entryList({"*.csv"}, QDir::Files, QDir::Name);
     EXPECT_EQ(files.size(), 11 + 308);  // the stations' files and one per place name
     for (const QString& name : files) {

@@ -77,12 +77,15 @@ struct Drawing : ::testing::Test {
         return out;
     }
     // Whether any pixel of the picture in the user box is not white.
+    // Whether anything but white was drawn in the box; a point off the picture (Point's -1) holds nothing.
     static bool inkIn(const PictureBox& picture, double x1, double y1, double x2, double y2)
     {
         for (double y = y1; y <= y2; y += 2)
-            for (double x = x1; x <= x2; x += 2)
-                if (picture.Point(x, y) != 0xFFFFFFu)
+            for (double x = x1; x <= x2; x += 2) {
+                const std::uint32_t colour = picture.Point(x, y);
+                if (colour != 0xFFFFFFu && colour != 0xFFFFFFFFu)
                     return true;
+            }
         return false;
     }
 };

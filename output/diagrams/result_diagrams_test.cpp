@@ -530,9 +530,12 @@ TEST(DiagramSurfaces, PicturesAndPaperDrawAsTheResultsWindowPrimitives)
     EXPECT_EQ(picture.ForeColor, 255u);
     screen.GraphTextVertical(50, 20, QStringLiteral("kWh"));
     bool above = false, below = false;
+    // The title's ink: pixels more red (the text colour) than blue (the ground), so that the edges the
+    // font's smoothing mixes count as well as the pixels the strokes cover whole.
+    const auto titleInk = [](std::uint32_t c) { return c != 0xFFFFFFFFu && (c & 0xFFu) > ((c >> 16) & 0xFFu); };
     for (double y = -200; y < 1000; y += 2) {
         for (double x = 380; x <= 420; x += 2) {
-            if (picture.Point(x, y) == 255u)
+            if (titleInk(picture.Point(x, y)))
                 (y < 198 ? above : below) = true;
         }
     }
@@ -542,7 +545,7 @@ TEST(DiagramSurfaces, PicturesAndPaperDrawAsTheResultsWindowPrimitives)
     bool mirrored = false;
     for (double y = 700; y < 1000; y += 2)
         for (double x = 380; x <= 420; x += 2)
-            mirrored = mirrored || picture.Point(x, y) == 255u;
+            mirrored = mirrored || titleInk(picture.Point(x, y));
     EXPECT_FALSE(mirrored);
 
     PreviewPage page;

@@ -16,6 +16,8 @@
 #include <memory>
 
 #ifdef KR7_TEST_WIDGETS
+#include "core/ui/layout_fonts.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -77,6 +79,10 @@ int main(int argc, char** argv)
     }
     useHome(home.path());
     TestApplication app(argc, argv);
+#ifdef KR7_TEST_WIDGETS
+    // The same fonts as the program, so that the pages and pictures tested are laid out as a user sees them.
+    kr7::useLayoutFonts();
+#endif
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUserFolders(home.path()));
     return RUN_ALL_TESTS();
 }
