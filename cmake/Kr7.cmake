@@ -25,6 +25,11 @@ endmacro()
 #   size of full debug information. A Debug build, or -DKR7_FULL_DEBUG_INFO=ON, has it all.
 # - The autogen file of a target's moc output skips the precompiled header: for most targets it is empty,
 #   and loading the header would cost it seconds.
+# - The test programs' own code (the test cases, their fixtures and precompiled headers) is not optimised
+#   (-O0) in the optimised builds: it is three fifths of all that is compiled, mostly assertions run once,
+#   and the optimiser takes more than half of its compile time. The libraries the tests call, and so the
+#   calculation the tests run and check, are the program's own (-O2). KR7_TEST_OPTIMIZATION chooses the
+#   level (empty: the build type's own).
 function(kr7_build_speed)
   set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches")
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 CACHE STRING "Source files per batch of a unity build")
@@ -39,6 +44,14 @@ function(kr7_build_speed)
     add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
   endif()
   _kr7_choose_linker()
+  set(KR7_TEST_OPTIMIZATION "-O0" CACHE STRING "Optimisation of the test programs' own code in optimised builds (empty: the build type's own)")
+endfunction()
+
+# The test programs' own optimisation level (see above), for a test target or a precompiled header of tests.
+function(_kr7_test_code target)
+  if(KR7_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${KR7_TEST_OPTIMIZATION}>)
+  endif()
 endfunction()
 
 function(_kr7_choose_linker)
@@ -107,6 +120,7 @@ function(kr7_make_pch_targets)
       set_target_properties(kr7_pch_test_${kind} PROPERTIES AUTOMOC OFF)
       string(TOUPPER "${kind}" upper)
       target_precompile_headers(kr7_pch_test_${kind} PRIVATE ${KR7_PCH_${upper}_HEADERS} <gtest/gtest.h>)
+      _kr7_test_code(kr7_pch_test_${kind})
       target_link_libraries(kr7_pch_test_${kind} PRIVATE GTest::gtest)
     endforeach()
     target_link_libraries(kr7_pch_test_core PRIVATE Qt6::Core)
@@ -125,6 +139,7 @@ function(kr7_make_test_entries)
     set_target_properties(kr7_test_main_${kind} PROPERTIES AUTOMOC OFF)
     target_include_directories(kr7_test_main_${kind} PRIVATE "${CMAKE_SOURCE_DIR}")
     target_link_libraries(kr7_test_main_${kind} PRIVATE GTest::gtest)
+    _kr7_test_code(kr7_test_main_${kind})
     kr7_use_pch(kr7_test_main_${kind} test_${kind})
   endforeach()
   target_link_libraries(kr7_test_main_core PRIVATE Qt6::Core)
@@ -183,6 +198,7 @@ function(kr7_add_tests name)
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _kr7_moc_without_pch(${name})
+  _kr7_test_code(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} kr7_testing GTest::gtest GTest::gmock)
   if(A_WIDGETS)
     target_compile_definitions(${name} PRIVATE KR7_TEST_WIDGETS)
