@@ -146,7 +146,9 @@ case "$cmd" in
   test)
     build_all
     cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)"
+    # Twice as many tests as cores: a window test spends much of its time starting up and waiting on its
+    # event loop, so with one test a core the cores stand idle for a third of the run.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
     ;;
   build)
     build_all
