@@ -489,12 +489,18 @@ TEST_F(EnergyBalanceWiring, TheDailyTableShowsTheChosenDaysBalanceUnderItsPartsN
                         app->climate().OutdoorTempDay(1, std::int16_t(day), app->runTables().climateStep.Kv_HeavinessRow));
                 };
                 const Texts& texts = app->settings().Language();
+                // A label's text; a missing label fails the test without ending it.
+                const auto labelText = [&](const QString& name) {
+                    const QLabel* l = w.findChild<QLabel*>(name);
+                    EXPECT_NE(l, nullptr) << name.toStdString();
+                    return l ? l->text() : QString();
+                };
                 for (int r = 1; r <= 19; ++r)
-                    EXPECT_EQ(control<QLabel>(w, QStringLiteral("RowName_%1").arg(r))->text(), balance::DaySeriesLabel(r, texts));
-                EXPECT_EQ(control<QLabel>(w, "RowName_1")->text(), QStringLiteral("Radiator heating"));
-                EXPECT_EQ(control<QLabel>(w, "RowName_19")->text(), QStringLiteral("Imbalance"));
+                    EXPECT_EQ(labelText(QStringLiteral("RowName_%1").arg(r)), balance::DaySeriesLabel(r, texts));
+                EXPECT_EQ(labelText(QStringLiteral("RowName_1")), QStringLiteral("Radiator heating"));
+                EXPECT_EQ(labelText(QStringLiteral("RowName_19")), QStringLiteral("Imbalance"));
                 const auto shown = [&](const char* column, int row) {
-                    return number(control<QLabel>(w, QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row))->text());
+                    return number(labelText(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row)));
                 };
                 std::map<int, double> dayRadiators;
                 for (int day : {15, 200}) {
