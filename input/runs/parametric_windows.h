@@ -16,10 +16,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kr7 {
@@ -83,13 +85,13 @@ protected:
     ParametricWindow(ParametricContext context, int caption, QWidget* parent);
     ~ParametricWindow() override;
     void showEvent(QShowEvent* event) override;
-    void addRange(class QGridLayout* grid, int row);
+    void addRange(QGridLayout* grid, int row);
     // A window loaded afresh: the range boxes hold their first texts again and the tables are empty
     // until the load builds them.
     void loadRange();
     void fitChoicesToTheirTexts();
     // The chart and the buttons below it; the range boxes call rangeChanged.
-    void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
+    void addChartAndButtons(QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();
     // The table the chart shows, and the one the export writes.
     virtual const parametric::ResultTable& shownTable() const { return table_; }
