@@ -11,6 +11,7 @@
 #include "model/results/calc_results.h"
 #include "output/charts/bar_chart.h"
 #include "output/print/print_engine.h"
+#include "project/services/project_scale.h"
 #include "results/views/balance_views.h"
 #include "results/views/energy_balance_windows.h"
 #include "results/views/temp_balance_window.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QValueAxis>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace kr7 {
 namespace {
@@ -460,6 +466,85 @@ TEST_F(EnergyBalanceWiring, TheWindowsShowInBothLanguages)
         windows().openDay();
     }
     w.hide();
+}
+
+// A bar chosen shows that day's balance in the table, each row under its part's name: the powers of the
+// day's outdoor-temperature class in W/m² of floor, whatever the floor area, and in kW the chart's bar.
+TEST_F(EnergyBalanceWiring, TheDailyTableShowsTheChosenDaysBalanceUnderItsPartsNamesAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    std::map<int, double> winterRadiators;  // day 15, whole day, W/m², by floor area
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        EnergybalanceDay& w = windows().day();
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(300, [&] {
+                // The window closes whatever the checks find.
+                const std::unique_ptr<EnergybalanceDay, void (*)(EnergybalanceDay*)> close(&w, [](EnergybalanceDay* d) { d->reject(); });
+                const Array<float, 3>& B = app->runTables().caseBalance.Lv_BalanceByTemp;
+                const auto classOf = [&](int day) {
+                    return balance::OutdoorClass(
+                        app->climate().OutdoorTempDay(1, std::int16_t(day), app->runTables().climateStep.Kv_HeavinessRow));
+                };
+                const Texts& texts = app->settings().Language();
+                // A label's text; a missing label fails the test without ending it.
+                const auto labelText = [&](const QString& name) {
+                    const QLabel* l = w.findChild<QLabel*>(name);
+                    EXPECT_NE(l, nullptr) << name.toStdString();
+                    return l ? l->text() : QString();
+                };
+                for (int r = 1; r <= 19; ++r)
+                    EXPECT_EQ(labelText(QStringLiteral("RowName_%1").arg(r)), balance::DaySeriesLabel(r, texts));
+                EXPECT_EQ(labelText(QStringLiteral("RowName_1")), QStringLiteral("Radiator heating"));
+                EXPECT_EQ(labelText(QStringLiteral("RowName_19")), QStringLiteral("Imbalance"));
+                const auto shown = [&](const char* column, int row) {
+                    return number(labelText(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row)));
+                };
+                std::map<int, double> dayRadiators;
+                for (int day : {15, 200}) {
+                    SCOPED_TRACE(day);
+                    const std::optional<int> k = classOf(day);
+                    ASSERT_TRUE(k.has_value());
+                    // The bar of the day chosen in the chart.
+                    emit w.chart()->partClicked(0, day - 1);
+                    EXPECT_TRUE(control<QWidget>(w, "TableBack")->isVisible());
+                    for (int part : {1, 3, 11, 16}) {
+                        EXPECT_NEAR(shown("DataT", part), B(0, part, *k), 0.0051) << part;
+                        EXPECT_NEAR(shown("DataT1", part), B(1, part, *k), 0.0051) << part;
+                        EXPECT_NEAR(shown("DataT2", part), B(2, part, *k), 0.0051) << part;
+                    }
+                    // The whole-day column is the day's bar of the chart ("Dygn", W/m²), storage included,
+                    // and it closes.
+                    ASSERT_EQ(w.PeriodIndex, 0);
+                    for (int part = 1; part <= 18; ++part)
+                        EXPECT_NEAR(shown("DataT", part), w.shown().days[std::size_t(day - 1)][std::size_t(part)], 0.0051) << part;
+                    for (const char* column : {"DataT", "DataT1", "DataT2"})
+                        EXPECT_NEAR(shown(column, 19), 0.0, 0.0051) << column;
+                    dayRadiators[day] = shown("DataT", 1);
+                }
+                // A winter day needs more radiator heat than a summer day.
+                EXPECT_GT(dayRadiators[15], dayRadiators[200] + 1.0);
+                winterRadiators[area] = dayRadiators[15];
+                // In kW the chart's bar is the building's: W/m² × floor area; the table the day's Wh/m².
+                control<QRadioButton>(w, "SortOption_1")->setChecked(true);
+                QEventLoop drawn;  // the chart is drawn again after its timer
+                QTimer::singleShot(300, &drawn, &QEventLoop::quit);
+                drawn.exec();
+                const int k = *classOf(15);
+                emit w.chart()->partClicked(0, 14);
+                EXPECT_NEAR(w.shown().days[14][1], B(0, 1, k) * area / 1000.0, 1e-4 * area);
+                EXPECT_NEAR(shown("DataT1", 1), B(1, 1, k) * 10.0, 0.51);  // the 10 hours of the day part
+                EXPECT_NEAR(shown("DataT2", 1), B(2, 1, k) * 14.0, 0.51);
+                EXPECT_NEAR(shown("DataT", 1), B(0, 1, k) * 24.0, 0.51);
+                control<QRadioButton>(w, "SortOption_0")->setChecked(true);
+            });
+        });
+        app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+    }
+    ASSERT_EQ(winterRadiators.size(), 2u);
+    EXPECT_NEAR(winterRadiators[2400], winterRadiators[600], 0.02 + 1e-3 * winterRadiators[600]);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "rules/feby12/zero_energy.h"
 #include "model/climate/climate_class.h"
 #include "model/project/project_model.h"
+#include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 #include "results/feby12/feby12_windows.h"
 
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -543,6 +545,45 @@ TEST_F(Feby12Wiring, UntickingAnAutoBoxKeepsTheFigureJustShown)
     EXPECT_EQ(stored.Ort_Auto, 0);
     EXPECT_EQ(stored.Klimatzon_Auto, 0);
     EXPECT_EQ(stored.DVUT_12_Auto, 0);
+}
+
+// The delivered energy of the district-heated office, against the year result at two floor areas: the
+// district heat alone makes the sum of a building heated neither by electricity nor by mixed fuels;
+// with mixed fuels the electricity row holds the cooling machines', lighting's, equipment's, fans' and
+// extra electricity, and the sum weighs the carriers 2.5, 1, 0.8 and 0.4. kWh per m² of floor a year.
+TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    std::map<int, double> districtAt;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const ResultatClass& y = app->resultSets().CalcResult;
+        double el = 0;
+        for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(), y.ExtraEl()})
+            el += (double(q->Ene(1)) + q->Ene(2)) / 1000;  // Wh/m² → kWh/m²
+        const Primärenergi& heat = *app->heatModel();
+        double district = 0;
+        for (int u = 1; u <= heat.UnitNr; ++u)
+            if (heat.Unit(u) && heat.Unit(u)->FuelNr == 1)
+                district += heat.BoughtEnergy(0, 0, u) / 1000;
+        ASSERT_GT(district, 1.0);
+        districtAt[area] = district;
+        Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+        ASSERT_FALSE(control<QCheckBox>(w, "El_värmd")->isChecked());
+        ASSERT_FALSE(control<QCheckBox>(w, "Blandade")->isChecked());
+        EXPECT_FALSE(control<QLineEdit>(w, "ET_0")->isVisible());
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_2")) / district, 1.0, 1e-4);
+        EXPECT_NEAR(w.workRecord().E_sum_ / district, 1.0, 1e-4);
+        control<QCheckBox>(w, "Blandade")->click();
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_0")) / el, 1.0, 1e-4);
+        const double weighted = 2.5 * el + 0.8 * district;  // no other fuel, no district cooling
+        EXPECT_NEAR(w.workRecord().E_sum_ / weighted, 1.0, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), weighted, 0.051);
+        control<QPushButton>(w, "Cancel")->click();
+    }
+    EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);
 }
 
 }  // namespace

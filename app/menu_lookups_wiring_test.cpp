@@ -10,14 +10,20 @@
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 
+#include "core/numbers/units.h"
 #include "core/testing/paths.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/window_openers.h"
 #include "input/runs/auto_calc.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_scale.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/window/res.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLocale>
 #include <QClipboard>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +32,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace kr7 {
@@ -280,6 +287,65 @@ TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
     const QString copied = QApplication::clipboard()->text();
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+}
+
+// The copied figures name each chiller's electricity under its own figure, the water circuit's and the
+// air cooling's, as the results window does, and end their rows with a line feed, which a spreadsheet
+// takes as a new row; in kWh/m² of floor and in kWh of the building at either floor area.
+TEST_F(MenuLookupsWired, CopiedFiguresGiveEachChillerItsOwnRowOfFigures)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    const Texts& texts = s.Language();
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        ASSERT_GT(year.CoolMachWaterEl()->Ene(0), 0.0f);
+        ASSERT_GT(year.CoolMachEl()->Ene(0), 0.0f);
+        ASSERT_NE(year.CoolMachWaterEl()->Ene(0), year.CoolMachEl()->Ene(0));
+        for (int sort : {1, 5}) {  // kWh/m², kWh
+            SCOPED_TRACE(sort);
+            s.StaplesPropESort = sort;
+            Res& res = app->resultsWindow();
+            ASSERT_TRUE(res.isVisible());
+            QPushButton* button = nullptr;
+            for (QPushButton* b : res.findChildren<QPushButton*>())
+                if (b->isVisibleTo(&res)) {
+                    button = b;
+                    break;
+                }
+            ASSERT_NE(button, nullptr);
+            app->mainWindow().activateWindow();
+            button->setFocus();
+            QApplication::processEvents();
+            QApplication::clipboard()->clear();
+            menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"))->trigger();
+            const QString copied = QApplication::clipboard()->text();
+            EXPECT_FALSE(copied.contains(u'\r'));
+            const QStringList lines = copied.split(u'\n');
+            // The whole-day energies of the stored rows, the first set.
+            const qsizetype section = lines.indexOf(texts.Strings(7075));
+            ASSERT_GE(section, 0);
+            const auto figure = [&](int caption) -> std::optional<double> {
+                for (qsizetype i = section + 2; i < lines.size() && i < section + 21; ++i) {
+                    const QStringList cells = lines[i].split(u'\t');
+                    if (cells.value(0) == texts.Strings(caption))
+                        return QLocale::system().toDouble(cells.value(1));
+                }
+                return std::nullopt;
+            };
+            const std::optional<double> water = figure(7066), air = figure(7065);
+            ASSERT_TRUE(water.has_value());
+            ASSERT_TRUE(air.has_value());
+            const double waterHand = EnergySortValue(year.CoolMachWaterEl()->Ene(0), sort, float(area));
+            const double airHand = EnergySortValue(year.CoolMachEl()->Ene(0), sort, float(area));
+            EXPECT_NEAR(*water / waterHand, 1.0, 1e-5);
+            EXPECT_NEAR(*air / airHand, 1.0, 1e-5);
+        }
+    }
 }
 
 // On a first start the main window fills the screen; a stored placement is taken back, kept on screen.

@@ -1,5 +1,6 @@
 // The monthly results table from the main window's entry, after a calculation of the default office.
 #include "app/application.h"
+#include "app/heat_pump_fixture.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
@@ -13,6 +14,7 @@
 #include "results/month/month_data_window.h"
 
 #include "project/file/project_file.h"
+#include "project/services/project_scale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,8 @@
 #include <QCheckBox>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace kr7;
 
@@ -296,6 +300,54 @@ TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
         kr7::testing::SaveScreenshot(*w, QStringLiteral("month_table_%1").arg(name.left(2)));
     }
     w->close();
+}
+
+// A heat pump buys electricity for the heat it delivers: the table counts its unit as electricity, so
+// that Total El holds the building's electricity and the pump's, and Total Värme the district heat of
+// the unit behind it, in kWh of the building at either floor area.
+TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(kr7::testing::PutLimitedHeatPumpFirst(*app, 1.8f), 1);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    std::map<int, double> pumpPerM2;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
+        app->calculate();
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
+        auto cell = [&](int row, int column) {
+            return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
+        };
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
+        // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
+        // electricity of the year result.
+        ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
+        const double building = yearKwh(ResultatClass::Quantity::ElTotal);
+        const double pump = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
+        pumpPerM2[area] = pump / area;
+        EXPECT_GT(pump, 1000.0);
+        // The pump's row shows the heat it delivered, more than the electricity it bought.
+        EXPECT_GT(cell(19, 0), 2 * pump);
+        EXPECT_NEAR(cell(24, 0) / (building + pump), 1.0, 1e-3);
+        EXPECT_NEAR(cell(25, 0), cell(23, 0), 0.1);
+        // Each month holds its share: January's Total El is January's electricity and the pump's.
+        const double januaryPump =
+            app->heatModel()->EnergyMonth_CAL(0, 0, 3, 1, 1) * app->heatModel()->Unit(1)->BoughtEnergyContent() * area / 1000.0;
+        EXPECT_NEAR(cell(24, 1), cell(11, 1) + januaryPump, 0.1 + 1e-3 * cell(24, 1));
+        // Not counted as electricity, the pump's heat goes to Total Värme and Total El is the building's.
+        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
+        EXPECT_NEAR(cell(24, 0), cell(11, 0), 0.1);
+        EXPECT_NEAR(cell(25, 0), cell(19, 0) + cell(23, 0), 0.2);
+        w->close();
+    }
+    EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
 }
 
 }  // namespace

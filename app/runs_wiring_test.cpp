@@ -1140,7 +1140,9 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     ASSERT_TRUE(w.EXCEL_Click());
     const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
     ASSERT_TRUE(sheet.has_value());
-    EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
+    // Every series of the table, under the quantity's name: the total heat first.
+    EXPECT_EQ(sheet->sheets()[0].text(1, 2), ResultatClass(app->settings().Language()).TotalHeat()->Namn());
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 6);
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
     EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
     // Headed "[kWh/år]": the year's kWh of the whole building, from the table's Wh per m² of floor.
@@ -2153,6 +2155,117 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
     EXPECT_NEAR(ratio(at[2400].buildingSheet, at[600].buildingSheet), 4, 4e-3);
     EXPECT_NEAR(ratio(at[2400].unitSheet, at[600].unitSheet), 4, 4e-3);
     EXPECT_NEAR(ratio(at[2400].multiRow, at[600].multiRow), 4, 4e-3);
+}
+
+// The multi-run's output sheet names each chiller's electricity under its own figure: the water
+// circuit's chillers and the air cooling's, as the open project's own calculation gives them, in W/m²
+// and kWh/m² of floor at either floor area.
+TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
+{
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const QString saved = QDir(root.path()).filePath(QStringLiteral("kyla%1.kr7").arg(area));
+        app->saveProjectTo(saved);
+        ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
+        app->settings().StaplesPropPSort = 0;  // W/m²
+        app->settings().StaplesPropESort = 1;  // kWh/m²
+        app->calculate();
+        const ResultatClass& own = app->resultSets().CalcResult;
+        ASSERT_GT(own.CoolMachWaterEl()->Ene(0), 0.0f);
+        ASSERT_GT(own.CoolMachEl()->Ene(0), 0.0f);
+        Multiruns& m = open();
+        const QString path = book(QStringLiteral("kyla%1.xlsx").arg(area).toLatin1().constData());
+        control<QLineEdit>(m, "Text1")->setText(path);
+        control<QPushButton>(m, "Command1")->click();
+        runTotalSheet(m, path);
+        m.reject();
+        const std::optional<office::Workbook> ran = office::ReadXlsx(path);
+        ASSERT_TRUE(ran.has_value());
+        const office::Sheet* sheet = ran->sheet(multirun::OutputTotalSheet);
+        ASSERT_NE(sheet, nullptr);
+        const Texts& texts = app->settings().Language();
+        // The row of a caption in the power block (rows 4..19) or the energy block (rows 23..38).
+        const auto rowOf = [&](int caption, int first) {
+            for (int row = first; row < first + 16; ++row)
+                if (sheet->text(row, 1) == texts.Strings(caption))
+                    return row;
+            return 0;
+        };
+        struct Chiller {
+            int caption;
+            const FysikalPtr& quantity;
+        };
+        for (const Chiller& c : {Chiller{7066, own.CoolMachWaterEl()}, Chiller{7065, own.CoolMachEl()}}) {
+            SCOPED_TRACE(c.caption);
+            const int power = rowOf(c.caption, 4), energy = rowOf(c.caption, 23);
+            ASSERT_GT(power, 0);
+            ASSERT_GT(energy, 0);
+            EXPECT_NEAR(sheet->number(power, 2).value_or(0) / c.quantity->Maxeff(0), 1.0, 1e-3);
+            EXPECT_NEAR(sheet->number(energy, 2).value_or(0) / (c.quantity->Ene(0) / 1000.0), 1.0, 1e-3);
+        }
+    }
+}
+
+// The building study's sheet holds every series its chart shows, each under the chart's name for it, in
+// kWh a year of the whole building, and the studied values as numbers, at either floor area: the step of
+// factor 1 gives the open project's own year figures.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
+{
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const QString saved = QDir(root.path()).filePath(QStringLiteral("serier%1.kr7").arg(area));
+        app->saveProjectTo(saved);
+        ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
+        app->calculate();
+        const ResultatClass& own = app->resultSets().CalcResult;
+        const double ownFigures[5] = {own.HeatBatt()->Ene(0), own.HeatRad()->Ene(0), own.CoolTotal()->Ene(0),
+                                      own.CoolBatt()->Ene(0), own.ElTotal()->Ene(0)};  // Wh/m² of floor
+        const QString path = book(QStringLiteral("serier%1.xlsx").arg(area).toLatin1().constData());
+        QStringList names;
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesGenerell& w = app->runs().buildingStudy();
+            control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);  // "Producerad energi": five series
+            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0,5"));
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1,5"));
+            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0,5"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            for (const charts::BarSeries& series : control<charts::BarChartView>(w, "ParamChart")->spec().series)
+                names << series.name;
+            prompt.file(path);
+            control<QPushButton>(w, "EXCEL")->click();
+            control<QPushButton>(w, "Cancel")->click();
+        });
+        choose("MNUParamStudyBuilding");
+        ASSERT_EQ(names.size(), 5);
+        const std::optional<office::Workbook> b = office::ReadXlsx(path);
+        ASSERT_TRUE(b.has_value());
+        const office::Sheet& sheet = b->sheets()[0];
+        EXPECT_EQ(sheet.lastColumn(), 6);
+        EXPECT_EQ(sheet.lastRow(), 6);
+        const double steps[3] = {0.5, 1.0, 1.5};
+        for (int i = 0; i < 3; ++i) {
+            const QVariant a = sheet.value(4 + i, 1);
+            EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
+            EXPECT_EQ(a.toDouble(), steps[i]) << i;
+        }
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(sheet.text(1, 1 + k), names[k - 1]);
+            EXPECT_FALSE(names[k - 1].isEmpty());
+            EXPECT_EQ(sheet.text(2, 1 + k), QStringLiteral("[kWh/år]"));
+            for (int row = 4; row <= 6; ++row)
+                EXPECT_EQ(sheet.value(row, 1 + k).typeId(), QMetaType::Double) << row;
+            // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
+            const double hand = ownFigures[k - 1] * area / 1000.0;
+            if (hand > 1.0)
+                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0) / hand, 1.0, 2e-3) << hand;
+            else
+                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0), hand, 0.5);
+        }
+    }
 }
 
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)

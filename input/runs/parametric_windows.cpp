@@ -289,13 +289,24 @@ void ParametricWindow::showTable()
         spec.categories << table.at(i, 0).toString();
     for (int k = 1; k < table.columns(); ++k) {
         charts::BarSeries s;
-        s.name = seriesCaption(k);
+        s.name = seriesCaption(table, k);
         s.fill = charts::Fill{true, 16, Qt::black, colours[std::size_t(k - 1) % std::size(colours)]};
         for (int i = 1; i < table.rows(); ++i)
             s.values.push_back(table.at(i, k).toDouble());
         spec.series.push_back(s);
     }
     ParamChart->setSpec(spec);
+}
+
+QStringList ParametricWindow::exportCaptions() const
+{
+    const parametric::ResultTable& table = exportTable();
+    QStringList captions;
+    for (int k = 1; k < table.columns(); ++k) {
+        const QString name = seriesCaption(table, k);
+        captions << (name.isEmpty() ? c_.texts.Strings(ProducedText) : name);
+    }
+    return captions;
 }
 
 bool ParametricWindow::EXCEL_Click()
@@ -305,7 +316,7 @@ bool ParametricWindow::EXCEL_Click()
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(exportName().left(31));
     WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep),
-                                              exportTable(), exportColumns(), c_.project().building.Kr_Totalyta));
+                                              exportTable(), exportCaptions(), c_.project().building.Kr_Totalyta));
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},
@@ -469,9 +480,9 @@ bool ParametricstudiesGenerell::Draw_Click()
 
 // The result table names its series by the result quantities they hold ("HeatBatt", "TotalHeat.Ene(0)"):
 // the legend gives each the quantity's own name in the program's language.
-QString ParametricstudiesGenerell::seriesCaption(int k) const
+QString ParametricstudiesGenerell::seriesCaption(const parametric::ResultTable& table, int k) const
 {
-    const QString name = shownTable().at(0, k).toString();
+    const QString name = table.at(0, k).toString();
     const ResultatClass names(c_.texts);
     using Q = ResultatClass::Quantity;
     static const std::pair<const char*, Q> quantities[] = {

@@ -16,10 +16,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kr7 {
@@ -83,19 +85,19 @@ protected:
     ParametricWindow(ParametricContext context, int caption, QWidget* parent);
     ~ParametricWindow() override;
     void showEvent(QShowEvent* event) override;
-    void addRange(class QGridLayout* grid, int row);
+    void addRange(QGridLayout* grid, int row);
     // A window loaded afresh: the range boxes hold their first texts again and the tables are empty
     // until the load builds them.
     void loadRange();
     void fitChoicesToTheirTexts();
     // The chart and the buttons below it; the range boxes call rangeChanged.
-    void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
+    void addChartAndButtons(QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();
     // The table the chart shows, and the one the export writes.
     virtual const parametric::ResultTable& shownTable() const { return table_; }
     virtual const parametric::ResultTable& exportTable() const { return shownTable(); }
-    // The legend's name of the shown table's series in column k, and the value axis's title with its unit.
-    virtual QString seriesCaption(int k) const { return shownTable().at(0, k).toString(); }
+    // The legend's name of a table's series in column k, and the value axis's title with its unit.
+    virtual QString seriesCaption(const parametric::ResultTable& table, int k) const { return table.at(0, k).toString(); }
     virtual QString valueAxisTitle() const { return {}; }
     float value(QLineEdit* box) const;
     // False, after telling so, when the range has more steps than a study takes.
@@ -111,7 +113,8 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     virtual QString exportName() const = 0;
     virtual QString exportUnit() const = 0;
-    virtual int exportColumns() const = 0;
+    // The export's columns: every series of its table, each headed by the name the chart gives it.
+    QStringList exportCaptions() const;
 
     ParametricContext c_;
     NumberFields* fields_ = nullptr;
@@ -154,11 +157,10 @@ public:
 private:
     QString exportName() const override;
     QString exportUnit() const override;
-    int exportColumns() const override { return 1; }
     // The sum displays show the second table; the export always writes the result table.
     const parametric::ResultTable& shownTable() const override;
     const parametric::ResultTable& exportTable() const override { return table_; }
-    QString seriesCaption(int k) const override;
+    QString seriesCaption(const parametric::ResultTable& table, int k) const override;
     QString valueAxisTitle() const override;
     QComboBox* Analys = nullptr;
     QLabel* AnalysLabel_1 = nullptr;
@@ -186,7 +188,6 @@ private:
     QString exportName() const override;
     QString exportUnit() const override;
     QString valueAxisTitle() const override;
-    int exportColumns() const override { return shownTable().columns() - 1; }
     const parametric::ResultTable& shownTable() const override { return display_ == 1 ? second_ : table_; }
     QComboBox* Analys = nullptr;
     QWidget* NoDo = nullptr;

@@ -191,7 +191,10 @@ QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, cons
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto number = [&l](double value) { return l.toString(double(float(value)), 'g', 7); };
     const QChar tab(u'\t');
-    const QChar end(u'\r');
+    // A line feed ends each line: spreadsheets and editors take it as a new row everywhere, and the
+    // clipboard turns it into the platform's own line end (CR LF on Windows). A carriage return alone
+    // pasted the whole text as one row.
+    const QChar end(u'\n');
     const int sets = int(t.values.size());
     QString names;
     for (const QString& name : t.setNames)

@@ -69,7 +69,7 @@ FigureTables CopyFigureTables(const BarChartSource& source, const QString& yearW
 // power rows of the figure tables; sections 3 to 8 the stored rows 1 to 17 of the detail table (whole
 // day, day part and night part of the energy and the power, in the chosen units), with a line of text
 // 7081 before row 16. Values are written with up to seven significant digits in the locale, without
-// grouping. Fields are separated by a tab and every line ends with a carriage return alone.
+// grouping. Fields are separated by a tab and every line ends with a line feed.
 QString FiguresCopyText(const BarChartSource& source, const QString& yearWord, const QLocale& locale);
 
 }  // namespace kr7

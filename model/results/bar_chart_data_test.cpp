@@ -121,8 +121,9 @@ TEST_F(Bars, TheCopiedFiguresTextHasEightHeadedSectionsOfTheShownSets)
     store.SetStaplename(2, QStringLiteral("B"));
     store.SetStoredDataMem(3, 2, 6, 12345.5f);  // whole-day energy of stored row 3 in set 2, Wh/m²
     store.SetStoredDataMem(3, 2, 1, 2.25f);     // day-part power, W/m²
-    const QStringList lines = FiguresCopyText(source(), QStringLiteral("år"), QLocale(QLocale::Swedish)).split(u'\r');
-    EXPECT_FALSE(lines.join(QString()).contains(u'\n'));
+    const QStringList lines = FiguresCopyText(source(), QStringLiteral("år"), QLocale(QLocale::Swedish)).split(u'\n');
+    // Rows end in a line feed, which a spreadsheet paste takes as a new row; no carriage return is left.
+    EXPECT_FALSE(lines.join(QString()).contains(u'\r'));
     // Heading, names, rows: 6 + 6 figure rows, 6 sections of 17 stored rows with one line before row 16.
     EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 17 + 1) + 1);
     EXPECT_EQ(lines.last(), QString());

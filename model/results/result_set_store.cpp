@@ -21,7 +21,9 @@ constexpr KeySource KeySources[] = {
     {9, 3, 4},  {10, 4, 4}, {11, 5, 4}, {12, 1, 1},  {13, 6, 2},  {14, 6, 4},  {15, 10, 4},
 };
 
-// The detail rows a store writes, with the language text that captions them (0: no caption).
+// The detail rows a store writes, with the language text that captions them (0: no caption). Row 5
+// holds the electricity of the water circuit's chillers ("Kylmaskin vattenkrets", 7066), row 6 that of
+// the air cooling ("Kylmaskin luftkyla", 7065), as the results window and the Excel export name them.
 struct DetailRow {
     int row;
     Q quantity;
@@ -29,7 +31,7 @@ struct DetailRow {
 };
 constexpr DetailRow DetailRows[] = {
     {0, Q::HeatRad, 2892},          {1, Q::HeatBatt, 2889},   {2, Q::HotWater, 1542},   {3, Q::TotalHeat, 2872},
-    {4, Q::HeatHX, 2891},           {5, Q::CoolMachWaterEl, 7065}, {6, Q::CoolMachEl, 7066}, {7, Q::LightPart, 879},
+    {4, Q::HeatHX, 2891},           {5, Q::CoolMachWaterEl, 7066}, {6, Q::CoolMachEl, 7065}, {7, Q::LightPart, 879},
     {8, Q::AuxPart, 881},           {9, Q::FanPart, 1476},    {10, Q::ExtraEl, 1545},   {11, Q::ElTotal, 2872},
     {12, Q::CoolMachWater, 2883},   {13, Q::CoolBatt, 2890},  {14, Q::CoolTotal, 2872}, {15, Q::CoolHX, 2891},
     {16, Q::BuildingCool, 1497},    {17, Q::BuildingHeat, 1500}, {40, Q::SolCellPart, 0}, {36, Q::PersonPart, 0},

@@ -21,7 +21,8 @@ namespace {
 struct StoreFixture : ::testing::Test {
     kr7::testing::MapTexts texts{{2872, QStringLiteral("Totalt")}, {1476, QStringLiteral("Fläktar")},
                                  {7016, QStringLiteral("Värme")}, {7018, QStringLiteral("Fjärrkyla")},
-                                 {1497, QStringLiteral("Kylbehov")},       {1500, QStringLiteral("Värmebehov")}};
+                                 {1497, QStringLiteral("Kylbehov")},       {1500, QStringLiteral("Värmebehov")},
+                                 {7065, QStringLiteral("Kylmaskin luftkyla")}, {7066, QStringLiteral("Kylmaskin vattenkrets")}};
     ResultatClass result;
     Array<float, 2> keys{{0, 40}, {0, 5}};
     LatestResult latest{result, keys};
@@ -65,6 +66,13 @@ TEST_F(StoreFixture, StoringTakesTheKeysAndDetailRowsOfTheLatestRun)
     EXPECT_EQ(store.GetStoredDataMem(40, 2, 6), 7.0f);
     EXPECT_EQ(store.StoredDataLabel(9), QStringLiteral("Fläktar"));
     EXPECT_EQ(store.StoredDataLabel(14), QStringLiteral("Totalt"));
+    // Row 5 holds the water circuit's chiller electricity, row 6 the air cooling's, each under its name.
+    result.CoolMachWaterEl()->setEne(0, 2536), result.CoolMachEl()->setEne(0, 6543);
+    store.StoreData(2, latest, texts);
+    EXPECT_EQ(store.StoredDataLabel(5), QStringLiteral("Kylmaskin vattenkrets"));
+    EXPECT_EQ(store.GetStoredDataMem(5, 2, 6), 2536.0f);
+    EXPECT_EQ(store.StoredDataLabel(6), QStringLiteral("Kylmaskin luftkyla"));
+    EXPECT_EQ(store.GetStoredDataMem(6, 2, 6), 6543.0f);
     // The net needs carry their own names: row 16 the cooling need, row 17 the heating need.
     EXPECT_EQ(store.StoredDataLabel(16), QStringLiteral("Kylbehov"));
     EXPECT_EQ(store.StoredDataLabel(17), QStringLiteral("Värmebehov"));

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,6 +61,9 @@ public:
 private:
     const Primärenergi& heat_;
 };
+
+// The fuel number of electricity in the heat-plant library.
+constexpr std::int16_t ElectricityFuel = 3;
 
 // Option groups: frame name and caption, option array name, texts of its buttons.
 struct OptionGroup {
@@ -452,6 +456,17 @@ void MonthData::load()
             box->setChecked(!one1);
         }
     }
+    // A production unit that buys electricity (a heat pump, an electric boiler) counts as electricity:
+    // its compressor's or element's energy belongs in Total El, and its heat is not bought as heat.
+    const Primärenergi* heat = in ? in->heat : nullptr;
+    for (int u = 0; u < 2; ++u) {
+        bool electric = false;
+        if (heat && heat->NrOfUnits > u)
+            if (const auto unit = heat->Unit(u + 1))
+                electric = unit->FuelNr == ElectricityFuel;
+        const QSignalBlocker quiet(isEl_[std::size_t(3 + u)]);
+        isEl_[std::size_t(3 + u)]->setChecked(electric);
+    }
     for (int m = 0; m <= 12; ++m)
         days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
     dayFields_->showAll();
@@ -566,6 +581,19 @@ void MonthData::dataval()
                 if (!calc || !grid)
                     return 0.0f;
                 return MonthTableGroupValue(*grid, row, group, d);
+            },
+            // The electricity each unit of the table bought: its bought amount (step 3) by its energy
+            // content, Wh/m² of floor as the other rows.
+            [heat = in ? in->heat : nullptr](int slot, std::int16_t month, std::int16_t d) -> float {
+                const int number = slot + 1;
+                if (!heat || heat->NrOfUnits < number)
+                    return 0.0f;
+                const auto unit = heat->Unit(number);
+                if (!unit)
+                    return 0.0f;
+                if (month == 0)
+                    return heat->BoughtEnergy(d, 0, number);
+                return heat->EnergyMonth_CAL(d, 0, 3, number, month) * unit->BoughtEnergyContent();
             }};
         std::array<bool, 5> isEl{};
         for (int b = 0; b < 5; ++b)

@@ -145,6 +145,31 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
         return sum;
     };
 
+    // The electricity a production unit bought in a column, before conversion, read as energy() reads a
+    // row: the year table's day types do not split the units' figures.
+    auto bought = [&](int slot, int column) -> float {
+        if (!source.unitElectricity)
+            return 0.0f;
+        if (choice.TableType != 0) {
+            if (column > 2)
+                return 0.0f;
+            return source.unitElectricity(slot, 0, std::int16_t(column));
+        }
+        if (column > 0) {
+            const float month = source.unitElectricity(slot, std::int16_t(column), d);
+            if (!partYear)
+                return month;
+            return month * (operatingDays[std::size_t(column)] / float(MonthDays[std::size_t(column)]));
+        }
+        if (!partYear)
+            return source.unitElectricity(slot, 0, d);
+        float sum = 0.0f;
+        for (int m = 1; m <= 12; ++m)
+            sum += source.unitElectricity(slot, std::int16_t(m), d) *
+                   (operatingDays[std::size_t(m)] / float(MonthDays[std::size_t(m)]));
+        return sum;
+    };
+
     for (std::int16_t row : Rows()) {
         if (row >= 24 && row <= 26)
             continue;  // the totals, composed below
@@ -167,12 +192,13 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
             el += values_(3, c);
         if (isEl[1])
             el += values_(11, c);
+        // A unit counted as electricity adds what it bought of it, priced as its rows are.
         if (isEl[3])
-            el += values_(19, c);
+            el += shown(19, bought(0, c), c);
         else
             heat += values_(19, c);
         if (isEl[4])
-            el += values_(23, c);
+            el += shown(23, bought(1, c), c);
         else
             heat += values_(23, c);
         if (!isEl[2])

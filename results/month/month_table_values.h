@@ -42,6 +42,11 @@ struct MonthTableSource {
     // The year value of a row for the workdays (group 1) or the holidays (group 2) alone; rows that the
     // results do not split by day type give 0. Read by the year table only.
     std::function<float(std::int16_t row, std::int16_t group, std::int16_t dayPart)> EValGroup;
+    // The electricity a production unit bought, Wh/m²: slot 0 the unit of rows 16..19, slot 1 that of rows
+    // 20..23; month 0 the year, 1..12 the months, of a day part. A unit whose "EL" box is ticked counts it
+    // into Total El (a heat pump's compressor, an electric boiler), not the heat it delivered; without
+    // this source such a unit adds nothing to Total El.
+    std::function<float(int slot, std::int16_t month, std::int16_t dayPart)> unitElectricity;
 };
 
 class MonthTableValues {
@@ -58,6 +63,8 @@ public:
     // Fills every row for the choices. The month table (TableType 0) shows the year and the months of the
     // chosen day part; the year table (TableType 1) shows the year's periods in columns 0..8: the whole
     // day, day and night parts of all days, of the workdays and of the holidays (columns 9..12 stay 0). isEl: the five "EL" boxes (beside rows 3, 11, 14, 19 and 23).
+    // A production unit whose box is ticked counts the electricity it bought into Total El; one whose
+    // box is not ticked counts its total row (the heat it delivered) into Total Värme.
     // operatingDays(1..12): the days the building runs each month, used when Period is 1 (part of the
     // year): a month's energy then counts its share of days, the year column is the sum of the months, and
     // a mean power is taken over the operating hours. The figures are Single products, as shown.

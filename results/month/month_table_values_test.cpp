@@ -14,6 +14,9 @@ namespace {
 struct Table {
     std::map<int, float> year;
     std::map<std::pair<int, int>, float> month;
+    // The electricity the production units bought in the year, by slot (0 rows 16..19, 1 rows 20..23);
+    // the months a twelfth of it.
+    std::map<int, float> bought;
     MonthTableSource source()
     {
         return {[this](std::int16_t row, std::int16_t) { return year.count(row) ? year[row] : 0.0f; },
@@ -25,6 +28,10 @@ struct Table {
                 },
                 [this](std::int16_t row, std::int16_t group, std::int16_t) {
                     return year.count(row) ? year[row] * (group == 1 ? 0.75f : 0.25f) : 0.0f;
+                },
+                [this](int slot, std::int16_t m, std::int16_t) {
+                    const float y = bought.count(slot) ? bought[slot] : 0.0f;
+                    return m == 0 ? y : y / 12.0f;
                 }};
     }
 };
@@ -97,6 +104,7 @@ TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatCostsNothing)
     Table t;
     for (int row : {0, 1, 7, 12, 19, 23, 36, 37})
         t.year[row] = 1000.0f;  // 600 kWh each for the building
+    t.bought[0] = 400.0f;       // unit 1 bought 240 kWh of electricity for its 600 kWh of heat
     MonthTableSettings s = area600();
     s.UseEnergyCost = 1;
     MonthTableValues v;
@@ -109,8 +117,8 @@ TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatCostsNothing)
     EXPECT_EQ(v.Value(37, 0), 0.0f);
     EXPECT_NEAR(v.Value(19, 0), 600 * 1.5f, 1e-3);  // unit 1 counted as electricity
     EXPECT_NEAR(v.Value(23, 0), 600 * 0.8f, 1e-3);  // unit 2 heat
-    // The totals add what the rows show.
-    EXPECT_NEAR(v.Value(24, 0), v.Value(11, 0) + v.Value(19, 0), 1e-3);
+    // The totals add what the rows show; unit 1 as the electricity it bought, at the electricity price.
+    EXPECT_NEAR(v.Value(24, 0), v.Value(11, 0) + 240 * 1.5f, 1e-3);
     EXPECT_NEAR(v.Value(25, 0), v.Value(23, 0), 1e-3);
 }
 
@@ -118,6 +126,7 @@ TEST(MonthTableValues, TheElBoxesComposeTheTotals)
 {
     Table t;
     t.year = {{3, 100}, {5, 10}, {6, 20}, {11, 300}, {14, 50}, {19, 40}, {23, 60}};
+    t.bought = {{0, 15}, {1, 25}};
     MonthTableSettings s = area600();
     MonthTableChoice choice;
     choice.Sort = 2;  // Wh/m², the figures themselves
@@ -126,7 +135,8 @@ TEST(MonthTableValues, TheElBoxesComposeTheTotals)
     v.Fill(t.source(), choice, {true, true, true, false, true}, s, fullYear());
     EXPECT_FLOAT_EQ(v.Value(5, 0), 10);
     EXPECT_FLOAT_EQ(v.Value(11, 0), 300);
-    EXPECT_FLOAT_EQ(v.Value(24, 0), 100 + 300 + 60);
+    // Unit 2 counted as electricity adds the 25 Wh/m² it bought, unit 1 its 40 of heat to the heat total.
+    EXPECT_FLOAT_EQ(v.Value(24, 0), 100 + 300 + 25);
     EXPECT_FLOAT_EQ(v.Value(25, 0), 40);
     EXPECT_FLOAT_EQ(v.Value(26, 0), 0);
     // Not counted: the cooling machines leave the electricity rows for the cooling total.
@@ -142,6 +152,35 @@ TEST(MonthTableValues, TheElBoxesComposeTheTotals)
     v.Fill(t.source(), choice, {false, false, false, false, false}, s, fullYear());
     EXPECT_FLOAT_EQ(v.Value(24, 0), 0);
     EXPECT_FLOAT_EQ(v.Value(25, 0), 100);
+}
+
+// A heat pump delivers more heat than the electricity it buys: counted as electricity, Total El takes its
+// electricity, in every column and for part of the year too, and its heat leaves Total Värme.
+TEST(MonthTableValues, AUnitCountedAsElectricityAddsTheElectricityItBought)
+{
+    Table t;
+    t.year = {{11, 1200}, {19, 3600}, {23, 2400}};
+    t.bought = {{0, 1200}, {1, 2400}};  // a heat pump of COP 3, and an electric boiler
+    MonthTableChoice choice;
+    choice.Sort = 2;  // Wh/m²
+    MonthTableValues v;
+    v.Fill(t.source(), choice, {false, true, false, true, false}, area600(), fullYear());
+    EXPECT_FLOAT_EQ(v.Value(19, 0), 3600);  // the row keeps the heat the pump delivered
+    EXPECT_FLOAT_EQ(v.Value(24, 0), 1200 + 1200);
+    EXPECT_FLOAT_EQ(v.Value(24, 1), 100 + 100);
+    EXPECT_FLOAT_EQ(v.Value(25, 0), 2400);
+    // kWh of the building: 600 m².
+    choice.Sort = 0;
+    v.Fill(t.source(), choice, {false, true, false, true, true}, area600(), fullYear());
+    EXPECT_NEAR(v.Value(24, 0), (1200 + 1200 + 2400) * 0.6, 1e-3);
+    EXPECT_FLOAT_EQ(v.Value(25, 0), 0);
+    // Part of the year: January alone, the pump's January electricity.
+    choice.Sort = 2;
+    choice.Period = 1;
+    std::array<float, 13> january{};
+    january[1] = 31;
+    v.Fill(t.source(), choice, {false, true, false, true, false}, area600(), january);
+    EXPECT_NEAR(v.Value(24, 0), 100 + 100, 1e-4);
 }
 
 TEST(MonthTableValues, PartOfTheYearCountsTheOperatingDays)

@@ -89,6 +89,13 @@ EnergybalanceDay::EnergybalanceDay(EnergyBalanceContext& context, QWidget* paren
     SetTag(this, EbdCaptionText);
     build();
     SetFormLanguageTexts(*this, *c_.texts);
+    nameRows();
+}
+
+void EnergybalanceDay::nameRows()
+{
+    for (int r = 1; r <= balance::DaySeriesCount; ++r)
+        RowName[r]->setText(balance::DaySeriesLabel(r, *c_.texts));
 }
 
 void EnergybalanceDay::build()
@@ -187,7 +194,14 @@ void EnergybalanceDay::build()
     grid->setVerticalSpacing(1);
     HeadLine = new QLabel(TableBack);
     HeadLine->setObjectName(QStringLiteral("HeadLine"));
-    grid->addWidget(HeadLine, 0, 0, 1, 3);
+    grid->addWidget(HeadLine, 0, 0, 1, 4);
+    // Each row is named by its balance part in a column of its own before the three value columns.
+    for (int r = 1; r <= balance::DaySeriesCount; ++r) {
+        auto* name = new QLabel(TableBack);
+        name->setObjectName(QStringLiteral("RowName_%1").arg(r));
+        RowName[r] = name;
+        grid->addWidget(name, r + 1, 0);
+    }
     QLabel** columns[3] = {DataT1, DataT2, DataT};
     const char* names[3] = {"DataT1", "DataT2", "DataT"};
     for (int c = 0; c < 3; ++c)
@@ -205,7 +219,7 @@ void EnergybalanceDay::build()
                 l->setPalette(pal);
             }
             columns[c][r] = l;
-            grid->addWidget(l, r + 1, c);
+            grid->addWidget(l, r + 1, c + 1);
         }
     const int headers[3] = {EbdDayText, EbdNightText, EbdTotalText};
     for (int c = 0; c < 3; ++c)
@@ -216,7 +230,7 @@ void EnergybalanceDay::build()
         column[20]->hide();
     }
     grid->removeWidget(DataT1[20]);
-    grid->addWidget(DataT1[20], 21, 0, 1, 3);
+    grid->addWidget(DataT1[20], 21, 0, 1, 4);
     DataT1[20]->show();
     TableBack->hide();
 
@@ -366,8 +380,8 @@ int EnergybalanceDay::chosenDay() const
 
 void EnergybalanceDay::refreshTable()
 {
-    const balance::DayTable t = balance::DailyTable(inputs_, PeriodIndex, UnitIndex, chosenDay(), Text1->text(),
-                                                    QLocale::system(), *c_.texts);
+    const balance::DayTable t =
+        balance::DailyTable(inputs_, UnitIndex, chosenDay(), Text1->text(), QLocale::system(), *c_.texts);
     tableFilled_ = true;
     HeadLine->setText(t.headLine);
     DataT1[0]->setText(text(EbdDayText));
@@ -378,8 +392,9 @@ void EnergybalanceDay::refreshTable()
         DataT1[n]->setText(t.parts[1][std::size_t(n)]);
         DataT2[n]->setText(t.parts[2][std::size_t(n)]);
     }
-    for (QLabel** column : {DataT1, DataT2, DataT})
-        column[19]->setText(t.imbalance);
+    DataT[19]->setText(t.imbalance[0]);
+    DataT1[19]->setText(t.imbalance[1]);
+    DataT2[19]->setText(t.imbalance[2]);
     DataT[21]->setText(t.hours[0]);
     DataT1[21]->setText(t.hours[1]);
     DataT2[21]->setText(t.hours[2]);
@@ -406,6 +421,7 @@ void EnergybalanceDay::seriesActivated(int series)
 void EnergybalanceDay::followLanguage()
 {
     SetFormLanguageTexts(*this, *c_.texts);
+    nameRows();
     if (tableFilled_)
         refreshTable();
     else

@@ -1,15 +1,17 @@
 // The daily energy balance window `EnergybalanceDay`: for every day of the year the balance that the
 // last calculation found at the outdoor-temperature class of the day's daytime mean, as one stacked bar
 // per day (the seventeen balance parts, the storage that closes the balance, the imbalance), in W/m² or
-// kW of the whole building, for the whole day, the day part or the night part. A side table sums up the
-// year per part, headed by a chosen day. It reads the last calculation and changes nothing of it.
+// kW of the whole building, for the whole day, the day part or the night part. A side table gives the
+// balance of a chosen day, each row named by its part: the powers (W/m²) or the day's energies (Wh/m²) of
+// the whole day, the day part and the night part. It reads the last calculation and changes nothing of it.
 //
 // A climate without daily temperatures (no detailed temperature file) gives no chart: the window says so.
 // Its texts come from the loaded language and follow a change of language.
 //
 // Controls (objectName): ChangePeriod_0..2, DayPeriod_0..2, SortOption_0..1, ViewTable, Label4, Text1
 // (the day number), EnergyBalanceChart, SerieShow, NoDetailedTemp (the missing-file notice), TableBack
-// with HeadLine and DataT1_<r>, DataT2_<r>, DataT_<r> for the rows r = 0..21. A drawing is deferred by
+// with HeadLine, the row names RowName_<r> (r = 1..19) and DataT1_<r>, DataT2_<r>, DataT_<r> for the rows
+// r = 0..21. A drawing is deferred by
 // the one-shot timer Timer (100 ms).
 #pragma once
 
@@ -44,7 +46,7 @@ public:
     // Draws the chart for the chosen part of the day and unit; refreshes and shows the table when
     // "Tabell" is ticked.
     void DrawEnergyBalance();
-    // Fills the table for the day in the day-number box.
+    // Fills the table for the day in the day-number box: that day's balance, as its bar shows it.
     void refreshTable();
     // A bar of a day chosen (day 1..365): the day goes into the box and the table shows.
     void pointActivated(int day);
@@ -65,6 +67,8 @@ protected:
 
 private:
     void build();
+    // The table's row names in the loaded language.
+    void nameRows();
     void ChangePeriod_Click(int index);
     void deferDrawing();
     int chosenDay() const;
@@ -88,6 +92,7 @@ private:
     QLabel* NoDetailedTemp = nullptr;
     QFrame* TableBack = nullptr;
     QLabel* HeadLine = nullptr;
+    QLabel* RowName[balance::DaySeriesCount + 1] = {};
     QLabel* DataT1[22] = {};
     QLabel* DataT2[22] = {};
     QLabel* DataT[22] = {};

@@ -278,19 +278,6 @@ DayBalance DailyBalance(const DayBalanceInputs& in, int period, int unit)
     return out;
 }
 
-float DaySum(const DayBalanceInputs& in, int period, int unit, int day)
-{
-    if (!in.balanceByTemp || period < 0 || period > 2 || day < 0 || day > 370)
-        return 0;
-    const std::optional<int> k = ClassOfDay(in, day);
-    if (!k)
-        return 0;
-    float sum = 0;
-    for (int part = 1; part <= 17; ++part)
-        sum += InUnit(in, (*in.balanceByTemp)(period, part, *k), unit);
-    return sum;
-}
-
 double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float, 2>& useHours, int p, int n,
                         double* hoursOut)
 {
@@ -308,33 +295,51 @@ double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float,
     return hours > 0 ? weighted / hours : 0.0;
 }
 
-DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
-                    const QLocale& locale, const Texts& texts)
+double PartOfDayHours(int p) { return p == 1 ? 10.0 : p == 2 ? 14.0 : 24.0; }
+
+DayTable DailyTable(const DayBalanceInputs& in, int unit, int day, const QString& dayText, const QLocale& locale,
+                    const Texts& texts)
 {
     DayTable t;
     const bool energy = unit == 1;
     t.headLine = texts.Strings(energy ? EnergyHeadStart : PowerHeadStart) + QLatin1Char(' ') + dayText +
                  QLatin1Char(' ') + texts.Strings(energy ? EnergyHeadEnd : PowerHeadEnd);
-    const QString pattern = unit == 1 ? QStringLiteral("0") : QStringLiteral("0.00");
-    for (int p = 0; p <= 2; ++p) {
-        for (int n = 1; n <= 18; ++n) {
-            double hours = 0, mean = 0;
-            if (in.balanceByTemp && in.useHours)
-                mean = HourWeightedMean(*in.balanceByTemp, *in.useHours, p, n, &hours);
-            // Energy: the mean power over the hours it held.
-            const double value = unit == 1 ? mean * hours : mean;
-            t.parts[std::size_t(p)][std::size_t(n)] = Format(float(value), pattern, locale);
+    const QString none = QStringLiteral("-");
+    for (auto& column : t.parts)
+        column.fill(none);
+    t.imbalance.fill(none);
+    t.hours.fill(none);
+    const std::optional<int> kd = (day >= 1 && day <= 365) ? ClassOfDay(in, day) : std::nullopt;
+    if (!kd)
+        return t;
+    if (in.balanceByTemp) {
+        const QString pattern = energy ? QStringLiteral("0") : QStringLiteral("0.00");
+        for (int p = 0; p <= 2; ++p) {
+            // W/m² of the day's class, or that power over the part of the day's hours: Wh/m². The storage
+            // is what closes the day's parts 1..17, as in the day's bar: the class values were fitted to
+            // the year result after the calculation found its own storage.
+            const double factor = energy ? PartOfDayHours(p) : 1.0;
+            std::array<float, 19> v{};
+            float sum = 0;
+            for (int n = 1; n <= 17; ++n) {
+                v[std::size_t(n)] = float(double((*in.balanceByTemp)(p, n, *kd)) * factor);
+                sum += v[std::size_t(n)];
+            }
+            v[18] = -sum;
+            double rest = 0;
+            for (int n = 1; n <= 18; ++n) {
+                rest += v[std::size_t(n)];
+                t.parts[std::size_t(p)][std::size_t(n)] = Format(v[std::size_t(n)], pattern, locale);
+            }
+            t.imbalance[std::size_t(p)] = Format(float(rest), pattern, locale);
         }
     }
-    t.imbalance = Format(DaySum(in, period, unit, day), QStringLiteral("0.00"), locale);
-    float h1 = 0, h2 = 0;
-    if (const std::optional<int> kd = (day >= 0 && day <= 370) ? ClassOfDay(in, day) : std::nullopt;
-        kd && in.climateHours) {
-        h1 = in.climateHours(1, *kd);
-        h2 = in.climateHours(2, *kd);
+    if (in.climateHours) {
+        const float h1 = in.climateHours(1, *kd);
+        const float h2 = in.climateHours(2, *kd);
+        t.hours = {Format(h2 + h1, QStringLiteral("0.00"), locale), Format(h1, QStringLiteral("0.00"), locale),
+                   Format(h2, QStringLiteral("0.00"), locale)};
     }
-    t.hours = {Format(h2 + h1, QStringLiteral("0.00"), locale), Format(h1, QStringLiteral("0.00"), locale),
-               Format(h2, QStringLiteral("0.00"), locale)};
     return t;
 }
 

@@ -116,8 +116,6 @@ std::optional<int> OutdoorClass(double temperature);
 struct DayBalanceInputs {
     // (part of the day 0..2, balance part 0..25, class -100..101), W/m²
     const Array<float, 3>* balanceByTemp = nullptr;
-    // hours per year of each class the calculation used (part of the day 1..2 read, class -100..100)
-    const Array<float, 2>* useHours = nullptr;
     // the climate's hours of each class (part 1 and 2, class), column 1 of the climate step's table
     std::function<float(int part, int cls)> climateHours;
     // the daytime mean outdoor temperature of a day 0..370, °C; -999 without daily temperatures
@@ -132,21 +130,16 @@ struct DayBalance {
     std::vector<bool> known;                                  // the day has a class
 };
 DayBalance DailyBalance(const DayBalanceInputs& in, int period, int unit);
-// The sum of the balance parts 1..17 of one day, in the unit's measure; 0 for a day without a class.
-float DaySum(const DayBalanceInputs& in, int period, int unit, int day);
 
-// The summary table of the daily window for a chosen day.
+// The table of the daily window for a chosen day: the balance of that day, the one its bar in the chart
+// shows, in each part of the day.
 struct DayTable {
     // [column 0 "Totalt" (part 0), 1 "Dag" (part 1), 2 "Natt" (part 2)][row 1..18], formatted
     std::array<std::array<QString, 19>, 3> parts;
-    QString imbalance;                // row 19: the chosen day's sum of parts 1..17
-    std::array<QString, 3> hours;     // row 21: the climate hours of the chosen day's class
+    std::array<QString, 3> imbalance;  // row 19: what rows 1..18 leave unbalanced, by column (0 as in the bar)
+    std::array<QString, 3> hours;      // row 21: the climate hours of the chosen day's class
     QString headLine;
 };
-// unit 0: for each part and part of the day, the mean over the year's classes weighted by their hours
-// (W/m², "0.00"); unit 1: the energy over those hours (Wh/m², "0"). The whole day's hours are those of the
-// day and night parts together. dayText is the day box's text as typed; day the day number it gives. The
-// caption is in the loaded language.
 // The mean power of balance part n in part of the day p (0 the whole day, whose hours are the day part's
 // and the night part's together) over the year's hours: each class weighs by the hours it had in the
 // calculation, so the mean times the hours is the part's energy. The sum of those hours goes into `hours`;
@@ -154,8 +147,15 @@ struct DayTable {
 double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float, 2>& useHours, int p, int n,
                         double* hours = nullptr);
 
-DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
-                    const QLocale& locale, const Texts& texts);
+// The hours of a part of the day in one day: 10 of the day part, 14 of the night part, 24 of the whole.
+double PartOfDayHours(int p);
+// The chosen day (1..365) is read at the outdoor-temperature class of its daytime mean, as its bar is
+// drawn. unit 0: each balance part's power in W/m² ("0.00"); unit 1: its energy over the hours of that
+// part of the day, in Wh/m² ("0"). Row 18, the storage, closes parts 1..17 as in the bar. A day that is not one of the year's, or has no class, shows "-" in
+// every cell. dayText is the day box's text as typed; day the day number it gives. The caption is in the
+// loaded language.
+DayTable DailyTable(const DayBalanceInputs& in, int unit, int day, const QString& dayText, const QLocale& locale,
+                    const Texts& texts);
 
 }  // namespace balance
 }  // namespace kr7

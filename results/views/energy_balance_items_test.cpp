@@ -206,10 +206,9 @@ TEST(EnergyBalanceItems, OutdoorClassesRoundHalvesToEven)
 
 class DailyBalanceTest : public ::testing::Test {
 protected:
-    DailyBalanceTest() : table({0, 2}, {0, 25}, {-100, 101}), hours({0, 2}, {-100, 100})
+    DailyBalanceTest() : table({0, 2}, {0, 25}, {-100, 101})
     {
         in.balanceByTemp = &table;
-        in.useHours = &hours;
         in.Kr_Totalyta = 600;
         in.climateHours = [](int part, int cls) { return float(part * 100 + cls); };
         // Days 1..200 at 1.25 °C (class 2), the rest at -5 °C (class -10).
@@ -219,12 +218,8 @@ protected:
         table(1, 1, 2) = 6;
         table(0, 1, -10) = 30;
         table(1, 1, -10) = 20;
-        hours(1, 2) = 100;
-        hours(2, 2) = 300;
-        hours(1, -10) = 1;
     }
     Array<float, 3> table;
-    Array<float, 2> hours;
     DayBalanceInputs in;
 };
 
@@ -266,35 +261,53 @@ public:
     }
 };
 
-TEST_F(DailyBalanceTest, TheTableWeighsClassesByHoursAndShowsTheChosenDay)
+TEST_F(DailyBalanceTest, TheTableShowsTheChosenDaysBalanceInEachPartOfTheDay)
 {
     const QLocale c(QLocale::C);
     const CaptionTexts texts;
-    const DayTable t = DailyTable(in, 0, 0, 200, QStringLiteral("200"), c, texts);
+    table(0, 18, 2) = -99;  // the calculation's own storage, found before the parts were fitted
+    const DayTable t = DailyTable(in, 0, 200, QStringLiteral("200"), c, texts);
     EXPECT_EQ(t.headLine, QStringLiteral("Effekter för dagnr = 200 i W/m²"));
-    // Day part: class 2 has 100 h at 6 W/m², class -10 1 h at 20: (600 + 20) / 101.
-    EXPECT_EQ(t.parts[1][1], Format(620.0 / 101, QStringLiteral("0.00"), c));
-    // Whole day: the hours of day and night together (400 h and 1 h), not a plain mean over classes.
-    EXPECT_EQ(t.parts[0][1], Format((10.0 * 400 + 30) / 401, QStringLiteral("0.00"), c));
-    // The night part has hours only in class 2, where part 1 is 0.
+    // Day 200 lies in class 2: its own powers by part of the day, as its bar shows them.
+    EXPECT_EQ(t.parts[0][1], QStringLiteral("10.00"));
+    EXPECT_EQ(t.parts[1][1], QStringLiteral("6.00"));
     EXPECT_EQ(t.parts[2][1], QStringLiteral("0.00"));
-    // Row 19: the chosen day's sum, not the last day of the year's.
-    EXPECT_EQ(t.imbalance, QStringLiteral("6.00"));
-    EXPECT_EQ(DailyTable(in, 0, 0, 300, QStringLiteral("300"), c, texts).imbalance, QStringLiteral("30.00"));
+    EXPECT_EQ(t.parts[0][11], QStringLiteral("-4.00"));
+    // Row 18: the storage that closes the day's parts, as the bar's; row 19 what is left: nothing.
+    EXPECT_EQ(t.parts[0][18], QStringLiteral("-6.00"));
+    EXPECT_EQ(t.parts[1][18], QStringLiteral("-6.00"));
+    EXPECT_EQ(t.imbalance[0], QStringLiteral("0.00"));
+    EXPECT_EQ(t.imbalance[1], QStringLiteral("0.00"));
+    // Another day of another class shows that class's balance.
+    const DayTable cold = DailyTable(in, 0, 300, QStringLiteral("300"), c, texts);
+    EXPECT_EQ(cold.parts[0][1], QStringLiteral("30.00"));
+    EXPECT_EQ(cold.parts[1][1], QStringLiteral("20.00"));
     // Row 21: the climate hours of the day's class (2): 102 by day, 202 by night.
     EXPECT_EQ(t.hours[1], QStringLiteral("102.00"));
     EXPECT_EQ(t.hours[2], QStringLiteral("202.00"));
     EXPECT_EQ(t.hours[0], QStringLiteral("304.00"));
-    // Energies: Wh/m² over the hours, without decimals.
-    const DayTable e = DailyTable(in, 0, 1, 1, QStringLiteral("1"), c, texts);
-    EXPECT_EQ(e.headLine, QStringLiteral("Energier för dagnr = 1 i Wh/m²"));
-    EXPECT_EQ(e.parts[1][1], QStringLiteral("620"));
-    // The shared hour table is only read.
-    EXPECT_FLOAT_EQ(hours(0, 2), 0);
-    // A day outside the climate's days and a missing table give zeros, never a failure.
-    EXPECT_EQ(DailyTable(in, 0, 0, 9999, QStringLiteral("9999"), c, texts).imbalance, QStringLiteral("0.00"));
+    // Energies: the day's Wh/m², the power over the 10 hours of the day part, the 14 of the night part
+    // and the 24 of the whole day.
+    const DayTable e = DailyTable(in, 1, 200, QStringLiteral("200"), c, texts);
+    EXPECT_EQ(e.headLine, QStringLiteral("Energier för dagnr = 200 i Wh/m²"));
+    EXPECT_EQ(e.parts[1][1], QStringLiteral("60"));
+    EXPECT_EQ(e.parts[0][1], QStringLiteral("240"));
+    EXPECT_EQ(e.parts[0][11], QStringLiteral("-96"));
+    EXPECT_EQ(e.parts[1][18], QStringLiteral("-60"));
+    EXPECT_EQ(e.imbalance[1], QStringLiteral("0"));
+    // Per m² of floor: the floor area does not enter.
+    for (float area : {600.0f, 2400.0f}) {
+        in.Kr_Totalyta = area;
+        EXPECT_EQ(DailyTable(in, 0, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("10.00")) << area;
+        EXPECT_EQ(DailyTable(in, 1, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("240")) << area;
+    }
+    // No day of the year, a day without a class and a missing table: "-", never a failure.
+    for (int day : {0, 366, 9999})
+        EXPECT_EQ(DailyTable(in, 0, day, QString::number(day), c, texts).parts[0][1], QStringLiteral("-")) << day;
+    in.dayTemperature = [](int) { return -999.0f; };
+    EXPECT_EQ(DailyTable(in, 0, 200, QStringLiteral("200"), c, texts).hours[0], QStringLiteral("-"));
     DayBalanceInputs empty;
-    EXPECT_EQ(DailyTable(empty, 0, 0, 1, QStringLiteral("1"), c, texts).parts[0][1], QStringLiteral("0.00"));
+    EXPECT_EQ(DailyTable(empty, 0, 1, QStringLiteral("1"), c, texts).parts[0][1], QStringLiteral("-"));
 }
 
 }  // namespace

@@ -416,7 +416,7 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
     EXPECT_EQ(w.prompt.shown().size(), shown);
     // Eight headed sections of the shown set's figures; the heating energy row of the one set.
-    const QStringList copied = QApplication::clipboard()->text().split(u'\r');
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
     EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
     EXPECT_EQ(copied.value(2).split(u'\t').value(0), QStringLiteral("Värme"));
     EXPECT_EQ(copied.filter(QRegularExpression(QStringLiteral("^<70(23|7[5-9]|80)>$"))).size(), 7);

@@ -220,19 +220,23 @@ QStringList UnitOutputNames()
 
 int UnitOutputUse(int output) { return std::clamp(output - 1, 0, 3); }
 
+double StepValueNumber(float x) { return QString::number(double(x), 'g', 7).toDouble(); }
+
 multirun::Cells ExportCells(const QString& parameter, const QString& unit, float minimum, float maximum, float step,
-                            const ResultTable& table, int resultColumns, float floorArea)
+                            const ResultTable& table, const QStringList& captions, float floorArea)
 {
     multirun::Cells out;
     out.push_back({1, 1, parameter, true, {}});
     out.push_back({2, 1, unit, false, {}});
+    const int resultColumns = int(captions.size());
     for (int c = 1; c <= resultColumns; ++c) {
-        out.push_back({1, 1 + c, QStringLiteral("Producerad energi"), true, {}});
+        out.push_back({1, 1 + c, captions[c - 1], true, {}});
         out.push_back({2, 1 + c, QStringLiteral("[kWh/år]"), false, {}});
     }
     int i = 1;
     for (float x : StepValues(minimum, maximum, step)) {
-        out.push_back({i + 3, 1, StepValueText(x), false, {}});
+        // A number, so that the sheet can sort, chart and reckon with the parameter's values.
+        out.push_back({i + 3, 1, StepValueNumber(x), false, {}});
         for (int c = 1; c <= resultColumns; ++c)
             if (i < table.rows() && c < table.columns())
                 out.push_back({i + 3, 1 + c, floor_units::buildingKWh(table.at(i, c).toDouble(), double(floorArea)), false,

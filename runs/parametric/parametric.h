@@ -91,11 +91,14 @@ QStringList BuildingSeries(int diagram);
 QStringList UnitOutputNames();
 int UnitOutputUse(int output);
 
-// The cells of the study's Excel sheet: the parameter's name and unit, the step values in column A from
-// row 4 and the results in the columns after it. The tables hold Wh per m² of floor; the sheet heads its
+// A step value as a number of the sheet: the value its label shows, up to seven significant digits.
+double StepValueNumber(float x);
+// The cells of the study's Excel sheet: the parameter's name and unit, the step values as numbers in
+// column A from row 4 and, in the columns after it, every series of the table (columns 1 up to
+// captions.size()), each headed by its caption. The tables hold Wh per m² of floor; the sheet heads its
 // results "[kWh/år]", so each is written as the year's kWh of the whole building of floorArea m².
 multirun::Cells ExportCells(const QString& parameter, const QString& unit, float minimum, float maximum, float step,
-                            const ResultTable& table, int resultColumns, float floorArea);
+                            const ResultTable& table, const QStringList& captions, float floorArea);
 
 }  // namespace parametric
 }  // namespace kr7

@@ -154,7 +154,8 @@ TEST(Parametric, RangesTablesAndLabels)
     BuildingTables filled = MakeBuildingTables(0, 10, 1, 0);
     for (int i = 1; i <= 11; ++i)
         filled.result.at(i, 1) = 100.0 * i;
-    const multirun::Cells cells = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result, 1, 600);
+    const multirun::Cells cells = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result,
+                                              {QStringLiteral("Värmebatteri")}, 600);
     int lastRow = 0;
     for (const multirun::Cell& c : cells)
         lastRow = std::max(lastRow, c.row);
@@ -164,7 +165,8 @@ TEST(Parametric, RangesTablesAndLabels)
     // The tables hold Wh per m² of floor; the sheet heads its column "[kWh/år]" and writes the year's kWh
     // of the whole building: 300 Wh/m² is 180 kWh on 600 m² and 720 kWh on 2400 m².
     for (const float area : {600.0f, 2400.0f}) {
-        const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result, 1, area);
+        const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result,
+                                                    {QStringLiteral("Värmebatteri")}, area);
         const auto cell = [&sheet](int row, int column) {
             for (const multirun::Cell& c : sheet)
                 if (c.row == row && c.column == column)
@@ -176,6 +178,41 @@ TEST(Parametric, RangesTablesAndLabels)
         EXPECT_NEAR(cell(6, 2).toDouble() / hand, 1.0, 1e-9) << area << " m²";
     }
     EXPECT_EQ(UnitOutputUse(4), 3);
+}
+
+// The sheet holds every series of the table under its own caption, and the step values as numbers.
+TEST(ParametricSheet, EverySeriesUnderItsCaptionAndTheStepsAsNumbers)
+{
+    BuildingTables t = MakeBuildingTables(0, 1, 0.5f, 0);
+    for (int i = 1; i <= 3; ++i)
+        for (int k = 1; k <= 5; ++k)
+            t.result.at(i, k) = 1000.0 * i + k;  // Wh/m² of floor
+    const QStringList captions{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                               QStringLiteral("e")};
+    const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 1, 0.5f, t.result, captions, 600);
+    const auto cell = [&sheet](int row, int column) {
+        for (const multirun::Cell& c : sheet)
+            if (c.row == row && c.column == column)
+                return c;
+        return multirun::Cell{};
+    };
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(cell(1, 1 + k).value.toString(), captions[k - 1]) << k;
+        EXPECT_TRUE(cell(1, 1 + k).bold) << k;
+        EXPECT_EQ(cell(2, 1 + k).value.toString(), QStringLiteral("[kWh/år]")) << k;
+        // Step 0.5 (row 5): (2000 + k) Wh/m² on 600 m² is (2000 + k) × 0.6 kWh.
+        EXPECT_NEAR(cell(5, 1 + k).value.toDouble() / ((2000.0 + k) * 0.6), 1.0, 1e-9) << k;
+    }
+    EXPECT_FALSE(cell(1, 7).value.isValid());
+    // Column A: 0, 0.5 and 1 as numbers, not the labels " 0", " .5" and " 1".
+    const double steps[] = {0, 0.5, 1};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant v = cell(4 + i, 1).value;
+        EXPECT_NE(v.typeId(), QMetaType::QString) << i;
+        EXPECT_EQ(v.toDouble(), steps[i]) << i;
+    }
+    EXPECT_EQ(StepValueNumber(0.1f), 0.1);
+    EXPECT_EQ(StepValueNumber(-2.5f), -2.5);
 }
 
 }  // namespace
