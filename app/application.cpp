@@ -926,8 +926,40 @@ void Application::useProgramRunHooks(CalcContext& ctx)
     UseCaseSteps(ctx, *climate_);
 }
 
+float Application::resultFloorArea() const
+{
+    return combinedBuilding_ ? combinedBuilding_->area : project_->building.Kr_Totalyta;
+}
+
+std::array<float, 4> Application::resultAverageFlows() const
+{
+    if (combinedBuilding_)
+        return combinedBuilding_->airFlows;
+    std::array<float, 4> flows{};
+    if (calculated_)
+        for (int k = 0; k < 4; ++k)
+            flows[std::size_t(k)] = runTables_->caseBalance.Lv_AverageFlows(k, 0, 0);
+    return flows;
+}
+
+void Application::showCombinedBuilding(float area, const std::array<float, 4>& airFlows)
+{
+    combinedBuilding_ = CombinedBuilding{area, airFlows};
+    refreshEconomy();
+}
+
+void Application::setCombinedBuildingArea(float area)
+{
+    if (!combinedBuilding_)
+        return;
+    combinedBuilding_->area = area;
+    refreshEconomy();
+}
+
 void Application::calculate(const Primärenergi* heat)
 {
+    // The open project's figures take the place of a combined run's.
+    combinedBuilding_.reset();
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
     useProgramRunHooks(ctx);

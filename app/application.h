@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -377,6 +378,18 @@ public:
     RunsHost& runs() { return *runs_; }
     // Whether the figures in the result sets are those of a calculation.
     bool isCalculated() const { return calculated_; }
+    // The floor area the figures of the last result are per, m²: the open project's, or the combined
+    // building's while a combined run's figures stand in for the last calculation.
+    float resultFloorArea() const;
+    // The four average air flows of the last result (kinds 0..3, the whole day of both day types,
+    // l/s m²): the open project's calculation's, or the combined building's; zeros before a calculation.
+    std::array<float, 4> resultAverageFlows() const;
+    // A combined run's figures now stand in for the last calculation: the combined building's floor area
+    // and air flows go with them, until the open project is calculated again. The user's project keeps
+    // its own.
+    void showCombinedBuilding(float area, const std::array<float, 4>& airFlows);
+    // The combined building's floor area given anew in the combined-run window; nothing without one.
+    void setCombinedBuildingArea(float area);
     EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
@@ -640,6 +653,12 @@ private:
     std::unique_ptr<CalcResultSets> resultSets_;
     std::unique_ptr<ResultSetStore> resultStore_;
     bool calculated_ = false;
+    // The building of the combined run whose figures stand in for the last calculation.
+    struct CombinedBuilding {
+        float area = 0;                   // m²
+        std::array<float, 4> airFlows{};  // l/s m²
+    };
+    std::optional<CombinedBuilding> combinedBuilding_;
     QStringList incompleteReasons_;
     std::unique_ptr<LanguageFolder> languageFolder_;
     std::unique_ptr<StdLang_Class> stdLang_;

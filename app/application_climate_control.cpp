@@ -156,6 +156,12 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
             heat = std::max(q->Eff(1), q->Eff(2));
         return std::pair{cool, heat};
     };
+    h.calculatedDesignFlow = [this](int dayType) -> std::optional<float> {
+        const int d = std::clamp(dayType, 1, 2);
+        if (!calculated_ || !runTables_->hvac.DimSet(d))
+            return std::nullopt;
+        return runTables_->hvac.Kr_SupplyAirFlow_Dim(d);
+    };
     h.systemMenus = [this](bool diagram, bool energyHelp) {
         if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUDiagramtyp_Klimat_Temp")))
             a->setEnabled(diagram);

@@ -18,12 +18,12 @@ EconomyYear Application::economyYear() const
 {
     if (!calculated_)
         return {};
-    return EconomyYearOf(resultSets_->CalcResult, project_->building.Kr_Totalyta, heatModel_.get());
+    return EconomyYearOf(resultSets_->CalcResult, resultFloorArea(), heatModel_.get());
 }
 
 void Application::refreshEconomy()
 {
-    economy_.refresh(*project_, calculated_ ? &resultSets_->CalcResult : nullptr, calculated_ ? heatModel_.get() : nullptr);
+    economy_.refresh(economyYear(), project_->KalkylInst, project_->RefKalkyl);
 }
 
 void Application::installEconomyWindows()
@@ -44,7 +44,7 @@ void Application::installEconomyWindows()
     auto fetch = [this]() -> std::optional<MultiFetchSource> {
         if (!calculated_)
             return std::nullopt;
-        return MultiFetchSource::of(resultSets_->CalcResult, project_->building.Kr_Totalyta, heatModel_.get());
+        return MultiFetchSource::of(resultSets_->CalcResult, resultFloorArea(), heatModel_.get());
     };
     economyWindows_ = std::make_unique<EconomyWindows>(std::move(c), *GlobalMultiCalkyl_, [this] { refreshEconomy(); },
                                                        std::move(fetch), mainWindow_.get());

@@ -56,7 +56,7 @@ void Application::installPlantWindows()
 
     ResultCoEnergyContext heat{settings_->Language(), *settings_, {}, {}};
     heat.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
-    heat.totalArea = [this] { return project_->building.Kr_Totalyta; };
+    heat.totalArea = [this] { return resultFloorArea(); };
 
     PowerShowContext powers{settings_->Language(), {}, {}, {}, {}};
     powers.unitPowers = [this]() -> const Array<Array<float, 4>, 1>* {

@@ -72,15 +72,13 @@ void Application::installRegulationWindows()
         module_->StampProjectChange();
         calculateAfterInput(QStringLiteral("BBRText12"), 1);
     };
-    full.Kr_Totalyta = [this] { return project_->building.Kr_Totalyta; };
+    // The building the last result is of: a combined run's combined building while its figures show.
+    full.Kr_Totalyta = [this] { return resultFloorArea(); };
     full.svebyPlace = [this] { return int(project_->kv.SVEBY16); };
     full.placeZone = placeZone;
     full.averageFlows = [this] {
-        std::array<float, 3> flows{};
-        if (calculated_)
-            for (int k = 0; k < 3; ++k)
-                flows[std::size_t(k)] = runTables_->caseBalance.Lv_AverageFlows(k + 1, 0, 0);
-        return flows;
+        const std::array<float, 4> all = resultAverageFlows();
+        return std::array<float, 3>{all[1], all[2], all[3]};
     };
     full.result = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
     full.heat = [this]() -> const Primärenergi* { return &project_->heatProduction; };
@@ -105,7 +103,7 @@ void Application::installRegulationWindows()
                sections_->CheckedBBR.Byggnads_Kod != 0;
     };
     compact.climateName = [this] { return climate_->Name; };
-    compact.Kr_Totalyta = [this] { return project_->building.Kr_Totalyta; };
+    compact.Kr_Totalyta = [this] { return resultFloorArea(); };
     compact.openSettingsAndWait = [this] {
         // The settings window is modal here: the report is filled again when it closes, by any way.
         BBR_Options& w = buildingDialogs_->bbrOptions();

@@ -10,6 +10,12 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/number_fields.h"
+#include "economy/economi_class.h"
+#include "results/regulation/bbr_text12.h"
+#include "results/regulation/regulation_windows.h"
+#include "results/views/combined/result_co_op.h"
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
 #include "project/file/project_file.h"
@@ -760,6 +766,107 @@ TEST_F(BatchSetupWiring, TheFirstWindowCombinesZonesByTheFloorAreasTheirFilesHav
     EXPECT_FLOAT_EQ(app->combinedRun().window().totalArea(), 1800);
     prompt.answer(Answer::No);
     app->combinedRun().window().close();
+}
+
+// A combined run of zones of 600 and 2400 m² with different air flows, from the first window: every
+// window reached from the combined run (the area box, the regulation check's window, the economy) works
+// on the combined building, 3000 m² with the area-weighted flows, and the open project keeps its own
+// floor area and flows. With one area zone the area box shows the floor area of the zone's file.
+TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString small = QDir(root.path()).filePath(QStringLiteral("liten.kr7"));
+    const QString large = QDir(root.path()).filePath(QStringLiteral("stor.kr7"));
+    // Each file's own hygiene flow, day and night, in l/s m² as the unit window gives it.
+    auto flowOf = [&](float flow) {
+        for (int d = 1; d <= 2; ++d)
+            for (int part = 1; part <= 2; ++part) {
+                p.hvac.Kr_HygienFlow(d, part) = flow;
+                p.hvac.Kr_FlowExcData(d, 2 + part) = QString::number(flow);
+            }
+    };
+    p.building.Kr_Totalyta = 600;
+    flowOf(1.0f);
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), small));
+    p.building.Kr_Totalyta = 2400;
+    flowOf(2.0f);
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    // The open project: 1000 m², another flow.
+    p.building.Kr_Totalyta = 1000;
+    flowOf(3.0f);
+    app->calculate();
+    const std::array<float, 4> openFlows = app->resultAverageFlows();
+    QString error;
+    const auto smallZone = app->combinedRun().calculateZoneFile(small, error);
+    const auto largeZone = app->combinedRun().calculateZoneFile(large, error);
+    ASSERT_TRUE(smallZone && largeZone) << error.toStdString();
+    // By hand: the flows weighted by the zones' floor areas, the energies of the two buildings together.
+    std::array<double, 4> hand{};
+    for (std::size_t k = 0; k < 4; ++k)
+        hand[k] = (600.0 * smallZone->airFlows[k] + 2400.0 * largeZone->airFlows[k]) / 3000;
+    EXPECT_GT(std::abs(smallZone->airFlows[1] - largeZone->airFlows[1]), 0.5);
+    EXPECT_GT(std::abs(hand[1] - openFlows[1]), 0.5);
+    const double handHeat = EconomyYearOf(smallZone->results->CalcResult, 600, smallZone->heat.get()).heat +
+                            EconomyYearOf(largeZone->results->CalcResult, 2400, largeZone->heat.get()).heat;
+
+    Zones(*app, 1, 1);
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    for (const auto& [k, file] : {std::pair{0, small}, std::pair{1, large}}) {
+        in<QPushButton>(b, QStringLiteral("a1_%1").arg(k))->click();
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(file);
+        in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    }
+    in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    ResultCoOp& w = app->combinedRun().window();
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("TArea"))->text(), NumberFieldText(3000));
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), 3000);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(app->resultAverageFlows()[k] / hand[k], 1.0, 1e-5) << k;
+    EXPECT_NEAR(app->economyYear().heat / handHeat, 1.0, 1e-4);
+    EXPECT_NEAR(app->economy().EconomiCurrent.HeatEnergy / handHeat, 1.0, 1e-4);
+
+    // The regulation check's window from the combined run's menu: the area and the three mean flows.
+    QAction* specific = w.findChild<QAction*>(QStringLiteral("MNUSpecEnergy"));
+    ASSERT_TRUE(specific && specific->isEnabled());
+    specific->trigger();
+    BBRText12& check = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(check.isVisible());
+    EXPECT_EQ(check.findChild<QLineEdit*>(QStringLiteral("Atemp"))->text(), NumberFieldText(3000));
+    for (int kind = 0; kind < 3; ++kind) {
+        check.findChild<QRadioButton*>(QStringLiteral("FlowSel_%1").arg(kind))->click();
+        EXPECT_EQ(check.findChild<QLineEdit*>(QStringLiteral("AvFlow"))->text(),
+                  Format(hand[std::size_t(kind + 1)], QStringLiteral("0.00")))
+            << kind;
+    }
+    check.reject();
+
+    // A new area in the area box is the combined building's, never the open project's.
+    w.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("6000"));
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), 6000);
+    EXPECT_NEAR(app->economyYear().heat / (2 * handHeat), 1.0, 1e-4);
+    EXPECT_FLOAT_EQ(p.building.Kr_Totalyta, 1000);
+
+    // One area zone in two time zones: the building has the floor area of its file.
+    prompt.answer(Answer::No);
+    w.close();
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), app->project().building.Kr_Totalyta);
+    zonelist::ZoneList& z = Zones(*app, 2, 1);
+    z.Kr_BatchFiler(1, 1).Filname = small;
+    z.Kr_BatchFiler(2, 1).Filname = small;
+    z.Kr_BatchFiler(1, 0).TimeSort = 0;
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).TimeSort = 0;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    ASSERT_TRUE(app->combinedRun().verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("TArea"))->text(), NumberFieldText(600));
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), 600);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(app->resultAverageFlows()[k] / smallZone->airFlows[k], 1.0, 1e-5) << k;
+    prompt.answer(Answer::No);
+    w.close();
 }
 
 }  // namespace

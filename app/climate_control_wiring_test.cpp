@@ -280,6 +280,46 @@ TEST_F(ClimateControlWiring, TheDesignPowerPanelAgreesWithTheDesignPowerWindow)
     }
 }
 
+// The ventilation's share of the design cooling power ("varav effekt pga ventilation") is the cooling
+// the supply air carries at the design flow the calculation used, from the lowest supply temperature up
+// to the highest allowed indoor temperature, (Tmax - Tsupply) × q × 1.2156 W/m²: with the automatic flow
+// choice the project's stored flow (5 l/s m² in a new project) is not the one calculated. The figure is
+// the same on the first opening, after the window's OK and after a recalculation.
+TEST_F(ClimateControlWiring, TheVentilationShareIsTheSupplyAirsCoolingAtTheCalculatedDesignFlow)
+{
+    choose("MNUFile_new1");
+    const ProjectHvac& h = app->project().hvac;
+    ASSERT_EQ(h.Bl_UserFlowSel(1), -1);
+    const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+    const auto shown = [&] {
+        choose("MNUVkv");
+        V_VAL* w = openClimateSystemWindow();
+        EXPECT_NE(w, nullptr);
+        std::pair<double, double> v{};
+        if (!w)
+            return v;
+        v = {number(climateChild<QLabel>(*w, "ventcool")->text()), number(climateChild<QLabel>(*w, "dimcool")->text())};
+        climateChild<QPushButton>(*w, "OK_0")->click();
+        return v;
+    };
+    const auto hand = [&] {
+        const double q = app->runTables().hvac.Kr_SupplyAirFlow_Dim(1);
+        const double x = (double(h.Lv_MaxTillatenTemp(1, 1)) - h.Kr_SupplyAirTemp_low(1)) * q * 1.2156;
+        return std::floor(10 * x + 1) / 10;  // shown to the tenth above
+    };
+    EXPECT_GT(std::abs(h.Kr_SupplyAirFlow_Dim(1) - app->runTables().hvac.Kr_SupplyAirFlow_Dim(1)), 1);
+    const std::pair<double, double> first = shown();
+    EXPECT_DOUBLE_EQ(first.first, hand());
+    EXPECT_LT(first.first, first.second);  // a share of the design cooling power
+    const std::pair<double, double> afterOk = shown();
+    app->calculate();
+    const std::pair<double, double> recalculated = shown();
+    EXPECT_DOUBLE_EQ(afterOk.first, first.first);
+    EXPECT_DOUBLE_EQ(recalculated.first, first.first);
+    EXPECT_DOUBLE_EQ(recalculated.second, first.second);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(ClimateControlWiring, OkGivesTheDesignFlowOfTheCalculation)
 {
     choose("MNUFile_new1");

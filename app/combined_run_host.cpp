@@ -189,7 +189,7 @@ ResultCoOp& CombinedRunHost::window()
 {
     if (!window_) {
         Application& a = app_;
-        ResultCoOpContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        ResultCoOpContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
         c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
         c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
@@ -211,6 +211,8 @@ ResultCoOp& CombinedRunHost::window()
         if (a.openers_->contains(QStringLiteral("MNU_OldSpecEn")))
             c.commands[QStringLiteral("MNUSpecEnergy")] = a.openers_->opener(QStringLiteral("MNU_OldSpecEn"));
         c.finish = [this](const QString& mode) { Finish(mode); };
+        // The area box gives the combined building its floor area, never the open project.
+        c.totalAreaChanged = [&a](float area) { a.setCombinedBuildingArea(area); };
         c.copyText = [](const QString& text) {
             QClipboard* clipboard = QApplication::clipboard();
             clipboard->clear();
@@ -231,7 +233,7 @@ ResSiff& CombinedRunHost::netDemand()
         c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
         c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
         c.coolFactorIsOne = [&a] { return a.project_->hvac.Kr_CoolFactor(a.state_.USERDAY_I) == 1.0f; };
-        c.totalArea = [&a] { return a.project_->building.Kr_Totalyta; };
+        c.totalArea = [&a] { return a.resultFloorArea(); };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
         c.combinedRunShown = [this] { return CombinedRunShown; };
         c.PlaceForm = [&a](std::int16_t mode, QWidget& window) { a.module_->PlaceForm(mode, window); };
@@ -250,7 +252,7 @@ ResSiff& CombinedRunHost::netDemand()
             const bool preview = p.preview;
             p.preview = false;
             engine.InitPrint();
-            PrintoutResults(engine, a.sheetHeaderSource(), a.resultSets_->CalcResult, a.project_->building.Kr_Totalyta,
+            PrintoutResults(engine, a.sheetHeaderSource(), a.resultSets_->CalcResult, a.resultFloorArea(),
                             a.project_->designPower.Bl_DimLocked);
             engine.printer().EndDoc();
             p.preview = preview;
@@ -336,7 +338,7 @@ void CombinedRunHost::printResults(bool wholeBuilding)
         engine.printer().NewPage();
     }
     const SheetHeaderSource resultsSource = a.sheetHeaderSource();
-    PrintoutResults(engine, resultsSource, a.resultSets_->CalcResult, a.project_->building.Kr_Totalyta,
+    PrintoutResults(engine, resultsSource, a.resultSets_->CalcResult, a.resultFloorArea(),
                     a.project_->designPower.Bl_DimLocked);
     engine.printer().EndDoc();
     a.state_.DiagramKind = savedKind;
@@ -433,7 +435,9 @@ bool CombinedRunHost::verställ_Click()
     a.calculated_ = true;
     CombinedRunStamp = out.CombinedRunStamp;
     ZoneAreas = out.ZoneAreas;
-    AverageAirFlows = out.airFlows;
+    // The combined building: the area sum of the zones, or with one area zone the floor area its file has.
+    const float area = out.AreaSum > 0.001f ? out.AreaSum : out.lastFileArea;
+    a.showCombinedBuilding(area, out.airFlows);
 
     // Batch_Load: the main window in combined-run mode.
     QAction* figures = menuItem(*a.mainWindow_, QStringLiteral("MNUHelp_ShowResInSiff"));
@@ -445,7 +449,7 @@ bool CombinedRunHost::verställ_Click()
     CombinedRunShown = true;
     ResultCoOp& w = window();
     w.Batch_Load();
-    w.setTotalArea(out.lastFileArea, out.AreaSum);
+    w.setTotalArea(area);
     w.sett();
     a.mainWindow_->hide();
     w.show();

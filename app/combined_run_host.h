@@ -68,7 +68,6 @@ public:
     bool CombinedRunShown = false;
     QString CombinedRunStamp;
     Array<float, 1> ZoneAreas{{0, 10}};
-    std::array<float, 4> AverageAirFlows{};
     // Where the run log lies.
     QString logPath() const;
 

@@ -11,6 +11,7 @@
 #include "output/print/print_preview_window.h"
 #include "output/print/print_view.h"
 #include "results/views/combined/result_co_op.h"
+#include "engine/driver/run_tables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,10 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kr7::testing {
 namespace {
@@ -112,6 +117,75 @@ TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
     // The run leaves the day type it found.
     EXPECT_EQ(app->uiState().USERDAY_I, dayType);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// The climate-control system diagram printed from File > Print ("Klimathållningssystem", "Dag") of a
+// water-cooled system recovering 80 % of the heat: the red curve is the supply air after the heat
+// exchanger, outdoor air + 0.8 × (exhaust air − outdoor air) in the cold classes, drawn 0.2 °C under
+// it; and every curve drawn has its line in the legend, in the language chosen.
+TEST_F(ResultPrintWiring, TheClimateSystemDiagramDrawsTheRecoveredSupplyAirAndNamesEveryCurve)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        ProjectHvac& h = app->project().hvac;
+        ASSERT_EQ(h.Kr_Systemval(1), 3);
+        h.Kr_Verkningsgrad(1) = 80;
+        app->calculate();
+        app->printEngine().KeepAllPages = 1;
+        printFromMenu([](PrintView& v) {
+            v.SSTab1->setCurrentIndex(2);
+            QCheckBox* box = v.findChild<QCheckBox*>(QStringLiteral("DurationCheck_9"));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisibleTo(&v));
+            box->click();
+            v.Ok_button->click();
+        });
+        ASSERT_NE(app->printPreview(), nullptr);
+        const PrintDocument& d = app->printPreview()->document();
+        savePages(d, QStringLiteral("climate_system_day_%1").arg(QLatin1String(language)));
+        ASSERT_EQ(d.pageCount(), 1);
+        const QStringList texts = pageTexts(d, 0);
+        for (int n : {2719, 7567, 2720, 2721, 2722, 2723, 2725})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+
+        // The page's scale from the diagram's grid: 31 lines from 30 °C down to -30 °C, x 0..100.
+        std::vector<double> gridY;
+        double x0 = 0, x100 = 0;
+        for (const PageOp& op : d.pages[0].ops)
+            if (op.kind == PageOp::Kind::Line && op.color == 0xE0E0E0 && op.line.y1() == op.line.y2()) {
+                gridY.push_back(op.line.y1());
+                x0 = std::min(op.line.x1(), op.line.x2());
+                x100 = std::max(op.line.x1(), op.line.x2());
+            }
+        std::sort(gridY.begin(), gridY.end());
+        ASSERT_EQ(gridY.size(), 31u);
+        const double top = gridY.front(), bottom = gridY.back();
+        auto temperature = [&](double y) { return 30 - 60 * (y - top) / (bottom - top); };
+        auto pageX = [&](double x) { return x0 + (x100 - x0) * x / 100; };
+
+        const RunTables& t = app->runTables();
+        const int k1 = t.Kv_MinTempClass(1);
+        int checked = 0;
+        for (int k = k1; k <= k1 + 12; ++k) {
+            if (t.Lv_RecoveryEff(0, k) != 0.8f)
+                continue;
+            const double out = t.climateStep.Kv_MeanOutTemp(1, k);
+            const double hand = out + 0.8 * (t.Lv_ExhaustTemp1(1, 1, k) - out);
+            const double x = pageX(t.climateStep.Kv_FikPartOfYear(1, k));
+            for (const PageOp& op : d.pages[0].ops) {
+                if (op.kind != PageOp::Kind::Line || op.color != 0x0000FF || op.line.x1() == op.line.x2() ||
+                    std::abs(op.line.x2() - x) > 1e-6 * (x100 - x0))
+                    continue;
+                EXPECT_NEAR(temperature(op.line.y2()), hand - 0.2, 0.05) << k;
+                EXPECT_GT(hand - out, 10) << k;
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 5);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    }
 }
 
 TEST_F(ResultPrintWiring, TheLaunchersResultPrintPrintsTheTablesInOneDocument)

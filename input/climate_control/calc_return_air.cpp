@@ -164,7 +164,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
     returnRow->addStretch(1);
     grid->addLayout(returnRow, 3, 0, 1, 3);
     auto* inletBox = new QVBoxLayout;
-    inletBox->addWidget(label("Inlet_Label", 7567));
+    inletBox->addWidget(label("Inlet_Label", 7569));
     inletBox->addLayout(pair(InletFlow_Text_, "InletFlow_LabelS", 2, InletTemp_Text_, "InletTemp_LabelS"));
     auto* supplyRow = new QHBoxLayout;
     supplyRow->addLayout(inletBox);

@@ -23,6 +23,15 @@ using namespace dc;
 
 namespace {
 
+// Legend lines (language texts) of the curves.
+constexpr int LegendEfficiency = 7567;            // cyan: heat-recovery efficiency in the air-flow band
+constexpr int LegendGreyTreating = 2723;          // grey: indoor temperature and air entering the cooling coil
+constexpr int LegendGreyIndoor = 2724;            // grey: indoor temperature
+constexpr int LegendExhaustAfterRecovery = 2725;  // magenta: exhaust air after heat recovery
+constexpr int LegendIndoorBand = 2726;            // light blue and pink: lowest and highest indoor temperature
+constexpr int LegendIndoorBandHigh = 2727;        // pink: highest indoor temperature
+constexpr int LegendDucts = 2728;                 // olive: supply air before its duct, exhaust air after its duct
+
 constexpr std::uint32_t Olive = 0xC0C0;
 constexpr std::uint32_t Brown = 0x40C0;
 constexpr std::uint32_t Cyan = 0xFFFF00;
@@ -57,8 +66,10 @@ SystemClass systemClass(const DiagramInputs& in, int U, int dp, int k)
     c.in = in.Lv_InDoorTempCase(U, dp, k);
     c.lo = in.Lv_InDoorTempCase(U, -1, k);
     c.hi = in.Lv_InDoorTempCase(U, 0, k);
-    c.rec = in.Lv_SupplyTemp1(U, dp, k);
-    c.duct = in.Lv_SupplyTemp2(U, dp, k);
+    // The supply path's own points: after the heat exchanger, and after the coils where the supply duct
+    // begins. The point before the exchanger is the intake air, which the outdoor curve already shows.
+    c.rec = in.Lv_SupplyTemp2(U, dp, k);
+    c.duct = in.Lv_SupplyTemp3(U, dp, k);
     c.sup = in.Lv_SupplyAirTemp(U, dp, k);
     c.exd = in.Lv_ExhaustTemp1(U, dp, k);
     c.exr = in.Lv_ExhaustTemp2(U, dp, k);
@@ -307,11 +318,26 @@ void DrawKlimatTemp(DiagramContext& ctx, std::int16_t subArea)
         }
         t.GraphText(1, 50, -20, ctx.texts.Strings(2719));
         if (treating) {
-            t.GraphText(1, 50, -17.5, ctx.texts.Strings(7567));
+            t.GraphText(1, 50, -17.5, ctx.texts.Strings(LegendEfficiency));
             t.GraphText(1, 50, -25, ctx.texts.Strings(2721));
             t.GraphText(1, 50, -27.5, ctx.texts.Strings(2722));
             t.GraphText(1, 50, -22.5, ctx.texts.Strings(2720));
         }
+        // Every other curve drawn is named too, in lines above those: the grey ones, the exhaust air after
+        // the recovery (line style) or the indoor band (step style), and the duct temperatures.
+        double y = -15;
+        auto legend = [&](int text) {
+            t.GraphText(1, 50, y, ctx.texts.Strings(text));
+            y += 2.5;
+        };
+        if (flowSystem)
+            legend(treating ? LegendGreyTreating : LegendGreyIndoor);
+        if (treating && !bars)
+            legend(LegendExhaustAfterRecovery);
+        if (flowSystem && bars)
+            legend(treating ? LegendIndoorBand : LegendIndoorBandHigh);
+        if (treating && ducts)
+            legend(LegendDucts);
     } catch (const std::exception& e) {
         ReportCurveError(ctx, 2715, QStringLiteral("Draw_Klimat_FTemp"), e);
     }

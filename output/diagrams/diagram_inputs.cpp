@@ -36,8 +36,8 @@ DiagramInputs DiagramInputsFrom(const RunTables& run, const RunKeep& keep, const
     in.Lv_BalansTempOffset = run.hvac.Lv_BalansTempOffset;
     in.Lv_BalansB = run.hvac.Lv_BalanceHeat;
     in.Lv_MinTillatenTemp = project.hvac.Lv_MinTillatenTemp;
-    in.Lv_SupplyTemp1 = run.Lv_SupplyTemp1;
     in.Lv_SupplyTemp2 = run.Lv_SupplyTemp2;
+    in.Lv_SupplyTemp3 = run.Lv_SupplyTemp3;
     in.Lv_SupplyAirTemp = run.Lv_SupplyAirTemp;
     in.Lv_ExhaustTemp1 = run.Lv_ExhaustTemp1;
     in.Lv_ExhaustTemp2 = run.Lv_ExhaustTemp2;
@@ -55,6 +55,9 @@ DiagramInputs DiagramInputsFrom(const RunTables& run, const RunKeep& keep, const
     }
     for (int u = 1; u <= 2; ++u) {
         in.Kr_CoolRegen(u) = project.hvac.Kr_CoolRegen(u);
+        // The advanced heat-exchanger window's switch "Transmission i lufttrumväggar" (the calculation's
+        // duct-wall transmission) shows the temperatures along the ducts.
+        in.ductCurves(u) = project.hvac.Kr_VerkningsgradVariabel(u, 1, 5) == 1.0f ? 1 : 0;
         in.Kr_Systemval(u) = project.hvac.Kr_Systemval(u);
         in.Kr_SupplyAirFlow_Dim(u) = run.hvac.Kr_SupplyAirFlow_Dim(u);
         for (int p = 1; p <= 2; ++p) {

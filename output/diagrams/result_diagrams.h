@@ -69,13 +69,15 @@ struct DiagramInputs {
 
     // The climate-control system diagram.
     Array<std::int16_t, 1> Kr_CoolRegen{{1, 2}};          // the heat exchanger also recovers cold
-    Array<std::int16_t, 1> ductCurves{{1, 2}};            // 1: the duct temperatures are shown
+    // 1: the duct temperatures are shown, as the duct-wall transmission of the day type is on.
+    Array<std::int16_t, 1> ductCurves{{1, 2}};
     Array<float, 2> Lv_MinTillatenTemp{{1, 2}, {-2, 2}};  // lowest allowed indoor temperature
     Array<float, 3> Lv_IntakeAirTemp{{0, 2}, {1, 2}, {-100, 100}};  // outdoor air by day type
-    // Air temperatures along the unit (day type, plane -2..2, class): after the heat recovery, after the
-    // supply duct, delivered supply air, exhaust air before and after the heat recovery.
-    Array<float, 3> Lv_SupplyTemp1{{1, 2}, {-2, 2}, {-100, 100}};
+    // Air temperatures along the unit (day type, plane -2..2, class), the points of the calculation's air
+    // paths: supply air after the heat exchanger (point 2), after the coils, before the supply duct
+    // (point 3), delivered into the room; exhaust air before and after the heat exchanger.
     Array<float, 3> Lv_SupplyTemp2{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 3> Lv_SupplyTemp3{{1, 2}, {-2, 2}, {-100, 100}};
     Array<float, 3> Lv_SupplyAirTemp{{1, 2}, {-2, 2}, {-100, 100}};
     Array<float, 3> Lv_ExhaustTemp1{{1, 2}, {-2, 2}, {-100, 100}};
     Array<float, 3> Lv_ExhaustTemp2{{1, 2}, {-2, 2}, {-100, 100}};

@@ -432,7 +432,7 @@ struct ClimateSystem : DiagramFixture {
         in.Kr_SupplyAirFlow_Dim(1) = 2;
         for (int c = -100; c <= 100; ++c) {
             in.Lv_AirFlowCase(1, 1, c) = 1;
-            in.Lv_SupplyTemp1(1, 1, c) = c / 2.0f + 10;  // after the heat recovery
+            in.Lv_SupplyTemp2(1, 1, c) = c / 2.0f + 10;  // after the heat recovery
             in.Lv_SupplyAirTemp(1, 1, c) = 18;
             in.Lv_InDoorTempCase(1, -1, c) = 20.5f;
             in.Lv_InDoorTempCase(1, 0, c) = 23.5f;
@@ -468,7 +468,7 @@ TEST_F(ClimateSystem, TheFlowRisesInTheBandAndTheSubAreaMarksTheRecoveredHeat)
 {
     in.Kr_Systemval(1) = 1;
     draw(0);
-    EXPECT_EQ(target.texts().size(), 6u);  // the design flow and five legend lines
+    EXPECT_EQ(target.texts().size(), 8u);  // the design flow and seven legend lines
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 1, 0), 42.5f);
     EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 1, 0), 1);
     // Recovered heat: a red line from the recovered to the outdoor temperature at every class's x.
@@ -505,6 +505,69 @@ TEST_F(ClimateSystem, InStepStyleTheIndoorBandIsStriped)
     for (std::size_t i = 0; i < pink.size(); ++i) {
         EXPECT_NEAR(pink[i].first, pinkWanted[i].first, 1e-5);
         EXPECT_NEAR(pink[i].second, pinkWanted[i].second, 1e-5);
+    }
+}
+
+// Each air temperature is drawn from its own point of the unit's air path: the red curve (after the
+// heat recovery) lies 0.2 °C under the supply air after the exchanger, not on the air before it; the
+// duct curves show the supply air after the coils and the exhaust air before the exchanger.
+TEST_F(ClimateSystem, EachAirTemperatureIsDrawnFromItsOwnPointOfTheAirPath)
+{
+    in.Kr_Systemval(1) = 1;
+    in.ductCurves(1) = 1;
+    for (int c = -100; c <= 100; ++c) {
+        in.Lv_SupplyTemp2(1, 1, c) = 12;  // after the exchanger
+        in.Lv_SupplyTemp3(1, 1, c) = 16;  // after the coils
+        in.Lv_ExhaustTemp1(1, 1, c) = 20;
+        in.Lv_ExhaustTemp2(1, 1, c) = 6;
+    }
+    draw(-1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    for (int k = -20; k <= 20; ++k) {
+        EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 10, k), 12) << k;
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 10, k), 11.8f) << k;
+        EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 13, k), 6) << k;
+        EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 6, k), 16) << k;
+        EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 7, k), 20) << k;
+    }
+    // The red line (0x0000FF) runs at 11.8 °C from the second class on.
+    int red = 0;
+    for (const Op& op : target.lines(0x0000FF))
+        red += op.x1 != op.x2 && std::abs(op.y1 - 11.8) < 1e-5 && std::abs(op.y2 - 11.8) < 1e-5 ? 1 : 0;
+    EXPECT_GE(red, 40);
+}
+
+// Every curve drawn has its line in the legend under the diagram, by system kind and drawing style.
+TEST_F(ClimateSystem, EveryCurveDrawnHasALegendLine)
+{
+    const struct {
+        std::int16_t system;
+        bool steps;
+        bool ducts;
+        std::vector<std::pair<double, QString>> legend;
+    } cases[] = {
+        {1, false, false, {{-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"},
+                           {-15, "<2723>"}, {-12.5, "<2725>"}}},
+        {1, true, false, {{-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"},
+                          {-15, "<2723>"}, {-12.5, "<2726>"}}},
+        {3, false, true, {{-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"},
+                          {-15, "<2723>"}, {-12.5, "<2725>"}, {-10, "<2728>"}}},
+        {4, false, true, {{-20, "<2719>"}, {-15, "<2724>"}}},
+        {4, true, false, {{-20, "<2719>"}, {-15, "<2724>"}, {-12.5, "<2727>"}}},
+        {5, true, false, {{-20, "<2719>"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.system << (c.steps ? " steps" : " lines") << (c.ducts ? " ducts" : ""));
+        target.ops.clear();
+        in.Kr_Systemval(1) = c.system;
+        in.ductCurves(1) = c.ducts ? 1 : 0;
+        switches.Pl_DrawCurvesAsBars = c.steps ? -1 : 0;
+        draw(-1);
+        std::vector<std::pair<double, QString>> legend;
+        for (const Op& op : target.ops)
+            if (op.kind == Op::Kind::Text && op.x1 == 50 && op.y1 < 0)
+                legend.emplace_back(op.y1, op.text);
+        EXPECT_EQ(legend, c.legend);
     }
 }
 

@@ -279,6 +279,8 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
         const std::optional<double> v = ReadNumberField(tArea_->text(), 0, 1e7);
         if (v && *v > 0.001) {
             totalArea_ = float(*v);
+            if (c_.totalAreaChanged)
+                c_.totalAreaChanged(totalArea_);
             if (dataval0_->isChecked() || dataval1_->isChecked())
                 dataval_Click();
         }
@@ -325,10 +327,10 @@ void ResultCoOp::Batch_Load()
     setWindowTitle(c_.texts.Strings(CoRunCaption));
 }
 
-void ResultCoOp::setTotalArea(float area, float shown)
+void ResultCoOp::setTotalArea(float area)
 {
     totalArea_ = area;
-    tArea_->setText(NumberFieldText(shown));
+    tArea_->setText(NumberFieldText(area));
 }
 
 void ResultCoOp::set_rad(int rad, bool visible)

@@ -50,6 +50,8 @@ struct ResultCoOpContext {
     std::function<void(const QString& mode)> finish;
     // The clipboard.
     std::function<void(const QString&)> copyText;
+    // The area box gave the combined building a new floor area (m², above 0.001).
+    std::function<void(float area)> totalAreaChanged;
 };
 
 class ResultCoOp : public QWidget, public DayNightTable, public LanguageFollower {
@@ -68,9 +70,8 @@ public:
     void set_rad(int rad, bool visible);
     void dataval_Click();
     void DigOption_Click(int index);
-    // The combined floor area the whole-building figures use, and the area the area box shows: a shown
-    // area above 0.001 m² takes the place of the first.
-    void setTotalArea(float area, float shown);
+    // The combined building's floor area: the whole-building figures use it and the area box shows it.
+    void setTotalArea(float area);
     float totalArea() const { return totalArea_; }
     // Closes the combined-run display: mode "" or "Batch.Show".
     void Finish(const QString& mode);

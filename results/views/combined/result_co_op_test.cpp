@@ -57,12 +57,12 @@ struct CoOp {
     {
         ResultCoOpContext c{prompt, language.texts(), settings, [this] { return &result; }, [this] { return file; },
                             [] { return 260504100000.0; }, [this] { return system; }, [] { return false; },
-                            [this] { return language.texts().Strings(735); }, {}, {}, {}};
+                            [this] { return language.texts().Strings(735); }, {}, {}, {}, {}};
         c.finish = [this](const QString& mode) { finished << mode; };
         c.copyText = [this](const QString& t) { clipboard = t; };
         window = std::make_unique<ResultCoOp>(std::move(c));
         window->Batch_Load();
-        window->setTotalArea(600, 1000);
+        window->setTotalArea(1000);
         window->sett();
         window->show();
         return *window;
