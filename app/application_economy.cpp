@@ -23,7 +23,8 @@ EconomyYear Application::economyYear() const
 
 void Application::refreshEconomy()
 {
-    economy_.refresh(*project_, calculated_ ? &resultSets_->CalcResult : nullptr, calculated_ ? heatModel_.get() : nullptr);
+    economy_.refresh(*project_, calculated_ ? &resultSets_->CalcResult : nullptr, calculated_ ? heatModel_.get() : nullptr,
+                     SharedCentralPrices(*settings_));
 }
 
 void Application::installEconomyWindows()
