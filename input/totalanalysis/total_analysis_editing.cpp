@@ -2,6 +2,7 @@
 // deleting, copying and reordering measures, the measure-package templates, the favourites and the
 // service-life classes.
 #include "input/totalanalysis/total_analysis_window.h"
+#include "economy/economi_class.h"
 #include "economy/total/total_order.h"
 
 #include "core/base/conversions.h"
@@ -760,11 +761,26 @@ void TotalAnalys::MNUPriser_Click()
         else if (modes[i] == 2)
             usePrice2_[i]->setChecked(true);
     }
+    // Central prices that hold in every window show as the economy's prices, locked: they are changed
+    // in the price window only.
+    pricesShared_ = c_.settings && SharedCentralPrices(*c_.settings);
+    for (int i = 0; i < 3; ++i) {
+        if (pricesShared_)
+            usePrice1_[i]->setChecked(true);
+        usePrice1_[i]->setEnabled(!pricesShared_);
+        usePrice2_[i]->setEnabled(!pricesShared_ && !usePrice1_[i]->isChecked());
+    }
     showPanel(priceFrame_);
 }
 
 void TotalAnalys::PriceOk_Click()
 {
+    // While the central prices are shared the panel only shows them: the analysis keeps the kinds of its
+    // prices for when they no longer are.
+    if (pricesShared_) {
+        priceFrame_->hide();
+        return;
+    }
     for (int i = 0; i < 3; ++i)
         if (prices_[i]->isEnabled() && !priceFields_->check(prices_[i]))
             return;
