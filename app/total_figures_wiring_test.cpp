@@ -248,8 +248,13 @@ TEST_F(TotalFiguresWiring, SharedCentralPricesPriceTheAnalysis)
                       << " kr/yr at the central prices, by hand " << saving << ", ratio " << a.Besparing(0, st) / saving
                       << '\n';
         }
-        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        // Cleared again: the panel's prices are the analysis's to type.
         s.CostSame = 0;
+        w.findChild<QAction*>(QStringLiteral("MNUPriser"))->trigger();
+        EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("ManuellIndata_0"))->isEnabled());
+        EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("UsePrice1_0"))->isEnabled());
+        control<QPushButton>(w, QStringLiteral("PriceCancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
     }
 }
 

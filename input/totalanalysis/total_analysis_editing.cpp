@@ -753,6 +753,9 @@ void TotalAnalys::MNUPriser_Click()
     const float stored[] = {work_.PrisVärme, work_.PrisEl, work_.PrisKyla};
     const std::int16_t modes[] = {work_.PrisVärmeVal, work_.PrisElVal, work_.PrisKylaVal};
     for (int i = 0; i < 3; ++i) {
+        // Free again after a showing of shared prices; the stored mode locks what it locks below.
+        usePrice1_[i]->setEnabled(true);
+        usePrice2_[i]->setEnabled(true);
         usePrice1_[i]->setChecked(false);
         usePrice2_[i]->setChecked(false);
         prices_[i]->setText(PlainText(DynamicValue(stored[i])));
@@ -764,12 +767,12 @@ void TotalAnalys::MNUPriser_Click()
     // Central prices that hold in every window show as the economy's prices, locked: they are changed
     // in the price window only.
     pricesShared_ = c_.settings && SharedCentralPrices(*c_.settings);
-    for (int i = 0; i < 3; ++i) {
-        if (pricesShared_)
+    if (pricesShared_)
+        for (int i = 0; i < 3; ++i) {
             usePrice1_[i]->setChecked(true);
-        usePrice1_[i]->setEnabled(!pricesShared_);
-        usePrice2_[i]->setEnabled(!pricesShared_ && !usePrice1_[i]->isChecked());
-    }
+            usePrice1_[i]->setEnabled(false);
+            usePrice2_[i]->setEnabled(false);
+        }
     showPanel(priceFrame_);
 }
 
