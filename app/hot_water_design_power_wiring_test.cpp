@@ -2,7 +2,7 @@
 // 2400 m² of floor: the hot-water window opened from the Building menu shows the sizing chain of the
 // office's method, unticking an Auto box changes no figure, and the results window's power table, its
 // power bars and the text export of the input data carry the same design power, checked against a hand
-// calculation.
+// calculation; the smaller office in Swedish, the larger in English.
 #include "app/wiring_fixture.h"
 
 #include "core/settings/language.h"
@@ -82,6 +82,9 @@ TEST_F(HotWaterDesignPower, TheWindowTheResultsAndTheExportShowOneDesignPowerAtE
 {
     for (const double area : {600.0, 2400.0}) {
         SCOPED_TRACE(area);
+        // The smaller office in Swedish, the larger in English.
+        QString language = area == 600.0 ? QStringLiteral("Svenska.cod") : QStringLiteral("English.cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2);
         if (area != 600.0)
             prompt.answer(Answer::No);  // the smaller office is not saved
         choose("MNUFile_new1");
