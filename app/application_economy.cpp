@@ -23,7 +23,10 @@ EconomyYear Application::economyYear() const
 
 void Application::refreshEconomy()
 {
-    economy_.refresh(economyYear(), project_->KalkylInst, project_->RefKalkyl);
+    // The year of the figures shown (the combined building's while a combined run stands in for the
+    // calculation), priced at the central prices when they are shared.
+    economy_.refresh(economyYear(), EconomyInputsInForce(project_->KalkylInst, SharedCentralPrices(*settings_)),
+                     project_->RefKalkyl);
 }
 
 void Application::installEconomyWindows()

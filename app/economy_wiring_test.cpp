@@ -1,5 +1,8 @@
 #include "app/wiring_fixture.h"
 #include "app/heat_pump_fixture.h"
+#include "app/test_function_form.h"
+#include "results/feby12/feby12_windows.h"
+#include "results/feby12/feby12_zero_energy_window.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "model/results/calc_results.h"
@@ -151,6 +154,111 @@ TEST_F(EconomyWiring, TheWindowPricesTheDistrictHeatAndTheHeatPumpsElectricityBo
                     SetFormLanguageTexts(w, app->settings().Language());
                     testing::SaveScreenshot(w, QStringLiteral("economy_heat_pump_%1").arg(name.left(2)));
                 }
+        });
+    }
+}
+
+// A unit whose measure is named "kWh" while its energy content says 9960 kWh in each (what a new unit
+// gets): the heat production booked delivered heat / (efficiency × 9960), so the energy bought is that
+// amount times 9960, as the regulation check reads it. The economy window and the zero-energy window
+// price and count the same energy: delivered heat over efficiency, at 600 and 2400 m².
+TEST_F(EconomyWiring, AUnitsPurchaseIsItsHeatOverEfficiencyWhateverItsMeasureIsCalled)
+{
+    choose("MNUFile_new1");
+    Primärenergi& supply = app->project().heatProduction;
+    int district = 0;
+    for (int i = 1; i <= supply.UnitNr; ++i)
+        if (supply.Unit(i) && supply.Unit(i)->FuelNr == 1 && supply.Unit(i)->Use == 1)
+            district = i;
+    ASSERT_GT(district, 0);
+    PrimärEnergiUnits& unit = *supply.Unit(district);
+    unit.Sort = QStringLiteral("kWh");
+    unit.SortNr = 0;
+    unit.Energy = 9960;
+    unit.Efficiency = 0.9f;
+    for (float area : {600.0f, 2400.0f}) {
+        // The same building at each size: every area scaled with the floor.
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        app->calculate();
+        const Primärenergi& heat = *app->heatModel();
+        // By hand: the heat the unit delivered (Wh/m²) over its efficiency, kWh/m² and MWh.
+        const double kWhPerM2 = heat.Energy(0, 0, 2, district) / 0.9 / 1000;
+        const double mwh = kWhPerM2 * area / 1000;
+        ASSERT_GT(kWhPerM2, 10);
+        const EconomiClass& current = app->economy().EconomiCurrent;
+        EXPECT_NEAR(current.HeatEnergy / mwh, 1.0, 1e-4) << area;
+        std::printf("%g m2: economy heat %.3f MWh, by hand %.3f MWh, ratio %.5f\n", double(area),
+                    double(current.HeatEnergy), mwh, current.HeatEnergy / mwh);
+        inEconomyWindow([&](Ekonomi& w) {
+            const double shown = at(w, "energiv_0")->text().replace(u',', u'.').toDouble();
+            EXPECT_NEAR(shown, std::floor(mwh * 100) / 100, 0.011) << area;
+        });
+        TestFunctionForm& launcher = app->testFunctionForm();
+        launcher.findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();
+        FEBY12_Nollenergihus& z = app->feby12Windows().zeroEnergyHouse();
+        ASSERT_TRUE(z.isVisible());
+        const double fjv = control<QLineEdit>(z, QStringLiteral("ET_2"))->text().replace(u',', u'.').toDouble();
+        EXPECT_NEAR(fjv, kWhPerM2, 0.006) << area;
+        std::printf("%g m2: zero-energy district heat %.2f kWh/m2, by hand %.3f, ratio %.4f\n", double(area), fjv,
+                    kWhPerM2, fjv / kWhPerM2);
+        control<QPushButton>(z, QStringLiteral("Cancel"))->click();
+    }
+}
+
+// Ekonomi > Priser with "Använd samma värden i alla menyer i programmet" ticked: the economy window
+// prices the current object at the central prices and locks its price fields (the prices are changed in
+// the price window only); its OK leaves the project's own prices for when the box is cleared again. At
+// 600 and 2400 m² the heat cost is the year's MWh × 1000 × the central price.
+TEST_F(EconomyWiring, SharedCentralPricesPriceTheEconomyWindowAndLockItsPriceFields)
+{
+    choose("MNUFile_new1");
+    const float ownHeatPrice = app->project().KalkylInst.EnergyCost(0);  // 0.5 in a new project
+    const auto setPrices = [&](bool same, const char* heat) {
+        QTimer::singleShot(0, [&] {
+            auto* prices = QApplication::activeModalWidget();
+            ASSERT_NE(prices, nullptr);
+            auto* box = prices->findChild<QCheckBox*>(QStringLiteral("CostSame"));
+            if (box->isChecked() != same)
+                box->click();
+            prices->findChild<QLineEdit*>(QStringLiteral("HeatCE"))->setText(QString::fromLatin1(heat));
+            prices->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        });
+        choose("MNUCosts");
+    };
+    for (float area : {600.0f, 2400.0f}) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        app->calculate();
+        setPrices(true, "0.8");
+        ASSERT_EQ(app->settings().CostSame, 1);
+        const EconomiClass& current = app->economy().EconomiCurrent;
+        const double mwh = current.HeatEnergy;
+        ASSERT_GT(mwh, 1.0);
+        // The refreshed comparison already prices at the central price.
+        EXPECT_FLOAT_EQ(current.HeatPrice, 0.8f) << area;
+        EXPECT_FLOAT_EQ(current.ElectricalPrice, app->settings().EnergyCostElectr) << area;
+        const double cost = std::floor(mwh * 1000 * 0.8f);
+        EXPECT_NEAR(current.HeatCost / cost, 1.0, 1e-6) << area;
+        std::printf("%g m2: heat %.3f MWh at the central 0.8 kr/kWh: %.0f kr, by hand %.0f kr, ratio %.6f\n",
+                    double(area), mwh, double(current.HeatCost), cost, current.HeatCost / cost);
+        inEconomyWindow([&](Ekonomi& w) {
+            QLineEdit* price = at<QLineEdit>(w, "EnergyCost_0");
+            EXPECT_EQ(price->text().replace(u',', u'.'), QStringLiteral("0.8")) << area;
+            for (const char* name : {"EnergyCost_0", "EnergyCost_1", "EnergyCost_2"})
+                EXPECT_FALSE(at<QLineEdit>(w, name)->isEnabled()) << name;
+            const double shown = at(w, "kostnad_0")->text().toDouble();
+            const double byHand = std::floor(0.8 * (std::floor(mwh * 1e5) / 1e5) * 1000);
+            EXPECT_NEAR(shown, byHand, 1.0 + 1e-5 * byHand) << area;
+            at<QPushButton>(w, "Ok")->click();
+        });
+        // The project keeps its own price; the comparison stays at the central one.
+        EXPECT_FLOAT_EQ(app->project().KalkylInst.EnergyCost(0), ownHeatPrice) << area;
+        EXPECT_FLOAT_EQ(current.HeatPrice, 0.8f) << area;
+        // Cleared again: the project's own price, open to typing.
+        setPrices(false, "0.8");
+        EXPECT_FLOAT_EQ(current.HeatPrice, ownHeatPrice) << area;
+        inEconomyWindow([&](Ekonomi& w) {
+            EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_0")->text().replace(u',', u'.'), QStringLiteral("0.5")) << area;
+            EXPECT_TRUE(at<QLineEdit>(w, "EnergyCost_0")->isEnabled());
         });
     }
 }

@@ -201,6 +201,10 @@ TEST_F(FloorScaleReaders, EveryTypeBuildingTwiceAsLargeHasTheSameFiguresPerM2And
         for (float area : {600.0f, 1000.0f, 2400.0f}) {
             const std::string where = std::string(entry) + " at " + std::to_string(int(area)) + " m²";
             choose(entry);
+            // The hot-water design power typed as the type building holds it: on Auto it is sized by the
+            // probable flow of the building's tapping points, which grows slower than the floor (the
+            // hot-water design power's own test follows it over the floor area).
+            app->project().QVV.QtvvPowc = 0;
             const float own = app->project().building.Kr_Totalyta;
             ASSERT_GT(own, 0) << where;
             scaleAndReopen(area / own, QStringLiteral("base.kr7"));

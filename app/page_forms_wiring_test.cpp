@@ -66,6 +66,32 @@ TEST_F(PageFormsWiring, TheHeatProductionPagesPrintTheModelsUnits)
     }
 }
 
+// The unit sheet prints the price the energy supply shows and the run charges, with its decimals: a
+// district heating at 0.95 kr/kWh prints 0.95, not the fuel record's starting price rounded to 1.
+TEST_F(PageFormsWiring, AUnitSheetPrintsTheUnitsPriceWithItsDecimals)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    Primärenergi& heat = *app->heatModel();
+    ASSERT_GE(heat.UnitNr, 1);
+    const int district = 1;
+    PrimärEnergiUnits& unit = *heat.Unit(district);
+    unit.Heater_TypeNr = 1;
+    unit.FuelNr = 1;
+    unit.Sort = QStringLiteral("kWh");
+    unit.Fuel().NameShort = QStringLiteral("FJV");
+    unit.Price().setValue(0, 0.95f);
+    unit.Fuel().setPrice(1.0f);
+    const QString price = QLocale().toString(0.95, 'g', 7);
+    const QString priceUnit = QStringLiteral("[kr/") + unit.Sort + QLatin1Char(' ') + unit.Fuel().NameShort + QLatin1Char(']');
+    const PrintDocument* d = print({PrintKind::ProductionInput});
+    ASSERT_TRUE(d);
+    const QStringList sheet = pageTexts(*d, district - 1);
+    EXPECT_TRUE(sheet.contains(price)) << price.toStdString() << " in " << sheet.join(u'|').toStdString();
+    EXPECT_TRUE(sheet.contains(priceUnit)) << priceUnit.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("1"))) << sheet.join(u'|').toStdString();
+}
+
 TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
 {
     choose("MNUFile_new1");

@@ -1998,6 +1998,9 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
     // (area, units) -> sheet kind -> row -> value
     std::map<std::pair<int, int>, std::map<int, std::map<int, double>>> seen;
     const int areas[] = {600, 2400};
+    // The hot-water design power typed: on Auto it is sized by the probable flow of the building's
+    // tapping points, which grows slower than the floor (its own test follows it over the floor area).
+    app->project().QVV.QtvvPowc = 0;
     for (int area : areas) {
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
         const QString saved = QDir(root.path()).filePath(QStringLiteral("golv%1.kr7").arg(area));

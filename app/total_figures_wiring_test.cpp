@@ -7,6 +7,8 @@
 #include "app/wiring_fixture.h"
 
 #include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -17,7 +19,10 @@
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -196,6 +201,61 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
                   << " and " << large.IntRäntaTot(s) << " %/yr\n";
     }
     EXPECT_NEAR(large.SolarAreaUse(1, 1), 4 * small.SolarAreaUse(1, 1), 2e-3 * large.SolarAreaUse(1, 1));
+}
+
+// With "Använd samma värden i alla menyer i programmet" ticked in Ekonomi > Priser, the analysis is
+// priced at the central prices, not its own (0.8, 1 and 1 kr/kWh of a new analysis): its price panel
+// shows them locked and every saving is the step's energies times them. At 600 and 2400 m².
+TEST_F(TotalFiguresWiring, SharedCentralPricesPriceTheAnalysis)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        if (area != 600.0f)
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        if (area != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
+        }
+        testing::SetOfficeMeasures(analysis(), {{7, 4, "30", "", "Belysning", 20, 3, 2}, {16, 4, "40", "", "Tätning", 10, 3, 2}});
+        ASSERT_FLOAT_EQ(analysis().PrisVärme, 0.8f);
+        ProgramSettings& s = app->settings();
+        s.CostSame = 1;
+        s.EnergyCostHeat = 0.6f;
+        s.EnergyCostElectr = 1.4f;
+        s.EnergyCostCool = 1.1f;
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        ASSERT_TRUE(w.isVisible());
+        w.findChild<QAction*>(QStringLiteral("MNUPriser"))->trigger();
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* price = control<QLineEdit>(w, QStringLiteral("ManuellIndata_%1").arg(i));
+            const float central[3] = {0.6f, 1.4f, 1.1f};
+            EXPECT_EQ(price->text(), PlainText(DynamicValue(central[i]))) << i;
+            EXPECT_FALSE(price->isEnabled()) << i;
+            EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("UsePrice1_%1").arg(i))->isEnabled()) << i;
+        }
+        control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+        EXPECT_EQ(w.My_TotalAnalysVärde().PrisVärmeVal, 0);  // the analysis's own kind stays
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+        ASSERT_GE(a.AntalImplementeringar, 1) << prompt.messages().join(u'|').toStdString();
+        for (int st = 1; st <= a.AntalImplementeringar; ++st) {
+            const double saving = a.EnergiBesparing(1, st) * 1.4f + a.EnergiBesparing(2, st) * 0.6f +
+                                  a.EnergiBesparing(3, st) * 1.1f;
+            EXPECT_NEAR(a.Besparing(0, st), saving, 1e-3 * std::fabs(saving) + 0.01) << st;
+            std::cerr << area << " m2: step " << st << " saving " << a.Besparing(0, st)
+                      << " kr/yr at the central prices, by hand " << saving << ", ratio " << a.Besparing(0, st) / saving
+                      << '\n';
+        }
+        // Cleared again: the panel's prices are the analysis's to type.
+        s.CostSame = 0;
+        w.findChild<QAction*>(QStringLiteral("MNUPriser"))->trigger();
+        EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("ManuellIndata_0"))->isEnabled());
+        EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("UsePrice1_0"))->isEnabled());
+        control<QPushButton>(w, QStringLiteral("PriceCancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "economy/economi_class.h"
 
+#include "core/settings/program_settings.h"
 #include "model/heatproduction/bought_energy.h"
 #include "model/results/resultat.h"
 
@@ -135,10 +136,29 @@ void EconomiClass::SetRef(const EconomiClass& p, const RefKalkylRecord& r)
     Calc();
 }
 
-void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat)
+std::optional<CentralPrices> SharedCentralPrices(const ProgramSettings& s)
 {
-    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta, heat) : EconomyYear{}, project.KalkylInst,
-            project.RefKalkyl);
+    if (s.CostSame == 0)
+        return std::nullopt;
+    return CentralPrices{s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool};
+}
+
+KalkylInstRecord EconomyInputsInForce(const KalkylInstRecord& d, const std::optional<CentralPrices>& shared)
+{
+    KalkylInstRecord r = d;
+    if (shared) {
+        r.EnergyCost(0) = shared->heat;
+        r.EnergyCost(1) = shared->electricity;
+        r.EnergyCost(2) = shared->cooling;
+    }
+    return r;
+}
+
+void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat,
+                          const std::optional<CentralPrices>& shared)
+{
+    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta, heat) : EconomyYear{},
+            EconomyInputsInForce(project.KalkylInst, shared), project.RefKalkyl);
 }
 
 float EconomiClass::PayBackTime(const EconomiClass& other) const

@@ -9,10 +9,26 @@
 
 #include "model/project/project_model.h"
 
+#include <optional>
+
 namespace kr7 {
 
 class Primärenergi;
+class ProgramSettings;
 class ResultatClass;
+
+// The program's central energy prices of the price window, kr/kWh of heat, electricity and cooling.
+struct CentralPrices {
+    float heat = 0;
+    float electricity = 0;
+    float cooling = 0;
+};
+// The central prices when the price window's "use the same values in all menus" is ticked: then they
+// price the current object everywhere and its own prices wait unused; nothing otherwise.
+std::optional<CentralPrices> SharedCentralPrices(const ProgramSettings& settings);
+// The current object's inputs as they are priced: the project's own, with the three energy prices
+// replaced by the central ones when those are shared.
+KalkylInstRecord EconomyInputsInForce(const KalkylInstRecord& EkonomiData, const std::optional<CentralPrices>& shared);
 
 // The present value of a yearly cost over `period` years at `interest` percent with the cost changing
 // by `change` percent a year, rounded down to whole kronor. One rule for every period: with the factor
@@ -108,8 +124,10 @@ struct EconomyPair {
         EconomiReference.SetRef(EconomiCurrent, EkonomiRefData);
     }
     // From a project's own economy records and the year result and heat production of its own
-    // calculation; without a year result (not calculated) the energies are 0.
-    void refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat);
+    // calculation; without a year result (not calculated) the energies are 0. Shared central prices
+    // price the current object in place of the project's own.
+    void refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat,
+                 const std::optional<CentralPrices>& shared = std::nullopt);
 };
 
 }  // namespace kr7

@@ -9,6 +9,7 @@
 #include "model/results/calc_results.h"
 
 #include "core/numbers/arithmetic.h"
+#include "model/hotwater/hot_water_sizing.h"
 
 namespace kr7 {
 
@@ -84,7 +85,8 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
         double f = fM * g;
         if (monthRun)
             f *= double(share(5, m)) * share(0, m);
-        SetDayParts(HotWater, QVV.Eff(1), QVV.Eff(2), ed * f, en * f);
+        SetDayParts(HotWater, HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 1),
+                    HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 2), ed * f, en * f);
     }
 
     // 7. Total heat, with the hot water as the model in use gives it.

@@ -9,6 +9,7 @@
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/hotwater/hot_water_sizing.h"
 
 #include <cmath>
 
@@ -126,7 +127,8 @@ void yearBalance(CalcContext& ctx)
     if (detailed.Menu == 1)
         SetDayParts(HotWater, detailed.q(1), detailed.q(2), detailed.q(3), detailed.q(4));
     else
-        SetDayParts(HotWater, QVV.Eff(1), QVV.Eff(2), double(QVV.Ene(0)) * 10 * QVV.ford,
+        SetDayParts(HotWater, HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 1),
+                    HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 2), double(QVV.Ene(0)) * 10 * QVV.ford,
                     (100.0 - QVV.ford) * QVV.Ene(0) * 10);
 
     // 6. Total heat, with the hot water as the model in use gives it.

@@ -4,6 +4,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/hotwater/hot_water_sizing.h"
 
 #include <initializer_list>
 
@@ -15,9 +16,12 @@ void SplitHotWaterByMonth(CalcContext& ctx)
     const int d = ctx.USERDAY_I;
     const QVV_Class& QVV = project.QVV;
     FysikalClass& Y = *ctx.results.MonthResults(d, 0).HotWater();
-    Y.setEff(1, QVV.Eff(1));
-    Y.setEff(2, QVV.Eff(2));
-    Y.setEff(0, MaxSingle(QVV.Eff(1), QVV.Eff(2)));
+    // The design power in force: typed, or on Auto the sizing chain's for this floor area.
+    const float area = project.building.Kr_Totalyta;
+    const float P1 = HotWaterDesignPower(QVV, area, 1), P2 = HotWaterDesignPower(QVV, area, 2);
+    Y.setEff(1, P1);
+    Y.setEff(2, P2);
+    Y.setEff(0, MaxSingle(P1, P2));
     const float E = QVV.Ene(0);
     const float q = QVV.ford;
     Y.setEne(1, E * q * 10);

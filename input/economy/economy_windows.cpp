@@ -62,6 +62,9 @@ bool EconomyWindows::openPrices(QWidget* over)
     }
     CostsKonstants prices(c_.settings, c_.prompt, c_.texts, over ? over : parent_, c_.resultPending);
     const bool ok = prices.exec() == QDialog::Accepted;
+    // Shared central prices price the economy's current object: the comparison follows the new ones.
+    if (ok && refreshEconomy_)
+        refreshEconomy_();
     if (comparing) {
         multi_->CentralPricesChanged();
         multi_->setEnabled(true);

@@ -517,9 +517,13 @@ void Ekonomi::Form_Activate()
     Komentarstext[1]->setPlainText(refComment_);
     pcolor->setChecked(c_.settings.EkonomiFärg != 0);
     ShowAll->setChecked(c_.settings.EkonomiMode != 0);
-    const KalkylInstRecord& e = m.KalkylInst;
-    for (int i = 0; i <= 2; ++i)
+    const std::optional<CentralPrices> shared = SharedCentralPrices(c_.settings);
+    pricesShared_ = shared.has_value();
+    const KalkylInstRecord e = EconomyInputsInForce(m.KalkylInst, shared);
+    for (int i = 0; i <= 2; ++i) {
         PriceValue[std::size_t(i)] = e.EnergyCost(i);
+        EnergyCost[std::size_t(i)]->setEnabled(!pricesShared_);
+    }
     PriceValue[3] = 0;
     for (int i = 0; i <= 3; ++i)
         ChangeValue[std::size_t(i)] = e.Energiprisökning(i);
@@ -658,8 +662,10 @@ void Ekonomi::Ok_Click()
         return;
     ProjectModel& m = c_.project();
     KalkylInstRecord e = m.KalkylInst;
-    for (int i = 0; i <= 2; ++i)
-        e.EnergyCost(i) = PriceValue[std::size_t(i)];
+    // Shared central prices are not the project's: its own prices stay for when they are no longer shared.
+    if (!pricesShared_)
+        for (int i = 0; i <= 2; ++i)
+            e.EnergyCost(i) = PriceValue[std::size_t(i)];
     for (int i = 0; i <= 3; ++i)
         e.Energiprisökning(i) = ChangeValue[std::size_t(i)];
     e.kostnadt = maintenance_;

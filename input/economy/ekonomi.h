@@ -107,6 +107,9 @@ private:
     float investment_ = 0, interest_ = 0, period_ = 0, maintenance_ = 0;
     EkonomiFigures figures_;
     bool filling_ = false;
+    // The price window's central prices hold in every window: the current object is priced at them and
+    // its price fields are locked (the prices are changed in the price window only).
+    bool pricesShared_ = false;
 
     QStackedWidget* panels_ = nullptr;
     QWidget* Primärpic = nullptr;

@@ -3,6 +3,7 @@
 #include "input/hotwater/hot_water_picture.h"
 
 #include "model/hotwater/hot_water_project.h"
+#include "model/hotwater/hot_water_sizing.h"
 
 #include "core/base/conversions.h"
 #include "core/base/prompt.h"
@@ -240,24 +241,20 @@ void HotWater::build()
     lagenh_.autoText = [this] { return QString::number(int(LagenhRead())); };
     normflper_.autoText = [this] { return fmt(MaxOf(double(FlatMaxFlow), 0.0), "0.000"); };
     normfl_.autoText = [this] { return fmt(MaxOf(double(LagenhRead()) * NormflperRead(), 0.0), "0.0"); };
-    sannofl_.autoText = [this] {
-        const double N = NormflRead(), qm = FlatFlow, Fi = FactorFi, a = FactorA;
-        double q = (N - qm) * Fi + qm + a * std::sqrt(std::fabs(qm * Fi)) * std::sqrt(std::fabs(N - qm));
-        q = LimitToRange(0.0, q, N);
-        return fmt(q, "0.000");
-    };
+    // The probable flow and the design power by the rules the calculation takes its design power by.
+    sannofl_.autoText = [this] { return fmt(HotWaterProbableFlow(NormflRead(), FlatFlow, FactorFi, FactorA), "0.000"); };
     qtvvPow_.autoText = [this] {
         auto* sort2 = control<QLabel>(QStringLiteral("sort_2"));
         const double q = sannoflRead();
         double P;
         if (wholeBuilding_) {
             sort2->setText(QStringLiteral("kW"));
-            P = q * DeltaT * RhoCp;
+            P = HotWaterPowerKW(q, DeltaT, RhoCp);
         } else {
             sort2->setText(QStringLiteral("W/m²"));
-            P = env_.Kr_Totalyta != 0 ? q * DeltaT * RhoCp / env_.Kr_Totalyta * 1000 : 0.0;
+            P = HotWaterPowerPerM2(q, DeltaT, RhoCp, env_.Kr_Totalyta);
         }
-        return fmt(MaxOf(P, 0.0), "0.00");
+        return fmt(P, "0.00");
     };
     tvvenergi_.autoText = [this] {
         const float E0 = typeEnergy();
@@ -388,10 +385,8 @@ float HotWater::QtvvPowRead()
 {
     return familyRead(qtvvPow_, [this] {
         const double q = sannoflRead();
-        double P = q * DeltaT * RhoCp;
-        if (sorv[0]->isChecked())
-            P = env_.Kr_Totalyta != 0 ? P / env_.Kr_Totalyta * 1000 : 0.0;
-        return float(MaxOf(P, 0.0));
+        return float(sorv[0]->isChecked() ? HotWaterPowerPerM2(q, DeltaT, RhoCp, env_.Kr_Totalyta)
+                                          : HotWaterPowerKW(q, DeltaT, RhoCp));
     });
 }
 
@@ -568,6 +563,10 @@ void HotWater::Form_Load()
     typval[type]->setChecked(true);
     DwellingDimIndex = u.QVV_Type == 0 ? DimMethodIndex : 1;
     typval_Click(type);
+    // The automatic fields below are worked out with the parameters of the method in force, which the
+    // detail panel now shows, not with values stored beside another method: the window opens on the
+    // figures its first recalculation gives, the design power the calculation uses.
+    BestämKost();
 
     AreaSet(u.AreaC, PlainText(DynamicValue(u.Area), env_.locale));
     LagenhSet(u.Lägenhc, PlainText(DynamicValue(u.Lägenh), env_.locale));

@@ -1,6 +1,7 @@
 #include "input/hotwater/hot_water_window.h"
 
 #include "input/hotwater/hot_water_picture.h"
+#include "model/hotwater/hot_water_sizing.h"
 
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
@@ -31,15 +32,6 @@
 #include <iterator>
 
 namespace kr7 {
-
-namespace {
-
-// The parameters (qm, Qm, a, Fi) of the sizing methods 0..4.
-constexpr float DimMethodParameters[5][4] = {
-    {0.2f, 0.2f, 3.1f, 0.015f}, {0.15f, 0.2f, 3.1f, 0.015f}, {0.08f, 0.25f, 3.1f, 0.015f},
-    {0.07f, 0.3f, 3.1f, 0.015f}, {0.15f, 0.27f, 3.1f, 0.015f}};
-
-}  // namespace
 
 void DrawDaySplit(HotWaterPicture& v, double dayShare, double nightShare)
 {
@@ -148,11 +140,11 @@ void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_C
             open(field(n), false);
         if (!dwelling && !other)
             return;
-        const float* p = DimMethodParameters[index];
-        put("gm", p[0]);
-        put("Qm", p[1]);
-        put("a", p[2]);
-        put("Fi", p[3]);
+        const HotWaterSizingParameters p = HotWaterMethodParameters(index);
+        put("gm", p.qm);
+        put("Qm", p.Qm);
+        put("a", p.a);
+        put("Fi", p.Fi);
     } else if (index == 5) {
         const float values[4] = {own.gm, own.Qm, own.Fi, own.a};
         open(field("YtaPerlagenh"), true);

@@ -2,6 +2,7 @@
 // deleting, copying and reordering measures, the measure-package templates, the favourites and the
 // service-life classes.
 #include "input/totalanalysis/total_analysis_window.h"
+#include "economy/economi_class.h"
 #include "economy/total/total_order.h"
 
 #include "core/base/conversions.h"
@@ -752,6 +753,9 @@ void TotalAnalys::MNUPriser_Click()
     const float stored[] = {work_.PrisVärme, work_.PrisEl, work_.PrisKyla};
     const std::int16_t modes[] = {work_.PrisVärmeVal, work_.PrisElVal, work_.PrisKylaVal};
     for (int i = 0; i < 3; ++i) {
+        // Free again after a showing of shared prices; the stored mode locks what it locks below.
+        usePrice1_[i]->setEnabled(true);
+        usePrice2_[i]->setEnabled(true);
         usePrice1_[i]->setChecked(false);
         usePrice2_[i]->setChecked(false);
         prices_[i]->setText(PlainText(DynamicValue(stored[i])));
@@ -760,11 +764,26 @@ void TotalAnalys::MNUPriser_Click()
         else if (modes[i] == 2)
             usePrice2_[i]->setChecked(true);
     }
+    // Central prices that hold in every window show as the economy's prices, locked: they are changed
+    // in the price window only.
+    pricesShared_ = c_.settings && SharedCentralPrices(*c_.settings);
+    if (pricesShared_)
+        for (int i = 0; i < 3; ++i) {
+            usePrice1_[i]->setChecked(true);
+            usePrice1_[i]->setEnabled(false);
+            usePrice2_[i]->setEnabled(false);
+        }
     showPanel(priceFrame_);
 }
 
 void TotalAnalys::PriceOk_Click()
 {
+    // While the central prices are shared the panel only shows them: the analysis keeps the kinds of its
+    // prices for when they no longer are.
+    if (pricesShared_) {
+        priceFrame_->hide();
+        return;
+    }
     for (int i = 0; i < 3; ++i)
         if (prices_[i]->isEnabled() && !priceFields_->check(prices_[i]))
             return;

@@ -1,5 +1,6 @@
 #include "input/totalanalysis/total_analysis_window.h"
 
+#include "economy/economi_class.h"
 #include "economy/total/total_measures.h"
 #include "economy/total/total_order.h"
 #include "input/totalanalysis/total_analysis_rules.h"
@@ -234,6 +235,13 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     }
     building_ = c_.building();
     running_ = std::make_unique<TotalAnalysClass>(work_);
+    // The price window's central prices, when they hold in every window, price the analysis too (and
+    // stand in its result, the savings being worked out at them).
+    if (const std::optional<CentralPrices> shared = c_.settings ? SharedCentralPrices(*c_.settings) : std::nullopt) {
+        running_->PrisVärme = shared->heat;
+        running_->PrisEl = shared->electricity;
+        running_->PrisKyla = shared->cooling;
+    }
     inputs_ = std::make_unique<TotalRunInputs>(c_.shared(), *building_);
     inputs_->combined = combined_;
     inputs_->threads = c_.threads;

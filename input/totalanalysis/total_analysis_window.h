@@ -252,6 +252,8 @@ private:
     TotalAnalysisWindowContext c_;
     TotalAnalysClass work_;
     bool analysed_ = false;
+    // The price panel shows the shared central prices (Ekonomi > Priser: the same values in every window).
+    bool pricesShared_ = false;
     std::int64_t finishedSeconds_ = 0;  // how long the last completed run took
     bool stepwise_ = true;
     // The run under way.

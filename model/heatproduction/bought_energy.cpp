@@ -6,22 +6,6 @@
 
 namespace kr7 {
 
-float BoughtKWhPerM2(const PrimärEnergiUnits& unit, float booked)
-{
-    // Thousandths of the measure per m²: for a fuel sold by the kWh, Wh/m².
-    const float q = float(floor_units::kWhPerM2(booked));
-    const QString sort = unit.Sort.toLower();
-    if (sort == QStringLiteral("wh"))
-        return q / 1000;
-    if (sort == QStringLiteral("kwh"))
-        return q;
-    if (sort == QStringLiteral("mwh"))
-        return q * 1000;
-    if (sort == QStringLiteral("gwh"))
-        return q * 1000000;
-    return q * unit.Energy;
-}
-
 ProductionPurchases BoughtByCarrier(const Primärenergi& heat)
 {
     ProductionPurchases p;
@@ -30,7 +14,9 @@ ProductionPurchases BoughtByCarrier(const Primärenergi& heat)
         if (!unit || unit->Use != 1)
             continue;
         p.anyUnit = true;
-        const float kWh = BoughtKWhPerM2(*unit, heat.Energy(0, 0, 3, i));
+        // One conversion for every reader: the model's own, by the unit's energy content (the amount was
+        // booked as delivered heat over efficiency times that content).
+        const float kWh = float(floor_units::kWhPerM2(heat.BoughtEnergy(0, 0, i)));
         if (unit->FuelNr == 3)
             p.electricity += kWh;
         else if (unit->FuelNr == 1)

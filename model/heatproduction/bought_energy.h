@@ -1,17 +1,14 @@
 // What the heat production bought in the last calculation, per energy carrier: the electricity of heat
 // pumps and electric boilers, the district heat, and the other fuels, each in kWh per m² of floor and
 // year. A unit's booked quantity (step 3 of the model's Energy) is in thousandths of its fuel's measure
-// per m² (Wh/m² for a fuel sold by the kWh); the measure turns it into kWh by its name, or by the fuel's
-// energy content for a measure that is no energy (kg, litre).
+// per m²; it turns into energy by the unit's energy content (Primärenergi::BoughtEnergy), the same
+// conversion the regulation check, the Excel export and the total analysis read, whatever the name of
+// the measure says.
 #pragma once
 
 namespace kr7 {
 
 class Primärenergi;
-class PrimärEnergiUnits;
-
-// The kWh per m² of floor that a unit's booked quantity stands for.
-float BoughtKWhPerM2(const PrimärEnergiUnits& unit, float booked);
 
 struct ProductionPurchases {
     float electricity = 0;      // fuel 3

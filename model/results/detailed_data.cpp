@@ -124,13 +124,18 @@ void DetailedData_Class::fillColumn(const ResultTableSources& s, std::int16_t Co
     };
     if (lateRowsFirst)
         lateRows();
-    // The primary-energy rows show the stored energies of the production units (step 2), whatever the
+    // The primary-energy rows show the energies of the production units (step 2), whatever the
     // energy/power selection: the model has no power figure for them. It keeps Wh per m² of floor,
-    // the unit of the other rows.
+    // the unit of the other rows. The year cell is the unit's year energy and the months are the
+    // fitted ones that add up to it, as in the month table beside: the stored months alone miss the
+    // year by a few per cent.
     for (int unit = 1; unit <= 2; ++unit)
-        for (int u = 0; u < 4; ++u)
+        for (int u = 0; u < 4; ++u) {
+            const auto n = static_cast<std::int16_t>(unit);
             values_(16 + 4 * (unit - 1) + u, Column) =
-                s.Primary.EnergyMonth(DP, PrimaryUses[u], PrimaryEnergyStep, static_cast<std::int16_t>(unit), Column);
+                Column == 0 ? s.Primary.Energy(DP, PrimaryUses[u], PrimaryEnergyStep, n)
+                            : s.Primary.EnergyMonth_CAL(DP, PrimaryUses[u], PrimaryEnergyStep, n, Column);
+        }
     if (!lateRowsFirst)
         lateRows();
 }

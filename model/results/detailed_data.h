@@ -40,8 +40,8 @@ public:
     std::int16_t Types = 0;      // 0 energy, 1 power
     std::int16_t TableType = 0;  // 0 month table, 1 year table
 
-    // Calculation step of the primary-energy rows (the stored step-2 energies, as the month-value
-    // snapshot shows them).
+    // Calculation step of the primary-energy rows (the step-2 energies, as the month-value snapshot
+    // shows them: the year, and the months fitted to it).
     static constexpr std::int16_t PrimaryEnergyStep = 2;
 
     float Value(std::int16_t Row, std::int16_t Column) const { return values_(Row, Column); }

@@ -139,6 +139,48 @@ TEST(DetailedData, HeaderLabels)
                           "between Header,Footer and Sort"});
 }
 
+// A heat model whose stored months add up to 0.99 of the year, as a run leaves them, and whose fitted
+// months scale them to the year.
+class StoredShortOfTheYear : public PrimaryEnergyReader {
+public:
+    static constexpr float Year = 12000;  // Wh/m²
+    float Energy(std::int16_t, std::int16_t, std::int16_t, std::int16_t) const override { return Year; }
+    float EnergyMonth(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t m) const override
+    {
+        return m == 0 ? 0.0f : stored(m);
+    }
+    float EnergyMonth_CAL(std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t m) const override
+    {
+        float sum = 0;
+        for (int k = 1; k <= 12; ++k)
+            sum += stored(k);
+        return Year * stored(m) / sum;
+    }
+    static float stored(int m) { return (m <= 6 ? 1188.0f : 792.0f); }  // 0.99 × (1200, 800)
+};
+
+// The unit rows hold the fitted months beside the year, as the month table does: January 1200 of a
+// year of 12000 Wh/m², not the stored 1188, and the twelve months add up to the year cell.
+TEST(DetailedData, TheUnitRowsHoldTheYearAndTheMonthsFittedToIt)
+{
+    ResultatClass year;
+    MonthResultGrid months;
+    StoredShortOfTheYear primary;
+    for (float area : {600.0f, 2400.0f}) {
+        DetailedData_Class d;
+        d.SetValue(ResultTableSources{year, months, primary, false, area, 1}, 0, 0);
+        for (int row = 16; row <= 23; ++row) {
+            EXPECT_FLOAT_EQ(d.Value(std::int16_t(row), 0), StoredShortOfTheYear::Year) << row << ' ' << area;
+            EXPECT_FLOAT_EQ(d.Value(std::int16_t(row), 1), 1200.0f) << row;
+            EXPECT_FLOAT_EQ(d.Value(std::int16_t(row), 12), 800.0f) << row;
+            float sum = 0;
+            for (int m = 1; m <= 12; ++m)
+                sum += d.Value(std::int16_t(row), std::int16_t(m));
+            EXPECT_NEAR(sum / StoredShortOfTheYear::Year, 1.0, 1e-6) << row;
+        }
+    }
+}
+
 TEST(DetailedData, FillsColumnsOfTheCurrentDayType)
 {
     Fixture f;

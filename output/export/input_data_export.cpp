@@ -7,6 +7,7 @@
 #include "model/schedules/shema_grupp.h"
 #include "output/export/variable_table.h"
 #include "project/file/number_text.h"
+#include "model/hotwater/hot_water_sizing.h"
 
 #include <QHash>
 
@@ -391,6 +392,9 @@ void tTVVcc(QString& out, const InputExportSources& s)
 {
     Writer w(out, s);
     const QVV_Class& q = s.project.QVV;
+    // The figures in force, as the hot-water window shows them and the calculation uses them: a field on
+    // Auto is worked out for the floor area of now, a typed one is the stored value.
+    const HotWaterSizing z = HotWaterSizingOf(q, s.project.building.Kr_Totalyta);
     auto I = [](int v) { return QString::number(v); };
     w.line({w.T(818)});
     auto common = [&] {
@@ -400,14 +404,14 @@ void tTVVcc(QString& out, const InputExportSources& s)
     auto flagged = [&](int label, int flag, const QString& value) { w.line({w.T(label) + I(flag), value}); };
     // Offices and other buildings: each quantity with its auto flag, offices with the apartments twice.
     auto flaggedLines = [&](bool office) {
-        flagged(975, q.AreaC, w.loc(q.Area) + QStringLiteral("m²"));
-        flagged(office ? 976 : 966, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
+        flagged(975, q.AreaC, w.loc(z.area) + QStringLiteral("m²"));
+        flagged(office ? 976 : 966, q.Lägenhc, w.loc(z.apartments) + w.T(962));
         if (office)
-            flagged(977, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
-        flagged(978, q.NormflperC, w.loc(q.Normflper) + QStringLiteral("l/s"));
-        flagged(979, q.Normflc, w.loc(q.Normfl) + QStringLiteral("l/s"));
-        flagged(980, q.sannoflc, w.loc(q.sannofl) + QStringLiteral("l/s"));
-        flagged(981, q.QtvvPowc, w.loc(q.Eff(0)) + QStringLiteral("W/m²"));
+            flagged(977, q.Lägenhc, w.loc(z.apartments) + w.T(962));
+        flagged(978, q.NormflperC, w.loc(z.normFlowEach) + QStringLiteral("l/s"));
+        flagged(979, q.Normflc, w.loc(z.normFlow) + QStringLiteral("l/s"));
+        flagged(980, q.sannoflc, w.loc(z.probableFlow) + QStringLiteral("l/s"));
+        flagged(981, q.QtvvPowc, w.loc(z.powerPerM2) + QStringLiteral("W/m²"));
         common();
     };
     switch (q.QVV_Type) {
@@ -420,36 +424,36 @@ void tTVVcc(QString& out, const InputExportSources& s)
         const QString ls = QStringLiteral("l/s"), wm2 = QStringLiteral("W/m²");
         int step = 0;  // the first chain step after the given quantity: 'a' 0 .. 'g' 6, 7 the energy line
         if (q.QtvvPowc == 0) {
-            w.line({w.T(957), w.loc(q.Eff(0)), wm2});
+            w.line({w.T(957), w.loc(z.powerPerM2), wm2});
             step = 7;
         } else if (q.sannoflc == 0) {
-            w.line({w.T(958), w.loc(q.sannofl), ls});
+            w.line({w.T(958), w.loc(z.probableFlow), ls});
             step = 6;
         } else if (q.Normflc == 0) {
-            w.line({w.T(959), w.loc(q.Normfl), ls});
+            w.line({w.T(959), w.loc(z.normFlow), ls});
             step = 5;
         } else if (q.NormflperC == 0) {
-            w.line({w.T(960), w.loc(q.Normflper), ls});
+            w.line({w.T(960), w.loc(z.normFlowEach), ls});
             step = 4;
         } else if (q.Lägenhc == 0) {
-            w.line({w.T(961), w.loc(q.Lägenh), w.T(962)});
+            w.line({w.T(961), w.loc(z.apartments), w.T(962)});
             step = 3;
         } else {
-            w.line({w.T(q.AreaC == 0 ? 964 : 965), w.loc(q.Area), QStringLiteral("m²")});
+            w.line({w.T(q.AreaC == 0 ? 964 : 965), w.loc(z.area), QStringLiteral("m²")});
             step = 1;
         }
         if (step <= 1)
-            w.line({w.T(966) + I(q.Lägenhc), w.loc(q.Lägenh), w.T(962)});
+            w.line({w.T(966) + I(q.Lägenhc), w.loc(z.apartments), w.T(962)});
         if (step <= 2)
-            w.line({w.T(967), w.loc(q.Lägenh), w.T(962)});
+            w.line({w.T(967), w.loc(z.apartments), w.T(962)});
         if (step <= 3)
-            w.line({w.T(968), w.loc(q.Normflper), ls});
+            w.line({w.T(968), w.loc(z.normFlowEach), ls});
         if (step <= 4)
-            w.line({w.T(969), w.loc(q.Normfl), ls});
+            w.line({w.T(969), w.loc(z.normFlow), ls});
         if (step <= 5)
-            w.line({w.T(970), w.loc(q.sannofl), ls});
+            w.line({w.T(970), w.loc(z.probableFlow), ls});
         if (step <= 6)
-            w.line({w.T(971), w.loc(q.Eff(0)), wm2});
+            w.line({w.T(971), w.loc(z.powerPerM2), wm2});
         common();
         break;
     }

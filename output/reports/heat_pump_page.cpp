@@ -168,7 +168,9 @@ HeatPumpPage HeatPumpPageOf(const PrimärEnergiUnits& u, int nr, const Texts& t,
         p.energy = plain(u.Energy, locale);
         p.energyUnit = QStringLiteral("[kWh/") + u.Sort + QLatin1Char(' ') + fuel.NameShort + QLatin1Char(']');
     }
-    p.price = plain(fuel.Price(), locale);
+    // The price the energy supply shows and the calculation charges: the unit's own price object (the fuel
+    // record's price is only the library's starting value), with all its decimals.
+    p.price = plain(u.Price().Value(0), locale);
     p.priceUnit = QStringLiteral("[kr/") + u.Sort + QLatin1Char(' ') + fuel.NameShort + QLatin1Char(']');
     for (int c = 1; c <= 3; ++c)
         p.dayAcc[std::size_t(c - 1)] = std::lround(u.DayAcc(c)) != 0;

@@ -28,7 +28,8 @@ PrimärEnergiUnits heatPump()
     u.Heater_TypeNr = 2;
     u.Sort = QStringLiteral("kWh");
     u.Fuel().NameShort = QStringLiteral("El");
-    u.Fuel().setPrice(1.25f);
+    u.Price().setValue(0, 1.25f);
+    u.Fuel().setPrice(1.0f);  // the library's starting price, not the one charged
     u.FuelNr = 1;
     u.LimitedPower = 8.5f;
     u.LimitedPowerType = 0;

@@ -150,7 +150,9 @@ ProductionUnitSheet ProductionUnitSheetOf(const PrimärEnergiUnits& unit, int un
         s.energy = plain(unit.Energy, locale);
         s.energyUnit = QStringLiteral("[kWh/") + unit.Sort + QLatin1Char(' ') + fuel.NameShort + QLatin1Char(']');
     }
-    s.price = plain(fuel.Price(), locale);
+    // The price the energy supply shows and the calculation charges: the unit's own price object (the fuel
+    // record's price is only the library's starting value), with all its decimals.
+    s.price = plain(unit.Price().Value(0), locale);
     s.priceUnit = QStringLiteral("[kr/") + unit.Sort + QLatin1Char(' ') + fuel.NameShort + QLatin1Char(']');
     s.capitalCost = NotUsed;
     s.lifeTime = NotUsed;

@@ -111,7 +111,10 @@ TEST(UnitSheet, RowsComeFromTheUnit)
     u.Name = QStringLiteral("Oljepanna");
     u.Sort = QStringLiteral("liter");
     u.Fuel().NameShort = QStringLiteral("Olja");
-    u.Fuel().setPrice(9.5f);
+    // The unit's own price is the one the energy supply shows and the calculation charges; the fuel
+    // record keeps the library's starting price.
+    u.Price().setValue(0, 9.5f);
+    u.Fuel().setPrice(1.0f);
     u.Limited = 0;
     u.FuelNr = 2;
     u.Connect = 5;
@@ -138,6 +141,10 @@ TEST(UnitSheet, RowsComeFromTheUnit)
     EXPECT_EQ(s.energy, QStringLiteral("10"));
     EXPECT_EQ(s.energyUnit, QStringLiteral("[kWh/liter Olja]"));
     EXPECT_EQ(s.priors.workMode, 3);
+    // A district-heating price of 0.95 kr/kWh prints with its decimals.
+    u.Price().setValue(0, 0.95f);
+    EXPECT_EQ(ProductionUnitSheetOf(u, 1, SheetTexts(), SheetLocale).price, QStringLiteral("0.95"));
+    EXPECT_EQ(ProductionUnitSheetOf(u, 1, SheetTexts(), QLocale(QLocale::Swedish)).price, QStringLiteral("0,95"));
 }
 
 struct UnitSheetPrint : reports_test::PrintFixture {};

@@ -7,8 +7,6 @@
 
 namespace kr7::feby12 {
 
-float BoughtPerM2(const PrimärEnergiUnits& unit, float booked) { return BoughtKWhPerM2(unit, booked); }
-
 float ProductionBought(Carrier carrier, const RunFigures& run)
 {
     if (!run.heat)

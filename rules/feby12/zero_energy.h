@@ -23,10 +23,6 @@ struct RunFigures {
     const Primärenergi* heat = nullptr;
 };
 
-// The energy in kWh per m² that a heat-production unit bought, from the quantity the heat model booked
-// for it (Energy step 3).
-float BoughtPerM2(const PrimärEnergiUnits& unit, float booked);
-
 enum class Carrier { Electricity, OtherFuels, DistrictHeating };
 
 // The bought energy of a carrier: for electricity the electricity of the year result (cooling machines,

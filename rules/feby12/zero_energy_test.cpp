@@ -30,6 +30,7 @@ protected:
             auto u = std::make_shared<PrimärEnergiUnits>();
             u->FuelNr = std::int16_t(fuels[i - 1]);
             u->Sort = QStringLiteral("KWh");
+            u->Energy = 1;  // sold by the kWh: one kWh in each
             heat.setUnit(i, u);
             heat.setEnergy(0, 0, 3, i, bought[i - 1]);
         }
@@ -84,19 +85,34 @@ TEST_F(ZeroEnergy, TheBalanceInUseFillsTheAutomaticValuesAndLeavesTheRecordAlone
     EXPECT_FLOAT_EQ(E_Sum_Till(z), 32 + 5 + 12 + 3);
 }
 
-TEST(ZeroEnergyBalance, TheBookedQuantityTurnsIntoKilowattHoursByItsMeasure)
+// The booked quantity is delivered heat over efficiency times the unit's energy content: it turns back
+// into energy by that content, whatever the measure's name says. A new unit's measure is called "kWh"
+// while its content is 9960 kWh; read by the name, its 2 thousandths per m² would count as 0.002 kWh/m²
+// instead of 19.92.
+TEST(ZeroEnergyBalance, TheBookedQuantityTurnsIntoKilowattHoursByTheUnitsEnergyContent)
 {
-    PrimärEnergiUnits unit;
-    unit.Energy = 4800;  // kWh per tonne of pellets
     struct Case {
         const char* sort;
+        std::int16_t sortNr;
+        float content;
         float kWh;
     };
-    // 2000 thousandths of the measure per m².
-    for (const Case& c : {Case{"Wh", 0.002f}, Case{"kwh", 2}, Case{"MWh", 2000}, Case{"GWH", 2000000},
-                          Case{"ton", 2 * 4800}}) {
-        unit.Sort = QString::fromLatin1(c.sort);
-        EXPECT_FLOAT_EQ(BoughtPerM2(unit, 2000), c.kWh) << c.sort;
+    for (const Case& c : {Case{"kWh", 0, 9960, 2 * 9.960f}, Case{"Wh", 0, 0.001f, 0.000002f}, Case{"MWh", 1, 1000, 2},
+                          Case{"ton", 3, 4800, 2 * 4.8f}, Case{"egen", 7, 4800, 0.002f}, Case{"kWh", -1, 9960, 0}}) {
+        Primärenergi heat;
+        heat.CheckAndSetDim_Units(1);
+        heat.UnitNr = 1;
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->FuelNr = 1;
+        u->Sort = QString::fromLatin1(c.sort);
+        u->SortNr = c.sortNr;
+        u->Energy = c.content;
+        heat.setUnit(1, u);
+        heat.setEnergy(0, 0, 3, 1, 2);  // thousandths of the measure per m²
+        const RunFigures run{nullptr, &heat};
+        EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::DistrictHeating, run), c.kWh) << c.sort << ' ' << c.sortNr;
+        // The model's own conversion, which the regulation check reads, gives the same.
+        EXPECT_FLOAT_EQ(heat.BoughtEnergy(0, 0, 1) / 1000, c.kWh) << c.sort;
     }
 }
 

@@ -1,0 +1,187 @@
+// The hot-water design power of the office of the File menu, tried as a new user would at 600 and
+// 2400 m² of floor: the hot-water window opened from the Building menu shows the sizing chain of the
+// office's method, unticking an Auto box changes no figure, and the results window's power table, its
+// power bars and the text export of the input data carry the same design power, checked against a hand
+// calculation; the smaller office in Swedish, the larger in English.
+#include "app/wiring_fixture.h"
+
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
+#include "output/charts/bar_chart.h"
+#include "output/export/input_data_window.h"
+#include "project/services/project_scale.h"
+#include "results/figures/number_table_view.h"
+#include "results/window/res.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kr7 {
+namespace {
+
+// The office sizes by the method for offices: qm 0.2 l/s, Qm 0.2 l/s a tapping point, a 3.1, Fi 0.015;
+// one tapping point per 80 m², water heated from 10 to 55 °C with ρ·cp 4.18 kJ/l·K.
+struct Hand {
+    double taps, normFlow, probableFlow, powerPerM2;
+};
+Hand ByHand(double area)
+{
+    Hand h;
+    h.taps = std::nearbyint(area / 80);  // 7.5 goes to the even 8
+    h.normFlow = h.taps * 0.2;
+    const double q = (h.normFlow - 0.2) * 0.015 + 0.2 + 3.1 * std::sqrt(0.2 * 0.015) * std::sqrt(h.normFlow - 0.2);
+    h.probableFlow = std::round(q * 1000) / 1000;                                // shown with three decimals
+    h.powerPerM2 = std::round(h.probableFlow * 45 * 4.18 / area * 1000 * 100) / 100;  // kW → W/m², two decimals
+    return h;
+}
+
+double Number(QString text)
+{
+    text.remove(u' ');
+    return text.replace(u',', u'.').toDouble();
+}
+
+class HotWaterDesignPower : public testing::WiredProgram {
+protected:
+    // Opens the hot-water window from its menu entry and runs `act` in it, then closes it with Cancel.
+    void inHotWaterWindow(const std::function<void(QDialog&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->objectName(), QStringLiteral("HotWater"));
+            shown = true;
+            act(*w);
+            if (w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        choose("MNUQtvv");
+        EXPECT_TRUE(shown);
+    }
+    template <typename T = QLabel>
+    static T* at(QWidget& w, const char* name) { return control<T>(w, QString::fromUtf8(name)); }
+};
+
+TEST_F(HotWaterDesignPower, TheWindowTheResultsAndTheExportShowOneDesignPowerAtEveryFloorArea)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        // The smaller office in Swedish, the larger in English.
+        QString language = area == 600.0 ? QStringLiteral("Svenska.cod") : QStringLiteral("English.cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2);
+        if (area != 600.0)
+            prompt.answer(Answer::No);  // the smaller office is not saved
+        choose("MNUFile_new1");
+        ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 600.0f);
+        if (area != 600.0) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
+        }
+        const Hand h = ByHand(area);
+        app->project().HotWater.Menu = 0;
+
+        // The window on opening: every field on Auto, the chain of the office's method.
+        inHotWaterWindow([&](QDialog& w) {
+            EXPECT_TRUE(at<QCheckBox>(w, "QtvvPowc")->isChecked());
+            EXPECT_DOUBLE_EQ(Number(at(w, "LagenhL")->text()), h.taps);
+            EXPECT_DOUBLE_EQ(Number(at(w, "NormflperL")->text()), 0.2);
+            EXPECT_NEAR(Number(at(w, "NormflL")->text()), h.normFlow, 0.051);  // shown with one decimal
+            EXPECT_DOUBLE_EQ(Number(at(w, "sannoflL")->text()), h.probableFlow);
+            const double shown = Number(at(w, "QtvvPowL")->text());
+            EXPECT_NEAR(shown, h.powerPerM2, 1e-9);
+            EXPECT_EQ(at(w, "sort_2")->text(), QStringLiteral("W/m²"));
+            std::printf("%g m2: the window's design power %.2f W/m2, by hand %.2f, ratio %.6f\n", area, shown,
+                        h.powerPerM2, shown / h.powerPerM2);
+            // Unticking Auto with no value changed keeps every figure.
+            for (const char* box : {"NormflperC", "Normflc", "sannoflc", "QtvvPowc"})
+                at<QCheckBox>(w, box)->click();
+            EXPECT_DOUBLE_EQ(Number(at<QLineEdit>(w, "NormflperT")->text()), 0.2);
+            EXPECT_DOUBLE_EQ(Number(at<QLineEdit>(w, "sannoflT")->text()), h.probableFlow);
+            EXPECT_NEAR(Number(at<QLineEdit>(w, "QtvvPowT")->text()), h.powerPerM2, 1e-9);
+        });
+
+        // The calculation takes the same design power, W/m² of floor in both day parts.
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        for (int p = 0; p <= 2; ++p)
+            EXPECT_NEAR(year.HotWater()->Eff(p) / h.powerPerM2, 1.0, 1e-6) << p;
+        std::printf("%g m2: the run's hot-water power %.2f W/m2 (%.2f kW), by hand %.2f W/m2, ratio %.6f\n", area,
+                    double(year.HotWater()->Eff(0)), year.HotWater()->Eff(0) * area / 1000, h.powerPerM2,
+                    year.HotWater()->Eff(0) / h.powerPerM2);
+
+        // The results window's power table (W/m², then kW for the building) and its power bars.
+        Res& res = app->resultsWindow();
+        res.resize(1300, 700);
+        ProgramSettings& s = app->settings();
+        s.StaplesPropPSort = 0;
+        s.UsePowerCost = 0;
+        s.StaplesPropShowInternalElec = 1;
+        res.ViewPowerStapleSelect_Click();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const double tableWm2 = Number(res.numberTable()->cell("Restot_E", 2)->text());
+        EXPECT_NEAR(tableWm2, h.powerPerM2, 0.5 * std::pow(10.0, -s.ResDecimals) + 1e-6);
+        double heat = 0;
+        for (int p = 1; p <= 2; ++p)
+            heat = std::max(heat, double(year.HeatRad()->Eff(p)) + year.HeatBatt()->Eff(p) + h.powerPerM2);
+        const charts::BarChartSpec& bars = res.chartEP().spec();
+        ASSERT_EQ(bars.series.size(), 7u);
+        ASSERT_FALSE(bars.series[5].values.empty());
+        const double barHeat = bars.series[5].values.back();
+        EXPECT_NEAR(barHeat / heat, 1.0, 1e-5);
+        std::printf("%g m2: the power bars' heat %.2f W/m2, by hand %.2f (hot water %.2f), ratio %.6f\n", area, barHeat,
+                    heat, h.powerPerM2, barHeat / heat);
+        s.StaplesPropPSort = 3;  // kW for the whole building
+        res.ViewPowerStapleSelect_Click();
+        const double tableKW = Number(res.numberTable()->cell("Restot_E", 2)->text());
+        EXPECT_NEAR(tableKW, h.powerPerM2 * area / 1000, 0.5 * std::pow(10.0, -s.ResDecimals) + 1e-3);
+        std::printf("%g m2: the power table's hot water %.2f kW, by hand %.3f kW, ratio %.5f\n", area, tableKW,
+                    h.powerPerM2 * area / 1000, tableKW / (h.powerPerM2 * area / 1000));
+        s.StaplesPropPSort = 0;
+
+        // The text export of the input data: the flows and the power of the chain.
+        choose("MNUFileExportIndata");
+        Exportf* x = app->inputExport().window();
+        ASSERT_TRUE(x && x->isVisible());
+        control<QRadioButton>(*x, QStringLiteral("POption_1"))->setChecked(true);
+        control<QRadioButton>(*x, QStringLiteral("KOption_1"))->setChecked(true);
+        control<QRadioButton>(*x, QStringLiteral("IVOption_3"))->setChecked(true);
+        control<QRadioButton>(*x, QStringLiteral("KHOption_1"))->setChecked(true);
+        control<QCheckBox>(*x, QStringLiteral("TVVOption"))->setChecked(true);
+        control<QPushButton>(*x, QStringLiteral("Minne"))->click();
+        const QString text = QApplication::clipboard()->text().replace(u',', u'.');
+        const Texts& t = app->settings().Language();
+        // A line of the office's chain: the quantity's label, its Auto flag (1), a TAB and the figure.
+        const auto line = [&](int label) {
+            for (const QString& l : text.split(QStringLiteral("\r\n")))
+                if (l.startsWith(t.Strings(label) + QStringLiteral("1\t")))
+                    return l;
+            return QString();
+        };
+        EXPECT_TRUE(line(979).endsWith(QStringLiteral("\t") + QString::number(h.normFlow) + QStringLiteral("l/s")))
+            << line(979).toStdString();
+        EXPECT_TRUE(line(980).endsWith(QStringLiteral("\t") + QString::number(h.probableFlow) + QStringLiteral("l/s")))
+            << line(980).toStdString();
+        EXPECT_TRUE(line(981).endsWith(QStringLiteral("\t") + QString::number(h.powerPerM2) + QStringLiteral("W/m²")))
+            << line(981).toStdString();
+        std::printf("%g m2: exported '%s'\n", area, qPrintable(line(981)));
+        control<QPushButton>(*x, QStringLiteral("cancel"))->click();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
