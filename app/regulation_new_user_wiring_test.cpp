@@ -1,6 +1,7 @@
 // Tried as a new user would: the office, the regulation check opened from the menu, then the floor area
 // and every facade doubled in the construction window. The check's specific energy stays where the
-// run's own heat per m² of floor puts it, and the settings window shows the run's installed power.
+// run's own heat per m² of floor puts it, and the settings window shows the run's installed power; for
+// the school heated with electricity it shows the run's air flows and the limits the check uses.
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/heat_pump_fixture.h"
@@ -14,6 +15,7 @@
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
 #include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_texts.h"
