@@ -55,9 +55,17 @@ void Application::installBuildingDialogs()
         s.maxElectricPower = [this] {
             return calculated_ && heatModel_ ? ElectricHeatingPower(*heatModel_, project_->building.Kr_Totalyta) : 0.0f;
         };
-        // The mean flows of the check come with the check's calculation; until then the stored actual value.
-        s.airFlow = [this](int) { return sections_->CurrentBBR.Luftflöde_ÄrVärde; };
-        s.dvutAirFlow = [this] { return sections_->CurrentBBR.Luftflöde_DVUT_ÄrVärde; };
+        // The flows the check takes from the last calculation, each kind its own; nothing calculated
+        // has none.
+        s.airFlow = [this](int kind) {
+            return calculated_ && kind >= 0 && kind <= 2
+                       ? RegulationAirFlows(*runTables_, *project_)[std::size_t(kind)]
+                       : 0.0f;
+        };
+        s.dvutAirFlow = [this] { return calculated_ ? DesignWinterAirFlow(*runTables_) : 0.0f; };
+        // The own mean flow is the one the check takes (the specific-energy window's own value).
+        s.ownAirFlow = [this] { return RegulationAirFlows(*runTables_, *project_)[3]; };
+        s.storeOwnAirFlow = [this](float flow) { project_->kr.BBRMinne(12) = flow; };
         s.electricity = [this](int row) -> float {
             if (!calculated_)
                 return 0;

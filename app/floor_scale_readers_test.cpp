@@ -169,13 +169,13 @@ protected:
         app->calculate();
     }
 
-    // The largest power the unit delivered in a class, W/m², as its limit counts it: a limited plain
-    // unit shares its limit over the class's day and night parts.
+    // The largest power the unit delivered in a day part of a class, W/m², as its limit counts it: the
+    // limit of a plain unit holds in each day part.
     static float largestDelivered(const PrimärEnergiUnits& u)
     {
         float top = 0;
         for (int t = -100; t <= 100; ++t)
-            top = std::max(top, u.DayPower(2, 1, 0, t) + u.DayPower(2, 2, 0, t));
+            top = std::max({top, u.DayPower(2, 1, 0, t), u.DayPower(2, 2, 0, t)});
         return top;
     }
 

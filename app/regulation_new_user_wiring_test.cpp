@@ -1,6 +1,7 @@
 // Tried as a new user would: the office, the regulation check opened from the menu, then the floor area
 // and every facade doubled in the construction window. The check's specific energy stays where the
-// run's own heat per m² of floor puts it, and the settings window shows the run's installed power.
+// run's own heat per m² of floor puts it, and the settings window shows the run's installed power; for
+// the school heated with electricity it shows the run's air flows and the limits the check uses.
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/heat_pump_fixture.h"
@@ -8,12 +9,17 @@
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/construction/bygg_kon.h"
 #include "core/numbers/number_format.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
+#include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_texts.h"
+#include "rules/bbr/run_check.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
 
@@ -166,6 +172,101 @@ TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheLastRunsPowerZoneAndLimit)
     EXPECT_EQ(zone, QStringLiteral("IV"));
     EXPECT_TRUE(limitLine.contains(QStringLiteral("= ") + Format(double(c.SpecifikEnergi_Max), QStringLiteral("0.0"))))
         << limitLine.toStdString() << " / " << c.SpecifikEnergi_Max;
+    report.close();
+}
+
+// The school heated with electricity on Stockholm's climate (zone III), at 600 and 2400 m² of floor, its
+// settings window opened from the check's report: each flow kind shows the run's own figure, the flow at
+// the design winter temperature is the air-handling unit's 2.5 l/s per m² of the working day, and the
+// limit lines hold their allowances as the check does. An own flow typed there is the one the check takes.
+TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheFlowsAndLimitsTheCheckUses)
+{
+    for (const double scale : {1.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        choose("MNUFile_new3");
+        if (scale != 1.0)
+            ScaleProject(app->project(), scale);
+        for (int i = 1; i <= app->project().heatProduction.UnitNr; ++i)
+            if (auto unit = app->project().heatProduction.Unit(i))
+                unit->Fuel().nr = 3;  // electricity
+        std::int32_t site = 57407;
+        app->project().kv.Kr_ClimateSite = site;
+        app->readClimateFile(site);
+        ASSERT_EQ(app->climate().SiteNr, 57407);
+        const double area = app->project().building.Kr_Totalyta;
+        ASSERT_NEAR(area, 600.0 * scale, 1e-3);
+        choose("MNUSpecEnergy");
+        BBRText13& report = app->regulationWindows().compactReport();
+        app->calculate();
+        report.FillData();
+        const BBR_Class& c = checked();
+        ASSERT_EQ(c.ElUppvärmt, 1);
+        ASSERT_EQ(c.ZON, 3);
+
+        std::array<double, 4> flows{};
+        double dvut = 0;
+        QString energyLine, powerLine;
+        QTimer::singleShot(0, [&] {
+            BBR_Options& w = app->buildingDialogs().bbrOptions();
+            auto* kinds = child<QComboBox>(w, QStringLiteral("AirFlowSel"));
+            for (int k = 0; k < 4; ++k) {
+                kinds->setCurrentIndex(k);
+                flows[std::size_t(k)] = child(w, QStringLiteral("AirFlowVal"))->text().toDouble();
+            }
+            kinds->setCurrentIndex(c.Luftflöde_Typ);
+            dvut = child(w, QStringLiteral("AirFlowVal_DVUT"))->text().toDouble();
+            energyLine = child<QLabel>(w, QStringLiteral("Add_1_desc_Label_0"))->text();
+            powerLine = child<QLabel>(w, QStringLiteral("Add_1_desc_Label_1"))->text();
+            w.reject();
+        });
+        child<QPushButton>(report, QStringLiteral("ShowSetting"))->click();
+
+        // The school's unit runs 2.5 l/s per m² in the 10 hours of the day part and the hygiene flow of
+        // 0.5 in the 14 of the night part: (10 x 2.5 + 14 x 0.5) / 24 = 1.333 over a whole day. While
+        // there is a heating need (nearly the whole year) the mean is that; over the heating period and
+        // while heat must be supplied the colder nights weigh more.
+        const std::array<float, 4> run = RegulationAirFlows(app->runTables(), app->project());
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(flows[std::size_t(k)], run[std::size_t(k)], 1e-5) << k;
+            EXPECT_GT(flows[std::size_t(k)], 0.5) << k;
+            EXPECT_LT(flows[std::size_t(k)], 1.34) << k;
+        }
+        EXPECT_NEAR(flows[2] / (32.0 / 24.0), 1.0, 0.002);
+        EXPECT_LT(flows[1], flows[0]);
+        EXPECT_LT(flows[0], flows[2]);
+        EXPECT_FLOAT_EQ(float(flows[3]), app->project().kr.BBRMinne(12));
+        EXPECT_DOUBLE_EQ(dvut, 2.5);
+        EXPECT_FLOAT_EQ(c.Luftflöde_DVUT_ÄrVärde, 2.5f);
+        EXPECT_NEAR(c.Luftflöde_ÄrVärde, flows[std::size_t(c.Luftflöde_Typ)], 1e-5);
+
+        // Premises heated with electricity in zone III: 50 kWh/m² and 45 for each l/s·m² above 0.35 up to
+        // 1.0 (the mean flows are above it): 50 + 29.25 = 79.25; installed power 4.5 kW, 0.025 kW per m²
+        // above 130 m² and 0.022 kW per m² and l/s·m² above 0.35 up to 1.0.
+        const double powerLimit = 4.5 + 0.025 * (area - 130.0) + 0.022 * 0.65 * area;
+        auto F = [](double v) { return Format(v, QStringLiteral("0.0")); };
+        EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, 79.25f);
+        EXPECT_TRUE(energyLine.endsWith(QStringLiteral("= 79.3 kWh/m²"))) << energyLine.toStdString();
+        EXPECT_NEAR(c.Effekt_MaxInstallerad / powerLimit, 1.0, 1e-5) << c.Effekt_MaxInstallerad;
+        EXPECT_TRUE(powerLine.endsWith(QStringLiteral("= ") + F(powerLimit) + QStringLiteral(" kW")))
+            << powerLine.toStdString() << " / " << powerLimit;
+        report.close();
+    }
+
+    // An own flow typed in the window and taken with OK is the one the check uses.
+    QTimer::singleShot(0, [&] {
+        BBR_Options& w = app->buildingDialogs().bbrOptions();
+        child<QComboBox>(w, QStringLiteral("AirFlowSel"))->setCurrentIndex(3);
+        type(w, QStringLiteral("AirFlowVal"), 0.8f);
+        child<QPushButton>(w, QStringLiteral("Ok_Button"))->click();
+    });
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    child<QPushButton>(report, QStringLiteral("ShowSetting"))->click();
+    EXPECT_FLOAT_EQ(app->project().kr.BBRMinne(12), 0.8f);
+    EXPECT_EQ(checked().Luftflöde_Typ, 3);
+    EXPECT_FLOAT_EQ(checked().Luftflöde_ÄrVärde, 0.8f);
+    // 50 + 45 x (0.8 - 0.35) = 70.25 kWh/m².
+    EXPECT_NEAR(checked().SpecifikEnergi_Max, 70.25f, 1e-3);
     report.close();
 }
 

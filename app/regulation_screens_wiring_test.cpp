@@ -124,9 +124,11 @@ TEST_P(RegulationScreens, TheCompactReportFromTheMenuAtTwoFloorAreas)
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1_6")), nullptr);
 
     // The office per m² at 600 and at 2400 m²: the figures per m² of Atemp stay, the power limit of
-    // premises (code 310, 320 without size) takes 4.5 kW and 0.025 kW per m² above 130 m² in zone IV.
+    // premises (code 310, 320 without size) takes 4.5 kW and 0.025 kW per m² above 130 m² in zone IV,
+    // and 0.022 kW per m² for each l/s·m² above 0.35 at the design winter temperature, where the
+    // office's air-handling unit runs its hygiene flow of 0.5 l/s per m² by day: 0.15 above.
     struct Seen {
-        float specific, heat, um, powerLimit, area;
+        float specific, heat, um, powerLimit, area, dvutFlow;
         int zone;
     };
     auto read = [&] {
@@ -137,7 +139,7 @@ TEST_P(RegulationScreens, TheCompactReportFromTheMenuAtTwoFloorAreas)
         // The specific energy is heat + district cooling + property electricity (kWh/m², year).
         EXPECT_NEAR(r.SpecifikEnergi_ÄrVärde, r.Värme_ÄrVärde + r.Fjärrkyla_ÄrVärde + r.Fastighetsel_ÄrVärde, 1e-3f);
         return Seen{r.SpecifikEnergi_ÄrVärde, r.Värme_ÄrVärde, r.UM_Ärvärde, r.Effekt_MaxInstallerad,
-                    app->project().building.Kr_Totalyta, r.ZON};
+                    app->project().building.Kr_Totalyta, r.Luftflöde_DVUT_ÄrVärde, r.ZON};
     };
     const Seen small = read();
     ASSERT_EQ(small.area, 600.0f);
@@ -150,9 +152,13 @@ TEST_P(RegulationScreens, TheCompactReportFromTheMenuAtTwoFloorAreas)
     EXPECT_NEAR(large.heat / small.heat, 1.0, 1e-4);
     EXPECT_NEAR(large.um / small.um, 1.0, 1e-4);
     const float base[4] = {5.5f, 5.0f, 4.5f, 4.5f}, perM2[4] = {0.035f, 0.030f, 0.025f, 0.025f};
+    const float perFlow[4] = {0.030f, 0.026f, 0.022f, 0.022f};
     const int z = small.zone - 1;
-    EXPECT_NEAR(small.powerLimit, base[z] + perM2[z] * (600 - 130), 1e-3);
-    EXPECT_NEAR(large.powerLimit, base[z] + perM2[z] * (2400 - 130), 1e-3);
+    ASSERT_FLOAT_EQ(app->project().hvac.Kr_HygienFlow(1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(small.dvutFlow, 0.5f);
+    EXPECT_FLOAT_EQ(large.dvutFlow, 0.5f);
+    EXPECT_NEAR(small.powerLimit, base[z] + perM2[z] * (600 - 130) + perFlow[z] * 0.15 * 600, 1e-3);
+    EXPECT_NEAR(large.powerLimit, base[z] + perM2[z] * (2400 - 130) + perFlow[z] * 0.15 * 2400, 1e-3);
     w.close();
 }
 

@@ -330,6 +330,9 @@ void BBR_Options::Load()
     // Each opening speaks the language chosen now, also when the window was made in another.
     SetFormLanguageTexts(*this, texts_);
     working_ = global_;
+    // The own flow shown and typed here is the one the check takes.
+    if (sources_.ownAirFlow)
+        working_.Luftflöde_Eget = sources_.ownAirFlow();
     SetData();
     // Filling the window settles a few fields (the edition's list position); only the user's changes count.
     shown_ = working_;
@@ -572,6 +575,9 @@ void BBR_Options::ok()
     if (!fields_.acceptAll())
         return;
     const bool change = !(shown_ == working_);
+    // Only a newly typed own flow goes back: one the check took meanwhile from elsewhere stays.
+    if (working_.Luftflöde_Eget != shown_.Luftflöde_Eget && sources_.storeOwnAirFlow)
+        sources_.storeOwnAirFlow(working_.Luftflöde_Eget);
     global_ = working_;
     if (change && sources_.changed)
         sources_.changed();

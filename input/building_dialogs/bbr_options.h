@@ -40,6 +40,9 @@ struct BBROptionsSources {
     std::function<float()> maxElectricPower;
     std::function<float(int type)> airFlow;         // mean air flow 0..3 of the last calculation, l/s·m²
     std::function<float()> dvutAirFlow;             // air flow at DVUT of the last calculation, l/s·m²
+    // The user's own mean air flow that the check takes, l/s·m², and where OK puts one typed here.
+    std::function<float()> ownAirFlow;
+    std::function<void(float)> storeOwnAirFlow;
     std::function<float(int row)> electricity;      // Ene(0) of 0 lighting, 1 equipment, 2 extra, Wh per m²
     std::function<QString()> standardValuesFile;    // BBRStandard.txt in the user's data folder
     std::function<void(const QString& url)> openUrl;

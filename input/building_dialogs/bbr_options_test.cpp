@@ -173,6 +173,46 @@ TEST_F(BBROptionsTest, PropertyElectricityAbsoluteAndShares)
     EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "0.0");
 }
 
+TEST_F(BBROptionsTest, EachFlowKindShowsItsOwnFigureAndTheOwnFlowIsTheChecks)
+{
+    // The run's three mean flows, the flow at DVUT and the own mean flow the check takes.
+    sources.airFlow = [](int kind) { return kind == 0 ? 1.25f : kind == 1 ? 0.75f : kind == 2 ? 1.5f : 9.0f; };
+    sources.dvutAirFlow = [] { return 0.8f; };
+    float own = 0.6f;
+    int stored = 0;
+    sources.ownAirFlow = [&own] { return own; };
+    sources.storeOwnAirFlow = [&own, &stored](float v) {
+        own = v;
+        ++stored;
+    };
+    global.Luftflöde_DVUT_Auto = 1;
+    global.Byggnads_Index = 2;  // premises, zone II
+    auto w = open();
+    auto* kinds = find<QComboBox>(*w, "AirFlowSel");
+    auto* flow = find<QLineEdit>(*w, "AirFlowVal");
+    const char* const shown[] = {"1.25", "0.75", "1.5", "0.6"};
+    for (int k = 0; k < 4; ++k) {
+        kinds->setCurrentIndex(k);
+        EXPECT_EQ(flow->text(), QString::fromLatin1(shown[k])) << k;
+    }
+    EXPECT_EQ(find<QLineEdit>(*w, "AirFlowVal_DVUT")->text(), "0.8");
+    // 0.8 l/s per m² at DVUT: 0.45 above 0.35 at zone II's 0.026 kW per m² and l/s·m² of 600 m² = 7.02 kW;
+    // 5.0 kW and 0.030 kW per m² above 130 m² = 14.1 kW before it.
+    EXPECT_TRUE(find<QLabel>(*w, "Add_1_desc_Label_1")->text().endsWith("5.0 + 14.1 + 7.0 = 26.1 kW"))
+        << find<QLabel>(*w, "Add_1_desc_Label_1")->text().toStdString();
+    // OK with the own flow as it came leaves the check's own flow alone (another window may have
+    // changed it since); a newly typed one goes to it.
+    find<QPushButton>(*w, "Ok_Button")->click();
+    EXPECT_EQ(stored, 0);
+    w = open();
+    find<QComboBox>(*w, "AirFlowSel")->setCurrentIndex(3);
+    find<QLineEdit>(*w, "AirFlowVal")->setText("0.9");
+    find<QPushButton>(*w, "Ok_Button")->click();
+    EXPECT_EQ(stored, 1);
+    EXPECT_FLOAT_EQ(own, 0.9f);
+    EXPECT_FLOAT_EQ(global.Luftflöde_Eget, 0.9f);
+}
+
 TEST_F(BBROptionsTest, OkStoresCancelAndCloseDoNot)
 {
     const BBR_Class before = global;

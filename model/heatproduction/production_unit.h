@@ -294,10 +294,11 @@ public:
     //
     // Covers what the unit can of the open demand, by its work mode (power unlimited) or its priority
     // matrix MyPrior (power limited to MyLimitedPower), and derives the bought energy as delivered heat
-    // / MyEnergyPart (nothing for a solar collector). MyTotalPowerNeedsFactor comes in as the limit per
-    // total demand and is left at the share of the last level split.
-    void Distrub(std::int16_t MyLimited, float MyLimitedPower, float MyTotalPowerNeeds, float MyEnergyPart,
-                 float& MyTotalPowerNeedsFactor, const Array<std::int16_t, 2>& MyPrior,
+    // / MyEnergyPart (nothing for a solar collector). The limit is a power: it holds in each day part,
+    // whose demand of the uses the unit serves is MyPartPowerNeeds (day part 1..2). MyTotalPowerNeedsFactor
+    // is left at the share of the last limited split.
+    void Distrub(std::int16_t MyLimited, float MyLimitedPower, const std::array<float, 3>& MyPartPowerNeeds,
+                 float MyEnergyPart, float& MyTotalPowerNeedsFactor, const Array<std::int16_t, 2>& MyPrior,
                  Array<float, 2>& Powerneed, Array<float, 2>& PowerProd, Array<float, 2>& PowerCons,
                  float AckEnergy);
     // Mean power over the 24 hours that the unit's solar surface delivers in class FTempI, in W for the

@@ -6,6 +6,7 @@
 
 #include "core/numbers/arithmetic.h"
 
+#include <array>
 #include <cmath>
 
 namespace kr7 {
@@ -50,6 +51,7 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
     // Delivered and bought start at nothing: a branch that leaves a use alone must not pass on what
     // the previous unit bought for it.
     float TotalNeed = 0.0f;
+    std::array<float, 3> PartNeed{0.0f, 0.0f, 0.0f};  // the served demand of day part 1 and 2
     for (int p = 1; p <= 2; ++p) {
         float sum = 0.0f;
         for (int u = 1; u <= 3; ++u) {
@@ -57,6 +59,7 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
             sum += Powerneed(p, u);
             if (DoUse(u) != 0) {
                 TotalNeed += Powerneed(p, u);
+                PartNeed[std::size_t(p)] += Powerneed(p, u);
                 if (Powerneed(p, u) > PowerMax(1, p, u))
                     PowerMax(1, p, u) = Powerneed(p, u);
             }
@@ -83,8 +86,8 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
         case 0:
         case 1: {
             const float limit = CalcLimitedPower(tables);
-            float factor = limit / TotalNeed;
-            Distrub(Limited, limit, TotalNeed, EnergyPart, factor, Prior, Powerneed, PowerProd, PowerCons, EnergyPart);
+            float factor = 0.0f;
+            Distrub(Limited, limit, PartNeed, EnergyPart, factor, Prior, Powerneed, PowerProd, PowerCons, EnergyPart);
             break;
         }
         case 2: {
@@ -149,8 +152,11 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
             if (!(tables.ClassPartTemperature(2, t) < OutdoorTempMin) && CollectorPower > 0.0f) {
                 if (SolarOptimation != 1.0f) {
                     if (TotalNeed > 1e-7f && CollectorPower > 1e-7f) {
-                        float factor = CollectorPower / TotalNeed;
-                        Distrub(1, CollectorPower, TotalNeed, EnergyPart, factor, Prior, Powerneed, PowerProd,
+                        // The collector's power is its estimate of the day's sun over 24 hours: it is
+                        // weighed against the demand of both day parts together.
+                        const std::array<float, 3> wholeDay{0.0f, TotalNeed, TotalNeed};
+                        float factor = 0.0f;
+                        Distrub(1, CollectorPower, wholeDay, EnergyPart, factor, Prior, Powerneed, PowerProd,
                                 PowerCons, EnergyPart);
                     }
                 } else {

@@ -110,6 +110,40 @@ TEST_F(UnitOperation, APowerLimitTypedInKWHoldsTheBuildingsKWAtEveryFloorArea)
         }
 }
 
+// A boiler limited to 6 kW with a demand of 5 kW by day (4 on radiators, 1 on hot water) and 6.2 kW by
+// night: the limit is a power, so it holds in each day part. The day part is covered in full and the
+// night part gets the unit's 6 kW, each use the same share 6 / 6.2; capping the sum of the two instead
+// would give 6 x 5 / 11.2 = 2.68 kW by day and 3.32 kW by night.
+TEST_F(UnitOperation, APowerLimitHoldsInEachDayPartNotForBothTogether)
+{
+    for (float area : {600.0f, 2400.0f}) {
+        tables.FloorArea = area;
+        auto unit = testing::boiler();
+        unit->Limited = 1;
+        unit->LimitedPower = 6;  // kW of the building
+        const auto perM2 = [area](double kW) { return float(kW * 1000.0 / area); };
+        const auto kW = [area](float wPerM2) { return double(wPerM2) * area / 1000.0; };
+        Array<float, 2> need = caseTable({{{perM2(4), 0, perM2(1)}, {perM2(5.2), 0, perM2(1)}}});
+        run(*unit, need);
+        EXPECT_NEAR(kW(prod(1, 1)) + kW(prod(1, 3)), 5.0, 1e-4) << area;
+        EXPECT_NEAR(kW(need(1, 1)) + kW(need(1, 3)), 0.0, 1e-4) << area;
+        EXPECT_NEAR(kW(prod(2, 1)) + kW(prod(2, 3)), 6.0, 1e-4) << area;
+        EXPECT_NEAR(kW(prod(2, 3)), 6.0 / 6.2, 1e-4) << area;
+        EXPECT_NEAR(kW(need(2, 1)) + kW(need(2, 3)), 0.2, 1e-4) << area;
+        // The largest power bought is the night part's 6 kW / 0.9.
+        EXPECT_NEAR(kW(unit->MaxPower_Electric(0)), 6.0 / 0.9, 1e-3) << area;
+
+        // Hot water first and radiators second: level by level in each day part, as before.
+        unit->Prior(1, 1) = unit->Prior(1, 2) = 0;
+        unit->Prior(2, 1) = unit->Prior(2, 2) = 1;
+        need = caseTable({{{perM2(4), 0, perM2(1)}, {perM2(5.2), 0, perM2(1)}}});
+        run(*unit, need);
+        EXPECT_NEAR(kW(prod(1, 1)) + kW(prod(1, 3)), 5.0, 1e-4) << area;
+        EXPECT_NEAR(kW(prod(2, 3)), 1.0, 1e-4) << area;
+        EXPECT_NEAR(kW(prod(2, 1)), 5.0, 1e-4) << area;
+    }
+}
+
 TEST_F(UnitOperation, AnUnknownKindRecordsTheDemandAndNeitherDeliversNorBuys)
 {
     auto unit = testing::boiler();

@@ -3,10 +3,11 @@
 
 namespace kr7 {
 
-void PrimärEnergiUnits::Distrub(std::int16_t MyLimited, float MyLimitedPower, float MyTotalPowerNeeds,
-                                float MyEnergyPart, float& MyTotalPowerNeedsFactor,
-                                const Array<std::int16_t, 2>& MyPrior, Array<float, 2>& Powerneed,
-                                Array<float, 2>& PowerProd, Array<float, 2>& PowerCons, float /*AckEnergy*/)
+void PrimärEnergiUnits::Distrub(std::int16_t MyLimited, float MyLimitedPower,
+                                const std::array<float, 3>& MyPartPowerNeeds, float MyEnergyPart,
+                                float& MyTotalPowerNeedsFactor, const Array<std::int16_t, 2>& MyPrior,
+                                Array<float, 2>& Powerneed, Array<float, 2>& PowerProd, Array<float, 2>& PowerCons,
+                                float /*AckEnergy*/)
 {
     // A solar collector buys nothing; every other unit buys its heat divided by efficiency x content.
     const auto consumption = [&](int i, int u) {
@@ -17,10 +18,14 @@ void PrimärEnergiUnits::Distrub(std::int16_t MyLimited, float MyLimitedPower, f
         Powerneed(i, u) = 0.0f;
     };
     const auto priorSum = [&](int u) { return Prior(1, u) + Prior(2, u) + Prior(3, u); };
+    const int firstLevel = MyPrior(1, 1) + MyPrior(1, 2) + MyPrior(1, 3);
+    const bool allFirst = MyPrior(1, 1) == 1 && MyPrior(1, 2) == 1 && MyPrior(1, 3) == 1;
 
-    if (MyLimitedPower > MyTotalPowerNeeds || MyLimited == 0) {
-        // Enough power: the work mode decides which uses the unit takes over in full.
-        for (int i = 1; i <= 2; ++i) {
+    // A power is a rate: the limit holds in each day part on its own, not for the two together.
+    for (int i = 1; i <= 2; ++i) {
+        const float need = MyPartPowerNeeds[std::size_t(i)];
+        if (MyLimitedPower > need || MyLimited == 0) {
+            // Enough power: the work mode decides which uses the unit takes over in full.
             switch (Connect) {
             case 1:
                 for (int u = 1; u <= 3; ++u) {
@@ -57,36 +62,30 @@ void PrimärEnergiUnits::Distrub(std::int16_t MyLimited, float MyLimitedPower, f
             }
             for (int u = 1; u <= 3; ++u)
                 consumption(i, u);
+            continue;
         }
-        return;
-    }
 
-    // Limited power: the priority matrix alone decides.
-    const int firstLevel = MyPrior(1, 1) + MyPrior(1, 2) + MyPrior(1, 3);
-    if (MyTotalPowerNeeds > MyLimitedPower && MyPrior(1, 1) == 1 && MyPrior(1, 2) == 1 && MyPrior(1, 3) == 1) {
-        // Every use at the first level: all demands scaled by one share.
-        for (int i = 1; i <= 2; ++i) {
+        // Limited power: the priority matrix alone decides.
+        if (need > MyLimitedPower && allFirst) {
+            // Every use at the first level: all demands of the day part scaled by one share.
+            MyTotalPowerNeedsFactor = need > 0.0f ? MyLimitedPower / need : 0.0f;
             for (int u = 1; u <= 3; ++u) {
                 PowerProd(i, u) = Powerneed(i, u) * MyTotalPowerNeedsFactor;
                 Powerneed(i, u) = Powerneed(i, u) - PowerProd(i, u);
                 consumption(i, u);
             }
+            continue;
         }
-        return;
-    }
-    if (firstLevel <= 0) {
-        // Without a first priority the unit produces nothing, whatever the later levels say.
-        for (int i = 1; i <= 2; ++i) {
+        if (firstLevel <= 0) {
+            // Without a first priority the unit produces nothing, whatever the later levels say.
             for (int u = 1; u <= 3; ++u) {
                 PowerProd(i, u) = 0.0f;
                 PowerCons(i, u) = 0.0f;
             }
+            continue;
         }
-        return;
-    }
-    // Level by level: the uses of one level share the remaining power in the same proportion; a use
-    // served at one level gets nothing more from this unit at a later level.
-    for (int i = 1; i <= 2; ++i) {
+        // Level by level: the uses of one level share the remaining power in the same proportion; a use
+        // served at one level gets nothing more from this unit at a later level.
         float remaining = MyLimitedPower;
         bool open[4] = {false, true, true, true};
         for (int level = 1; level <= 3; ++level) {

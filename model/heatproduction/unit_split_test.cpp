@@ -49,13 +49,13 @@ TEST_P(DistrubCases, CoversTheDemandItShould)
     Array<float, 2> need = caseTable(c.need);
     Array<float, 2> prod = caseTable({});
     Array<float, 2> cons = caseTable({});
-    float total = 0;
+    std::array<float, 3> parts{};  // the demand of each day part
     for (int p = 1; p <= 2; ++p)
         for (int u = 1; u <= 3; ++u)
-            total += need(p, u);
-    float factor = c.limit / total;
+            parts[std::size_t(p)] += need(p, u);
+    float factor = 0;
     const float energyPart = 0.5f;
-    unit.Distrub(c.limited, c.limit, total, energyPart, factor, unit.Prior, need, prod, cons, energyPart);
+    unit.Distrub(c.limited, c.limit, parts, energyPart, factor, unit.Prior, need, prod, cons, energyPart);
     expectGrid(prod, c.produced, "produced");
     expectGrid(need, c.left, "left");
     Grid bought{};
@@ -70,7 +70,7 @@ constexpr std::array<std::array<std::int16_t, 3>, 3> kVentOnly{{{0, 1, 0}, {0, 0
 constexpr std::array<std::array<std::int16_t, 3>, 3> kSecondOnly{{{0, 0, 0}, {1, 1, 1}, {0, 0, 0}}};
 constexpr std::array<std::array<std::int16_t, 3>, 3> kWaterThenRad{{{0, 0, 1}, {1, 0, 0}, {0, 0, 0}}};
 constexpr std::array<std::array<std::int16_t, 3>, 3> kHeatThenWater{{{1, 1, 0}, {0, 0, 1}, {0, 0, 0}}};
-constexpr Grid kNeed{{{2, 1, 1}, {4, 0, 2}}};  // total 10
+constexpr Grid kNeed{{{2, 1, 1}, {4, 0, 2}}};  // 4 in the day part, 6 in the night part
 
 INSTANTIATE_TEST_SUITE_P(
     Split, DistrubCases,
@@ -81,10 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"mode12_vent_tick", 12, kVentOnly, 1, 100, kNeed, {{{2, 1, 0}, {4, 0, 0}}}, {{{0, 0, 1}, {0, 0, 2}}}},
         SplitCase{"mode1_vent_tick", 1, kVentOnly, 0, 0, kNeed, {{{0, 1, 0}, {0, 0, 0}}}, {{{2, 0, 1}, {4, 0, 2}}}},
         SplitCase{"switched_off", 0, kFirstAll, 0, 0, kNeed, {}, kNeed},
-        // Limited below the demand with every use first: every demand scaled by limit / total.
-        SplitCase{"proportional", 123, kFirstAll, 1, 5, kNeed, {{{1, 0.5f, 0.5f}, {2, 0, 1}}}, {{{1, 0.5f, 0.5f}, {2, 0, 1}}}},
-        // Limit equal to the demand: level by level, each day part covered when its level fits.
-        SplitCase{"equal_limit", 12, kFirstAll, 1, 10, kNeed, kNeed, {}},
+        // A limit of 5 is 5 in each day part: the day part's 4 is covered in full, the night part's 6
+        // with every use first is scaled by 5 / 6.
+        SplitCase{"proportional", 123, kFirstAll, 1, 5, kNeed, {{{2, 1, 1}, {10.0f / 3, 0, 5.0f / 3}}},
+                  {{{0, 0, 0}, {2.0f / 3, 0, 1.0f / 3}}}},
+        // Below both day parts' demand: each scaled by its own share, 3 / 4 and 3 / 6.
+        SplitCase{"proportional_both", 123, kFirstAll, 1, 3, kNeed, {{{1.5f, 0.75f, 0.75f}, {2, 0, 1}}},
+                  {{{0.5f, 0.25f, 0.25f}, {2, 0, 1}}}},
+        // Limit equal to a day part's demand: level by level, the day part covered when its level fits.
+        SplitCase{"equal_limit", 12, kFirstAll, 1, 6, kNeed, kNeed, {}},
         // Radiators and ventilation first, hot water second from what the first level left.
         SplitCase{"levels_in_turn", 12, kHeatThenWater, 1, 5, kNeed, {{{2, 1, 1}, {4, 0, 1}}}, {{{0, 0, 0}, {0, 0, 1}}}},
         // Hot water first, then radiators with what remains of the limit.
@@ -102,7 +107,7 @@ TEST(Distrub, LevelShareIsLimitOverLevelDemandAndACollectorBuysNothing)
     Array<float, 2> prod = caseTable({});
     Array<float, 2> cons = caseTable({{{9, 9, 9}, {9, 9, 9}}});
     float factor = 0;
-    unit.Distrub(1, 2, 9, 0.5f, factor, unit.Prior, need, prod, cons, 0.5f);
+    unit.Distrub(1, 2, {0, 6, 3}, 0.5f, factor, unit.Prior, need, prod, cons, 0.5f);
     expectGrid(prod, {{{2, 0, 0}, {0, 2, 0}}}, "produced");
     expectGrid(cons, {}, "bought");
     EXPECT_FLOAT_EQ(factor, 2.0f / 3.0f);

@@ -7,7 +7,6 @@
 #include "engine/driver/calc_context.h"
 #include "engine/driver/envelope_um.h"
 #include "engine/driver/run_tables.h"
-#include "model/climate/climate_tables.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_places.h"
 #include "model/heatproduction/floor_units.h"
@@ -22,25 +21,27 @@ namespace kr7 {
 
 namespace {
 
-// The outdoor-air flow at the design winter temperature: the larger day-part flow of working days in
-// the coldest temperature class of the climate's year.
-float designFlow(const CalcContext& ctx)
-{
-    const Array<std::int16_t, 3>& hours = ctx.climate.Kv_ClassHours;
-    const Array<float, 3>& flow = ctx.tables.Lv_AirFlowCase;
-    if (hours.empty())
-        return 0.0f;
-    for (int c = -100; c <= 100; ++c)
-        if (hours(0, 1, c) > 0)
-            return std::max(flow(1, 1, c), flow(1, 2, c));
-    return 0.0f;
-}
-
 // Heater number of the solar-cell surface in the heat-plant library, fuel number of electricity.
 constexpr std::int16_t SolarCellHeater = 14;
 constexpr std::int16_t ElectricityFuel = 3;
 
 }  // namespace
+
+float DesignWinterAirFlow(const RunTables& tables)
+{
+    // The design winter outdoor temperature is the coldest class the run calculated (as the design
+    // power takes it by default); the flows of every class from there up are the run's own.
+    const int c = tables.Kv_MinTempClass(0);
+    if (c < -100 || c > 100)
+        return 0.0f;
+    return std::max(tables.Lv_AirFlowCase(1, 1, c), tables.Lv_AirFlowCase(1, 2, c));
+}
+
+std::array<float, 4> RegulationAirFlows(const RunTables& tables, const ProjectModel& project)
+{
+    const Array<float, 3>& flows = tables.caseBalance.Lv_AverageFlows;
+    return {flows(1, 0, 0), flows(2, 0, 0), flows(3, 0, 0), project.kr.BBRMinne(12)};
+}
 
 float ElectricHeatingPower(const Primärenergi& heat, float floorArea)
 {
@@ -67,11 +68,8 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     const ClimateClass* climate = ctx.climateObject;
     in.climateZone = RegulationZoneOfClimate(project.kv.SVEBY16, climate ? climate->Latitude : 0.0f,
                                              climate ? climate->Longitude : 0.0f);
-    // Mean flows of the whole day over the week: over the heating period, while heat must be supplied,
-    // at heating need; the fourth is the user's own mean flow of the specific-energy window.
-    const Array<float, 3>& flows = ctx.tables.caseBalance.Lv_AverageFlows;
-    in.averageFlows = {flows(1, 0, 0), flows(2, 0, 0), flows(3, 0, 0), project.kr.BBRMinne(12)};
-    in.dvutFlow = designFlow(ctx);
+    in.averageFlows = RegulationAirFlows(ctx.tables, project);
+    in.dvutFlow = DesignWinterAirFlow(ctx.tables);
     BBR_Class checked;
     checked.CopyOf(sections.CurrentBBR);
     BBR24_Class energies = sections.CurrentBBR24;

@@ -5,9 +5,13 @@
 
 #include "engine/driver/envelope_results.h"
 
+#include <array>
+
 namespace kr7 {
 
 struct CalcContext;
+struct RunTables;
+class ProjectModel;
 struct ProjectSections;
 class Primärenergi;
 
@@ -16,6 +20,16 @@ class Primärenergi;
 // electricity, heat pumps among them; solar cells produce and count not) of each one's largest bought
 // power. Units heating with district heat, oil or wood count not, whatever their power.
 float ElectricHeatingPower(const Primärenergi& heat, float floorArea);
+
+// The outdoor-air flow of a finished run at the design winter outdoor temperature, l/s per m² of
+// floor: the larger of the two day-part flows of working days in the class of that temperature (the
+// coldest class of the run's climate). 0 before a run.
+float DesignWinterAirFlow(const RunTables& tables);
+
+// The four mean outdoor-air flows the check chooses from, l/s per m² of floor: the week's mean flow of
+// the whole day over the heating period (0), while heat must actively be supplied (1), at heating need
+// (2), and the user's own mean flow of the specific-energy window (3).
+std::array<float, 4> RegulationAirFlows(const RunTables& tables, const ProjectModel& project);
 
 // Checks the finished run of ctx into sections.CheckedBBR and sections.CurrentBBR24 and gives the
 // figures of the result set's BBR quantity: the check's specific energy, edition and limit. A run the

@@ -3,6 +3,7 @@
 // of the building.
 #include "rules/bbr/run_check.h"
 
+#include "engine/driver/run_tables.h"
 #include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -41,6 +42,24 @@ TEST(ElectricHeatingPower, CountsTheElectricUnitsInKilowattsOfTheBuilding)
     heat.setUnit(4, heat.Unit(3));
     EXPECT_NEAR(ElectricHeatingPower(heat, 1000), 15.0f, 1e-4);
     EXPECT_EQ(ElectricHeatingPower(Primärenergi(), 1000), 0.0f);
+}
+
+// The flow at the design winter temperature is the working days' larger day-part flow in the coldest
+// class the run calculated; a holiday's flow or a warmer class's counts not.
+TEST(DesignWinterAirFlow, IsTheLargerWorkingDayFlowOfTheColdestClass)
+{
+    RunTables t;
+    EXPECT_EQ(DesignWinterAirFlow(t), 0.0f);  // before a run
+    t.Kv_MinTempClass(0) = -30;
+    t.Kv_MinTempClass(1) = -26;  // the day part alone is warmer
+    t.Lv_AirFlowCase(1, 1, -30) = 0.8f;
+    t.Lv_AirFlowCase(1, 2, -30) = 1.1f;
+    t.Lv_AirFlowCase(2, 1, -30) = 5.0f;
+    t.Lv_AirFlowCase(1, 1, -29) = 3.0f;
+    t.Lv_AirFlowCase(1, 1, -26) = 4.0f;
+    EXPECT_FLOAT_EQ(DesignWinterAirFlow(t), 1.1f);
+    t.Lv_AirFlowCase(1, 1, -30) = 1.4f;
+    EXPECT_FLOAT_EQ(DesignWinterAirFlow(t), 1.4f);
 }
 
 }  // namespace
