@@ -388,7 +388,7 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
                         visit(lv.Lv_SamEne(d, k, p, s, r), R::Coincidence, [&] { return name(tag, TextCoincidenceEnergy); });
                         visit(lv.Lv_SamEff(d, k, p, s, r), R::Coincidence, [&] { return name(tag, TextCoincidencePower); });
                     }
-                    visit(lv.Lv_Load(d, 5, p, s, r), R::InternalLoad, [&] { return name(LoadKindTexts[1], 0); });
+                    visit(lv.Lv_Load(d, 5, p, s, r), R::PersonCount, [&] { return name(LoadKindTexts[1], 0); });
                     visit(lv.Lv_Load(d, -2, p, s, r), p == 1 ? R::CabinetDayHours : R::CabinetNightHours,
                           [&] { return name(CabinetTexts[0], 0); });
                     for (int k = -1; k <= 0; ++k)

@@ -536,7 +536,7 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
     const QByteArray bytes = saved();
     open(bytes);
     ASSERT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_EQ(model.building.Kr_Wall(0, 0), 1e7f);
+    EXPECT_EQ(model.building.Kr_Wall(0, 0), 1e6f);
     EXPECT_EQ(model.building.Kr_Base(2), 100.0f);
     EXPECT_EQ(model.building.Kr_Window(1, 1), 0.0f);
     EXPECT_EQ(model.building.Kr_Roof(2), 0.0f);
@@ -547,7 +547,7 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 5) << shown[0].toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("T8934"));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": 1E+30 -> 1E+07"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": 1E+30 -> 1000000"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T1927, T1961, T336: "))) << lines[1].toStdString();
 
     // A file whose values all lie in their ranges says nothing of them.
@@ -571,15 +571,40 @@ TEST_F(Reader, InternalGainsOutsideTheWindowsRangesAreBroughtIntoRangeAndNamed)
     open(saved());
     ASSERT_EQ(model.file.Pl_FileError, 0);
     EXPECT_EQ(model.lv.Lv_SamEne(1, 1, 1, 1, 2), 10.0f);
-    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 1e6f);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 1000.0f);
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 1, 2, 2), 12.5f);
     EXPECT_FALSE(FirstInputOutsideRange(model, texts));
     const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
     ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 3) << shown[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000000"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T3066: T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
+}
+
+// A building with one day type holds each load for both day types, under one name in the window: a
+// lighting load beyond the range is named once, and both copies are brought into range.
+TEST_F(Reader, ALoadOfBothDayTypesUnderOneNameIsNamedOnce)
+{
+    model.kr.USERDAY = 0;
+    model.lv.Ll_Max_rumstyper = 1;
+    model.lv.Lv_diff_area(1) = 100;
+    for (int d = 1; d <= 2; ++d)
+        model.lv.Lv_Load(d, 1, 1, 1, 1) = 5000.0f;
+    model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("One.kr7"));
+    {
+        auto ctx = context();
+        ASSERT_TRUE(SaveProject(ctx));
+    }
+    open(testing::fileBytes(dir.filePath(QStringLiteral("One.kr7"))));
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 1, 1, 1), 1000.0f);
+    EXPECT_EQ(model.lv.Lv_Load(2, 1, 1, 1, 1), 1000.0f);
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"),
+                                                   QStringLiteral("T3066: T876 1, T2642, T3130 T1022: 5000 -> 1000")}))
+        << shown[0].toStdString();
 }
 
 // What the other windows edit is held to their ranges at open the same way: one message names each
