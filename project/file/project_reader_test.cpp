@@ -391,28 +391,70 @@ TEST_F(ReceivedNotes, ANotesFileTooLargeIsNotReadWithAMessage)
     EXPECT_EQ(QFileInfo(model.bs.NotesTempFile).size(), NotesFileMaxBytes);
 }
 
-// The program's own copies (the temporary copy, the run backups in its data folder) keep the name of the
-// notes of the project they were made of: a backup restored finds its notes.
+// The program's run backups in its data folder keep the notes as they were beside them: a backup restored
+// finds its notes by the rule of every project file, and the project keeps the name of its own.
 TEST_F(ReceivedNotes, TheProgramsOwnBackupFindsTheNotesOfItsProject)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("projects")));
-    const QString notes = dir.filePath(QStringLiteral("projects/Hus.rtf"));
-    ASSERT_TRUE(testing::putFileBytes(notes, "{\\rtf1 Hus}"));
-    model.bs.Kr_NoteMode = 1;
-    model.bs.Ps_NotesFile = notes;
-    model.bs.NotesTempFile = dir.filePath(QStringLiteral("no_working_copy.rtf"));
-    QDir().mkpath(dir.filePath(QStringLiteral("data")));
-    const QString backup = dir.filePath(QStringLiteral("data/KR7_BackUp.kr7"));
-    {
+    struct Case {
+        const char* what;
+        bool saved;        // the project has a file of its own, with its notes beside it
+        bool workingCopy;  // the notes were edited since: the working copy holds them
+    };
+    const Case cases[] = {{"saved", true, false}, {"saved, edited", true, true}, {"never saved, edited", false, true}};
+    for (const Case& c : cases) {
+        QDir(dir.filePath(QStringLiteral("data"))).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("projects"))).removeRecursively();
+        QDir().mkpath(dir.filePath(QStringLiteral("projects")));
+        QDir().mkpath(dir.filePath(QStringLiteral("data")));
+        const QString notes = dir.filePath(QStringLiteral("projects/Hus.rtf"));
+        const QString working = dir.filePath(QStringLiteral("KR7_Notes_Temp1.rtf"));
+        QFile::remove(working);
+        ASSERT_TRUE(testing::putFileBytes(notes, "{\\rtf1 Hus}"));
+        if (c.workingCopy) {
+            ASSERT_TRUE(testing::putFileBytes(working, "{\\rtf1 Edited}"));
+        }
+        model = ProjectModel();
+        model.bs.Kr_NoteMode = 1;
+        model.bs.Ps_NotesFile = c.saved ? notes : working;
+        model.bs.NotesOwnFile = model.bs.Ps_NotesFile;
+        model.bs.NotesTempFile = working;
+        model.file.Ps_AktuelProjectFile = c.saved ? dir.filePath(QStringLiteral("projects/Hus.kr7")) : QString();
+        model.file.Pl_WritingBackup = -1;
+        {
+            auto ctx = context();
+            ASSERT_TRUE(WriteProjectFile(ctx)) << c.what;
+        }
+        model.file.Pl_WritingBackup = 0;
+        // The project's own notes and their name are as they were.
+        EXPECT_EQ(model.bs.Ps_NotesFile, c.saved ? notes : working) << c.what;
+        EXPECT_EQ(testing::fileBytes(notes), QByteArray("{\\rtf1 Hus}")) << c.what;
+        const QByteArray expected = c.workingCopy ? QByteArray("{\\rtf1 Edited}") : QByteArray("{\\rtf1 Hus}");
+        model = ProjectModel();
+        prompt.clear();
         auto ctx = context();
-        ASSERT_TRUE(WriteProjectFile(ctx, backup));
+        OpenProjectFile(ctx, dir.filePath(QStringLiteral("data/KR7_BackUp.kr7")), 0);
+        EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T5727")).isEmpty())
+            << c.what << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(testing::fileBytes(model.bs.NotesTempFile), expected) << c.what;
     }
-    model = ProjectModel();
-    prompt.clear();
+}
+
+// A project file in the program's own data folder is held to the rule of every project file: a notes
+// name outside its folder is not followed.
+TEST_F(ReceivedNotes, AProjectInTheProgramsDataFolderIsHeldToTheSameRule)
+{
+    receive(secret());
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    const QString placed = dir.filePath(QStringLiteral("data/KR7_BackUp.kr7"));
+    ASSERT_TRUE(QFile::copy(project(), placed));
     auto ctx = context();
-    OpenProjectFile(ctx, backup, 0);
-    EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T5727")).isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(testing::fileBytes(model.bs.NotesTempFile), QByteArray("{\\rtf1 Hus}"));
+    OpenProjectFile(ctx, placed, 0);
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(prompt.messages().filter(QStringLiteral("T5727")).size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(testing::fileBytes(model.bs.NotesTempFile).contains("PRIVATE KEY"));
+    EXPECT_TRUE(model.bs.Ps_NotesFile.isEmpty() || QFileInfo(model.bs.Ps_NotesFile).absolutePath() == dir.filePath(QStringLiteral("data")))
+        << model.bs.Ps_NotesFile.toStdString();
+    EXPECT_EQ(holdersOfTheSecret(), QStringList());
 }
 
 // Saved under the name of a document that exists, the project's notes would go to the document's
