@@ -39,7 +39,7 @@ using namespace support;
 // Draws a widget as the screen would show it.
 void drawn(QWidget& widget)
 {
-    widget.resize(420, 560);
+    widget.resize(200, 260);
     QImage image(widget.size(), QImage::Format_ARGB32);
     widget.render(&image);
 }
