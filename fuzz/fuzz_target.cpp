@@ -26,6 +26,13 @@ Run* run = nullptr;
 
 }  // namespace
 
+// The font configuration library that the windows' texts load keeps what it found for the rest of the run
+// (a cache it never frees); the leak check would blame it on the first input that drew a text.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     run = new Run;

@@ -7,6 +7,7 @@
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
+#include "app/startup/start_menu_file.h"
 #include "app/windows/info_windows.h"
 #include "core/base/conversions.h"
 #include "core/files/data_folders.h"
@@ -45,27 +46,6 @@ namespace kr7 {
 namespace {
 
 constexpr int SettingsResetText = 9356;
-
-// The path of a type building's file as KR7start.ini names it, relative to the ini file's folder; a
-// "[Selected language]" in it stands for the language of the run, whose file is found in any letter
-// case ("Kontor [Selected language].kr7" is "Kontor [English].kr7" for "ENGLISH"). Empty for no file.
-QString typeBuildingFile(const QString& folder, const QString& field, const QString& language)
-{
-    if (field.isEmpty())
-        return {};
-    static const QString placeholder = QStringLiteral("[Selected language]");
-    if (!field.contains(placeholder, Qt::CaseInsensitive))
-        return QDir(folder).filePath(field);
-    const QString wanted =
-        QDir(folder).filePath(QString(field).replace(placeholder, QLatin1Char('[') + language.trimmed() + QLatin1Char(']'),
-                                                     Qt::CaseInsensitive));
-    const QFileInfo info(wanted);
-    const QDir dir = info.dir();
-    for (const QString& name : dir.entryList(QDir::Files))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    return wanted;
-}
 
 }  // namespace
 
@@ -332,27 +312,15 @@ void Application::readStartIni()
         folder = program->Dir;
     if (!settings_->Wsx.isEmpty() && QFileInfo(QDir(settings_->Wsx).filePath(QStringLiteral("KR7start.ini"))).isFile())
         folder = settings_->Wsx;
-    QStringList fields;
-    if (!folder.isEmpty()) {
-        QFile file(QDir(folder).filePath(QStringLiteral("KR7start.ini")));
-        if (file.open(QIODevice::ReadOnly))
-            fields = SplitCommaItems(QString::fromLatin1(file.readAll()));
-    }
+    const std::array<StartMenuEntry, 3> entries = ReadStartMenuFile(folder, settings_->DefinedLanguage(), texts);
     QString* names[3] = {&present_->File1N, &present_->File2N, &present_->File3N};
     QString* files[3] = {&present_->File1F, &present_->File2F, &present_->File3F};
     for (int i = 0; i < 3; ++i) {
-        QString name = fields.value(2 * i).trimmed();
-        // A name that is a number is the language text of that number: the shipped type buildings are
-        // named in the language of the run.
-        bool isNumber = false;
-        const int number = name.toInt(&isNumber);
-        if (isNumber && number > 0)
-            name = texts.Strings(number);
-        const QString file = typeBuildingFile(folder, fields.value(2 * i + 1).trimmed(), settings_->DefinedLanguage());
-        *names[i] = name;
+        const StartMenuEntry& entry = entries[std::size_t(i)];
+        *names[i] = entry.name;
         // A type building without a file starts from the built-in one.
-        *files[i] = file;
-        present_->TextIn[i]->setText(name.isEmpty() ? texts.Strings(4361 + i) : name);
+        *files[i] = entry.file;
+        present_->TextIn[i]->setText(entry.name.isEmpty() ? texts.Strings(4361 + i) : entry.name);
     }
     // The File menu's new-project entries open the same type buildings as the start menu.
     if (mainWindow_) {

@@ -188,6 +188,19 @@ void NumberFields::addHeld(QLineEdit* box, Namer name, double min, double max)
                    [held](double) { return *held; }, false, held, {}});
 }
 
+void NumberFields::addHeld(QLineEdit* box, Namer name, Range range)
+{
+    const std::pair<double, double> now = range();
+    auto held = std::make_shared<QString>(ReadNumberField(box->text(), now.first, now.second) ? box->text()
+                                                                                            : NumberFieldText(0));
+    addField(Field{box, std::move(name), range,
+                   [held, range] {
+                       const std::pair<double, double> r = range();
+                       return ReadNumberField(*held, r.first, r.second).value_or(0);
+                   },
+                   {}, [held](double) { return *held; }, false, held, {}});
+}
+
 const NumberFields::Field* NumberFields::find(const QLineEdit* box) const
 {
     for (const Field& f : fields_)

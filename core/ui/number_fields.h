@@ -118,6 +118,8 @@ public:
     void addHeld(QLineEdit* box, int nameText, double min, double max);
     // The same with a name put together by the window.
     void addHeld(QLineEdit* box, Namer name, double min, double max);
+    // The same with a range that is asked for at each check.
+    void addHeld(QLineEdit* box, Namer name, Range range);
 
     // The box's value when its text is accepted; nothing when it would be refused. No message.
     std::optional<double> value(const QLineEdit* box) const;

@@ -216,6 +216,15 @@ public:
         // What the steps said comes now, once, and the error that ended the run last.
         outcome.messages = collect_.texts();
         collect_.showKept();
+        // A run that went through but gives a year figure no building has is said once and is not
+        // complete.
+        if (outcome.error.isEmpty() && !outcome.cancelled && s_.complete) {
+            const QString beyond = YearFigureBeyondSenseText(ctx_.results.CalcResult, ctx_.texts, ctx_.locale);
+            if (!beyond.isEmpty()) {
+                outer_.prompt.message(beyond, Buttons::Ok, Icon::Exclamation);
+                s_.markIncomplete(beyond);
+            }
+        }
         if (!outcome.error.isEmpty()) {
             outer_.prompt.message(outcome.error, Buttons::Ok, Icon::Exclamation, CalculationErrorTitle());
             s_.markIncomplete(outcome.error);
@@ -581,6 +590,21 @@ QString InputOutsideRangeText(const Texts& texts, const InputOutsideRange& input
     auto number = [&locale](double v) { return PlainText(DynamicValue(float(v)), locale); };
     return texts.Strings(InputOutsideRangeMessage)
         .arg(input.name, number(input.value), number(input.range.min), number(input.range.max));
+}
+
+QString YearFigureBeyondSenseText(const ResultatClass& year, const Texts& texts, const QLocale& locale)
+{
+    for (int q = 0; q < ResultatClass::SingleCount; ++q) {
+        const FysikalPtr& figure = year.quantity(static_cast<ResultatClass::Quantity>(q));
+        if (!figure)
+            continue;
+        const double whPerM2 = figure->Ene(0);
+        if (std::isfinite(whPerM2) && std::abs(whPerM2) <= YearFigureLimitWhPerM2)
+            continue;
+        return texts.Strings(YearFigureBeyondSenseMessage)
+            .arg(figure->Namn(), PlainText(DynamicValue(float(whPerM2 / 1000.0)), locale));
+    }
+    return {};
 }
 
 RunOutcome D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelRef& HeatModel, std::int16_t,

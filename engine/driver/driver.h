@@ -19,6 +19,8 @@
 
 namespace kr7 {
 
+class ResultatClass;
+
 // How a run ended.
 struct RunOutcome {
     bool complete = false;      // every step ran, and neither an error nor a cancel stopped the run
@@ -53,6 +55,15 @@ QString CalculationErrorTitle();
 // the input's name, its value and the two ends of the range).
 inline constexpr int InputOutsideRangeMessage = 9236;
 QString InputOutsideRangeText(const Texts& texts, const InputOutsideRange& input, const QLocale& locale);
+
+// A year figure of a run beyond what any building uses: a quantity of more than 10 000 kWh/m² a year (or
+// one that is no number) comes of inputs that lie each within its window's range but make no building
+// together (a facade of a million m² on a floor of 1 m²); such a run is not complete.
+inline constexpr double YearFigureLimitWhPerM2 = 1e7;
+inline constexpr int YearFigureBeyondSenseMessage = 9717;
+// The text naming the first such quantity of the year result (language text 9717: its name and its
+// figure in kWh/m²); empty when every figure makes sense.
+QString YearFigureBeyondSenseText(const ResultatClass& year, const Texts& texts, const QLocale& locale);
 
 // The inputs of the usage-schedule step for a day type, from the project: the loads of the room types
 // in use (the count Ll_Max_rumstyper, at most 100).

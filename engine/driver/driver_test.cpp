@@ -38,6 +38,7 @@ public:
         case 9227: return QStringLiteral("avbruten");
         case 9228: return QStringLiteral("saknas: %1");
         case 9236: return QStringLiteral("%1 = %2, inte %3 till %4");
+        case 9717: return QStringLiteral("%1: %2 kWh/m²");
         default: return QStringLiteral("text %1").arg(n);
         }
     }
@@ -516,6 +517,40 @@ TEST_F(DriverTest, ARunIsCompleteOnlyWhenEveryStepIsThere)
     EXPECT_EQ(outcome.error, errorText("Overflow", "9"));
 }
 
+// A run whose year figure no building has (inputs each within its range that make no building together)
+// is said once and is not complete; 10 000 kWh/m² a year is still a figure.
+TEST_F(DriverTest, AYearFigureBeyondWhatABuildingUsesLeavesTheRunIncomplete)
+{
+    struct Case {
+        float whPerM2;  // the year's heating, Wh/m²
+        bool complete;
+        const char* said;
+    };
+    const Case cases[] = {
+        {1.0e7f, true, ""},
+        {-1.0e7f, true, ""},
+        {1.0001e7f, false, "heating: 10001 kWh/m²"},
+        {-2.5e7f, false, "heating: -25000 kWh/m²"},
+        {3.0e7f, false, "heating: 30000 kWh/m²"},
+    };
+    allSteps(ctx.hooks);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.whPerM2);
+        ctx.hooks.FinishFullRun = [&c](CalcContext& cc, HeatModelRef&) { cc.results.CalcResult.TotalHeat()->setEne(0, c.whPerM2); };
+        results.CalcResult.TotalHeat()->setNamn(QStringLiteral("heating"));
+        prompt.clear();
+        const RunOutcome outcome = D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
+        EXPECT_EQ(outcome.complete, c.complete) << outcome.incomplete.join('|').toStdString();
+        if (c.complete) {
+            EXPECT_TRUE(outcome.incomplete.isEmpty());
+            EXPECT_TRUE(prompt.messages().isEmpty());
+        } else {
+            EXPECT_EQ(outcome.incomplete, QStringList{QString::fromUtf8(c.said)});
+            EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(c.said)});
+        }
+    }
+}
+
 TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
 {
     struct Case {
@@ -532,7 +567,7 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         {"heat recovery of 150 %", [](ProjectModel& p) { p.hvac.Kr_Verkningsgrad(1) = 150; },
          QStringLiteral("text 7987: text 9237"), 150, QStringLiteral("0 till 100")},
         {"floor area of 1e-6 m2", [](ProjectModel& p) { p.building.Kr_Totalyta = 1e-6f; },
-         QStringLiteral("text 8547"), double(1e-6f), QStringLiteral("1 till 1E+08")},
+         QStringLiteral("text 8547"), double(1e-6f), QStringLiteral("1 till 2000000")},
         {"leakage that is no number", [nan](ProjectModel& p) { p.building.Kr_Leaking = float(nan); },
          QStringLiteral("text 3629"), nan, QStringLiteral("0 till 100")},
         {"a holiday system of its own", [](ProjectModel& p) {
@@ -548,7 +583,7 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         {"machine load of 1e30 W/m2 in a winter night of the holiday", [](ProjectModel& p) {
              p.lv.Lv_Load(2, 3, 2, 2, 1) = 1e30f;
          },
-         QStringLiteral("text 3066: text 876 1, text 2644, text 3128 text 1023"), double(1e30f), QStringLiteral("0 till 1000000")},
+         QStringLiteral("text 3066: text 876 1, text 2644, text 3128 text 1023"), double(1e30f), QStringLiteral("0 till 1000")},
         {"cooling cabinets running 20 h of a 14 h night, day types apart", [](ProjectModel& p) {
              p.kr.USERDAY = 1;
              p.lv.Lv_Load(2, -2, 2, 1, 1) = 20;

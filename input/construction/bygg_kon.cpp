@@ -528,7 +528,7 @@ void Bygg_kon::declareFields()
                 [&c](double v) { c.ByggnadsVinkelEdit = float(v); }, text);
     fields_.add(refl_, TextReflection, 0, 1, [&c] { return double(c.Kv_MarkReflektionEdit); },
                 [&c](double v) { c.Kv_MarkReflektionEdit = float(v); }, text);
-    fields_.add(fvarde0_, TextAreaPerStorey, 0, 1e7, [&c] { return double(c.Kr_FloorEdit(0)); },
+    fields_.add(fvarde0_, TextAreaPerStorey, 0, input_ranges::FloorArea.max, [&c] { return double(c.Kr_FloorEdit(0)); },
                 [&c](double v) { c.Kr_FloorEdit(0) = float(v); }, text);
     fields_.add(fvarde3_, TextStoreys, 0, 1000, [&c] { return double(c.Kr_FloorEdit(3)); },
                 [&c](double v) { c.Kr_FloorEdit(3) = float(v); }, text);

@@ -8,6 +8,7 @@
 #include "input/construction/key_info.h"
 #include "model/envelope/construction_parts.h"
 #include "model/project/construction_working_copy.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -113,7 +114,7 @@ Kon_floor::Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts&
             box->setText(NumberFieldText(v));
     };
     fields_.add(
-        fvarde_[0], TextAreaPerStorey, 0, 1e7, [ownerNumber, &c] { return ownerNumber("fvarde_0", c.Kr_FloorEdit(0)); },
+        fvarde_[0], TextAreaPerStorey, 0, input_ranges::FloorArea.max, [ownerNumber, &c] { return ownerNumber("fvarde_0", c.Kr_FloorEdit(0)); },
         [setOwner, &c](double v) {
             c.Kr_FloorEdit(0) = float(v);
             setOwner("fvarde_0", v);

@@ -1,6 +1,7 @@
 #include "input/internal_gains/user.h"
 
 #include "input/schedules/schedule_picture_widget.h"
+#include "model/project/input_ranges.h"
 
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
@@ -40,9 +41,11 @@ int season(int i) { return 1 + i / 2; }
 
 constexpr int LastRoom = 100;
 constexpr int MostRoomTypes = 99;
-// The largest load a box takes (W/m², or persons when counted), and the largest coincidence factor.
-constexpr double MaxLoad = 1e6;
-constexpr double MaxFactor = 10;
+// The largest load a box takes (W/m², or persons when counted), and the largest coincidence factor: the
+// ranges a run checks the project against.
+constexpr double MaxLoad = input_ranges::InternalLoad.max;
+constexpr double MaxPersons = input_ranges::PersonCount.max;
+constexpr double MaxFactor = input_ranges::Coincidence.max;
 
 // Language texts of the window.
 enum : int {
@@ -426,6 +429,8 @@ void User::buildGrid()
                 const int tag = KindTags[k];
                 // The value row is named by its kind alone.
                 int rowTag = row == 0 ? 0 : row == 1 ? TextCoincidenceEnergy : TextCoincidencePower;
+                // The persons' value row takes a count while persons are counted.
+                const bool persons = k == 1 && row == 0;
                 fields_.addHeld(
                     box,
                     [tag, rowTag, i](const Texts& t) {
@@ -435,7 +440,10 @@ void User::buildGrid()
                         return name + QLatin1Char(' ') + t.Strings(i < 2 ? 3130 : 3128) + QLatin1Char(' ')
                                + t.Strings(i % 2 == 0 ? 1022 : 1023);
                     },
-                    0.0, row == 0 ? MaxLoad : MaxFactor);
+                    [this, persons, row] {
+                        const double max = persons && w_.Lvt_PersonAntal == 1 ? MaxPersons : row == 0 ? MaxLoad : MaxFactor;
+                        return std::pair{0.0, max};
+                    });
                 onChange(box, [this, k, row, i] { gridBox_Change(k, row, i); });
                 // A load box takes a new value by typing over the old one.
                 if (row == 0)

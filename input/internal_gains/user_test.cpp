@@ -573,6 +573,35 @@ TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(2), 33.3f);
 }
 
+// The boxes take what a building can have, the ranges a run checks the project against: a load of up to
+// 1000 W/m², and while persons are counted up to 100 000 of them in a room type.
+TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
+{
+    struct Case {
+        const char* box;
+        bool counted;
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"bvarde_0", false, "1000", true},   {"bvarde_0", false, "1001", false}, {"bvarde_0", false, "1e6", false},
+        {"pvarde_0", false, "1001", false},  {"pvarde_0", true, "5000", true},   {"pvarde_0", true, "100000", true},
+        {"pvarde_0", true, "100001", false}, {"KYvalueEl_0", false, "1001", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        GainsWindow w;
+        w.project.kr.Lv_PersonAntal = c.counted ? 1 : 0;
+        w.gains.Show();
+        if (std::string(c.box) == "KYvalueEl_0")
+            w.click("Command1");
+        w.box(c.box)->setText(QString::fromLatin1(c.typed));
+        w.click("OK_knapp");
+        EXPECT_EQ(w.gains.isVisible(), !c.taken) << w.prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(w.prompt.messages().size(), c.taken ? 0 : 1) << w.prompt.messages().join(u'|').toStdString();
+    }
+}
+
 TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
 {
     GainsWindow w;

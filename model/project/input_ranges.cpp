@@ -333,7 +333,7 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
             visit(unit->SPower, R::AnyFinite, [named] { return named(TextUnitPower); });
             visit(unit->MaxXPower, R::AnyFinite, [named] { return named(TextUnitPower); });
             // The temperatures below and above which the curves are limited, and the limits there.
-            for (auto [value, text] : {std::pair{&unit->MinTempP, TextBelowTemperature},
+            for (const auto& limit : {std::pair{&unit->MinTempP, TextBelowTemperature},
                                        std::pair{&unit->MinTempPP, TextMinPowerLimit},
                                        std::pair{&unit->MaxTempP, TextAboveTemperature},
                                        std::pair{&unit->MaxTempPP, TextMaxPowerLimit},
@@ -341,7 +341,7 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
                                        std::pair{&unit->MinTempEE, TextMinEfficiencyLimit},
                                        std::pair{&unit->MaxTempE, TextAboveTemperature},
                                        std::pair{&unit->MaxTempEE, TextMaxEfficiencyLimit}})
-                visit(*value, R::AnyFinite, [named, text] { return named(text); });
+                visit(*limit.first, R::AnyFinite, [named, text = limit.second] { return named(text); });
             const int powerPoints = std::clamp<int>(unit->NrOfSetPointP, 0, 255);
             for (int k = 1; k <= powerPoints; ++k) {
                 visit(unit->TempP(k), R::AnyFinite, [named, k] { return named(TextPowerPoints, k); });
@@ -388,7 +388,7 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
                         visit(lv.Lv_SamEne(d, k, p, s, r), R::Coincidence, [&] { return name(tag, TextCoincidenceEnergy); });
                         visit(lv.Lv_SamEff(d, k, p, s, r), R::Coincidence, [&] { return name(tag, TextCoincidencePower); });
                     }
-                    visit(lv.Lv_Load(d, 5, p, s, r), R::InternalLoad, [&] { return name(LoadKindTexts[1], 0); });
+                    visit(lv.Lv_Load(d, 5, p, s, r), R::PersonCount, [&] { return name(LoadKindTexts[1], 0); });
                     visit(lv.Lv_Load(d, -2, p, s, r), p == 1 ? R::CabinetDayHours : R::CabinetNightHours,
                           [&] { return name(CabinetTexts[0], 0); });
                     for (int k = -1; k <= 0; ++k)

@@ -23,16 +23,18 @@ struct InputRange {
 };
 
 namespace input_ranges {
-// The heated floor area, m²: every result per m² divides by it.
-inline constexpr InputRange FloorArea{1, 1e8};
-// The inner volume, m³.
-inline constexpr InputRange Volume{0, 1e10};
+// The heated floor area, m²: every result per m² divides by it. The largest buildings have somewhat less
+// than 2 million m².
+inline constexpr InputRange FloorArea{1, 2e6};
+// The inner volume, m³ (the largest halls hold some 10 million m³).
+inline constexpr InputRange Volume{0, 1e8};
 // Air leakage of the building fabric, air changes per hour.
 inline constexpr InputRange Leakage{0, 100};
-// The area of a facade, window, roof, roof window or slab, m².
-inline constexpr InputRange Area{0, 1e7};
+// The area of a facade, window, roof, roof window or slab, m² (the roof of the largest halls is some
+// 400 000 m²).
+inline constexpr InputRange Area{0, 1e6};
 // The door area of a facade, m².
-inline constexpr InputRange DoorArea{0, 1e6};
+inline constexpr InputRange DoorArea{0, 1e5};
 // A U-value, W/(m²·K).
 inline constexpr InputRange UValue{0, 100};
 // A solar factor: the share of the radiation that passes a window.
@@ -99,9 +101,11 @@ inline constexpr InputRange RoomTypes{0, 100};
 // A room type's share of the building, % (of the floor area in the window's m² mode, which it stores
 // as a share too).
 inline constexpr InputRange RoomShare{0, 100};
-// An internal load (lighting, persons, machines, a cooling cabinet's powers), W/m², or persons per
-// room type when persons are counted.
-inline constexpr InputRange InternalLoad{0, 1e6};
+// An internal load (lighting, persons, machines, a cooling cabinet's powers), W/m² of the room type's
+// floor: a server hall's equipment gives some hundreds.
+inline constexpr InputRange InternalLoad{0, 1000};
+// The persons of a room type where they are counted.
+inline constexpr InputRange PersonCount{0, 1e5};
 // A coincidence factor of the internal loads, for energy or for power.
 inline constexpr InputRange Coincidence{0, 10};
 // The heat that one person gives off, W.

@@ -301,6 +301,15 @@ QStringList Graph::Save(const QString& split) const
 
 void Graph::load(const QString& split, FileReader& reader)
 {
+    // A damaged file leaves nothing of itself: the definition is read into a copy that replaces this
+    // one only once all of it was read.
+    Graph read(*this);
+    read.loadFields(split, reader);
+    *this = std::move(read);
+}
+
+void Graph::loadFields(const QString& split, FileReader& reader)
+{
     auto whole = [&](const QString& key) { return wholeOf(field(reader, key, split)); };
     auto key = [](const char* text, int i) { return FileReader::ArrayStr(QString::fromLatin1(text), std::int16_t(i)); };
     // A numbered line with a number and a text; both stay when the line is missing.
@@ -330,7 +339,8 @@ void Graph::load(const QString& split, FileReader& reader)
     SeriePresent = whole(QStringLiteral("SeriePresent"));
     SerieCount = whole(QStringLiteral("SerieCount"));
     SerieLegent = whole(QStringLiteral("SerieLegent"));
-    if (SerieCount > MaxSlots)
+    // A count below 0 has no slots to stand for; it would stay to end every later drawing and save.
+    if (SerieCount < 0 || SerieCount > MaxSlots)
         throw SubscriptError(QStringLiteral("SerieCount"));
     for (int s = 1; s <= SerieCount; ++s) {
         indexed("SerieRef", s, serieRefIndex_(s), serieRefText_(s));
@@ -340,7 +350,7 @@ void Graph::load(const QString& split, FileReader& reader)
     }
     FilePresent = whole(QStringLiteral("FilePresent"));
     FileCount = whole(QStringLiteral("FileCount"));
-    if (FileCount > MaxFiles)
+    if (FileCount < 0 || FileCount > MaxFiles)
         throw SubscriptError(QStringLiteral("FileCount"));
     for (int f = 1; f <= FileCount; ++f) {
         indexed("FileRef", f, fileRefIndex_(f), fileRefText_(f));

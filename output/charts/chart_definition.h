@@ -140,7 +140,8 @@ public:
     // The lines of the definition, each without its line end. A count above the slots is refused with
     // the subscript error before anything is written.
     QStringList Save(const QString& split) const;
-    // Reads the definition from a reader that holds the whole file.
+    // Reads the definition from a reader that holds the whole file. A count outside 0 to its slots, or a
+    // line that is no number where one must be, raises its error and leaves the definition as it was.
     void load(const QString& split, FileReader& reader);
 
     // ---- The editing view: the definition in the controls of the report-diagram editor ----
@@ -169,6 +170,7 @@ public:
     static void SetFillColour(QWidget& shape, const QColor& colour);
 
 private:
+    void loadFields(const QString& split, FileReader& reader);
 
     Array<QString> variables_{{0, 99}};
     Array<QString> names_{{0, 100}};

@@ -175,20 +175,61 @@ TEST_F(Diagrams, TheIndexRuleReachesTheCurrentSeriesOrFile)
     EXPECT_THROW(g.SetVariableValue(1, 101, QStringLiteral("x")), SubscriptError);
 }
 
-TEST_F(Diagrams, MoreFilesThanRowLabelsAreRefusedBeforeAnythingIsWritten)
+// A count the record cannot hold (more files than row labels, a count below 0) is refused before anything
+// is written: the writer says so to its caller, which gets the reason, and the old file stays.
+TEST_F(Diagrams, CountsOutsideTheSlotsAreRefusedBeforeAnythingIsWritten)
 {
     const QString file = path("d.KR7ReportDiagram");
-    Graph g;
-    ASSERT_TRUE(WriteReportDiagram(file, g, Legends()));
+    ASSERT_TRUE(WriteReportDiagram(file, Graph(), Legends()));
     QFile before(file);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
-    g.FileCount = 21;
-    EXPECT_THROW(WriteReportDiagram(file, g, Legends()), SubscriptError);
-    QFile after(file);
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), old);
+    const std::pair<std::int16_t, std::int16_t> counts[] = {{4, 21}, {4, -1}, {-1, 0}, {65, 0}};
+    for (const auto& c : counts) {
+        Graph g;
+        g.SerieCount = c.first;
+        g.FileCount = c.second;
+        QString error;
+        bool written = true;
+        EXPECT_NO_THROW(written = WriteReportDiagram(file, g, Legends(), &error)) << c.first << " " << c.second;
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Subscript out of range"))) << error.toStdString();
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), old);
+    }
+}
+
+// A file whose count lies below 0 or beyond the slots is refused whole: the definition and the legends
+// keep every value they had, the lines read before the count included.
+TEST_F(Diagrams, AFileWithACountOutsideTheSlotsLeavesTheDefinitionAsItWas)
+{
+    const char* const files[] = {
+        "SerieCount\xa4-1\r\n",
+        "LegendName\xa4Mine\r\nSeriePresent\xa4" "2\r\nSerieCount\xa4-3\r\n",
+        "LegendName\xa4Mine\r\nSerieCount\xa4" "1\r\nSerieRef(1)\xa4" "0\xa4Other\r\nFileCount\xa4-1\r\n",
+        "SerieCount\xa4" "65\r\n",
+        "FileCount\xa4" "21\r\n",
+    };
+    for (const char* bytes : files) {
+        SCOPED_TRACE(bytes);
+        const QString file = path("bad.KR7ReportDiagram");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        Graph g;
+        g.SerieCount = 2;
+        g.LegendName = QStringLiteral("Before");
+        Legends legends;
+        const QStringList graphBefore = g.Save(S);
+        const QStringList legendsBefore = legends.Save(S);
+        FileReader r(prompt);
+        EXPECT_THROW(ReadReportDiagram(file, r, g, legends), SubscriptError);
+        EXPECT_EQ(g.Save(S), graphBefore);
+        EXPECT_EQ(legends.Save(S), legendsBefore);
+    }
 }
 
 TEST_F(Diagrams, TheChartDataLinksSeriesToVariablesByName)

@@ -32,7 +32,8 @@ inline constexpr int File = 7252, NoData = 6151, TypeOfGraph = 6013, Legend = 60
                      Font = 6001, FontSize = 6553, Bold = 6004, Italic = 6005, Name = 6002, Orientation = 845,
                      Files = 1121, Options = 314, Graph = 2273, Edit = 6037, New = 7214, Load = 7094, Save = 4901,
                      SaveAs = 8346, Exit = 44, CopyGraph = 6000, PreView = 7684, Cancel = 15, Ok = 16, Add = 4176,
-                     Delete = 2182, AllFiles = 7490, NotWritten = 6448, FileMissing = 9561;
+                     Delete = 2182, AllFiles = 7490, NotWritten = 6448, FileMissing = 9561,
+                     DiagramDamaged = 9715;
 }
 
 // The name of element i of a control array ("Axis1_2").

@@ -13,11 +13,12 @@ class Legends;
 // The split sign of report diagrams.
 QString ReportDiagramSplit();
 
-// Writes both records in place of the file; false (with the reason) when it could not be written, and
-// then the old file stays as it was.
+// Writes both records in place of the file; false (with the reason) when it could not be written (a
+// definition whose counts lie outside their slots included), and then the old file stays as it was.
 bool WriteReportDiagram(const QString& path, const Graph& graph, const Legends& legends, QString* error = nullptr);
 // Reads the file into the reader, then the definition and the legend list from it. A line that is no number
-// where one must be raises its conversion error (a RuntimeError) for the caller to tell.
+// where one must be, or a count outside its slots, raises its error (a RuntimeError) for the caller to
+// tell, and then the definition and the legend list are as they were.
 void ReadReportDiagram(const QString& path, FileReader& reader, Graph& graph, Legends& legends);
 
 }  // namespace kr7

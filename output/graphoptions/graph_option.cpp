@@ -782,8 +782,25 @@ void GraphOption::LoadDiagram(const QString& path)
     reader_->load(path);
     if (reader_->lineCount() == 0)
         return;
-    graph_->load(ReportDiagramSplit(), *reader_);
-    legend_->load(ReportDiagramSplit(), *reader_);
+    // Both are read before either is taken: nothing of a damaged file is kept.
+    auto graph = std::make_unique<Graph>(*graph_);
+    auto legends = std::make_unique<Legends>(*legend_);
+    graph->load(ReportDiagramSplit(), *reader_);
+    legends->load(ReportDiagramSplit(), *reader_);
+    graph_ = std::move(graph);
+    legend_ = std::move(legends);
+}
+
+bool GraphOption::LoadDiagramReported(const QString& path)
+{
+    try {
+        LoadDiagram(path);
+        return true;
+    } catch (const RuntimeError&) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::DiagramDamaged).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
+                            Icon::Exclamation);
+        return false;
+    }
 }
 
 void GraphOption::MNUNEW_Click()
@@ -817,7 +834,8 @@ void GraphOption::mnuLoad_Click()
             return;
         FileToLoad = *chosen;
     }
-    reported([this] { LoadDiagram(FileToLoad); });
+    if (!LoadDiagramReported(FileToLoad))
+        return;
     reported([this] {
         graph_->SetDataToForm(*this, *legend_);
         legend_->ListAll(*this, 0);
@@ -948,7 +966,7 @@ void GraphOption::SerieColorEdit_Click()
 
 void OpenGraphOption(GraphOption& editor, const QString& diagramPath, const std::function<void(Graph&)>& handOver)
 {
-    editor.reported([&] { editor.LoadDiagram(diagramPath); });
+    editor.LoadDiagramReported(diagramPath);
     editor.reported([&] {
         editor.graph().SetSelectebly(editor);
         editor.graph().SetDataToForm(editor, editor.legend());

@@ -80,8 +80,11 @@ public:
     // The set-up each opening runs: the font list, the option lists, the definition in the controls,
     // the chart drawn.
     void InitMe();
-    // Reads the file into the reader, the definition and the legend list from it, and shows them.
+    // Reads the file into the reader, the definition and the legend list from it, and shows them. A
+    // damaged file raises its error and leaves the definition and the legend list as they were.
     void LoadDiagram(const QString& path);
+    // LoadDiagram, and for a damaged file one message that names it; false then.
+    bool LoadDiagramReported(const QString& path);
 
     // ---- Commands ----
     void MNUNEW_Click();

@@ -2,12 +2,17 @@
 #include "output/graphoptions/option_legend.h"
 
 #include "output/charts/chart_control.h"
+#include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
 #include "output/charts/report_diagram_file.h"
+
+#include "core/files/file_reader.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -304,6 +309,51 @@ TEST_F(GraphOptionTest, ADiagramSavedAndOpenedAgainShowsWhatItWasGiven)
     EXPECT_EQ(again->graph().FileInfoData(f), QStringLiteral("Changed"));
     EXPECT_EQ(again->graph().FontEffect, 256);
     EXPECT_EQ(again->graph().Size(3), 7500.0f);
+}
+
+// A damaged diagram file (a count below 0, a count beyond the slots) is said once, by name, and nothing
+// of it is kept: the definition shown stays, and Save As writes it.
+TEST_F(GraphOptionTest, ADamagedDiagramFileIsSaidOnceAndNothingOfItIsKept)
+{
+    const char* const damaged[] = {"SerieCount\xa4-1\r\n", "FileCount\xa4-1\r\n", "SerieCount\xa4" "65\r\n",
+                                   "FileCount\xa4" "21\r\n"};
+    for (const char* bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        QFile f(path("Damaged.KR7ReportDiagram"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+        w->show();
+        page(*w, "SeriesTab");
+        TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("2"));
+        prompt.clear();
+        prompt.file(path("Damaged.KR7ReportDiagram"));
+        w->findChild<QAction*>(QStringLiteral("mnuLoad"))->trigger();
+        const QString said = QStringLiteral("The file ") + QDir::toNativeSeparators(path("Damaged.KR7ReportDiagram"))
+                             + QStringLiteral(" is no report diagram or is damaged. The diagram is unchanged.");
+        EXPECT_EQ(prompt.messages(), QStringList{said});
+        EXPECT_EQ(w->graph().SerieCount, 2);
+        EXPECT_EQ(w->graph().FileCount, 1);
+        EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("SerieCount"))->text(), QStringLiteral("2"));
+        // Save As writes the definition shown, and it reads back.
+        prompt.clear();
+        prompt.file(path("Kept"));
+        w->findChild<QAction*>(QStringLiteral("MnusaveAs"))->trigger();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(w->currentFile(), path("Kept.KR7ReportDiagram"));
+        FileReader reader(prompt);
+        Graph back;
+        Legends legends;
+        ReadReportDiagram(path("Kept.KR7ReportDiagram"), reader, back, legends);
+        EXPECT_EQ(back.SerieCount, 2);
+        QFile::remove(path("Kept.KR7ReportDiagram"));
+        // The report generator's way in says it the same way, once.
+        prompt.clear();
+        auto fromReport = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+        EXPECT_EQ(prompt.messages(), QStringList{said});
+        EXPECT_EQ(fromReport->graph().SerieCount, 4);
+    }
 }
 
 TEST_F(GraphOptionTest, AxesTakeTheChartsAutomaticValuesAndTypedOnes)

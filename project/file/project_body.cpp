@@ -124,6 +124,8 @@ public:
     void pressureTestTail();
     void dayTypeBlockOrCopy();
     void notes(const QString& projectPath);
+    // Writing a backup: the notes as they are now, copied beside the backup; their name there, or none.
+    QString backupNotes();
     // Reading: the formatted notes of the file being read into the working copy.
     void readNotes();
     // True for an ordinary file of a sane size; anything else is named in a message and left alone.
@@ -894,18 +896,12 @@ void Body::readNotes()
     auto& t = m.bs;
     const QString file = f.fileName();
     const QString folder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
-    // The program's own copies of a project (the temporary copy, the run backups) keep the name of the
-    // notes of the project they were made of, which the program itself gave them.
-    const bool ownCopy = !file.isEmpty() && !c.dataFolder.isEmpty()
-                         && QFileInfo(file).absoluteFilePath().startsWith(
-                             QDir::cleanPath(QFileInfo(c.dataFolder).absoluteFilePath()) + QLatin1Char('/'));
     QString source;
-    if (ownCopy) {
-        source = t.Ps_NotesFile;
-    } else {
-        // A project file from anywhere names its notes file as it likes: only the file beside it with its
-        // name, or another in its own folder, is taken. Any other name (a key, a mail, another project's
-        // notes) is not followed, so that nothing of it reaches the notes and a later save.
+    {
+        // A project file names its notes file as it likes, wherever it lies (the program's own backups
+        // included, which keep their notes beside them): only the file beside it with its name, or
+        // another in its own folder, is taken. Any other name (a key, a mail, another project's notes) is
+        // not followed, so that nothing of it reaches the notes and a later save.
         const QString beside = folder.isEmpty() ? QString() : notesFileBeside(file);
         const QString named = t.Ps_NotesFile.isEmpty() || folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(t.Ps_NotesFile);
         QString refused;
@@ -935,6 +931,26 @@ void Body::readNotes()
     if (source.isEmpty() || !QFileInfo::exists(source) || !notesFileReadable(source))
         return;
     CopyFileSafely(source, t.NotesTempFile);
+}
+
+QString Body::backupNotes()
+{
+    auto& t = m.bs;
+    const QString backup = f.fileName();
+    if (t.Kr_NoteMode != 1 || backup.isEmpty())
+        return t.Ps_NotesFile;
+    // The working copy holds the notes as they are now; without one, the project's notes file. A backup
+    // is made before every calculation and says nothing: notes it may not take are left out.
+    const QString source = QFile::exists(t.NotesTempFile) ? t.NotesTempFile : t.Ps_NotesFile;
+    const QString target = notesFileBeside(backup);
+    const QFileInfo info(source);
+    if (source.isEmpty() || !info.isFile() || info.size() > NotesFileMaxBytes) {
+        QFile::remove(target);
+        return {};
+    }
+    if (sameNotesFile(source, target))
+        return target;
+    return CopyFileSafely(source, target) ? target : QString();
 }
 
 void Body::notes(const QString& projectPath)
@@ -1176,8 +1192,24 @@ void Body::latePart(const QString& projectPath)
             QStringLiteral("KR7_Notes_Temp") + TimeStampText()
             + QStringLiteral(".rtf"));
     if (v > 201203.0f) {
-        if (!rd)
+        // A backup names the copy of the notes it keeps beside itself; the project keeps its own name.
+        struct NotesName {
+            QString& name;
+            QString kept;
+            bool swapped = false;
+            ~NotesName()
+            {
+                if (swapped)
+                    name = kept;
+            }
+        } written{m.bs.Ps_NotesFile, {}};
+        if (!rd && m.file.Pl_WritingBackup != 0) {
+            written.kept = m.bs.Ps_NotesFile;
+            m.bs.Ps_NotesFile = backupNotes();
+            written.swapped = true;
+        } else if (!rd) {
             notes(projectPath);
+        }
         I(m.bs.Kr_NoteMode);
         Tx(m.bs.Ps_NotesFile);
         if (rd && m.bs.Kr_NoteMode == 1)

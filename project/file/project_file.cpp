@@ -321,11 +321,17 @@ void BringReadInputsIntoRange(ProjectFileContext& ctx)
     // The values as the project holds them, Single ("1e+30", "-0.3").
     auto number = [](double value) { return PlainText(DynamicValue(static_cast<float>(value))); };
     QString text = ctx.texts.Strings(T::InputsBroughtIntoRange);
+    // One value under one name in its window (a load the window holds for both day types of a building
+    // with one) is named once.
+    QStringList lines;
     for (const InputOutsideRange& input : outside) {
         const double taken = NearestInRange(input.value, input.range);
-        text += QLatin1Char('\n') + input.name + QStringLiteral(": ") + number(input.value) + QStringLiteral(" -> ")
-                + number(taken);
+        const QString line = input.name + QStringLiteral(": ") + number(input.value) + QStringLiteral(" -> ") + number(taken);
+        if (!lines.contains(line))
+            lines << line;
     }
+    for (const QString& line : lines)
+        text += QLatin1Char('\n') + line;
     if (ctx.services.ReportMessage)
         ctx.services.ReportMessage(text);
     else

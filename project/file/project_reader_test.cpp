@@ -391,28 +391,70 @@ TEST_F(ReceivedNotes, ANotesFileTooLargeIsNotReadWithAMessage)
     EXPECT_EQ(QFileInfo(model.bs.NotesTempFile).size(), NotesFileMaxBytes);
 }
 
-// The program's own copies (the temporary copy, the run backups in its data folder) keep the name of the
-// notes of the project they were made of: a backup restored finds its notes.
+// The program's run backups in its data folder keep the notes as they were beside them: a backup restored
+// finds its notes by the rule of every project file, and the project keeps the name of its own.
 TEST_F(ReceivedNotes, TheProgramsOwnBackupFindsTheNotesOfItsProject)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("projects")));
-    const QString notes = dir.filePath(QStringLiteral("projects/Hus.rtf"));
-    ASSERT_TRUE(testing::putFileBytes(notes, "{\\rtf1 Hus}"));
-    model.bs.Kr_NoteMode = 1;
-    model.bs.Ps_NotesFile = notes;
-    model.bs.NotesTempFile = dir.filePath(QStringLiteral("no_working_copy.rtf"));
-    QDir().mkpath(dir.filePath(QStringLiteral("data")));
-    const QString backup = dir.filePath(QStringLiteral("data/KR7_BackUp.kr7"));
-    {
+    struct Case {
+        const char* what;
+        bool saved;        // the project has a file of its own, with its notes beside it
+        bool workingCopy;  // the notes were edited since: the working copy holds them
+    };
+    const Case cases[] = {{"saved", true, false}, {"saved, edited", true, true}, {"never saved, edited", false, true}};
+    for (const Case& c : cases) {
+        QDir(dir.filePath(QStringLiteral("data"))).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("projects"))).removeRecursively();
+        QDir().mkpath(dir.filePath(QStringLiteral("projects")));
+        QDir().mkpath(dir.filePath(QStringLiteral("data")));
+        const QString notes = dir.filePath(QStringLiteral("projects/Hus.rtf"));
+        const QString working = dir.filePath(QStringLiteral("KR7_Notes_Temp1.rtf"));
+        QFile::remove(working);
+        ASSERT_TRUE(testing::putFileBytes(notes, "{\\rtf1 Hus}"));
+        if (c.workingCopy) {
+            ASSERT_TRUE(testing::putFileBytes(working, "{\\rtf1 Edited}"));
+        }
+        model = ProjectModel();
+        model.bs.Kr_NoteMode = 1;
+        model.bs.Ps_NotesFile = c.saved ? notes : working;
+        model.bs.NotesOwnFile = model.bs.Ps_NotesFile;
+        model.bs.NotesTempFile = working;
+        model.file.Ps_AktuelProjectFile = c.saved ? dir.filePath(QStringLiteral("projects/Hus.kr7")) : QString();
+        model.file.Pl_WritingBackup = -1;
+        {
+            auto ctx = context();
+            ASSERT_TRUE(WriteProjectFile(ctx)) << c.what;
+        }
+        model.file.Pl_WritingBackup = 0;
+        // The project's own notes and their name are as they were.
+        EXPECT_EQ(model.bs.Ps_NotesFile, c.saved ? notes : working) << c.what;
+        EXPECT_EQ(testing::fileBytes(notes), QByteArray("{\\rtf1 Hus}")) << c.what;
+        const QByteArray expected = c.workingCopy ? QByteArray("{\\rtf1 Edited}") : QByteArray("{\\rtf1 Hus}");
+        model = ProjectModel();
+        prompt.clear();
         auto ctx = context();
-        ASSERT_TRUE(WriteProjectFile(ctx, backup));
+        OpenProjectFile(ctx, dir.filePath(QStringLiteral("data/KR7_BackUp.kr7")), 0);
+        EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T5727")).isEmpty())
+            << c.what << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(testing::fileBytes(model.bs.NotesTempFile), expected) << c.what;
     }
-    model = ProjectModel();
-    prompt.clear();
+}
+
+// A project file in the program's own data folder is held to the rule of every project file: a notes
+// name outside its folder is not followed.
+TEST_F(ReceivedNotes, AProjectInTheProgramsDataFolderIsHeldToTheSameRule)
+{
+    receive(secret());
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    const QString placed = dir.filePath(QStringLiteral("data/KR7_BackUp.kr7"));
+    ASSERT_TRUE(QFile::copy(project(), placed));
     auto ctx = context();
-    OpenProjectFile(ctx, backup, 0);
-    EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T5727")).isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(testing::fileBytes(model.bs.NotesTempFile), QByteArray("{\\rtf1 Hus}"));
+    OpenProjectFile(ctx, placed, 0);
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(prompt.messages().filter(QStringLiteral("T5727")).size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(testing::fileBytes(model.bs.NotesTempFile).contains("PRIVATE KEY"));
+    EXPECT_TRUE(model.bs.Ps_NotesFile.isEmpty() || QFileInfo(model.bs.Ps_NotesFile).absolutePath() == dir.filePath(QStringLiteral("data")))
+        << model.bs.Ps_NotesFile.toStdString();
+    EXPECT_EQ(holdersOfTheSecret(), QStringList());
 }
 
 // Saved under the name of a document that exists, the project's notes would go to the document's
@@ -536,7 +578,7 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
     const QByteArray bytes = saved();
     open(bytes);
     ASSERT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_EQ(model.building.Kr_Wall(0, 0), 1e7f);
+    EXPECT_EQ(model.building.Kr_Wall(0, 0), 1e6f);
     EXPECT_EQ(model.building.Kr_Base(2), 100.0f);
     EXPECT_EQ(model.building.Kr_Window(1, 1), 0.0f);
     EXPECT_EQ(model.building.Kr_Roof(2), 0.0f);
@@ -547,7 +589,7 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 5) << shown[0].toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("T8934"));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": 1E+30 -> 1E+07"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": 1E+30 -> 1000000"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T1927, T1961, T336: "))) << lines[1].toStdString();
 
     // A file whose values all lie in their ranges says nothing of them.
@@ -571,15 +613,40 @@ TEST_F(Reader, InternalGainsOutsideTheWindowsRangesAreBroughtIntoRangeAndNamed)
     open(saved());
     ASSERT_EQ(model.file.Pl_FileError, 0);
     EXPECT_EQ(model.lv.Lv_SamEne(1, 1, 1, 1, 2), 10.0f);
-    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 1e6f);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 1000.0f);
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 1, 2, 2), 12.5f);
     EXPECT_FALSE(FirstInputOutsideRange(model, texts));
     const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
     ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 3) << shown[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000000"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T3066: T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
+}
+
+// A building with one day type holds each load for both day types, under one name in the window: a
+// lighting load beyond the range is named once, and both copies are brought into range.
+TEST_F(Reader, ALoadOfBothDayTypesUnderOneNameIsNamedOnce)
+{
+    model.kr.USERDAY = 0;
+    model.lv.Ll_Max_rumstyper = 1;
+    model.lv.Lv_diff_area(1) = 100;
+    for (int d = 1; d <= 2; ++d)
+        model.lv.Lv_Load(d, 1, 1, 1, 1) = 5000.0f;
+    model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("One.kr7"));
+    {
+        auto ctx = context();
+        ASSERT_TRUE(SaveProject(ctx));
+    }
+    open(testing::fileBytes(dir.filePath(QStringLiteral("One.kr7"))));
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 1, 1, 1), 1000.0f);
+    EXPECT_EQ(model.lv.Lv_Load(2, 1, 1, 1, 1), 1000.0f);
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"),
+                                                   QStringLiteral("T3066: T876 1, T2642, T3130 T1022: 5000 -> 1000")}))
+        << shown[0].toStdString();
 }
 
 // What the other windows edit is held to their ranges at open the same way: one message names each

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace kr7 {
@@ -61,16 +63,34 @@ void writeCount(BinaryFile& file, const Swedish_Roules_Class::Count& count)
 
 Swedish_Roules_Class::Swedish_Roules_Class() = default;
 
-int Swedish_Roules_Class::linkCount() const
+namespace {
+
+// The count as a number; 0 for an empty one.
+double countValue(const Swedish_Roules_Class::Count& count)
 {
     return std::visit(
-        [](auto v) -> int {
+        [](auto v) -> double {
             if constexpr (std::is_same_v<decltype(v), std::monostate>)
                 return 0;
             else
-                return CLng(double(v));
+                return double(v);
         },
-        FileLink_NrOf);
+        count);
+}
+
+// Whether a count can be a number of entries: a file that gives another (below 0, no number, beyond
+// any Long) is damaged.
+bool countOfEntries(double n)
+{
+    return std::isfinite(n) && n >= 0 && n <= 2147483647.0;
+}
+
+}  // namespace
+
+int Swedish_Roules_Class::linkCount() const
+{
+    const double n = countValue(FileLink_NrOf);
+    return countOfEntries(n) ? CLng(n) : 0;
 }
 
 FileLink_Class& Swedish_Roules_Class::FileLink(int slot)
@@ -273,7 +293,11 @@ bool Swedish_Roules_Class::LoadLinkFile_(const QString& path)
     if (!file.open(path, BinaryFile::Mode::Read))
         return false;
     try {
-        FileLink_NrOf = readCount(file);
+        // A count that is no number of entries leaves the table with the count it had.
+        const Count read = readCount(file);
+        if (!countOfEntries(countValue(read)))
+            return false;
+        FileLink_NrOf = read;
         // The table has 255 slots for the file's entries; a longer list is read no further.
         const int count = linkCount();
         for (int i = 1; i <= count; ++i) {

@@ -56,7 +56,8 @@ public:
     std::int16_t BBR_Ask = 0;
     Count FileLink_NrOf;
 
-    // The number of entries as a whole number (halves to even); 0 for an empty count.
+    // The number of entries as a whole number (halves to even); 0 for an empty count and for one that is
+    // no number of entries.
     int linkCount() const;
 
     // The entry of slot 0..255; an empty slot first gets a new empty entry. Another slot: SubscriptError.
@@ -99,8 +100,9 @@ public:
     // Reads the table from the first of the places where the file exists; none: the message and an
     // empty table. False when no file was read completely.
     bool LoadLinkFile(const QStringList& places, Prompt& prompt, const Texts& texts);
-    // Reads the table from one file. A damaged entry ends the reading there; the entries before stay.
-    // False when the file cannot be opened or reading stopped early.
+    // Reads the table from one file. A damaged entry ends the reading there; the entries before stay. A
+    // count that is no number of entries (below 0, no number, beyond any Long) is refused, and the table
+    // keeps the count it had. False when the file cannot be opened or reading stopped early.
     bool LoadLinkFile_(const QString& path);
     // Writes the table (completely or not at all). An empty name writes to defaultPath and is given it.
     bool StoredLinkFile(QString& path, const QString& defaultPath, Prompt& prompt, const Texts& texts) const;

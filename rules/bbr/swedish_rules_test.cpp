@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -89,6 +91,29 @@ TEST_F(LinkTable, AWrongEntryNumberStopsReadingAndKeepsTheEntriesBefore)
     EXPECT_EQ(rules.FileLink(2).IdNr, 2);  // read before its number was found wrong
     EXPECT_EQ(rules.BBR_Ask, 4);
     EXPECT_EQ(rules.linkCount(), 3);
+}
+
+// A count that is no number of entries (found by the fuzz target of the link file: a Double count of
+// -5e216 made every later look-up of a site raise an overflow) is refused; the table keeps the count it
+// had and looks sites up without a fault.
+TEST_F(LinkTable, ACountThatIsNoNumberOfEntriesIsRefused)
+{
+    for (double count : {-4.98572e216, -1.0, 1e300, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN(), 2147483648.0}) {
+        SCOPED_TRACE(count);
+        writeLinkFile(path, 5, count, {{1, link(57401, 26, 3)}});
+        Swedish_Roules_Class rules;
+        EXPECT_FALSE(rules.LoadLinkFile_(path));
+        EXPECT_EQ(rules.linkCount(), 0);
+        int slot = 0;
+        EXPECT_NO_THROW(slot = rules.GetIndex(57401));
+        EXPECT_EQ(slot, -1);
+        EXPECT_FALSE(rules.SiteLink(57401).found);
+    }
+    // A count the table holds from elsewhere that is no number of entries is an empty table.
+    Swedish_Roules_Class rules;
+    rules.FileLink_NrOf = -4.98572e216;
+    EXPECT_EQ(rules.linkCount(), 0);
 }
 
 TEST_F(LinkTable, AFileCutInsideAnEntryIsNotACrash)

@@ -15,5 +15,7 @@ std::vector<ReaderKind> documentReaderKinds();
 // The update check's readers (update_entries.cpp), in the programs that are built with that file and the
 // program's own layer; elsewhere the symbol is missing and the kinds are not there.
 std::vector<ReaderKind> updateReaderKinds() __attribute__((weak));
+// The readers of the windows and the rules (app_entries.cpp), in the same programs.
+std::vector<ReaderKind> appReaderKinds() __attribute__((weak));
 
 }  // namespace kr7::fuzzing

@@ -1209,6 +1209,9 @@ const std::vector<ReaderKind>& readerKinds()
         if (updateReaderKinds)
             for (ReaderKind& k : updateReaderKinds())
                 all.push_back(std::move(k));
+        if (appReaderKinds)
+            for (ReaderKind& k : appReaderKinds())
+                all.push_back(std::move(k));
         return all;
     }();
     return kinds;

@@ -63,6 +63,14 @@ QString asDocx(const QString& name)
     return name + QStringLiteral(".docx");
 }
 
+// Whether the report's name is a file name of its own: a name with a folder in it (a separator, a drive,
+// "." or "..") would put the report outside the folder it is saved in.
+bool plainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
+}
+
 }  // namespace
 
 ReportGenerate::ReportGenerate(ReportGenerateContext context, QWidget* parent)
@@ -623,7 +631,10 @@ QString ReportGenerate::reportPath()
                                       Buttons::YesNo, Icon::Question)
                       == Answer::Yes;
     };
-    if (SaveReport->isChecked() && !SaveArea->text().isEmpty() && !ReportName->text().isEmpty()) {
+    if (savedUnderItsName()) {
+        // The report goes into its folder only (its name was checked before the run).
+        if (!plainFileName(ReportName->text()))
+            return {};
         const QString path = QDir(SaveArea->text()).filePath(asDocx(ReportName->text()));
         return replaceAgreed(path) ? path : QString();
     }
@@ -631,7 +642,8 @@ QString ReportGenerate::reportPath()
                            : ctx_.reportsFolder        ? ctx_.reportsFolder()
                                                        : QString();
     const std::optional<QString> chosen = ctx_.prompt.saveFile(
-        {ctx_.texts.Strings(T::StoreReport), folder, asDocx(ReportName->text()), ctx_.texts.Strings(T::WordFilter)});
+        {ctx_.texts.Strings(T::StoreReport), folder, asDocx(QFileInfo(QString(ReportName->text()).replace(u'\\', u'/')).fileName()),
+         ctx_.texts.Strings(T::WordFilter)});
     if (!chosen || chosen->isEmpty())
         return {};
     const QString path = asDocx(*chosen);
@@ -657,9 +669,21 @@ QString ReportGenerate::GenerateWordReport()
     return {};
 }
 
+bool ReportGenerate::savedUnderItsName() const
+{
+    return SaveReport->isChecked() && !SaveArea->text().isEmpty() && !ReportName->text().isEmpty();
+}
+
 QString ReportGenerate::runReport()
 {
     takeEditorValues();
+    // A name that would write the report outside its folder is refused before any project is read.
+    if (savedUnderItsName() && !plainFileName(ReportName->text())) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::ReportNameNotPlain)
+                                .arg(ReportName->text(), QDir::toNativeSeparators(SaveArea->text())),
+                            Buttons::Ok, Icon::Exclamation);
+        return {};
+    }
 
     const GatherOutcome gathered =
         GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);

@@ -70,7 +70,8 @@ inline constexpr int SelectReport = 7218, AddNewReport = 7219, CreatingFrom = 72
                      SavedInFolder = 7242, ReportFileWillBe = 7243, NotSaved = 7244, StoreReport = 7245,
                      ReportSaved = 7246, TemplateUnreadable = 7247, PrintAll = 7248, DefinitionFilter = 7249,
                      WordFilter = 7250, Current = 7251, FromFile = 7252, RunStopped = 7253, DumpTitle = 7254,
-                     TextFilter = 7255, DefinitionUnreadable = 7256, ChooseFolder = 7257, Description = 7258, CaptionOf = 7259;
+                     TextFilter = 7255, DefinitionUnreadable = 7256, ChooseFolder = 7257, Description = 7258, CaptionOf = 7259,
+                     ReportNameNotPlain = 9716;
 inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8485, CopyName = 8486,
                      TypeOfVariables = 8487, TypeOf = 8488, SelectFrom = 8489, Time = 8490, Day = 8491,
                      DirectionFrame = 8495, South = 8496, TypeFrame = 8502, PowerWord = 8503, SortFrame = 8507,
@@ -215,6 +216,8 @@ private:
     void writeLog();
     QString runReport();
     QString reportPath();
+    // The report is saved in its folder under the name of the definition (not chosen in a dialog).
+    bool savedUnderItsName() const;
     QString withDir(const QString& name) const;
     QString templatePath(const QString& name) const;
     QWidget* buildVariableList();

@@ -225,6 +225,45 @@ TEST_F(ReportGenerateWindow, AnExistingDocumentIsReplacedOnlyWhenTheUserSaysSo)
     }
 }
 
+// A report is written into its folder only, under a plain file name: a definition's name with a folder
+// in it (a way out, an absolute path, a drive) is refused with a message before any project is read,
+// and nothing is written anywhere.
+TEST_F(ReportGenerateWindow, AReportNameWithAFolderInItIsRefusedAndNothingIsWritten)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("inner/folder")));
+    const QString outside = dir.filePath(QStringLiteral("Utanfor"));
+    const QString names[] = {QStringLiteral("../../Utanfor"), QStringLiteral("../Utanfor.docx"), outside,
+                             QStringLiteral("..\\..\\Utanfor"), QStringLiteral("C:Utanfor"), QStringLiteral("..")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        prompt.clear();
+        calculated.clear();
+        ReportDefinition d = definition(true);
+        d.ReportName = name;
+        d.SaveArea = dir.filePath(QStringLiteral("inner/folder"));
+        ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
+        const QStringList before = testing::folderSnapshot(dir.path());
+        auto w = window(english.texts());
+        w->show();
+        w->InstrucFileList_Click(0);
+        child<QPushButton>(*w, "GenerateW")->click();
+        EXPECT_EQ(prompt.messages(),
+                  QStringList{english.texts().Strings(T::ReportNameNotPlain)
+                                  .arg(name, QDir::toNativeSeparators(dir.filePath(QStringLiteral("inner/folder"))))});
+        EXPECT_TRUE(calculated.isEmpty());
+        EXPECT_EQ(testing::folderSnapshot(dir.path()), before);
+    }
+    // A plain name is written into the folder.
+    prompt.clear();
+    ReportDefinition d = definition(true);
+    d.ReportName = QStringLiteral("..Utanfor");
+    d.SaveArea = dir.filePath(QStringLiteral("inner/folder"));
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    EXPECT_EQ(w->GenerateWordReport(), dir.filePath(QStringLiteral("inner/folder/..Utanfor.docx")));
+}
+
 TEST(ReportGraphs, EachChartColumnTakesItsOwnDataColumn)
 {
     ReportDefinition d;
