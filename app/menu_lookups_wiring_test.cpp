@@ -172,6 +172,35 @@ TEST(MenuLookups, TheScanFindsEachFormOfLookup)
 
 struct MenuLookupsWired : testing::WiredProgram {
     MenuLookupsWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // Edit > Copy with one of the results window's buttons focused while the main window is the active
+    // form: what lands on the clipboard (empty when the window shows no button).
+    QString copyFromTheResultsWindow()
+    {
+        Res& res = app->resultsWindow();
+        QPushButton* button = nullptr;
+        for (QPushButton* b : res.findChildren<QPushButton*>())
+            if (b->isVisibleTo(&res)) {
+                button = b;
+                break;
+            }
+        if (!res.isVisible() || !button) {
+            ADD_FAILURE() << "the results window shows no button";
+            return {};
+        }
+        app->mainWindow().activateWindow();
+        button->setFocus();
+        QApplication::processEvents();
+        QApplication::clipboard()->clear();
+        QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
+        if (!copy) {
+            ADD_FAILURE() << "no Edit > Copy";
+            return {};
+        }
+        EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+        copy->trigger();
+        return QApplication::clipboard()->text();
+    }
 };
 
 TEST_F(MenuLookupsWired, EveryNameTheProgramLooksUpIsInTheMainWindowOrTheOpeners)
@@ -267,24 +296,7 @@ TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
     app->mainWindow().show();
     choose("MNUFile_new1");
     app->calculate();
-    Res& res = app->resultsWindow();
-    ASSERT_TRUE(res.isVisible());
-    QPushButton* button = nullptr;
-    for (QPushButton* b : res.findChildren<QPushButton*>())
-        if (b->isVisibleTo(&res)) {
-            button = b;
-            break;
-        }
-    ASSERT_NE(button, nullptr);
-    app->mainWindow().activateWindow();
-    button->setFocus();
-    QApplication::processEvents();
-    QApplication::clipboard()->clear();
-    QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
-    copy->trigger();
-    const QString copied = QApplication::clipboard()->text();
+    const QString copied = copyFromTheResultsWindow();
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
 }
@@ -309,21 +321,7 @@ TEST_F(MenuLookupsWired, CopiedFiguresGiveEachChillerItsOwnRowOfFigures)
         for (int sort : {1, 5}) {  // kWh/m², kWh
             SCOPED_TRACE(sort);
             s.StaplesPropESort = sort;
-            Res& res = app->resultsWindow();
-            ASSERT_TRUE(res.isVisible());
-            QPushButton* button = nullptr;
-            for (QPushButton* b : res.findChildren<QPushButton*>())
-                if (b->isVisibleTo(&res)) {
-                    button = b;
-                    break;
-                }
-            ASSERT_NE(button, nullptr);
-            app->mainWindow().activateWindow();
-            button->setFocus();
-            QApplication::processEvents();
-            QApplication::clipboard()->clear();
-            menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"))->trigger();
-            const QString copied = QApplication::clipboard()->text();
+            const QString copied = copyFromTheResultsWindow();
             EXPECT_FALSE(copied.contains(u'\r'));
             const QStringList lines = copied.split(u'\n');
             // The whole-day energies of the stored rows, the first set.
