@@ -59,20 +59,7 @@ class EconomyWiring : public testing::WiredProgram {
 protected:
     EconomyWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
     // Opens the economy window from its menu entry and runs `act` in it while it is shown.
-    void inEconomyWindow(const std::function<void(Ekonomi&)>& act)
-    {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* w = dynamic_cast<Ekonomi*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            shown = true;
-            act(*w);
-            if (w->isVisible())
-                w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
-        });
-        choose("MNUEkonomiF");
-        EXPECT_TRUE(shown);
-    }
+    void inEconomyWindow(const std::function<void(Ekonomi&)>& act) { inModalWindow<Ekonomi>("MNUEkonomiF", act); }
     template <typename T = QLabel>
     static T* at(QWidget& w, const char* name) { return control<T>(w, QString::fromUtf8(name)); }
 };

@@ -59,21 +59,7 @@ double Number(QString text)
 class HotWaterDesignPower : public testing::WiredProgram {
 protected:
     // Opens the hot-water window from its menu entry and runs `act` in it, then closes it with Cancel.
-    void inHotWaterWindow(const std::function<void(QDialog&)>& act)
-    {
-        bool shown = false;
-        QTimer::singleShot(0, qApp, [&] {
-            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            ASSERT_EQ(w->objectName(), QStringLiteral("HotWater"));
-            shown = true;
-            act(*w);
-            if (w->isVisible())
-                w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
-        });
-        choose("MNUQtvv");
-        EXPECT_TRUE(shown);
-    }
+    void inHotWaterWindow(const std::function<void(QDialog&)>& act) { inModalWindow<QDialog>("MNUQtvv", act, "HotWater"); }
     template <typename T = QLabel>
     static T* at(QWidget& w, const char* name) { return control<T>(w, QString::fromUtf8(name)); }
 };

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
@@ -22,9 +23,11 @@
 #include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace kr7::testing {
@@ -128,6 +131,28 @@ protected:
         QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
         ASSERT_NE(a, nullptr) << entry;
         a->trigger();
+    }
+
+    // Opens the modal window of a menu entry, runs `act` in it while it is shown, then closes it with its
+    // Cancel button ("cancel") if `act` left it open. Fails the test when the entry opens no modal window
+    // of type T (or of that name, when one is given).
+    template <typename T = QDialog>
+    void inModalWindow(const char* entry, const std::function<void(T&)>& act, const char* name = nullptr)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            T* w = dynamic_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr) << entry;
+            if (name) {
+                ASSERT_EQ(w->objectName(), QString::fromUtf8(name));
+            }
+            shown = true;
+            act(*w);
+            if (w->isVisible())
+                w->template findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        choose(entry);
+        EXPECT_TRUE(shown) << entry;
     }
 
     QTemporaryDir root;
