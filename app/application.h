@@ -426,6 +426,11 @@ public:
     void saveProjectTo(const QString& path);
     // Reopens entry index of the recent-project list.
     void MNUFile_last_Click(std::int16_t index);
+    // Reads the project file at path as the open project, under the file's name, and enters it in the
+    // recent-files list. A file that could not be read (the reader has said why) leaves the open
+    // project, its name and its file as they were and the list unchanged: it never becomes the file a
+    // save writes to. True when the file was read.
+    bool openNamedProject(const QString& path, int displayMode);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
     void MNU_File_new_(std::int16_t type);
     // A new project of the type: from the type building's project file when the main window names one,
@@ -624,6 +629,8 @@ private:
     StartSetup setup_;
     bool running_ = false;
     bool endRequested_ = false;
+    // The start sequence runs and has no start project open yet.
+    bool startingUp_ = false;
     std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ProgramSettings> settings_;
     UiState state_;

@@ -100,6 +100,8 @@ void Application::openStartForm()
 bool Application::runStartSequence(const QString& startFile)
 {
     const Texts& texts = settings_->Language();
+    // No project is open until the start project is.
+    startingUp_ = true;
     openStartForm();
     // The start entries of the editions before this one, which the system kept under their file names.
     present_->deleteOldStarts = [this] {
@@ -187,8 +189,10 @@ bool Application::runStartSequence(const QString& startFile)
 
     if (!startFile.isEmpty())
         openStartFile(startFile);
-    const bool failed = project_->file.Pl_OpenFailed != 0;
-    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, !failed);
+    startingUp_ = false;
+    // A start project that could not be read left the project in its place whole (a failed read gives
+    // the project back as it was): it is shown with its menus like any other.
+    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, true);
 
     // From now on a key or a click on the start form puts it away for good.
     present_->unload = [this] { QTimer::singleShot(0, mainWindow_.get(), [this] { present_.reset(); }); };
@@ -451,23 +455,13 @@ void Application::openStartFile(const QString& path)
                          Icon::Exclamation, texts.Strings(3601));
         return;
     }
-    const ActiveProject kept = activeProject_;
-    activeProject_.Ps_AktuelProjectFile = path;
-    activeProject_.ProjectName = path;
-    activeProject_.ProjectFileTitle = QFileInfo(path).fileName();
-    activeToModel();
-    project_->file.Pl_OpenFailed = 0;
-    LoadProject(*fileCtx_, 1);
-    modelToActive();
-    if (project_->file.Pl_OpenFailed == 0) {
+    if (openNamedProject(path, 1)) {
         calculateTimes(2, QStringLiteral("Start 2"));
-        SetMemory(*settings_, path, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
         return;
     }
     // A file that could not be read leaves a new project of the general defaults.
-    activeProject_.Ps_AktuelProjectFile = kept.Ps_AktuelProjectFile;
-    activeProject_.ProjectName = kept.ProjectName.isEmpty() ? texts.Strings(222) : kept.ProjectName;
-    activeProject_.ProjectFileTitle = kept.ProjectFileTitle;
+    if (activeProject_.ProjectName.isEmpty())
+        activeProject_.ProjectName = texts.Strings(222);
     res_->setWindowTitle(activeProject_.ProjectName);
     applyProjectDefaults(0);
     mainWindow_->unsetCursor();
