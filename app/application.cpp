@@ -572,6 +572,7 @@ void Application::makeProgramObjects()
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };
     fileCtx_->services.projectOpen = [this] { return !startingUp_; };
+    fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();
         module_->AktivateProj(-1, true);  // True: the project was just read from its file
@@ -1200,6 +1201,8 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // The backups written so far hold the project that was open, not this one.
+    undo_.forget();
     // The project that was open is closed: its working copy of the formatted notes goes with it.
     forgetNotesWorkingCopy(project_->bs.NotesTempFile);
     // An open extra-electricity window shows the list of the project now open.
@@ -1285,6 +1288,7 @@ void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveM
 
 void Application::openUserFile(const QString& path)
 {
+    const UndoGenerations keptUndo = undo_;
     // A file that holds no version (an empty one) or cannot be read goes to the reader all the same,
     // which tells the user why it is no project.
     mainWindow_->setCursor(Qt::WaitCursor);
@@ -1295,6 +1299,9 @@ void Application::openUserFile(const QString& path)
     activeToModel();
     OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
     modelToActive();
+    // A file that was not read leaves the project open, and the undo of its changes.
+    if (project_->file.Pl_FileError != 0)
+        undo_ = keptUndo;
     mainWindow_->unsetCursor();
 }
 
@@ -1347,6 +1354,7 @@ void Application::MNUFile_last_Click(std::int16_t index)
 bool Application::openNamedProject(const QString& path, int displayMode)
 {
     const ActiveProject kept = activeProject_;
+    const UndoGenerations keptUndo = undo_;
     activeProject_.Ps_AktuelProjectFile = path;
     activeProject_.ProjectName = path;
     const QFileInfo info(path);
@@ -1360,6 +1368,7 @@ bool Application::openNamedProject(const QString& path, int displayMode)
         activeProject_.ProjectName = kept.ProjectName;
         activeProject_.ProjectFileTitle = kept.ProjectFileTitle;
         activeToModel();
+        undo_ = keptUndo;
         return false;
     }
     SetMemory(*settings_, path, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });

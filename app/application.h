@@ -25,6 +25,7 @@
 #include "output/diagrams/result_diagram_hooks.h"
 #include "output/reportgen/report_economy.h"
 #include "output/reports/sheet_header.h"
+#include "project/file/run_backups.h"
 #include "results/views/duration_of_power.h"
 
 #include <QString>
@@ -227,9 +228,12 @@ public:
     void openRestoreOldRuns();
     Restore_OldRuns_Form* restoreOldRunsForm() { return restoreForm_.get(); }
     ReadFileWhithDate* versionDateWindow() { return versionDateWindow_.get(); }
-    // The undo entry: reads the backup generation (1 the newest, 2, 3) of the per-user data folder and
-    // recalculates; the next run makes a new backup.
+    // Reads the backup generation (1 the newest, 2, 3) of the per-user data folder and recalculates; the
+    // next run makes a new backup.
     void RestoreBackUp(std::int16_t generation);
+    // The undo entry: the project goes back to the state before its last change and says which change
+    // it undid; the generations that held the undone state go, so a second undo goes further back.
+    void MnuBackUp_1_Click();
     // Shows the undo entry exactly when an older backup generation exists.
     void ShowRestorePos();
 
@@ -631,6 +635,8 @@ private:
     bool endRequested_ = false;
     // The start sequence runs and has no start project open yet.
     bool startingUp_ = false;
+    // The backup generations written of the open project, for the undo entry.
+    UndoGenerations undo_;
     std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ProgramSettings> settings_;
     UiState state_;

@@ -548,6 +548,79 @@ void Application::RestoreBackUp(std::int16_t generation)
     module_->RedrawResultDiagrams();
 }
 
+namespace {
+
+constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714;
+
+// The moment of a change stamp (yymmddhhnnss); invalid for a stamp of no moment (a project never changed).
+QDateTime changeMoment(double stamp)
+{
+    if (!(stamp >= 0.0 && stamp < 999999999999.0))
+        return {};
+    qint64 v = qRound64(stamp);
+    const int second = int(v % 100);
+    v /= 100;
+    const int minute = int(v % 100);
+    v /= 100;
+    const int hour = int(v % 100);
+    v /= 100;
+    const int day = int(v % 100);
+    v /= 100;
+    const int month = int(v % 100);
+    const int year = 2000 + int(v / 100);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+}  // namespace
+
+void Application::MnuBackUp_1_Click()
+{
+    const Texts& texts = settings_->Language();
+    const double undone = activeProject_.ChangeStamp;
+    const std::optional<UndoGenerations::Step> step = undo_.before(undone);
+    if (!step) {
+        prompt_->message(texts.Strings(NothingToUndoText), Buttons::Ok, Icon::Information);
+        return;
+    }
+    static const char* const names[] = {"KR7_BackUp.kr7", "KR7_BackUp_2.kr7", "KR7_BackUp_3.kr7"};
+    const QString file = QDir(fileCtx_->dataFolder).filePath(QString::fromLatin1(names[step->generation - 1]));
+    if (!QFileInfo(file).isFile()) {
+        prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
+        return;
+    }
+    // The state gone back to is no save of the project: it counts as saved only when it is what the
+    // project's own file holds, that is when it carries the stamp of the last save.
+    const UndoGenerations kept = undo_;
+    const double savedBefore = activeProject_.SavedStamp;
+    activeToModel();
+    OpenProjectFile(*fileCtx_, file, 0);
+    modelToActive();
+    undo_ = kept;
+    if (project_->file.Pl_FileError != 0)
+        return;
+    activeProject_.SavedStamp = savedBefore;
+    activeToModel();
+    // The newer generations hold the state undone: they go, so that the next undo goes further back.
+    if (step->generation > 1) {
+        if (DropNewestBackups(fileCtx_->dataFolder, step->generation - 1))
+            undo_.wentBackTo(step->generation);
+        else
+            undo_.forget();
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    // The recalculation of the state gone back to writes no generation of its own.
+    project_->file.Pl_ReadVersionField = -1;
+    calculateTimes(2, QStringLiteral("Återställning"));
+    project_->file.Pl_ReadVersionField = 0;
+    mainWindow_->unsetCursor();
+    module_->RedrawResultDiagrams();
+    const QDateTime moment = changeMoment(undone);
+    prompt_->message(moment.isValid()
+                         ? texts.Strings(UndoneAtText).arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                         : texts.Strings(UndoneText),
+                     Buttons::Ok, Icon::Information);
+}
+
 void Application::ShowRestorePos()
 {
     if (!mainWindow_ || !fileCtx_)
