@@ -594,7 +594,10 @@ private:
     void applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m);
     // Puts a stored case into the open project, keeping the project's own name and file, applies the
     // measures and calculates once.
-    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
+    // changed: the building loaded is not the project as it was before the analysis (a treated case, or
+    // measures applied), so the project counts as changed.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin,
+                               bool changed);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
