@@ -623,6 +623,9 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
+    // The folder a window of the report generator that writes starts in: the folder asked for, or the
+    // user's reports folder in place of one of the program's own (only read) or of none.
+    QString writableReportsFolder(const QString& folder) const;
     // Opens a file the user named (project or template) and shows it.
     void openUserFile(const QString& path);
     void saveCorrectedProjectAs();
