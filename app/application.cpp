@@ -571,6 +571,8 @@ void Application::makeProgramObjects()
     fileCtx_->services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };
+    fileCtx_->services.projectOpen = [this] { return !startingUp_; };
+    fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();
         module_->AktivateProj(-1, true);  // True: the project was just read from its file
@@ -1231,6 +1233,8 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // The backups written so far hold the project that was open, not this one.
+    undo_.forget();
     // The project that was open is closed: its working copy of the formatted notes goes with it.
     forgetNotesWorkingCopy(project_->bs.NotesTempFile);
     // An open extra-electricity window shows the list of the project now open.
@@ -1316,6 +1320,7 @@ void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveM
 
 void Application::openUserFile(const QString& path)
 {
+    const UndoGenerations keptUndo = undo_;
     // A file that holds no version (an empty one) or cannot be read goes to the reader all the same,
     // which tells the user why it is no project.
     mainWindow_->setCursor(Qt::WaitCursor);
@@ -1326,6 +1331,9 @@ void Application::openUserFile(const QString& path)
     activeToModel();
     OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
     modelToActive();
+    // A file that was not read leaves the project open, and the undo of its changes.
+    if (project_->file.Pl_FileError != 0)
+        undo_ = keptUndo;
     mainWindow_->unsetCursor();
 }
 
@@ -1362,25 +1370,41 @@ void Application::MNUFile_last_Click(std::int16_t index)
     }
     const QString entry = ProjectFileMemory(*settings_, index);
     if (!entry.isEmpty()) {
-        activeProject_.Ps_AktuelProjectFile = entry;
-        activeProject_.ProjectName = entry;
-        const QFileInfo info(entry);
-        activeProject_.ProjectFileTitle = info.exists() ? info.fileName() : QString();
-        SetMemory(*settings_, entry, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
-        activeToModel();
-        project_->file.Pl_OpenFailed = 0;
-        LoadProject(*fileCtx_, 1);
-        modelToActive();
+        const bool read = openNamedProject(entry, 1);
         activeProject_.BackupTag = QStringLiteral("Load file");
         for (int run = 0; run < 2; ++run)
             if (module_->hooks.calculate)
                 module_->hooks.calculate();
-        const bool failed = project_->file.Pl_OpenFailed != 0;
-        module_->AktivateProj(failed ? 0 : -1, !failed);
+        // A file that was not read leaves the project that was open, under its own name.
+        module_->AktivateProj(read || !activeProject_.Ps_AktuelProjectFile.isEmpty() ? -1 : 0, read);
     }
     if (asked)
         mainWindow_->unsetCursor();
     module_->RefreshSystemView();
+}
+
+bool Application::openNamedProject(const QString& path, int displayMode)
+{
+    const ActiveProject kept = activeProject_;
+    const UndoGenerations keptUndo = undo_;
+    activeProject_.Ps_AktuelProjectFile = path;
+    activeProject_.ProjectName = path;
+    const QFileInfo info(path);
+    activeProject_.ProjectFileTitle = info.exists() ? info.fileName() : QString();
+    activeToModel();
+    project_->file.Pl_OpenFailed = 0;
+    LoadProject(*fileCtx_, displayMode);
+    modelToActive();
+    if (project_->file.Pl_FileError != 0 || project_->file.Pl_OpenFailed != 0) {
+        activeProject_.Ps_AktuelProjectFile = kept.Ps_AktuelProjectFile;
+        activeProject_.ProjectName = kept.ProjectName;
+        activeProject_.ProjectFileTitle = kept.ProjectFileTitle;
+        activeToModel();
+        undo_ = keptUndo;
+        return false;
+    }
+    SetMemory(*settings_, path, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
+    return true;
 }
 
 void Application::MNUFile_save_Click()

@@ -25,6 +25,7 @@
 #include "output/diagrams/result_diagram_hooks.h"
 #include "output/reportgen/report_economy.h"
 #include "output/reports/sheet_header.h"
+#include "project/file/run_backups.h"
 #include "results/views/duration_of_power.h"
 
 #include <QString>
@@ -228,9 +229,12 @@ public:
     void openRestoreOldRuns();
     Restore_OldRuns_Form* restoreOldRunsForm() { return restoreForm_.get(); }
     ReadFileWhithDate* versionDateWindow() { return versionDateWindow_.get(); }
-    // The undo entry: reads the backup generation (1 the newest, 2, 3) of the per-user data folder and
-    // recalculates; the next run makes a new backup.
+    // Reads the backup generation (1 the newest, 2, 3) of the per-user data folder and recalculates; the
+    // next run makes a new backup.
     void RestoreBackUp(std::int16_t generation);
+    // The undo entry: the project goes back to the state before its last change and says which change
+    // it undid; the generations that held the undone state go, so a second undo goes further back.
+    void MnuBackUp_1_Click();
     // Shows the undo entry exactly when an older backup generation exists.
     void ShowRestorePos();
 
@@ -439,6 +443,11 @@ public:
     void saveProjectTo(const QString& path);
     // Reopens entry index of the recent-project list.
     void MNUFile_last_Click(std::int16_t index);
+    // Reads the project file at path as the open project, under the file's name, and enters it in the
+    // recent-files list. A file that could not be read (the reader has said why) leaves the open
+    // project, its name and its file as they were and the list unchanged: it never becomes the file a
+    // save writes to. True when the file was read.
+    bool openNamedProject(const QString& path, int displayMode);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
     void MNU_File_new_(std::int16_t type);
     // A new project of the type: from the type building's project file when the main window names one,
@@ -598,7 +607,10 @@ private:
     void applyTotalAnalysisMeasure(const TotalAnalysClass& a, int m);
     // Puts a stored case into the open project, keeping the project's own name and file, applies the
     // measures and calculates once.
-    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
+    // changed: the building loaded is not the project as it was before the analysis (a treated case, or
+    // measures applied), so the project counts as changed.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin,
+                               bool changed);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
@@ -624,6 +636,9 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
+    // The folder a window of the report generator that writes starts in: the folder asked for, or the
+    // user's reports folder in place of one of the program's own (only read) or of none.
+    QString writableReportsFolder(const QString& folder) const;
     // Opens a file the user named (project or template) and shows it.
     void openUserFile(const QString& path);
     void saveCorrectedProjectAs();
@@ -637,6 +652,10 @@ private:
     StartSetup setup_;
     bool running_ = false;
     bool endRequested_ = false;
+    // The start sequence runs and has no start project open yet.
+    bool startingUp_ = false;
+    // The backup generations written of the open project, for the undo entry.
+    UndoGenerations undo_;
     std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ProgramSettings> settings_;
     UiState state_;

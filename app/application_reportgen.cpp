@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 
@@ -261,6 +262,21 @@ ReportSources Application::presentReportSources() const
     return s;
 }
 
+QString Application::writableReportsFolder(const QString& folder) const
+{
+    // The program's data folder is only read: the reports, definitions and diagrams the user makes go
+    // to the user's own reports folder, beside the projects.
+    const QString data = QDir::cleanPath(QFileInfo(dataFolder_).absoluteFilePath());
+    const QString asked = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!folder.isEmpty() && asked.compare(data, Qt::CaseInsensitive) != 0
+        && !asked.startsWith(data + QLatin1Char('/'), Qt::CaseInsensitive))
+        return folder;
+    const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(QStringLiteral("KR7/Reports"));
+    QDir().mkpath(own);
+    return own;
+}
+
 void Application::installReportGenerator()
 {
     reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
@@ -297,12 +313,15 @@ void Application::installReportGenerator()
         };
         c.projectChosen = [this, follow](const QString& file) { follow(settings_->Adress().Project(), file); };
         c.definitionChosen = [this, follow](const QString& file) { follow(settings_->Adress().Reports(), file); };
+        c.shippedReportsFolder = [this] { return QDir(dataFolder_).filePath(QStringLiteral("Reports")); };
+        c.writableFolder = [this](const QString& folder) { return writableReportsFolder(folder); };
         // The report-diagram editor: one window for the run, made when the Options button first asks.
         c.graphOptions = [this, editor = std::make_shared<std::unique_ptr<GraphOption>>()](
                              const QString& path, const ReportDefinition& definition, const ReportDataMemory& memory) {
             if (!*editor)
                 *editor = std::make_unique<GraphOption>(GraphOptionContext{
-                    *prompt_, settings_->Language(), [this] { return settings_->Adress().Reports()->Dir; }, {}, {}});
+                    *prompt_, settings_->Language(), [this] { return settings_->Adress().Reports()->Dir; }, {}, {},
+                    [this](const QString& folder) { return writableReportsFolder(folder); }});
             OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory, settings_->Language()); });
         };
         return c;

@@ -55,7 +55,8 @@ bool Application::writeTotalAnalysisCase(const ProjectModel& model, const ShemaG
     return written;
 }
 
-bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin)
+bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin,
+                                        bool changed)
 {
     const Texts& texts = settings_->Language();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
@@ -81,7 +82,7 @@ bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<i
     activeToModel();
     for (int m : measures)
         applyTotalAnalysisMeasure(analysis, m);
-    calculateAfterInput(origin, 1);
+    calculateAfterInput(origin, 1, changed);
     module_->RedrawResultDiagrams();
     mainWindow_->show();
     mainWindow_->raise();
@@ -228,8 +229,11 @@ TotalAnalys& Application::totalAnalysisWindow()
         r.load = [this](int caseIndex, const std::vector<int>& measures, const QString& origin) {
             const TotalAnalysClass& g = sections_->GlobalTotalAnalys;
             const QString& stored = g.memory(caseIndex, 0, 0);
+            // The building before the analysis (case -1) with no measure applied is the project as it
+            // was: bringing it back is no change of the project.
+            const bool changed = caseIndex >= 0 || !measures.empty();
             if (!stored.isEmpty())
-                return loadTotalAnalysisCase(stored, measures, origin);
+                return loadTotalAnalysisCase(stored, measures, origin, changed);
             // A combined building's analysis stores its zones, not the open project: the project is the
             // building as entered, which the run never changed, and the treated building is the project
             // with the implemented measures applied in their order.
@@ -241,7 +245,7 @@ TotalAnalys& Application::totalAnalysisWindow()
             for (int m : apply)
                 applyTotalAnalysisMeasure(g, m);
             modelToActive();
-            calculateAfterInput(origin, 1);
+            calculateAfterInput(origin, 1, changed);
             module_->RedrawResultDiagrams();
             mainWindow_->show();
             mainWindow_->raise();
@@ -267,6 +271,7 @@ TotalAnalys& Application::totalAnalysisWindow()
     c.printEngine = printEngine_.get();
     c.header = [this] { return sheetHeaderSource(); };
     c.showMainWindow = [this](bool shown) { mainWindow_->setVisible(shown); };
+    c.analysisEdited = [this] { module_->StampProjectChange(); };
     c.closeResult = [this] {
         if (totalResult_)
             totalResult_->close();

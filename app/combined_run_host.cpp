@@ -7,7 +7,6 @@
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
-#include "core/settings/recent_projects.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
@@ -469,18 +468,9 @@ void CombinedRunHost::Finish(const QString& mode)
     const QString first = a.project_->zones.Kr_BatchFiler(1, 1).Filname;
     bool opened = false;
     if (!first.isEmpty() && a.module_->AskSaveChanges(0)) {
-        a.activeProject_.Ps_AktuelProjectFile = first;
-        a.activeProject_.ProjectName = first;
-        const QFileInfo info(first);
-        a.activeProject_.ProjectFileTitle = info.exists() ? info.fileName() : QString();
-        SetMemory(*a.settings_, first, [&a] { a.activeProject_.SavedStamp = a.activeProject_.ChangeStamp; });
-        a.activeToModel();
-        a.project_->file.Pl_OpenFailed = 0;
-        LoadProject(*a.fileCtx_, 1);
-        a.modelToActive();
+        const bool read = a.openNamedProject(first, 1);
         a.activeProject_.BackupTag = QStringLiteral("Result CoCo");
-        const bool failed = a.project_->file.Pl_OpenFailed != 0;
-        a.module_->AktivateProj(failed ? 0 : -1, !failed);
+        a.module_->AktivateProj(read || !a.activeProject_.Ps_AktuelProjectFile.isEmpty() ? -1 : 0, read);
         opened = true;
     }
     // The figures shown are the combined run's until the open project is calculated again.

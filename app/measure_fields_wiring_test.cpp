@@ -43,6 +43,9 @@ protected:
     // The total-analysis window from "Totalanalys" on the given measures, in the given language.
     TotalAnalys& open(std::initializer_list<testing::OfficeMeasure> measures, const char* language = "Svenska.cod")
     {
+        // Measures a window before took with OK changed the project, which is not saved first.
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
         choose("MNUFile_new1");
         QString file = QString::fromLatin1(language);
         EXPECT_EQ(app->settings().Language().SetLanguage(file), 2);

@@ -3,12 +3,15 @@
 #include "app/wiring_fixture.h"
 #include "app/windows/recent_files_memory.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
+#include "model/project/project_model.h"
 #include "core/ui/test_window_texts.h"
 
 #include "core/ui/main_module.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -113,6 +116,51 @@ TEST_F(RecentFilesWiring, TheSaveQuestionOfOpenAndNewKeepsTheWholePath)
             EXPECT_NE(s.projectFileMemoryEntry(i), QStringLiteral("Hus.kr7")) << "entry " << i;
         EXPECT_EQ(QDir::cleanPath(s.projectFileMemoryEntry(1)), QDir::cleanPath(path));
     }
+}
+
+// A project of the list that has been damaged since (cut to half) is refused when it is reopened from
+// the File menu: the project that was open stays, under its own name and file, the list keeps its
+// order, and a save writes the open project's own file, never the damaged one.
+TEST_F(RecentFilesWiring, ADamagedFileOfTheListLeavesTheOpenProjectAndTheList)
+{
+    const QString older = QDir(root.path()).filePath(QStringLiteral("Skolan.kr7"));
+    const QString open = QDir(root.path()).filePath(QStringLiteral("Kontoret.kr7"));
+    choose("MNUFile_new1");
+    prompt.file(older);
+    choose("MNUFile_save");
+    choose("MNUFile_new1");
+    prompt.file(open);
+    choose("MNUFile_save");
+    ASSERT_EQ(ProjectFileMemory(app->settings(), 1), open);
+    ASSERT_EQ(ProjectFileMemory(app->settings(), 2), older);
+    QByteArray bytes;
+    {
+        QFile f(older);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        bytes = f.readAll();
+        ASSERT_TRUE(f.resize(bytes.size() / 2));
+    }
+    app->project().kr.Lv_PersonVärmeValue = 71.0f;
+    app->mainModule().StampProjectChange();
+    prompt.clear();
+    prompt.answer(Answer::No);  // the change is not saved first
+    choose("MNUFile_last_2");
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(1462))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+    EXPECT_EQ(app->activeProject().ProjectName, QStringLiteral("Kontoret.kr7"));
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(ProjectFileMemory(app->settings(), 1), open);
+    EXPECT_EQ(ProjectFileMemory(app->settings(), 2), older);
+    prompt.clear();
+    choose("MNUFile_save");
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    QFile f(older);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes.left(bytes.size() / 2));
 }
 
 }  // namespace

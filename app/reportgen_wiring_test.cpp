@@ -7,6 +7,7 @@
 #include "core/ui/test_window_texts.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/base/texts.h"
 #include "economy/economi_class.h"
 #include "model/project/project_model.h"
 #include "output/charts/chart_definition.h"
@@ -15,8 +16,10 @@
 #include "output/office/docx_template.h"
 #include "output/office/zip_archive.h"
 #include "output/reportgen/window/report_generator_windows.h"
+#include "output/graphoptions/graph_option.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -397,6 +401,154 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cy=\"3600450\""))) << chartExtent.toStdString();
         w->close();
     }
+}
+
+// The program with its own report definitions, diagrams and templates in its data folder.
+class ReportGeneratorOwnFiles : public testing::WiredProgram {
+protected:
+    ReportGeneratorOwnFiles()
+        : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Reports"))
+    {
+    }
+    void SetUp() override
+    {
+        QDir(userReports()).removeRecursively();
+        WiredProgram::SetUp();
+    }
+    void TearDown() override
+    {
+        WiredProgram::TearDown();
+        QDir(userReports()).removeRecursively();
+    }
+    static QString userReports()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KR7/Reports"));
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The report generator from "Test av nya menyer", with the definition of that name chosen.
+    ReportGenerate& openOn(const QString& definition)
+    {
+        choose("MNU_TESTNEW");
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        EXPECT_NE(w, nullptr);
+        QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+        int row = -1;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == definition)
+                row = r;
+        EXPECT_GE(row, 0) << definition.toStdString();
+        w->InstrucFileList_Click(row);
+        return *w;
+    }
+};
+
+// The program's data folder is only read: "Lagra Rapport" starts in the user's reports folder, a report
+// is never saved over the template it is filled from, and a definition saved from the program's own goes
+// to the user's folder, is listed beside the program's own and fills the same template.
+TEST_F(ReportGeneratorOwnFiles, WhatTheReportGeneratorWritesGoesToTheUsersFolders)
+{
+    choose("MNUFile_new1");
+    const QString shipped = QDir(data).filePath(QStringLiteral("Reports"));
+    const QStringList shippedFiles = QDir(shipped).entryList(QDir::Files, QDir::Name);
+    const QString templ = QDir(shipped).filePath(QStringLiteral("Exempel.docx"));
+    const QByteArray templateBytes = contents(templ);
+    ASSERT_FALSE(templateBytes.isEmpty());
+    const Texts& texts = app->settings().Language();
+
+    ReportGenerate& w = openOn(QStringLiteral("Exempel"));
+    // The user picks the template itself in the file window.
+    prompt.clear();
+    prompt.file(templ);
+    control<QPushButton>(w, QStringLiteral("GenerateW"))->click();
+    ASSERT_FALSE(prompt.shown().empty());
+    const testing::ScriptedPrompt::Shown store = prompt.shown().front();
+    EXPECT_EQ(store.kind, testing::ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(store.text, texts.Strings(7245));
+    EXPECT_EQ(QDir::cleanPath(store.folder), QDir::cleanPath(userReports()));
+    ASSERT_FALSE(store.choices.isEmpty());
+    EXPECT_EQ(store.choices.front(), QStringLiteral("Exempel.docx"));
+    EXPECT_TRUE(prompt.showed(texts.Strings(NotOverTemplate))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(contents(templ), templateBytes);
+
+    // A name in the user's folder: the report is written there.
+    const QString report = QDir(userReports()).filePath(QStringLiteral("Exempel.docx"));
+    prompt.clear();
+    prompt.file(report);
+    control<QPushButton>(w, QStringLiteral("GenerateW"))->click();
+    EXPECT_TRUE(QFileInfo::exists(report)) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(contents(templ), templateBytes);
+
+    // The definition saved: the file window starts in the user's folder too.
+    const QString own = QDir(userReports()).filePath(QStringLiteral("Mitt exempel.KR7Report"));
+    prompt.clear();
+    prompt.file(own);
+    w.findChild<QAction*>(QStringLiteral("MNUSaveRIF"))->trigger();
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(QDir::cleanPath(prompt.shown().front().folder), QDir::cleanPath(userReports()));
+    ASSERT_TRUE(QFileInfo::exists(own)) << prompt.messages().join(u'|').toStdString();
+    w.close();
+    app->reportGeneratorWindows().reset();
+
+    // Both definitions are listed; the one saved fills the program's template, not the report saved
+    // beside it under the template's name.
+    ReportGenerate& again = openOn(QStringLiteral("Mitt exempel"));
+    QListWidget* list = control<QListWidget>(again, QStringLiteral("InstrucFileList"));
+    EXPECT_EQ(list->findItems(QStringLiteral("Exempel"), Qt::MatchExactly).size(), 1);
+    const QString second = QDir(userReports()).filePath(QStringLiteral("Andra.docx"));
+    prompt.clear();
+    prompt.file(second);
+    control<QPushButton>(again, QStringLiteral("GenerateW"))->click();
+    ASSERT_TRUE(QFileInfo::exists(second)) << prompt.messages().join(u'|').toStdString();
+    office::DocxTemplate doc(prompt, texts);
+    ASSERT_TRUE(doc.open(second));
+    const QStringList lines = doc.paragraphs(QStringLiteral("word/document.xml"));
+    ASSERT_GE(lines.size(), 5);
+    // The template's names are filled in: the heat line holds a number.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\d")).match(lines[2]).hasMatch()) << lines[2].toStdString();
+
+    // Nothing was written in the program's folder.
+    EXPECT_EQ(QDir(shipped).entryList(QDir::Files, QDir::Name), shippedFiles);
+    EXPECT_EQ(contents(templ), templateBytes);
+    again.close();
+}
+
+// A diagram of the program's own, changed in the diagram editor and saved, is saved as the user's under
+// a name the user gives, in the user's reports folder; the program's diagram stays as it was.
+TEST_F(ReportGeneratorOwnFiles, SavingAProgramsDiagramAsksForTheUsersName)
+{
+    choose("MNUFile_new1");
+    const QString diagram = QDir(data).filePath(QStringLiteral("Reports/Exempel.KR7ReportDiagram"));
+    const QByteArray before = contents(diagram);
+    ASSERT_FALSE(before.isEmpty());
+    ReportGenerate& w = openOn(QStringLiteral("Exempel"));
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
+    const QList<QListWidgetItem*> found = diagrams->findItems(QStringLiteral("Exempel"), Qt::MatchStartsWith);
+    ASSERT_FALSE(found.isEmpty());
+    diagrams->setCurrentItem(found.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    GraphOption* e = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = dynamic_cast<GraphOption*>(top))
+            e = g;
+    ASSERT_NE(e, nullptr);
+    const QString mine = QDir(userReports()).filePath(QStringLiteral("Mitt diagram.KR7ReportDiagram"));
+    prompt.clear();
+    prompt.file(mine);
+    e->findChild<QAction*>(QStringLiteral("Mnusave"))->trigger();
+    ASSERT_EQ(prompt.shown().size(), 1u) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(prompt.shown().front().kind, testing::ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(QDir::cleanPath(prompt.shown().front().folder), QDir::cleanPath(userReports()));
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_EQ(contents(diagram), before);
+    e->close();
+    w.close();
 }
 
 }  // namespace

@@ -124,6 +124,27 @@ TEST_F(TotalWindowEditing, ThirtyMeasuresAddedThroughTheEditorAreAllKeptOnOk)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// Measures the user changed in the editor are a change of the project once OK takes them, so that the
+// exit asks to save them; OK on the analysis as it was changes nothing.
+TEST_F(TotalWindowEditing, OkAfterEditingTheMeasuresMarksTheProjectChanged)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    const double stamp = app->activeProject().ChangeStamp;
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    choose("MNU_Total");
+    control<QPushButton>(w, QStringLiteral("Add"))->click();
+    TotalAnalysÅtgärd* e = w.measureEditor();
+    ASSERT_NE(e, nullptr);
+    control<QLineEdit>(*e, QStringLiteral("Namn"))->setText(QStringLiteral("B"));
+    control<QPushButton>(*e, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp) << "nothing changes before Ok";
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(analysis().AntalÅtgärder, 2);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
 // The cost labels of a measure added with "Lägg till" give the building's total in kkr and the area it
 // is per, at two floor areas. Hand figures: 100 kr/m² of floor; 2 kr a year (or a month) per m² of
 // floor; 100 kr a flat with one flat for each 75 m² of floor.
@@ -772,7 +793,7 @@ TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
     for (const char* closer : {"Cancel", "GoTox"})
         for (Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(closer);
-            // A project changed by putting a measure in is not saved before the next new project.
+            // A changed project is not saved before the next new project.
             if (projectChanged)
                 prompt.answer(Answer::No);
             TotalAnalys& w = open({QStringLiteral("A")});
@@ -783,7 +804,8 @@ TEST_F(TotalWindowEditing, AvbrytAfterAnEditAsksWhetherToSave)
             prompt.clear();
             prompt.answer(answer);
             control<QPushButton>(w, QString::fromLatin1(closer))->click();
-            projectChanged = QByteArray(closer) == "GoTox";
+            // Putting a measure in changes the building; edits kept change the project's analysis.
+            projectChanged = QByteArray(closer) == "GoTox" || answer == Answer::Yes;
             EXPECT_FALSE(w.isVisible());
             ASSERT_FALSE(prompt.messages().isEmpty());
             EXPECT_EQ(prompt.messages().last(), QStringLiteral("Vill du spara värden?"));

@@ -3,6 +3,12 @@
 // built-in defaults give, and the project they start has no file of its own until it is saved.
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/total_analysis_office.h"
+#include "core/base/texts.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "project/services/project_sections.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/window/res.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -15,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -240,4 +248,67 @@ TEST(TypeBuildingStart, EachLanguageStartsTheTypeBuildingMadeInItsOwnLanguage)
         QDir(area).removeRecursively();
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
     }
+}
+
+// The line under the project's file name in the results tells which type building the start project is
+// until the project changes: a recalculation changes nothing, and neither does a total analysis whose
+// reset brings back the building as it was ("Orginal"); the measures of the analysis applied do.
+TEST(TypeBuildingStart, TheStartProjectsLineStaysThroughARecalculationAndAnAnalysisAnsweredOrginal)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(kr7::testing::copyShippedData(
+        data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+               QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"), QStringLiteral("Window_Descript"),
+               QStringLiteral("Authority_Descript"), QStringLiteral("Material_Descript"),
+               QStringLiteral("TypeBuildings")}));
+    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
+                            QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+    const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(area).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    ScriptedPrompt prompt;
+    StartSetup setup = StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry")));
+    setup.startSequence = true;
+    Application app(root.path(), &prompt, setup);
+    ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(app.startData().kind, 1);
+    const Texts& texts = app.settings().Language();
+    auto* line = app.resultsWindow().findChild<QLabel*>(QStringLiteral("Text2_0"));
+    ASSERT_NE(line, nullptr);
+    const QString heading = texts.Strings(4351) + app.startData().name;
+    EXPECT_EQ(line->text(), heading);
+    menuItem(app.mainWindow(), QStringLiteral("MNU_recalc"))->trigger();
+    EXPECT_EQ(line->text(), heading);
+    EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+
+    // An analysis of three measures, run, taken with OK and answered "Orginal".
+    kr7::testing::PlainOfficeMeasures(app.projectSections().GlobalTotalAnalys, 3);
+    menuItem(app.mainWindow(), QStringLiteral("MNU_Total"))->trigger();
+    TotalAnalys& w = app.totalAnalysisWindow();
+    ASSERT_TRUE(w.isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("AutoAnalyse_0"))->click();
+    w.waitForRun();
+    ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0) << prompt.messages().join(u'|').toStdString();
+    const float roof = app.project().building.Kr_Roof(2);
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    TotalAnalys_Reset* reset = app.totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    reset->findChild<QPushButton*>(QStringLiteral("ValAvByggnadDo_0"))->click();
+    EXPECT_EQ(app.project().building.Kr_Roof(2), roof);
+    EXPECT_EQ(line->text(), heading);
+    EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+
+    // The treated building is a changed project: the line gives the time of the change.
+    menuItem(app.mainWindow(), QStringLiteral("MNU_Total"))->trigger();
+    w.findChild<QPushButton*>(QStringLiteral("AutoAnalyse_0"))->click();
+    w.waitForRun();
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    app.totalAnalysisReset()->findChild<QPushButton*>(QStringLiteral("ValAvByggnadDo_1"))->click();
+    EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
+    EXPECT_EQ(line->text(), QString::number(app.activeProject().ChangeStamp, 'f', 0));
+    app.removeRunMarker();
+    QDir(area).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
 }

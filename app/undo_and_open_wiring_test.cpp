@@ -1,6 +1,6 @@
-// The undo entry and the Open command of the main window as the user meets them: undo restores the
-// newest backup generation and the project counts as changed exactly when what it then holds is not
-// what its own file holds; a project file without anything in it is told, and nothing is opened.
+// The undo entry and the Open command of the main window as the user meets them: undo goes back to the
+// state before the last change, and the project counts as changed exactly when what it then holds is
+// not what its own file holds; a project file without anything in it is told, and nothing is opened.
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -11,6 +11,16 @@
 #include "core/files/binary_file.h"
 #include "model/results/resultat.h"
 #include "model/results/calc_results.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "model/heatproduction/production_unit.h"
+#include "core/ui/active_project.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +76,80 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
     choose("MNUEdit_exit");
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_FALSE(app->endRequested());
+}
+
+// The program with the heat-plant library, whose heaters the energy supply window offers.
+struct UndoWiring : kr7::testing::WiredProgram {
+    UndoWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // A ground-source heat pump added in the energy supply window and stored with its OK.
+    void addHeatPump()
+    {
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        control<QPushButton>(*w, QStringLiteral("AddUnit"))->click();
+        auto* types = control<QListWidget>(*w, QStringLiteral("SelectANewUnitTypelist"));
+        int pump = -1;
+        for (int i = 0; i < types->count(); ++i)
+            if (types->item(i)->text().contains(QStringLiteral("värmepump"), Qt::CaseInsensitive)
+                || types->item(i)->text().contains(QStringLiteral("heat pump"), Qt::CaseInsensitive))
+                pump = i;
+        ASSERT_GE(pump, 0);
+        types->setCurrentRow(pump);
+        control<QLineEdit>(*w, QStringLiteral("SelectANewUnitText"))->setText(QStringLiteral("VP berg"));
+        control<QPushButton>(*w, QStringLiteral("SelectANewUnitPicOk"))->click();
+        control<QPushButton>(*w, QStringLiteral("ok"))->click();
+        ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    }
+    int units() const { return app->project().heatProduction.NrOfUnits; }
+};
+
+// Undo after a heat pump is added takes it away again and says which change it undid, whether the
+// change's calculation wrote a backup or came too soon after the last one to write one; a second undo
+// never brings the heat pump back.
+TEST_F(UndoWiring, UndoAfterAddingAHeatPumpRemovesItAndSaysWhatItUndid)
+{
+    struct Case {
+        const char* what;
+        bool backupAtTheChange;
+    };
+    for (const Case c : {Case{"the change's calculation wrote a backup", true},
+                         Case{"the change came right after the last calculation", false}}) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        // The next calculation comes long after the last one and writes a backup of the office.
+        app->runKeep().Pv_LastCalcTime = 0;
+        choose("MNU_recalc");
+        const int before = units();
+        const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        if (c.backupAtTheChange)
+            app->runKeep().Pv_LastCalcTime = 0;
+        addHeatPump();
+        ASSERT_EQ(units(), before + 1);
+        const double changed = app->activeProject().ChangeStamp;
+        ASSERT_NE(changed, ActiveProject::NeverChanged);
+        const QString madeAt = QDateTime(QDate(2000 + int(changed / 1e10), int(std::fmod(changed / 1e8, 100)),
+                                               int(std::fmod(changed / 1e6, 100))),
+                                         QTime(int(std::fmod(changed / 1e4, 100)), int(std::fmod(changed / 1e2, 100)),
+                                               int(std::fmod(changed, 100))))
+                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        prompt.clear();
+        choose("MnuBackUp_1");
+        EXPECT_EQ(units(), before);
+        EXPECT_EQ(app->project().heatProduction.Unit(1)->Name == QStringLiteral("VP berg"), false);
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(9712).arg(madeAt)))
+            << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->activeProject().ChangeStamp, ActiveProject::NeverChanged);
+        prompt.clear();
+        choose("MnuBackUp_1");
+        EXPECT_EQ(units(), before);
+        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
+    }
 }
 
 TEST_F(UndoAndOpen, AnEmptyProjectFileIsToldAndNothingIsOpened)

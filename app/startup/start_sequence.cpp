@@ -80,6 +80,8 @@ void Application::openStartForm()
 bool Application::runStartSequence(const QString& startFile)
 {
     const Texts& texts = settings_->Language();
+    // No project is open until the start project is.
+    startingUp_ = true;
     openStartForm();
     // The start entries of the editions before this one, which the system kept under their file names.
     present_->deleteOldStarts = [this] {
@@ -167,8 +169,10 @@ bool Application::runStartSequence(const QString& startFile)
 
     if (!startFile.isEmpty())
         openStartFile(startFile);
-    const bool failed = project_->file.Pl_OpenFailed != 0;
-    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, !failed);
+    startingUp_ = false;
+    // A start project that could not be read left the project in its place whole (a failed read gives
+    // the project back as it was): it is shown with its menus like any other.
+    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, true);
 
     // From now on a key or a click on the start form puts it away for good.
     present_->unload = [this] { QTimer::singleShot(0, mainWindow_.get(), [this] { present_.reset(); }); };
@@ -419,23 +423,13 @@ void Application::openStartFile(const QString& path)
                          Icon::Exclamation, texts.Strings(3601));
         return;
     }
-    const ActiveProject kept = activeProject_;
-    activeProject_.Ps_AktuelProjectFile = path;
-    activeProject_.ProjectName = path;
-    activeProject_.ProjectFileTitle = QFileInfo(path).fileName();
-    activeToModel();
-    project_->file.Pl_OpenFailed = 0;
-    LoadProject(*fileCtx_, 1);
-    modelToActive();
-    if (project_->file.Pl_OpenFailed == 0) {
+    if (openNamedProject(path, 1)) {
         calculateTimes(2, QStringLiteral("Start 2"));
-        SetMemory(*settings_, path, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
         return;
     }
     // A file that could not be read leaves a new project of the general defaults.
-    activeProject_.Ps_AktuelProjectFile = kept.Ps_AktuelProjectFile;
-    activeProject_.ProjectName = kept.ProjectName.isEmpty() ? texts.Strings(222) : kept.ProjectName;
-    activeProject_.ProjectFileTitle = kept.ProjectFileTitle;
+    if (activeProject_.ProjectName.isEmpty())
+        activeProject_.ProjectName = texts.Strings(222);
     res_->setWindowTitle(activeProject_.ProjectName);
     applyProjectDefaults(0);
     mainWindow_->unsetCursor();
@@ -520,6 +514,79 @@ void Application::RestoreBackUp(std::int16_t generation)
     mainWindow_->unsetCursor();
     project_->file.Pl_ReadVersionField = 0;
     module_->RedrawResultDiagrams();
+}
+
+namespace {
+
+constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714;
+
+// The moment of a change stamp (yymmddhhnnss); invalid for a stamp of no moment (a project never changed).
+QDateTime changeMoment(double stamp)
+{
+    if (!(stamp >= 0.0 && stamp < 999999999999.0))
+        return {};
+    qint64 v = qRound64(stamp);
+    const int second = int(v % 100);
+    v /= 100;
+    const int minute = int(v % 100);
+    v /= 100;
+    const int hour = int(v % 100);
+    v /= 100;
+    const int day = int(v % 100);
+    v /= 100;
+    const int month = int(v % 100);
+    const int year = 2000 + int(v / 100);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+}  // namespace
+
+void Application::MnuBackUp_1_Click()
+{
+    const Texts& texts = settings_->Language();
+    const double undone = activeProject_.ChangeStamp;
+    const std::optional<UndoGenerations::Step> step = undo_.before(undone);
+    if (!step) {
+        prompt_->message(texts.Strings(NothingToUndoText), Buttons::Ok, Icon::Information);
+        return;
+    }
+    static const char* const names[] = {"KR7_BackUp.kr7", "KR7_BackUp_2.kr7", "KR7_BackUp_3.kr7"};
+    const QString file = QDir(fileCtx_->dataFolder).filePath(QString::fromLatin1(names[step->generation - 1]));
+    if (!QFileInfo(file).isFile()) {
+        prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
+        return;
+    }
+    // The state gone back to is no save of the project: it counts as saved only when it is what the
+    // project's own file holds, that is when it carries the stamp of the last save.
+    const UndoGenerations kept = undo_;
+    const double savedBefore = activeProject_.SavedStamp;
+    activeToModel();
+    OpenProjectFile(*fileCtx_, file, 0);
+    modelToActive();
+    undo_ = kept;
+    if (project_->file.Pl_FileError != 0)
+        return;
+    activeProject_.SavedStamp = savedBefore;
+    activeToModel();
+    // The newer generations hold the state undone: they go, so that the next undo goes further back.
+    if (step->generation > 1) {
+        if (DropNewestBackups(fileCtx_->dataFolder, step->generation - 1))
+            undo_.wentBackTo(step->generation);
+        else
+            undo_.forget();
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    // The recalculation of the state gone back to writes no generation of its own.
+    project_->file.Pl_ReadVersionField = -1;
+    calculateTimes(2, QStringLiteral("Återställning"));
+    project_->file.Pl_ReadVersionField = 0;
+    mainWindow_->unsetCursor();
+    module_->RedrawResultDiagrams();
+    const QDateTime moment = changeMoment(undone);
+    prompt_->message(moment.isValid()
+                         ? texts.Strings(UndoneAtText).arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                         : texts.Strings(UndoneText),
+                     Buttons::Ok, Icon::Information);
 }
 
 void Application::ShowRestorePos()

@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
+#include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/registry.h"
@@ -17,9 +18,11 @@
 #include "model/project/project_model.h"
 #include "project/backup/program_backup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
@@ -416,3 +422,122 @@ TEST_F(StartSequence, AMissingClimateReferenceIsAskedForWhileTheStartFormTellsWh
     EXPECT_GT(library->AverageYearNr(), 0);
     EXPECT_EQ(QDir::cleanPath(app.settings().Adress().Energy()->Dir), QDir::cleanPath(elsewhere));
 }
+
+namespace {
+
+// Clicks the start menu's entry of that name once the menu shows it.
+void ClickStartEntryWhenShown(const QString& entry)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [entry, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(entry); b && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A damaged project (a saved file cut to half) and a file that is no project, opened from the File
+// menu, are refused: neither becomes the project's file or "last saved", and Ctrl+S writes the project
+// really open. The next start's "last saved" opens the project last saved. When that file itself is
+// damaged, the start says so without claiming an open project, and a new project with its menus takes
+// its place, which Ctrl+S saves only under a name the user gives.
+TEST_F(StartSequence, AFileThatCouldNotBeReadNeverBecomesTheLastSavedProject)
+{
+    const QString saved = QDir(root.path()).filePath(QStringLiteral("Kontoret.kr7"));
+    const QString damaged = QDir(root.path()).filePath(QStringLiteral("Trasig.kr7"));
+    const QString noProject = QDir(root.path()).filePath(QStringLiteral("Anteckning.kr7"));
+    {
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        prompt.file(saved);
+        menuItem(app.mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+        ASSERT_TRUE(QFile::exists(saved)) << messages().toStdString();
+        const QByteArray whole = Contents(saved);
+        WriteFile(damaged, whole.left(whole.size() / 2));
+        WriteFile(noProject, "Inget projekt här, bara text.");
+        const Texts& texts = app.settings().Language();
+        for (const QString& refused : {damaged, noProject}) {
+            SCOPED_TRACE(refused.toStdString());
+            prompt.clear();
+            prompt.file(refused);
+            menuItem(app.mainWindow(), QStringLiteral("MNUFile_load"))->trigger();
+            EXPECT_TRUE(prompt.showed(texts.Strings(1462)) || prompt.showed(texts.Strings(7162).arg(QDir::toNativeSeparators(refused))))
+                << messages().toStdString();
+            EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, saved);
+            EXPECT_EQ(ProjectFileMemory(app.settings(), 1), saved);
+            EXPECT_NE(ProjectFileMemory(app.settings(), 2), refused);
+        }
+        const QByteArray damagedBytes = Contents(damaged);
+        QAction* save = menuItem(app.mainWindow(), QStringLiteral("MNUFile_save"));
+        EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        prompt.clear();
+        save->trigger();
+        EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+        EXPECT_EQ(Contents(damaged), damagedBytes);
+        EXPECT_EQ(Contents(saved), whole);
+        // The exit keeps the recent-files list for the next start.
+        prompt.clear();
+        menuItem(app.mainWindow(), QStringLiteral("MNUEdit_exit"))->trigger();
+        EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    {
+        prompt.clear();
+        ClickStartEntryWhenShown(QStringLiteral("TextIn_3"));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_FALSE(prompt.showed(app.settings().Language().Strings(1462))) << messages().toStdString();
+        EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, saved);
+        EXPECT_EQ(app.activeProject().ProjectName, QStringLiteral("Kontoret.kr7"));
+        EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+        menuItem(app.mainWindow(), QStringLiteral("MNUEdit_exit"))->trigger();
+    }
+    // The project last saved is damaged since.
+    const QByteArray whole = Contents(saved);
+    WriteFile(saved, whole.left(whole.size() / 2));
+    const QByteArray savedDamaged = Contents(saved);
+    prompt.clear();
+    ClickStartEntryWhenShown(QStringLiteral("TextIn_3"));
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    EXPECT_TRUE(prompt.showed(texts.Strings(1462) + QLatin1Char('\n') + texts.Strings(9711))) << messages().toStdString();
+    EXPECT_FALSE(prompt.showed(texts.Strings(1463))) << messages().toStdString();
+    EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+    EXPECT_EQ(app.activeProject().ProjectName, texts.Strings(222));
+    EXPECT_EQ(ProjectFileMemory(app.settings(), 1), saved);
+    for (const char* menu : {"MNUEdit", "MNUFile_id"}) {
+        QAction* a = menuItem(app.mainWindow(), QString::fromLatin1(menu));
+        ASSERT_NE(a, nullptr) << menu;
+        EXPECT_TRUE(a->isVisible()) << menu;
+    }
+    // Ctrl+S asks for a name; cancelled, nothing is written.
+    prompt.clear();
+    prompt.file(std::nullopt);
+    menuItem(app.mainWindow(), QStringLiteral("MNUFile_save"))->trigger();
+    ASSERT_EQ(prompt.shown().size(), 1u) << messages().toStdString();
+    EXPECT_EQ(prompt.shown()[0].kind, ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(Contents(saved), savedDamaged);
+    app.removeRunMarker();
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     // The run backups: the restore window of earlier runs and the undo entry (shown while an older
     // backup generation exists).
     openers.add(QStringLiteral("MNUBackUp_Free"), [&app] { app.openRestoreOldRuns(); });
-    openers.add(QStringLiteral("MnuBackUp_1"), [&app] { app.RestoreBackUp(1); });
+    openers.add(QStringLiteral("MnuBackUp_1"), [&app] { app.MnuBackUp_1_Click(); });
     // Help: the about window and the update log; Data: the welcome window.
     openers.add(QStringLiteral("MNUHelp_aboat"), [&app] { app.openAbout(); });
     openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });

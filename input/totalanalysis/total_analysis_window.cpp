@@ -418,6 +418,7 @@ void TotalAnalys::done(int result)
     stopRun();
     finish();
     bool keep = result == QDialog::Accepted;
+    const bool edited = EditValues;
     // Measures changed in the editor are not dropped without asking.
     if (!keep && EditValues) {
         const QStringList q = c_.texts.Strings(5198).split(u'|');
@@ -433,6 +434,8 @@ void TotalAnalys::done(int result)
         return;
     // Every measure of the copy goes back, however many there are.
     c_.analysis() = work_;
+    if (edited && c_.analysisEdited)
+        c_.analysisEdited();
     // A zone list chosen for the analysis is the program's combined building from now on.
     if (chosenZones_ && c_.storeZoneList)
         c_.storeZoneList(*chosenZones_);

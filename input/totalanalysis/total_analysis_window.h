@@ -97,6 +97,8 @@ struct TotalAnalysisWindowContext {
     std::function<void(bool shown)> showMainWindow{};
     // Closes the result window, when it is open.
     std::function<void()> closeResult{};
+    // OK took measures the user changed in the editor into the program's analysis: the project changed.
+    std::function<void()> analysisEdited{};
 };
 
 class TotalAnalys : public QDialog, public LanguageFollower {

@@ -855,7 +855,9 @@ bool GraphOption::writeDiagram(const QString& path)
 
 void GraphOption::Mnusave_Click()
 {
-    if (currentFile_.isEmpty()) {
+    // A diagram of the program's own is saved as the user's, under a name the user gives.
+    const QString folder = QFileInfo(currentFile_).absolutePath();
+    if (currentFile_.isEmpty() || (ctx_.writableFolder && ctx_.writableFolder(folder) != folder)) {
         MnusaveAs_Click();
         return;
     }
@@ -865,8 +867,9 @@ void GraphOption::Mnusave_Click()
 void GraphOption::MnusaveAs_Click()
 {
     // The save dialog asks before it lets a file be replaced.
+    const QString folder = ctx_.reportsFolder ? ctx_.reportsFolder() : QString();
     const std::optional<QString> chosen = ctx_.prompt.saveFile(
-        {ctx_.texts.Strings(T::DiagramFiles), ctx_.reportsFolder ? ctx_.reportsFolder() : QString(),
+        {ctx_.texts.Strings(T::DiagramFiles), ctx_.writableFolder ? ctx_.writableFolder(folder) : folder,
          currentFile_.isEmpty() ? QString() : QFileInfo(currentFile_).fileName(),
          ctx_.texts.Strings(T::DiagramFiles) + QStringLiteral(" (*.") + DiagramSuffix + QStringLiteral(");;")
              + ctx_.texts.Strings(T::AllFiles) + QStringLiteral(" (*)")});

@@ -50,6 +50,9 @@ struct GraphOptionContext {
     std::function<QColor(const QColor&)> chooseColour;
     // Where Copy Graph puts the chart. Empty: the system's clipboard.
     std::function<QClipboard*()> clipboard;
+    // The folder a save starts in, for the folder it would start in: a folder of the program's own is
+    // only read and gives the user's reports folder. Empty: every folder is written.
+    std::function<QString(const QString& folder)> writableFolder = {};
 };
 
 class GraphOption : public QWidget, public ChartEditorForm {

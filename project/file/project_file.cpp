@@ -203,8 +203,10 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
         if (reading && ctx.services.readEnds)
             ctx.services.readEnds(false);
         reading = false;
+        const bool noProjectYet = ctx.services.projectOpen && !ctx.services.projectOpen();
         if (!quiet)
-            ctx.prompt.message(ctx.texts.Strings(T::ReadError) + QStringLiteral("\n") + ctx.texts.Strings(T::ReadError2),
+            ctx.prompt.message(ctx.texts.Strings(T::ReadError) + QStringLiteral("\n")
+                                   + ctx.texts.Strings(noProjectYet ? T::ReadErrorNewProject : T::ReadError2),
                                Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::ReadErrorTitle) + QStringLiteral(")"));
         fs.Pl_FileError = -1;
         return 1;
@@ -384,8 +386,8 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
     fs.Ps_ProjectTitle = info.fileName();
     fs.Ps_StoredProjectFile = path;
     fs.Ps_AktuelProjectFile = path;
-    if (displayMode == 1)
-        SetMemory(ctx.settings, path);
+    // The file enters the recent-files list once it has been read (below): a file that could not be
+    // read would otherwise stand first in the list, and the start's "last saved" would open it.
     if (ctx.services.resetResultSet)
         ctx.services.resetResultSet();
     if (path.right(3).toUpper() == QLatin1String("KR7")) {

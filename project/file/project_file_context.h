@@ -75,6 +75,9 @@ struct ProjectFileServices {
     std::function<void(const QString&)> information;
     // The watch-folder run is active: the read-error message is not shown.
     std::function<bool()> watchFolderActive;
+    // Whether a project is open. A read that fails while none is yet (the start project of the start-up)
+    // says that a new project takes its place, not that the open project is unchanged.
+    std::function<bool()> projectOpen;
     // Every open of a project file starts from the defaults of the file's building type, so that nothing
     // the file does not hold stays from the project open before. The type is stored in the file:
     // startFromDefaults gives the model and the schedule group the general defaults of a new project

@@ -113,6 +113,56 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
     }
 }
 
+void UndoGenerations::written(double changeStamp)
+{
+    stamps_[2] = stamps_[1];
+    stamps_[1] = stamps_[0];
+    stamps_[0] = changeStamp;
+}
+
+std::optional<UndoGenerations::Step> UndoGenerations::before(double currentStamp) const
+{
+    for (int g = 0; g < 3; ++g) {
+        if (!stamps_[std::size_t(g)])
+            return std::nullopt;
+        if (*stamps_[std::size_t(g)] != currentStamp)
+            return Step{g + 1, *stamps_[std::size_t(g)]};
+    }
+    return std::nullopt;
+}
+
+void UndoGenerations::wentBackTo(int generation)
+{
+    for (int moved = 1; moved < generation; ++moved) {
+        stamps_[0] = stamps_[1];
+        stamps_[1] = stamps_[2];
+        stamps_[2].reset();
+    }
+}
+
+bool DropNewestBackups(const QString& dataFolder, int count, QString* error)
+{
+    const QDir folder(dataFolder);
+    const QString names[] = {folder.filePath(QStringLiteral("KR7_BackUp.kr7")), folder.filePath(QStringLiteral("KR7_BackUp_2.kr7")),
+                             folder.filePath(QStringLiteral("KR7_BackUp_3.kr7"))};
+    auto fail = [error](const QFile& f) {
+        if (error)
+            *error = QDir::toNativeSeparators(f.fileName()) + QStringLiteral(": ") + f.errorString();
+        return false;
+    };
+    for (int step = 0; step < count; ++step) {
+        QFile newest(names[0]);
+        if (newest.exists() && !newest.remove())
+            return fail(newest);
+        for (int g = 1; g < 3; ++g) {
+            QFile older(names[g]);
+            if (older.exists() && !older.rename(names[g - 1]))
+                return fail(older);
+        }
+    }
+    return true;
+}
+
 void RunWithBackup(const std::function<void()>& resetWorkTables, const std::function<void()>& saveBackup,
                    const std::function<void()>& calculate)
 {

@@ -9,7 +9,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace kr7 {
 
@@ -22,6 +24,39 @@ QString DatedBackupName(const QDateTime& moment, const QString& projectPath, con
 // write of the newest is told by the project writer and a failed dated copy here, with the file and the
 // reason; Pl_WritingBackup is cleared in every case.
 void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now = QDateTime::currentDateTime());
+
+// What the undo entry goes back to. A calculation writes the newest generation before it runs, so once a
+// change has been calculated the newest generation already holds it, and so may the generations that
+// calculations without a change wrote after it: the state before the last change is the newest
+// generation that holds another state than the project's now. The program keeps, for each generation
+// written since the open project was opened, the change stamp of the state it holds; a generation of
+// another project, or of an earlier run of the program, is never gone back to (its state would be saved
+// under the open project's name).
+class UndoGenerations {
+public:
+    // The newest generation was written of the open project at this change stamp.
+    void written(double changeStamp);
+    // Another project is open: no generation written so far is its own.
+    void forget() { stamps_ = {}; }
+    struct Step {
+        int generation;  // 1..3
+        double stamp;    // the change stamp of the state that generation holds
+    };
+    // The generation that holds the state before the last change of the open project, whose change
+    // stamp is now currentStamp; nullopt when there is none.
+    std::optional<Step> before(double currentStamp) const;
+    // The project went back to that generation: the newer generations, which hold the state undone,
+    // are gone and the older ones move up.
+    void wentBackTo(int generation);
+
+private:
+    std::array<std::optional<double>, 3> stamps_;
+};
+
+// Drops the newest `count` generations (1 or 2) of the data folder and moves the older ones up, so that
+// the newest generation holds the state undone to. False, with the reason, when a file could not be
+// removed or moved; the generations not yet moved stay as they were.
+bool DropNewestBackups(const QString& dataFolder, int count, QString* error = nullptr);
 
 // Resets the calculation's work tables, stores an automatic backup through the backup class and runs
 // the calculation, each through the caller's routine.

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "project/file/project_test_support.h"
 
@@ -187,6 +189,82 @@ TEST_F(Backups, ADataFolderThatTakesNoBackupIsSaidOnce)
         EXPECT_EQ(prompt.messages().size(), 2);
         c.mend();
     }
+}
+
+// Undo goes back to the newest generation of the open project that holds another state than the
+// project's now; generations written before the project was opened are never gone back to.
+TEST(UndoGenerationsTest, TheStateBeforeTheLastChangeIsTheNewestOtherGenerationOfTheOpenProject)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> written;  // change stamps of the generations written, oldest first
+        bool forgotAfter;              // another project was opened after them
+        double now;                    // the project's change stamp now
+        std::optional<int> generation;
+        double stamp;
+    };
+    const Case cases[] = {
+        {"nothing written", {}, false, 5, std::nullopt, 0},
+        {"a change calculated", {4, 5}, false, 5, 2, 4},
+        {"a change not yet calculated", {4}, false, 5, 1, 4},
+        {"recalculations after the change", {4, 5, 5}, false, 5, 3, 4},
+        {"no earlier state of the project", {5}, false, 5, std::nullopt, 0},
+        {"only recalculations", {5, 5, 5}, false, 5, std::nullopt, 0},
+        {"another project opened since", {4, 5}, true, 7, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UndoGenerations u;
+        for (double s : c.written)
+            u.written(s);
+        if (c.forgotAfter)
+            u.forget();
+        const std::optional<UndoGenerations::Step> step = u.before(c.now);
+        ASSERT_EQ(step.has_value(), c.generation.has_value());
+        if (step) {
+            EXPECT_EQ(step->generation, *c.generation);
+            EXPECT_EQ(step->stamp, c.stamp);
+        }
+    }
+    // Going back drops the newer generations: the state gone back to is the newest, and the one
+    // before it comes next; nothing older than the generations kept comes back.
+    UndoGenerations u;
+    for (double s : {3.0, 4.0, 5.0})
+        u.written(s);
+    u.wentBackTo(2);
+    ASSERT_TRUE(u.before(4).has_value());
+    EXPECT_EQ(u.before(4)->generation, 2);
+    EXPECT_EQ(u.before(4)->stamp, 3);
+    u.wentBackTo(2);
+    EXPECT_FALSE(u.before(3).has_value());
+}
+
+TEST_F(Backups, DroppingTheNewestGenerationsMovesTheOlderOnesUp)
+{
+    const QString names[] = {QStringLiteral("KR7_BackUp.kr7"), QStringLiteral("KR7_BackUp_2.kr7"),
+                             QStringLiteral("KR7_BackUp_3.kr7")};
+    auto fill = [&] {
+        QDir().mkpath(data());
+        for (int g = 0; g < 3; ++g) {
+            QFile f(inData(names[g]));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray::number(g + 1));
+        }
+    };
+    auto contents = [&](int g) {
+        QFile f(inData(names[g]));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("none");
+    };
+    fill();
+    ASSERT_TRUE(DropNewestBackups(data(), 1));
+    EXPECT_EQ(contents(0), "2");
+    EXPECT_EQ(contents(1), "3");
+    EXPECT_EQ(contents(2), "none");
+    fill();
+    ASSERT_TRUE(DropNewestBackups(data(), 2));
+    EXPECT_EQ(contents(0), "3");
+    EXPECT_EQ(contents(1), "none");
+    EXPECT_EQ(contents(2), "none");
 }
 
 TEST_F(Backups, VariableDumpLines)

@@ -294,7 +294,7 @@ void ReportGenerate::build()
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
         const std::optional<QString> file = ctx_.prompt.saveFile(
-            {ctx_.texts.Strings(T::DumpTitle), ctx_.reportsFolder ? ctx_.reportsFolder() : QString(),
+            {ctx_.texts.Strings(T::DumpTitle), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
              QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)});
         if (!file || file->isEmpty())
             return;
@@ -330,15 +330,45 @@ bool ReportGenerate::eventFilter(QObject* watched, QEvent* event)
 
 QString ReportGenerate::templatePath(const QString& name) const
 {
-    // A template named without a folder is looked for beside the definitions.
+    // A template named without a folder is looked for beside the definition, then beside the others.
     if (name.isEmpty() || !QFileInfo(name).isRelative())
         return name;
-    return withDir(name);
+    QStringList folders = readFolders();
+    if (!definitionFolder_.isEmpty())
+        folders.prepend(definitionFolder_);
+    return inFirstHolding(name, folders);
 }
 
 QString ReportGenerate::withDir(const QString& name) const
 {
-    return QDir(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()).filePath(name);
+    if (!QFileInfo(name).isRelative())
+        return name;
+    QStringList folders = readFolders();
+    if (!definitionFolder_.isEmpty())
+        folders.insert(1, definitionFolder_);
+    return inFirstHolding(name, folders);
+}
+
+QString ReportGenerate::inFirstHolding(const QString& name, const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        if (QFileInfo(QDir(folder).filePath(name)).isFile())
+            return QDir(folder).filePath(name);
+    return QDir(folders.value(0)).filePath(name);
+}
+
+QStringList ReportGenerate::readFolders() const
+{
+    QStringList folders{ctx_.reportsFolder ? ctx_.reportsFolder() : QString()};
+    const QString shipped = ctx_.shippedReportsFolder ? ctx_.shippedReportsFolder() : QString();
+    if (!shipped.isEmpty() && QDir::cleanPath(shipped) != QDir::cleanPath(folders.first()))
+        folders << shipped;
+    return folders;
+}
+
+QString ReportGenerate::writeStart(const QString& folder) const
+{
+    return ctx_.writableFolder ? ctx_.writableFolder(folder) : folder;
 }
 
 void ReportGenerate::Form_Load()
@@ -378,13 +408,22 @@ void ReportGenerate::changeEvent(QEvent* event)
 void ReportGenerate::Form_Activate()
 {
     InstrucFileList->clear();
-    const QDir folder(ctx_.reportsFolder ? ctx_.reportsFolder() : QString());
-    for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*") + DefinitionSuffix}, QDir::Files, QDir::Name))
-        InstrucFileList->addItem(f.completeBaseName());
-    const bool any = InstrucFileList->count() > 0;
+    // The reports folder's definitions and diagrams, and the program's own that it has none of the name.
+    QStringList definitions;
     DiagramFiles.clear();
-    for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.KR7ReportDiagram")}, QDir::Files, QDir::Name))
-        DiagramFiles << f.fileName();
+    for (const QString& path : readFolders()) {
+        const QDir folder(path);
+        for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*") + DefinitionSuffix}, QDir::Files, QDir::Name))
+            if (!definitions.contains(f.completeBaseName(), Qt::CaseInsensitive))
+                definitions << f.completeBaseName();
+        for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.KR7ReportDiagram")}, QDir::Files, QDir::Name))
+            if (!DiagramFiles.contains(f.fileName(), Qt::CaseInsensitive))
+                DiagramFiles << f.fileName();
+    }
+    definitions.sort(Qt::CaseInsensitive);
+    DiagramFiles.sort(Qt::CaseInsensitive);
+    InstrucFileList->addItems(definitions);
+    const bool any = InstrucFileList->count() > 0;
     // The variable editor starts from the first entry, the day, per m², power and W; one decimal. A variable
     // being chosen keeps its choices: a message box closing over the panel activates the window again, and
     // a reset then would store the first catalogue entry in place of the one the user picked.
@@ -422,6 +461,7 @@ void ReportGenerate::InstrucFileList_Click(int row)
     for (int c = 2; c <= 4; ++c)
         SetDataMemory(memory_, c, QStringLiteral("unset"), def_, dc_, ctx_.prompt);
 
+    definitionFolder_.clear();
     const QString path = withDir(MyReportFile + DefinitionSuffix);
     if (!QFileInfo(path).isFile()) {
         InstLabel[0]->setText(ctx_.texts.Strings(T::NoValidTemplate));
@@ -451,6 +491,7 @@ void ReportGenerate::InstrucFileList_Click(int row)
         return;
     }
     def_ = std::move(read);
+    definitionFolder_ = QFileInfo(path).absolutePath();
     SSignList->setCurrentIndex(def_.SplitCharacter.isEmpty() ? -1 : def_.SplitCharacter.at(0).unicode() - 33);
     showDefinition();
 }
@@ -537,6 +578,7 @@ void ReportGenerate::SSignList_Click(int index)
 void ReportGenerate::InstrucFileNew_Click()
 {
     MyReportFile = QStringLiteral("NewFile");
+    definitionFolder_.clear();
     TempletFileName->clear();
     def_.GraphNr = 0;
     def_.NrOfVariables = 0;
@@ -578,15 +620,25 @@ void ReportGenerate::Describe()
 
 bool ReportGenerate::SaveFile()
 {
-    const std::optional<QString> chosen =
-        ctx_.prompt.saveFile({ctx_.texts.Strings(T::StoreReport), ctx_.reportsFolder ? ctx_.reportsFolder() : QString(),
-                              MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)});
+    const std::optional<QString> chosen = ctx_.prompt.saveFile(
+        {ctx_.texts.Strings(T::StoreReport), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
+         MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)});
     if (!chosen || chosen->isEmpty())
         return false;
     QString path = *chosen;
     if (!path.endsWith(DefinitionSuffix, Qt::CaseInsensitive))
         path += DefinitionSuffix;
     takeEditorValues();
+    // A template named without a folder that lies in another folder than the definition is named with
+    // its folder: the definition keeps filling the same template wherever it is read from (a report
+    // saved beside it under the template's name is never taken for the template).
+    if (const QString templ = templatePath(def_.TempletFileName);
+        !def_.TempletFileName.isEmpty() && QFileInfo(def_.TempletFileName).isRelative() && QFileInfo(templ).isFile()
+        && QFileInfo(templ).absolutePath() != QFileInfo(path).absolutePath()) {
+        def_.TempletFileName = QFileInfo(templ).absoluteFilePath();
+        const QSignalBlocker quiet(TempletFileName);
+        TempletFileName->setText(def_.TempletFileName);
+    }
     QString error;
     if (!WriteReportDefinition(def_, path, &error)) {
         ShowWriteFailed(ctx_.prompt, ctx_.texts, path, error);
@@ -631,22 +683,35 @@ QString ReportGenerate::reportPath()
                                       Buttons::YesNo, Icon::Question)
                       == Answer::Yes;
     };
-    if (savedUnderItsName()) {
+    // The report never takes the place of the template it is filled from.
+    const QString templ = templatePath(def_.TempletFileName);
+    const auto overTemplate = [this, &templ](const QString& path) {
+        if (templ.isEmpty() || QFileInfo(path).absoluteFilePath() != QFileInfo(templ).absoluteFilePath())
+            return false;
+        ctx_.prompt.message(ctx_.texts.Strings(T::NotOverTemplate) + QLatin1Char('\n') + QDir::toNativeSeparators(path),
+                            Buttons::Ok, Icon::Exclamation);
+        return true;
+    };
+    // A folder of the program's own is only read: a definition that names one is asked for another.
+    const bool writableArea = !SaveArea->text().isEmpty() && writeStart(SaveArea->text()) == SaveArea->text();
+    if (savedUnderItsName() && writableArea) {
         // The report goes into its folder only (its name was checked before the run).
         if (!plainFileName(ReportName->text()))
             return {};
         const QString path = QDir(SaveArea->text()).filePath(asDocx(ReportName->text()));
-        return replaceAgreed(path) ? path : QString();
+        return !overTemplate(path) && replaceAgreed(path) ? path : QString();
     }
-    const QString folder = !SaveArea->text().isEmpty() ? SaveArea->text()
-                           : ctx_.reportsFolder        ? ctx_.reportsFolder()
-                                                       : QString();
+    const QString folder = writeStart(writableArea           ? SaveArea->text()
+                                      : ctx_.reportsFolder ? ctx_.reportsFolder()
+                                                           : QString());
     const std::optional<QString> chosen = ctx_.prompt.saveFile(
         {ctx_.texts.Strings(T::StoreReport), folder, asDocx(QFileInfo(QString(ReportName->text()).replace(u'\\', u'/')).fileName()),
          ctx_.texts.Strings(T::WordFilter)});
     if (!chosen || chosen->isEmpty())
         return {};
     const QString path = asDocx(*chosen);
+    if (overTemplate(path))
+        return {};
     return path == *chosen || replaceAgreed(path) ? path : QString();
 }
 

@@ -55,6 +55,12 @@ struct ReportGenerateContext {
     // where it is set to.
     std::function<void(const QString& projectFile)> projectChosen = {};
     std::function<void(const QString& definitionFile)> definitionChosen = {};
+    // The program's own definitions, diagrams and templates, listed and read beside the reports
+    // folder's but never written.
+    std::function<QString()> shippedReportsFolder = {};
+    // The folder a file window that writes starts in, for the folder the window would start in: the
+    // program's own folders are only read, so one of them gives the user's reports folder.
+    std::function<QString(const QString& folder)> writableFolder = {};
 };
 
 // The language texts of the window.
@@ -94,6 +100,7 @@ inline constexpr int NameLabel = 683, ResultLabel = 4246, SortLabel = 4247, Inse
                      ReferenceSimulations = 4288;
 // The question before an existing file is replaced, as Save As asks it.
 inline constexpr int FileExists = 2359;
+inline constexpr int NotOverTemplate = 9718;
 }
 
 class ReportGenerate : public QWidget {
@@ -117,6 +124,9 @@ public:
 
     // The public values of the window.
     QString MyReportFile;
+    // The folder the definition shown was read from; its template and diagrams named without a folder
+    // are looked for there first.
+    QString definitionFolder_;
     QString FreeText(int i) const { return def_.FreeText(i); }
     void setFreeText(int i, const QString& text) { def_.FreeText(i) = text; }
     QString FreeTextN(int i) const { return def_.FreeTextN(i); }
@@ -220,6 +230,10 @@ private:
     bool savedUnderItsName() const;
     QString withDir(const QString& name) const;
     QString templatePath(const QString& name) const;
+    // The file of that name in the first of the folders that holds it, else in the first folder.
+    static QString inFirstHolding(const QString& name, const QStringList& folders);
+    QStringList readFolders() const;
+    QString writeStart(const QString& folder) const;
     QWidget* buildVariableList();
     QWidget* buildVariablePanel();
     void FillCatalogueList();

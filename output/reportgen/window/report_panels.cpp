@@ -547,9 +547,9 @@ void ReportGenerate::setFolderList(const QString& path, bool drive)
 void ReportGenerate::ChangeDir_Click()
 {
     // The folder meant for the report: the panel opens on it, or on the reports folder.
-    const QString start = !SaveArea->text().isEmpty() ? SaveArea->text()
-                          : ctx_.reportsFolder        ? ctx_.reportsFolder()
-                                                      : QString();
+    const QString start = writeStart(!SaveArea->text().isEmpty() ? SaveArea->text()
+                                     : ctx_.reportsFolder        ? ctx_.reportsFolder()
+                                                                 : QString());
     if (UnitType->checkedId() == 1 && !Url->text().isEmpty())
         setFolderList(Url->text(), false);
     else if (QDir(start).exists())
