@@ -472,7 +472,7 @@ TEST_F(ReportGeneratorOwnFiles, WhatTheReportGeneratorWritesGoesToTheUsersFolder
     EXPECT_EQ(QDir::cleanPath(store.folder), QDir::cleanPath(userReports()));
     ASSERT_FALSE(store.choices.isEmpty());
     EXPECT_EQ(store.choices.front(), QStringLiteral("Exempel.docx"));
-    EXPECT_TRUE(prompt.showed(texts.Strings(NotOverTemplate))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(texts.Strings(ReportGenerateText::NotOverTemplate))) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(contents(templ), templateBytes);
 
     // A name in the user's folder: the report is written there.
