@@ -8,6 +8,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/typing_test_support.h"
 
 #include <QAction>
@@ -469,4 +470,39 @@ TEST_F(MainMenuWalk, TheMenuBarShowsWhatItsRulesShowAtStartAndAfterAProjectIsOpe
     menuItem(main(), QStringLiteral("MNUFile_load"))->trigger();
     ASSERT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
     check("after a project is opened");
+}
+
+// Each menu, in each language with all menus shown, names its entries so that a user tells them apart:
+// no two entries of one menu read alike, and an "&" that the caption means as a word ("EL & VÄRME") is
+// shown as one, not taken for the access key of the blank after it.
+TEST_F(MainMenuWalk, TheEntriesOfEachMenuReadApartAndShowTheirAmpersands)
+{
+    main().flags.ShowAllMenus = 1;
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), user);
+        main().MDIForm_Activate();
+        std::vector<QMenu*> menus;
+        for (QAction* a : main().menuBar()->actions())
+            if (a->menu())
+                menus.push_back(a->menu());
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            std::map<QString, QString> seen;  // caption as shown -> entry
+            for (QAction* a : menus[i]->actions()) {
+                if (a->menu())
+                    menus.push_back(a->menu());
+                if (a->isSeparator() || !a->isVisible() || a->text().isEmpty() || a->property("DataText").toBool()
+                    || a->objectName().startsWith(QLatin1String("MNUFile_last")))
+                    continue;
+                static const QRegularExpression markOnBlank(QStringLiteral("(^|[^&])(&&)*& "));
+                EXPECT_FALSE(markOnBlank.match(a->text()).hasMatch()) << a->objectName().toStdString() << ": "
+                                                                      << a->text().toStdString();
+                const QString shown = WithoutAccessMarks(a->text()).trimmed();
+                const auto [at, added] = seen.emplace(shown, a->objectName());
+                EXPECT_TRUE(added) << menus[i]->title().toStdString() << ": " << at->second.toStdString() << " and "
+                                   << a->objectName().toStdString() << " both read \"" << shown.toStdString() << "\"";
+            }
+        }
+    }
+    main().flags.ShowAllMenus = 0;
 }
