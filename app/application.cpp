@@ -140,6 +140,7 @@
 #include "output/reports/sheet_header.h"
 #include "results/regulation/bbr_ask.h"
 #include "rules/bbr/swedish_rules.h"
+#include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -1057,7 +1058,10 @@ void Application::connectResultsWindow()
         const BBR_Class& r = sections_->CheckedBBR;
         if (!calculated_ || r.Byggnads_Kod == 0)
             return std::nullopt;
-        return RegulationNames{r.VersionsNamn(), r.ByggnadsNamnet(), r.ZonNamnet(), r.ElUppvärmt == 1, r.NormalStorlek == 1};
+        // The edition and the category in the program's language; the zone is its Roman numeral.
+        const Texts& texts = settings_->Language();
+        return RegulationNames{RegulationEditionName(r, texts), RegulationCategoryName(r, texts), r.ZonNamnet(),
+                               r.ElUppvärmt == 1, r.NormalStorlek == 1};
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
