@@ -488,7 +488,8 @@ void Application::makeProgramObjects()
     resultSets_ = std::make_unique<CalcResultSets>(&texts);
     climate_ = std::make_unique<ClimateClass>();
     geometry_ = std::make_unique<ProjectGeometry>(&texts);
-    sections_ = std::make_unique<ProjectSections>(TotalAnalysEnvironment{environment_->tempFolder, QLocale::system(), {}});
+    sections_ = std::make_unique<ProjectSections>(
+        TotalAnalysEnvironment{environment_->tempFolder, QLocale::system(), {}, &texts});
     // The per-user data folder holds what the program writes for the user beside the settings: the
     // temporary project copy, the run backups and the log of missing window texts.
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -636,6 +637,9 @@ void Application::makeProgramObjects()
         // names.
         renameResults();
         FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
+        // File > New opens the type buildings of the language chosen now.
+        if (present_)
+            readStartIni();
     };
     mainWindow_->setExportMenuSettings(&project_->ExportMenuSettings);
     mainWindow_->reloadLanguage = [this] {

@@ -9,6 +9,8 @@
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
 #include "core/ui/form_translation.h"
+#include "model/totalanalysis/total_analys.h"
+#include "project/services/project_sections.h"
 #include "core/ui/typing_test_support.h"
 
 #include <QAction>
@@ -505,4 +507,26 @@ TEST_F(MainMenuWalk, TheEntriesOfEachMenuReadApartAndShowTheirAmpersands)
         }
     }
     main().flags.ShowAllMenus = 0;
+}
+
+// A new project's total analysis names its sample measures in the program's language: the office, the
+// dwelling and the school of the start menu's type buildings, in Swedish and in English.
+TEST_F(MainMenuWalk, TheSampleMeasuresOfANewProjectAreNamedInTheProgramsLanguage)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), user);
+        const Texts& texts = app->settings().Language();
+        for (const char* entry : {"MNUFile_new1", "MNUFile_new2", "MNUFile_new3"}) {
+            SCOPED_TRACE(entry);
+            user.nextAnswer = Answer::No;  // nothing of the project before is kept
+            menuItem(main(), QString::fromLatin1(entry))->trigger();
+            const TotalAnalysClass& analysis = app->projectSections().GlobalTotalAnalys;
+            ASSERT_GE(analysis.AntalÅtgärder, 5);
+            for (int m = 1; m <= 5; ++m) {
+                ASSERT_NE(analysis.Åtgärder.at(m), nullptr) << m;
+                EXPECT_EQ(analysis.Åtgärder.at(m)->Namn, texts.Strings(SampleMeasureTexts + m - 1)) << m;
+            }
+        }
+    }
 }
