@@ -140,6 +140,7 @@
 #include "output/reports/sheet_header.h"
 #include "results/regulation/bbr_ask.h"
 #include "rules/bbr/swedish_rules.h"
+#include "app/windows/document_viewer.h"
 #include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
@@ -1515,16 +1516,51 @@ QString Application::manualFile() const
     return {};
 }
 
+namespace ManualText {
+constexpr int NotOpened = 239, BelongsIn = 240, ViewerNeeded = 241, LiesIn = 7169, Folder = 7170,
+              OpenerEnded = 9198, OpenerNotStarted = 9199;
+}  // namespace ManualText
+
+void Application::reportManualNotShown(const QString& manual, const QString& why)
+{
+    namespace T = ManualText;
+    const Texts& texts = settings_->Language();
+    QStringList lines{texts.Strings(T::NotOpened)};
+    if (manual.isEmpty()) {
+        lines << texts.Strings(T::BelongsIn) << texts.Strings(T::ViewerNeeded)
+              << texts.Strings(T::Folder).arg(QDir::toNativeSeparators(QDir(dataFolder_).filePath(QStringLiteral("Manual"))));
+    } else {
+        if (!why.isEmpty())
+            lines << why;
+        lines << texts.Strings(T::LiesIn).arg(QDir::toNativeSeparators(manual));
+    }
+    prompt_->message(lines.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
+}
+
 void Application::MNUManual_Click()
 {
+    namespace T = ManualText;
     const QString manual = manualFile();
-    const bool opened = !manual.isEmpty() && (openDocument ? openDocument(manual)
-                                                          : QDesktopServices::openUrl(QUrl::fromLocalFile(manual)));
-    if (opened)
+    if (manual.isEmpty()) {
+        reportManualNotShown(manual, QString());
         return;
-    const Texts& texts = settings_->Language();
-    prompt_->message(texts.Strings(239) + QLatin1Char('\n') + texts.Strings(240) + QLatin1Char('\n') + texts.Strings(241),
-                     Buttons::Ok, Icon::None);
+    }
+    if (openDocument) {
+        if (!openDocument(manual))
+            reportManualNotShown(manual, QString());
+        return;
+    }
+    // The viewer is started without holding the program; a machine without one is told when the opener
+    // has given up.
+    const QString opener = documentOpener;
+    OpenInViewer(
+        manual, mainWindow_.get(),
+        [this, manual, opener](std::optional<int> code) {
+            const Texts& texts = settings_->Language();
+            reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
+                                              : texts.Strings(T::OpenerNotStarted).arg(opener));
+        },
+        opener);
 }
 
 void Application::MNU_File_new_(std::int16_t type)
