@@ -638,9 +638,14 @@ void Application::makeProgramObjects()
         // names.
         renameResults();
         FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
-        // File > New opens the type buildings of the language chosen now.
-        if (present_)
+        // File > New opens the type buildings of the language chosen now, and the results window names
+        // the start-up type building in it.
+        if (present_) {
             readStartIni();
+            const int entry = (startData_.kind - 1) / 2;
+            if (startData_.kind % 2 == 1 && entry >= 0 && entry <= 2)
+                startData_.name = entry == 0 ? present_->File1N : entry == 1 ? present_->File2N : present_->File3N;
+        }
     };
     mainWindow_->setExportMenuSettings(&project_->ExportMenuSettings);
     mainWindow_->reloadLanguage = [this] {
