@@ -117,6 +117,23 @@ TEST_F(Feby12Wiring, TheCriteriaWindowsSpeakTheChosenLanguageOnly)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// The zero-energy window too speaks the language chosen, and no word of the other.
+TEST_F(Feby12Wiring, TheZeroEnergyWindowSpeaksTheChosenLanguageOnly)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const testing::ShippedLanguage shipped(QString::fromLatin1(language) + QStringLiteral(".cod"));
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_18"))->click();
+        FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+        ASSERT_TRUE(w.isVisible());
+        const QStringList foreign = testing::UnboundTexts(w, shipped.texts());
+        EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
+        control<QPushButton>(w, "Cancel")->click();
+    }
+}
+
 TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)
 {
     choose("MNUFile_new1");
