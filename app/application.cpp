@@ -140,6 +140,8 @@
 #include "output/reports/sheet_header.h"
 #include "results/regulation/bbr_ask.h"
 #include "rules/bbr/swedish_rules.h"
+#include "app/windows/document_viewer.h"
+#include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -487,7 +489,8 @@ void Application::makeProgramObjects()
     resultSets_ = std::make_unique<CalcResultSets>(&texts);
     climate_ = std::make_unique<ClimateClass>();
     geometry_ = std::make_unique<ProjectGeometry>(&texts);
-    sections_ = std::make_unique<ProjectSections>(TotalAnalysEnvironment{environment_->tempFolder, QLocale::system(), {}});
+    sections_ = std::make_unique<ProjectSections>(
+        TotalAnalysEnvironment{environment_->tempFolder, QLocale::system(), {}, &texts});
     // The per-user data folder holds what the program writes for the user beside the settings: the
     // temporary project copy, the run backups and the log of missing window texts.
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -637,6 +640,14 @@ void Application::makeProgramObjects()
         // names.
         renameResults();
         FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
+        // File > New opens the type buildings of the language chosen now, and the results window names
+        // the start-up type building in it.
+        if (present_) {
+            readStartIni();
+            const int entry = (startData_.kind - 1) / 2;
+            if (startData_.kind % 2 == 1 && entry >= 0 && entry <= 2)
+                startData_.name = entry == 0 ? present_->File1N : entry == 1 ? present_->File2N : present_->File3N;
+        }
     };
     mainWindow_->setExportMenuSettings(&project_->ExportMenuSettings);
     mainWindow_->reloadLanguage = [this] {
@@ -1091,7 +1102,10 @@ void Application::connectResultsWindow()
         const BBR_Class& r = sections_->CheckedBBR;
         if (!calculated_ || r.Byggnads_Kod == 0)
             return std::nullopt;
-        return RegulationNames{r.VersionsNamn(), r.ByggnadsNamnet(), r.ZonNamnet(), r.ElUppvärmt == 1, r.NormalStorlek == 1};
+        // The edition and the category in the program's language; the zone is its Roman numeral.
+        const Texts& texts = settings_->Language();
+        return RegulationNames{RegulationEditionName(r, texts), RegulationCategoryName(r, texts), r.ZonNamnet(),
+                               r.ElUppvärmt == 1, r.NormalStorlek == 1};
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
@@ -1563,16 +1577,51 @@ QString Application::manualFile() const
     return {};
 }
 
+namespace ManualText {
+constexpr int NotOpened = 239, BelongsIn = 240, ViewerNeeded = 241, LiesIn = 7169, Folder = 7170,
+              OpenerEnded = 9198, OpenerNotStarted = 9199;
+}  // namespace ManualText
+
+void Application::reportManualNotShown(const QString& manual, const QString& why)
+{
+    namespace T = ManualText;
+    const Texts& texts = settings_->Language();
+    QStringList lines{texts.Strings(T::NotOpened)};
+    if (manual.isEmpty()) {
+        lines << texts.Strings(T::BelongsIn) << texts.Strings(T::ViewerNeeded)
+              << texts.Strings(T::Folder).arg(QDir::toNativeSeparators(QDir(dataFolder_).filePath(QStringLiteral("Manual"))));
+    } else {
+        if (!why.isEmpty())
+            lines << why;
+        lines << texts.Strings(T::LiesIn).arg(QDir::toNativeSeparators(manual));
+    }
+    prompt_->message(lines.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
+}
+
 void Application::MNUManual_Click()
 {
+    namespace T = ManualText;
     const QString manual = manualFile();
-    const bool opened = !manual.isEmpty() && (openDocument ? openDocument(manual)
-                                                          : QDesktopServices::openUrl(QUrl::fromLocalFile(manual)));
-    if (opened)
+    if (manual.isEmpty()) {
+        reportManualNotShown(manual, QString());
         return;
-    const Texts& texts = settings_->Language();
-    prompt_->message(texts.Strings(239) + QLatin1Char('\n') + texts.Strings(240) + QLatin1Char('\n') + texts.Strings(241),
-                     Buttons::Ok, Icon::None);
+    }
+    if (openDocument) {
+        if (!openDocument(manual))
+            reportManualNotShown(manual, QString());
+        return;
+    }
+    // The viewer is started without holding the program; a machine without one is told when the opener
+    // has given up.
+    const QString opener = documentOpener;
+    OpenInViewer(
+        manual, mainWindow_.get(),
+        [this, manual, opener](std::optional<int> code) {
+            const Texts& texts = settings_->Language();
+            reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
+                                              : texts.Strings(T::OpenerNotStarted).arg(opener));
+        },
+        opener);
 }
 
 void Application::MNU_File_new_(std::int16_t type)

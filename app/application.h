@@ -464,8 +464,13 @@ public:
     // "kr7_manual.PDF" in the program folder of the folder table (the data folder), else the English
     // one; empty when there is none. Names match without regard to letter case.
     QString manualFile() const;
-    // Hands a document to the system's viewer; true when it took it (tests put in their own).
+    // Says that the manual could not be shown and where it lies: `why` is the reason's line; an empty
+    // path says that there is no manual and names the folder it belongs in.
+    void reportManualNotShown(const QString& manual, const QString& why);
+    // Hands a document to the system's viewer; true when it took it (tests put in their own). Without
+    // one the program runs `documentOpener` (xdg-open) and says so when it could not show the manual.
     std::function<bool(const QString& path)> openDocument;
+    QString documentOpener = QStringLiteral("xdg-open");
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).

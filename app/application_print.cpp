@@ -24,6 +24,7 @@
 #include "results/window/res.h"
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
+#include "input/shading/horizon_texts.h"
 #include "output/reports/horizon_page.h"
 #include "output/reports/result_table_page.h"
 #include "output/reports/internal_use_report.h"
@@ -118,13 +119,16 @@ void Application::installPrintWindows()
         PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), project_->kr.Kr_ExtraEl,
                                 project_->kr.Kr_Antal_ExtraEl, 1, {}, ExtraElJobEnd::LeaveLastPage);
     };
+    // A horizon page is titled in the program's language; printing leaves the project's horizon as it is.
     pages.buildingHorizon = [this] {
-        project_->BuildingHorizon.Name = QStringLiteral("Horisont för byggnad");
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->BuildingHorizon, false);
+        ShadingFactor page = project_->BuildingHorizon;
+        page.Name = settings_->Language().Strings(horizon_text::BuildingName);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), page, false);
     };
     pages.collectorHorizon = [this] {
-        project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
+        ShadingFactor page = project_->CollectorHorizon;
+        page.Name = settings_->Language().Strings(horizon_text::CollectorName);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), page, false);
     };
     pages.resultTable = [this](std::int16_t run, std::int16_t powerUnit, std::int16_t energyUnit) {
         ResultTableChoice choice;

@@ -1,4 +1,4 @@
-#include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
 
 #include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
@@ -38,9 +38,15 @@
 namespace kr7 {
 namespace {
 
-class Feby12Wiring : public testing::WiredProgram {
+class Feby12Wiring : public testing::LanguageChoosingProgram {
 protected:
-    Feby12Wiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    Feby12Wiring() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    // The window's own texts are checked in Swedish, the language the criteria are written in.
+    void SetUp() override
+    {
+        LanguageChoosingProgram::SetUp();
+        app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    }
     Feby12CriteriaWindow& openFromLauncher(const char* button)
     {
         TestFunctionForm& launcher = app->testFunctionForm();
@@ -54,6 +60,81 @@ protected:
     }
     FEBY12_class& record() { return app->projectSections().FEBY12; }
 };
+
+// The texts of a criteria window that are no text of the language: its controls' and the words of its
+// result picture.
+QStringList ForeignTexts(Feby12CriteriaWindow& w, const Texts& texts)
+{
+    QStringList out = testing::UnboundTexts(w, texts);
+    const testing::LanguageTextSet set(texts);
+    for (const QString& t : w.findChild<PictureBox*>(QStringLiteral("ResPic"))->printedTexts())
+        if (!set.isBound(t))
+            out << QStringLiteral("ResPic: ") + t;
+    return out;
+}
+
+// Both criteria windows speak the language the user chose and no word of the other: captions, lists,
+// the requirement sentences, the result picture, the reference list and the coefficient panel. A change
+// of language while a window is open rewrites it and keeps what it shows.
+TEST_F(Feby12Wiring, TheCriteriaWindowsSpeakTheChosenLanguageOnly)
+{
+    choose("MNUFile_new1");
+    for (const char* launcher : {"Meny_17", "Meny_19"}) {
+        for (const char* language : {"English", "Svenska"}) {
+            SCOPED_TRACE(std::string(launcher) + " " + language);
+            chooseLanguage(QString::fromLatin1(language));
+            const testing::ShippedLanguage shipped(QString::fromLatin1(language) + QStringLiteral(".cod"));
+            ASSERT_TRUE(shipped.loaded());
+            Feby12CriteriaWindow& w = openFromLauncher(launcher);
+            ASSERT_TRUE(w.isVisible());
+            auto look = [&](const char* what) {
+                const QStringList foreign = ForeignTexts(w, shipped.texts());
+                EXPECT_TRUE(foreign.isEmpty()) << what << ":\n" << foreign.join(u'\n').toStdString();
+            };
+            look("as opened");
+            EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("FEBY12")));
+            control<QCheckBox>(w, "Blandade")->setChecked(true);  // every energy row shows
+            look("mixed fuels");
+            control<QPushButton>(w, "Verksamhetstid_Referensvärde")->click();
+            look("the reference list");
+            control<QComboBox>(w, "Verksamhetstid_RefLista")->setCurrentIndex(3);  // the offices
+            EXPECT_EQ(control<QLineEdit>(w, "Verksamhetstid")->text(), QStringLiteral("45"));
+            control<QPushButton>(w, "Select_E_and_F")->click();
+            look("the coefficient panel");
+            control<QPushButton>(w, "Cancel_1")->click();
+            control<QPushButton>(w, "Cancel")->click();
+        }
+    }
+    // Open in Swedish with zone II chosen, then English: the window follows and keeps the zone.
+    chooseLanguage(QStringLiteral("Svenska"));
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    control<QComboBox>(w, "Klimatzon")->setCurrentIndex(1);
+    chooseLanguage(QStringLiteral("English"));
+    const testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    const QStringList foreign = ForeignTexts(w, english.texts());
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
+    EXPECT_EQ(control<QComboBox>(w, "Klimatzon")->currentIndex(), 1);
+    EXPECT_EQ(w.workRecord().Klimatzon_, 2);
+    EXPECT_EQ(w.windowTitle(), english.texts().Strings(Feby12CriteriaTexts + 31));
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+// The zero-energy window too speaks the language chosen, and no word of the other.
+TEST_F(Feby12Wiring, TheZeroEnergyWindowSpeaksTheChosenLanguageOnly)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const testing::ShippedLanguage shipped(QString::fromLatin1(language) + QStringLiteral(".cod"));
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_18"))->click();
+        FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+        ASSERT_TRUE(w.isVisible());
+        const QStringList foreign = testing::UnboundTexts(w, shipped.texts());
+        EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
+        control<QPushButton>(w, "Cancel")->click();
+    }
+}
 
 TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)
 {

@@ -7,8 +7,11 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QProcess>
 
 namespace kr7 {
 namespace {
@@ -62,6 +65,72 @@ TEST_F(ManualWiring, AManualTheViewerCannotOpenOrThatIsMissingIsReported)
     choose("MNUManual");
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().startsWith(app->settings().Language().Strings(239)));
+}
+
+// Help > Manual on a machine whose opener cannot show a PDF file: the opener is missing, or it ends as
+// xdg-open does without a PDF viewer (code 3), or it shows the file (code 0). The program does not wait
+// for it, and once it has given up the user is told what happened and where the manual lies.
+TEST_F(ManualWiring, AMachineWithoutAPdfViewerSaysSoAndWhereTheManualLies)
+{
+    app->openDocument = nullptr;
+    const QString manual = QDir::toNativeSeparators(app->manualFile());
+    ASSERT_FALSE(manual.isEmpty());
+    auto script = [this](const char* name, int code) {
+        const QString path = QDir(root.path()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArrayLiteral("#!/bin/sh\nexit ") + QByteArray::number(code) + '\n');
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    };
+    // Until the opener has ended: no process of it is left under the main window.
+    auto openerEnded = [this] {
+        const QDeadlineTimer deadline(60000);
+        while (!app->mainWindow().findChildren<QProcess*>().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        return app->mainWindow().findChildren<QProcess*>().isEmpty();
+    };
+    const Texts& t = app->settings().Language();
+    struct Case {
+        const char* what;
+        QString opener;
+        QString reason;  // empty: nothing is said
+    };
+    const QString missing = QDir(root.path()).filePath(QStringLiteral("no-such-opener"));
+    const QString noViewer = script("opener-without-viewer", 3);
+    const QString viewer = script("opener-with-viewer", 0);
+    const Case cases[] = {{"no opener", missing, t.Strings(9199).arg(missing)},
+                          {"no viewer", noViewer, t.Strings(9198).arg(noViewer).arg(3)},
+                          {"a viewer", viewer, QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        app->documentOpener = c.opener;
+        choose("MNUManual");
+        ASSERT_TRUE(openerEnded());
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(prompt.messages().empty()) << prompt.messages().join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(prompt.messages().size(), 1);
+        const QStringList lines = prompt.messages().front().split(u'\n');
+        EXPECT_EQ(lines.value(0), t.Strings(239));
+        EXPECT_EQ(lines.value(1), c.reason);
+        EXPECT_EQ(lines.value(2), t.Strings(7169).arg(manual));
+    }
+}
+
+// A program without its manual says in which folder it belongs.
+TEST_F(ManualWiring, AMissingManualNamesTheFolderItBelongsIn)
+{
+    ASSERT_TRUE(QDir(QDir(data).filePath(QStringLiteral("Manual"))).removeRecursively());
+    choose("MNUManual");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().endsWith(
+        app->settings().Language().Strings(7170).arg(QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("Manual"))))))
+        << prompt.messages().front().toStdString();
 }
 
 // A language without a manual of its own gets the English one.

@@ -62,7 +62,37 @@ TEST_F(PrintWiring, EveryJobOfAOneJobPerPagePrintoutStaysViewable)
         EXPECT_EQ(w->document().pageCount(), 1);
     }
     EXPECT_TRUE(pageTexts(app->printPreviews()[0]->document(), 0).contains(T(821)));
-    EXPECT_TRUE(pageTexts(app->printPreviews()[1]->document(), 0).contains(QStringLiteral("Horisont för byggnad")));
+    EXPECT_TRUE(pageTexts(app->printPreviews()[1]->document(), 0).contains(T(9445)));
+}
+
+// The horizon pages are titled in the program's language, Swedish and English; printing leaves the
+// project's horizons with the names they had.
+TEST_F(PrintWiring, TheHorizonPagesAreTitledInTheProgramsLanguage)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    const QString building = app->project().BuildingHorizon.Name, collector = app->project().CollectorHorizon.Name;
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        printFromMenu([](PrintView& v) {
+            for (const char* page : {"21", "22"}) {
+                v.findChild<QCheckBox*>(QStringLiteral("AutoPrint_") + QLatin1String(page))->setChecked(false);
+                v.findChild<QCheckBox*>(QStringLiteral("Qption_") + QLatin1String(page))->click();
+            }
+            v.Ok_button->click();
+        });
+        ASSERT_FALSE(app->printPreviews().empty());
+        const PrintDocument& d = app->printPreviews().back()->document();
+        ASSERT_EQ(d.pageCount(), 2);
+        EXPECT_TRUE(pageTexts(d, 0).contains(T(9445))) << pageTexts(d, 0).join(u'|').toStdString();
+        EXPECT_TRUE(pageTexts(d, 1).contains(T(9446))) << pageTexts(d, 1).join(u'|').toStdString();
+        const QString other = QString::fromLatin1(language) == QLatin1String("ENGLISH") ? QStringLiteral("Horisont") : QStringLiteral("Horizon");
+        for (int p = 0; p < 2; ++p)
+            EXPECT_TRUE(pageTexts(d, p).filter(other).isEmpty()) << pageTexts(d, p).join(u'|').toStdString();
+        EXPECT_EQ(app->project().BuildingHorizon.Name, building);
+        EXPECT_EQ(app->project().CollectorHorizon.Name, collector);
+    }
 }
 
 TEST_F(PrintWiring, TheDesignPowerPageOnceTheDesignPowerIsWorkedOut)

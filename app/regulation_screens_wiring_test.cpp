@@ -117,8 +117,16 @@ TEST_P(RegulationScreens, TheCompactReportFromTheMenuAtTwoFloorAreas)
                                  "Krav på medel-u-värde enligt BBR", "Max installerad eleffek för uppvärmning",
                                  "Krav på max installerad eleffekt för värme enligt BBR", "Verksamhets / Hushållsel",
                                  "[kWh/m²]", "[W/m²·°C]", "[kW]", "Skriv ut", "Ok",
-                                 "Tidigare version av denna meny finns under Hjälp,Programhantering"})
+                                 "Tidigare version av denna meny finns under Hjälp, Programhantering"})
             EXPECT_TRUE(seen.contains(QString::fromUtf8(text))) << text;
+    }
+    // The note sends the user to the menu where the earlier edition lies, named as the menu bar shows it.
+    {
+        const Texts& t = app->settings().Language();
+        const QString menu = WithoutAccessMarks(t.Strings(117)) + QStringLiteral(", ") + WithoutAccessMarks(t.Strings(9350));
+        const QLabel* note = w.findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().endsWith(menu)) << note->text().toStdString();
     }
     // No "sum" row under cooling: the check keeps no cooling total of its own.
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1_6")), nullptr);

@@ -152,8 +152,9 @@ TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_2"))->text(), text(r.UM_Ärvärde, 3));
     EXPECT_TRUE(res.findChild<QLabel*>(QStringLiteral("BBR_Note"))->isHidden());
     // The panel names the check's edition, category and zone and shows its markers.
-    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Version"))->text(), r.VersionsNamn());
-    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad"))->text(), r.ByggnadsNamnet());
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Version"))->text(), RegulationEditionName(r, texts));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad"))->text(), RegulationCategoryName(r, texts));
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_ZON"))->text(), r.ZonNamnet());
     EXPECT_FALSE(r.ByggnadsNamnet().isEmpty());
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_ElCheck"))->isHidden(), r.ElUppvärmt != 1);

@@ -286,6 +286,16 @@ TEST_F(FiguresWired, TheRegulationPanelFitsAndSpeaksTheLanguageChosen)
         ASSERT_TRUE(frame && frame->isVisible());
         EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Label3"))->text(), texts.Strings(7459));
         EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad_L"))->text(), texts.Strings(7396));
+        // The edition and the category speak the language too ("Kind: Premises", "SWEDEN BBR 24 (2016)").
+        {
+            QString file = QString::fromLatin1(language).toLower() + QStringLiteral(".cod");
+            file[0] = file[0].toUpper();
+            const kr7::testing::ShippedLanguage shipped(file);
+            ASSERT_TRUE(shipped.loaded());
+            const QStringList foreign = kr7::testing::UnboundTexts(*frame, shipped.texts());
+            EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
+            EXPECT_FALSE(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad"))->text().isEmpty());
+        }
         // Nothing of the panel is cut: the number panel is as wide as the panel needs.
         auto* scroll = res.findChild<QScrollArea*>(QStringLiteral("VScroll"));
         ASSERT_NE(scroll, nullptr);

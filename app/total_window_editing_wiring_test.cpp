@@ -1,6 +1,7 @@
 // The measure list of the total-analysis window from "Totalanalys": the count and its estimate, the
 // measure editor, deleting, copying and reordering, templates, favourites and service-life classes.
 #include "app/language_choice_fixture.h"
+#include "model/totalanalysis/total_analys.h"
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
@@ -419,13 +420,16 @@ TEST_F(TotalWindowEditing, APackageAndItsMeasuresInBothLanguages)
 // A new project's analysis starts with the five standard measures, described as the editor shows them.
 TEST_F(TotalWindowEditing, ANewProjectsAnalysisHoldsTheStandardMeasures)
 {
+    // The program's analysis is made at start-up: its sample measures carry the names of the language it
+    // started in, whatever language is chosen later.
+    QStringList standard;
+    for (int k = 0; k < 5; ++k)
+        standard << QStringLiteral("%1 - ").arg(k + 1) + app->settings().Language().Strings(SampleMeasureTexts + k);
     choose("MNUFile_new1");
     chooseLanguage(QStringLiteral("Svenska"));
     choose("MNU_Total");
     TotalAnalys& w = app->totalAnalysisWindow();
     const QStringList shown = rows(w);
-    const QStringList standard{"1 - Tilläggsisolering fasader ", "2 - Byte av fönster ", "3 - Spara på varmvatten",
-                               "4 - Sänkning av luftflöde till 0,3 l/sm2", "5 - Byte av värmesystem"};
     ASSERT_EQ(shown.size(), 5);
     for (int k = 0; k < 5; ++k)
         EXPECT_TRUE(shown[k].startsWith(standard[k])) << shown[k].toStdString();

@@ -54,14 +54,19 @@ def definition(name):
     return out
 
 
-def diagram():
+# The legend of each sample's bars in the sample's own language (series label 2: an own text), not the
+# catalogue's English names of the variables.
+LEGENDS = {"Sample": ["Heat bought", "Electricity bought"], "Exempel": ["Köpt värme", "Köpt el"]}
+
+
+def diagram(name):
     S = SPLIT
     out = ["LegendName" + S + "Standard", "SeriePresent" + S + "1", "SerieCount" + S + "2", "SerieLegent" + S + "1"]
     colours = [255, 16711680]
     for s in (1, 2):
         out += ["SerieRef(%d)%s0%s%s" % (s, S, S, VARIABLES[1 + s][0]),
                 "SerieFillColorAuto(%d)%s0" % (s, S), "SerieFillColor(%d)%s%d" % (s, S, colours[s - 1]),
-                "SerieInfo(%d)%s3%s" % (s, S, S)]
+                "SerieInfo(%d)%s2%s%s" % (s, S, S, LEGENDS[name][s - 1])]
     out += ["FilePresent" + S + "1", "FileCount" + S + "1",
             "FileRef(1)" + S + "1" + S, "FileInfo(1)" + S + "2" + S, "FileInfoData(1)" + S,
             "UsePrimAxis" + S + "0", "PrimAxisAuto(1)" + S + S.join("0000"), "PrimAxisValue(1)" + S + S.join("0000"),
@@ -114,15 +119,13 @@ def marker():
             '</wp:inline></w:drawing></w:r></w:p>' % (cx, cy, cx, cy))
 
 
+# The template's texts; the report keeps every line of them, so they speak to the report's reader only
+# (the marker of the graph Energy is the picture whose alternative text names it).
 TEXTS = {
     "Sample": ["Energy report for ", "Building total area: ", "Heat bought: ", "Electricity bought: ",
-               "Heat and electricity together: ", " kWh/Year",
-               "The small mark above is the marker of the graph Energy; the report puts the chart after it.",
-               "Made with KR7"],
+               "Heat and electricity together: ", " kWh/Year", "Made with KR7"],
     "Exempel": ["Energirapport för ", "Byggnadens totala area: ", "Köpt värme: ", "Köpt el: ",
-                "Värme och el tillsammans: ", " kWh/år",
-                "Det lilla märket ovan markerar diagrammet Energy; rapporten sätter in diagrammet efter det.",
-                "Gjord med KR7"],
+                "Värme och el tillsammans: ", " kWh/år", "Gjord med KR7"],
 }
 
 
@@ -135,7 +138,6 @@ def template(path, name):
         para(t[3] + "KR7_RTotal electricity_TBuildEng"),
         para(t[4] + "KR7_EQ_Bought" + t[5]),
         marker(),
-        para(t[6]),
     ])
     sect = ('<w:sectPr><w:headerReference w:type="default" r:id="rIdHeader"/>'
             '<w:footerReference w:type="default" r:id="rIdFooter"/>'
@@ -159,7 +161,7 @@ def template(path, name):
         '</Relationships>',
         "word/document.xml": HEAD + '<w:document %s><w:body>%s%s</w:body></w:document>' % (W, body, sect),
         "word/header1.xml": HEAD + '<w:hdr %s>%s</w:hdr>' % (W, para("KR7_IIProject")),
-        "word/footer1.xml": HEAD + '<w:ftr %s>%s</w:ftr>' % (W, para(t[7])),
+        "word/footer1.xml": HEAD + '<w:ftr %s>%s</w:ftr>' % (W, para(t[6])),
     }
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         for name, text in parts.items():
@@ -174,7 +176,7 @@ def main():
     # An English and a Swedish sample, alike but for the template's texts.
     for name in ("Sample", "Exempel"):
         lines_file(os.path.join(folder, name + ".KR7Report"), definition(name))
-        lines_file(os.path.join(folder, name + ".KR7ReportDiagram"), diagram())
+        lines_file(os.path.join(folder, name + ".KR7ReportDiagram"), diagram(name))
         docx = os.path.join(folder, name + ".docx")
         if not os.path.exists(docx) or "--templates" in sys.argv:
             template(docx, name)

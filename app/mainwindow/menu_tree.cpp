@@ -208,7 +208,7 @@ std::vector<MenuTreeEntry> makeTree()
         {2, "MNUDispFast", 5243, "Visa Snabbvalsknappar", Checked, nullptr},
         {1, "MNUData_tabell", 97, nullptr, H | D, nullptr},
         {1, "MNUData_dim", 98, nullptr, H | D, nullptr},
-        {1, "MNUData_sun", 101, nullptr, 0, nullptr},
+        {1, "MNUData_sun", 9197, nullptr, 0, nullptr},
         {1, "MNUHelp_ShowEnergy", 102, nullptr, D, nullptr},
         {1, "MNUData_sens", 103, nullptr, 0, nullptr},
         {1, "MNUEnergyDistribution", 3544, nullptr, 0, nullptr},

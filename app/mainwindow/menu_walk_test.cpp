@@ -8,6 +8,9 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
+#include "core/ui/form_translation.h"
+#include "model/totalanalysis/total_analys.h"
+#include "project/services/project_sections.h"
 #include "core/ui/typing_test_support.h"
 
 #include <QAction>
@@ -469,4 +472,61 @@ TEST_F(MainMenuWalk, TheMenuBarShowsWhatItsRulesShowAtStartAndAfterAProjectIsOpe
     menuItem(main(), QStringLiteral("MNUFile_load"))->trigger();
     ASSERT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
     check("after a project is opened");
+}
+
+// Each menu, in each language with all menus shown, names its entries so that a user tells them apart:
+// no two entries of one menu read alike, and an "&" that the caption means as a word ("EL & VÄRME") is
+// shown as one, not taken for the access key of the blank after it.
+TEST_F(MainMenuWalk, TheEntriesOfEachMenuReadApartAndShowTheirAmpersands)
+{
+    main().flags.ShowAllMenus = 1;
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), user);
+        main().MDIForm_Activate();
+        std::vector<QMenu*> menus;
+        for (QAction* a : main().menuBar()->actions())
+            if (a->menu())
+                menus.push_back(a->menu());
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            std::map<QString, QString> seen;  // caption as shown -> entry
+            for (QAction* a : menus[i]->actions()) {
+                if (a->menu())
+                    menus.push_back(a->menu());
+                if (a->isSeparator() || !a->isVisible() || a->text().isEmpty() || a->property("DataText").toBool()
+                    || a->objectName().startsWith(QLatin1String("MNUFile_last")))
+                    continue;
+                static const QRegularExpression markOnBlank(QStringLiteral("(^|[^&])(&&)*& "));
+                EXPECT_FALSE(markOnBlank.match(a->text()).hasMatch()) << a->objectName().toStdString() << ": "
+                                                                      << a->text().toStdString();
+                const QString shown = WithoutAccessMarks(a->text()).trimmed();
+                const auto [at, added] = seen.emplace(shown, a->objectName());
+                EXPECT_TRUE(added) << menus[i]->title().toStdString() << ": " << at->second.toStdString() << " and "
+                                   << a->objectName().toStdString() << " both read \"" << shown.toStdString() << "\"";
+            }
+        }
+    }
+    main().flags.ShowAllMenus = 0;
+}
+
+// A new project's total analysis names its sample measures in the program's language: the office, the
+// dwelling and the school of the start menu's type buildings, in Swedish and in English.
+TEST_F(MainMenuWalk, TheSampleMeasuresOfANewProjectAreNamedInTheProgramsLanguage)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), user);
+        const Texts& texts = app->settings().Language();
+        for (const char* entry : {"MNUFile_new1", "MNUFile_new2", "MNUFile_new3"}) {
+            SCOPED_TRACE(entry);
+            user.nextAnswer = Answer::No;  // nothing of the project before is kept
+            menuItem(main(), QString::fromLatin1(entry))->trigger();
+            const TotalAnalysClass& analysis = app->projectSections().GlobalTotalAnalys;
+            ASSERT_GE(analysis.AntalÅtgärder, 5);
+            for (int m = 1; m <= 5; ++m) {
+                ASSERT_NE(analysis.Åtgärder.at(m), nullptr) << m;
+                EXPECT_EQ(analysis.Åtgärder.at(m)->Namn, texts.Strings(SampleMeasureTexts + m - 1)) << m;
+            }
+        }
+    }
 }

@@ -113,6 +113,7 @@ void PictureBox::Cls()
 {
     ensureImage();
     image_.fill(colorFromNumber(BackColor));
+    printed_.clear();
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
     update();
@@ -142,6 +143,7 @@ void PictureBox::Print(const QString& text, std::uint32_t color)
     const QPointF at = toPixels(CurrentX, CurrentY);
     const QFontMetricsF metrics(font_, &image_);
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+    printed_ << text;
     CurrentX += TextWidth(text);
     update();
 }

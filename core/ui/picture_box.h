@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +64,9 @@ public:
     // Writes a text in the current font with its top left corner at the current position, which then
     // moves to the end of the text.
     void Print(const QString& text, std::uint32_t color = 0);
+    // The texts printed since the picture was last cleared, in their order (what a reader of the
+    // picture sees, for the language checks of the windows that hold one).
+    const QStringList& printedTexts() const { return printed_; }
 
     double CurrentX = 0.0;
     double CurrentY = 0.0;
@@ -85,6 +89,7 @@ private:
     void ensureImage() const;
 
     mutable QImage image_;
+    QStringList printed_;
     QFont font_;
     double scaleLeft_ = 0.0;
     double scaleTop_ = 0.0;

@@ -83,6 +83,9 @@ public:
         const QString t = WithoutAccessMarks(shown);
         if (missing.match(t).hasMatch())
             return false;
+        // A title bar shows a text without its access marks already: "EL & VÄRME" is the text "EL && VÄRME".
+        if (texts_.contains(shown) || texts_.contains(shown.trimmed()))
+            return true;
         if (texts_.contains(t) || texts_.contains(t.trimmed()))
             return true;
         const qsizetype n = t.size();

@@ -2,6 +2,7 @@
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "model/totalanalysis/value_filer.h"
 
@@ -220,7 +221,8 @@ void TotalAnalysClass::SetStandard()
                        std::int16_t combination, float cost) {
         TotalAnalysÅtgärdClass& a = *Åtgärder.at(m);
         a.typ = type;
-        a.Namn = QString::fromUtf8(name);
+        // Named in the program's language; the Swedish name without one.
+        a.Namn = environment_.texts ? environment_.texts->Strings(SampleMeasureTexts + m - 1) : QString::fromUtf8(name);
         for (const auto& [index, text] : data)
             a.setData(index, text);
         a.Brukstid = life;

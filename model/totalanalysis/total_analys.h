@@ -30,14 +30,21 @@ namespace kr7 {
 
 class BinaryFile;
 
+class Texts;
+
 // What a new analysis takes from its surroundings: the temporary folder of the case files, the
-// locale its standard measures write their numbers in, and the clock that dates new measures (the
-// current time when empty).
+// locale its standard measures write their numbers in, the clock that dates new measures (the
+// current time when empty) and the language its sample measures are named in (texts 7164 to 7168;
+// without one, their Swedish names).
 struct TotalAnalysEnvironment {
     QString tempFolder;
     QLocale locale = QLocale::system();
     std::function<double()> clock;
+    const Texts* texts = nullptr;
 };
+
+// The language texts of the five sample measures of a new analysis.
+inline constexpr int SampleMeasureTexts = 7164;
 
 // The measure slots 0..255; an empty slot holds no measure. Copies copy the measures.
 class TotalAnalysMeasureSlots {

@@ -133,12 +133,29 @@ QString DataContainer::FormatedSortStatus(int Index, const QString& StatusString
     return FormatedSort(Index, c[0], c[1], c[2], c[3], c[4], 1);
 }
 
+namespace {
+constexpr int ProjectLabelText = 833;
+}  // namespace
+
+QString DataContainer::identityText(int Index) const
+{
+    const ProjectModel* p = src_.project;
+    if (!p)
+        return {};
+    const QString own = p->bs.Bs_beskriv(Index - 1);
+    // A project field the user never filled in holds nothing or its label ("Projekt", text 833 as a new
+    // project gets it), which names no project.
+    if (Index == 2 && (own.trimmed().isEmpty() || (src_.texts && own == src_.texts->Strings(ProjectLabelText))))
+        return src_.projectName;
+    return own;
+}
+
 QString DataContainer::FormatedValue(int Index, int Timepart, int PerSqM, int PE, int SortIndex, int NrOfDec,
                                      int SortSubmitted) const
 {
     QString base;
     if (Index >= 1 && Index <= 11)
-        base = src_.project ? src_.project->bs.Bs_beskriv(Index - 1) : QString();
+        base = identityText(Index);
     else if (Index >= 201 && Index <= 212)
         base = src_.res ? src_.res->GetStaplename(Index - 200) : QString();
     else if (Index > 1500 && Index <= TotalNr)
@@ -192,7 +209,7 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
     };
 
     if (Index >= 1 && Index <= 11)
-        return p ? p->bs.Bs_beskriv(Index - 1) : QString();
+        return identityText(Index);
     if (Index == 14)
         return Format(p ? single(p->building.Kr_Wall(0, 2)) : 0.0, QStringLiteral("0.00"), src_.locale);
     if (Index == 47)

@@ -187,7 +187,9 @@ VentilationLossPage VentilationLossesOf(const ProjectHvac& h, int d, const Texts
     // The system kind decides the supply side and the heat recovery.
     bool hr = false;
     if (kind >= 1 && kind <= 3) {
-        p.DiffTemp[11].text = t.Strings(SupplySetPointText) + plain(h.Kr_SupplyAirTemp_low(d), locale) + QStringLiteral("°C");
+        // The text and its figure stand apart, as in the unit's window ("Tilluftens börvärde 16°C").
+        p.DiffTemp[11].text =
+            t.Strings(SupplySetPointText) + QLatin1Char(' ') + plain(h.Kr_SupplyAirTemp_low(d), locale) + QStringLiteral("°C");
         p.DiffTemp[11].shown = true;
         p.Lees07Label.shown = true;
         p.LowLimit.text = plain(h.Kr_LowLimit(d), locale);
@@ -228,7 +230,7 @@ VentilationLossPage VentilationLossesOf(const ProjectHvac& h, int d, const Texts
     // Heat-recovery texts.
     if (hr) {
         p.InAirFanFramel[4].text = p.InAirFanFramel[10].text = t.Strings(BeforeAfterText);
-        p.Tv[4].text = t.Strings(InUnitText) + plain(h.Kr_Verkningsgrad(d), locale) + QStringLiteral(" %");
+        p.Tv[4].text = t.Strings(InUnitText) + QLatin1Char(' ') + plain(h.Kr_Verkningsgrad(d), locale) + QStringLiteral(" %");
     } else {
         p.InAirFanFramel[4].text = p.InAirFanFramel[10].text = t.Strings(InUnitText);
         for (auto* e : {&p.InFan_position[0], &p.InFan_position[1], &p.ExhaustFan_position[0], &p.ExhaustFan_position[1]})

@@ -80,13 +80,13 @@ TEST(VentilationLosses, ACavUnitWithBothFansAfterTheHeatExchanger)
     EXPECT_TRUE(p.VVX.shown && p.VVXp[0].shown && p.Tv[0].shown && p.Tv[3].shown);
     for (const auto& c : p.FCol)
         EXPECT_TRUE(c.shown);
-    EXPECT_EQ(p.Tv[4].text, QStringLiteral("t555475 %"));
+    EXPECT_EQ(p.Tv[4].text, QStringLiteral("t5554 75 %"));
     for (const auto& a : p.Fange)
         EXPECT_FALSE(a.shown);
     EXPECT_FALSE(p.DiffTemp[8].shown || p.DiffTemp[9].shown);
     EXPECT_EQ(p.Fan[0].left, 5160);
     EXPECT_EQ(p.Fan[1].left, 2520);
-    EXPECT_EQ(p.DiffTemp[11].text, QStringLiteral("t555318°C"));
+    EXPECT_EQ(p.DiffTemp[11].text, QStringLiteral("t5553 18°C"));
     EXPECT_EQ(p.LowLimit.text, QStringLiteral("-5"));
     EXPECT_TRUE(p.InFan_position[1].shown && !p.InFan_position[0].shown);
     EXPECT_EQ(p.InAirFanFramel[4].text, QStringLiteral("t5555"));

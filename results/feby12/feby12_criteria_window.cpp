@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,33 +29,64 @@ namespace kr7 {
 
 namespace {
 
+// The window's language texts; a list text holds its items apart by "|".
+namespace T {
+enum : int {
+    MethodZone = Feby12CriteriaTexts,  // 9161
+    MethodDvut,
+    ZoneLabel,
+    ZoneItems,  // the three climate zones
+    DvutLabel,
+    DvutUnit,
+    HoursLabel,
+    HoursUnit,
+    ReferenceButton,
+    ReferenceItems,  // the five reference operating times, each ending in its hours
+    ReferencePlaceholder,
+    Heading,
+    RowLabels,  // the thirteen value rows
+    Units,      // energy per floor area, U-value, area, flow
+    Manual,
+    Electric,
+    Mixed,
+    MixedPrinted,
+    Choose,
+    MaxHeatLoss,  // the four sentences, each with its figure at %1
+    MaxEnergy,
+    HeatLoss,
+    Energy,
+    Print,
+    Ok,
+    Cancel,
+    Exposures,  // several sides, one side
+    Shielding,  // none, moderate, heavy
+    PanelOk,
+    PanelCancel,
+    MiniCaption,
+    PassiveCaption,
+    MiniPrintTitle,
+    PassivePrintTitle,
+    Auto,
+    PictureTitles,  // 9196: the result picture's two titles and its requirement word
+};
+}  // namespace T
+
+// Item i of a list text.
+QString Item(const QString& list, int i) { return list.split(u'|').value(i); }
+
 struct RowDef {
-    const char* label;
-    const char* unit;
+    int unit;  // item of the unit list, -1 for a figure without unit ("-")
     bool hasAuto;
     double min, max;
 };
 
-// The value rows; the average U-value is in W/(m²·K).
+// The value rows (labels: item r of the row list); the average U-value is in W/(m²·K).
 constexpr RowDef RowDefs[Feby12CriteriaWindow::Rows] = {
-    {"El", "kWh/m².ATemp", true, 0, 1e5},
-    {"Övrig bränsle", "kWh/m².ATemp", true, 0, 1e5},
-    {"Fjärrvärme", "kWh/m².ATemp", true, 0, 1e5},
-    {"Fjärrkyla", "kWh/m².ATemp", true, 0, 1e5},
-    {"Summa", "kWh/m².ATemp", false, 0, 0},
-    {"Medel uvärde", "W/m².C", true, 0, 10},
-    {"Omslutningsarea", "m²", true, 0, 1e7},
-    {"Läckage flöde 50pa", "l/s", true, 0, 1e7},
-    {"Obalanserat flöde flöde", "l/s", false, -1e6, 1e6},
-    {"Koefficient e", "-", false, 0, 1},
-    {"Koefficient f", "-", false, 0, 1000},
-    {"Ventilationsflöde", "l/s", true, 0, 1e7},
-    {"Medelverkningsgrad", "-", true, 0, 1},
+    {0, true, 0, 1e5},  {0, true, 0, 1e5},     {0, true, 0, 1e5},   {0, true, 0, 1e5},  {0, false, 0, 0},
+    {1, true, 0, 10},   {2, true, 0, 1e7},     {3, true, 0, 1e7},   {3, false, -1e6, 1e6},
+    {-1, false, 0, 1},  {-1, false, 0, 1000}, {3, true, 0, 1e7},   {-1, true, 0, 1},
 };
-
-const char* const ZoneItems[3] = {"I - Norra sverige", "II - Mellansverige", "III - Södra sverige"};
-const char* const HourItems[5] = {"Skolor exl. motion, kök - 50", "Förskolor - 60", "Serviceboende - 168",
-                                  "Kontor - 45", "Lunchresturanger - 21"};
+constexpr int ZoneCount = 3, ReferenceCount = 5;
 // The leakage coefficient e by shielding (none, moderate, heavy) and exposure (several sides, one side),
 // and f by exposure.
 constexpr float CoefficientE[3][2] = {{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
@@ -72,12 +104,84 @@ QLabel* Named(QLabel* l, const QString& name)
 
 }  // namespace
 
-Feby12CriteriaWindow::Feby12CriteriaWindow(Feby12WindowContext& context, QString caption, QString style,
+Feby12CriteriaWindow::Feby12CriteriaWindow(Feby12WindowContext& context, int captionText, QString style,
                                            bool passive, QWidget* parent)
-    : QDialog(parent), c_(context), style_(std::move(style)), passive_(passive)
+    : QDialog(parent), c_(context), captionText_(captionText), style_(std::move(style)), passive_(passive)
 {
-    setWindowTitle(caption);
     build();
+    setTexts();
+}
+
+QString Feby12CriteriaWindow::text(int n) const { return c_.texts.Strings(n); }
+
+QString Feby12CriteriaWindow::item(int n, int i) const { return Item(c_.texts.Strings(n), i); }
+
+QString Feby12CriteriaWindow::rowLabel(int row) const { return Item(c_.texts.Strings(T::RowLabels), row); }
+
+void Feby12CriteriaWindow::setTexts()
+{
+    setWindowTitle(text(captionText_));
+    CalcMethod_I[0]->setText(text(T::MethodZone));
+    CalcMethod_I[1]->setText(text(T::MethodDvut));
+    zoneLabel_->setText(text(T::ZoneLabel));
+    dvutLabel_->setText(text(T::DvutLabel));
+    dvutUnit_->setText(text(T::DvutUnit));
+    hoursLabel_->setText(text(T::HoursLabel));
+    hoursUnit_->setText(text(T::HoursUnit));
+    Verksamhetstid_Referensvärde->setText(text(T::ReferenceButton));
+    Verksamhetstid_Avbryt->setText(text(T::Cancel));
+    Verksamhetstid_RefLista->setPlaceholderText(text(T::ReferencePlaceholder));
+    heading_->setText(text(T::Heading));
+    for (int r = 0; r < Rows; ++r) {
+        Names[r]->setText(rowLabel(r));
+        Sort[r]->setText(RowDefs[r].unit < 0 ? QStringLiteral("-") : item(T::Units, RowDefs[r].unit));
+        AT[r]->setText(text(T::Auto));
+    }
+    El_värmd->setText(text(T::Electric));
+    Blandade->setText(text(T::Mixed));
+    select_->setText(text(T::Choose));
+    print_->setText(text(T::Print));
+    ok_->setText(text(T::Ok));
+    cancel_->setText(text(T::Cancel));
+    for (int x = 0; x < 2; ++x)
+        CheckKoeff_1[x]->setText(item(T::Exposures, x));
+    for (int s = 0; s < 3; ++s)
+        shieldingTexts_[s]->setText(item(T::Shielding, s));
+    coefficientF_->setText(rowLabel(10));
+    Ok_1->setText(text(T::PanelOk));
+    cancel1_->setText(text(T::PanelCancel));
+}
+
+void Feby12CriteriaWindow::fillLists()
+{
+    const bool ready = FormReady;
+    FormReady = false;
+    auto refill = [](QComboBox* box, const QStringList& items) {
+        const int chosen = box->currentIndex();
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(chosen < items.size() ? chosen : -1);
+    };
+    QStringList zones, references, stations;
+    for (int i = 0; i < ZoneCount; ++i)
+        zones << item(T::ZoneItems, i);
+    for (int i = 0; i < ReferenceCount; ++i)
+        references << item(T::ReferenceItems, i);
+    for (int i = 1; i <= stations_.DUT_Antal; ++i)
+        stations << stations_.DUT_ORT(i) + QStringLiteral(" - ") + Text(stations_.DUT_DUT(i, 12));
+    refill(Klimatzon, zones);
+    refill(Verksamhetstid_RefLista, references);
+    refill(DVUT_12_Lista, stations);
+    FormReady = ready;
+}
+
+void Feby12CriteriaWindow::followLanguage()
+{
+    setTexts();
+    fillLists();
+    if (isVisible())
+        SkrivKrav();
 }
 
 Feby12CriteriaWindow::~Feby12CriteriaWindow() = default;
@@ -94,9 +198,8 @@ void Feby12CriteriaWindow::build()
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(3);
     int row = 0;
-    const char* methods[2] = {"Använd krav byggt på klimatzon", "Använd krav byggt på DVUT"};
     for (int i = 0; i < 2; ++i) {
-        CalcMethod_I[i] = new QRadioButton(QString::fromUtf8(methods[i]), this);
+        CalcMethod_I[i] = new QRadioButton(this);
         CalcMethod_I[i]->setObjectName(QStringLiteral("CalcMethod_I_%1").arg(i));
         grid->addWidget(CalcMethod_I[i], row++, 0, 1, 4);
     }
@@ -107,7 +210,8 @@ void Feby12CriteriaWindow::build()
         SkrivKrav();
     });
 
-    grid->addWidget(new QLabel(QStringLiteral("Klimatzon"), this), row, 0);
+    zoneLabel_ = new QLabel(this);
+    grid->addWidget(zoneLabel_, row, 0);
     Klimatzon = new QComboBox(this);
     Klimatzon->setObjectName(QStringLiteral("Klimatzon"));
     grid->addWidget(Klimatzon, row++, 1, 1, 3);
@@ -119,14 +223,17 @@ void Feby12CriteriaWindow::build()
         SkrivKrav();
     });
 
-    grid->addWidget(new QLabel(QStringLiteral("Ortens DVUT"), this), row, 0);
+    dvutLabel_ = new QLabel(this);
+    grid->addWidget(dvutLabel_, row, 0);
     DVUT_12 = new QLineEdit(this);
     DVUT_12->setObjectName(QStringLiteral("DVUT_12"));
     DVUT_12->setMinimumWidth(90);
     grid->addWidget(DVUT_12, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("C"), this), row, 2);
+    dvutUnit_ = new QLabel(this);
+    grid->addWidget(dvutUnit_, row, 2);
     DVUT_12_Lista = new QComboBox(this);
     DVUT_12_Lista->setObjectName(QStringLiteral("DVUT_12_Lista"));
+    DVUT_12_Lista->setProperty("DataText", true);  // the climate stations by name
     grid->addWidget(DVUT_12_Lista, row++, 3);
     connect(DVUT_12, &QLineEdit::textChanged, this, &Feby12CriteriaWindow::DVUT_12_Change);
     connect(DVUT_12_Lista, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -138,18 +245,20 @@ void Feby12CriteriaWindow::build()
         SkrivKrav();
     });
 
-    grid->addWidget(new QLabel(QStringLiteral("Verksamhetstid"), this), row, 0);
+    hoursLabel_ = new QLabel(this);
+    grid->addWidget(hoursLabel_, row, 0);
     Verksamhetstid = new QLineEdit(this);
     Verksamhetstid->setObjectName(QStringLiteral("Verksamhetstid"));
     Verksamhetstid->setMinimumWidth(90);
     grid->addWidget(Verksamhetstid, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("timmar/vecka"), this), row, 2);
+    hoursUnit_ = new QLabel(this);
+    grid->addWidget(hoursUnit_, row, 2);
     auto* reference = new QHBoxLayout;
-    Verksamhetstid_Referensvärde = new QPushButton(QStringLiteral("Referensvärde för verksamhetstid "), this);
+    Verksamhetstid_Referensvärde = new QPushButton(this);
     Verksamhetstid_Referensvärde->setObjectName(QStringLiteral("Verksamhetstid_Referensvärde"));
     Verksamhetstid_RefLista = new QComboBox(this);
     Verksamhetstid_RefLista->setObjectName(QStringLiteral("Verksamhetstid_RefLista"));
-    Verksamhetstid_Avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
+    Verksamhetstid_Avbryt = new QPushButton(this);
     Verksamhetstid_Avbryt->setObjectName(QStringLiteral("Verksamhetstid_Avbryt"));
     reference->addWidget(Verksamhetstid_Referensvärde, 1);
     reference->addWidget(Verksamhetstid_RefLista, 1);
@@ -168,22 +277,22 @@ void Feby12CriteriaWindow::build()
             &Feby12CriteriaWindow::Verksamhetstid_RefLista_Click);
     showReference(true);
 
-    auto* heading = new QLabel(QStringLiteral("Levererad årsenergi till byggnaden"), this);
-    QFont bold = heading->font();
+    heading_ = new QLabel(this);
+    QFont bold = heading_->font();
     bold.setBold(true);
-    heading->setFont(bold);
-    grid->addWidget(heading, row++, 0, 1, 4);
+    heading_->setFont(bold);
+    grid->addWidget(heading_, row++, 0, 1, 4);
 
     const int firstValueRow = row;
     for (int r = 0; r < Rows; ++r) {
         const RowDef& d = RowDefs[r];
-        Names[r] = Named(new QLabel(QString::fromUtf8(d.label), this), QStringLiteral("Names_%1").arg(r));
+        Names[r] = Named(new QLabel(this), QStringLiteral("Names_%1").arg(r));
         ET[r] = new QLineEdit(QStringLiteral("0"), this);
         ET[r]->setObjectName(QStringLiteral("ET_%1").arg(r));
         ET[r]->setMinimumWidth(90);
         ET[r]->setMaximumWidth(120);
-        Sort[r] = Named(new QLabel(QString::fromUtf8(d.unit), this), QStringLiteral("Sort_%1").arg(r));
-        AT[r] = new QCheckBox(QStringLiteral("Auto"), this);
+        Sort[r] = Named(new QLabel(this), QStringLiteral("Sort_%1").arg(r));
+        AT[r] = new QCheckBox(this);
         AT[r]->setObjectName(QStringLiteral("AT_%1").arg(r));
         AT[r]->setVisible(d.hasAuto);
         const int gridRow = firstValueRow + r;
@@ -194,9 +303,8 @@ void Feby12CriteriaWindow::build()
         connect(ET[r], &QLineEdit::textChanged, this, [this, r] { ET_Change(r); });
         connect(AT[r], &QCheckBox::toggled, this, [this, r] { AT_Click(r); });
         if (r != 4) {
-            const QString name = QString::fromUtf8(d.label);
             fields_->add(
-                ET[r], [name](const Texts&) { return name; }, d.min, d.max, [this, r] { return double(rowValue(r)); },
+                ET[r], [r](const Texts& t) { return Item(t.Strings(T::RowLabels), r); }, d.min, d.max, [this, r] { return double(rowValue(r)); },
                 [this, r](double v) {
                     const std::int16_t* flag = autoFlag(r);
                     if (!flag || *flag == 0)
@@ -206,7 +314,7 @@ void Feby12CriteriaWindow::build()
         }
     }
     fields_->add(
-        DVUT_12, [](const Texts&) { return QStringLiteral("Ortens DVUT"); }, -60, 30,
+        DVUT_12, [](const Texts& t) { return t.Strings(T::DvutLabel); }, -60, 30,
         [this] { return double(criteria().DVUT_12()); },
         [this](double v) {
             if (float(v) != criteria().DVUT_12()) {
@@ -216,15 +324,15 @@ void Feby12CriteriaWindow::build()
         },
         [](double v) { return Text(float(v)); });
     fields_->add(
-        Verksamhetstid, [](const Texts&) { return QStringLiteral("Verksamhetstid"); }, 0, 168,
+        Verksamhetstid, [](const Texts& t) { return t.Strings(T::HoursLabel); }, 0, 168,
         [this] { return double(work_.Verksamhetstid); }, [this](double v) { work_.Verksamhetstid = float(v); },
         [](double v) { return Text(float(v)); });
 
     // Beside the energy rows: the heating type; beside the building rows: the result picture.
     auto* heating = new QVBoxLayout;
-    El_värmd = new QCheckBox(QStringLiteral("Elvärmd byggnad"), this);
+    El_värmd = new QCheckBox(this);
     El_värmd->setObjectName(QStringLiteral("El_värmd"));
-    Blandade = new QCheckBox(QStringLiteral("Blande bränslen"), this);
+    Blandade = new QCheckBox(this);
     Blandade->setObjectName(QStringLiteral("Blandade"));
     heating->addWidget(El_värmd);
     heating->addWidget(Blandade);
@@ -233,10 +341,10 @@ void Feby12CriteriaWindow::build()
     connect(El_värmd, &QCheckBox::toggled, this, [this] { heatingClicked(true); });
     connect(Blandade, &QCheckBox::toggled, this, [this] { heatingClicked(false); });
 
-    auto* select = new QPushButton(QStringLiteral("Välj"), this);
-    select->setObjectName(QStringLiteral("Select_E_and_F"));
-    grid->addWidget(select, firstValueRow + 9, 3);
-    connect(select, &QPushButton::clicked, this, &Feby12CriteriaWindow::Select_E_and_F_Click);
+    select_ = new QPushButton(this);
+    select_->setObjectName(QStringLiteral("Select_E_and_F"));
+    grid->addWidget(select_, firstValueRow + 9, 3);
+    connect(select_, &QPushButton::clicked, this, &Feby12CriteriaWindow::Select_E_and_F_Click);
 
     ResPic = new PictureBox(this);
     ResPic->setObjectName(QStringLiteral("ResPic"));
@@ -250,18 +358,18 @@ void Feby12CriteriaWindow::build()
         sentences->addWidget(Label6[i]);
     }
     bottom->addLayout(sentences, 1);
-    auto* print = new QPushButton(QStringLiteral("Skriv ut"), this);
-    print->setObjectName(QStringLiteral("Print"));
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setProperty("CancelsInput", true);
-    for (QPushButton* b : {print, ok, cancel})
+    print_ = new QPushButton(this);
+    print_->setObjectName(QStringLiteral("Print"));
+    ok_ = new QPushButton(this);
+    ok_->setObjectName(QStringLiteral("Ok"));
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    cancel_->setProperty("CancelsInput", true);
+    for (QPushButton* b : {print_, ok_, cancel_})
         bottom->addWidget(b, 0, Qt::AlignBottom);
-    connect(print, &QPushButton::clicked, this, &Feby12CriteriaWindow::Print_Click);
-    connect(ok, &QPushButton::clicked, this, &Feby12CriteriaWindow::Ok_Click);
-    connect(cancel, &QPushButton::clicked, this, &Feby12CriteriaWindow::Cancel_Click);
+    connect(print_, &QPushButton::clicked, this, &Feby12CriteriaWindow::Print_Click);
+    connect(ok_, &QPushButton::clicked, this, &Feby12CriteriaWindow::Ok_Click);
+    connect(cancel_, &QPushButton::clicked, this, &Feby12CriteriaWindow::Cancel_Click);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
@@ -276,9 +384,8 @@ void Feby12CriteriaWindow::buildCoefficientPanel()
     PCQLÄCK_Picture->setAutoFillBackground(true);
     PCQLÄCK_Picture->setFrameShape(QFrame::Box);
     auto* g = new QGridLayout(PCQLÄCK_Picture);
-    const char* exposures[2] = {"Flera sidor exponerade", "En sida exponerad"};
     for (int x = 0; x < 2; ++x) {
-        CheckKoeff_1[x] = new QCheckBox(QString::fromUtf8(exposures[x]), PCQLÄCK_Picture);
+        CheckKoeff_1[x] = new QCheckBox(PCQLÄCK_Picture);
         CheckKoeff_1[x]->setObjectName(QStringLiteral("CheckKoeff_1_%1").arg(x));
         g->addWidget(CheckKoeff_1[x], 0, 2 + x);
         connect(CheckKoeff_1[x], &QCheckBox::clicked, this, [this, x] {
@@ -286,16 +393,13 @@ void Feby12CriteriaWindow::buildCoefficientPanel()
             ShowChosenCoefficients();
         });
     }
-    const char* shielding[3] = {"Ingen avskärmning. Öppet landskap eller höga byggnader",
-                                "Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.",
-                                "Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city"};
     for (int s = 0; s < 3; ++s) {
         CheckKoeff_2[s] = new QCheckBox(PCQLÄCK_Picture);
         CheckKoeff_2[s]->setObjectName(QStringLiteral("CheckKoeff_2_%1").arg(s));
         g->addWidget(CheckKoeff_2[s], 1 + s, 0);
-        auto* text = new QLabel(QString::fromUtf8(shielding[s]), PCQLÄCK_Picture);
-        text->setWordWrap(true);
-        g->addWidget(text, 1 + s, 1);
+        shieldingTexts_[s] = new QLabel(PCQLÄCK_Picture);
+        shieldingTexts_[s]->setWordWrap(true);
+        g->addWidget(shieldingTexts_[s], 1 + s, 1);
         connect(CheckKoeff_2[s], &QCheckBox::clicked, this, [this, s] {
             for (int o = 0; o < 3; ++o)
                 if (o != s)
@@ -303,7 +407,8 @@ void Feby12CriteriaWindow::buildCoefficientPanel()
             ShowChosenCoefficients();
         });
     }
-    g->addWidget(new QLabel(QStringLiteral("Koefficient f"), PCQLÄCK_Picture), 4, 1);
+    coefficientF_ = new QLabel(PCQLÄCK_Picture);
+    g->addWidget(coefficientF_, 4, 1);
     for (int i = 0; i < 8; ++i) {
         Koeffs[i] = Named(new QLabel(QString::fromLatin1(KoeffTexts[i]), PCQLÄCK_Picture), QStringLiteral("Koeffs_%1").arg(i));
         Koeffs[i]->setAutoFillBackground(true);
@@ -312,17 +417,17 @@ void Feby12CriteriaWindow::buildCoefficientPanel()
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    Ok_1 = new QPushButton(QStringLiteral("&OK"), PCQLÄCK_Picture);
+    Ok_1 = new QPushButton(PCQLÄCK_Picture);
     Ok_1->setObjectName(QStringLiteral("Ok_1"));
-    auto* cancel = new QPushButton(QStringLiteral("&Avbryt"), PCQLÄCK_Picture);
-    cancel->setObjectName(QStringLiteral("Cancel_1"));
+    cancel1_ = new QPushButton(PCQLÄCK_Picture);
+    cancel1_->setObjectName(QStringLiteral("Cancel_1"));
     buttons->addWidget(Ok_1);
-    buttons->addWidget(cancel);
+    buttons->addWidget(cancel1_);
     g->addLayout(buttons, 5, 0, 1, 4);
     g->setRowStretch(6, 1);
     g->setColumnStretch(1, 1);
     connect(Ok_1, &QPushButton::clicked, this, &Feby12CriteriaWindow::Ok_1_Click);
-    connect(cancel, &QPushButton::clicked, PCQLÄCK_Picture, &QWidget::hide);
+    connect(cancel1_, &QPushButton::clicked, PCQLÄCK_Picture, &QWidget::hide);
     PCQLÄCK_Picture->hide();
 }
 
@@ -345,21 +450,14 @@ void Feby12CriteriaWindow::Form_Load()
     PCQLÄCK_Picture->hide();
     const feby12::Criteria cr = criteria();
     CalcMethod_I[work_.CalcMethod_I != 0 ? 1 : 0]->setChecked(true);
-    Klimatzon->clear();
-    for (const char* item : ZoneItems)
-        Klimatzon->addItem(QString::fromUtf8(item));
+    // Each opening speaks the language chosen now.
+    setTexts();
+    fillLists();
     const int zone = cr.Klimatzon();
-    Klimatzon->setCurrentIndex(zone >= 1 && zone <= 3 ? zone - 1 : -1);
-    DVUT_12_Lista->clear();
-    for (int i = 1; i <= stations_.DUT_Antal; ++i)
-        DVUT_12_Lista->addItem(stations_.DUT_ORT(i) + QStringLiteral(" - ") + Text(stations_.DUT_DUT(i, 12)));
+    Klimatzon->setCurrentIndex(zone >= 1 && zone <= ZoneCount ? zone - 1 : -1);
     const int station = cr.Ort();
     DVUT_12_Lista->setCurrentIndex(station >= 1 && station <= stations_.DUT_Antal ? station - 1 : -1);
     DVUT_12->setText(Text(cr.DVUT_12()));
-    Verksamhetstid_RefLista->clear();
-    for (const char* item : HourItems)
-        Verksamhetstid_RefLista->addItem(QString::fromUtf8(item));
-    Verksamhetstid_RefLista->setPlaceholderText(QStringLiteral("Välj lämplig byggnadstyp"));
     Verksamhetstid_RefLista->setCurrentIndex(-1);
     Verksamhetstid->setText(Text(work_.Verksamhetstid));
     for (int r = 0; r < Rows; ++r) {
@@ -623,11 +721,11 @@ void Feby12CriteriaWindow::SkrivKrav()
     const float R1 = cr.Krav_Värmeförlusttal();
     const float R2 = cr.Krav_MaxElFörbrukning();
     std::optional<float> V1 = cr.VFTdvut();
-    Label6[0]->setText(QStringLiteral("Max värmeförlusttal är ") + Text(R1));
-    Label6[1]->setText(QStringLiteral("Max energiförbrukning är ") + Text(R2));
-    Label6[2]->setText(QStringLiteral("Byggnadens värmeförlusttal är ")
-                       + (V1 ? Format(double(*V1), QStringLiteral("0.00")) : missingHeatLoss()));
-    Label6[3]->setText(QStringLiteral("Byggnadens energiförbrukning är ") + Format(double(work_.E_sum_), QStringLiteral("0.0")));
+    const Texts& t = c_.texts;
+    Label6[0]->setText(t.Strings(T::MaxHeatLoss).arg(Text(R1)));
+    Label6[1]->setText(t.Strings(T::MaxEnergy).arg(Text(R2)));
+    Label6[2]->setText(t.Strings(T::HeatLoss).arg(V1 ? Format(double(*V1), QStringLiteral("0.00")) : missingHeatLoss()));
+    Label6[3]->setText(t.Strings(T::Energy).arg(Format(double(work_.E_sum_), QStringLiteral("0.0"))));
     const bool electric = El_värmd->isChecked(), mixed = Blandade->isChecked();
     const bool shown[4] = {electric || mixed, mixed, !electric, mixed};
     for (int i = 0; i < 4; ++i)
@@ -640,7 +738,7 @@ void Feby12CriteriaWindow::SkrivKrav()
     ET[4]->setEnabled(false);
     if (passive_ && V1 && !(std::fabs(*V1) < 1000000))
         V1.reset();
-    feby12::DrawRequirementPicture(*ResPic, R1, V1, R2, work_.E_sum_);
+    feby12::DrawRequirementPicture(*ResPic, R1, V1, R2, work_.E_sum_, t.Strings(T::PictureTitles));
 }
 
 void Feby12CriteriaWindow::Ok_Click()
@@ -681,7 +779,7 @@ void Feby12CriteriaWindow::Print_Click()
     if (!engine.ShowPrinter())
         return;
     engine.InitPrint();
-    PrintBlanketHeader(engine, c_.header(), passive_ ? QStringLiteral("Passivhus FEBY12") : QStringLiteral("Minienergihus FEBY12"),
+    PrintBlanketHeader(engine, c_.header(), c_.texts.Strings(passive_ ? T::PassivePrintTitle : T::MiniPrintTitle),
                        std::int16_t(1), QString());
     // The page shows the window's texts where the window has them: its area maps onto the printable
     // area below the header, 17 cm wide from x 2 cm and 22 cm high from y 5 cm.
@@ -698,9 +796,9 @@ void Feby12CriteriaWindow::Print_Click()
         if (b->isChecked())
             printAt(b, b->text());
     if (El_värmd->isChecked())
-        printAt(El_värmd, QStringLiteral("Elvärmd byggnad"));
+        printAt(El_värmd, c_.texts.Strings(T::Electric));
     if (Blandade->isChecked())
-        printAt(Blandade, QStringLiteral("Blandade bränslen"));
+        printAt(Blandade, c_.texts.Strings(T::MixedPrinted));
     printAt(Klimatzon, Klimatzon->currentText());
     printAt(DVUT_12_Lista, DVUT_12_Lista->currentText());
     for (QLineEdit* box : {DVUT_12, Verksamhetstid})
@@ -715,7 +813,7 @@ void Feby12CriteriaWindow::Print_Click()
         if (always || shown(Sort[r]))
             printAt(Sort[r], Sort[r]->text());
         if (shown(AT[r]))
-            printAt(AT[r], AT[r]->isChecked() ? QStringLiteral("Auto") : QStringLiteral("Manuell"));
+            printAt(AT[r], c_.texts.Strings(AT[r]->isChecked() ? T::Auto : T::Manual));
     }
     for (QLabel* l : findChildren<QLabel*>()) {
         // The coefficient panel, the row labels done above and the hours list stay off the page.
@@ -728,14 +826,15 @@ void Feby12CriteriaWindow::Print_Click()
 }
 
 FEBY12_MiniEnergihus::FEBY12_MiniEnergihus(Feby12WindowContext& context, QWidget* parent)
-    : Feby12CriteriaWindow(context, QStringLiteral("FEBY12 Minienergihus"), QStringLiteral("MiniEnergihus"), false,
-                           parent)
+    : Feby12CriteriaWindow(context, T::MiniCaption, QStringLiteral("MiniEnergihus"), false, parent)
 {
+    setObjectName(QStringLiteral("FEBY12_MiniEnergihus"));
 }
 
 FEBY12_Passivhus::FEBY12_Passivhus(Feby12WindowContext& context, QWidget* parent)
-    : Feby12CriteriaWindow(context, QStringLiteral("FEBY12_Passivhus"), QStringLiteral("Passivhus"), true, parent)
+    : Feby12CriteriaWindow(context, T::PassiveCaption, QStringLiteral("Passivhus"), true, parent)
 {
+    setObjectName(QStringLiteral("FEBY12_Passivhus"));
 }
 
 }  // namespace kr7

@@ -3,7 +3,8 @@
 // building values of which nine can follow the project and its last calculation ("Auto"), and after
 // every change the requirements, the building's values and a two-bar result picture. The window edits a
 // working copy; OK stores it in the project (and marks the project changed when it differs), Avbryt and
-// the title bar's close leave the project as it was. The captions are fixed Swedish texts.
+// the title bar's close leave the project as it was. Every caption is a language text of the window's
+// own (numbers 9161 to 9195); a change of language rewrites them, the lists keeping their choice.
 //
 // Controls (objectName): CalcMethod_I_0/1, Klimatzon, DVUT_12, DVUT_12_Lista, Verksamhetstid,
 // Verksamhetstid_Referensvärde, Verksamhetstid_RefLista, Verksamhetstid_Avbryt, Names_<r>, ET_<r>,
@@ -12,6 +13,7 @@
 // Ok_1 and Cancel_1.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "rules/feby12/criteria.h"
 
 #include <QDialog>
@@ -55,8 +57,10 @@ struct Feby12WindowContext {
 // the four reasons a heat-loss number has no value (no floor area, no climate station, no envelope area,
 // no leakage), numbers 6380 to 6384.
 constexpr int Feby12NoFloorAreaText = 6380;
+// The window's captions, lists and sentences, numbers 9161 to 9195 (feby12_criteria_window.cpp names them).
+constexpr int Feby12CriteriaTexts = 9161;
 
-class Feby12CriteriaWindow : public QDialog {
+class Feby12CriteriaWindow : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     static constexpr int Rows = 13;
@@ -71,9 +75,11 @@ public:
     const FEBY12_PAM_Class& workRecord() const { return work_; }
     // The text of a requirement sentence's value when the heat-loss number has none: why.
     QString missingHeatLoss() const;
+    // The captions, lists and sentences in the language loaded now.
+    void followLanguage() override;
 
 protected:
-    Feby12CriteriaWindow(Feby12WindowContext& context, QString caption, QString style, bool passive,
+    Feby12CriteriaWindow(Feby12WindowContext& context, int captionText, QString style, bool passive,
                          QWidget* parent);
     void closeEvent(QCloseEvent* event) override;
 
@@ -81,6 +87,14 @@ private:
     FEBY12_PAM_Class& projectRecord() const;
     void build();
     void buildCoefficientPanel();
+    // Puts the language's texts into the captions; the lists are filled by fillLists.
+    void setTexts();
+    // Fills the climate-zone, station and reference lists, keeping the item chosen.
+    void fillLists();
+    // Text n of the window's language, and item i of a list text ("a|b|c").
+    QString text(int n) const;
+    QString item(int n, int i) const;
+    QString rowLabel(int row) const;
     void refresh();
     feby12::Criteria criteria() const { return feby12::Criteria(stations_, work_, inputs_); }
     // The value a row shows: the record's value in use.
@@ -101,6 +115,7 @@ private:
     void Cancel_Click();
 
     Feby12WindowContext& c_;
+    int captionText_;
     QString style_;
     bool passive_;
     FEBY12_class stations_;
@@ -125,6 +140,19 @@ private:
     QCheckBox* Blandade = nullptr;
     PictureBox* ResPic = nullptr;
     QLabel* Label6[4] = {};
+    QLabel* zoneLabel_ = nullptr;
+    QLabel* dvutLabel_ = nullptr;
+    QLabel* dvutUnit_ = nullptr;
+    QLabel* hoursLabel_ = nullptr;
+    QLabel* hoursUnit_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QPushButton* select_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* cancel1_ = nullptr;
+    QLabel* shieldingTexts_[3] = {};
+    QLabel* coefficientF_ = nullptr;
     QFrame* PCQLÄCK_Picture = nullptr;
     QCheckBox* CheckKoeff_1[2] = {};
     QCheckBox* CheckKoeff_2[3] = {};

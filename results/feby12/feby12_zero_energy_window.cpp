@@ -1,6 +1,7 @@
 #include "results/feby12/feby12_zero_energy_window.h"
 
 #include "core/numbers/number_format.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
@@ -21,17 +22,27 @@ namespace kr7 {
 
 namespace {
 
-const char* const RowNames[6] = {"El", "Övrig bränsle", "Fjärrvärme", "Fjärrkyla", "Summa", "Balans"};
+// The window's language texts: its caption, the column heads, the rows (electricity, other fuels,
+// district heating, district cooling, sum, balance), the unit, a field's name in a message and the
+// printed page's title; the buttons and the Auto boxes share the criteria windows' texts.
+namespace ZeroText {
+enum : int {
+    Caption = 7171, Weighting, Bought, Produced, FirstRow, Unit = FirstRow + 6, BoughtField, ProducedField, PrintTitle,
+    Print = 9184, Ok = 9185, Cancel = 9186, Manual = 9175, Auto = 9195
+};
+}  // namespace ZeroText
 const char* const Weights[4] = {"2.5", "1", "0.8", "0.4"};
-const QString Unit = QStringLiteral("kWh/m².ATemp");
 
 QString ValueText(float v) { return PlainText(DynamicValue(v)); }
 QString Fixed2(float v) { return Format(double(v), QStringLiteral("0.00")); }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
+// A label whose text is language text `text`, or the figure given.
+QLabel* MakeLabel(QWidget* parent, const QString& name, int text, const QString& figure = QString())
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(figure, parent);
     l->setObjectName(name);
+    if (text != 0)
+        l->setProperty("Tag", text);
     return l;
 }
 
@@ -40,22 +51,23 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
 FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget* parent)
     : QDialog(parent), c_(context)
 {
-    setWindowTitle(QStringLiteral("FEBY12 Nollenergihuskrav"));
+    setProperty("Tag", int(ZeroText::Caption));
     fields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts, this);
     auto* g = new QGridLayout;
     g->setVerticalSpacing(2);
-    g->addWidget(MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Vägning")), 0, 1);
-    g->addWidget(MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Köpt energi")), 0, 2);
-    g->addWidget(MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Producerad energi")), 0, 3);
+    g->addWidget(MakeLabel(this, QStringLiteral("Label6"), ZeroText::Weighting), 0, 1);
+    g->addWidget(MakeLabel(this, QStringLiteral("Label3"), ZeroText::Bought), 0, 2);
+    g->addWidget(MakeLabel(this, QStringLiteral("Label5"), ZeroText::Produced), 0, 3);
     for (int i = 0; i < 4; ++i) {
         const int r = 1 + 2 * i;
-        g->addWidget(MakeLabel(this, QStringLiteral("Name_%1").arg(i), QString::fromUtf8(RowNames[i])), r, 0);
-        g->addWidget(MakeLabel(this, QStringLiteral("Qvote_%1").arg(i), QString::fromLatin1(Weights[i])), r, 1);
+        g->addWidget(MakeLabel(this, QStringLiteral("Name_%1").arg(i), ZeroText::FirstRow + i), r, 0);
+        g->addWidget(MakeLabel(this, QStringLiteral("Qvote_%1").arg(i), 0, QString::fromLatin1(Weights[i])), r, 1);
         for (bool bought : {true, false}) {
             auto* box = new QLineEdit(QStringLiteral("0"), this);
             box->setObjectName(QStringLiteral("%1_%2").arg(bought ? QStringLiteral("ET") : QStringLiteral("EF")).arg(i));
             box->setMinimumWidth(110);
-            auto* check = new QCheckBox(QStringLiteral("Auto"), this);
+            auto* check = new QCheckBox(this);
+            check->setProperty("Tag", int(ZeroText::Auto));
             check->setObjectName(QStringLiteral("%1_%2").arg(bought ? QStringLiteral("AT") : QStringLiteral("AF")).arg(i));
             (bought ? ET : EF)[i] = box;
             (bought ? AT : AF)[i] = check;
@@ -63,10 +75,12 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget
             g->addWidget(check, r + 1, bought ? 2 : 3);
             connect(box, &QLineEdit::textChanged, this, [this, i, bought] { valueChanged(i, bought); });
             connect(check, &QCheckBox::toggled, this, [this, i, bought] { autoClicked(i, bought); });
-            const QString name = QString::fromUtf8(RowNames[i]) + (bought ? QStringLiteral(", köpt energi")
-                                                                        : QStringLiteral(", producerad energi"));
             fields_->add(
-                box, [name](const Texts&) { return name; }, 0, 1e6,
+                box,
+                [i, bought](const Texts& t) {
+                    return t.Strings(bought ? ZeroText::BoughtField : ZeroText::ProducedField).arg(t.Strings(ZeroText::FirstRow + i));
+                },
+                0, 1e6,
                 [this, i, bought] {
                     const FEBY12_Nollenergihus_Class z = inUse();
                     const FEBY12_Nollenergihus_E_Class* e[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};
@@ -81,13 +95,13 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget
                 },
                 [](double v) { return ValueText(float(v)); });
         }
-        g->addWidget(MakeLabel(this, QStringLiteral("Sort_%1").arg(i), Unit), r, 4);
+        g->addWidget(MakeLabel(this, QStringLiteral("Sort_%1").arg(i), ZeroText::Unit), r, 4);
     }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setObjectName(QStringLiteral("Line1"));
     g->addWidget(line, 9, 1, 1, 4);
-    g->addWidget(MakeLabel(this, QStringLiteral("Name_4"), QString::fromUtf8(RowNames[4])), 10, 0);
+    g->addWidget(MakeLabel(this, QStringLiteral("Name_4"), ZeroText::FirstRow + 4), 10, 0);
     for (bool bought : {true, false}) {
         auto* sum = new QLineEdit(QStringLiteral("0"), this);
         sum->setObjectName(bought ? QStringLiteral("ET_4") : QStringLiteral("EF_4"));
@@ -95,22 +109,19 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget
         (bought ? ET : EF)[4] = sum;
         g->addWidget(sum, 10, bought ? 2 : 3);
     }
-    g->addWidget(MakeLabel(this, QStringLiteral("Sort_4"), Unit), 10, 4);
-    g->addWidget(MakeLabel(this, QStringLiteral("Name_5"), QString::fromUtf8(RowNames[5])), 11, 0);
+    g->addWidget(MakeLabel(this, QStringLiteral("Sort_4"), ZeroText::Unit), 10, 4);
+    g->addWidget(MakeLabel(this, QStringLiteral("Name_5"), ZeroText::FirstRow + 5), 11, 0);
     Bal = new QLineEdit(QStringLiteral("0"), this);
     Bal->setObjectName(QStringLiteral("Bal"));
     Bal->setReadOnly(true);
     g->addWidget(Bal, 11, 2, 1, 2);
-    g->addWidget(MakeLabel(this, QStringLiteral("Sort_5"), Unit), 11, 4);
+    g->addWidget(MakeLabel(this, QStringLiteral("Sort_5"), ZeroText::Unit), 11, 4);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* print = new QPushButton(QStringLiteral("Skriv ut"), this);
-    print->setObjectName(QStringLiteral("Print"));
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
+    auto* print = Named(new QPushButton(this), QStringLiteral("Print"), ZeroText::Print);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), ZeroText::Ok);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), ZeroText::Cancel);
     cancel->setProperty("CancelsInput", true);
     for (QPushButton* b : {print, ok, cancel})
         buttons->addWidget(b);
@@ -120,6 +131,8 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget
     auto* main = new QVBoxLayout(this);
     main->addLayout(g);
     main->addLayout(buttons);
+    setObjectName(QStringLiteral("FEBY12_Nollenergihus"));
+    SetFormLanguageTexts(*this, c_.texts);
 }
 
 FEBY12_Nollenergihus::~FEBY12_Nollenergihus() = default;
@@ -134,6 +147,8 @@ FEBY12_Nollenergihus_Class FEBY12_Nollenergihus::inUse() const { return feby12::
 
 void FEBY12_Nollenergihus::Form_Load()
 {
+    // Each opening speaks the language chosen now.
+    SetFormLanguageTexts(*this, c_.texts);
     work_ = c_.record().Nollenergihus;
     run_ = c_.inputs ? c_.inputs().run : feby12::RunFigures{};
     FormReady = false;
@@ -222,14 +237,14 @@ void FEBY12_Nollenergihus::Print_Click()
     if (!engine.ShowPrinter())
         return;
     engine.InitPrint();
-    PrintBlanketHeader(engine, c_.header(), QStringLiteral("Nollenergihus FEBY12"), std::int16_t(1), QString());
+    PrintBlanketHeader(engine, c_.header(), c_.texts.Strings(ZeroText::PrintTitle), std::int16_t(1), QString());
     // The window's area maps onto the page below the header, 17 cm wide from x 2 cm.
     Printer& page = engine.printer();
     const double scale = 17.0 / std::max(1, width());
     for (QWidget* w : findChildren<QWidget*>()) {
         QString text;
         if (auto* check = qobject_cast<QCheckBox*>(w))
-            text = check->isChecked() ? QStringLiteral("Auto") : QStringLiteral("Manuell");
+            text = c_.texts.Strings(check->isChecked() ? ZeroText::Auto : ZeroText::Manual);
         else if (auto* box = qobject_cast<QLineEdit*>(w))
             text = box->text();
         else if (auto* label = qobject_cast<QLabel*>(w))

@@ -39,8 +39,10 @@ RequirementPanel PanelOf(float R, std::optional<float> V, int step)
     return p;
 }
 
-void DrawRequirementPicture(PictureBox& pic, float R1, std::optional<float> V1, float R2, std::optional<float> V2)
+void DrawRequirementPicture(PictureBox& pic, float R1, std::optional<float> V1, float R2, std::optional<float> V2,
+                            const QString& titles)
 {
+    const QStringList words = titles.split(u'|');
     pic.Cls();
     pic.Scale(-1, 110, 4, -10);
     // The y axis points upwards: a text standing on a height has its top one line above it.
@@ -55,9 +57,9 @@ void DrawRequirementPicture(PictureBox& pic, float R1, std::optional<float> V1, 
         std::optional<float> V;
         double x0;
         int step;
-        const char* title;
+        QString title;
     };
-    for (const Panel& d : {Panel{R1, V1, 0, 1, "Värmeförlusttal"}, Panel{R2, V2, 2, 5, "Energiförbrukning"}}) {
+    for (const Panel& d : {Panel{R1, V1, 0, 1, words.value(0)}, Panel{R2, V2, 2, 5, words.value(1)}}) {
         const RequirementPanel p = PanelOf(d.R, d.V, d.step);
         pic.Line(d.x0, 0, d.x0 + 1, 0, Black);
         pic.Line(d.x0, 0, d.x0, 100, Black);
@@ -65,7 +67,7 @@ void DrawRequirementPicture(PictureBox& pic, float R1, std::optional<float> V1, 
             pic.Line(d.x0, t, d.x0 - 0.05, t, Black);
         pic.CurrentX = d.x0;
         pic.CurrentY = 0;
-        pic.Print(QString::fromUtf8(d.title));
+        pic.Print(d.title);
         if (!p.scaled)
             continue;
         if (p.bar) {
@@ -74,7 +76,7 @@ void DrawRequirementPicture(PictureBox& pic, float R1, std::optional<float> V1, 
             standOn(d.x0 + 0.2, p.barTop, Format(double(*d.V), QStringLiteral("0.0")));
         }
         pic.Line(d.x0 + 1, p.requirementY, d.x0 - 0.1, p.requirementY, Black);
-        standOn(d.x0 + 1.2, p.requirementY, QStringLiteral("Max"));
+        standOn(d.x0 + 1.2, p.requirementY, words.value(2));
         pic.CurrentX = d.x0 + 1.2;
         pic.CurrentY = p.requirementY;
         pic.Print(Format(double(d.R), QStringLiteral("0.0")));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -29,8 +30,10 @@ struct RequirementPanel {
 RequirementPanel PanelOf(float R, std::optional<float> V, int step);
 
 // Draws both panels on the picture: heat-loss number (requirement R1, value V1) at x 0, energy (R2, V2)
-// at x 2.
-void DrawRequirementPicture(PictureBox& picture, float R1, std::optional<float> V1, float R2, std::optional<float> V2);
+// at x 2. `titles` holds the two panels' titles and the requirement line's word, apart by "|"
+// ("Värmeförlusttal|Energiförbrukning|Max").
+void DrawRequirementPicture(PictureBox& picture, float R1, std::optional<float> V1, float R2, std::optional<float> V2,
+                            const QString& titles);
 
 }  // namespace feby12
 }  // namespace kr7

@@ -41,7 +41,7 @@ TEST(Feby12RequirementChart, TheBarsAreGreenWhenMetAndRedWhenNot)
 {
     PictureBox pic;
     pic.resize(300, 260);
-    DrawRequirementPicture(pic, 17, 10.0f, 58, 90.0f);
+    DrawRequirementPicture(pic, 17, 10.0f, 58, 90.0f, QStringLiteral("Värmeförlusttal|Energiförbrukning|Max"));
     EXPECT_EQ(pic.Point(0.5, 20), 0x00FF00u);  // heat loss 10 of 17: green
     EXPECT_EQ(pic.Point(2.5, 20), 0x0000FFu);  // energy 90 of 58: red
 }

@@ -24,6 +24,19 @@ QString RegulationCategoryName(const BBR_Class& r, const Texts& texts)
     }
 }
 
+QString RegulationEditionName(const BBR_Class& r, const Texts& texts)
+{
+    // The record's own name is the Swedish one ("SVERIGE BBR 24(2016)"): its number and year follow the
+    // language's name of the regulation.
+    const QString own = r.VersionsNamn();
+    const QString prefix = QStringLiteral("SVERIGE BBR");
+    if (!own.startsWith(prefix))
+        return own;
+    QString edition = own.mid(prefix.size()).trimmed();
+    edition.replace(QStringLiteral("("), QStringLiteral(" ("));
+    return texts.Strings(TextEditionPrefix) + QLatin1Char(' ') + edition.simplified();
+}
+
 namespace {
 
 struct CategoryRow {

@@ -182,6 +182,10 @@ QString TwoDecimals(double value);
 // The record's building category in the program's language (its edition module's name).
 QString RegulationCategoryName(const BBR_Class& r, const Texts& texts);
 
+// The record's edition in the program's language, as the settings window lists it ("SWEDEN BBR 24
+// (2016)"); empty for an edition without a name.
+QString RegulationEditionName(const BBR_Class& r, const Texts& texts);
+
 // The requirements of an edition module for dwellings or premises as a rich-text table: per category
 // the specific energy use with and without electric heating, the flow allowances of premises, the
 // average U-value and the installed electric power with its allowances, zone by zone, straight from

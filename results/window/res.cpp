@@ -383,7 +383,8 @@ void Res::buildRegulationPanel(QWidget* parent)
     bbrElCheck_ = Named(new QLabel(QStringLiteral("Elupvärmd"), bbrFrame_), QStringLiteral("BBR_ElCheck"), ElHeatedText);
     // A size limit with its unit sign, the same in every language.
     bbrStorCheck_ = Named(new QLabel(QStringLiteral("> 50 m²"), bbrFrame_), QStringLiteral("BBR_StorCheck"));
-    for (QLabel* l : {bbrCategory_, bbrZone_, bbrStorCheck_})
+    // The zone's Roman numeral and the size limit read alike in every language.
+    for (QLabel* l : {bbrZone_, bbrStorCheck_})
         l->setProperty("DataText", true);
     for (QLabel* marker : {bbrElCheck_, bbrStorCheck_}) {
         marker->setAutoFillBackground(true);
@@ -1178,7 +1179,6 @@ void Res::BBR_Calc()
         p.setColor(QPalette::WindowText, text);
         w->setPalette(p);
     };
-    bbrVersion_->setProperty("DataText", true);
     // The edition, the building category, the climate zone and the two markers of the check.
     const std::optional<RegulationNames> names =
         sources_.regulationNames && RegulationChecked(edition) ? sources_.regulationNames() : std::nullopt;

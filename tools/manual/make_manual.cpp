@@ -6,13 +6,16 @@
 //
 // The source: "# " the title, "## " a chapter (listed in the contents with its page), "### " a section,
 // "- " a bullet, "1. " a numbered step, a line of its own that starts with "|" a table row (cells
-// separated by "|"), an empty line between paragraphs. "**text**" is bold within a line. Lines of a
-// paragraph or an item run on until an empty line or the next block.
+// separated by "|"), "![caption](file.png)" a picture (the file relative to the source's folder, at the
+// scale of the screen it was taken from, the caption below it), an empty line between paragraphs.
+// "**text**" is bold within a line. Lines of a paragraph or an item run on until an empty line or the
+// next block. A picture whose file cannot be read stops the making.
 #include "tools/manual/manual_layout.h"
 
 #include "output/print/print_engine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -34,9 +37,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString text = QString::fromUtf8(source.readAll());
-    const kr7::manual::Document document = kr7::manual::Parse(text);
+    const kr7::manual::Document document = kr7::manual::Parse(text, QFileInfo(args[1]).absolutePath());
     if (document.blocks.empty()) {
         std::fprintf(stderr, "make_manual: %s holds no text\n", qPrintable(args[1]));
+        return 1;
+    }
+    if (const QStringList missing = kr7::manual::MissingPictures(document); !missing.isEmpty()) {
+        std::fprintf(stderr, "make_manual: %s names pictures that cannot be read: %s\n", qPrintable(args[1]),
+                     qPrintable(missing.join(QStringLiteral(", "))));
         return 1;
     }
     kr7::Printer printer;

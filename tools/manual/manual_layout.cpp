@@ -2,6 +2,8 @@
 
 #include "output/print/print_engine.h"
 
+#include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ constexpr double SectionSize = 11.5;
 constexpr double FootSize = 8.0;
 constexpr double ItemIndent = 0.6;  // cm from the text's left edge to an item's text
 constexpr double CellPad = 0.15;    // cm inside a table cell
+constexpr double CaptionSize = 8.5;
+constexpr int ScreenPixels = 1366;  // a screen picture this wide fills the text's width
 
 // A word of a line with its weight.
 struct Word {
@@ -103,8 +107,9 @@ private:
     {
         p_.FontSize = size;
         p_.FontBold = bold;
-        p_.FontItalic = false;
+        p_.FontItalic = italic_;
     }
+    bool italic_ = false;  // captions
     double lineHeight() const { return p_.TextHeight(QStringLiteral("Åg")) * 1.2; }
 
     void foot()
@@ -196,6 +201,7 @@ private:
     }
     void tableRow(const Block& b);
     void contents(const Block& b, const Document& document);
+    void picture(const Block& b, const Document& document);
 };
 
 void Layout::block(const Block& b, const Document& document)
@@ -246,7 +252,39 @@ void Layout::block(const Block& b, const Document& document)
     case Block::Kind::Contents:
         contents(b, document);
         break;
+    case Block::Kind::Picture:
+        picture(b, document);
+        break;
     }
+}
+
+void Layout::picture(const Block& b, const Document& document)
+{
+    const QImage image(QDir(document.folder).filePath(b.number));
+    if (image.isNull() || image.width() < 1)
+        return;
+    // At the scale of the screen, at most as wide as the text and as high as most of a page.
+    double width = PictureWidth(image.width());
+    double height = width * image.height() / image.width();
+    const double highest = (PageBottom - PageTop) * 0.8;
+    if (height > highest) {
+        width *= highest / height;
+        height = highest;
+    }
+    font(CaptionSize, false);
+    const double caption = b.text.isEmpty() ? 0.0 : lineHeight() * 2;
+    room(height + caption + 0.3);
+    y_ += 0.15;
+    p_.PaintPicture(image, PageLeft, y_, width, height);
+    p_.Box(PageLeft, y_, PageLeft + width, y_ + height, 0xA0A0A0);
+    pageHasText_ = true;
+    y_ += height + 0.15;
+    if (!b.text.isEmpty()) {
+        italic_ = true;
+        text(b.text, PageLeft, CaptionSize, false);
+        italic_ = false;
+    }
+    y_ += 0.25;
 }
 
 void Layout::tableRow(const Block& b)
@@ -310,13 +348,26 @@ void Layout::contents(const Block& b, const Document& document)
 
 }  // namespace
 
-Document Parse(const QString& source)
+double PictureWidth(int pixels) { return (PageRight - PageLeft) * pixels / ScreenPixels; }
+
+QStringList MissingPictures(const Document& document)
+{
+    QStringList missing;
+    for (const Block& b : document.blocks)
+        if (b.kind == Block::Kind::Picture && QImage(QDir(document.folder).filePath(b.number)).isNull())
+            missing << b.number;
+    return missing;
+}
+
+Document Parse(const QString& source, const QString& folder)
 {
     Document d;
+    d.folder = folder;
     Block* open = nullptr;  // a paragraph or item that the next plain line runs on
     bool tableHeader = true;
     const QStringList lines = QString(source).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
     static const QRegularExpression numbered(QStringLiteral("^(\\d+\\.)\\s+(.*)$"));
+    static const QRegularExpression picture(QStringLiteral("^!\\[(.*)\\]\\((.+)\\)$"));
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         auto add = [&](Block::Kind kind, const QString& text) {
@@ -339,7 +390,11 @@ Document Parse(const QString& source)
             continue;
         }
         tableHeader = true;
-        if (line.startsWith(QLatin1String("[contents:")) && line.endsWith(u']')) {
+        if (const QRegularExpressionMatch m = picture.match(line); m.hasMatch()) {
+            Block* b = add(Block::Kind::Picture, m.captured(1).trimmed());
+            b->number = m.captured(2).trimmed();
+            open = nullptr;
+        } else if (line.startsWith(QLatin1String("[contents:")) && line.endsWith(u']')) {
             add(Block::Kind::Contents, line.mid(10, line.size() - 11).trimmed());
             open = nullptr;
         } else if (line.startsWith(QLatin1String("### "))) {

@@ -1,12 +1,15 @@
 // The manual's layout and the manuals the build makes.
 #include "tools/manual/manual_layout.h"
 
+#include "core/testing/paths.h"
 #include "output/print/print_engine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,47 @@ TEST(ManualLayout, LongTextsWrapChaptersBeginPagesAndTheContentsGiveTheirPages)
         EXPECT_EQ(pageTexts(doc, p).last(), QString::number(p + 1)) << p;
 }
 
+// A picture lies at the scale of its screen inside the frame, its caption below it; a picture whose
+// file is missing is named.
+TEST(ManualLayout, APictureLiesInTheFrameAtItsScreensScaleWithItsCaptionBelow)
+{
+    QTemporaryDir dir;
+    QImage screen(683, 384, QImage::Format_RGB32);
+    screen.fill(Qt::darkCyan);
+    ASSERT_TRUE(screen.save(QDir(dir.path()).filePath(QStringLiteral("half.png"))));
+    const Document d = Parse(QStringLiteral("# The manual\n\n## One\n\nText before.\n\n![The half screen.](half.png)\n\nText after.\n"
+                                            "\n![Gone.](missing.png)\n"),
+                             dir.path());
+    ASSERT_EQ(d.blocks.size(), 6u);
+    EXPECT_EQ(d.blocks[3].kind, Kind::Picture);
+    EXPECT_EQ(d.blocks[3].text, QStringLiteral("The half screen."));
+    EXPECT_EQ(d.blocks[3].number, QStringLiteral("half.png"));
+    EXPECT_EQ(MissingPictures(d), QStringList{QStringLiteral("missing.png")});
+    Printer printer;
+    ASSERT_GE(Lay(d, printer), 1);
+    const PrintDocument& doc = *printer.lastDocument();
+    const double perCm = doc.resolution / 2.54;
+    const PageOp* picture = nullptr;
+    double captionTop = -1, afterTop = -1;
+    for (const PageOp& op : doc.pages[1].ops) {
+        if (op.kind == PageOp::Kind::Image)
+            picture = &op;
+        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("half"))
+            captionTop = op.rect.top();
+        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("after."))
+            afterTop = op.rect.top();
+    }
+    ASSERT_NE(picture, nullptr);
+    // Half a screen of 1366 pixels: half the text's width, as high as its pixels say.
+    EXPECT_NEAR(picture->rect.width() / perCm, (PageRight - PageLeft) / 2, 0.01);
+    EXPECT_NEAR(picture->rect.height() / picture->rect.width(), 384.0 / 683.0, 0.01);
+    EXPECT_GE(picture->rect.left(), PageLeft * perCm - 1);
+    EXPECT_LE(picture->rect.right(), PageRight * perCm + 1);
+    EXPECT_GT(captionTop, picture->rect.bottom());
+    EXPECT_GT(afterTop, captionTop);
+    expectInsideTheFrame(doc);
+}
+
 TEST(ManualLayout, AnEmptySourceMakesNoPage)
 {
     Printer printer;
@@ -110,6 +154,20 @@ TEST(ShippedManual, EachLanguageHasItsPdfWithItsPages)
         EXPECT_TRUE(bytes.startsWith("%PDF-")) << language;
         const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
         EXPECT_GE(pages, 10) << language;
+        // The pictures of the main windows, taken from the program in the manual's language.
+        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << language;
+        const Document d = Parse(QString::fromUtf8(source.readAll()), kr7::testing::sourcePath(QStringLiteral("data/Manual")));
+        int pictures = 0;
+        for (const Block& b : d.blocks)
+            if (b.kind == Kind::Picture) {
+                ++pictures;
+                EXPECT_TRUE(b.number.startsWith(QStringLiteral("Pictures/%1/").arg(QLatin1String(language)))) << b.number.toStdString();
+                EXPECT_FALSE(b.text.isEmpty()) << b.number.toStdString();
+            }
+        EXPECT_GE(pictures, 8) << language;
+        EXPECT_TRUE(MissingPictures(d).isEmpty()) << MissingPictures(d).join(u' ').toStdString();
+        EXPECT_GE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Subtype\\s*/Image"))), pictures) << language;
     }
 }
 

@@ -105,7 +105,8 @@ int writeTypeBuildings(const QString& bin, const QDir& out, const QString& langu
 
         BenämningarClass names;
         ProjectGeometry geometry(&texts);
-        ProjectSections sections;
+        // The sample measures of the total analysis are named in the file's language.
+        ProjectSections sections(TotalAnalysEnvironment{scratch.path(), QLocale::system(), {}, &texts});
         ProjectFileContext f{project, settings, GS, names, climateInfo, prompt, texts, USERDAY_I, scratch.path(),
                              scratch.path(), {}};
         f.services = MakeProjectFileServices(geometry, prompt, texts);

@@ -4,6 +4,8 @@
 #include "output/charts/legend_list.h"
 #include "output/charts/report_diagram_file.h"
 #include "output/office/docx_template.h"
+#include "output/reportgen/report_data_memory.h"
+#include "output/reportgen/report_definition.h"
 #include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
@@ -368,8 +370,11 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
         const char* language;
         const char* title;
         const char* area;
-    } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2"},
-                   {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2"}};
+        const char* legend;
+    } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2",
+                    "Heat bought|Electricity bought"},
+                   {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2",
+                    "Köpt värme|Köpt el"}};
     for (const auto& sample : samples) {
         QDir(reports()).removeRecursively();
         QDir().mkpath(reports());
@@ -391,6 +396,24 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
         EXPECT_EQ(body.at(1), QString::fromUtf8(sample.area));
         EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
         EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+        // The template's lines are all for the report's reader: after the figures only the marker and the
+        // chart, no word about the marker.
+        for (qsizetype i = 5; i < body.size(); ++i)
+            EXPECT_TRUE(body[i].trimmed().isEmpty()) << sample.name << " " << i << ": " << body[i].toStdString();
+        // The bars' legend speaks the sample's language, not the catalogue's English names.
+        ReportDefinition definition;
+        ASSERT_TRUE(ReadReportDefinition(QDir(reports()).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".KR7Report")),
+                                         definition, prompt));
+        FileReader reader(prompt);
+        Graph graph;
+        Legends legends;
+        ReadReportDiagram(QDir(reports()).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".KR7ReportDiagram")),
+                          reader, graph, legends);
+        SetReportDataToGraph(graph, definition, ReportDataMemory{}, language.texts());
+        QStringList legend;
+        for (const charts::BarSeries& series : ReportChartSpec(graph).series)
+            legend << series.name;
+        EXPECT_EQ(legend, QString::fromUtf8(sample.legend).split(u'|')) << sample.name;
     }
 }
 
