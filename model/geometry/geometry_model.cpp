@@ -1038,7 +1038,8 @@ void GeometryModel::PrepareHandOver(const Bodies& bodies)
     FacadeShares(sx, sy);
     const envelope::GraphResultClass source = *results_;
     results_->SplitFasade(sx, sy, source);
-    Rev().CopyFrom(*results_);
+    // The revised values are left as they are: they hold what the user accepted at the last calculation,
+    // and the geometry-values dialog fills them anew only on its OK.
     setPointForDrawing(bodies);
 }
 

@@ -328,6 +328,10 @@ TEST(GeometryHandOver, SharesAndTheBuildingValues)
 
     b.model.PrepareHandOver(b.bodies);
     EXPECT_FALSE(b.model.SketchSegments().empty());
+    // The preparation leaves the revised values alone; the dialog's OK with nothing revised gives them
+    // the computed values.
+    EXPECT_FLOAT_EQ(b.model.Rev().FloorArea, 0);
+    b.model.Rev().CopyFrom(b.model.Results());
     envelope::BuildingValues values;
     envelope::Omgivning omg;
     omg.ByggnadsVinkel = 30;
