@@ -167,6 +167,38 @@ TEST_F(GraphMenuTest, CancelKeepsTheDrawingAndRefusedValuesLeaveTheBuildingAsItW
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+TEST_F(GraphMenuTest, ASmallBodyOnABigBodysWallLeavesTheBigBodysWallInTheBuilding)
+{
+    // Body 1, 4 x 4 m, stands inside body 2, 20 x 10 m, against its south wall; both 10 m high. Body 1's
+    // walls have U 0.2, body 2's U 1.0 W/m²·°C.
+    arch.lists().Construct(1).Uval = 0.2f;
+    arch.lists().Construct(2).Uval = 1.0f;
+    arch.lists().FasadeDataAt(3).ConstructRef(1) = 1;
+    arch.lists().FasadeDataAt(4).ConstructRef(1) = 2;
+    click("NewSquar");
+    click("NewSquar");
+    geometry::CubeClass& small = window->Cube(1);
+    geometry::CubeClass& big = window->Cube(2);
+    small.Xo = 10, small.Yo = 2, small.XL = 4, small.YL = 4;
+    big.Xo = 10, big.Yo = 5, big.XL = 20, big.YL = 10;
+    for (int side = 1; side <= 4; ++side) {
+        small.FasadDataRef(side) = 7;  // description 3
+        big.FasadDataRef(side) = 8;    // description 4
+    }
+    acceptValues();
+    click("Calculate");
+    ASSERT_EQ(calculated, 1);
+    // The outline is body 2's: 60 m of wall 10 m high, all of U 1.0; 200 m² of floor. The 600 m² go 2/3
+    // to the south and north facades (the plan is 20 m across and 10 m deep): 200 m² each, 100 m² east
+    // and west.
+    EXPECT_FLOAT_EQ(building.Kr_Floor(0), 200);
+    const float area[4] = {200, 100, 100, 200};  // south, east, west, north
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_NEAR(building.Kr_Wall(f, 0), area[f], 0.5) << f;
+        EXPECT_FLOAT_EQ(building.Kr_Wall(f, 2), 1.0f) << f;
+    }
+}
+
 TEST_F(GraphMenuTest, RevisedValuesStayFromOneCalculationToTheNext)
 {
     click("NewSquar");  // 10 x 10 m, 10 m high, 3 floors
