@@ -14,6 +14,7 @@
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,6 +151,86 @@ TEST_F(GeometryPrintWiring, TheEditorPrintsItsDescriptionAndItsOptionsSetThePlot
     options->findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_FLOAT_EQ(building.Lv_MaxStoreEffekt, 500000);
     EXPECT_NEAR(building.Kr_Leakfakt, 11.18, 0.005);
+}
+
+using GeometryEditorWiring = kr7::testing::WiredProgram;
+
+// Answers the geometry-values dialog, once it is up, with the button of that name.
+void AnswerGeometryValues(const char* button)
+{
+    QTimer::singleShot(0, [button] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible())
+                d->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    });
+}
+
+TEST_F(GeometryEditorWiring, WhatIsDrawnStaysWhenTheEditorIsClosedAndOpenedAgain)
+{
+    choose("MNUFile_new1");  // an office
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    const int drawn = editor.CubeNr();
+    ASSERT_GE(drawn, 1);
+    const float volume = app->project().building.Kr_VOLYM;
+
+    // A second body, a calculation whose values the user does not take, then the close box.
+    auto stamp = app->activeProject().ChangeStamp;
+    editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);  // a change to save
+    AnswerGeometryValues("Cancel");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_FLOAT_EQ(app->project().building.Kr_VOLYM, volume);
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 1);
+    choose("MNUBuilding_kon_sel_graf");
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.CubeNr(), drawn + 1);
+
+    // Accepted, then one more body and the editor's Cancel: all three are there at the next opening.
+    AnswerGeometryValues("Acnolige");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    EXPECT_FALSE(editor.isVisible());
+    choose("MNUBuilding_kon_sel_graf");
+    ASSERT_EQ(editor.CubeNr(), drawn + 1);
+    editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    stamp = app->activeProject().ChangeStamp;
+    editor.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);  // leaving is no change of its own
+    choose("MNUBuilding_kon_sel_graf");
+    EXPECT_EQ(editor.CubeNr(), drawn + 2);
+    EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 2);
+}
+
+TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible()) {
+                d->findChild<QLineEdit*>(QStringLiteral("DataOut_47"))->setText(QStringLiteral("4560"));
+                d->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
+            }
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_FALSE(editor.isVisible());
+    EXPECT_FLOAT_EQ(app->project().building.Kr_VOLYM, 4560);
+
+    // The body grows; the values are taken as offered: the volume stays the user's.
+    choose("MNUBuilding_kon_sel_graf");
+    editor.Cube(1).XL += 5;
+    AnswerGeometryValues("Acnolige");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FLOAT_EQ(app->project().building.Kr_VOLYM, 4560);
+    EXPECT_EQ(app->geometry().editor.Rev().RevideratData(47), 1);
 }
 
 }  // namespace

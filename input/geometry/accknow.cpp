@@ -95,7 +95,14 @@ const ShadingRow ShadingRows[6] = {{100, 4325, "[-]*", 0}, {105, 4326, "[-]*", 1
 // A value that the window accepts: a finite number of sensible size.
 constexpr double ValueLimit = 1e9;
 
-QString valueText(float v) { return QLocale().toString(double(v), 'g', 7); }
+// Without thousands separators: a shown value is read back on OK, and a separator would be read as the
+// decimal comma (1,234 as 1.234).
+QString valueText(float v)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(double(v), 'g', 7);
+}
 
 // A square picture whose drawing the window does, with user coordinates of its own.
 class Picture : public QWidget {

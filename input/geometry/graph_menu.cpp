@@ -360,12 +360,19 @@ QString GraphMenu::text(int n) const { return ctx_.texts->Strings(n); }
 
 int GraphMenu::exec(QDialog& d) { return ctx_.execDialog ? ctx_.execDialog(d) : d.exec(); }
 
+int GraphMenu::CubeNr() const { return arch().CubeNr; }
+
+geometry::CubeClass& GraphMenu::Cube(int i) { return arch().Cube(i); }
+
 geometry::Bodies GraphMenu::bodies() const
 {
-    geometry::Bodies list;
-    for (const auto& b : bodies_)
-        list.push_back(b.get());
-    return list;
+    return arch().bodies();
+}
+
+void GraphMenu::stampChange() const
+{
+    if (ctx_.stampChange)
+        ctx_.stampChange();
 }
 
 void GraphMenu::rebuild()
@@ -398,10 +405,6 @@ void GraphMenu::Show()
         activateWindow();
         return;
     }
-    bodies_.clear();
-    geometry::KR7ArchFile& arch = this->arch();
-    for (int i = 1; i <= arch.CubeNr; ++i)
-        bodies_.push_back(std::make_unique<geometry::CubeClass>(arch.Cube(i)));
     model_.Udx = model_.Udy = 0.1f;
     clearSelection();
     rebuild();
@@ -437,9 +440,9 @@ void GraphMenu::closeEvent(QCloseEvent* e)
     e->accept();
     if (buildPart_ && buildPart_->isVisible())
         buildPart_->reject();
+    // Nothing drawn is undone: the bodies are the project's own.
     if (ctx_.showResults)
         ctx_.showResults();
-    bodies_.clear();
 }
 
 // ------------------------------------------------------------------ commands
@@ -447,10 +450,10 @@ void GraphMenu::closeEvent(QCloseEvent* e)
 void GraphMenu::NewSquar_Click()
 {
     auto body = std::make_unique<geometry::CubeClass>();
-    const int n = CubeNr() + 1;
-    body->MyNr = static_cast<std::int16_t>(n);
-    body->Name = text(TextBodyName) + QLatin1Char(' ') + QString::number(n);
-    bodies_.push_back(std::move(body));
+    body->Name = text(TextBodyName) + QLatin1Char(' ') + QString::number(CubeNr() + 1);
+    if (arch().addCube(std::move(body)) == 0)
+        return;  // every body number is taken
+    stampChange();
     rebuild();
 }
 
@@ -480,6 +483,7 @@ void GraphMenu::Turnx_Click(int index)
     }
     const auto cross = turnCross_;
     model_.TurnBuilding(bodies(), degrees);
+    stampChange();
     outline_.clear();
     turnCross_ = cross;
     lot_->update();
@@ -547,7 +551,10 @@ void GraphMenu::Calculate_Click()
         return;
     const std::vector<std::array<float, 4>> outline =
         model_.HeigthNr() >= 1 ? model_.OutlineSegments(1) : std::vector<std::array<float, 4>>{};
-    Accknow dialog(model_.Results(), model_.Rev(), *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
+    // The revised values are the project's (its file keeps them): the values and marks the user gave at an
+    // earlier calculation are offered again, and only the dialog's OK changes them.
+    envelope::GraphResultClass& revised = ctx_.projectModel ? ctx_.projectModel->Rev() : model_.Rev();
+    Accknow dialog(model_.Results(), revised, *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
     dialog.SetData(drawingOfLevels());
     const int answer = exec(dialog);
     rebuild();
@@ -555,21 +562,10 @@ void GraphMenu::Calculate_Click()
     lot_->update();
     if (answer != QDialog::Accepted)
         return;
-    // Accepted: the drawn bodies become the project's, the values go into the building.
-    const int old = arch.CubeNr;
-    for (int i = 1; i <= CubeNr(); ++i) {
-        auto copy = std::make_unique<geometry::CubeClass>(Cube(i));
-        copy->MyNr = static_cast<std::int16_t>(i);
-        arch.setCube(i, std::move(copy));
-    }
-    for (int i = CubeNr() + 1; i <= old; ++i)
-        arch.setCube(i, nullptr);
-    arch.CubeNr = static_cast<std::int16_t>(CubeNr());
-    if (ctx_.projectModel) {
-        ctx_.projectModel->Rev().CopyFrom(model_.Rev());
+    // Accepted: the values go into the building.
+    if (ctx_.projectModel)
         arch.CalcMyBuilding(*ctx_.projectModel);
-    }
-    model_.HandOver(*ctx_.building, *ctx_.omgivning);
+    revised.SetKR7_Data(*ctx_.building, *ctx_.omgivning);
     if (ctx_.stampChange)
         ctx_.stampChange();
     if (ctx_.calculate)
@@ -652,10 +648,6 @@ void GraphMenu::PropL_Click(int index)
                     for (int i = 1; i <= CubeNr(); ++i)
                         if (i != shown && uses(Cube(i)))
                             return i;
-                    geometry::KR7ArchFile& a = arch();
-                    for (int i = 1; i <= a.CubeNr; ++i)
-                        if (uses(a.Cube(i)))
-                            return i;
                     return 0;
                 };
                 part.descriptionDeleted = [this](int nr) {
@@ -665,9 +657,6 @@ void GraphMenu::PropL_Click(int index)
                     };
                     for (int i = 1; i <= CubeNr(); ++i)
                         follow(Cube(i));
-                    geometry::KR7ArchFile& a = arch();
-                    for (int i = 1; i <= a.CubeNr; ++i)
-                        follow(a.Cube(i));
                 };
                 buildPart_ = std::make_unique<BuildPart>(std::move(part), nr, *ctx_.prompt, *ctx_.texts, this);
                 buildPart_->setWindowFlag(Qt::Window);
@@ -691,12 +680,15 @@ void GraphMenu::PropL_Click(int index)
         } else if (index == 2) {
             auto copy = std::make_unique<geometry::CubeClass>();
             Cube(nr).CopyTo(*copy, text(TextCopyOf));
-            bodies_.push_back(std::move(copy));
+            if (arch().addCube(std::move(copy)) != 0)
+                stampChange();
         } else if (index == 3) {
             const QString question = text(TextDeleteQuestion) + QLatin1Char(' ') + QString::number(nr) + QStringLiteral(" (")
                                      + Cube(nr).Name + text(TextDeleteQuestionEnd);
-            if (ctx_.prompt->message(question, Buttons::YesNo, Icon::Question, text(TextDeleteTitle)) == Answer::Yes)
-                bodies_.erase(bodies_.begin() + (nr - 1));
+            if (ctx_.prompt->message(question, Buttons::YesNo, Icon::Question, text(TextDeleteTitle)) == Answer::Yes) {
+                arch().removeCube(nr);
+                stampChange();
+            }
         }
     }
     clearSelection();
@@ -722,7 +714,7 @@ int GraphMenu::GetPointedObject(float x, float y)
 
 void GraphMenu::SelectCube(float x, float y)
 {
-    if (ValdFigur_ < 1)
+    if (!bodySelected())
         return;
     GraphicMode_ = 5;
     edit_.PickUpCube(Cube(ValdFigur_), x, y);
@@ -733,8 +725,8 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
     partSelection_->hide();
     partProperty_->hide();
     const float r = handleRadius();
-    for (auto& b : bodies_)
-        b->HandleRadius = r;
+    for (int i = 1; i <= CubeNr(); ++i)
+        Cube(i).HandleRadius = r;
     edit_.DownX = x, edit_.DownY = y;
     edit_.DrawX(-1) = x, edit_.DrawY(-1) = y;
     edit_.RotateStarted = false;
@@ -768,7 +760,7 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
         }
         Moved_ = 0;
     } else if (button == Qt::LeftButton) {
-        dragCode_ = ValdFigur_ > 0 ? Cube(ValdFigur_).InFigControl(1, x, y) : 0;
+        dragCode_ = bodySelected() ? Cube(ValdFigur_).InFigControl(1, x, y) : 0;
         if (dragCode_ == 0) {
             ValdFigur_ = 0;
             GraphicMode_ = 0;
@@ -790,7 +782,7 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
 void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
 {
     if (buttons & Qt::LeftButton) {
-        if (ValdFigur_ > 0 && GraphicMode_ == 5 && dragCode_ != 0) {
+        if (bodySelected() && GraphicMode_ == 5 && dragCode_ != 0) {
             edit_.ModCube(Cube(ValdFigur_), dragCode_, x, y, model_.Udx, model_.Udy);
             preview_ = true;
             Moved_ = 1;
@@ -810,7 +802,7 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
             partProperty_->hide();
     }
     int code = 0;
-    if (ValdFigur_ > 0)
+    if (bodySelected())
         code = Cube(ValdFigur_).InFigControl(1, x, y);
     Qt::CursorShape shape = Qt::ArrowCursor;
     const bool northSouthFirst = edit_.AngleSector == 1 || edit_.AngleSector == 3;
@@ -828,8 +820,9 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
 void GraphMenu::Lot_MouseUp(float, float)
 {
     if (GraphicMode_ == 5) {
-        if (Moved_ == 1 && ValdFigur_ > 0) {
+        if (Moved_ == 1 && bodySelected()) {
             edit_.Commit(Cube(ValdFigur_), model_.Udx, model_.Udy);
+            stampChange();
             ValdFigur_ = 0;
             GraphicMode_ = 0;
             rebuild();

@@ -2,9 +2,10 @@
 // buttons of the editor (new body, body list, calculate, cancel, turning), the mouse editing of the
 // selected body and its properties panel, the options of the plot, the printed description of the
 // geometry, and the fill mode, in which one extent of the plot fills the window and a scroll bar with a
-// mini-map moves the view along the other. It edits a copy of the project's bodies; Cancel (or the
-// title bar's close) drops the copy, and Calculate, once the user accepts the values worked out from
-// the drawing, stores the bodies, hands the values to the building and runs the energy calculation.
+// mini-map moves the view along the other. It draws on the project's own bodies, so that what is drawn
+// stays in the project when the editor is left by Cancel or its title bar's close and is there again at
+// the next opening; Calculate, once the user accepts the values worked out from the drawing, hands the
+// values to the building and runs the energy calculation.
 #pragma once
 
 #include "core/ui/number_fields.h"
@@ -102,12 +103,12 @@ public:
     explicit GraphMenu(GraphMenuContext context, QWidget* parent = nullptr);
     ~GraphMenu() override;
 
-    // Opens the editor on a fresh copy of the project's bodies; an open editor keeps its drawing.
+    // Opens the editor on the project's bodies; an open editor only comes forward.
     void Show();
 
-    // The bodies being edited (1-based numbers: entry 0 is body 1).
-    int CubeNr() const { return static_cast<int>(bodies_.size()); }
-    geometry::CubeClass& Cube(int i) { return *bodies_.at(static_cast<std::size_t>(i - 1)); }
+    // The project's bodies, 1..CubeNr.
+    int CubeNr() const;
+    geometry::CubeClass& Cube(int i);
     geometry::GeometryModel& model() { return model_; }
     int ValdFigur() const { return ValdFigur_; }
     // The outline of the lowest height interval drawn on the plot since the last calculation.
@@ -167,6 +168,9 @@ private:
     void ShowPart(float x, float y);
     void ShowPartSelection();
     void clearSelection();
+    // Whether ValdFigur_ names one of the bodies.
+    bool bodySelected() const { return ValdFigur_ >= 1 && ValdFigur_ <= CubeNr(); }
+    void stampChange() const;
     // The construction window of the surface descriptions with its calculators and editors.
     void prepareConstruction(ConstructSpec& spec) const;
     int exec(QDialog& d);
@@ -178,7 +182,6 @@ private:
     geometry::PlotRange visibleRange() const;
 
     GraphMenuContext ctx_;
-    std::vector<std::unique_ptr<geometry::CubeClass>> bodies_;
     geometry::GeometryModel model_;
     geometry::BodyEdit edit_;
     NumberFields fields_;

@@ -116,7 +116,7 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     // The drawn facades are the south, east, west and north facades: the angle goes back to 0.
     EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 0);
     EXPECT_EQ(calculated, 1);
-    EXPECT_EQ(stamped, 1);
+    EXPECT_EQ(stamped, 2);  // the new body and the accepted values
     EXPECT_EQ(arch.CubeNr, 1);
     EXPECT_FLOAT_EQ(projectModel.Rev().FloorArea, 100);
     EXPECT_FALSE(window->isVisible());
@@ -133,22 +133,26 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     EXPECT_EQ(calculated, 2);
 }
 
-TEST_F(GraphMenuTest, CancelAndRefusedValuesLeaveTheProjectAsItWas)
+TEST_F(GraphMenuTest, CancelKeepsTheDrawingAndRefusedValuesLeaveTheBuildingAsItWas)
 {
+    // Cancel leaves the editor for the results; what was drawn is the project's and stays.
     click("NewSquar");
+    EXPECT_EQ(stamped, 1);
     click("Cancel");
-    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_EQ(arch.CubeNr, 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(resultsShown, 1);
+    EXPECT_EQ(calculated, 0);
+    EXPECT_FLOAT_EQ(building.Kr_Floor(0), 55);
 
     window->Show();
-    EXPECT_EQ(window->CubeNr(), 0);
+    EXPECT_EQ(window->CubeNr(), 1);
     click("NewSquar");
     answerDialog = [](QDialog&) { return int(QDialog::Rejected); };
     click("Calculate");
     EXPECT_FLOAT_EQ(building.Kr_Floor(0), 55);
     EXPECT_EQ(calculated, 0);
-    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_EQ(arch.CubeNr, 2);
     EXPECT_TRUE(window->isVisible());
 
     // A value the geometry-values dialog refuses stores nothing.
@@ -161,6 +165,84 @@ TEST_F(GraphMenuTest, CancelAndRefusedValuesLeaveTheProjectAsItWas)
     click("Calculate");
     EXPECT_FLOAT_EQ(building.Kr_VOLYM, 777);
     EXPECT_EQ(prompt.messages().size(), 1);
+}
+
+TEST_F(GraphMenuTest, ASmallBodyOnABigBodysWallLeavesTheBigBodysWallInTheBuilding)
+{
+    // Body 1, 4 x 4 m, stands inside body 2, 20 x 10 m, against its south wall; both 10 m high. Body 1's
+    // walls have U 0.2, body 2's U 1.0 W/m²·°C.
+    arch.lists().Construct(1).Uval = 0.2f;
+    arch.lists().Construct(2).Uval = 1.0f;
+    arch.lists().FasadeDataAt(3).ConstructRef(1) = 1;
+    arch.lists().FasadeDataAt(4).ConstructRef(1) = 2;
+    click("NewSquar");
+    click("NewSquar");
+    geometry::CubeClass& small = window->Cube(1);
+    geometry::CubeClass& big = window->Cube(2);
+    small.Xo = 10, small.Yo = 2, small.XL = 4, small.YL = 4;
+    big.Xo = 10, big.Yo = 5, big.XL = 20, big.YL = 10;
+    for (int side = 1; side <= 4; ++side) {
+        small.FasadDataRef(side) = 7;  // description 3
+        big.FasadDataRef(side) = 8;    // description 4
+    }
+    acceptValues();
+    click("Calculate");
+    ASSERT_EQ(calculated, 1);
+    // The outline is body 2's: 60 m of wall 10 m high, all of U 1.0; 200 m² of floor. The 600 m² go 2/3
+    // to the south and north facades (the plan is 20 m across and 10 m deep): 200 m² each, 100 m² east
+    // and west.
+    EXPECT_FLOAT_EQ(building.Kr_Floor(0), 200);
+    const float area[4] = {200, 100, 100, 200};  // south, east, west, north
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_NEAR(building.Kr_Wall(f, 0), area[f], 0.5) << f;
+        EXPECT_FLOAT_EQ(building.Kr_Wall(f, 2), 1.0f) << f;
+    }
+}
+
+TEST_F(GraphMenuTest, RevisedValuesStayFromOneCalculationToTheNext)
+{
+    click("NewSquar");  // 10 x 10 m, 10 m high, 3 floors
+    // The user puts in a volume of their own.
+    answerDialog = [](QDialog& d) {
+        auto* a = dynamic_cast<Accknow*>(&d);
+        a->findChild<QLineEdit*>(QStringLiteral("DataOut_47"))->setText(QStringLiteral("1250"));
+        return a->ok() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    click("Calculate");
+    EXPECT_FLOAT_EQ(building.Kr_VOLYM, 1250);
+    EXPECT_FLOAT_EQ(building.Kr_Totalyta, 300);
+    EXPECT_EQ(projectModel.Rev().RevideratData(47), 1);
+
+    // Next time, with two floors drawn: the revised volume is offered again, marked, and used; what the
+    // user left alone follows the drawing.
+    window->Show();
+    window->Cube(1).NrFloor = 2;
+    bool marked = false;
+    QString shown;
+    answerDialog = [&](QDialog& d) {
+        auto* a = dynamic_cast<Accknow*>(&d);
+        marked = a->findChild<QCheckBox*>(QStringLiteral("DataCC_47"))->isChecked();
+        shown = a->findChild<QLineEdit*>(QStringLiteral("DataOut_47"))->text();
+        return a->ok() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    click("Calculate");
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(shown, QStringLiteral("1250"));
+    EXPECT_FLOAT_EQ(building.Kr_VOLYM, 1250);
+    EXPECT_FLOAT_EQ(building.Kr_Totalyta, 200);
+    EXPECT_EQ(calculated, 2);
+
+    // A dialog left by Cancel changes no revised value.
+    window->Show();
+    answerDialog = [](QDialog& d) {
+        auto* a = dynamic_cast<Accknow*>(&d);
+        a->findChild<QLineEdit*>(QStringLiteral("DataOut_47"))->setText(QStringLiteral("999"));
+        return int(QDialog::Rejected);
+    };
+    click("Calculate");
+    EXPECT_FLOAT_EQ(projectModel.Rev().Volume, 1250);
+    EXPECT_FLOAT_EQ(building.Kr_VOLYM, 1250);
+    EXPECT_EQ(calculated, 2);
 }
 
 TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
@@ -204,7 +286,7 @@ TEST_F(GraphMenuTest, ADrawingThatCannotBeWorkedOutSaysSoAndHandsNothingOver)
     EXPECT_EQ(prompt.messages().front(), lang.texts().Strings(4558));
     EXPECT_FLOAT_EQ(building.Kr_Floor(0), 55);
     EXPECT_EQ(calculated, 0);
-    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_EQ(arch.CubeNr, 1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->CubeNr(), 1);
     EXPECT_FALSE(find<QWidget>(*window, "ShowCalcs")->isVisible());
@@ -227,15 +309,24 @@ TEST_F(GraphMenuTest, ComingBackToTheEditorClearsTheSelection)
     EXPECT_FALSE(find<QWidget>(*window, "PartProperty")->isVisible());
 }
 
-TEST_F(GraphMenuTest, OpeningAgainKeepsTheDrawingInHand)
+TEST_F(GraphMenuTest, ClosingAndOpeningAgainKeepsTheDrawing)
 {
     click("NewSquar");
     window->Show();
     EXPECT_EQ(window->CubeNr(), 1);
+    // The title bar's close ends as Cancel does: the results come forward, the drawing stays.
     window->close();
-    EXPECT_EQ(window->CubeNr(), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(resultsShown, 1);
+    EXPECT_EQ(arch.CubeNr, 1);
     window->Show();
-    EXPECT_EQ(window->CubeNr(), 0);
+    EXPECT_EQ(window->CubeNr(), 1);
+    click("NewSquar");
+    window->close();
+    window->Show();
+    ASSERT_EQ(window->CubeNr(), 2);
+    EXPECT_EQ(window->Cube(2).MyNr, 2);
+    EXPECT_EQ(calculated, 0);
 }
 
 TEST_F(GraphMenuTest, TurningMarksTheCentreItTurnedAbout)
@@ -397,7 +488,7 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     EXPECT_EQ(b->ValdFigur, 1);
     EXPECT_EQ(window->Cube(1).MyNr, 1);
     EXPECT_FLOAT_EQ(window->Cube(1).Xo, 11);
-    EXPECT_EQ(arch.CubeNr, 0);  // all of it on the copy
+    EXPECT_EQ(arch.CubeNr, 1);  // the project's own bodies
     window->PartSelection_Click(0);
     prompt.answer(Answer::Yes);
     click("PropL_3");
@@ -427,6 +518,7 @@ TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecificati
     window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
     ASSERT_TRUE(find<QPushButton>(*window, "PropL_1")->isEnabled());
     const int before = arch.ConstructNr();
+    const int stampedBefore = stamped;
     bool opened = false;
     answerDialog = [&](QDialog& d) {
         auto* spec = dynamic_cast<ConstructSpec*>(&d);
@@ -443,7 +535,7 @@ TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecificati
     EXPECT_TRUE(opened);
     ASSERT_EQ(arch.ConstructNr(), before + 1);
     EXPECT_FLOAT_EQ(arch.Construct(before + 1).Uval, 0.31f);
-    EXPECT_EQ(stamped, 1);
+    EXPECT_EQ(stamped, stampedBefore + 1);
 }
 
 // A construction opened from a body's surface description has the U-value calculator at hand, as it has
@@ -486,14 +578,15 @@ TEST_F(GraphMenuTest, PrintingListsTheDrawnBodiesFortyLinesAPage)
     // Five bodies make a listing of more than forty lines: pages titled with their count.
     for (int i = 0; i < 5; ++i)
         click("NewSquar");
+    const int stampedBefore = stamped;
     click("PrintGraph");
     ASSERT_EQ(printed.size(), 2u);
     const auto& pages = printed[1];
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].title, lang.texts().Strings(7102) + QStringLiteral(", 2sidor"));
     EXPECT_TRUE(pages[0].lines[2].endsWith(window->Cube(1).Name));
-    EXPECT_EQ(arch.CubeNr, 0);
-    EXPECT_EQ(stamped, 0);
+    EXPECT_EQ(arch.CubeNr, 5);
+    EXPECT_EQ(stamped, stampedBefore);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
@@ -502,6 +595,7 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     click("NewSquar");
     window->Cube(1).Xo = 80;
     window->Cube(1).Yo = 50;
+    stamped = 0;
     click("options");
     // Opening the window changes nothing yet.
     EXPECT_EQ(stamped, 0);

@@ -533,19 +533,93 @@ void GeometryModel::MarkOutline(const Bodies& bodies, const std::vector<int>& me
                 break;
             }
     }
-    // Walls of two bodies on the same stretch: with the bodies on either side it is an inner wall and
-    // neither is outline; with both on the same side one of them is enough.
+    CheckSameIfLine(bodies, member, 1);
+}
+
+int GeometryModel::ConnectLine(int line, int notThisLine) const
+{
+    // The highest-numbered line of the same body that meets this one at an end, other than notThisLine.
+    const int body = LineBody(line);
+    if (body == 0)
+        return -1;
+    const LineClass& me = Streck(line);
+    int answer = -1;
     for (int i = 1; i <= StreckNr(); ++i) {
-        for (int j = i + 1; j <= StreckNr() && Streck(i).Used == 1; ++j) {
-            LineClass& a = Streck(i);
-            LineClass& b = Streck(j);
-            if (b.Used != 1 || LineBody(i) == LineBody(j) || !a.SameAsP(b.P1, b.P2))
+        if (i == notThisLine || i == line || LineBody(i) != body)
+            continue;
+        const LineClass& l = Streck(i);
+        if (l.P1 == me.P1 || l.P1 == me.P2 || l.P2 == me.P1 || l.P2 == me.P2)
+            answer = i;
+    }
+    return answer;
+}
+
+void GeometryModel::CheckSameIfLine(const Bodies& bodies, const std::function<bool(int)>& member, int usedVal)
+{
+    // Two lines of different bodies on the same stretch. The run of such pairs along the two outlines
+    // tells which wall stays: a run that goes all the way round (the same footprint) takes the lines of
+    // the body with the smaller number; an open run takes the lines of the body whose outline goes on
+    // into the other body (it stands on the other's edge), and when neither goes into the other (the
+    // bodies only touch) it takes both.
+    const std::int16_t newVal = usedVal == 0 ? 1 : 0;
+    auto same = [&](int a, int b) {
+        return a > 0 && b > 0 && Streck(a).SameAsP(Streck(b).P1, Streck(b).P2);
+    };
+    auto insideBody = [&](int body, int line) {
+        if (line < 1 || body < 1 || body > static_cast<int>(bodies.size()) || LineBody(line) == body)
+            return false;
+        const LineClass& l = Streck(line);
+        return bodies[static_cast<std::size_t>(body - 1)]->InSideMe(l.Xcenter, l.Ycenter);
+    };
+    auto counts = [&](int line) { return member(LineBody(line)) && Streck(line).Used == usedVal; };
+    bool restart = true;
+    int rounds = 0;
+    while (restart && rounds++ <= StreckNr()) {
+        restart = false;
+        for (int i = 1; i <= StreckNr() && !restart; ++i) {
+            if (!counts(i))
                 continue;
-            if (a.P1 == b.P1) {
-                b.Used = 0;
-            } else {
-                a.Used = 0;
-                b.Used = 0;
+            const int oi = LineBody(i);
+            for (int j = i + 1; j <= StreckNr(); ++j) {
+                const int oj = LineBody(j);
+                if (oj == oi || !counts(j) || !same(i, j))
+                    continue;
+                std::vector<int> ra{i}, rb{j};
+                int a1 = ConnectLine(i, 0), a2 = ConnectLine(i, a1);
+                int b1 = ConnectLine(j, 0), b2 = ConnectLine(j, b1);
+                bool closed = false;
+                // Each step takes one more pair; a run holds at most every line once.
+                while (static_cast<int>(ra.size()) <= StreckNr()) {
+                    int* a = same(a1, b1) || same(a1, b2) ? &a1 : same(a2, b1) || same(a2, b2) ? &a2 : nullptr;
+                    if (!a)
+                        break;
+                    int* b = same(*a, b1) ? &b1 : &b2;
+                    ra.push_back(*a);
+                    rb.push_back(*b);
+                    *a = ConnectLine(*a, ra[ra.size() - 2]);
+                    *b = ConnectLine(*b, rb[rb.size() - 2]);
+                    if (a1 == a2 || b1 == b2) {
+                        closed = true;
+                        break;
+                    }
+                }
+                auto mark = [&](const std::vector<int>& run) {
+                    for (int k : run)
+                        Streck(k).Used = newVal;
+                };
+                if (closed) {
+                    mark(oi > oj ? rb : ra);
+                    restart = true;
+                    break;
+                }
+                if (insideBody(oj, a1) || insideBody(oj, a2)) {
+                    mark(ra);
+                } else if (insideBody(oi, b1) || insideBody(oi, b2)) {
+                    mark(rb);
+                } else {
+                    mark(ra);
+                    mark(rb);
+                }
             }
         }
     }
@@ -1038,7 +1112,8 @@ void GeometryModel::PrepareHandOver(const Bodies& bodies)
     FacadeShares(sx, sy);
     const envelope::GraphResultClass source = *results_;
     results_->SplitFasade(sx, sy, source);
-    Rev().CopyFrom(*results_);
+    // The revised values are left as they are: they hold what the user accepted at the last calculation,
+    // and the geometry-values dialog fills them anew only on its OK.
     setPointForDrawing(bodies);
 }
 

@@ -191,6 +191,12 @@ public:
     // Marks (Used = 1) the lines on the outline of the union of the given bodies (body numbers) in
     // interval h, or of all of them when h is 0.
     void MarkOutline(const Bodies& bodies, const std::vector<int>& members, int h);
+    // The highest-numbered line of the same body connected to line `line`, other than notThisLine; -1
+    // when there is none.
+    int ConnectLine(int line, int notThisLine) const;
+    // Resolves coincident lines of different member bodies among the lines whose Used is usedVal: the
+    // lines that leave get the other value (see the definition).
+    void CheckSameIfLine(const Bodies& bodies, const std::function<bool(int)>& member, int usedVal);
     // The area of the union of the given bodies in plan (their outline marked first).
     double UnionArea(const Bodies& bodies, const std::vector<int>& members);
     // Traces the marked lines into closed polygons, each from the first marked line not yet taken; a

@@ -201,6 +201,54 @@ TEST(GeometryUnion, AreasOfOverlappingTouchingAndTurnedBodies)
     }
 }
 
+// Two bodies whose walls meet, body 1 with walls of U 0.2 and body 2 with walls of U 1.0 W/m²·°C, both
+// 10 m high. Where the walls of both lie on one stretch the outline keeps one of them: the wall of the body
+// a smaller body stands against, the wall of the higher number for the same footprint, neither for a
+// wall between touching bodies. Walls of 10 m height: the outline's length times 10 m² of wall.
+TEST(GeometryUnion, AtACoincidentWallTheOutlineKeepsTheRightBodysWall)
+{
+    struct Case {
+        const char* name;
+        Building::Box a, b;
+        double body1Length, body2Length;  // outline length of each body's walls, m
+        double floorArea;                 // m² of floor of the union
+    };
+    const Case cases[] = {
+        // A 4 x 4 m body inside a 20 x 10 m one, on its south wall: the big wall runs on behind it.
+        {"standing on the edge", {10, 2, 4, 4}, {10, 5, 20, 10}, 0, 60, 200},
+        {"the same footprint", {10, 10, 10, 10}, {10, 10, 10, 10}, 0, 40, 100},
+        {"touching", {5, 5, 10, 10}, {15, 5, 10, 10}, 30, 30, 200},
+        // Body 2 (x 5..15, y 0..5) overlaps the east half of body 1's (x 0..10, y 0..10) south wall:
+        // body 1's wall goes on into body 2 there, so the south wall from 5 to 10 m is body 2's.
+        {"overlapping along a wall", {5, 5, 10, 10}, {10, 2.5f, 10, 5}, 30, 20, 125},
+    };
+    for (const Case& c : cases) {
+        Building bl{c.a, c.b};
+        bl.lists.Construct(1).Uval = 0.2f;
+        bl.lists.Construct(2).Uval = 1.0f;
+        bl.lists.FasadeDataAt(3).ConstructRef(1) = 1;
+        bl.lists.FasadeDataAt(4).ConstructRef(1) = 2;
+        for (int side = 1; side <= 4; ++side) {
+            bl.owned[0]->FasadDataRef(side) = 7;  // description 3
+            bl.owned[1]->FasadDataRef(side) = 8;  // description 4
+        }
+        ASSERT_TRUE(bl.calc()) << c.name;
+        GeometryModel& m = bl.model;
+        EXPECT_NEAR(m.Results().FloorArea, c.floorArea, 1e-3) << c.name;
+        m.MarkOutline(bl.bodies, {1, 2}, 1);
+        double length[3] = {0, 0, 0};
+        for (int l = 1; l <= m.StreckNr(); ++l)
+            if (m.Streck(l).Used == 1)
+                length[m.LineBody(l)] += m.Streck(l).Length;
+        EXPECT_NEAR(length[1], c.body1Length, 1e-3) << c.name;
+        EXPECT_NEAR(length[2], c.body2Length, 1e-3) << c.name;
+        const double wall = (c.body1Length + c.body2Length) * 10;
+        EXPECT_NEAR(m.HeigthResult(1).WallArea, wall, 1e-2) << c.name;
+        EXPECT_NEAR(m.HeigthResult(1).WallUval, (c.body1Length * 0.2 + c.body2Length * 1.0) * 10 / wall, 1e-4)
+            << c.name;
+    }
+}
+
 TEST(GeometryCalc, OneBoxGivesFloorVolumeAndWalls)
 {
     Building b{{10, 10, 10, 10}};
@@ -328,6 +376,10 @@ TEST(GeometryHandOver, SharesAndTheBuildingValues)
 
     b.model.PrepareHandOver(b.bodies);
     EXPECT_FALSE(b.model.SketchSegments().empty());
+    // The preparation leaves the revised values alone; the dialog's OK with nothing revised gives them
+    // the computed values.
+    EXPECT_FLOAT_EQ(b.model.Rev().FloorArea, 0);
+    b.model.Rev().CopyFrom(b.model.Results());
     envelope::BuildingValues values;
     envelope::Omgivning omg;
     omg.ByggnadsVinkel = 30;

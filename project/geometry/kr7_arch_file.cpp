@@ -128,6 +128,30 @@ void KR7ArchFile::setCube(int i, std::unique_ptr<CubeClass> cube)
     cubes_[static_cast<std::size_t>(i)] = std::move(cube);
 }
 
+int KR7ArchFile::addCube(std::unique_ptr<CubeClass> cube)
+{
+    if (CubeNr >= 999)
+        return 0;
+    const int n = CubeNr + 1;
+    cube->MyNr = static_cast<Integer>(n);
+    setCube(n, std::move(cube));
+    CubeNr = static_cast<Integer>(n);
+    return n;
+}
+
+void KR7ArchFile::removeCube(int i)
+{
+    if (i < 1 || i > CubeNr)
+        throw SubscriptError(QStringLiteral("Cube(%1)").arg(i));
+    for (int j = i; j < CubeNr; ++j) {
+        cubes_[static_cast<std::size_t>(j)] = std::move(cubes_[static_cast<std::size_t>(j + 1)]);
+        if (cubes_[static_cast<std::size_t>(j)])
+            cubes_[static_cast<std::size_t>(j)]->MyNr = static_cast<Integer>(j);
+    }
+    cubes_[static_cast<std::size_t>(CubeNr)].reset();
+    CubeNr = static_cast<Integer>(CubeNr - 1);
+}
+
 // Releases the bodies and the descriptions up to their counts; the counts stay.
 void KR7ArchFile::releaseAll()
 {

@@ -89,6 +89,10 @@ public:
     // Slot 0..999; an empty slot first receives a new body numbered by its index.
     CubeClass& Cube(int i);
     void setCube(int i, std::unique_ptr<CubeClass> cube);
+    // Appends a body as number CubeNr + 1 and gives its number; 0 when all 999 numbers are taken.
+    int addCube(std::unique_ptr<CubeClass> cube);
+    // Removes body i (1..CubeNr); the later bodies move down one number.
+    void removeCube(int i);
     // Bodies 1..CubeNr, for the drawing model.
     Bodies bodies();
     // The description lists (constructions, facade and leakage descriptions) with their counts.
