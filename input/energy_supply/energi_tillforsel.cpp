@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/screen_fit.h"
 #include "model/heatproduction/heat_pump_texts.h"
@@ -1949,7 +1950,7 @@ void EnergiTillforsel::ShowDetailRow(int row, const QString& caption, float valu
     const auto n = std::size_t(row);
     DetailDataLabel_[n]->setText(caption);
     DetailDataLabel_[n]->show();
-    DetailDataText_[n]->setText(QString::number(value));
+    DetailDataText_[n]->setText(PlainText(DynamicValue(value)));
     DetailDataText_[n]->show();
     DetailDataText_[n]->setEnabled(editable);
     DetailDataSort_[n]->setText(unitText);

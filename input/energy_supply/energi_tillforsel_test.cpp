@@ -436,6 +436,22 @@ TEST_F(EnergySupplyEditorTest, HeatPumpTextsReachTheEditedUnitAtOnce)
     EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineHighHeatCircHigh, 4);
 }
 
+// Opening the editor and leaving it with OK keeps every digit of a heat-pump value: the box shows all
+// seven digits of the Single, and OK reads the boxes back.
+TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsTheHeatPumpValues)
+{
+    supply.Unit(3)->COPBrineLowHeatCircHigh = 3.141593f;
+    supply.Unit(3)->HeatCircHigh = 1234.567f;
+    auto w = open(english.texts());
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_17")->text(), PlainText(DynamicValue(3.141593f)));
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_15")->text(), PlainText(DynamicValue(1234.567f)));
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_15")->text().size(), 8);
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->COPBrineLowHeatCircHigh, 3.141593f);
+    EXPECT_EQ(supply.Unit(3)->HeatCircHigh, 1234.567f);
+}
+
 TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredWithTheUnit)
 {
     supply.Unit(3)->Price().TaxeSystem = 1;
