@@ -402,13 +402,13 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
             EXPECT_LE(m.captured(1).toLongLong(), 400000) << size;  // EMU: 1 cm is 360000
         }
         EXPECT_TRUE(zip.read(QStringLiteral("word/media/kr7chart1.png")).has_value());
-        // The chart itself is as large as a pasted chart, 800 × 500 pixels, made smaller to the 16 cm
-        // between the margins of an A4 page with 2.5 cm margins (9072 twips of 635 EMU).
+        // The chart itself is pasted at the diagram's own size, 9000 × 6000 twips or 600 × 400 pixels of
+        // 9525 EMU, which fits the 16 cm between the margins of an A4 page with 2.5 cm margins.
         const qsizetype chart = xml.indexOf(QStringLiteral("KR7 chart"));
         ASSERT_GE(chart, 0);
         const QString chartExtent = xml.mid(xml.lastIndexOf(QStringLiteral("extent"), chart), 60);
-        EXPECT_TRUE(chartExtent.contains(QStringLiteral("cx=\"5760720\""))) << chartExtent.toStdString();
-        EXPECT_TRUE(chartExtent.contains(QStringLiteral("cy=\"3600450\""))) << chartExtent.toStdString();
+        EXPECT_TRUE(chartExtent.contains(QStringLiteral("cx=\"5715000\""))) << chartExtent.toStdString();
+        EXPECT_TRUE(chartExtent.contains(QStringLiteral("cy=\"3810000\""))) << chartExtent.toStdString();
         w->close();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/shading/horizon_run.h"
 
 #include "model/climate/climate_class.h"
+#include "model/envelope/omgivning.h"
 #include "model/project/project_model.h"
 
 #include "core/base/conversions.h"
@@ -149,13 +150,8 @@ float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16
 
 float OrientationWeights(float angle, Array<float, 2>& W)
 {
-    float a = angle;
-    while (a < 0)
-        a = a + 360;
-    a = float(ModValue(double(a) + 360, 360));
+    float a = envelope::NormalisedAngle(angle);
     W.fill(0);
-    if (a == 360)
-        a = 0;
     // As the angle grows, facade 1 turns from south through west and north to east; the pairs are
     // (direction, facade).
     struct Pair {

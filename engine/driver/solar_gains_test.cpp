@@ -4,6 +4,8 @@
 
 #include "core/base/conversions.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -48,6 +50,21 @@ struct SolarGainsTest : ::testing::Test, CalcRig<SolarTexts> {
     float direct(int p, int q, int c) const { return solar.SolGainByClass(18 * (p - 1) + 6 + q, c); }
     float diffuse(int p, int q, int c) const { return solar.SolGainByClass(18 * (p - 1) + 12 + q, c); }
 };
+
+// An angle too far below zero to be turned up 360 at a time is refused like one too far above: the run
+// says so instead of hanging.
+TEST_F(SolarGainsTest, AnAngleTooFarOutIsReportedOnEitherSide)
+{
+    for (float angle : {-1e30f, -std::numeric_limits<float>::infinity(), 1e30f}) {
+        tables.solar.errorShown = false;
+        project.envelope.omgivning.ByggnadsVinkel = angle;
+        prompt.clear();
+        Sol2a(ctx);
+        EXPECT_EQ(prompt.messages().size(), 1u) << angle;
+    }
+    EXPECT_FLOAT_EQ(envelope::NormalisedAngle(-90), 270);
+    EXPECT_FLOAT_EQ(envelope::NormalisedAngle(-720.5f), 359.5f);
+}
 
 TEST_F(SolarGainsTest, TheOrientationTurnsTheFacadesOverTheDirections)
 {

@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/screen_fit.h"
 #include "model/heatproduction/heat_pump_texts.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -1810,9 +1812,27 @@ void EnergiTillforsel::Print_HPtext_AllData(const PrimärEnergiUnits& unit)
     auto _ = showing_.set();
     for (int e = 0; e < HpTextCount; ++e)
         Print_HPtext_UnoData(unit, e);
+    if (HPTestText_)
+        HPTestText_->setText(HeatPumpTestText(unit));
     SellEl_->setCheckState(unit.NoLimitSolarCell == 1   ? Qt::Checked
                            : unit.NoLimitSolarCell == 2 ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
+}
+
+QString EnergiTillforsel::HeatPumpTestText(const PrimärEnergiUnits& unit) const
+{
+    constexpr int TextHeatFactorAt = 5497, TextCarnotEfficiency = 5498;
+    // Worked on a copy: the efficiency is kept in the unit's rating table, which only the unit's file
+    // and copies set.
+    PrimärEnergiUnits probe = unit;
+    const float efficiency = probe.GetHeatPumpDft();
+    const float t9 = probe.POwerR(9), t10 = probe.POwerR(10);
+    QStringList lines;
+    for (float t : {t9 + 10, t9, t9 - 10, t10, t10 + 10})
+        lines << c_.texts.Strings(TextHeatFactorAt)
+                     .arg(PlainText(DynamicValue(t)), PlainText(DynamicValue(probe.GetHeatPumpVF(t))));
+    lines << c_.texts.Strings(TextCarnotEfficiency).arg(PlainText(DynamicValue(efficiency)));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QWidget* EnergiTillforsel::buildQuickTestPanel(QWidget* parent, int frame)
@@ -1866,6 +1886,10 @@ QWidget* EnergiTillforsel::buildQuickTestPanel(QWidget* parent, int frame)
         // The COP at the table's two brine temperatures: worked with, never shown.
         for (int b = 10; b <= 15; ++b)
             box(b)->hide();
+        // The heat factors of the unit's stored rating lines.
+        HPTestText_ = Named(new QLabel(f), QStringLiteral("HPTestText"));
+        HPTestText_->setProperty("DataText", true);
+        g->addWidget(HPTestText_, row++, 0, 1, 3);
     } else {
         g->addWidget(caption(5333), row++, 0, 1, 3);
         consumers({1, 2, 3});
@@ -1949,7 +1973,7 @@ void EnergiTillforsel::ShowDetailRow(int row, const QString& caption, float valu
     const auto n = std::size_t(row);
     DetailDataLabel_[n]->setText(caption);
     DetailDataLabel_[n]->show();
-    DetailDataText_[n]->setText(QString::number(value));
+    DetailDataText_[n]->setText(PlainText(DynamicValue(value)));
     DetailDataText_[n]->show();
     DetailDataText_[n]->setEnabled(editable);
     DetailDataSort_[n]->setText(unitText);

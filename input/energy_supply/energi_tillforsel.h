@@ -95,6 +95,8 @@ public:
     void Read_HPtext_AllData(PrimärEnergiUnits& unit);
     void Print_HPtext_UnoData(const PrimärEnergiUnits& unit, int index);
     void Print_HPtext_AllData(const PrimärEnergiUnits& unit);
+    // The heat factors of the unit's rating lines and the Carnot efficiency of its rating point.
+    QString HeatPumpTestText(const PrimärEnergiUnits& unit) const;
 
     // Loads a working copy of `target`; OK hands the edited units back to it.
     void Form_Load(Primärenergi& target);
@@ -320,6 +322,7 @@ private:
     std::array<QLineEdit*, QuickCopTest::Boxes> res_{};
     std::array<QPushButton*, 2> VPTest_{};
     std::array<QGroupBox*, 2> Res_S_{};
+    QLabel* HPTestText_ = nullptr;
     bool pickFilling_ = false;
     // What the pick's preview changes, as it was when the pick opened: Cancel puts it back.
     struct FuelPickSaved {

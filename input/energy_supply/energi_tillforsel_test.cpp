@@ -1,5 +1,6 @@
 #include "input/energy_supply/energi_tillforsel.h"
 
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -434,6 +435,68 @@ TEST_F(EnergySupplyEditorTest, HeatPumpTextsReachTheEditedUnitAtOnce)
     click(*w, "ok");
     EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineLowHeatCircHigh, 2.5f);
     EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineHighHeatCircHigh, 4);
+}
+
+// Opening the editor and leaving it with OK keeps every digit of a heat-pump value: the box shows all
+// seven digits of the Single, and OK reads the boxes back.
+TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsTheHeatPumpValues)
+{
+    supply.Unit(3)->COPBrineLowHeatCircHigh = 3.141593f;
+    supply.Unit(3)->HeatCircHigh = 1234.567f;
+    auto w = open(english.texts());
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_17")->text(), PlainText(DynamicValue(3.141593f)));
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_15")->text(), PlainText(DynamicValue(1234.567f)));
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_15")->text().size(), 8);
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->COPBrineLowHeatCircHigh, 3.141593f);
+    EXPECT_EQ(supply.Unit(3)->HeatCircHigh, 1234.567f);
+}
+
+// The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
+// and the Carnot efficiency of its rating point. Rating lines: 35 °C supply over a 0 °C source at 0 °C
+// outdoors, 50 °C over -5 °C at -20 °C outdoors, least lift 5 K, efficiency factor 0.5.
+// By hand: efficiency 0.5 / (308 / 35) = 0.0568182; at 0 °C the factor is 308/35 × 0.0568182 = 0.5,
+// at -20 °C 323/55 × 0.0568182 = 0.333678, at 10 °C (supply 27.5, source 2.5) 300.5/25 × 0.0568182
+// = 0.682955, at -10 °C (42.5 over -2.5) 315.5/45 × 0.0568182 = 0.398359.
+TEST_F(EnergySupplyEditorTest, TheQuickTestListsTheHeatFactorsOfTheRatingLines)
+{
+    PrimärEnergiUnits& u = *supply.Unit(3);
+    // A heat pump with its COP table, on whose panel the test lies.
+    u.COPMenyNr = 3;
+    u.SysTempMenyNr = 3;
+    u.SEffi = 0.5f;
+    u.POwerR(3) = 35;
+    u.POwerR(4) = 50;
+    u.POwerR(5) = 0;
+    u.POwerR(6) = -5;
+    u.POwerR(7) = 5;
+    u.POwerR(9) = 0;
+    u.POwerR(10) = -20;
+    const float stored = u.POwerR(11);
+    auto w = open(english.texts());
+    find<QTabWidget>(*w, "SSTab2")->setCurrentIndex(1);
+    auto* text = find<QLabel>(*w, "HPTestText");
+    EXPECT_FALSE(text->isVisible());
+    click(*w, "VPTest_0");
+    EXPECT_TRUE(text->isVisible());
+    const QStringList lines = text->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 6) << text->text().toStdString();
+    const QString at = english.texts().Strings(5497);
+    const struct {
+        float t;
+        double factor;
+    } hand[] = {{10, 0.682955}, {0, 0.5}, {-10, 0.398359}, {-20, 0.333678}, {-10, 0.398359}};
+    for (int i = 0; i < 5; ++i) {
+        const QString head = at.arg(PlainText(DynamicValue(hand[i].t)), QString());
+        ASSERT_TRUE(lines[i].startsWith(head)) << lines[i].toStdString();
+        EXPECT_NEAR(NumValueSimple(lines[i].mid(head.size())) / hand[i].factor, 1.0, 1e-5) << lines[i].toStdString();
+    }
+    const QString carnot = english.texts().Strings(5498).arg(QString());
+    ASSERT_TRUE(lines[5].startsWith(carnot));
+    EXPECT_NEAR(NumValueSimple(lines[5].mid(carnot.size())) / 0.0568182, 1.0, 1e-5);
+    // Showing the figures changes no unit.
+    EXPECT_EQ(w->EditUnit().POwerR(11), stored);
 }
 
 TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredWithTheUnit)

@@ -883,7 +883,9 @@ void User::New_rt_Click(int index)
         prompt_.beep();
         if (w_.Llt_Max_rumstyper > 1.0f) {
             w_.Llt_Max_rumstyper -= 1.0f;
-            setRoomScroll(w_.N(), std::min(VScroll1_->value(), w_.N()));
+            // The view moves to the new highest room type, whichever was shown; the one shown until now
+            // is stored by the change of the scroll bar.
+            setRoomScroll(w_.N(), w_.N());
         }
     } else if (w_.Llt_Max_rumstyper < MostRoomTypes) {
         w_.Llt_Max_rumstyper += 1.0f;

@@ -648,6 +648,26 @@ TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 3), 8);
 }
 
+// Removing a room type shows the new highest one, whichever was shown; what was typed into the one shown
+// until then is kept.
+TEST(InternalGainsRoomTypes, RemovingShowsTheNewHighestRoomType)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    ASSERT_EQ(w.gains.Rumstypsnr(), QStringLiteral("1"));
+    w.box("bvarde_0")->setText(QStringLiteral("7"));
+    w.click("New_rt_1");
+    EXPECT_EQ(w.gains.Get_Llt_Max_rumstyper(), 2);
+    EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("2"));
+    EXPECT_EQ(w.scroll()->value(), 2);
+    w.click("New_rt_1");
+    EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("1"));
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("7"));
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Ll_Max_rumstyper, 1);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 7);
+}
+
 TEST(InternalGainsCabinets, StoredCabinetsSurviveShowingAndLeavingTheirRoomType)
 {
     ThreeRooms w;

@@ -3,6 +3,7 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "model/heatproduction/production_unit.h"
 
 namespace kr7 {
@@ -51,12 +52,14 @@ void checkEntry(int entry)
 
 }  // namespace
 
-QString HpEntryText(const PrimärEnergiUnits& unit, int entry)
+QString HpEntryText(const PrimärEnergiUnits& unit, int entry, const QLocale& locale)
 {
     checkEntry(entry);
     if (entry == 2)
         return QString::number(unit.NoLoEff);
-    return QString::number(*floatField(unit, entry));
+    // All seven digits of the Single: the editor reads every box back on OK, and fewer would round the
+    // unit's values each time it is opened.
+    return PlainText(DynamicValue(*floatField(unit, entry)), locale);
 }
 
 void SetHpEntry(PrimärEnergiUnits& unit, int entry, const QString& text)

@@ -4,6 +4,7 @@
 // these functions move one entry between the unit and its text.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -17,9 +18,10 @@ inline constexpr int HpSellElEntry = 26;      // entry 26 is the export check bo
 // The message of an entry number outside the table: the number follows it.
 inline const QString HpTextIndexMessage = QStringLiteral("Erro in Class EnergySupply:Read_Htext_UnoData. case=");
 
-// The text of entry 0..25 of the unit: a float in its plain text form, entry 2 (NoLoEff) as a whole
-// number. Throws SubscriptError for another entry.
-QString HpEntryText(const PrimärEnergiUnits& unit, int entry);
+// The text of entry 0..25 of the unit: a float in the system's plain text form (up to seven significant
+// digits, the locale's decimal sign), entry 2 (NoLoEff) as a whole number. Throws SubscriptError for
+// another entry.
+QString HpEntryText(const PrimärEnergiUnits& unit, int entry, const QLocale& locale = QLocale::system());
 
 // Stores the number of `text` (read leniently: empty gives 0, a comma is a decimal sign) into entry
 // 0..25 of the unit: entry 2 rounded to a whole number (halves to even), the others as floats.

@@ -29,6 +29,28 @@ TEST(HeatPumpTexts, EveryEntryReachesItsOwnFieldAndBack)
         EXPECT_EQ(HpEntryText(back, e), HpEntryText(u, e)) << e;
 }
 
+// An entry shows all seven digits of its Single with the locale's decimal sign, and reads back unchanged.
+TEST(HeatPumpTexts, AnEntryShowsSevenDigitsWithTheLocalesDecimalSign)
+{
+    PrimärEnergiUnits u;
+    u.COPBrineLowHeatCircHigh = 1234.567f;
+    u.HeatCircHigh = 0.1234567f;
+    const struct {
+        QLocale::Language language;
+        const char *cop, *heat;
+    } cases[] = {{QLocale::C, "1234.567", "0.1234567"}, {QLocale::Swedish, "1234,567", "0,1234567"}};
+    for (const auto& c : cases) {
+        const QLocale locale(c.language, c.language == QLocale::C ? QLocale::AnyTerritory : QLocale::Sweden);
+        EXPECT_EQ(HpEntryText(u, 17, locale), QString::fromLatin1(c.cop));
+        EXPECT_EQ(HpEntryText(u, 15, locale), QString::fromLatin1(c.heat));
+        PrimärEnergiUnits back;
+        SetHpEntry(back, 17, HpEntryText(u, 17, locale));
+        SetHpEntry(back, 15, HpEntryText(u, 15, locale));
+        EXPECT_EQ(back.COPBrineLowHeatCircHigh, u.COPBrineLowHeatCircHigh);
+        EXPECT_EQ(back.HeatCircHigh, u.HeatCircHigh);
+    }
+}
+
 TEST(HeatPumpTexts, TextsReadLenientlyAndTheWholeNumberEntryRoundsHalvesToEven)
 {
     PrimärEnergiUnits u;

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "model/envelope/omgivning.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
 #include "output/export/variable_table.h"
@@ -100,7 +101,7 @@ void tKONcc(QString& out, const InputExportSources& s)
     w.line({w.T(841), w.plain(b.Kr_Leaking), w.T(842), w.plain(b.Kr_Leakfakt)});
     w.line({w.T(843), w.plain(b.Kr_VOLYM)});
     w.line({w.T(844), w.plain(b.Lv_MaxStoreEffekt)});
-    w.line({w.T(845), w.plain(s.project.envelope.omgivning.ByggnadsVinkel)});
+    w.line({w.T(845), w.plain(envelope::ShownAngle(s.project.envelope.omgivning.ByggnadsVinkel))});
     heads();
     facades(850, [&](int q) { return w.plain(b.Kr_Wall(q, 0)); });
     facades(851, [&](int q) { return FormatExportValue(b.Kr_Wall(q, 1), s.texts, s.locale); });

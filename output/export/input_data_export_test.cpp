@@ -112,6 +112,25 @@ TEST_F(InputExport, TheConstructionLinesUseTheirOwnConversions)
     EXPECT_TRUE(l[34].endsWith(QStringLiteral("\t2.5")));
 }
 
+// The orientation line shows the angle as the calculation reads it, 0 to below 360; the project keeps the
+// angle as entered.
+TEST_F(InputExport, TheOrientationLineShowsTheAngleBetween0And360)
+{
+    const struct {
+        float stored;
+        const char* shown;
+    } cases[] = {{-90, "T845\t270"}, {-45, "T845\t315"}, {360, "T845\t0"}, {450, "T845\t90"}, {30, "T845\t30"}};
+    for (const auto& c : cases) {
+        project.envelope.omgivning.ByggnadsVinkel = c.stored;
+        QString out;
+        tKONcc(out, sources());
+        const QStringList l = lines(out);
+        ASSERT_GT(l.size(), 6);
+        EXPECT_EQ(l[6], QString::fromLatin1(c.shown)) << c.stored;
+        EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, c.stored);
+    }
+}
+
 TEST_F(InputExport, ABuildingWithoutFloorAreaShowsARoomHeightOf0AndGoesOn)
 {
     project.building.Kr_VOLYM = 1800;

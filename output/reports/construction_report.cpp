@@ -11,6 +11,7 @@
 #include "core/numbers/number_format.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "model/envelope/omgivning.h"
 #include "model/project/project_model.h"
 
 #include <array>
@@ -97,7 +98,7 @@ void PrintoutConstruction(PrintEngine& engine, const SheetHeaderSource& header, 
             left(21, 2511, b.Kr_VOLYM / b.Kr_Totalyta, QStringLiteral("[m]"));
         else
             left(21, 2511, -1.0f, QStringLiteral("[?]"));
-        left(22, 1845, project.envelope.omgivning.ByggnadsVinkel, QStringLiteral("[°]"));
+        left(22, 1845, envelope::ShownAngle(project.envelope.omgivning.ByggnadsVinkel), QStringLiteral("[°]"));
         left(23, 2513, b.Kr_Floor(3), QStringLiteral("[st]"));
         left(24, 2515, b.Kr_Floor(0), m2);
 

@@ -8,6 +8,7 @@
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+#include "model/envelope/omgivning.h"
 
 #include <QDir>
 
@@ -71,7 +72,7 @@ QStringList ProjectVariableLines(ProjectFileContext& ctx, const QLocale& locale)
     put(m.bs.Ps_InstallationUser, n("Ps_InstallationUser "));
     put(I(k.SOLBELASTNING), ctx.texts.Strings(1608));
     put(S(b.Kr_Totalyta), n("Kr_Totalyta"));
-    put(S(m.envelope.omgivning.ByggnadsVinkel), ctx.texts.Strings(1610));
+    put(S(envelope::ShownAngle(m.envelope.omgivning.ByggnadsVinkel)), ctx.texts.Strings(1610));
     put(DynamicValue(), n("Bl_Vind"));
     put(S(k.Kr_TotalOmgivningsyta), n("Kr_TotalOmgivningsyta"));
     put(S(b.Kr_Totalyta), n("Kr_Totalyta"));

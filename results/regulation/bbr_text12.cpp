@@ -623,7 +623,8 @@ void BBRText12::Form_Load()
 void BBRText12::markZoneOption(int option)
 {
     const int e = edition();
-    const int last = e == EditionBBR15 ? 1 : modernEdition(e) ? 3 : 2;
+    // Under the Estonian entry the options of the edition shown before stand, up to four.
+    const int last = e == EditionBBR15 ? 1 : modernEdition(e) || e == EditionEstonia ? 3 : 2;
     option = std::clamp(option, 0, last);
     zoneOption_ = option;
     ZonSel[std::size_t(option)]->setChecked(true);
@@ -661,6 +662,12 @@ void BBRText12::Site_Click()
 
 void BBRText12::zoneClicked(int option)
 {
+    if (edition() == EditionEstonia) {
+        // The Estonian variant has no zones to choose: the stored zone stays marked.
+        markZoneOption(work_.choice[1]);
+        BuildingTypeAuto();
+        return;
+    }
     zoneOption_ = option;
     // A chosen zone replaces the zone found from the climate.
     if (edition() == EditionBBR15)
@@ -706,17 +713,22 @@ void BBRText12::layoutForEdition()
         captions = {TextZoneIOlder + 2, TextZoneIOlder + 1, TextZoneIOlder, 0};
         bars = {BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3), 0};
     }
-    for (int i = 0; i < 4; ++i) {
-        const bool shown = i < options;
-        ZonSel[std::size_t(i)]->setVisible(shown);
-        Picture3[std::size_t(i)]->setVisible(shown);
-        if (shown) {
-            ZonSel[std::size_t(i)]->setText(t.Strings(captions[std::size_t(i)]));
-            colour(Picture3[std::size_t(i)], bars[std::size_t(i)]);
+    // The Estonian entry has no zone division of its own: the zone options, their bars and the map stay
+    // those of the edition shown before (the three-zone division when the window opens on it).
+    const bool zonesStay = estonia && zonesLaidOut_;
+    if (!zonesStay) {
+        for (int i = 0; i < 4; ++i) {
+            const bool shown = i < options;
+            ZonSel[std::size_t(i)]->setVisible(shown);
+            Picture3[std::size_t(i)]->setVisible(shown);
+            if (shown) {
+                ZonSel[std::size_t(i)]->setText(t.Strings(captions[std::size_t(i)]));
+                colour(Picture3[std::size_t(i)], bars[std::size_t(i)]);
+            }
         }
+        Image3->setDivision(e == EditionBBR15 ? 2 : modern ? 4 : 3);
+        zonesLaidOut_ = true;
     }
-    // The zone map of the edition's division; the Estonian entry shows its country.
-    Image3->setDivision(estonia ? 0 : e == EditionBBR15 ? 2 : modern ? 4 : 3);
     ZonD->setVisible(modern);
     if (modern) {
         colour(ZonD, BBRCOLOR(zoneOption_));
@@ -743,8 +755,9 @@ void BBRText12::layoutForEdition()
     Help[7]->setVisible(ElectricHeat->isVisibleTo(Settings));
 
     // The counties of the four-zone division as tooltips; the older divisions' counties are in the help.
-    for (int i = 0; i < 4; ++i)
-        ZonSel[std::size_t(i)]->setToolTip(modern ? t.Strings(TextZoneCountiesIV + i) : QString());
+    if (!zonesStay)
+        for (int i = 0; i < 4; ++i)
+            ZonSel[std::size_t(i)]->setToolTip(modern ? t.Strings(TextZoneCountiesIV + i) : QString());
     // The information on edition 19 belongs to editions 19 to 21, for the kind of building chosen.
     ViewInfo->setVisible(e >= EditionBBR19 && e <= EditionBBR21);
     ViewInfo->setProperty("HelpContextID", BuildingTypes[1]->isChecked() ? 1 : 0);

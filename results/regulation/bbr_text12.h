@@ -152,6 +152,8 @@ private:
     int zoneOption_ = 0;
     int buildingTypeIndex_ = CategoryPremises;
     bool loading_ = false;
+    // The zone options have been laid out for an edition once.
+    bool zonesLaidOut_ = false;
     bool refreshing_ = false;
     bool warned_ = false;
     bool printPending_ = false;

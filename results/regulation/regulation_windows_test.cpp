@@ -256,8 +256,9 @@ TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
     EXPECT_EQ(map->division(), 3);
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
     EXPECT_EQ(map->division(), 2);
+    // The Estonian entry has no division of its own: the map stays as it was.
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
-    EXPECT_EQ(map->division(), 0);
+    EXPECT_EQ(map->division(), 2);
     // A place of zone IV is the southernmost option of every division, zone I the northernmost.
     EXPECT_EQ(ZoneMap::OptionOf(4, 4), 0);
     EXPECT_EQ(ZoneMap::OptionOf(4, 3), 0);
@@ -268,6 +269,44 @@ TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
     EXPECT_EQ(ZoneMap::ColourOf(0, 4), 0);  // yellow
     EXPECT_EQ(ZoneMap::ColourOf(0, 3), 1);  // red
     EXPECT_EQ(ZoneMap::ColourOf(1, 2), 3);  // blue
+}
+
+// Under the Estonian entry the zone options, their bars and the map stay those of the edition shown
+// before, and a zone click does not take: the stored zone stays marked and is what OK keeps.
+TEST(SpecificEnergyWindow, TheEstonianEntryKeepsTheZonesAndTheirChoice)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    for (int edition : {EditionBBR24, EditionBBR19}) {
+        SCOPED_TRACE(edition);
+        child<QComboBox>(w, "Site")->setCurrentIndex(edition);
+        child<QRadioButton>(w, "ZonSel_1")->click();
+        ASSERT_TRUE(child<QRadioButton>(w, "ZonSel_1")->isChecked());
+        const ZoneMap* map = child<ZoneMap>(w, "Image3");
+        const int division = map->division();
+        QStringList captions, bars;
+        std::vector<bool> shown;
+        for (int i = 0; i < 4; ++i) {
+            captions << child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(i).toLatin1().constData())->text();
+            shown.push_back(child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(i).toLatin1().constData())->isVisibleTo(&w));
+            bars << child<QWidget>(w, QStringLiteral("Picture3_%1").arg(i).toLatin1().constData())->palette().color(QPalette::Window).name();
+        }
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+        EXPECT_EQ(map->division(), division);
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray option = QStringLiteral("ZonSel_%1").arg(i).toLatin1();
+            EXPECT_EQ(child<QRadioButton>(w, option.constData())->text(), captions[i]) << i;
+            EXPECT_EQ(child<QRadioButton>(w, option.constData())->isVisibleTo(&w), shown[std::size_t(i)]) << i;
+            EXPECT_EQ(child<QWidget>(w, QStringLiteral("Picture3_%1").arg(i).toLatin1().constData())->palette().color(QPalette::Window).name(),
+                      bars[i]) << i;
+        }
+        child<QRadioButton>(w, "ZonSel_0")->click();
+        EXPECT_TRUE(child<QRadioButton>(w, "ZonSel_1")->isChecked());
+        EXPECT_FALSE(child<QRadioButton>(w, "ZonSel_0")->isChecked());
+        EXPECT_EQ(w.ZoneOption(), 1);
+    }
 }
 
 TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)

@@ -82,7 +82,9 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     }
     sections.CheckedBBR = checked;
     sections.CurrentBBR24 = energies;
-    return {checked.SpecifikEnergi_ÄrVärde, float(checked.Version), checked.SpecifikEnergi_Max};
+    // The result set carries the year energies of the regulation form: its specific energy and edition.
+    // That form has no requirement of its own, so the checked edition's limit stands in for it.
+    return {BBR24_Class::read(energies.SpecifikEnergi), energies.Version, checked.SpecifikEnergi_Max};
 }
 
 }  // namespace kr7

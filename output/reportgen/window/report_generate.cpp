@@ -796,7 +796,8 @@ QString ReportGenerate::runReport()
             ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
             SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
             // Pasted after the marker at the chart's own size, as a chart copied into a document is.
-            doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500),
+            const QImage chart = ReportChartPicture(graph, legends, ctx_.prompt, ctx_.texts);
+            doc.insertPicture(def_.Graphs(g).MallNameGraph, PngBytes(chart), chart.size(),
                               office::DocxTemplate::PictureSize::Own);
         } catch (const RuntimeError& e) {
             ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(def_.Graphs(g).NameGraph + QStringLiteral(": ") + e.message()),

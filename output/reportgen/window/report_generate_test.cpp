@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -345,6 +347,103 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->startsWith("\x89PNG"));
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
+}
+
+namespace {
+
+// The box around the pixels near a colour, and how many there are.
+struct ColourPatch {
+    QRect box;
+    int count = 0;
+};
+
+ColourPatch patchOf(const QImage& image, QColor colour)
+{
+    ColourPatch p;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40) {
+                p.box = p.box.united(QRect(x, y, 1, 1));
+                ++p.count;
+            }
+        }
+    return p;
+}
+
+// A diagram of the variable KR7_Area: one series a colour (RGB values as the definition keeps them),
+// one row a file reference (1 the reference object, 3 the first reference simulation).
+Graph areaDiagram(int graphType, const std::vector<std::int32_t>& colours, const std::vector<std::int16_t>& files)
+{
+    Graph graph;
+    graph.GraphType = graphType;
+    graph.SerieCount = std::int16_t(colours.size());
+    for (std::int16_t s = 1; s <= graph.SerieCount; ++s) {
+        std::int16_t k = s;
+        graph.setSerieRefText(k, QStringLiteral("KR7_Area"));
+        k = s;
+        graph.setSerieFillColorAuto(k, 0);
+        k = s;
+        graph.setSerieFillColor(k, colours[std::size_t(s - 1)]);
+    }
+    graph.FileCount = std::int16_t(files.size());
+    for (std::int16_t f = 1; f <= graph.FileCount; ++f) {
+        std::int16_t k = f;
+        graph.setFileRefIndex(k, files[std::size_t(f - 1)]);
+        k = f;
+        graph.setFileInfoIndex(k, 2);
+    }
+    return graph;
+}
+
+}  // namespace
+
+// Each report diagram is drawn by its definition as the diagram editor draws it: a line diagram as a
+// line, a pie diagram as a pie, at the diagram's own size.
+TEST_F(ReportGenerateWindow, ALineDiagramAndAPieDiagramAreDrawnAsALineAndAPie)
+{
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const Graph line = areaDiagram(3, {0x0000ff}, {1, 3});
+    const Graph pie = areaDiagram(10, {0x0000ff, 0xff0000}, {1});
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Line.KR7ReportDiagram")), line, Legends()));
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Pie.KR7ReportDiagram")), pie, Legends()));
+    ReportDefinition d = definition(true);
+    d.GraphNr = 2;
+    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(1).NameGraph = QStringLiteral("Line.KR7ReportDiagram");
+    d.Graphs(2).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(2).NameGraph = QStringLiteral("Pie.KR7ReportDiagram");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("G.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "GenerateW")->click();
+    const QString out = dir.filePath(QStringLiteral("Out.docx"));
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << prompt.messages().join(u'|').toStdString();
+    office::ZipReader zip;
+    ASSERT_TRUE(zip.open(f.readAll()));
+    QImage pictures[2];
+    for (int g : {0, 1}) {
+        const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart%1.png").arg(g + 1));
+        ASSERT_TRUE(png) << g;
+        ASSERT_TRUE(pictures[g].loadFromData(*png, "PNG")) << g;
+        // The definition's own size: 9000 x 6000 twips.
+        EXPECT_EQ(pictures[g].size(), QSize(600, 400)) << g;
+    }
+    // The line from the reference object (120 m²) to the simulation (80 m²): a thin slanting stroke,
+    // a sliver of the box it spans, where a bar fills its box.
+    const ColourPatch stroke = patchOf(pictures[0], red);
+    ASSERT_GT(stroke.count, 50);
+    EXPECT_GT(stroke.box.height(), 20);
+    EXPECT_LT(double(stroke.count) / (double(stroke.box.width()) * stroke.box.height()), 0.3);
+    // The pie: two slices that together fill a disc, π/4 of the square around it.
+    const ColourPatch a = patchOf(pictures[1], red), b = patchOf(pictures[1], blue);
+    ASSERT_GT(a.count, 100);
+    ASSERT_GT(b.count, 100);
+    const QRect disc = a.box.united(b.box);
+    EXPECT_NEAR(double(disc.width()) / disc.height(), 1.0, 0.05);
+    EXPECT_NEAR(double(a.count + b.count) / (double(disc.width()) * disc.height()), 3.14159 / 4.0, 0.05);
 }
 
 // A diagram file of the reports folder that is damaged (a legend line that must hold a number holds

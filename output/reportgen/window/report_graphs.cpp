@@ -1,6 +1,8 @@
 #include "output/reportgen/window/report_graphs.h"
 
+#include "output/charts/chart_control.h"
 #include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
 #include "output/reportgen/report_data_memory.h"
 #include "output/reportgen/report_definition.h"
 
@@ -56,41 +58,15 @@ void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const Repor
         graph.SetFileParameterData(i + 1, memory.DataMemory(i, 0));
 }
 
-charts::BarChartSpec ReportChartSpec(Graph& graph)
+QImage ReportChartPicture(Graph& graph, Legends& legends, Prompt& prompt, const Texts& texts)
 {
-    graph.SetData();
-    charts::BarChartSpec spec;
-    spec.stacked = graph.Stacking != 0;
-    for (int f = 1; f <= graph.FileCount; ++f)
-        spec.categories << graph.Datatograph(f, 0).toString();
-    for (std::int16_t s = 1; s <= graph.SerieCount; ++s) {
-        charts::BarSeries series;
-        series.name = graph.Datatograph(0, s).toString();
-        for (int f = 1; f <= graph.FileCount; ++f)
-            series.values.push_back(graph.Datatograph(f, s).toDouble());
-        std::int16_t k = s;
-        if (graph.SerieFillColorAuto(k) == 0) {
-            const std::int32_t rgb = graph.SerieFillColor(k);
-            series.fill.fillColor = QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-        } else {
-            series.fill.fillColor = QColor::fromHsv((s * 67) % 360, 160, 220);
-        }
-        spec.series.push_back(series);
-    }
-    // Axis values: 1 maximum, 2 minimum, 3 major division; a scale is fixed only when both ends are.
-    if (graph.PrimAxisAuto(1) == 0 && graph.PrimAxisAuto(2) == 0 && graph.PrimAxisValue(1) > graph.PrimAxisValue(2)) {
-        spec.autoScale = false;
-        spec.axisMax = graph.PrimAxisValue(1);
-        spec.axisMin = graph.PrimAxisValue(2);
-        if (graph.PrimAxisValue(3) > 0)
-            spec.majorDivisions = std::max(1, int((spec.axisMax - spec.axisMin) / graph.PrimAxisValue(3) + 0.5));
-    }
-    return spec;
+    charts::ChartControl chart;
+    graph.DrawGraph(chart, legends, prompt, texts);
+    return chart.picture();
 }
 
-QByteArray ReportChartPng(Graph& graph, QSize size)
+QByteArray PngBytes(const QImage& image)
 {
-    const QImage image = charts::ChartImage(ReportChartSpec(graph), size);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

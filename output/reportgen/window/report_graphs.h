@@ -1,18 +1,19 @@
 // The graphs of a report: a diagram definition (*.KR7ReportDiagram of the reports folder) filled with the
-// report's data memory and drawn as a bar chart picture for the graph's marker in the document.
+// report's data memory and drawn by the definition itself on a chart control, as the report-diagram
+// editor draws it (its chart type, legend, axes and fonts), for the graph's marker in the document.
 //
 // Chart data column 0 is the reference object, column 1 its economy reference values and column n + 1
 // reference simulation n, each taken from the same column of the data memory (0, -1 and n).
 #pragma once
 
-#include "output/charts/bar_chart.h"
-
 #include <QByteArray>
-#include <QSize>
+#include <QImage>
 
 namespace kr7 {
 
 class Graph;
+class Legends;
+class Prompt;
 class Texts;
 struct ReportDataMemory;
 struct ReportDefinition;
@@ -22,11 +23,11 @@ struct ReportDefinition;
 void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const ReportDataMemory& memory,
                           const Texts& texts);
 
-// The bar chart the filled definition asks for: one bar per file of the definition, one series per
-// variable series, with the series' own colours where it has them.
-charts::BarChartSpec ReportChartSpec(Graph& graph);
+// The filled definition drawn with its own drawing on a chart control of its own, as a picture at the
+// chart's own size (the definition's size, 15 twips a pixel). Messages of the drawing go to the prompt.
+QImage ReportChartPicture(Graph& graph, Legends& legends, Prompt& prompt, const Texts& texts);
 
-// The chart as a PNG picture of that size.
-QByteArray ReportChartPng(Graph& graph, QSize size);
+// A picture as PNG bytes.
+QByteArray PngBytes(const QImage& image);
 
 }  // namespace kr7

@@ -283,7 +283,7 @@ void ReportGenerate::TestChart_Click()
     try {
         ReadReportDiagram(withDir(name), reader, graph, legends);
         SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
-        const QImage chart = charts::ChartImage(ReportChartSpec(graph), QSize(560, 350));
+        const QImage chart = ReportChartPicture(graph, legends, ctx_.prompt, ctx_.texts);
         mschart->setPixmap(QPixmap::fromImage(chart));
         QApplication::clipboard()->setImage(chart);
     } catch (const RuntimeError& e) {
