@@ -120,11 +120,11 @@ void Application::installPrintWindows()
     };
     pages.buildingHorizon = [this] {
         project_->BuildingHorizon.Name = QStringLiteral("Horisont för byggnad");
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->BuildingHorizon, false);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->BuildingHorizon, false, climate_->Latitude);
     };
     pages.collectorHorizon = [this] {
         project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false, climate_->Latitude);
     };
     pages.resultTable = [this](std::int16_t run, std::int16_t powerUnit, std::int16_t energyUnit) {
         ResultTableChoice choice;
