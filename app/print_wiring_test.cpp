@@ -100,10 +100,39 @@ TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
 TEST_F(PrintWiring, ExtraElectricityPagesFollowTheProjectsListOfSixtyRows)
 {
     choose("MNUFile_new1");
+    app->project().kr.Kr_ExtraEl(0).Beskriv = QStringLiteral("Hiss");
     app->project().kr.Kr_Antal_ExtraEl = 31;
     EXPECT_EQ(app->printProjectFacts().ExtraElectricalPages, 1);
     app->project().kr.Kr_Antal_ExtraEl = 61;
     EXPECT_EQ(app->printProjectFacts().ExtraElectricalPages, 2);
+}
+
+// A new project's six blank extra electricity rows are no users: with the page's Auto box ticked
+// File > Print leaves the page out; a row that names a user brings it back.
+TEST_F(PrintWiring, TheExtraElectricityPageOfBlankRowsIsLeftOutUnderAuto)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->project().kr.Kr_Antal_ExtraEl, 6);
+    app->printEngine().KeepAllPages = 1;
+    const auto printed = [this] {
+        printFromMenu([](PrintView& v) {
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_0"))->click();
+            v.findChild<QCheckBox*>(QStringLiteral("AutoPrint_3"))->setChecked(true);
+            QCheckBox* kind = v.findChild<QCheckBox*>(QStringLiteral("Qption_3"));
+            if (!kind->isChecked())
+                kind->click();
+            v.Ok_button->click();
+        });
+        bool found = false;
+        const PrintDocument& d = app->printPreview()->document();
+        for (int i = 0; i < d.pageCount(); ++i)
+            found = found || pageTexts(d, i).contains(T(817));
+        return found;
+    };
+    EXPECT_FALSE(printed());
+    app->project().kr.Kr_ExtraEl(2).Beskriv = QStringLiteral("Hiss");
+    app->project().kr.Kr_ExtraEl(2).Effekt = 3;
+    EXPECT_TRUE(printed());
 }
 
 // A new project's building horizon has never been worked out: its page draws the sun paths of the
