@@ -133,7 +133,7 @@ TEST_F(ResultPrintWiring, TheIndoorTemperatureDiagramWritesEachAxisFigureOnce)
     });
     ASSERT_NE(app->printPreview(), nullptr);
     const PrintDocument& d = app->printPreview()->document();
-    int diagrams = 0;
+    int diagrams = 0, titles = 0;
     for (int i = 0; i < d.pageCount(); ++i) {
         const QStringList texts = pageTexts(d, i);
         const int here = int(texts.count(T(1360)));
@@ -142,8 +142,24 @@ TEST_F(ResultPrintWiring, TheIndoorTemperatureDiagramWritesEachAxisFigureOnce)
         diagrams += here;
         // The left axis and the right axis each write 40 once.
         EXPECT_EQ(texts.count(QStringLiteral("40")), 2 * here) << "page " << i;
+        // The vertical title stands letter under letter, each clear of the one above.
+        const QString title = T(544);
+        const std::vector<PageOp>& ops = d.pages[std::size_t(i)].ops;
+        for (std::size_t k = 0; k + std::size_t(title.size()) <= ops.size(); ++k) {
+            bool match = true;
+            for (qsizetype c = 0; c < title.size() && match; ++c)
+                match = ops[k + std::size_t(c)].kind == PageOp::Kind::Text && ops[k + std::size_t(c)].text == title.mid(c, 1);
+            if (!match)
+                continue;
+            ++titles;
+            for (qsizetype c = 1; c < title.size(); ++c) {
+                const QRectF above = ops[k + std::size_t(c - 1)].rect, letter = ops[k + std::size_t(c)].rect;
+                EXPECT_GE(letter.top() - above.top(), 0.75 * above.height()) << "page " << i << " letter " << c;
+            }
+        }
     }
     EXPECT_GT(diagrams, 0);
+    EXPECT_GT(titles, 0);
 }
 
 // The climate-control system diagram printed from File > Print ("Klimathållningssystem", "Dag") of a
