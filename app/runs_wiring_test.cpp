@@ -2226,6 +2226,9 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
 // factor 1 gives the open project's own year figures.
 TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
 {
+    // A Swedish run: the sheet's unit is the Swedish one.
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
     for (int area : {600, 2400}) {
         SCOPED_TRACE(area);
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
