@@ -1225,7 +1225,7 @@ HorizonWindowHooks Application::horizonHooks()
     };
     hooks.print = [this](const ShadingFactor& horizon) {
         printEngine_->InitPrint();
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), horizon, false);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), horizon, false, climate_->Latitude);
         printEngine_->printer().EndDoc();
     };
     return hooks;

@@ -2,6 +2,8 @@
 // pages its print run prints, and the main window's print and standard-print commands.
 #include "app/application.h"
 
+#include <algorithm>
+
 #include "app/grunden.h"
 #include "core/base/errors.h"
 #include "engine/driver/calc_context.h"
@@ -52,8 +54,16 @@ PrintProjectFacts Application::printProjectFacts() const
     f.HolidayDayType = (f.HolidayInternalGains || f.HolidayClimateSystem || runTables_->Pl_DetailMode != 0) ? -1 : 0;
     f.DesignPowerDone = p.designPower.Bl_DimLocked;
     f.SystemWeekday = p.hvac.Kr_Systemval(1);
-    // The run prints the project's list of extra electricity users, with that list's rows per page.
-    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, 1);
+    // The run prints the project's list of extra electricity users, with that list's rows per page. Rows
+    // that name nothing and draw no power (the six blank rows of a new project) are no users: a list of
+    // them alone is a page without content, which the page's Auto box leaves out.
+    bool anyUser = false;
+    for (int i = 0; i < std::min<int>(p.kr.Kr_Antal_ExtraEl, int(p.kr.Kr_ExtraEl.size())); ++i) {
+        const ExtraElUser& u = p.kr.Kr_ExtraEl(i);
+        if (!u.Beskriv.trimmed().isEmpty() || u.Effekt != 0 || u.Data_1 != 0 || u.Data_2 != 0 || u.Data_3 != 0)
+            anyUser = true;
+    }
+    f.ExtraElectricalPages = anyUser ? ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, 1) : 0;
     f.BuildingHorizonEdited = p.BuildingHorizon.EditData == 1;
     // The collectors' horizon counts when it is entered and a production unit uses it.
     bool collectorHorizonInUse = false;
@@ -123,12 +133,12 @@ void Application::installPrintWindows()
     pages.buildingHorizon = [this] {
         ShadingFactor page = project_->BuildingHorizon;
         page.Name = settings_->Language().Strings(horizon_text::BuildingName);
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), page, false);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), page, false, climate_->Latitude);
     };
     pages.collectorHorizon = [this] {
         ShadingFactor page = project_->CollectorHorizon;
         page.Name = settings_->Language().Strings(horizon_text::CollectorName);
-        PrintHorizonPage(*printEngine_, sheetHeaderSource(), page, false);
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), page, false, climate_->Latitude);
     };
     pages.resultTable = [this](std::int16_t run, std::int16_t powerUnit, std::int16_t energyUnit) {
         ResultTableChoice choice;

@@ -130,10 +130,79 @@ TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
 TEST_F(PrintWiring, ExtraElectricityPagesFollowTheProjectsListOfSixtyRows)
 {
     choose("MNUFile_new1");
+    app->project().kr.Kr_ExtraEl(0).Beskriv = QStringLiteral("Hiss");
     app->project().kr.Kr_Antal_ExtraEl = 31;
     EXPECT_EQ(app->printProjectFacts().ExtraElectricalPages, 1);
     app->project().kr.Kr_Antal_ExtraEl = 61;
     EXPECT_EQ(app->printProjectFacts().ExtraElectricalPages, 2);
+}
+
+// A new project's six blank extra electricity rows are no users: with the page's Auto box ticked
+// File > Print leaves the page out; a row that names a user brings it back.
+TEST_F(PrintWiring, TheExtraElectricityPageOfBlankRowsIsLeftOutUnderAuto)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->project().kr.Kr_Antal_ExtraEl, 6);
+    app->printEngine().KeepAllPages = 1;
+    const auto printed = [this] {
+        printFromMenu([](PrintView& v) {
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_0"))->click();
+            v.findChild<QCheckBox*>(QStringLiteral("AutoPrint_3"))->setChecked(true);
+            QCheckBox* kind = v.findChild<QCheckBox*>(QStringLiteral("Qption_3"));
+            if (!kind->isChecked())
+                kind->click();
+            v.Ok_button->click();
+        });
+        bool found = false;
+        const PrintDocument& d = app->printPreview()->document();
+        for (int i = 0; i < d.pageCount(); ++i)
+            found = found || pageTexts(d, i).contains(T(817));
+        return found;
+    };
+    EXPECT_FALSE(printed());
+    app->project().kr.Kr_ExtraEl(2).Beskriv = QStringLiteral("Hiss");
+    app->project().kr.Kr_ExtraEl(2).Effekt = 3;
+    EXPECT_TRUE(printed());
+}
+
+// A new project's building horizon has never been worked out: its page draws the sun paths of the
+// climate's latitude, not the equator's peak at the zenith, and says what its axes are.
+TEST_F(PrintWiring, TheHorizonPageOfANewProjectDrawsTheSitesSunPathsUnderItsAxisTitles)
+{
+    choose("MNUFile_new1");
+    ASSERT_GT(app->climate().Latitude, 50.0f);
+    app->printEngine().KeepAllPages = 1;
+    printFromMenu([](PrintView& v) {
+        v.findChild<QCheckBox*>(QStringLiteral("AutoPrint_21"))->setChecked(false);
+        v.findChild<QCheckBox*>(QStringLiteral("Qption_21"))->click();
+        v.Ok_button->click();
+    });
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& d = app->printPreview()->document();
+    ASSERT_GE(d.pageCount(), 1);
+    const QStringList texts = pageTexts(d, 0);
+    EXPECT_TRUE(texts.contains(T(9726))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(T(9727)));
+    // The sky diagram is the page's widest picture.
+    const QImage* sky = nullptr;
+    for (const PageOp& op : d.pages[0].ops)
+        if (op.kind == PageOp::Kind::Image && (!sky || op.image.width() > sky->width()))
+            sky = &op.image;
+    ASSERT_NE(sky, nullptr);
+    // Two hours after noon (30 degrees of hour angle) the sun stands at most some 50 degrees high at
+    // this latitude (asin(sin 57.7 sin 23.44 + cos 57.7 cos 23.44 cos 30) = 49.5); the equator's equinox
+    // path stands at 60 there.
+    const auto column = [&](double hourAngle) { return int((hourAngle + 190) / 380 * sky->width()); };
+    const auto row = [&](double elevation) { return int((110 - elevation) / 120 * sky->height()); };
+    int dark = 0;
+    for (int y = row(88); y <= row(53); ++y)
+        for (int x = column(30) - 1; x <= column(30) + 1; ++x)
+            dark += qGray(sky->pixel(x, y)) < 160;
+    EXPECT_EQ(dark, 0);
+    int path = 0;
+    for (int y = row(52); y <= row(2); ++y)
+        path += qGray(sky->pixel(column(30), y)) < 160;
+    EXPECT_GT(path, 0);
 }
 
 // Every page kind the dialog offers, ticked at once, in Swedish and in English: one document that a PDF

@@ -119,6 +119,49 @@ TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// Every indoor-temperature diagram printed from File > Print numbers its 40 degrees once on each side.
+TEST_F(ResultPrintWiring, TheIndoorTemperatureDiagramWritesEachAxisFigureOnce)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    printFromMenu([](PrintView& v) {
+        for (QCheckBox* box : v.findChildren<QCheckBox*>())
+            if (box->objectName().startsWith(QLatin1String("DurationCheck_")) && !box->isHidden() && box->isEnabled() &&
+                !box->isChecked())
+                box->click();
+        v.Ok_button->click();
+    });
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& d = app->printPreview()->document();
+    int diagrams = 0, titles = 0;
+    for (int i = 0; i < d.pageCount(); ++i) {
+        const QStringList texts = pageTexts(d, i);
+        const int here = int(texts.count(T(1360)));
+        if (here == 0)
+            continue;
+        diagrams += here;
+        // The left axis and the right axis each write 40 once.
+        EXPECT_EQ(texts.count(QStringLiteral("40")), 2 * here) << "page " << i;
+        // The vertical title stands letter under letter, each clear of the one above.
+        const QString title = T(544);
+        const std::vector<PageOp>& ops = d.pages[std::size_t(i)].ops;
+        for (std::size_t k = 0; k + std::size_t(title.size()) <= ops.size(); ++k) {
+            bool match = true;
+            for (qsizetype c = 0; c < title.size() && match; ++c)
+                match = ops[k + std::size_t(c)].kind == PageOp::Kind::Text && ops[k + std::size_t(c)].text == title.mid(c, 1);
+            if (!match)
+                continue;
+            ++titles;
+            for (qsizetype c = 1; c < title.size(); ++c) {
+                const QRectF above = ops[k + std::size_t(c - 1)].rect, letter = ops[k + std::size_t(c)].rect;
+                EXPECT_GE(letter.top() - above.top(), 0.75 * above.height()) << "page " << i << " letter " << c;
+            }
+        }
+    }
+    EXPECT_GT(diagrams, 0);
+    EXPECT_GT(titles, 0);
+}
+
 // The climate-control system diagram printed from File > Print ("Klimathållningssystem", "Dag") of a
 // water-cooled system recovering 80 % of the heat: the red curve is the supply air after the heat
 // exchanger, outdoor air + 0.8 × (exhaust air − outdoor air) in the cold classes, drawn 0.2 °C under

@@ -1134,7 +1134,9 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_EQ(app->project().building.Kr_Window, before.building.Kr_Window);
     EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, before.envelope.omgivning.ByggnadsVinkel);
 
-    // The sheet: 4 steps in rows 4 to 7.
+    // The sheet: 4 steps in rows 4 to 7, in a Swedish run.
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
     const QString path = book("studie.xlsx");
     prompt.file(path);
     ASSERT_TRUE(w.EXCEL_Click());
@@ -1149,6 +1151,15 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     EXPECT_EQ(sheet->sheets()[0].text(2, 2), QStringLiteral("[kWh/år]"));
     const double hand = w.table().at(4, 1).toDouble() * app->project().building.Kr_Totalyta / 1000.0;
     EXPECT_NEAR(sheet->sheets()[0].number(7, 2).value_or(0) / hand, 1.0, 1e-3);
+    // In an English run the unit is English.
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    const QString englishPath = book("study.xlsx");
+    prompt.file(englishPath);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> englishSheet = office::ReadXlsx(englishPath);
+    ASSERT_TRUE(englishSheet.has_value());
+    EXPECT_EQ(englishSheet->sheets()[0].text(2, 2), QStringLiteral("[kWh/year]"));
 }
 
 // The chart follows the run: a step that ends before an earlier one waits for it, and the figures shown
@@ -2215,6 +2226,9 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
 // factor 1 gives the open project's own year figures.
 TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
 {
+    // A Swedish run: the sheet's unit is the Swedish one.
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
     for (int area : {600, 2400}) {
         SCOPED_TRACE(area);
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));

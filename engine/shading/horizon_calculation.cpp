@@ -56,6 +56,37 @@ int periodOf(int n, int S, int W)
 
 }  // namespace
 
+ReferenceDays SetSunPaths(ShadingFactor& h, float siteLatitudeDeg)
+{
+    h.LattitudeDeg = siteLatitudeDeg;
+    h.Lattitude = CSng(h.LattitudeDeg / 180.0 * Pi);
+
+    // Reference days: the first with the highest noon sun, and the first with the lowest (or the first
+    // day of polar night).
+    int S = 170, W = 365;
+    float best = 0, worst = 10000;
+    for (int n = 1; n <= 365; ++n) {
+        h.Decl1 = static_cast<float>(Declination(n));
+        const float v = max(0.0f, Altitude(h.Decl1, h.Lattitude, 0.0f));
+        if (v > best) {
+            best = v;
+            S = n;
+        }
+        if (v < worst) {
+            worst = v;
+            W = n;
+        }
+    }
+
+    h.Decl1 = static_cast<float>(Declination(S));
+    h.Decl2 = static_cast<float>(Declination(W));
+    h.Decla(0) = h.Decl1;
+    for (int k = 1; k <= 7; ++k)
+        h.Decla(k) = static_cast<float>(Declination(CLng(S + k * 365.0 / 16.0)));
+    h.Decla(8) = h.Decl2;
+    return ReferenceDays{S, W};
+}
+
 void Draw(ShadingFactor& h, float siteLatitudeDeg, const ShadingRun& run)
 {
     // Mode: factors typed by hand stay as they are.
@@ -77,33 +108,9 @@ void Draw(ShadingFactor& h, float siteLatitudeDeg, const ShadingRun& run)
     h.TotalCounter.fill(0.0f);
     h.ShadeCounter.fill(0.0f);
 
-    h.LattitudeDeg = siteLatitudeDeg;
-    h.Lattitude = CSng(h.LattitudeDeg / 180.0 * Pi);
-
-    // Reference days: the first with the highest noon sun, and the first with the lowest (or the first
-    // day of polar night).
-    int S = 170, W = 365;
-    float best = 0, worst = 10000;
-    for (int n = 1; n <= 365; ++n) {
-        h.Decl1 = static_cast<float>(Declination(n));
-        const float v = max(0.0f, Altitude(h.Decl1, h.Lattitude, 0.0f));
-        if (v > best) {
-            best = v;
-            S = n;
-        }
-        if (v < worst) {
-            worst = v;
-            W = n;
-        }
-    }
+    const ReferenceDays days = SetSunPaths(h, siteLatitudeDeg);
+    const int S = days.summer, W = days.winter;
     progress(run, 4);
-
-    h.Decl1 = static_cast<float>(Declination(S));
-    h.Decl2 = static_cast<float>(Declination(W));
-    h.Decla(0) = h.Decl1;
-    for (int k = 1; k <= 7; ++k)
-        h.Decla(k) = static_cast<float>(Declination(CLng(S + k * 365.0 / 16.0)));
-    h.Decla(8) = h.Decl2;
 
     auto& T = h.TotalCounter;
     auto& H = h.ShadeCounter;

@@ -31,6 +31,16 @@ struct ShadingRun {
     std::function<void()> drawDiagram;
 };
 
+// The first day of the year (1..365) with the highest noon sun and the first with the lowest.
+struct ReferenceDays {
+    int summer = 170;
+    int winter = 365;
+};
+
+// Sets the latitude fields, Decl1, Decl2 and the nine sun-path declinations Decla of horizon h for the
+// site latitude (degrees), as a calculation does; gives the two reference days.
+ReferenceDays SetSunPaths(ShadingFactor& h, float siteLatitudeDeg);
+
 // Runs the calculation of horizon h for the site latitude (degrees). Writes SkyView, the sums, the
 // latitude fields, Decl1, Decl2, Decla and the factors of radiation types 1 and 2, directions 0..4,
 // periods 0..2. Leaves the flags, the parts, SFT, type 0 and direction 5 alone; the caller sets Actual.

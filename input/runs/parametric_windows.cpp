@@ -48,6 +48,7 @@ enum ParamText {
     AnalysisOneOfText = 6059,
     AnalysisUText = 6060,
     FirstParameterText = 6061,  // five
+    YearKWhUnitText = 9725,     // "[kWh/år]", the unit of the sheet's result columns
     ProducedText = 6066,        // three
     CurrentOneText = 6069,
     KindText = 6070,
@@ -316,7 +317,8 @@ bool ParametricWindow::EXCEL_Click()
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(exportName().left(31));
     WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep),
-                                              exportTable(), exportCaptions(), c_.project().building.Kr_Totalyta));
+                                              exportTable(), exportCaptions(), c_.project().building.Kr_Totalyta,
+                                              c_.texts.Strings(YearKWhUnitText)));
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},

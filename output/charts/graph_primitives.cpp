@@ -168,6 +168,10 @@ void Text(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, std:
     surface.Print(text);
 }
 
+// A vertical title on paper steps down 0.8 of a line per letter: at half a line the letters of a
+// title stood over each other and could not be read; 0.8 keeps a capital clear of the letter above.
+constexpr double VerticalLetterStep = 0.8;
+
 void TextVertical(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, double x, double y,
                   const QString& text)
 {
@@ -179,7 +183,7 @@ void TextVertical(PrintSurface& surface, PrintEngine* fitting, const GraphState&
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QString c = text.mid(i, 1);
             surface.CurrentX = base.x() - surface.TextWidth(c) / 2;
-            surface.CurrentY = base.y() + double(i + 1) * h / 2;
+            surface.CurrentY = base.y() + double(i + 1) * h * VerticalLetterStep;
             surface.Print(c);
         }
         return;
@@ -199,7 +203,7 @@ void TextVertical(PrintSurface& surface, PrintEngine* fitting, const GraphState&
         const double wi = surface.TextWidth(c);
         double x1 = base.x() - wi / 2, x2 = base.x() - wi / 2 + wi / sx;
         const bool okX = fitting->PrintSetX(x1, x2);
-        double y1 = base.y() + double(i + 1) * h / 2, y2 = y1 - surface.TextHeight(c) / sy;
+        double y1 = base.y() + double(i + 1) * h * VerticalLetterStep, y2 = y1 - surface.TextHeight(c) / sy;
         const bool okY = fitting->PrintSetY(y1, y2);
         if (okX && okY)
             surface.Print(c);

@@ -133,11 +133,15 @@ struct Frame {
         for (int y = leftFrom; y <= leftTo; ++y)
             line(0, y, -minor, y, axis);
     }
-    void closingTicks()
+    // The right axis's closing ticks up to 45 degrees. Its label "40" is written only where the
+    // degree scale (ending at scaleTop) has not written it already: twice over, a printed page
+    // carries the figure twice.
+    void closingTicks(int scaleTop)
     {
         line(100, 35, 101.5, 35, axis);
         line(100, 40, 102, 40, axis);
-        text(2, 105, 40, QStringLiteral("40"));
+        if (scaleTop < 40)
+            text(2, 105, 40, QStringLiteral("40"));
         line(100, 45, 101.5, 45, axis);
     }
 
@@ -188,7 +192,7 @@ void Frame::indoorLayout()
     line(0, 10, 0, 45, axis);
     line(100, 10, 100, 45, axis);
     degreeAxis(10, 45, 1.5, 11, 44, 11, 44, 0.7);
-    closingTicks();
+    closingTicks(45);
 }
 
 void Frame::flowLayout()
@@ -355,7 +359,7 @@ void Frame::temperatureLayout()
     line(0, -30, 0, 30, axis);
     line(100, -30, 100, 45, axis);
     degreeAxis(-30, 30, 1.5, -29, 44, -29, 29, 0.7);
-    closingTicks();
+    closingTicks(30);
 }
 
 void Frame::naturalDraughtLayout()
@@ -406,7 +410,7 @@ void Frame::naturalDraughtLayout()
     line(0, 15, 0, 41, axis);
     line(100, 15, 100, 41, axis);
     degreeAxis(15, 40, 1.1, 15, 40, 15, 40, 0.5);
-    closingTicks();
+    closingTicks(40);
     // The natural-draught band below the axis.
     t.GraphTextVertical(-8, 0, str(TextNaturalDraught));
     text(0, 2, 0, str(TextAirChangeUnit));

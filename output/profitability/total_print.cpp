@@ -211,8 +211,14 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
             if (show) {
                 const int m = a.ValdÅtgärd(i);
                 const TotalAnalysÅtgärdClass* measure = measureOf(a, m);
-                d.PrintItW(fmt(m, "0 ") + (measure ? measure->NamnCmx() : QString()) + QStringLiteral("  (") +
-                           fmt(a.IntRäntaTot(i), "0.0") + QStringLiteral("%)"));
+                const QString label = fmt(m, "0 ") + (measure ? measure->NamnCmx() : QString()) + QStringLiteral("  (") +
+                                      fmt(a.IntRäntaTot(i), "0.0") + QStringLiteral("%)");
+                // A label that would run past the drawing's right edge (the last measures' segments end
+                // near it) is moved left to end there, so that its rate is not cut off.
+                const double right = 1.1 * X / s;
+                if (d.CurrentX() + d.TextWidth(label) > right)
+                    d.setCurrentX(std::max(-0.2 * X / s, right - d.TextWidth(label)));
+                d.PrintItW(label);
             }
             if (totals)
                 d.LineIt(Cs, Bs, Cs + c, Bs + b, DarkRed, QString());

@@ -84,6 +84,28 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     EXPECT_EQ(analysis.AntalÅtgärder, measures);
 }
 
+// The last measure's label stands near the drawing's right edge: a long name is moved left so that the
+// label, rate and all, ends inside the drawing.
+TEST_F(TotalPrintFixture, TheLastMeasuresLabelEndsInsideTheDrawing)
+{
+    twoMeasures();
+    analysis.kostnad(2) = 3800;
+    analysis.KostnadTot(2) = 4800;
+    analysis.setÅtgärd(2, std::make_unique<TotalAnalysÅtgärdClass>());
+    analysis.Åtgärder.at(2)->Namn = QStringLiteral("Spara på varmvatten med snålspolande blandare i alla lägenheter");
+    DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    const auto all = drawn();
+    const auto label = std::find_if(all.begin(), all.end(), [](const Drawn& r) {
+        return r.kind == PageOp::Kind::Text && r.text.startsWith(QStringLiteral("2 Spara"));
+    });
+    ASSERT_NE(label, all.end());
+    EXPECT_TRUE(label->text.endsWith(QStringLiteral("(6.5%)")));
+    // The frame ends at 5 000 kr and the drawing at 1.1 times that.
+    EXPECT_LE(label->a.x() + d.TextWidth(label->text), 1.1 * 5000 + 1);
+    // The label still stands right of the chain's start.
+    EXPECT_GT(label->a.x(), 0);
+}
+
 // The rate curves end close together at the frame's edge: their labels never cover one another.
 TEST_F(TotalPrintFixture, TheRateLabelsAtTheCurvesEndsStayApart)
 {

@@ -4,6 +4,8 @@
 
 #include "output/print/print_engine.h"
 
+#include "engine/shading/horizon_calculation.h"
+
 #include "model/shading/shading_factor.h"
 
 #include "core/base/prompt.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int NrText = 9471, NameText = 9472, StartText = 9408, StopText = 9409, AngleText = 9466;
 constexpr int ColumnTexts[] = {AngleText, 9474, 9475, 9476, 9477};
 constexpr int DirectText = 9464, DiffuseText = 9465, FirstDirectionText = 9419, BadSkyText = 9449;
+// The sky diagram's axis titles: the direction from south and the elevation, in degrees.
+constexpr int DirectionAxisText = 9726, ElevationAxisText = 9727;
 
 // Pixels per centimetre of the pictures put on the page.
 constexpr double PixelsPerCm = 80;
@@ -46,7 +50,8 @@ QImage pictureOf(double widthCm, double heightCm, const std::function<void(QPain
 
 }  // namespace
 
-void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, const ShadingFactor& h, bool coarse)
+void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, const ShadingFactor& h, bool coarse,
+                      float siteLatitudeDeg)
 {
     const Texts& texts = engine.settings().Language();
     PrintBlanketHeader(engine, header, h.Name, std::int16_t{1}, QString());
@@ -89,9 +94,17 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
     // sky hidden everywhere.
     ShadingFactor worked;
     const ShadingFactor* sky = &h;
-    if (std::all_of(h.SkyView.begin(), h.SkyView.end(), [](float v) { return v == 0.0f; })) {
+    const bool noSkyView = std::all_of(h.SkyView.begin(), h.SkyView.end(), [](float v) { return v == 0.0f; });
+    // Nine declinations of 0 at latitude 0 are those of no calculation at all: drawn so, every sun path
+    // would be the equator's equinox, a peak at the zenith. The page draws the site's sun paths instead.
+    const bool noSunPaths =
+        h.Lattitude == 0.0f && std::all_of(h.Decla.begin(), h.Decla.end(), [](float v) { return v == 0.0f; });
+    if (noSkyView || noSunPaths) {
         worked.CopyOf(h);
-        worked.RebuildSkyView();
+        if (noSkyView)
+            worked.RebuildSkyView();
+        if (noSunPaths)
+            shading::SetSunPaths(worked, siteLatitudeDeg);
         sky = &worked;
     }
     bool drawMap = h.Manual == 0;
@@ -109,8 +122,34 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
     };
     // The diagram and the boxes keep inside the frame as the table does, at their own proportions.
     constexpr double SkyWidth = FrameRight - TableLeft, SkyHeight = 8.07 * SkyWidth / 19.08;
-    put(pictureOf(SkyWidth, SkyHeight, [&](QPainter& p, const QRectF& r) { DrawSkyDiagram(p, r, *sky, coarse, drawMap); }),
-        SkyWidth, SkyHeight, TableLeft, 15);
+    constexpr double SkyTop = 15;
+    put(pictureOf(SkyWidth, SkyHeight,
+                  [&](QPainter& p, const QRectF& r) {
+                      DrawSkyDiagram(p, r, *sky, coarse, drawMap);
+                      // The axes' numbers in the diagram's margins: the direction under the horizon bar
+                      // at each grid line, the elevation left of the first grid line.
+                      const auto xOf = [&r](double azimuth) { return r.left() + (azimuth + 190) / 380 * r.width(); };
+                      const auto yOf = [&r](double elevation) { return r.top() + (110 - elevation) / 120 * r.height(); };
+                      QFont font = p.font();
+                      font.setPixelSize(int(0.28 * PixelsPerCm));
+                      p.setFont(font);
+                      p.setPen(Qt::black);
+                      const QLocale locale = QLocale::system();
+                      for (int X = -180; X <= 180; X += 90) {
+                          const QRectF box(xOf(X) - 40, yOf(-3), 80, yOf(-10) - yOf(-3));
+                          p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, locale.toString(X));
+                      }
+                      for (int Y = 0; Y <= 90; Y += 30) {
+                          const QRectF box(r.left(), yOf(Y) - 20, xOf(-181.5) - r.left(), 40);
+                          p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, locale.toString(Y));
+                      }
+                  }),
+        SkyWidth, SkyHeight, TableLeft, SkyTop);
+    // The elevation's title in the white band over the diagram's top, left of the first grid line.
+    engine.PrintTextLine(texts.Strings(ElevationAxisText), TableLeft + 0.1, SkyTop + 0.25, SkyWidth / 2, 0.45, 8, false,
+                         false, 1, 0);
+    engine.PrintTextLine(texts.Strings(DirectionAxisText), TableLeft, SkyTop + SkyHeight + 0.05, SkyWidth, 0.45, 8, false,
+                         false, 1, 0);
 
     // The ten factor boxes with their captions, five a row from 1.8 cm, closed up to end inside the frame.
     constexpr double BoxesLeft = 1.8, boxFit = (FrameRight - BoxesLeft) / (3.7 * 4 + 3.41);

@@ -10,8 +10,9 @@ class PrintEngine;
 class ShadingFactor;
 
 // Draws the page on the current print target (InitPrint done by the caller); it starts no job and ends no
-// document. A sky view that the fine map cannot show is reported and the map is left out.
+// document. A sky view that the fine map cannot show is reported and the map is left out. A horizon whose
+// sun paths were never worked out (no calculation yet) gets those of the site latitude (degrees).
 void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, const ShadingFactor& horizon,
-                      bool coarse);
+                      bool coarse, float siteLatitudeDeg);
 
 }  // namespace kr7

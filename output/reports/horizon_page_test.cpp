@@ -33,7 +33,7 @@ struct HorizonPageTest : reports_test::PrintFixture {
     {
         SheetHeaderSource header;
         header.project = &project;
-        PrintHorizonPage(engine, header, horizon, false);
+        PrintHorizonPage(engine, header, horizon, false, 57.7f);
     }
 };
 

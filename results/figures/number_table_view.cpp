@@ -268,6 +268,9 @@ void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, in
     // Without the settings, a result and a number format there is nothing to show.
     if (!source.settings || !source.latest || !source.numberText)
         return;
+    // A box from the table shown before would keep that table's figure and unit (an energy unit
+    // over a power table): the pointer's next move shows the new one.
+    hideFulltext();
     shownSource_ = source;
     shownColumn_ = column;
     unitText_ = unitText;
@@ -352,6 +355,12 @@ void NumberTableView::ShowFulltext(int column, int number)
 
 bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    // The pointer leaving a figure or the table takes the box with it; entering the next figure
+    // shows that figure's box again.
+    if (event->type() == QEvent::Leave) {
+        hideFulltext();
+        return false;
+    }
     if (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove)
         return QWidget::eventFilter(watched, event);
     for (const auto& [number, row] : rows_) {

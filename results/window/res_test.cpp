@@ -466,6 +466,49 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     EXPECT_FALSE(text->text().isEmpty());
 }
 
+TEST(ResultsWindow, TheExplanationBoxLeavesWithThePointerAndTakesThePowerUnitAfterTheSwitch)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropESort = 1;  // kWh/m²
+    w.settings.UseEnergyCost = 0;
+    w.settings.UsePowerCost = 0;
+    w.settings.StaplesPropNrOfCol = 1;
+    w.result.LightPart()->setEne(0, 12345.6f);
+    w.calculate(30000);
+    w.res.SetMeAt(1, 1);
+    w.res.resize(1200, 700);
+    w.res.show();
+    QApplication::processEvents();
+    NumberTableView* table = w.res.numberTable();
+    ASSERT_NE(table, nullptr);
+    auto* box = table->findChild<QWidget*>(QStringLiteral("Full_text_box"));
+    auto* text = table->findChild<QLabel*>(QStringLiteral("Full_text"));
+    const auto send = [&](const QString& name, QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(table->findChild<QWidget*>(name), &event);
+    };
+    // Leaving the figure, and leaving the table, hide the box.
+    send(QStringLiteral("Restot_E_7"), QEvent::Enter);
+    ASSERT_TRUE(box->isVisibleTo(table));
+    send(QStringLiteral("Restot_E_7"), QEvent::Leave);
+    EXPECT_FALSE(box->isVisibleTo(table));
+    send(QStringLiteral("Restot_E_7"), QEvent::Enter);
+    send(QStringLiteral("EnergiInSiff"), QEvent::Leave);
+    EXPECT_FALSE(box->isVisibleTo(table));
+    // A box still standing when the user switches to the power table goes; the next one says W/m².
+    const QString energyUnit = EnergySortText(1, texts.Strings(735));
+    send(QStringLiteral("Restot_E_7"), QEvent::Enter);
+    EXPECT_TRUE(text->text().endsWith(QLatin1Char(' ') + energyUnit)) << text->text().toStdString();
+    w.res.findChild<QPushButton*>(QStringLiteral("ViewPowerStapleSelect"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isVisibleTo(table));
+    send(QStringLiteral("Restot_E_7"), QEvent::Enter);
+    EXPECT_TRUE(box->isVisibleTo(table));
+    EXPECT_FALSE(text->text().contains(energyUnit)) << text->text().toStdString();
+    EXPECT_TRUE(text->text().endsWith(QStringLiteral(" W/m²"))) << text->text().toStdString();
+}
+
 TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompleteRunIsShown)
 {
     const kr7::testing::MapTexts texts = plainTexts();

@@ -223,7 +223,8 @@ int UnitOutputUse(int output) { return std::clamp(output - 1, 0, 3); }
 double StepValueNumber(float x) { return QString::number(double(x), 'g', 7).toDouble(); }
 
 multirun::Cells ExportCells(const QString& parameter, const QString& unit, float minimum, float maximum, float step,
-                            const ResultTable& table, const QStringList& captions, float floorArea)
+                            const ResultTable& table, const QStringList& captions, float floorArea,
+                            const QString& resultUnit)
 {
     multirun::Cells out;
     out.push_back({1, 1, parameter, true, {}});
@@ -231,7 +232,7 @@ multirun::Cells ExportCells(const QString& parameter, const QString& unit, float
     const int resultColumns = int(captions.size());
     for (int c = 1; c <= resultColumns; ++c) {
         out.push_back({1, 1 + c, captions[c - 1], true, {}});
-        out.push_back({2, 1 + c, QStringLiteral("[kWh/år]"), false, {}});
+        out.push_back({2, 1 + c, resultUnit, false, {}});
     }
     int i = 1;
     for (float x : StepValues(minimum, maximum, step)) {

@@ -95,10 +95,12 @@ int UnitOutputUse(int output);
 double StepValueNumber(float x);
 // The cells of the study's Excel sheet: the parameter's name and unit, the step values as numbers in
 // column A from row 4 and, in the columns after it, every series of the table (columns 1 up to
-// captions.size()), each headed by its caption. The tables hold Wh per m² of floor; the sheet heads its
-// results "[kWh/år]", so each is written as the year's kWh of the whole building of floorArea m².
+// captions.size()), each headed by its caption and resultUnit. The tables hold Wh per m² of floor; the
+// sheet heads its results with the year's kWh unit of the chosen language, so each is written as the
+// year's kWh of the whole building of floorArea m².
 multirun::Cells ExportCells(const QString& parameter, const QString& unit, float minimum, float maximum, float step,
-                            const ResultTable& table, const QStringList& captions, float floorArea);
+                            const ResultTable& table, const QStringList& captions, float floorArea,
+                            const QString& resultUnit);
 
 }  // namespace parametric
 }  // namespace kr7

@@ -155,7 +155,7 @@ TEST(Parametric, RangesTablesAndLabels)
     for (int i = 1; i <= 11; ++i)
         filled.result.at(i, 1) = 100.0 * i;
     const multirun::Cells cells = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result,
-                                              {QStringLiteral("Värmebatteri")}, 600);
+                                              {QStringLiteral("Värmebatteri")}, 600, QStringLiteral("[kWh/år]"));
     int lastRow = 0;
     for (const multirun::Cell& c : cells)
         lastRow = std::max(lastRow, c.row);
@@ -166,7 +166,7 @@ TEST(Parametric, RangesTablesAndLabels)
     // of the whole building: 300 Wh/m² is 180 kWh on 600 m² and 720 kWh on 2400 m².
     for (const float area : {600.0f, 2400.0f}) {
         const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result,
-                                                    {QStringLiteral("Värmebatteri")}, area);
+                                                    {QStringLiteral("Värmebatteri")}, area, QStringLiteral("[kWh/år]"));
         const auto cell = [&sheet](int row, int column) {
             for (const multirun::Cell& c : sheet)
                 if (c.row == row && c.column == column)
@@ -189,7 +189,8 @@ TEST(ParametricSheet, EverySeriesUnderItsCaptionAndTheStepsAsNumbers)
             t.result.at(i, k) = 1000.0 * i + k;  // Wh/m² of floor
     const QStringList captions{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                                QStringLiteral("e")};
-    const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 1, 0.5f, t.result, captions, 600);
+    const multirun::Cells sheet = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 1, 0.5f, t.result, captions, 600,
+                                              QStringLiteral("[kWh/år]"));
     const auto cell = [&sheet](int row, int column) {
         for (const multirun::Cell& c : sheet)
             if (c.row == row && c.column == column)
