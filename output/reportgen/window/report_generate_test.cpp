@@ -509,9 +509,11 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
         ReadReportDiagram(QDir(reports()).filePath(QString::fromLatin1(sample.name) + QStringLiteral(".KR7ReportDiagram")),
                           reader, graph, legends);
         SetReportDataToGraph(graph, definition, ReportDataMemory{}, language.texts());
+        // Each series' name, as the diagram's own drawing puts it in the legend.
+        graph.SetData();
         QStringList legend;
-        for (const charts::BarSeries& series : ReportChartSpec(graph).series)
-            legend << series.name;
+        for (std::int16_t series = 1; series <= graph.SerieCount; ++series)
+            legend << graph.Datatograph(0, series).toString();
         EXPECT_EQ(legend, QString::fromUtf8(sample.legend).split(u'|')) << sample.name;
     }
 }
