@@ -512,8 +512,10 @@ void Application::makeProgramObjects()
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     if (!setup_.startSequence)
         readHeatPlantLibrary();
-    // The reference climates, which the climate-data windows list, once for the run.
-    loadReferenceClimates();
+    // The reference climates, which the climate-data windows list, once for the run; the start sequence
+    // reads them after the decimal-sign check and the libraries, so that a start ended there reads none.
+    if (!setup_.startSequence)
+        loadReferenceClimates();
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     climateTables_ = std::make_unique<ClimateTables>();
     // The zone question's setting is read at every climate file, so a change takes effect at once.
@@ -570,6 +572,13 @@ void Application::makeProgramObjects()
         // Only a read of the window thread shows it; the case pool's copies of these services read quietly.
         if (mainWindow_ && QThread::currentThread() == mainWindow_->thread())
             ShowFileInformation(*mainWindow_, settings_->Language(), text);
+    };
+    // The notice of an old file waits on the main window, never longer than its shutdown timer.
+    fileCtx_->services.waitNotice = [this](const QString& text) {
+        if (mainWindow_ && QThread::currentThread() == mainWindow_->thread())
+            mainWindow_->waitForNotice(text);
+        else
+            prompt_->message(text, Buttons::Ok);
     };
     fileCtx_->services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
@@ -716,8 +725,9 @@ bool Application::mainWindowClosing()
         while (activeProject_.hasUnsavedChanges()) {
             const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
                                      QStringLiteral("\n\n") + texts.Strings(213);
-            const Answer answer = prompt_->message(question, Buttons::YesNoCancel, Icon::Question,
-                                                   QStringLiteral("- * KR⁷ * -"));
+            // Enter answers No: a changed project is saved only when the user says so.
+            const Answer answer = prompt_->ask(question, Buttons::YesNoCancel, Icon::Question,
+                                               QStringLiteral("- * KR⁷ * -"), Answer::No);
             if (answer == Answer::Cancel)
                 return false;
             if (answer != Answer::Yes)
@@ -929,7 +939,11 @@ void Application::saveCorrectedProjectAs()
     const QString target = *chosen;
     mainWindow_->setCursor(Qt::WaitCursor);
     activeToModel();
-    WriteProjectFile(*fileCtx_, target);
+    // A name of the project kind is a project file; any other (a template name) a template file.
+    if (target.right(3).toUpper() == QLatin1String("KR7"))
+        WriteProjectFile(*fileCtx_, target);
+    else
+        WriteTemplateFile(*fileCtx_, *geometry_, target);
     mainWindow_->unsetCursor();
 }
 
@@ -976,6 +990,8 @@ void Application::calculate(const Primärenergi* heat)
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
     useProgramRunHooks(ctx);
+    // During the start-up the calculation leaves the mouse pointer to the start.
+    ctx.NewStart = &settings_->NewStart;
     // The diagrams' memory curves follow the options of the results window.
     runKeep_.Pl_DiagBalans = settings_->Pl_BalMem;
     runKeep_.Pl_DiagIndoor = settings_->Pl_RetMem;
@@ -1115,6 +1131,22 @@ void Application::connectResultsWindow()
             heatProductionWindows_->openTariffOfUnit(n, QStringLiteral("Res"));
     };
     src.curveRegister = [this] { return &curveRegister_; };
+    // The main menu's help-box switches (1 tables and panels, 2 and 3 diagrams).
+    src.showHelpBox = [this](int which) {
+        return !mainWindow_ || which < 1 || which > 3 || mainWindow_->flags.HelpBoxShown[std::size_t(which)] != 0;
+    };
+    // The program option of a click in a graph, and the fictitious outdoor-temperature classes of the
+    // latest run that the information window reads (day part 1, night part 2).
+    src.showInfoOnClick = [this] { return ShowGraphInfoMenu && calculated_; };
+    src.classTables = [this] {
+        const RunTables* r = runTables_.get();
+        ClassTables t;
+        t.duration = [r](int part, int c) { return r->climateStep.Kv_FikHours(part, c); };
+        t.outdoorTemp = [r](int part, int c) { return r->climateStep.Kv_MeanOutTemp(part, c); };
+        t.lowest = [r](int part) { return int(r->Kv_MinTempClass(part)); };
+        t.highest = [r](int part) { return int(r->Kv_MaxTempClass(part)); };
+        return t;
+    };
     src.heatProductionDiagram = [this]() -> const casebalance::HeatProductionDiagramData* {
         return calculated_ ? &runTables_->caseBalance.heatDiagram : nullptr;
     };
@@ -1452,6 +1484,9 @@ void Application::newFromTypeBuilding(std::int16_t type)
     mainWindow_->setCursor(Qt::WaitCursor);
     const Texts& texts = settings_->Language();
     openLibraryProject(file, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
+    // The new project is of the kind chosen (office, dwelling, school), whatever the file it was made from
+    // says: a slot may name another file, and files older than the building kind hold none.
+    project_->kr.Kr_Byggnad_Typ(0) = type;
     activeProject_.BackupTag = type == 1 ? QStringLiteral("Nytt kontor") : type == 2 ? QStringLiteral("Ny bostad")
                                                                                      : QStringLiteral("Ny skola");
     calculate();

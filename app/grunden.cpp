@@ -15,6 +15,10 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -515,6 +519,27 @@ void Grunden::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         MDIForm_Activate();
+}
+
+
+void Grunden::waitForNotice(const QString& text)
+{
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("Message_ok"));
+    box->setModal(false);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop wait;
+    Go = 0;
+    connect(box, &QMessageBox::finished, this, [this] { Go = 1; });
+    connect(box, &QMessageBox::finished, &wait, &QEventLoop::quit);
+    connect(timerShutdown_, &QTimer::timeout, &wait, &QEventLoop::quit);
+    box->show();
+    timerShutdown_->start();
+    while (Go == 0)
+        wait.exec();
+    timerShutdown_->stop();
+    if (box)
+        box->close();
 }
 
 }  // namespace kr7

@@ -106,6 +106,10 @@ public:
     // The type buildings of the start (office, dwelling, school): a name and the project file it opens.
     QString File1N, File1F, File2N, File2F, File3N, File3F;
 
+    // Shows a notice beside the program (the window "Message_ok") and waits, letting the program's events
+    // run, until its OK is pressed or TimerShutdown ends the wait: nobody has to be there to answer it.
+    void waitForNotice(const QString& text);
+
     // The one-shot timers.
     QTimer* grunTimer() const { return grunTimer_; }
     QTimer* TimerShutdown() const { return timerShutdown_; }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,31 @@ TEST_F(OwnClimateWired, AChangedMeanTemperatureIsWhatTheNextRunsCalculate)
     app->readClimateFile(site);
     app->calculate();
     EXPECT_NEAR(runMean(), asRead, 1e-4f);
+}
+
+TEST_F(OwnClimateWired, TheSimpleDescriptionsOptionsAreCaptionedInTheChosenLanguage)
+{
+    choose("MNUFile_new1");
+    struct Case { const char* file; QString variation, maxMin; };
+    const Case cases[] = {{"Svenska.cod", QStringLiteral("Ange Variation"), QStringLiteral("Ange Max/Min")},
+                          {"English.cod", QStringLiteral("Enter spread"), QStringLiteral("Enter max/min")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QString name = QString::fromLatin1(c.file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        QString variation, maxMin;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            w->findChild<QAction*>(QStringLiteral("MNUSimmple"))->trigger();
+            variation = w->findChild<QRadioButton*>(QStringLiteral("ModeOption_0"))->text();
+            maxMin = w->findChild<QRadioButton*>(QStringLiteral("ModeOption_1"))->text();
+            w->close();
+        });
+        choose("MNUClimateChange");
+        EXPECT_EQ(variation, c.variation);
+        EXPECT_EQ(maxMin, c.maxMin);
+    }
 }
 
 TEST_F(OwnClimateWired, UserLevelsStoredWithVerkstallAreCalculated)

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace kr7 {
@@ -40,6 +41,20 @@ QMessageBox::Icon boxIcon(Icon i)
     case Icon::Information: return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton standardButton(Answer a)
+{
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
 }
 
 // A box closed from its title bar gives the answer of its Cancel, or of its only "no" when it has none.
@@ -126,11 +141,26 @@ QString dialogFilter(const QString& filter)
 
 Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
+    return showBox(text, buttons, icon, title, std::nullopt);
+}
+
+Answer QtPrompt::showQuestion(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              Answer defaultAnswer)
+{
+    return showBox(text, buttons, icon, title, defaultAnswer);
+}
+
+Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                         std::optional<Answer> defaultAnswer)
+{
     const BackInFront owner(this->owner());
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons),
                     owner.owner());
     if (buttons == Buttons::YesNo)
         box.setEscapeButton(QMessageBox::No);
+    if (defaultAnswer)
+        if (auto* preset = qobject_cast<QPushButton*>(box.button(standardButton(*defaultAnswer))))
+            box.setDefaultButton(preset);
     fitTitle(box);
     return toAnswer(box.exec(), buttons);
 }

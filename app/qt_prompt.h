@@ -19,12 +19,16 @@ public:
 
 protected:
     Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer showQuestion(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                        Answer defaultAnswer) override;
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
     int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
 
 private:
+    Answer showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                   std::optional<Answer> defaultAnswer);
     // The window a box or file dialog shown now belongs to: the one in front, so that it is that window
     // which comes back to the front when the box closes; the main window when none is.
     QWidget* owner() const;

@@ -87,3 +87,26 @@ TEST(QtPrompt, ASaveDialogProposedAPatternStartsWithAnEmptyName)
         EXPECT_EQ(name, QString::fromLatin1(shown)) << proposed;
     }
 }
+
+TEST(QtPrompt, AQuestionWithADefaultAnswerGivesItOnEnter)
+{
+    kr7::QtPrompt prompt;
+    QAbstractButton* preset = nullptr;
+    QAbstractButton* no = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        preset = box->defaultButton();
+        no = box->button(QMessageBox::No);
+        // Enter presses the default button.
+        if (preset)
+            preset->click();
+        else
+            box->close();
+    });
+    const kr7::Answer answer = prompt.ask(QStringLiteral("Spara?"), kr7::Buttons::YesNoCancel, kr7::Icon::Question,
+                                          QStringLiteral("- * KR⁷ * -"), kr7::Answer::No);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset, no);
+    EXPECT_EQ(answer, kr7::Answer::No);
+}

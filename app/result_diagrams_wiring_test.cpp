@@ -13,6 +13,8 @@
 #include "results/window/copy_graph_form.h"
 #include "results/window/option_res.h"
 #include "results/window/res.h"
+#include "app/windows/option_form.h"
+#include "engine/driver/run_tables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,6 +109,68 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
     QApplication::processEvents();
     for (int picture = 1; picture <= 2; ++picture)
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+TEST_F(ResultDiagramsWiring, AClickInADurationDiagramTellsItsTimeOnlyWhenTheOptionsAskForIt)
+{
+    Res& res = shownOffice();
+    app->mainModule().RedrawResultDiagrams();
+    QWidget* info = res.informationWindow();
+    ASSERT_NE(info, nullptr);
+    res.Varak_MouseMove(1, 700, 215);
+    res.Varak_MouseUp(1, 700, 215);
+    EXPECT_FALSE(info->isVisible());
+
+    choose("MNUFile_tools");
+    OptionForm* options = app->optionForm();
+    ASSERT_NE(options, nullptr);
+    options->showmeny->setChecked(true);
+    options->Ok->click();
+    // The whole duration is the day part's 3650 hours and the night part's 5110.
+    res.Varak_MouseMove(1, 700, 215);
+    res.Varak_MouseUp(1, 700, 215);
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("Ftemp_4"))->text(), QStringLiteral("3650"));
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("Ftemp_5"))->text(), QStringLiteral("5110"));
+    // At no duration: the lower edge of the day part's lowest class of the run, and no hours.
+    res.Varak_MouseMove(1, 100, 215);
+    res.Varak_MouseUp(1, 100, 215);
+    const double lowest = (app->runTables().Kv_MinTempClass(1) - 1) / 2.0;
+    bool ok = false;
+    const double shown = QLocale::system().toDouble(info->findChild<QLabel*>(QStringLiteral("Ftemp_0"))->text(), &ok);
+    ASSERT_TRUE(ok) << info->findChild<QLabel*>(QStringLiteral("Ftemp_0"))->text().toStdString();
+    EXPECT_NEAR(shown, lowest, 0.051);
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("Ftemp_4"))->text(), QStringLiteral("0"));
+}
+
+TEST_F(ResultDiagramsWiring, TheMainMenusHelpBoxSwitchesTurnTheResultsWindowsHelpBoxesOff)
+{
+    Res& res = shownOffice();
+    ASSERT_TRUE(res.sources().showHelpBox);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(res.sources().showHelpBox(i)) << i;
+    auto* box = res.findChild<QWidget*>(QStringLiteral("BBRShowHelp"));
+    ASSERT_NE(box, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_0")), &enter);
+    EXPECT_FALSE(box->isHidden());
+
+    choose("MNUShowHelpTable");
+    EXPECT_FALSE(res.sources().showHelpBox(1));
+    EXPECT_TRUE(res.sources().showHelpBox(3));
+    box->hide();
+    QApplication::sendEvent(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_0")), &enter);
+    EXPECT_TRUE(box->isHidden());
+    // It stays off through another calculation and activation.
+    app->mainWindow().MDIForm_Activate();
+    QApplication::sendEvent(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_0")), &enter);
+    EXPECT_TRUE(box->isHidden());
+
+    choose("MNUShowHelpGraph");
+    EXPECT_FALSE(res.sources().showHelpBox(2));
+    EXPECT_FALSE(res.sources().showHelpBox(3));
+    choose("MNUShowHelpTable");
+    EXPECT_TRUE(res.sources().showHelpBox(1));
 }
 
 TEST_F(ResultDiagramsWiring, TheConsoleSwitchesTheHeatProductionCheckDiagramOfTheNextCalculation)

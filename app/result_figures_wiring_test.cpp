@@ -104,6 +104,29 @@ TEST_F(FiguresWired, ChangeResultsEditsTheLatestResultAndSavesACopyOfTheProject)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(FiguresWired, ChangeResultsSavesATemplateNameAsATemplateFile)
+{
+    choose("MNUFile_new1");
+    choose("MNUchg");
+    ChangeResults* w = app->changeResultsWindow();
+    ASSERT_NE(w, nullptr);
+    const QString project = QDir(root.path()).filePath(QStringLiteral("corrected.kr7"));
+    const QString templ = QDir(root.path()).filePath(QStringLiteral("corrected.kri"));
+    prompt.file(project);
+    w->findChild<QPushButton*>(QStringLiteral("SaveAs"))->click();
+    prompt.file(templ);
+    w->findChild<QPushButton*>(QStringLiteral("SaveAs"))->click();
+    auto head = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.read(8) : QByteArray();
+    };
+    ASSERT_EQ(head(project).size(), 8) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(head(templ).size(), 8) << prompt.messages().join(u'|').toStdString();
+    // A project file starts with its version, a template file with the template's heading.
+    EXPECT_NE(head(templ), head(project));
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(FiguresWired, TheNumberTableShowsTheCalculatedOffice)
 {
     choose("MNUFile_new1");

@@ -312,3 +312,21 @@ TEST(TypeBuildingStart, TheStartProjectsLineStaysThroughARecalculationAndAnAnaly
     QDir(area).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
 }
+
+TEST_F(TypeBuildingFiles, ANewOfficeIsAnOfficeWhateverFileItsSlotNames)
+{
+    // The office slot names the school's file: the new project is the school's building, of the office kind.
+    const auto [name, school] = slot(QDir(data).filePath(QStringLiteral("KR7start.ini")), 3);
+    Grunden& main = app->mainWindow();
+    main.File1N = name;
+    main.File1F = school;
+    prompt.answer(Answer::No);
+    menuItem(main, QStringLiteral("MNUFile_new1"))->trigger();
+    EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(0), 1);
+    main.File2N = name;
+    main.File2F = school;
+    prompt.clear();
+    prompt.answer(Answer::No);
+    menuItem(main, QStringLiteral("MNUFile_new2"))->trigger();
+    EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(0), 2);
+}

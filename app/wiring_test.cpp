@@ -46,6 +46,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QDataStream>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -338,6 +340,76 @@ TEST_F(Wired, TheStartFormEntryTakesTheStartFormAway)
     EXPECT_FALSE(menuEntryComesLater(menuItem(main(), QStringLiteral("MNUHelp_user"))));
 }
 
+// A project file of a format older than 2002, four bytes of its version and nothing after.
+QString writeOldProjectFile(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Gammal.kr7"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        QDataStream out(&f);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        out << 200101.0f;
+    }
+    return path;
+}
+
+// Watches for the old file's notice while the open waits on it; `press` answers it with its OK.
+struct NoticeWatch {
+    QTimer poll;
+    QString seen;
+    explicit NoticeWatch(bool press)
+    {
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [this, press] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || box->objectName() != QStringLiteral("Message_ok") || !box->isVisible())
+                    continue;
+                seen = box->text();
+                poll.stop();
+                if (press)
+                    box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start();
+    }
+};
+
+bool noticeShowing()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Message_ok") && w->isVisible())
+            return true;
+    return false;
+}
+
+TEST_F(Wired, TheNoticeOfAnOldFileWaitsForItsOk)
+{
+    const QString path = writeOldProjectFile(root.path());
+    NoticeWatch watch(true);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_TRUE(watch.seen.startsWith(app->settings().Language().Strings(1452))) << watch.seen.toStdString();
+    EXPECT_EQ(main().Go, 1);
+    EXPECT_FALSE(main().TimerShutdown()->isActive());
+    EXPECT_FALSE(noticeShowing());
+}
+
+TEST_F(Wired, TheNoticeOfAnOldFileEndsByItselfWhenNobodyAnswers)
+{
+    const QString path = writeOldProjectFile(root.path());
+    // The shutdown timer's twenty seconds, shortened: the wait ends at its tick.
+    ASSERT_EQ(main().TimerShutdown()->interval(), 20000);
+    main().TimerShutdown()->setInterval(0);
+    NoticeWatch watch(false);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_FALSE(watch.seen.isEmpty());
+    EXPECT_EQ(main().Go, 1);
+    EXPECT_FALSE(noticeShowing());
+}
+
 TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
 {
     QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
@@ -358,6 +430,8 @@ TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
     EXPECT_FALSE(app->endRequested());
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().front(), question);
+    // Enter gives No: nothing is saved unless the user says so.
+    EXPECT_EQ(prompt.shown().front().defaultAnswer, std::optional<Answer>(Answer::No));
 
     // Yes on an unnamed project: the name dialog comes; cancelling it asks again; then it is saved.
     const QString path = QDir(root.path()).filePath(QStringLiteral("Slut.kr7"));

@@ -194,9 +194,14 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
+    // The reference climates after the libraries: a start ended at the decimal-sign question reads none.
+    loadReferenceClimates();
     // The program's own split of the solar heat between the day and the night part, before any project.
     FillSolLastData(project_->kr.Pv_SolLastFlyttningFacLat);
     present_->showProgress(texts.Strings(1440));
+    // The start's calculations run as the start's own (the pointer is left alone), whatever the last
+    // run left in the settings file.
+    settings_->NewStart = -1;
     applyProjectDefaults(0);
     return true;
 }

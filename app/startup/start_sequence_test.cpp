@@ -541,3 +541,76 @@ TEST_F(StartSequence, AFileThatCouldNotBeReadNeverBecomesTheLastSavedProject)
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the changes of the main window's mouse pointer.
+struct PointerChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::CursorChange && o->objectName() == QLatin1String("Grunden"))
+            ++count;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(StartSequence, TheStartCalculationLeavesThePointerAloneAlsoAfterAnEarlierRun)
+{
+    // The pointer changes of the main window during the start, in a first run and in the next one, which
+    // reads the settings file the first one wrote at its end.
+    int atStart[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        PointerChanges changes;
+        qApp->installEventFilter(&changes);
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        atStart[run] = changes.count;
+        if (run == 0) {
+            // A calculation outside the start sets the pointer; one during the start leaves it alone.
+            changes.count = 0;
+            app.calculate();
+            const int outside = changes.count;
+            EXPECT_GE(outside, 2);
+            app.settings().NewStart = -1;
+            changes.count = 0;
+            app.calculate();
+            EXPECT_LT(changes.count, outside);
+            app.settings().NewStart = 0;
+        }
+        qApp->removeEventFilter(&changes);
+        // The end of the run writes the settings file that the next start reads.
+        prompt.clear();
+        app.mainWindow().close();
+        ASSERT_TRUE(app.endRequested()) << messages().toStdString();
+    }
+    EXPECT_EQ(atStart[1], atStart[0]);
+}
+
+TEST_F(StartSequence, TheReferenceClimatesAreReadAfterTheDecimalSignAndTheLibraries)
+{
+    const QString infoFiles = QDir(data).filePath(QStringLiteral("Climate/InfoFiles"));
+    ASSERT_TRUE(QFile::remove(QDir(infoFiles).filePath(QStringLiteral("Ashrae_SW.KRI"))));
+    StartSetup s = setup();
+    Application* running = nullptr;
+    QStringList stepsWhenAsked;
+    int windowRowsWhenAsked = -1;
+    s.fileWindow = [&](StartSelectFile& w) {
+        if (running && running->startForm())
+            stepsWhenAsked = running->startForm()->progressShown();
+        if (running)
+            windowRowsWhenAsked = running->windowLibrary().rowsInUse(running->settings().Language().Strings(1427));
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    Application app(program, &prompt, s);
+    running = &app;
+    app.start();
+    const Texts& texts = app.settings().Language();
+    ASSERT_FALSE(stepsWhenAsked.isEmpty());
+    EXPECT_TRUE(stepsWhenAsked.contains(texts.Strings(1415)));
+    EXPECT_TRUE(stepsWhenAsked.contains(texts.Strings(1423)));
+    EXPECT_GE(windowRowsWhenAsked, 10);
+}

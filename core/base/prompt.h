@@ -35,6 +35,11 @@ public:
     {
         return showMessage(text, buttons, icon, title);
     }
+    // Asks a question whose default button, the one Enter presses, gives `defaultAnswer`.
+    Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title, Answer defaultAnswer)
+    {
+        return showQuestion(text, buttons, icon, title, defaultAnswer);
+    }
     // Asks for a line of text; nothing when the user cancels.
     std::optional<QString> inputBox(const QString& text, const QString& title = {}, const QString& defaultText = {})
     {
@@ -83,6 +88,11 @@ protected:
     }
 
     virtual Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // A prompt without a default button of its own asks as a plain message.
+    virtual Answer showQuestion(const QString& text, Buttons buttons, Icon icon, const QString& title, Answer)
+    {
+        return showMessage(text, buttons, icon, title);
+    }
     virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
     virtual void makeBeep() {}

@@ -19,7 +19,7 @@ const R* ScriptedPrompt::next(const QString& what)
 
 Answer ScriptedPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
-    shown_.push_back({Kind::Message, text, title.isEmpty() ? programTitle() : title, buttons, icon, {}, {}});
+    shown_.push_back({Kind::Message, text, title.isEmpty() ? programTitle() : title, buttons, icon, {}, {}, {}});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     const Answer* reply = next<Answer>(text);
@@ -27,6 +27,16 @@ Answer ScriptedPrompt::showMessage(const QString& text, Buttons buttons, Icon ic
         return Answer::Cancel;
     const Answer a = *reply;
     queue_.pop_front();
+    return a;
+}
+
+Answer ScriptedPrompt::showQuestion(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                    Answer defaultAnswer)
+{
+    const std::size_t before = shown_.size();
+    const Answer a = showMessage(text, buttons, icon, title);
+    if (shown_.size() > before)
+        shown_[before].defaultAnswer = defaultAnswer;
     return a;
 }
 
@@ -39,7 +49,7 @@ int ScriptedPrompt::chooseButton(const QString& text, const QStringList& buttonT
 
 std::optional<QString> ScriptedPrompt::askText(const QString& text, const QString& title, const QString&)
 {
-    shown_.push_back({Kind::Input, text, title.isEmpty() ? programTitle() : title, Buttons::Ok, Icon::None, {}, {}});
+    shown_.push_back({Kind::Input, text, title.isEmpty() ? programTitle() : title, Buttons::Ok, Icon::None, {}, {}, {}});
     const InputReply* reply = next<InputReply>(text);
     if (!reply)
         return std::nullopt;
@@ -52,7 +62,7 @@ std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& c
 {
     // A file dialog's choices: the proposed name and the filter.
     shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None,
-                      {choice.fileName, choice.filter}, choice.folder});
+                      {choice.fileName, choice.filter}, choice.folder, {}});
     const FileReply* reply = next<FileReply>(choice.title);
     if (!reply)
         return std::nullopt;
@@ -63,7 +73,7 @@ std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& c
 
 void ScriptedPrompt::makeBeep()
 {
-    shown_.push_back({Kind::Beep, {}, {}, Buttons::Ok, Icon::None, {}, {}});
+    shown_.push_back({Kind::Beep, {}, {}, Buttons::Ok, Icon::None, {}, {}, {}});
 }
 
 QStringList ScriptedPrompt::messages() const

@@ -23,6 +23,7 @@ public:
         QStringList choices;  // the button texts of a question with the caller's own buttons; the
                               // proposed name and the filter of a file dialog
         QString folder;       // the starting folder of a file dialog
+        std::optional<Answer> defaultAnswer;  // the answer of the default button, when the caller set one
     };
 
     // Queues the answer to the next question.
@@ -43,6 +44,8 @@ public:
 
 protected:
     Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer showQuestion(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                        Answer defaultAnswer) override;
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;

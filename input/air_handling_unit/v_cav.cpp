@@ -904,7 +904,8 @@ void V_CAV::load()
         SavedOutTempTexts[1] = SavedOutTempTexts[3] = QStringLiteral("18");
 
     Auto_flow_->setChecked(h.Bl_UserFlowSel(day) == -1 && setting_.coolon);
-    Auto_flow_->setVisible(setting_.coolon && (s == 1 || s == 2));
+    // Hidden only without cooling: a unit of any kind can have its flow chosen by the program.
+    Auto_flow_->setVisible(setting_.coolon);
     TwoFS_->setChecked(s == 2 || h.Bl_TwoFlow(day) != 0);
     FFnatt_->setChecked(h.Kr_NightOnlyLowFlow(day) != 0);
     AdvancedVVX_->setChecked(std::nearbyint(h.Kr_VerkningsgradVariUse(day, 1)) != 0);
@@ -997,8 +998,10 @@ void V_CAV::load()
         const bool two = TwoFS_->isChecked() && s == 1;
         Explain_[6]->setVisible(two || s == 3);
         Explain_[8]->setVisible(two && !FFnatt_->isChecked());
-        FFnatt_->setVisible(two && nightfan_->isChecked());
-        FFnatt_->setEnabled(two);
+        // A two-speed unit offers its low speed at night; a VAV unit its lowest flow at night, while it
+        // runs at night at all.
+        FFnatt_->setVisible((two || s == 2) && nightfan_->isChecked());
+        FFnatt_->setEnabled(two || s == 2);
     }
     const float necessary = setting_.necessaryFlow ? setting_.necessaryFlow() : 0.0f;
     Flödes_Visning_[0]->setText(supplyUnit ? significant(necessary, 2) : QStringLiteral("0"));
@@ -1784,6 +1787,10 @@ void V_CAV::nightOperation()
             ANK_->setEnabled(true);
             Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
             Explain_[10]->setVisible(true);
+            if (s == 2) {
+                FFnatt_->setVisible(true);
+                FFnatt_->setEnabled(true);
+            }
         } else if (s == 4) {
             Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
             Explain_[10]->setVisible(true);

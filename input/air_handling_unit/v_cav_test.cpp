@@ -37,6 +37,7 @@ struct UnitWindow : ::testing::Test {
     std::unique_ptr<V_CAV> window;
     float area = 600;  // heated floor area, m²
     float autoFlowValue = 0.5f;  // the flow the calculation would use, l/s m²
+    bool coolon = true;          // the system window's requirement of a highest temperature
 
     void SetUp() override
     {
@@ -72,6 +73,7 @@ struct UnitWindow : ::testing::Test {
         s.unitTemperatures = unitTemperatures;
         s.USERDAY_I = day;
         s.Kr_Totalyta = area;
+        s.coolon = coolon;
         s.Kr_VOLYM = 1800;
         s.tvarde0 = QStringLiteral("20");
         s.necessaryFlow = [] { return 0.35f; };
@@ -1436,6 +1438,62 @@ TEST_F(UnitWindow, ATypedHygieneSfpMarksItsFlowOnTheCurve)
             grey = grey || fan->Point(x, 1.3) == 0xC0C0C0u;
         EXPECT_EQ(grey, typed) << typed;
         get<QPushButton>("cancel_0")->click();
+    }
+}
+
+
+TEST_F(UnitWindow, AVavUnitRunningAtNightOffersItsLowestFlowAtNight)
+{
+    for (std::int16_t d = 1; d <= 2; ++d) {
+        hvac.Kr_Systemval(d) = 2;
+        hvac.Kr_NightFan(d) = 1;
+        hvac.Kr_NightOnlyLowFlow(d) = 0;
+    }
+    open();
+    auto* low = get<QCheckBox>("FFnatt");
+    auto* night = get<QCheckBox>("nightfan");
+    EXPECT_TRUE(low->isVisibleTo(window.get()));
+    EXPECT_TRUE(low->isEnabled());
+    EXPECT_EQ(low->text(), swedish.texts().Strings(3283));
+    // Without night operation there is no night flow to choose.
+    night->setChecked(false);
+    EXPECT_FALSE(low->isVisibleTo(window.get()));
+    night->setChecked(true);
+    EXPECT_TRUE(low->isVisibleTo(window.get()));
+    low->setChecked(true);
+    ok();
+    EXPECT_EQ(hvac.Kr_NightOnlyLowFlow(1), 1);
+
+    // Opened on a unit that does not run at night, the box is not offered.
+    hvac.Kr_NightFan(1) = 0;
+    hvac.Kr_NightOnlyLowFlow(1) = 0;
+    open();
+    EXPECT_FALSE(get<QCheckBox>("FFnatt")->isVisibleTo(window.get()));
+}
+
+TEST_F(UnitWindow, EveryKindOfUnitOffersTheAutomaticFlowWhileThereIsCooling)
+{
+    for (std::int16_t kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        for (std::int16_t d = 1; d <= 2; ++d) {
+            hvac.Kr_Systemval(d) = kind;
+            hvac.Bl_UserFlowSel(d) = -1;
+        }
+        coolon = true;
+        open();
+        auto* automatic = get<QCheckBox>("Auto_flow");
+        EXPECT_TRUE(automatic->isVisibleTo(window.get()));
+        EXPECT_TRUE(automatic->isChecked());
+        // Unticked, the full flow is the user's to type again.
+        automatic->setChecked(false);
+        EXPECT_TRUE(get<QLineEdit>("MaxFlowExc")->isEnabled());
+        window->close();
+
+        coolon = false;
+        open();
+        EXPECT_FALSE(get<QCheckBox>("Auto_flow")->isVisibleTo(window.get()));
+        EXPECT_FALSE(get<QCheckBox>("Auto_flow")->isChecked());
+        window->close();
     }
 }
 

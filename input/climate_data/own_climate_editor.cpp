@@ -254,9 +254,8 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             connect(year, &QPushButton::clicked, this, [hours, nominal] { hours->setText(nominal); });
         }
         auto* options = new QButtonGroup(this);
-        modeOption_[0] = Named(new QRadioButton(simpleData_), QStringLiteral("ModeOption_0"), 8449);
-        modeOption_[1] = Named(new QRadioButton(simpleData_), QStringLiteral("ModeOption_1"));
-        modeOption_[1]->setText(t.Strings(3106) + QStringLiteral(" / ") + t.Strings(3107));
+        modeOption_[0] = Named(new QRadioButton(simpleData_), QStringLiteral("ModeOption_0"), 9086);
+        modeOption_[1] = Named(new QRadioButton(simpleData_), QStringLiteral("ModeOption_1"), 9087);
         modeOption_[0]->setChecked(true);
         for (int k = 0; k < 2; ++k) {
             options->addButton(modeOption_[std::size_t(k)]);

@@ -234,14 +234,17 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
                     + versionText(v) + QStringLiteral("\n") + ctx.texts.Strings(T::InfoDate) + stamp;
                 information(ctx, info);
             } else if (displayMode == 1) {
-                ctx.prompt.message(ctx.texts.Strings(T::OldNotice) + versionText(v).left(4) + QStringLiteral(")\n\n")
-                                       + ctx.texts.Strings(T::OldNotice2) + QStringLiteral("\n\n")
-                                       + ctx.texts.Strings(T::OldNotice3) + QStringLiteral("\n\n")
-                                       + ctx.texts.Strings(T::OldNotice4) + QStringLiteral("\n\n")
-                                       + ctx.texts.Strings(T::OldNotice5) + QStringLiteral("\n\n")
-                                       + ctx.texts.Strings(T::InfoVersion) + versionText(v) + QStringLiteral("\n\n\n")
-                                       + ctx.texts.Strings(T::InfoDate) + stamp,
-                                   Buttons::Ok);
+                const QString notice = ctx.texts.Strings(T::OldNotice) + versionText(v).left(4) + QStringLiteral(")\n\n")
+                    + ctx.texts.Strings(T::OldNotice2) + QStringLiteral("\n\n")
+                    + ctx.texts.Strings(T::OldNotice3) + QStringLiteral("\n\n")
+                    + ctx.texts.Strings(T::OldNotice4) + QStringLiteral("\n\n")
+                    + ctx.texts.Strings(T::OldNotice5) + QStringLiteral("\n\n")
+                    + ctx.texts.Strings(T::InfoVersion) + versionText(v) + QStringLiteral("\n\n\n")
+                    + ctx.texts.Strings(T::InfoDate) + stamp;
+                if (ctx.services.waitNotice)
+                    ctx.services.waitNotice(notice);
+                else
+                    ctx.prompt.message(notice, Buttons::Ok);
             }
         }
         // The body's readers may change v (an inner version field): what the file is was settled here.

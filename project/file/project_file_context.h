@@ -73,6 +73,9 @@ struct ProjectFileServices {
     std::function<void(std::int32_t&)> ReadClimateFile;
     // The information window of the open: show a text (empty text closes the window).
     std::function<void(const QString&)> information;
+    // The notice of a file older than the current format: shown beside the program, it waits until the
+    // user presses its OK or 20 seconds have passed. Without it the prompt shows the notice.
+    std::function<void(const QString&)> waitNotice;
     // The watch-folder run is active: the read-error message is not shown.
     std::function<bool()> watchFolderActive;
     // Whether a project is open. A read that fails while none is yet (the start project of the start-up)
