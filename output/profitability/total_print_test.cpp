@@ -214,6 +214,16 @@ TEST_F(TotalPrintFixture, StepCaptionsNameTheMeasuresAppliedSoFarInNumberOrder)
     EXPECT_EQ(captions[2], QStringLiteral("After measures 1 and 2"));
 }
 
+// The filled boxes of one colour within the plot, below its top line at `top`: the bars, not the legend.
+static std::vector<Drawn> barsOf(const std::vector<Drawn>& all, std::uint32_t color, double top)
+{
+    std::vector<Drawn> out;
+    for (const Drawn& r : kr7::testing::RecordedDrawing::of(all, PageOp::Kind::FilledBox, color))
+        if (std::max(r.a.y(), r.b.y()) <= top)
+            out.push_back(r);
+    return out;
+}
+
 TEST_F(TotalPrintFixture, OneBarPerStepStackedOverTheTotal)
 {
     // No implementation steps: one bar in the middle eight tenths, captioned as before any measure.
@@ -223,14 +233,14 @@ TEST_F(TotalPrintFixture, OneBarPerStepStackedOverTheTotal)
     analysis.EnergiResult(2, 0) = 70000;
     DrawEnergyUseBars(d, analysis, swedish.texts(), 1, 1, QLocale::c());
     const auto all = drawn();
-    const auto grey = of(all, PageOp::Kind::FilledBox, 0xC0C0C0);
+    const auto grey = barsOf(all, 0xC0C0C0, 200000);
     ASSERT_EQ(grey.size(), 1u);
     EXPECT_NEAR(std::min(grey[0].a.x(), grey[0].b.x()), 10, 0.01);
     EXPECT_NEAR(std::max(grey[0].a.x(), grey[0].b.x()), 90.5, 0.01);
     EXPECT_NEAR(std::max(grey[0].a.y(), grey[0].b.y()), 120000, 1);
-    EXPECT_EQ(of(all, PageOp::Kind::FilledBox, 0x00FF00).size(), 1u);
-    EXPECT_EQ(of(all, PageOp::Kind::FilledBox, 0x0000FF).size(), 1u);
-    EXPECT_TRUE(of(all, PageOp::Kind::FilledBox, 0xFF0000).empty());  // no cooling, no blue box
+    EXPECT_EQ(barsOf(all, 0x00FF00, 200000).size(), 1u);
+    EXPECT_EQ(barsOf(all, 0x0000FF, 200000).size(), 1u);
+    EXPECT_TRUE(barsOf(all, 0xFF0000, 200000).empty());  // no cooling, no blue box
     EXPECT_TRUE(hasText(all, QStringLiteral("Före åtgärder")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Energiförbrukning [MWh/år]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("200")));  // the axis top 200 000 kWh in MWh
@@ -243,8 +253,45 @@ TEST_F(TotalPrintFixture, OneBarPerStepStackedOverTheTotal)
     DrawOperatingCostBars(d, analysis, swedish.texts(), 0, 1, QLocale::c());
     const auto costs = drawn();
     EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xC0C0C0).size(), 2u);
-    EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xFF0000).size(), 1u);
+    EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xFF0000).size(), 1u);  // without texts, no legend either
     EXPECT_TRUE(std::none_of(costs.begin(), costs.end(), [](const Drawn& r) { return r.kind == PageOp::Kind::Text; }));
+}
+
+// Over the plot, level with the title, a legend names what each colour of a bar stands for, in the
+// diagram's language: a box of the colour just left of its part's name.
+TEST_F(TotalPrintFixture, TheBarsLegendNamesEachColourInTheDiagramsLanguage)
+{
+    analysis.AntalImplementeringar = 0;
+    analysis.EnergiResult(0, 0) = 120000;
+    analysis.EnergiResult(1, 0) = 50000;
+    analysis.EnergiResult(2, 0) = 70000;
+    kr7::testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    struct Case {
+        const Texts& texts;
+        const char* names[3];
+    };
+    const Case cases[] = {{swedish.texts(), {"El", "Värme", "Kyla"}}, {english.texts(), {"Electricity", "Heating", "Cooling"}}};
+    const std::uint32_t colours[3] = {0x00FF00, 0x0000FF, 0xFF0000};
+    for (const Case& c : cases) {
+        DrawEnergyUseBars(d, analysis, c.texts, 1, 1, QLocale::c());
+        const auto all = drawn();
+        double previousRight = -1;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(c.names[i]);
+            const QString name = QString::fromUtf8(c.names[i]);
+            const auto text = std::find_if(all.begin(), all.end(), [&](const Drawn& r) { return r.text == name; });
+            ASSERT_NE(text, all.end());
+            const auto boxes = of(all, PageOp::Kind::FilledBox, colours[i]);
+            const auto key = std::find_if(boxes.begin(), boxes.end(), [](const Drawn& r) { return std::min(r.a.y(), r.b.y()) > 200000; });
+            ASSERT_NE(key, boxes.end()) << "no box over the plot";
+            const double boxRight = std::max(key->a.x(), key->b.x()), textLeft = std::min(text->a.x(), text->b.x());
+            EXPECT_GT(textLeft, boxRight);
+            EXPECT_LT(textLeft - boxRight, 1.0);
+            EXPECT_GT(std::min(key->a.x(), key->b.x()), previousRight);  // left to right: electricity, heat, cooling
+            previousRight = std::max(text->a.x(), text->b.x());
+        }
+        EXPECT_LE(previousRight, 100.5);  // within the plot's width
+    }
 }
 
 // On a low picture, as the results window shows the bars, the value axis's title stands whole over the
