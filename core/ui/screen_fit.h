@@ -20,4 +20,11 @@ namespace kr7 {
 // in the work area.
 void FitOnScreen(QWidget& window, QSize wanted = {});
 
+// Keeps a top-level window that is showing or has grown within its screen's work area, at its own size
+// where that fits: a window larger than the work area leaves room for is made smaller (never smaller
+// than its layout needs), and one that has a place of its own (placed by the program, or on the screen
+// already) moves in where it sticks out. A window the window manager is still to place is left to it,
+// which places it on the screen. A maximised, full-screen or minimised window is left as it is.
+void KeepOnScreen(QWidget& window);
+
 }  // namespace kr7
