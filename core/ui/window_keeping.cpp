@@ -73,14 +73,7 @@ bool WindowKeeping::eventFilter(QObject* watched, QEvent* event)
                           resize->size().height() > resize->oldSize().height();
         if (!event->spontaneous() && grew && w->isVisible() && !fitting_ &&
             !w->testAttribute(Qt::WA_DontShowOnScreen) && resize->oldSize().isValid())
-            // Once the program has finished laying the window out.
-            QTimer::singleShot(0, w, [this, w] {
-                if (!w->isVisible() || fitting_)
-                    return;
-                fitting_ = true;
-                KeepOnScreen(*w);
-                fitting_ = false;
-            });
+            keepSoon(*w);
         return false;
     }
     case QEvent::KeyPress: {
@@ -109,6 +102,22 @@ void WindowKeeping::shown(QWidget& w)
     fitting_ = true;
     KeepOnScreen(w);
     fitting_ = false;
+    // Once more when the window has been laid out on the screen: a window whose widgets asked for more
+    // room before their first layout than after it has its size only then.
+    keepSoon(w);
+}
+
+void WindowKeeping::keepSoon(QWidget& window)
+{
+    QWidget* w = &window;
+    // Once the program has finished laying the window out.
+    QTimer::singleShot(0, w, [this, w] {
+        if (!w->isVisible() || fitting_)
+            return;
+        fitting_ = true;
+        KeepOnScreen(*w);
+        fitting_ = false;
+    });
 }
 
 void WindowKeeping::tie(QWidget& w)
@@ -118,6 +127,9 @@ void WindowKeeping::tie(QWidget& w)
         return;
     const QWidget* own = w.parentWidget() ? w.parentWidget()->window() : nullptr;
     const QWidget* opener = own && own->isVisible() && !waitsBehindModal(*own, w) ? own : OpeningWindow(main_, &w);
+    // A window opened while a modal window waits belongs to that window, or to one of its own.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &w && opener && !BelongsTo(*opener, *modal))
+        opener = modal;
     handle->setTransientParent(opener ? opener->windowHandle() : nullptr);
     // Qt names the window a window belongs to to the window manager for dialogs and tool windows only:
     // a plain window that belongs to another goes as a dialog, with a plain window's title-bar buttons.

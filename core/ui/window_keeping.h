@@ -36,6 +36,8 @@ private:
     bool kept(const QWidget& w) const;
     void shown(QWidget& w);
     void tie(QWidget& w);
+    // Keeps the window on the screen once the program has finished laying it out.
+    void keepSoon(QWidget& window);
 
     QPointer<QWidget> main_;
     bool fitting_ = false;
