@@ -92,17 +92,45 @@ void FitOnScreen(QWidget& window, QSize wanted)
     window.move(cornerWithin(corner, size, area, frame) - QPoint(frame.left(), frame.top()));
 }
 
-void KeepOnScreen(QWidget& window)
+namespace {
+
+// Makes the window no larger than the work area leaves room for, nor smaller than its widgets need;
+// false when there is nothing to keep it in.
+bool keepSize(QWidget& window, QRect& area, QMargins& frame)
 {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        return;
-    const QRect area = workArea(window);
+        return false;
+    area = workArea(window);
     if (area.isEmpty())
-        return;
-    const QMargins frame = frameMargins(window);
-    const QSize size = window.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(window.minimumSize());
+        return false;
+    frame = frameMargins(window);
+    // Shorter where the screen is too low for the window, never narrower: the windows are laid out for
+    // the width of the screens the program is made for, and a panel laid over a window takes the
+    // window's width, which a narrower window would cut.
+    QSize size = window.size();
+    size.setHeight(std::max({std::min(size.height(), area.height() - frame.top() - frame.bottom()),
+                             window.minimumSizeHint().height(), window.minimumSize().height()}));
     if (size != window.size())
         window.resize(size);
+    return true;
+}
+
+}  // namespace
+
+void KeepSizeOnScreen(QWidget& window)
+{
+    QRect area;
+    QMargins frame;
+    keepSize(window, area, frame);
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    QRect area;
+    QMargins frame;
+    if (!keepSize(window, area, frame))
+        return;
+    const QSize size = window.size();
     // Where the window manager is still to place the window, it places it within the area.
     if (!window.testAttribute(Qt::WA_Moved) && !window.testAttribute(Qt::WA_Mapped))
         return;

@@ -100,23 +100,23 @@ void WindowKeeping::shown(QWidget& w)
     }
     tie(w);
     fitting_ = true;
-    KeepOnScreen(w);
+    KeepSizeOnScreen(w);
     fitting_ = false;
-    // Once more when the window has been laid out on the screen: a window whose widgets asked for more
-    // room before their first layout than after it has its size only then.
+    // Its place once it is on the screen, and its size once more when it has been laid out there: a window
+    // whose widgets asked for more room before their first layout than after it has its size only then.
     keepSoon(w);
 }
 
 void WindowKeeping::keepSoon(QWidget& window)
 {
     QWidget* w = &window;
-    // Once the program has finished laying the window out.
-    QTimer::singleShot(0, w, [this, w] {
-        if (!w->isVisible() || fitting_)
+    // Once the program has finished laying the window out; the window may outlive the keeping.
+    QTimer::singleShot(0, w, [self = QPointer<WindowKeeping>(this), w] {
+        if (!self || !w->isVisible() || self->fitting_)
             return;
-        fitting_ = true;
+        self->fitting_ = true;
         KeepOnScreen(*w);
-        fitting_ = false;
+        self->fitting_ = false;
     });
 }
 

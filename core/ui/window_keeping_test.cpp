@@ -227,17 +227,26 @@ TEST_F(Keeping, APrintLayoutNeverEndsTheProgram)
     EXPECT_TRUE(window.testAttribute(Qt::WA_QuitOnClose));
 }
 
-// A window lies in the work area when it shows and after the program has made it larger: one larger
-// than the screen is made smaller, one placed partly off the screen moves in, one that grows below the
+// A window lies in the work area when it shows and after the program has made it larger: one taller
+// than the screen is made shorter, one placed partly off the screen moves in, one that grows below the
 // screen's foot moves up.
 TEST_F(Keeping, AWindowStaysInTheWorkAreaWhenItShowsAndGrows)
 {
     const QRect area = workArea();
-    QDialog big;
-    big.resize(area.width() + 300, area.height() + 300);
-    showActive(big);
-    EXPECT_TRUE(area.contains(big.frameGeometry())) << big.frameGeometry().width() << " x " << big.frameGeometry().height();
-    big.hide();
+    QDialog tall;
+    tall.resize(area.width() / 2, area.height() + 300);
+    showActive(tall);
+    EXPECT_TRUE(area.contains(tall.frameGeometry())) << tall.frameGeometry().width() << " x " << tall.frameGeometry().height();
+    EXPECT_EQ(tall.width(), area.width() / 2);
+    tall.hide();
+    // Wider than the screen: as wide as it is, from the screen's left edge.
+    QDialog wide;
+    wide.resize(area.width() + 300, 200);
+    wide.move(area.left() + 100, area.top() + 100);
+    showActive(wide);
+    EXPECT_EQ(wide.width(), area.width() + 300);
+    EXPECT_EQ(wide.frameGeometry().left(), area.left());
+    wide.hide();
 
     QDialog placed;
     placed.resize(300, 200);
