@@ -51,7 +51,7 @@
 #include "core/ui/form_translation.h"
 #include "core/base/message_boxes.h"
 #include "core/ui/menu_entries.h"
-#include "core/ui/window_stacking.h"
+#include "core/ui/window_keeping.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/envelope_loss.h"
@@ -614,7 +614,7 @@ void Application::makeProgramObjects()
 
     mainWindow_ = std::make_unique<Grunden>();
     qtPrompt_.setParent(mainWindow_.get());
-    stacking_ = std::make_unique<OpenerStacking>(*mainWindow_);
+    windowKeeping_ = std::make_unique<WindowKeeping>(*mainWindow_);
     res_ = std::make_unique<Res>();
     mainWindow_->setMainModule(module_.get());
     res_->setMainModule(module_.get());

@@ -42,7 +42,7 @@ namespace kr7 {
 
 class BenamningarWindow;
 class StartSelectFile;
-class OpenerStacking;
+class WindowKeeping;
 class ConstructionWindows;
 class GeometryWindows;
 class HorizonWindows;
@@ -726,8 +726,8 @@ private:
     std::unique_ptr<CheckUpdate> checkUpdate_;
     StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;
-    // Keeps each dialog in front of the window that opened it.
-    std::unique_ptr<OpenerStacking> stacking_;
+    // Keeps every other window in front of the window that opened it, on the screen, and closed by Escape.
+    std::unique_ptr<WindowKeeping> windowKeeping_;
     std::unique_ptr<Res> res_;
     // Printing: made after the main window that parents its dialogs, so it goes first.
     std::unique_ptr<PrintEngine> printEngine_;

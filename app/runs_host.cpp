@@ -228,7 +228,7 @@ AutoCalc& RunsHost::autoCalc()
 {
     if (!autoCalc_) {
         Application& a = app_;
-        AutoCalcContext c{a.prompt(), a.settings().Language(), {}, {}, 0, {}, {}};
+        AutoCalcContext c{a.prompt(), a.settings().Language(), {}, {}, 0, {}, {}, {}};
         c.calculate = [this](const QString& path) {
             watchfolder::Calculated out;
             out.result = calculateFile(path, out.loaded);
@@ -247,6 +247,13 @@ AutoCalc& RunsHost::autoCalc()
         c.exitProgram = [&a] {
             if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEdit_exit")))
                 exit->trigger();
+        };
+        // A new user's projects folder may not exist yet: the watch folder starts there all the same.
+        c.projectFolder = [&a] {
+            const QString folder = a.settings().Adress().Project()->Dir;
+            if (!folder.isEmpty())
+                QDir().mkpath(folder);
+            return folder;
         };
         autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
     }

@@ -40,6 +40,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -1643,7 +1644,11 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->isVisible());
-    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+    // The in-folder starts at the user's projects folder, not at the root of the drive.
+    const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
+    ASSERT_TRUE(QFileInfo(projects).isDir()) << projects.toStdString();
+    EXPECT_EQ(w.inFolder(), projects);
+    EXPECT_EQ(control<QListWidget>(w, "InFiles")->count(), QDir(projects).entryList(QDir::Files).size());
 
     const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
     const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
@@ -1710,8 +1715,10 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     auto* inDir = control<FolderList>(w, "InDir");
     auto* outDir = control<FolderList>(w, "OutDir");
     ASSERT_GE(inDrive->count(), 1);
-    // The lists start at the in-folder in use, the root of the system's drive.
-    EXPECT_EQ(inDir->folder(), QDir::cleanPath(QDir::rootPath()));
+    // The lists start at the in-folder in use, the projects folder.
+    const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
+    EXPECT_NE(projects, QDir::cleanPath(QDir::rootPath()));
+    EXPECT_EQ(inDir->folder(), projects);
 
     const QString in = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("in")));
     const QString out = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("out")));
@@ -1760,7 +1767,7 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     outBox->setText(out);
     control<QPushButton>(w, "CancelButton")->click();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+    EXPECT_EQ(w.inFolder(), projects);
     control<QPushButton>(w, "Control")->click();
     control<QPushButton>(w, "OkButton")->click();
     EXPECT_FALSE(panel->isVisible());

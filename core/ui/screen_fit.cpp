@@ -52,15 +52,31 @@ void refreshLayout(QWidget& window)
     }
 }
 
+QRect workArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The corner of the inner rectangle of a window of `size` nearest to `corner` at which its frame lies in
+// the work area (at the area's top left when the window is larger).
+QPoint cornerWithin(QPoint corner, QSize size, const QRect& area, const QMargins& frame)
+{
+    const int minX = area.left() + frame.left(), maxX = area.right() - frame.right() - size.width() + 1;
+    const int minY = area.top() + frame.top(), maxY = area.bottom() - frame.bottom() - size.height() + 1;
+    corner.setX(std::clamp(corner.x(), minX, std::max(minX, maxX)));
+    corner.setY(std::clamp(corner.y(), minY, std::max(minY, maxY)));
+    return corner;
+}
+
 }  // namespace
 
 void FitOnScreen(QWidget& window, QSize wanted)
 {
     refreshLayout(window);
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = workArea(window);
+    if (area.isEmpty())
         return;
-    const QRect area = screen->availableGeometry();
     const QMargins frame = frameMargins(window);
     const QSize room = area.size().shrunkBy(frame);
     if (!wanted.isValid())
@@ -68,17 +84,60 @@ void FitOnScreen(QWidget& window, QSize wanted)
     const QSize size = wanted.boundedTo(room).expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
     window.resize(size);
 
-    // The inner rectangle's corner, so that the frame around it lies in the work area.
-    const int minX = area.left() + frame.left(), maxX = area.right() - frame.right() - size.width() + 1;
-    const int minY = area.top() + frame.top(), maxY = area.bottom() - frame.bottom() - size.height() + 1;
     const QSize framed = size.grownBy(frame);
-    QPoint corner = window.isVisible() ? window.geometry().topLeft()
-                                       : QPoint(area.left() + (area.width() - framed.width()) / 2 + frame.left(),
-                                                area.top() + (area.height() - framed.height()) / 2 + frame.top());
-    corner.setX(std::clamp(corner.x(), minX, std::max(minX, maxX)));
-    corner.setY(std::clamp(corner.y(), minY, std::max(minY, maxY)));
+    const QPoint corner = window.isVisible() ? window.geometry().topLeft()
+                                             : QPoint(area.left() + (area.width() - framed.width()) / 2 + frame.left(),
+                                                      area.top() + (area.height() - framed.height()) / 2 + frame.top());
     // Qt places a top-level window by its frame's corner.
-    window.move(corner - QPoint(frame.left(), frame.top()));
+    window.move(cornerWithin(corner, size, area, frame) - QPoint(frame.left(), frame.top()));
+}
+
+namespace {
+
+// Makes the window no larger than the work area leaves room for, nor smaller than its widgets need;
+// false when there is nothing to keep it in.
+bool keepSize(QWidget& window, QRect& area, QMargins& frame)
+{
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return false;
+    area = workArea(window);
+    if (area.isEmpty())
+        return false;
+    frame = frameMargins(window);
+    // Shorter where the screen is too low for the window, never narrower: the windows are laid out for
+    // the width of the screens the program is made for, and a panel laid over a window takes the
+    // window's width, which a narrower window would cut.
+    QSize size = window.size();
+    size.setHeight(std::max({std::min(size.height(), area.height() - frame.top() - frame.bottom()),
+                             window.minimumSizeHint().height(), window.minimumSize().height()}));
+    if (size != window.size())
+        window.resize(size);
+    return true;
+}
+
+}  // namespace
+
+void KeepSizeOnScreen(QWidget& window)
+{
+    QRect area;
+    QMargins frame;
+    keepSize(window, area, frame);
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    QRect area;
+    QMargins frame;
+    if (!keepSize(window, area, frame))
+        return;
+    const QSize size = window.size();
+    // Where the window manager is still to place the window, it places it within the area.
+    if (!window.testAttribute(Qt::WA_Moved) && !window.testAttribute(Qt::WA_Mapped))
+        return;
+    const QPoint corner = window.geometry().topLeft();
+    const QPoint within = cornerWithin(corner, size, area, frame);
+    if (within != corner)
+        window.move(within - QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace kr7

@@ -20,4 +20,16 @@ namespace kr7 {
 // in the work area.
 void FitOnScreen(QWidget& window, QSize wanted = {});
 
+// Keeps a top-level window that is showing or has grown within its screen's work area, at its own size
+// where that fits: a window taller than the work area leaves room for is made shorter (never shorter
+// than its layout needs; never narrower, the windows being laid out for the screen's width), and one
+// that has a place of its own (placed by the program, or on the screen already) moves in where it sticks
+// out, to the area's left edge when it is wider. A window the window manager is still to place is left
+// to it, which places it on the screen. A maximised, full-screen or minimised window is left as it is.
+void KeepOnScreen(QWidget& window);
+
+// The size part of `KeepOnScreen` alone, for a window that is about to show: until it is on the screen
+// Qt holds the corner the program gave it as the frame's, so its place is settled once it is shown.
+void KeepSizeOnScreen(QWidget& window);
+
 }  // namespace kr7

@@ -1,13 +1,11 @@
 // Which window a new window belongs to, so that the window manager keeps it in front of that window and
-// gives that window the focus back when it closes.
+// gives that window the focus back when it closes (`WindowKeeping` ties every window so).
 //
 // A dialog made without a parent widget is otherwise tied to the program as a whole (on X11 to a hidden
 // leader window): when a message box over it closes, the window manager activates the maximised main
 // window and the dialog drops behind it, with the main window's menus still locked by the dialog.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QWidget>
 
 namespace kr7 {
@@ -16,20 +14,8 @@ namespace kr7 {
 // window being waited on, else `fallback`. Never `self` nor a window that itself belongs to `self`.
 QWidget* OpeningWindow(QWidget* fallback, const QWidget* self = nullptr);
 
-// Ties each top-level dialog or tool window that is shown without a parent widget to the window that
-// opens it (`OpeningWindow`, falling back to the main window), every time it is shown. Windows with a
-// parent widget are tied to it already. Installed on the application by the constructor, removed by the
-// destructor.
-class OpenerStacking : public QObject {
-public:
-    explicit OpenerStacking(QWidget& mainWindow);
-    ~OpenerStacking() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<QWidget> main_;
-};
+// True when `window` is `other` or is tied, directly or through others, to `other`. A window with a
+// parent widget is tied to that widget's window by Qt itself, so following the ties covers both.
+bool BelongsTo(const QWidget& window, const QWidget& other);
 
 }  // namespace kr7

@@ -211,8 +211,11 @@ void AutoCalc::showEvent(QShowEvent* event)
     IndicateRunState(state_);
     if (c_.hideMenus)
         c_.hideMenus(true);
-    // The in-folder starts at the root of the system's drive.
-    PlaceForInfiles->setText(QDir::rootPath());
+    // The in-folder starts at the current folder of the system's drive, which for the user is the
+    // projects folder (the root, where project files are not put, only when there is none).
+    const QString projects = c_.projectFolder ? c_.projectFolder() : QString();
+    PlaceForInfiles->setText(!projects.isEmpty() && QFileInfo(projects).isDir() ? QDir::cleanPath(projects)
+                                                                                : QDir::rootPath());
     listFolders();
     QWidget::showEvent(event);
 }

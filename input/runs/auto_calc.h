@@ -35,6 +35,8 @@ struct AutoCalcContext {
     std::function<void(bool hidden)> hideMenus;
     // Ends the program at once.
     std::function<void()> exitProgram;
+    // The user's projects folder, where the in-folder starts each time the window shows.
+    std::function<QString()> projectFolder;
 };
 
 class AutoCalc : public QWidget {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -459,7 +460,15 @@ void PrintView::Form_Activate()
         Label7[std::size_t(r)]->setVisible(separate);
     Label2->setVisible(separate);
     Label14->setVisible(separate);
+    ++activating_;
     QCoreApplication::processEvents();
+    --activating_;
+    // A Cancel or Escape that waited: the dialog unloads once the activation is over.
+    if (unloadWaiting_ && activating_ == 0) {
+        unloadWaiting_ = false;
+        QTimer::singleShot(0, this, [this] { unload(); });
+        return;
+    }
 
     Qption[8]->setEnabled(facts_.DesignPowerDone == 1);
     AutoPrint[8]->setEnabled(facts_.DesignPowerDone == 1);
@@ -606,6 +615,13 @@ void PrintView::reject()
 
 void PrintView::unload()
 {
+    // Once: a second Cancel would unload the dialog that took this one's place.
+    if (unloaded_)
+        return;
+    if (activating_ > 0) {
+        unloadWaiting_ = true;
+        return;
+    }
     unloaded_ = true;
     done(QDialog::Rejected);
     engine_.unloadPrintview();
@@ -691,7 +707,9 @@ bool PrintView::event(QEvent* e)
         setEnabled(true);
         gholder->hide();
     }
-    if (e->type() == QEvent::WindowActivate && !running_)
+    // An unloaded dialog is on its way out: an activation that still reaches it (it was in front when it
+    // closed) lets no events through, among which its own deletion would be.
+    if (e->type() == QEvent::WindowActivate && !running_ && !unloaded_)
         Form_Activate();
     return QDialog::event(e);
 }

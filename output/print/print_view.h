@@ -177,6 +177,10 @@ private:
     PrintProjectFacts facts_;
     bool unloaded_ = false;
     bool running_ = false;
+    // The activation lets waiting events through (Form_Activate); a Cancel or Escape among them unloads
+    // the dialog only once the activation has ended, so that the dialog is never deleted under it.
+    int activating_ = 0;
+    bool unloadWaiting_ = false;
     // What the run restores at its end.
     std::int16_t savedResPer_ = 0;
     std::optional<std::int16_t> savedDayType_;
