@@ -156,10 +156,11 @@ TEST_F(TypeBuildingFiles, SavingTheTypeBuildingAsksForANameAndNeverWritesIntoThe
     EXPECT_EQ(f.readAll(), shipped);
 }
 
-TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
+// A fresh installation whose data folder holds what the start menu's type buildings need, with the
+// shipped start menu, and no user data or settings of an earlier run.
+static void InstallForTheStartMenu(const QTemporaryDir& root)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir root;
     const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
     ASSERT_TRUE(kr7::testing::copyShippedData(
         data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
@@ -168,9 +169,17 @@ TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
                QStringLiteral("TypeBuildings")}));
     ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
                             QDir(data).filePath(QStringLiteral("KR7start.ini"))));
-    const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir(area).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+}
+
+TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
+{
+    QTemporaryDir root;
+    InstallForTheStartMenu(root);
+    if (HasFatalFailure())
+        return;
+    const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ScriptedPrompt prompt;
     {
         StartSetup setup = StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry")));
@@ -255,19 +264,11 @@ TEST(TypeBuildingStart, EachLanguageStartsTheTypeBuildingMadeInItsOwnLanguage)
 // reset brings back the building as it was ("Orginal"); the measures of the analysis applied do.
 TEST(TypeBuildingStart, TheStartProjectsLineStaysThroughARecalculationAndAnAnalysisAnsweredOrginal)
 {
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir root;
-    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
-    ASSERT_TRUE(kr7::testing::copyShippedData(
-        data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
-               QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"), QStringLiteral("Window_Descript"),
-               QStringLiteral("Authority_Descript"), QStringLiteral("Material_Descript"),
-               QStringLiteral("TypeBuildings")}));
-    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
-                            QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+    InstallForTheStartMenu(root);
+    if (HasFatalFailure())
+        return;
     const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir(area).removeRecursively();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
     ScriptedPrompt prompt;
     StartSetup setup = StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry")));
     setup.startSequence = true;
