@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextStream>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -170,14 +171,40 @@ void ShowUpdateLog::ListOfUpdate_Click(int row)
                           + e.description);
 }
 
+namespace {
+
+// Lengths of the welcome window are laid down in twips; the screen has 15 of them to a pixel.
+constexpr int WelcomeTwipsPerPixel = 15;
+constexpr int WelcomePanelWidth = 9525, WelcomePanelHeight = 6645;
+constexpr int WelcomeLeftMargin = 11760, WelcomeTopMargin = 5775;
+
+int PanelEdge(int window, int panel, int margin)
+{
+    if (panel + margin < window)
+        return (window - panel - margin) / 2 + margin;
+    if (window > panel)
+        return window - panel;
+    return 0;
+}
+
+}  // namespace
+
+QPoint WelcomePanelOrigin(int windowWidth, int windowHeight, int panelWidth, int panelHeight)
+{
+    return {PanelEdge(windowWidth, panelWidth, WelcomeLeftMargin), PanelEdge(windowHeight, panelHeight, WelcomeTopMargin)};
+}
+
 Welcome::Welcome(ProgramSettings& settings, const Texts& texts, QWidget* parent)
     : QWidget(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("Welcome"));
     setProperty("Tag", 772);
-    auto* outer = new QGridLayout(this);
+    // The picture band across the top; the panel stands over it where they meet.
+    BKPIC = Named(new QLabel(this), QStringLiteral("BKPIC"));
+    BKPIC->setScaledContents(true);
     FR = Named(new QFrame(this), QStringLiteral("FR"));
-    outer->addWidget(FR, 0, 0, Qt::AlignCenter);
+    FR->setFixedSize(WelcomePanelWidth / WelcomeTwipsPerPixel, WelcomePanelHeight / WelcomeTwipsPerPixel);
+    FR->setAutoFillBackground(true);
     auto* grid = new QGridLayout(FR);
     Label1 = Named(new QLabel(FR), QStringLiteral("Label1"), 1278);
     QFont big = Label1->font();
@@ -202,7 +229,60 @@ Welcome::Welcome(ProgramSettings& settings, const Texts& texts, QWidget* parent)
     }
     Precentation_Mode_Select = Named(new QCheckBox(FR), QStringLiteral("Precentation_Mode_Select"), 7034);
     grid->addWidget(Precentation_Mode_Select, 3, 0, 1, 2);
+    Frame2 = Named(new QFrame(this), QStringLiteral("Frame2"), 7032);
+    auto* modes = new QHBoxLayout(Frame2);
+    const int modeTags[2] = {5207, 5208};
+    for (int i = 0; i < 2; ++i) {
+        SelectFrame1[i] = Named(new QFrame(Frame2), QStringLiteral("SelectFrame1_%1").arg(i));
+        auto* inside = new QVBoxLayout(SelectFrame1[i]);
+        IndataMode[i] = Named(new QPushButton(SelectFrame1[i]), QStringLiteral("IndataMode_%1").arg(i), modeTags[i]);
+        connect(IndataMode[i], &QPushButton::clicked, this, [this, i] { IndataMode_Click(i); });
+        inside->addWidget(IndataMode[i]);
+        modes->addWidget(SelectFrame1[i]);
+    }
+    Frame2->hide();
+    FR->hide();
     SetFormLanguageTexts(*this, texts);
+}
+
+void Welcome::IndataMode_Click(int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    inputMode_ = index;
+    for (int i = 0; i < 2; ++i)
+        SelectFrame1[i]->setFrameShape(i == index ? QFrame::Box : QFrame::NoFrame);
+}
+
+void Welcome::Form_Resize()
+{
+    // The window covers the whole work area of the main window.
+    if (QWidget* area = parentWidget(); area && geometry() != area->rect())
+        setGeometry(area->rect());
+    layOut();
+}
+
+void Welcome::layOut()
+{
+    const int t = WelcomeTwipsPerPixel;
+    const QPoint at = WelcomePanelOrigin(width() * t, height() * t, FR->width() * t, FR->height() * t);
+    FR->move(at.x() / t, at.y() / t);
+    BKPIC->setGeometry(0, 0, width(), width() / 3);
+    FR->raise();
+}
+
+void Welcome::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+bool Welcome::eventFilter(QObject* watched, QEvent* event)
+{
+    // The work area changed its size under the window: it follows.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool Welcome::Form_Load(std::int32_t& welcomeState)
@@ -219,9 +299,13 @@ bool Welcome::Form_Load(std::int32_t& welcomeState)
         PrecentationMode_Click(std::clamp(settings_.Precentation_Mode_G, 0, 3), welcomeState);
         return false;
     }
+    Form_Resize();
     select(std::clamp(settings_.Precentation_Mode_G, 0, 3));
     Precentation_Mode_Select->setChecked(settings_.Precentation_Mode_Select == 1);
     inputMode_ = settings_.Indata_Mode;
+    IndataMode_Click(std::clamp(inputMode_, 0, 1));
+    inputMode_ = settings_.Indata_Mode;
+    FR->show();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/windows/update_check.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +17,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QResizeEvent;
 
 namespace kr7 {
 
@@ -92,6 +94,11 @@ private:
 
 // The welcome window: four large buttons choose how results are presented; the choice and the option
 // "use this at the next start-up" go into the settings.
+// The place of the welcome window's choice panel, in twips, in a window of that size: centred in the room
+// right of an 11760-twip margin and below a 5775-twip one; where a margin leaves no room, against the
+// window's right (bottom) edge, or at 0 in a window smaller than the panel.
+QPoint WelcomePanelOrigin(int windowWidth, int windowHeight, int panelWidth, int panelHeight);
+
 class Welcome : public QWidget {
     Q_OBJECT
 public:
@@ -103,18 +110,32 @@ public:
     QCheckBox* Precentation_Mode_Select;
     QLabel* Label1;
     QFrame* FR;
+    QLabel* BKPIC;
+    // The input mode's buttons sit in a frame that is never shown; the load sets their marks.
+    QFrame* Frame2;
+    std::array<QPushButton*, 2> IndataMode{};
+    std::array<QFrame*, 2> SelectFrame1{};
 
     // The load: with the stored presentation to be used without asking it is applied at once and the
     // window is not shown (false); else the window is prepared for the choice (true). A click on a
     // presentation button then makes the choice with the same state.
     bool Form_Load(std::int32_t& welcomeState);
     void PrecentationMode_Click(int index, std::int32_t& welcomeState);
+    void IndataMode_Click(int index);
+    // Fits the window to the work area of the window that holds it and places the panel and the
+    // picture band in it.
+    void Form_Resize();
 
     // What the choice does to the main window: unlock it and activate the results window.
     std::function<void()> done;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void select(int index);
+    void layOut();
     ProgramSettings& settings_;
     int choice_ = 0;
     std::int32_t inputMode_ = 0;

@@ -4,7 +4,9 @@
 #include "core/settings/settings_parts.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -115,6 +117,83 @@ TEST_F(InfoWindows, WelcomeWithTheStoredChoiceAppliesItWithoutAsking)
     EXPECT_EQ(done, 1);
     EXPECT_EQ(settings->Precentation_Mode_Select, 1);
     EXPECT_EQ(settings->Precentation_Mode_G, 2);
+}
+
+TEST(WelcomeLayout, PanelStandsRightOfAndBelowTheMarginsOrAgainstTheEdge)
+{
+    struct Case {
+        int window, panel, margin;
+        int edge;
+    };
+    // (window - panel - margin) / 2 + margin when the margin leaves room; against the far edge when only
+    // the panel fits; 0 in a window smaller than the panel.
+    const Case cases[] = {
+        {31285, 9525, 11760, 16760},
+        {21285, 9525, 11760, 11760},
+        {21284, 9525, 11760, 11759},
+        {15000, 9525, 11760, 5475},
+        {9525, 9525, 11760, 0},
+        {8000, 9525, 11760, 0},
+        {20000, 6645, 5775, 9565},
+        {10000, 6645, 5775, 3355},
+        {6000, 6645, 5775, 0},
+    };
+    for (const Case& c : cases) {
+        const QPoint across = WelcomePanelOrigin(c.window, 100000, c.panel, 1);
+        const QPoint down = WelcomePanelOrigin(100000, c.window, 1, c.panel);
+        if (c.margin == 11760)
+            EXPECT_EQ(across.x(), c.edge) << c.window;
+        else
+            EXPECT_EQ(down.y(), c.edge) << c.window;
+    }
+}
+
+TEST_F(InfoWindows, TheWelcomePanelFollowsTheWorkAreaItCovers)
+{
+    settings->Precentation_Mode_Select = 0;
+    QWidget area;
+    // 31290 by 13500 twips (2086 by 900 pixels).
+    area.resize(2086, 900);
+    Welcome w(*settings, english.texts());
+    w.setParent(&area);
+    area.installEventFilter(&w);
+    std::int32_t state = 899;
+    ASSERT_TRUE(w.Form_Load(state));
+    area.show();
+    w.show();
+    EXPECT_EQ(w.geometry(), area.rect());
+    const QFrame* panel = w.findChild<QFrame*>(QStringLiteral("FR"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->size(), QSize(635, 443));  // 9525 by 6645 twips
+    // Left (31290 - 9525 - 11760) / 2 + 11760 = 16762 twips, top (13500 - 6645 - 5775) / 2 + 5775 = 6315.
+    EXPECT_EQ(panel->pos(), QPoint(16762 / 15, 6315 / 15));
+    const QWidget* band = w.findChild<QWidget*>(QStringLiteral("BKPIC"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->geometry(), QRect(0, 0, 2086, 695));
+    // A narrower main window: the panel moves against the right edge and the window keeps covering it.
+    area.resize(1000, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(w.geometry(), area.rect());
+    EXPECT_EQ(panel->pos(), QPoint(1000 - 635, 500 - 443));
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+}
+
+TEST_F(InfoWindows, TheWelcomeButtonsCarryTheirOwnCaptionsInBothLanguages)
+{
+    const struct {
+        const char* file;
+        const char* captions[4];
+    } languages[] = {
+        {"Svenska.cod", {"Varaktighetskurvor", "Stapeldiagram", "Siffervärden och varaktighetskurvor", "Siffervärden o stapeldiagram"}},
+        {"English.cod", {"Duration curves", "Bar charts", "Figures and duration curves", "Figures and bar charts"}},
+    };
+    for (const auto& l : languages) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(l.file));
+        Welcome w(*settings, language.texts());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w.PrecentationMode[std::size_t(i)]->text(), QString::fromUtf8(l.captions[i])) << l.file << i;
+    }
 }
 
 TEST_F(InfoWindows, AboutAndWelcomeShowLanguageTextsOnly)

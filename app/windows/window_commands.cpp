@@ -139,7 +139,8 @@ void Application::openWelcome()
     welcome_->setAutoFillBackground(true);
     // The window waits for the user's choice: its buttons show the ordinary pointer, not the lock's hourglass.
     welcome_->setCursor(Qt::ArrowCursor);
-    welcome_->setGeometry(area->rect());
+    area->installEventFilter(welcome_.get());
+    welcome_->Form_Resize();
     welcome_->show();
     welcome_->raise();
 }
