@@ -237,7 +237,7 @@ QChart* MakeChart(const BarChartSpec& spec)
                 for (double v : s.values)
                     *set << v;
                 set->setBrush(FillBrush(s.fill));
-                set->setPen(QPen(Qt::black, 1));
+                set->setPen(spec.barEdges ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
                 series->append(set);
             }
             chart->addSeries(series);
@@ -287,6 +287,10 @@ QChart* MakeChart(const BarChartSpec& spec)
         chart->setPlotArea(*spec.plotArea);
     if (spec.background)
         chart->setBackgroundBrush(QBrush(*spec.background));
+    if (spec.frame) {
+        chart->setBackgroundRoundness(0);
+        chart->setBackgroundPen(QPen(Qt::black, 1));
+    }
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
 }

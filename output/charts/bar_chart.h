@@ -77,6 +77,10 @@ struct BarChartSpec {
     std::optional<QRectF> plotArea;
     // The chart's back colour.
     std::optional<QColor> background;
+    // Bar parts drawn with a thin black edge, or without one.
+    bool barEdges = true;
+    // A single-line frame round the whole chart.
+    bool frame = false;
 };
 
 // The brush of a fill (a texture of the pattern over the fill colour for hatched fills).

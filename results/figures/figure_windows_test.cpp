@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -110,6 +113,16 @@ TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
                   language.texts().Strings(2906) + u'\n' + language.texts().Strings(3230));
         view.findChild<QPushButton*>(QStringLiteral("HelpCancel"))->click();
         EXPECT_FALSE(helpMenu->isVisible());
+        // A click on either of its texts hides it too.
+        for (const char* label : {"HelpText_0", "HelpText_1"}) {
+            view.findChild<QPushButton*>(QStringLiteral("HelpE_0"))->click();
+            ASSERT_TRUE(helpMenu->isVisible());
+            QLabel* text = view.findChild<QLabel*>(QString::fromLatin1(label));
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), text->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(text, &release);
+            EXPECT_FALSE(helpMenu->isVisible()) << label;
+        }
 
         // A stored set without a store is a fault the table reports with its own title.
         view.Dataval_Click(source, 3, QStringLiteral("x"));

@@ -167,6 +167,8 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     helpText_->setWordWrap(true);
     auto* helpCancel = Named(new QPushButton(helpMenu_), QStringLiteral("HelpCancel"), 9432);
     connect(helpCancel, &QPushButton::clicked, helpMenu_, &QWidget::hide);
+    helpHeading_->installEventFilter(this);
+    helpText_->installEventFilter(this);
     help->addWidget(helpHeading_);
     help->addWidget(helpText_);
     help->addWidget(helpCancel, 0, Qt::AlignRight);
@@ -353,8 +355,14 @@ void NumberTableView::ShowFulltext(int column, int number)
     fullTextBox_->raise();
 }
 
+void NumberTableView::HelpText_Click(int) { helpMenu_->hide(); }
+
 bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && (watched == helpText_ || watched == helpHeading_)) {
+        HelpText_Click(watched == helpText_ ? 0 : 1);
+        return false;
+    }
     // The pointer leaving a figure or the table takes the box with it; entering the next figure
     // shows that figure's box again.
     if (event->type() == QEvent::Leave) {

@@ -50,6 +50,8 @@ public:
     // The help panel: the explanation of a table row or of a net-need row; HelpCancel hides it.
     void HelpE_Click(int row);
     void Help_N_Click(int index);
+    // A click on either of the help panel's texts (0 the explanation, 1 its heading) hides the panel.
+    void HelpText_Click(int index);
 
 signals:
     // The "?" of a table row (HelpE) or of a net-need row (Help_N) was pressed.

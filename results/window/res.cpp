@@ -501,14 +501,8 @@ void Res::buildCopyPanel()
     shapeLayout->addWidget(wop_[0]);
     shapeLayout->addWidget(wop_[1]);
     g->addWidget(shape, 2, 0, 1, 3);
-    const auto chartShown = [this] {
-        if (selection_[0]->isChecked())
-            DrawPower(*myCopyChart_, settings().StaplesPropPAuto, settings().StaplesPropPSort);
-        else if (selection_[1]->isChecked())
-            DrawEnergy(*myCopyChart_, settings().StaplesPropEAuto, settings().StaplesPropESort);
-    };
-    onChange(selection_[0], [chartShown](bool on) { if (on) chartShown(); });
-    onChange(selection_[1], [chartShown](bool on) { if (on) chartShown(); });
+    onChange(selection_[0], [this](bool on) { if (on) Selection_Click(0); });
+    onChange(selection_[1], [this](bool on) { if (on) Selection_Click(1); });
     // The copy chart's proportions: wide is twice as wide as high, square as wide as high.
     onChange(wop_[0], [this](bool on) { if (on) myCopyChart_->setFixedSize(2 * myCopyChart_->height(), myCopyChart_->height()); });
     onChange(wop_[1], [this](bool on) { if (on) myCopyChart_->setFixedSize(myCopyChart_->height(), myCopyChart_->height()); });
@@ -521,17 +515,46 @@ void Res::buildCopyPanel()
     g->addWidget(copyFigures, 3, 1);
     g->addWidget(print, 3, 2);
     g->addWidget(cancel, 3, 3);
-    onClick(copyGraph, [this] {
-        // The picture of the copy chart, and its figures as text beside it.
-        auto* data = new QMimeData;
-        data->setImageData(myCopyChart_->grab().toImage());
-        QApplication::clipboard()->setMimeData(data);
-        copyPanel_->hide();
-    });
+    onClick(copyGraph, [this] { CopyPanelOk_Click(); });
     onClick(copyFigures, [this] { SetToString(); });
     onClick(print, [this] { printmu2_Click(); });
-    onClick(cancel, [this] { copyPanel_->hide(); });
+    onClick(cancel, [this] { CopyPanelCancel_Click(); });
 }
+
+void Res::Selection_Click(int index)
+{
+    if (!module_ || !module_->settings || index < 0 || index > 1)
+        return;
+    const ProgramSettings& s = settings();
+    if (index == 0)
+        DrawPower(*myCopyChart_, s.StaplesPropPAuto, s.StaplesPropPSort);
+    else
+        DrawEnergy(*myCopyChart_, s.StaplesPropEAuto, s.StaplesPropESort);
+    if (copyChartPlain_)
+        plainCopyChart();
+}
+
+void Res::plainCopyChart()
+{
+    // A filled backdrop in a single-line frame, and bars without edges: the look of a pasted chart.
+    charts::BarChartSpec spec = myCopyChart_->spec();
+    spec.background = spec.background.value_or(Qt::white);
+    spec.frame = true;
+    spec.barEdges = false;
+    myCopyChart_->setSpec(spec);
+}
+
+void Res::CopyPanelOk_Click()
+{
+    copyChartPlain_ = true;
+    plainCopyChart();
+    auto* data = new QMimeData;
+    data->setImageData(myCopyChart_->grab().toImage());
+    QApplication::clipboard()->setMimeData(data);
+    CopyPanelCancel_Click();
+}
+
+void Res::CopyPanelCancel_Click() { copyPanel_->hide(); }
 
 void Res::buildNameEditor()
 {

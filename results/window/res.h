@@ -240,6 +240,12 @@ public:
     // ---- Copy panel, results file, prints, Excel ----
     // Opens the copy panel centred in the window.
     void CopyP_Click();
+    // The copy panel: draw the power (0) or the energy (1) chart into the copy chart; copy the chart
+    // as a picture on a filled, framed backdrop with bars without edges, which it keeps, and close;
+    // close.
+    void Selection_Click(int index);
+    void CopyPanelOk_Click();
+    void CopyPanelCancel_Click();
     // The copy-graph window (made on first use), shown with the graph the window shows.
     CopyGraphForm& copyGraph();
     void MNU_CopyGraph_Click();
@@ -391,6 +397,8 @@ private:
     // Copy panel.
     QDialog* copyPanel_;
     charts::BarChartView* myCopyChart_;
+    bool copyChartPlain_ = false;  // the copy chart was copied once: its look of the copy stays
+    void plainCopyChart();
     QRadioButton* selection_[2];
     QRadioButton* wop_[2];
 

@@ -371,6 +371,48 @@ TEST(ResultsWindow, RenamingAndMovingColumns)
     EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
 }
 
+TEST(ResultsWindow, CopyGraphPutsTheChartOnTheClipboardWithoutBarEdgesOnAFramedBackdrop)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 2;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 2;
+    w.calculate(30000);
+    w.res.show();
+    // The result options' Copy button opens the panel.
+    w.res.OptionRes_Show();
+    ASSERT_NE(w.res.optionRes(), nullptr);
+    w.res.optionRes()->findChild<QPushButton*>(QStringLiteral("CopyP"))->click();
+    auto* panel = w.res.findChild<QDialog*>(QStringLiteral("CopyPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto* chart = w.res.findChild<charts::BarChartView*>(QStringLiteral("MyCopyChart"));
+    ASSERT_NE(chart, nullptr);
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_0"))->click();
+    // The power chart of the two shown sets, drawn as the window draws it: bars with edges.
+    ASSERT_EQ(chart->spec().categories.size(), 2);
+    EXPECT_TRUE(chart->spec().barEdges);
+    EXPECT_FALSE(chart->spec().frame);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    w.res.findChild<QPushButton*>(QStringLiteral("CopyPanelOk"))->click();
+    EXPECT_FALSE(panel->isVisible());
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), chart->grab().size());
+    EXPECT_FALSE(chart->spec().barEdges);
+    EXPECT_TRUE(chart->spec().frame);
+    EXPECT_EQ(chart->spec().background, QColor(Qt::white));
+    // The look stays on the copy chart when the energy chart is drawn next.
+    w.res.CopyP_Click();
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->click();
+    EXPECT_FALSE(chart->spec().barEdges);
+    EXPECT_TRUE(chart->spec().frame);
+    // Cancel closes the panel and leaves the clipboard.
+    w.res.findChild<QPushButton*>(QStringLiteral("CopyPanelCancel"))->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), copied.size());
+}
+
 TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheClipboard)
 {
     const kr7::testing::MapTexts texts = plainTexts();
