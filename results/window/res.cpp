@@ -9,6 +9,7 @@
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/binding.h"
+#include "core/settings/language.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "model/heatproduction/primar_energi.h"
@@ -684,6 +685,21 @@ void Res::setSources(ResultsSources sources)
     // themselves into one of several columns, and the result options' mirror fields follow the columns.
     if (!module_ || !module_->settings || !sources_.store)
         return;
+    // The heat-production texts that this window and its figures show, for a language file without them.
+    static constexpr std::pair<std::int16_t, const char*> defaults[] = {
+        {4330, "Producerad värme (Byggnadens behov inom parantes)"}, {4331, "Värmeproduktion"},
+        {4332, "Summa prod. värme"}, {4333, "Summa köpt värme"}, {4334, "Summa kostnad"},
+        {4335, "Värmeproduktion  ej tillräcklig!"}, {4336, "Producerad Värme [Wh/m²]"},
+        {4337, "Köpt bränsle för värmeproduktion [Wh/m²]"}, {4338, "Bränslekostnad för värmeproduktion [kr/m²]"},
+        {4339, "Stapeldiagram"}, {4340, "Producerad värme"}, {4341, "Köpt bränsle för värmeproduktion"},
+        {4342, "Bränslekostnad för värmeproduktion"}, {4343, "Producerad värme [kWh]"},
+        {4344, "Köpt bränsle för värmeproduktion [kWh]"}, {4345, "Bränslekostnad för värmeproduktion [kr]"},
+        {4346, "Radiatorer"}, {4347, "Ventilation"}, {4348, "Tappvatten"}, {4349, "Totalt"},
+        {4350, "OBS Underskott i värmeproduktion!"}, {4351, "Typbyggnad 1 "}, {4352, "Typbyggnad 2 "},
+        {4353, "Typbyggnad 3 "}, {5259, "Nytt kontor"}, {5258, "Ny bostad"}, {5260, "Ny skola"},
+        {4357, "Nytt projekt"}, {4368, "Stapelnamn"}};
+    for (const auto& [n, text] : defaults)
+        SetMissingLanguageText(module_->settings->Language(), n, QString::fromUtf8(text));
     const ProgramSettings& s = settings();
     sources_.store->Witch_do = s.StaplesPropAutoStore != 1 && s.StaplesPropNrOfCol > 1 ? 1 : 0;
     if (s.StaplesPropNrOfCol == 1)

@@ -1,6 +1,7 @@
 #include "results/window/res.h"
 
 #include "core/base/errors.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -411,6 +412,34 @@ TEST(ResultsWindow, CopyGraphPutsTheChartOnTheClipboardWithoutBarEdgesOnAFramedB
     w.res.findChild<QPushButton*>(QStringLiteral("CopyPanelCancel"))->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(QApplication::clipboard()->image().size(), copied.size());
+}
+
+TEST(ResultsWindow, TheWindowsLoadGivesALanguageWithoutTheHeatProductionTextsTheirDefaults)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    QTemporaryDir dir;
+    ProgramSettings settings{kr7::testing::environmentIn(dir.path())};
+    Language& language = settings.Language();
+    // A loaded language file marks each text it lacks by its number; one it has stays as it is.
+    for (int n = 4330; n <= 5260; ++n)
+        language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    language.setStrings(4346, QStringLiteral("Radiators"));
+    UiState state;
+    ActiveProject project;
+    kr7::testing::ScriptedPrompt prompt;
+    MainModule module(state, project, texts, prompt);
+    module.settings = &settings;
+    ResultSetStore store;
+    Res res;
+    res.setMainModule(&module);
+    ResultsSources src;
+    src.store = &store;
+    res.setSources(std::move(src));
+    EXPECT_EQ(language.Strings(4346), QStringLiteral("Radiators"));
+    EXPECT_EQ(language.Strings(4350), QStringLiteral("OBS Underskott i värmeproduktion!"));
+    EXPECT_EQ(language.Strings(4335), QStringLiteral("Värmeproduktion  ej tillräcklig!"));
+    EXPECT_EQ(language.Strings(4351), QStringLiteral("Typbyggnad 1 "));
+    EXPECT_EQ(language.Strings(4368), QStringLiteral("Stapelnamn"));
 }
 
 TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheClipboard)
