@@ -171,6 +171,28 @@ TEST_F(ResultDiagramsWiring, TheMainMenusHelpBoxSwitchesTurnTheResultsWindowsHel
     EXPECT_FALSE(res.sources().showHelpBox(3));
     choose("MNUShowHelpTable");
     EXPECT_TRUE(res.sources().showHelpBox(1));
+
+    // The diagrams' hover box: named under the pointer with the switch on, named but not shown with it
+    // off; on a screen wide enough for the box beside the number panel.
+    app->mainWindow().resize(1600, 1000);
+    res.resize(1560, 900);
+    QApplication::processEvents();
+    choose("MNUShowHelpGraph");
+    EXPECT_TRUE(res.sources().showHelpBox(3));
+    choose("MNUDiagramtyp_Klimat_Temp");
+    app->mainModule().RedrawResultDiagrams();
+    auto* description = res.findChild<QWidget*>(QStringLiteral("DescriptionBox"));
+    auto* name = res.findChild<QLabel*>(QStringLiteral("DescriptionBox_text_1"));
+    ASSERT_TRUE(description && name);
+    res.Varak_MouseMove(1, 400, 215);
+    ASSERT_FALSE(name->text().isEmpty());
+    EXPECT_FALSE(description->isHidden());
+    description->hide();
+    name->clear();
+    choose("MNUShowHelpGraph");
+    res.Varak_MouseMove(1, 400, 215);
+    EXPECT_TRUE(description->isHidden());
+    EXPECT_FALSE(name->text().isEmpty());
 }
 
 TEST_F(ResultDiagramsWiring, TheConsoleSwitchesTheHeatProductionCheckDiagramOfTheNextCalculation)
