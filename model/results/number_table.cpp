@@ -160,6 +160,7 @@ RowTexts NumberTableBuilder::set_2_rad(int column, int row, const FysikalClass* 
         RowPowerFactor = priceOf(r->costKind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool);
     }
     RowEnergySort = static_cast<std::int16_t>(energySort);
+    RowPowerSort = static_cast<std::int16_t>(powerSort);
 
     RowTexts out;
     if (row == 21) {
@@ -324,8 +325,9 @@ std::optional<QString> FullText(const NumberTableSource& source, const NumberTab
             return std::nullopt;
         raw = power ? q->Maxeff(column) : q->Ene(column);
     }
-    // Powers stay per m² as the result holds them, whatever power unit the table shows.
-    const float shown = power ? checked(double(raw) * state.RowPowerFactor)
+    // The figure of the table with more decimals: a power in the table's power unit too (kW of the
+    // building, or its cost), so that the box never names a W/m² figure kW or kr of the building.
+    const float shown = power ? checked(double(PowerSortValue(raw, state.RowPowerSort, source.totalArea)) * state.RowPowerFactor)
                               : checked(double(EnergySortValue(raw, state.RowEnergySort, source.totalArea)) *
                                         state.RowEnergyFactor);
     return source.numberText(3, shown) + QLatin1Char(' ') + unitText;

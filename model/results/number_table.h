@@ -96,11 +96,12 @@ public:
     // The net-need row 0 (cooling) or 1 (heating): no costs, whole numbers.
     RowTexts set_2_rad_netto(int column, int row, const FysikalClass* quantity);
 
-    // The state the last set_2_rad left: the row's price kind, the factors and the energy unit.
+    // The state the last set_2_rad left: the row's price kind, the factors and the energy and power units.
     CostKind RowCostKind = CostKind::None;
     float RowEnergyFactor = 1;
     float RowPowerFactor = 1;
     std::int16_t RowEnergySort = 1;
+    std::int16_t RowPowerSort = 0;
 
 private:
     bool energyView(bool forNetNeed) const;

@@ -205,7 +205,15 @@ TEST_F(NumberTableTest, TheExplanationOfAFigureFollowsTheRowBuiltLast)
         EXPECT_EQ(FullText(source(), b, c.column, c.row, c.slot, QStringLiteral("u")), c.text)
             << c.G << " " << c.D << " " << c.column << " " << c.row;
     }
-    // The price of the row built last holds for every row under the pointer; powers stay per m².
+    // The power unit of the table holds in the box: 8 W/m² of 600 m² are 4.8 kW of the building.
+    settings.Precentation_Mode_G = 2;
+    settings.StaplesPropPSort = 3;
+    b.set_2_rad(-1, 7, latest.LightPart().get());
+    EXPECT_EQ(FullText(source(), b, 0, 7, {}, QStringLiteral("kW")), QStringLiteral("4.800 kW"));
+    EXPECT_EQ(b.set_2_rad(-1, 7, latest.LightPart().get()).total, QStringLiteral("4.8"));
+    settings.StaplesPropPSort = 0;
+    // The price of the row built last holds for every row under the pointer; a power cost is the
+    // building's: 8 W/m² of 600 m² at 2 kr/kW are 9.6 kr, as the table shows.
     settings.Precentation_Mode_G = 1;
     settings.UseEnergyCost = 1;
     settings.EnergyCostElectr = 1.5f;
@@ -214,7 +222,8 @@ TEST_F(NumberTableTest, TheExplanationOfAFigureFollowsTheRowBuiltLast)
     b.set_2_rad(-1, 7, latest.LightPart().get());
     EXPECT_EQ(FullText(source(), b, 0, 47, {}, QStringLiteral("kr")), QStringLiteral("1350.000 kr"));
     settings.Precentation_Mode_G = 2;
-    EXPECT_EQ(FullText(source(), b, 0, 7, {}, QStringLiteral("kr")), QStringLiteral("16.000 kr"));
+    EXPECT_EQ(FullText(source(), b, 0, 7, {}, QStringLiteral("kr")), QStringLiteral("9.600 kr"));
+    EXPECT_EQ(b.set_2_rad(-1, 7, latest.LightPart().get()).total, QStringLiteral("9.6"));
 }
 
 TEST_F(NumberTableTest, RegulationRowUsesTheOneVerdict)

@@ -537,6 +537,38 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     EXPECT_FALSE(text->text().isEmpty());
 }
 
+TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const float area : {600.0f, 2400.0f}) {
+        Window w(texts);
+        w.res.sources().totalArea = [area] { return area; };
+        w.settings.UseEnergyCost = 0;
+        w.settings.UsePowerCost = 0;
+        w.settings.StaplesPropNrOfCol = 1;
+        w.settings.StaplesPropPSort = 3;  // kW of the building
+        w.result.LightPart()->setMaxeff(0, 8.0f);  // W/m²
+        w.calculate(30000);
+        w.res.resize(1200, 700);
+        w.res.show();
+        w.res.findChild<QPushButton*>(QStringLiteral("ViewPowerStapleSelect"))->click();
+        QApplication::processEvents();
+        NumberTableView* table = w.res.numberTable();
+        ASSERT_NE(table, nullptr);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(table->findChild<QWidget*>(QStringLiteral("Restot_E_7")), &enter);
+        const QString shown = table->findChild<QLabel*>(QStringLiteral("Full_text"))->text();
+        // 8 W/m² over the floor area, in kW.
+        const double hand = 8.0 * area / 1000.0;
+        bool ok = false;
+        const double value = QLocale::system().toDouble(shown.section(u' ', 0, 0), &ok);
+        ASSERT_TRUE(ok) << shown.toStdString();
+        EXPECT_NEAR(value / hand, 1.0, 1e-6) << area << " m²: " << shown.toStdString();
+        // The table rounds the same figure to its own decimals.
+        EXPECT_NEAR(QLocale::system().toDouble(table->cell("Restot_E", 7)->text()), hand, 0.5) << area;
+    }
+}
+
 TEST(ResultsWindow, TheExplanationBoxLeavesWithThePointerAndTakesThePowerUnitAfterTheSwitch)
 {
     const kr7::testing::MapTexts texts = plainTexts();
