@@ -240,10 +240,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
     chartEP_ = Named(new charts::BarChartView(chartHolder_), QStringLiteral("ChartEP"));
     chartHolder_->addWidget(chartEP_);
     durationPage_ = new QWidget(chartHolder_);
-    // The two duration diagrams stand side by side, the day part 10 parts of 24 wide and the night part
-    // 14, also beside the number panel: one above the other they would be too low on a 1366 x 768
-    // screen for their texts to be read.
-    auto* durLayout = new QHBoxLayout(durationPage_);
+    // The two duration diagrams, the day part 10 parts of 24 and the night part 14: side by side over
+    // the whole width, one above the other beside the number panel (setsizeforvarak).
+    auto* durLayout = new QBoxLayout(QBoxLayout::LeftToRight, durationPage_);
     durLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
         varak_[i] = new PictureBox(durationPage_);
@@ -955,6 +954,7 @@ void Res::Redisplay()
             DrawPower(*chartEP_, s.StaplesPropPAuto, s.StaplesPropPSort);
             break;
         case 3:
+            setsizeforvarak(numberScroll_->isVisibleTo(this) ? 1 : 0);
             chartHolder_->setCurrentWidget(durationPage_);
             redraw();
             break;
@@ -1680,6 +1680,16 @@ void Res::followLanguage()
     refreshIdentification();
     refreshNotices();
     Redisplay();
+}
+
+void Res::setsizeforvarak(int mode)
+{
+    auto* box = static_cast<QBoxLayout*>(durationPage_->layout());
+    const QBoxLayout::Direction direction = mode == 0 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (box->direction() == direction)
+        return;
+    box->setDirection(direction);
+    box->activate();
 }
 
 void Res::Form_Resize()

@@ -166,6 +166,8 @@ public:
     // toggles it); Form_Resize lays the window out again after a change.
     bool ShowButton() const { return showButton_; }
     void setShowButton(bool on) { showButton_ = on; }
+    // The two duration pictures: side by side (mode 0) or one above the other (any other mode).
+    void setsizeforvarak(int mode);
     void Form_Resize();
     void ViewPowerStapleSelect_Click();
     void ViewDurationSelect_Click();

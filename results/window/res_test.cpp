@@ -569,6 +569,30 @@ TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea
     }
 }
 
+TEST(ResultsWindow, TheDurationPicturesStandOneAboveTheOtherBesideTheFiguresAndSideBySideWithout)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.res.resize(1300, 720);
+    w.res.show();
+    w.calculate(30000);
+    const PictureBox& day = w.res.Varak(1);
+    const PictureBox& night = w.res.Varak(2);
+    // With the figures: the day part above the night part, 10 and 14 parts of 24 of the height.
+    w.res.TypeOfDurSelV_Click(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.find<QWidget>("NumberTable")->isVisibleTo(&w.res));
+    EXPECT_EQ(day.x(), night.x());
+    EXPECT_LT(day.geometry().bottom(), night.y());
+    EXPECT_NEAR(double(day.height()) / (day.height() + night.height()), 10.0 / 24.0, 0.02);
+    // Without the figures: side by side, 10 and 14 parts of 24 of the width.
+    w.res.SetMeAt(3, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(day.y(), night.y());
+    EXPECT_LT(day.geometry().right(), night.x());
+    EXPECT_NEAR(double(day.width()) / (day.width() + night.width()), 10.0 / 24.0, 0.02);
+}
+
 TEST(ResultsWindow, TheExplanationBoxLeavesWithThePointerAndTakesThePowerUnitAfterTheSwitch)
 {
     const kr7::testing::MapTexts texts = plainTexts();
