@@ -403,6 +403,7 @@ TEST(ResultsWindow, CopyGraphPutsTheChartOnTheClipboardWithoutBarEdgesOnAFramedB
     EXPECT_FALSE(chart->spec().barEdges);
     EXPECT_TRUE(chart->spec().frame);
     EXPECT_EQ(chart->spec().background, QColor(Qt::white));
+    kr7::testing::SaveScreenshot(*chart, QStringLiteral("copy_chart"));
     // The look stays on the copy chart when the energy chart is drawn next.
     w.res.CopyP_Click();
     w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->click();
