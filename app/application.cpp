@@ -1589,12 +1589,13 @@ void Application::MNU_recalc_Click()
 
 void Application::MNU_ex_Click()
 {
-    // The classes of the latest calculation; no air-handling trace is kept by the calculation yet, so
-    // every code reads 0.
+    // The classes of the latest calculation with the codes its air-handling calculation left for them.
     const int lowest = runTables_->Kv_MinTempClass(0);
     const int highest = runTables_->Kv_MaxTempClass(0);
     const Texts& texts = settings_->Language();
-    const QString text = DebugDumpText(texts, lowest, highest, {}, QLocale::system());
+    const auto& codes = runTables_->dayCourse.Pv_DayCourseTrace;
+    const QString text = DebugDumpText(
+        texts, lowest, highest, [&codes](int c, int i) { return int(codes(c, i)); }, QLocale::system());
     WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text, *prompt_, texts);
 }
 

@@ -7,6 +7,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "input/construction/bygg_kon.h"
 #include "model/project/project_model.h"
+#include "engine/driver/run_tables.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -179,4 +181,40 @@ TEST_F(ConstructionPrintWiring, ARoomHeightClickHandsTheVolumeBackToTheProgram)
         EXPECT_EQ(app->project().building.Kr_VOLYM, QString::fromLatin1(c.volumeFromHeight).toFloat());
         EXPECT_EQ(app->project().kr.Bl_VolChange, 0) << c.area;
     }
+}
+
+TEST_F(ConstructionPrintWiring, AnOwnTimeConstantOfTheInternalMassIsKeptByTheCalculationAndTheFile)
+{
+    choose("MNUFile_new1");
+    ASSERT_LT(app->project().kr.Lv_InternalMassMode, 3);
+
+    // "Eget värde" with a time constant of 2 hours: 2 × 36000 = 72000, below the storage figure that
+    // the preset choices are never under (100000).
+    choose("MNUBuilding_kon");
+    Bygg_kon& window = app->buildingConstruction();
+    ASSERT_TRUE(window.isVisible());
+    window.findChild<QRadioButton*>(QStringLiteral("Tyngd_3"))->click();
+    auto* hours = window.findChild<QLineEdit*>(QStringLiteral("EValIM"));
+    ASSERT_NE(hours, nullptr);
+    hours->setText(QStringLiteral("2"));
+    emit hours->textEdited(hours->text());
+    window.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(window.isVisible());
+    EXPECT_EQ(app->project().kr.Lv_InternalMassMode, 3);
+    EXPECT_EQ(app->project().building.Lv_MaxStoreEffekt, 72000.0f);
+    // The OK's calculation takes the user's figure as it stands.
+    ASSERT_TRUE(app->runTables().Kv_MaxTempClass(0) > app->runTables().Kv_MinTempClass(0));
+    EXPECT_EQ(app->runTables().dayCourse.Lv_MaxStoreEffekt, 72000.0f);
+
+    // Saved and read again, the project still holds the own choice and its hours.
+    const QString file = QDir(root.path()).filePath(QStringLiteral("own_mass.kr7"));
+    app->saveProjectTo(file);
+    choose("MNUFile_new1");
+    prompt.clear();
+    ASSERT_TRUE(app->openChosenProject(file)) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_EQ(app->project().kr.Lv_InternalMassMode, 3);
+    EXPECT_EQ(app->project().kr.Lv_InternalMassHours, 2);
+    choose("MNUBuilding_kon");
+    EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("Tyngd_3"))->isChecked());
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("EValIM"))->text(), QStringLiteral("2"));
 }

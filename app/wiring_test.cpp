@@ -5,6 +5,7 @@
 #include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "engine/driver/run_tables.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/kr7_enviroment.h"
@@ -251,6 +252,28 @@ TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
         ASSERT_NE(a, nullptr) << entry;
         EXPECT_FALSE(menuEntryComesLater(a)) << entry;
     }
+}
+
+TEST_F(Wired, TheTraceDumpShowsTheCodesTheCalculationLeftForEachClass)
+{
+    const QString dump = QDir(app->settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT"));
+    RunTables& run = app->runTables();
+    run.Kv_MinTempClass(0) = 4;
+    run.Kv_MaxTempClass(0) = 4;
+    run.dayCourse.Pv_DayCourseTrace(4, 7) = 3;
+    run.dayCourse.Pv_DayCourseTrace(4, 12) = 2;
+    run.dayCourse.Pv_DayCourseTrace(5, 1) = 1;
+    QFile::remove(dump);
+    choose("MNU_ex");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // Rulers, then classes 3, 4 and 5 (1.5, 2 and 2.5 °C): one digit a column, a space after each tenth.
+    ASSERT_GE(lines.size(), 5);
+    const auto codes = [&](int line) { return lines[line].mid(lines[line].indexOf('\t') + 1, 14); };
+    EXPECT_EQ(codes(2), QByteArray("0000000000 000"));
+    EXPECT_EQ(codes(3), QByteArray("0000003000 020"));
+    EXPECT_EQ(codes(4), QByteArray("1000000000 000"));
 }
 
 TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)

@@ -95,12 +95,14 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("7101"), [&app] { app.uiState().GraphicInputMode = 0; });
     // The debug window, modal: the developer flags and the shading values of direction 0.
     openers.add(QStringLiteral("MNUHelp_debug"), [&app] {
-        // The balance-jump table of the latest calculation; the calculation keeps no codes yet, so every
-        // step reads 0.
+        // The balance-jump table of the latest calculation, from the codes its air-handling calculation
+        // left for each class.
         const auto balanceJumps = [&app] {
             const Texts& texts = app.settings().Language();
+            const auto& codes = app.runTables().dayCourse.Pv_DayCourseTrace;
             const QString text = BalanceJumpText(texts, app.runTables().Kv_MinTempClass(0),
-                                                 app.runTables().Kv_MaxTempClass(0), {});
+                                                 app.runTables().Kv_MaxTempClass(0),
+                                                 [&codes](int c, int i) { return int(codes(c, i)); });
             WriteDebugDump(QDir(app.settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text,
                            app.prompt(), texts);
         };

@@ -21,9 +21,6 @@ struct AggregationTables {
     // Cooling powers of every case (day type, kind, day part 1..2, class): kind 0 cooling coil, 1
     // water-borne cooling.
     Array<float, 4> Kr_ClassCoolPower{{1, 2}, {0, 1}, {1, 2}, {-100, 100}};
-    // Utilised energy of the internal gains (day part 0..2, kind 0..12: 1 lighting, 2 persons, 3 machines;
-    // month 0..12); the free-heat step fills it when the month operating times are in use.
-    Array<float, 3> Kr_MonthGainEnergy{{0, 2}, {0, 12}, {0, 12}};
     // The cooling factor in force, as the last month or year balance formed it.
     float Kr_CoolFactorUsed = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/aggregation/free_heat.h"
 
 #include "engine/aggregation/free_heat_parts.h"
+#include "engine/aggregation/month_balance.h"
 #include "engine/driver/calc_rig_test.h"
 
 #include "core/base/errors.h"
@@ -118,6 +119,32 @@ TEST_F(FreeHeatTest, MonthOperatingTimesWeighTheLoadsAndTheSolarGain)
     const auto& E = tables.freeHeat.Kr_MonthGainEnergy;
     EXPECT_FLOAT_EQ(E(1, 2, 7), 3 * 0.5f * 100);
     EXPECT_FLOAT_EQ(E(1, 2, 1), 3 * 0.5f * 100 + 3 * 100 + 3 * 100);
+}
+
+TEST_F(FreeHeatTest, TheMonthBalanceBooksTheMonthEnergiesOfTheLoads)
+{
+    // With the month operating times in use, the month balance takes the loads' month energies that the
+    // free-heat step of the day type books, each scaled by the month's share of its row.
+    project.kr.MonthDistrub_Control(1) = 1;
+    project.building.Kr_Totalyta = 600;
+    t.MonthDistrub_Factors(1, 1) = 0.5f;
+    CalcFreeHeatGains(ctx);
+    CalcMonthBalance(ctx, 1, 1);
+    const ResultatClass& january = results.MonthResults(1, 1);
+    // Three classes of 100 day-part and 140 night-part hours, all in January, in season 1 (share of the
+    // year 100): lighting 1, persons 3, equipment 5 W/m². Lighting runs half of January.
+    struct Case {
+        const char* what;
+        FysikalPtr q;
+        float day, night;  // Wh/m² of floor in January
+    };
+    for (const Case& k : {Case{"lighting", january.LightPart(), 1 * 300 * 0.5f, 1 * 420 * 0.5f},
+                          Case{"persons", january.PersonPart(), 3 * 300, 3 * 420},
+                          Case{"equipment", january.AuxPart(), 5 * 300, 5 * 420}}) {
+        EXPECT_FLOAT_EQ(k.q->Ene(1), k.day) << k.what;
+        EXPECT_FLOAT_EQ(k.q->Ene(2), k.night) << k.what;
+        EXPECT_FLOAT_EQ(k.q->Ene(0), k.day + k.night) << k.what;
+    }
 }
 
 TEST_F(FreeHeatTest, PartYearOperationUsesTheClassHoursAndTheBuildingsShare)

@@ -133,7 +133,8 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
 
     // 18 - 20. Internal gains: with the month operating times the utilised energies of the month replace
     // those of the cases; the powers stay.
-    const auto& gain = ctx.tables.aggregation.Kr_MonthGainEnergy;
+    // The free-heat step of the day type books them month by month.
+    const auto& gain = ctx.tables.freeHeat.Kr_MonthGainEnergy;
     FysikalClass& LightPart = *R.LightPart();
     FysikalClass& PersonPart = *R.PersonPart();
     FysikalClass& AuxPart = *R.AuxPart();

@@ -213,7 +213,7 @@ TEST_F(MonthBalanceTest, DayTypesWithCoolingFactorsOfTheirOwn)
 TEST_F(MonthBalanceTest, MonthOperatingTimesReplaceTheGainEnergies)
 {
     project.kr.MonthDistrub_Control(1) = 1;
-    auto& g = tables.aggregation.Kr_MonthGainEnergy;
+    auto& g = tables.freeHeat.Kr_MonthGainEnergy;
     g(1, 1, 3) = 10;
     g(2, 3, 3) = 20;
     tables.MonthDistrub_Factors(1, 3) = 0.5f;

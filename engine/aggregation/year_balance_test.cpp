@@ -1,4 +1,5 @@
 #include "engine/aggregation/year_balance.h"
+#include "engine/aggregation/month_balance.h"
 
 #include "engine/driver/calc_rig_test.h"
 
@@ -145,6 +146,29 @@ TEST_F(YearBalanceTest, ExtraElectricityAndTheDetailedHotWaterModel)
     // The total heat counts the hot water of the model in use, not the use profile.
     expectFour(*R().TotalHeat(), 32 + 9, 35 + 5 + 0.5, 1050 + 300 + 7000, 2060 + 400 + 3000, "TotalHeat");
     expectFour(*R().ElTotal(), 4 + 2, 3.2 + 2, 28 + 2000.0 * 5 / 12, 32 + 2000.0 * 7 / 12, "ElTotal");
+}
+
+TEST_F(YearBalanceTest, ExtraElectricityIsPerSquareMetreOfTheFloorAtEverySize)
+{
+    // One user of 6 kW for 2000 hours a year: 12000 kWh of the building, the full 6 kW in both day parts.
+    project.kr.Kr_Antal_ExtraEl = 1;
+    project.kr.Kr_ExtraEl(0).Effekt = 6;
+    project.kr.Kr_ExtraEl(0).Drifttid = 2000;
+    for (float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        CalcEnergyBalance(ctx);
+        const double power = 6000.0 / area;           // W/m² of floor: 10 at 600 m², 2.5 at 2400 m²
+        const double energy = 6000.0 * 2000 / area;   // Wh/m² of floor a year
+        expectFour(*R().ExtraEl(), power, power, energy * 5 / 12, energy * 7 / 12, "year");
+        // Back to the building: kWh a year.
+        EXPECT_NEAR(R().ExtraEl()->Ene(0) * area / 1000, 12000, 1e-2) << area;
+        // March of the weekday takes 31/365 of the year, 10 of the 24 hours in the day part.
+        CalcMonthBalance(ctx, 1, 3);
+        const FysikalClass& march = *results.MonthResults(1, 3).ExtraEl();
+        EXPECT_NEAR(march.Eff(1), power, 1e-4) << area;
+        EXPECT_NEAR(march.Ene(1), energy * 31 / 365 * 10 / 24, 1e-2) << area;
+        EXPECT_NEAR(march.Ene(2), energy * 31 / 365 * 14 / 24, 1e-2) << area;
+    }
 }
 
 TEST_F(YearBalanceTest, WithoutCoolingASecondCallGivesTheSameResult)

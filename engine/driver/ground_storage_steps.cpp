@@ -139,7 +139,7 @@ namespace {
 float storageEfficiency(const CalcContext& ctx, float S, float p, float q, float r)
 {
     // The heaviness selection of the construction window; 3 is the user's own storage value.
-    if (ctx.project.kr.Kr_HeavySelect != 3) {
+    if (ctx.project.kr.Lv_InternalMassMode != 3) {
         if (S == 0)
             return 1.0f;
         if (S < float(600000.0 / 2))

@@ -265,7 +265,7 @@ TEST_F(GroundTest, StorageEfficiencyBySizeClass)
         float expected;
     };
     for (std::int16_t choice : {0, 1, 2}) {
-        project.kr.Kr_HeavySelect = choice;
+        project.kr.Lv_InternalMassMode = choice;
         for (const Case& c : std::vector<Case>{{0, 1.0f}, {1, p}, {299999, p}, {300000, q}, {1250000, q}, {1250001, r}, {9e6f, r}}) {
             project.building.Lv_MaxStoreEffekt = c.S;
             EXPECT_EQ(GetStorageEfficiency(ctx, p, q, r), c.expected) << "choice " << choice << " S " << c.S;
@@ -276,7 +276,7 @@ TEST_F(GroundTest, StorageEfficiencyBySizeClass)
 TEST_F(GroundTest, OwnStorageValueFollowsTheStorageLevels)
 {
     const float p = 0.72f, q = 0.7f, r = 0.67f;
-    project.kr.Kr_HeavySelect = 3;
+    project.kr.Lv_InternalMassMode = 3;
     struct Case {
         float L1, L2, L3, S;
         float expected;

@@ -167,7 +167,7 @@ private:
         }
         // The preset heaviness choices never give less storage than the floor; the user's own value
         // (choice 3) stands as typed.
-        if (dc_.Lv_MaxStoreEffekt < StoreFloor && ctx_.project.kr.Kr_HeavySelect < 3)
+        if (dc_.Lv_MaxStoreEffekt < StoreFloor && ctx_.project.kr.Lv_InternalMassMode < 3)
             dc_.Lv_MaxStoreEffekt = StoreFloor;
     }
 

@@ -25,7 +25,7 @@ struct DayCourseTest : ::testing::Test, CalcRig<NumberTexts> {
     {
         project.building.Kr_Totalyta = 100;
         project.building.Lv_MaxStoreEffekt = 200000;
-        project.kr.Kr_HeavySelect = 3;
+        project.kr.Lv_InternalMassMode = 3;
         tables.envelopeLoss.Lv_InnerSurfaceArea = 300;
         tables.Lv_PartUA(8) = 100;
         h.Kr_Systemval(1) = 2;
@@ -143,7 +143,7 @@ TEST_F(DayCourseTest, ThePresetHeavinessChoicesHaveAStorageFloor)
 {
     h.Kr_Systemval(1) = 1;
     store(50000);
-    project.kr.Kr_HeavySelect = 1;
+    project.kr.Lv_InternalMassMode = 1;
     run();
     EXPECT_EQ(tables.dayCourse.Lv_MaxStoreEffekt, 100000);
     EXPECT_EQ(trace(181), 3);

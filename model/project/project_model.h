@@ -202,8 +202,11 @@ struct ProjectBuilding {
     // the hot water and the month balances count these days.
     Array<float, 2> DaysOnMonth = CalendarMonthDays();
     Array<float, 2> MonthPart_Factors{{0, 12}, {0, 12}};
-    Integer Kr_HeavySelect = 0;
-    Integer Kr_HeavySelectValue = 0;
+    // The internal-mass choice of the building-construction window (0 heavy, 1 medium, 2 light, 3 the
+    // user's own time constant) and that time constant in hours; the file holds them as its heaviness
+    // selection and its value. The calculation keeps the user's own storage figure as it stands.
+    Integer Lv_InternalMassMode = 0;
+    Integer Lv_InternalMassHours = 0;
     Integer Lv_PersonAntal = 0;
     Array<Integer, 1> Kr_Byggnad_Typ{{0, 25}};
     float Lv_PersonVärmeValue = 80.0f;
@@ -254,13 +257,10 @@ struct ProjectBuilding {
     // An Integer setting of the building-construction window that a new project clears.
     Integer Pl_ConstructionSetting = 0;
     // Values of the building-construction window that the project file holds nowhere yet: the basement
-    // wall table (0, 1 areas, 2, 3 U-values), the window group the shading window shows, the internal-mass
-    // choice (0 heavy, 1 medium, 2 light, 3 own time constant) with its hours, the roof shape of the house
-    // sketch, and whether the floor area is typed per storey (1) or as a whole (0).
+    // wall table (0, 1 areas, 2, 3 U-values), the window group the shading window shows, the roof shape of
+    // the house sketch, and whether the floor area is typed per storey (1) or as a whole (0).
     Array<float, 1> Kr_CellarWall{{0, 3}};
     Integer Kr_ShadeFacadeSel = 0;
-    Integer Lv_InternalMassMode = 0;
-    Integer Lv_InternalMassHours = 0;
     Integer Bl_Vind = 0;
     Integer AreaPerPlaneMode = 0;
     // Door (port) data of facades 0..3 live in BuildingValues.

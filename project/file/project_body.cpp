@@ -1088,11 +1088,11 @@ void Body::latePart(const QString& projectPath)
             }
     }
     if (v > 201008.0f) {
-        I(k.Kr_HeavySelect);
-        I(k.Kr_HeavySelectValue);
+        I(k.Lv_InternalMassMode);
+        I(k.Lv_InternalMassHours);
     } else if (rd) {
-        k.Kr_HeavySelect = 0;
-        k.Kr_HeavySelectValue = 0;
+        k.Lv_InternalMassMode = 0;
+        k.Lv_InternalMassHours = 0;
     }
     if (v > 201009.0f) {
         for (int Q = 1; Q <= 2; ++Q)

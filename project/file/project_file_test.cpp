@@ -165,8 +165,8 @@ void fill(Program& p)
             k.MonthPart_Factors(Q, R) = next();
         }
     for (int i = 0; i <= 20; ++i) k.MonthDistrub_Control(i) = nextI();
-    k.Kr_HeavySelect = nextI();
-    k.Kr_HeavySelectValue = nextI();
+    k.Lv_InternalMassMode = nextI();
+    k.Lv_InternalMassHours = nextI();
     k.Lv_PersonAntal = nextI();
     for (int i = 0; i <= 25; ++i) k.Kr_Byggnad_Typ(i) = nextI();
     k.Lv_PersonVärmeValue = next();

@@ -557,7 +557,7 @@ void markGatedGroups(ProjectModel& m)
     k.Kr_BaseFloor_AirInfluence = 0.3f;
     h.Kr_VerkningsgradFull(1) = 1;
     k.MonthDistrub_Control(3) = 1;
-    k.Kr_HeavySelect = 1;
+    k.Lv_InternalMassMode = 1;
     h.Kr_VerkningsgradVariUse(1, 5) = 0.4f;
     k.Lv_PersonAntal = 12;
     h.Kr_DiffrentInAirTemp(1, 1) = 1;
@@ -643,7 +643,7 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
          [](M) { return 0.0; }},
         {"month operation", [](float v) { return v > 201007; }, [](M m) { return m.kr.MonthDistrub_Control(3); },
          [](M) { return 0.0; }},
-        {"heaviness choice", [](float v) { return v > 201008; }, [](M m) { return m.kr.Kr_HeavySelect; },
+        {"heaviness choice", [](float v) { return v > 201008; }, [](M m) { return m.kr.Lv_InternalMassMode; },
          [](M) { return 0.0; }},
         {"recovery uses 5 to 10", [](float v) { return v > 201009; }, [](M m) { return m.hvac.Kr_VerkningsgradVariUse(1, 5); },
          [](M) { return 0.0; }},
