@@ -22,6 +22,7 @@
 #include "output/charts/bar_chart.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -124,6 +125,29 @@ TEST_F(FiguresWired, ChangeResultsSavesATemplateNameAsATemplateFile)
     ASSERT_EQ(head(templ).size(), 8) << prompt.messages().join(u'|').toStdString();
     // A project file starts with its version, a template file with the template's heading.
     EXPECT_NE(head(templ), head(project));
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(FiguresWired, ChangeResultsOpensInThePerSquareMetreViewEachTime)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUchg");
+    ChangeResults* w = app->changeResultsWindow();
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("EnergyTotal_8"));
+    const QString perM2 = box->text();
+    auto* showalls = w->findChild<QCheckBox*>(QStringLiteral("Showalls"));
+    showalls->setChecked(true);
+    EXPECT_NE(box->text(), perM2);
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    choose("MNUchg");
+    EXPECT_FALSE(showalls->isChecked());
+    EXPECT_EQ(box->text(), perM2);
+    // The per-m² view writes back: Save As is not refused.
+    prompt.file(std::nullopt);
+    w->findChild<QPushButton*>(QStringLiteral("SaveAs"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
