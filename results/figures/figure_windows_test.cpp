@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -109,6 +111,17 @@ TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
         EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text(),
                   language.texts().Strings(2906) + u'\n' + language.texts().Strings(3230));
         view.findChild<QPushButton*>(QStringLiteral("HelpCancel"))->click();
+        EXPECT_FALSE(helpMenu->isVisible());
+        // A click on the panel's text puts it away too.
+        view.findChild<QPushButton*>(QStringLiteral("HelpE_20"))->click();
+        ASSERT_TRUE(helpMenu->isVisible());
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text(), language.texts().Strings(302));
+        QLabel* helpText = view.findChild<QLabel*>(QStringLiteral("HelpText_0"));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, QPointF(2, 2), helpText->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(helpText, &click);
+        }
         EXPECT_FALSE(helpMenu->isVisible());
 
         // A stored set without a store is a fault the table reports with its own title.

@@ -171,6 +171,9 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     help->addWidget(helpText_);
     help->addWidget(helpCancel, 0, Qt::AlignRight);
     helpMenu_->hide();
+    // A click anywhere on the help panel puts it away, as its Cancel does.
+    for (QWidget* w : {static_cast<QWidget*>(helpMenu_), static_cast<QWidget*>(helpHeading_), static_cast<QWidget*>(helpText_)})
+        w->installEventFilter(this);
     outer->addWidget(helpMenu_);
     connect(this, &NumberTableView::rowHelpRequested, this, &NumberTableView::HelpE_Click);
     connect(this, &NumberTableView::netNeedHelpRequested, this, &NumberTableView::Help_N_Click);
@@ -355,6 +358,13 @@ void NumberTableView::ShowFulltext(int column, int number)
 
 bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == helpMenu_ || watched == helpHeading_ || watched == helpText_) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            helpMenu_->hide();
+            return true;
+        }
+        return false;
+    }
     // The pointer leaving a figure or the table takes the box with it; entering the next figure
     // shows that figure's box again.
     if (event->type() == QEvent::Leave) {
