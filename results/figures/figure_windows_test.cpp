@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
@@ -251,6 +252,13 @@ TEST_F(ChangeResultsTest, WholeBuildingViewShowsTotalsAndRefusesToWriteBack)
         testing::SaveScreenshot(w, QStringLiteral("change_results_%1").arg(QString::fromLatin1(file).left(2)));
     }
     EXPECT_EQ(ChangeResults::Stra(5, 1), QStringLiteral("XXX"));
+    // The whole building's figures follow the area: 50 kWh/m² and 20 W/m² in 2400 m².
+    area = 2400;
+    const testing::MapTexts plain{};
+    ChangeResults w(result, area, prompt, plain);
+    w.findChild<QCheckBox*>(QStringLiteral("Showalls"))->setChecked(true);
+    EXPECT_EQ(box(w, QStringLiteral("EnergyTotal_0"))->text(), Format(120.0, QStringLiteral("0.000")));
+    EXPECT_EQ(box(w, QStringLiteral("PowerSet_0"))->text(), Format(48.0, QStringLiteral("0.000")));
 }
 
 }  // namespace
