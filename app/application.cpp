@@ -1100,6 +1100,7 @@ void Application::connectResultsWindow()
         return figures::StartState{activeProject_.ChangeStamp, startData_.stamp, std::int16_t(startData_.kind), startData_.name};
     };
     src.lastStaple = [this]() -> std::int16_t& { return project_->file.Pv_StapleIndex; };
+    src.newResultPending = [this]() -> std::int16_t& { return project_->file.Pl_NewResultPending; };
     src.incompleteReasons = [this] { return incompleteReasons_; };
     src.regulation = [this]() -> std::optional<std::array<float, 3>> {
         if (!calculated_)

@@ -836,6 +836,11 @@ void Application::installClimateWindows()
             module_->hooks.calculate();
     };
     hooks.RedrawResultDiagrams = [this] { module_->RedrawResultDiagrams(); };
+    // A site window's OK ends in the results window, which keeps the new result in its column.
+    hooks.refreshResults = [this] {
+        if (res_)
+            res_->select_staple();
+    };
     hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
     hooks.showHelp = [this](const QString& text) { MessageBoxes::ShowModalHelp(*prompt_, settings_->Language(), text); };
     hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };

@@ -8,6 +8,7 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "results/window/res.h"
@@ -74,6 +75,46 @@ TEST_F(ClimateWindowsInProgram, AnotherSiteChosenInTheSiteWindowIsTheClimateOfTh
     // The window's OK recalculated: the colder site needs more heat.
     EXPECT_GT(yearHeat(), before);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+}
+
+// With several columns and no automatic storing the result of the new site waits for a column; the
+// map window's OK hands it to the results window, which keeps it in the column picked last. The
+// corrected window leaves it waiting.
+TEST_F(ClimateWindowsInProgram, TheResultOfANewSiteGoesIntoItsColumnWhenTheMapWindowCloses)
+{
+    for (const auto& [mode, stored] : {std::pair{0, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(mode);
+        if (mode == 1)
+            prompt.answer(Answer::No);  // the first round's project is not saved
+        choose("MNUFile_new1");
+        app->calculate();
+        ProgramSettings& s = app->settings();
+        s.StaplesPropNrOfCol = 2;
+        s.StaplesPropAutoStore = 0;
+        s.Precentation_Mode_G = 3;
+        app->project().file.Pv_StapleIndex = 2;
+        ResultSetStore& store = app->resultStore();
+        for (int key = 0; key <= ResultSetStore::LastKey; ++key)
+            store.SetStoredData(2, key, 0);
+        ASSERT_EQ(store.StapelValue(2), 0.0f);
+        s.ClimatInputMode = std::int16_t(mode);
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            auto* list = w->findChild<QListWidget*>(QStringLiteral("Ortlista"));
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->text().startsWith(QStringLiteral("Jokkmokk")))
+                    list->setCurrentRow(r);
+            w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+        choose("MNULoc_sel");
+        ASSERT_EQ(app->climate().SiteNr, 57403);
+        EXPECT_EQ(store.StapelValue(2) != 0.0f, stored);
+        EXPECT_EQ(store.Witch_do, 1);
+        if (stored) {
+            EXPECT_FLOAT_EQ(store.GetStoredDataMem(3, 2, 6), app->resultSets().CalcResult.TotalHeat()->Ene(0));
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
 #include "project/file/number_text.h"
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
@@ -22,6 +23,7 @@
 #include "output/charts/bar_chart.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -124,6 +126,29 @@ TEST_F(FiguresWired, ChangeResultsSavesATemplateNameAsATemplateFile)
     ASSERT_EQ(head(templ).size(), 8) << prompt.messages().join(u'|').toStdString();
     // A project file starts with its version, a template file with the template's heading.
     EXPECT_NE(head(templ), head(project));
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+TEST_F(FiguresWired, ChangeResultsOpensInThePerSquareMetreViewEachTime)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUchg");
+    ChangeResults* w = app->changeResultsWindow();
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>(QStringLiteral("EnergyTotal_8"));
+    const QString perM2 = box->text();
+    auto* showalls = w->findChild<QCheckBox*>(QStringLiteral("Showalls"));
+    showalls->setChecked(true);
+    EXPECT_NE(box->text(), perM2);
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    choose("MNUchg");
+    EXPECT_FALSE(showalls->isChecked());
+    EXPECT_EQ(box->text(), perM2);
+    // The per-m² view writes back: Save As is not refused.
+    prompt.file(std::nullopt);
+    w->findChild<QPushButton*>(QStringLiteral("SaveAs"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
@@ -268,6 +293,54 @@ TEST_F(FiguresWired, TheFiguresEntryTakesTheNumberPanelAwayAndTheDiagramsFollow)
     choose("MNUHelp_ShowResInSiff");
 }
 
+
+// A bar view of several columns offers the result of changed input its column once, at the refresh after
+// the calculation; a second refresh asks nothing, nor does a refresh when results are stored by themselves.
+TEST_F(FiguresWired, TheRefreshAfterChangedInputAsksForTheColumnOnce)
+{
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    s.StaplesPropNrOfCol = 2;
+    s.StaplesPropAutoStore = 0;
+    s.Precentation_Mode_G = 1;
+    ResultSetStore& store = app->resultStore();
+    Res& res = app->resultsWindow();
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            chooser && chooser->objectName() == QStringLiteral("witchsaple")) {
+            ++asked;
+            chooser->findChild<QPushButton*>(QStringLiteral("StapleName_1"))->click();
+        }
+    });
+    answer.start();
+    for (int key = 0; key <= ResultSetStore::LastKey; ++key)
+        store.SetStoredData(2, key, 0);
+    // The new project is input not yet offered a column: its first calculation asks once.
+    ASSERT_EQ(app->project().file.Pl_NewResultPending, 1);
+    app->calculate();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 0);
+    EXPECT_EQ(store.Witch_do, 0);
+    EXPECT_FLOAT_EQ(store.GetStoredDataMem(3, 2, 6), app->resultSets().CalcResult.TotalHeat()->Ene(0));
+    res.Redisplay();
+    EXPECT_EQ(asked, 1);
+
+    s.StaplesPropAutoStore = 1;
+    app->project().file.Pl_NewResultPending = 1;
+    res.Redisplay();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 0);
+    // One column: no list, nothing asked.
+    s.StaplesPropNrOfCol = 1;
+    s.StaplesPropAutoStore = 0;
+    app->project().file.Pl_NewResultPending = 1;
+    res.Redisplay();
+    EXPECT_EQ(asked, 1);
+    answer.stop();
+}
 
 // Opening a project leaves its result waiting for a column, even where later results go to their
 // column by themselves: the next change of input asks where the opened project's figures go.

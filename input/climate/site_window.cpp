@@ -322,7 +322,7 @@ void SiteWindowBase::ok()
     const bool changedBefore = storeInputs();
     if (!newSite && !changedBefore) {
         accept();
-        if (ctx_.hooks.refreshResults)
+        if (ctx_.hooks.refreshResults && reselectsResult())
             ctx_.hooks.refreshResults();
         return;
     }
@@ -335,7 +335,7 @@ void SiteWindowBase::ok()
         ctx_.hooks.calculate();
     if (ctx_.hooks.RedrawResultDiagrams)
         ctx_.hooks.RedrawResultDiagrams();
-    if (ctx_.hooks.refreshResults)
+    if (ctx_.hooks.refreshResults && reselectsResult())
         ctx_.hooks.refreshResults();
 }
 

@@ -75,6 +75,9 @@ protected:
     virtual bool checkInputs() { return true; }
     virtual bool storeInputs() { return false; }
     virtual QString changeText() const = 0;
+    // Whether OK hands the result to the results window for its column; the corrected window leaves
+    // the result waiting for the next input window that does.
+    virtual bool reselectsResult() const { return true; }
 
     void ShowPlace();
     void showEvent(QShowEvent* event) override;
@@ -129,6 +132,7 @@ protected:
     bool checkInputs() override;
     bool storeInputs() override;
     QString changeText() const override { return QStringLiteral("Ortval"); }
+    bool reselectsResult() const override { return false; }
 
 private:
     QCheckBox* Specialeclimate = nullptr;

@@ -8,6 +8,11 @@
 
 namespace kr7::figures {
 
+namespace {
+// The caption of the sum of the units' CO2 (the heading over them is text 8349).
+constexpr int ProducedCo2SumText = 6252;
+}  // namespace
+
 HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts& texts, const QLocale& locale)
 {
     HeatProductionPanel out;
@@ -106,7 +111,7 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
     }
     out.message = texts.Strings(in.productionCovered ? 4331 : 4335);
     out.producedSumCaption = texts.Strings(4332);
-    out.boughtSumCaption = texts.Strings(in.co2Shown ? 8349 : 4333);
+    out.boughtSumCaption = texts.Strings(in.co2Shown ? ProducedCo2SumText : 4333);
     out.costSumCaption = texts.Strings(4334);
     return out;
 }

@@ -11,7 +11,8 @@ namespace {
 const QLocale point = QLocale::c();
 
 const testing::MapTexts Texts{{4331, "ok"}, {4332, "sum1"}, {4333, "sum2"}, {4334, "sum3"},
-                              {4335, "short"}, {4341, "fuel"}, {8349, "co2"}};
+                              {4335, "short"}, {4341, "fuel"}, {8349, "co2"},
+                              {6252, "co2 sum"}};
 
 ProductionUnitFigures unit(const char* name, const char* measure, float produced, float demand, float bought)
 {
@@ -87,7 +88,7 @@ TEST(HeatProductionFigures, TariffCo2PerM2AndShortage)
     panel = SetPrimenergySiff(in, Texts, point);
     EXPECT_EQ(panel.rows[0].bought[3], QStringLiteral("1.5 ton co²"));
     EXPECT_EQ(panel.boughtHeading, QStringLiteral("co2"));
-    EXPECT_EQ(panel.boughtSumCaption, QStringLiteral("co2"));
+    EXPECT_EQ(panel.boughtSumCaption, QStringLiteral("co2 sum"));
 
     in.co2Shown = false;
     in.perM2 = true;

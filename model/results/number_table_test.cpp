@@ -112,6 +112,28 @@ TEST_F(NumberTableTest, RowsQuantitiesAndPriceKinds)
     EXPECT_EQ(order[25], 21);
 }
 
+// Costs and whole-building units follow the floor area: 10 kWh/m² of lighting at 1.5 per kWh and a
+// maximum of 8 W/m² at 2 per kW, at 600 and 2400 m².
+TEST_F(NumberTableTest, CostsAndWholeBuildingFiguresAtTwoFloorAreas)
+{
+    fill(*latest.LightPart(), 6000, 4000, 10000, 8, 3, 8);  // Wh/m², W/m²
+    settings.UseEnergyCost = 1;
+    settings.EnergyCostElectr = 1.5f;
+    settings.UsePowerCost = 1;
+    settings.PowerCostElectr = 2.0f;
+    for (const float area : {600.0f, 2400.0f}) {
+        NumberTableSource src = source();
+        src.totalArea = area;
+        NumberTableBuilder b(src);
+        settings.Precentation_Mode_G = 1;
+        EXPECT_EQ(b.set_2_rad(-1, 7, latest.LightPart().get()).total, Format(10.0 * area * 1.5, QStringLiteral("0.0"), QLocale::c()))
+            << area;
+        settings.Precentation_Mode_G = 2;
+        EXPECT_EQ(b.set_2_rad(-1, 7, latest.LightPart().get()).total, Format(8.0 * area / 1000.0 * 2.0, QStringLiteral("0.0"), QLocale::c()))
+            << area;
+    }
+}
+
 TEST_F(NumberTableTest, CellsInUnitsCostsAndViews)
 {
     fill(*latest.LightPart(), 6000, 4000, 10000, 8, 3, 8);  // Wh/m², W/m²

@@ -5,6 +5,8 @@
 
 #include "core/ui/window_openers.h"
 
+#include <QCheckBox>
+
 namespace kr7 {
 
 ResultFigureWindows::ResultFigureWindows(ResultFigureWindowsContext context) : c_(std::move(context)) {}
@@ -28,6 +30,9 @@ void ResultFigureWindows::openChangeResults()
     changeResults_->ForceT = 0;
     changeResults_->ForceA = 0;
     changeResults_->findChild<QWidget*>(QStringLiteral("OK"))->hide();
+    // Each opening starts in the per-m² view, the one whose figures can be written back.
+    if (auto* showalls = changeResults_->findChild<QCheckBox*>(QStringLiteral("Showalls")))
+        showalls->setChecked(false);
     changeResults_->PRI();
     changeResults_->show();
     changeResults_->raise();

@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
@@ -123,6 +124,17 @@ TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
             QApplication::sendEvent(text, &release);
             EXPECT_FALSE(helpMenu->isVisible()) << label;
         }
+        // A click on the panel's text puts it away too.
+        view.findChild<QPushButton*>(QStringLiteral("HelpE_20"))->click();
+        ASSERT_TRUE(helpMenu->isVisible());
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text(), language.texts().Strings(302));
+        QLabel* helpText = view.findChild<QLabel*>(QStringLiteral("HelpText_0"));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, QPointF(2, 2), helpText->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(helpText, &click);
+        }
+        EXPECT_FALSE(helpMenu->isVisible());
 
         // A stored set without a store is a fault the table reports with its own title.
         view.Dataval_Click(source, 3, QStringLiteral("x"));
@@ -251,6 +263,13 @@ TEST_F(ChangeResultsTest, WholeBuildingViewShowsTotalsAndRefusesToWriteBack)
         testing::SaveScreenshot(w, QStringLiteral("change_results_%1").arg(QString::fromLatin1(file).left(2)));
     }
     EXPECT_EQ(ChangeResults::Stra(5, 1), QStringLiteral("XXX"));
+    // The whole building's figures follow the area: 50 kWh/m² and 20 W/m² in 2400 m².
+    area = 2400;
+    const testing::MapTexts plain{};
+    ChangeResults w(result, area, prompt, plain);
+    w.findChild<QCheckBox*>(QStringLiteral("Showalls"))->setChecked(true);
+    EXPECT_EQ(box(w, QStringLiteral("EnergyTotal_0"))->text(), Format(120.0, QStringLiteral("0.000")));
+    EXPECT_EQ(box(w, QStringLiteral("PowerSet_0"))->text(), Format(48.0, QStringLiteral("0.000")));
 }
 
 }  // namespace

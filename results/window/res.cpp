@@ -828,6 +828,16 @@ void Res::refreshSeriesList()
     // The list offers the kept sets of the bar views when more than one is shown; a new list selects
     // the entry selected before, or the first.
     const bool several = (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 2) && n > 1;
+    // A bar view of several columns offers a new result of changed input its column once. A result the
+    // automatic storing has kept already is not asked for again; before any calculation there is none.
+    if (several && sources_.newResultPending && sources_.newResultPending() == 1 && sources_.latest &&
+        sources_.latest()) {
+        sources_.newResultPending() = 0;
+        if (s.StaplesPropAutoStore != 1) {
+            sources_.store->Witch_do = 1;
+            select_staple();
+        }
+    }
     const int selected = serie_->currentRow();
     const QSignalBlocker block(serie_);
     serie_->clear();

@@ -70,6 +70,9 @@ struct ResultsSources {
     std::function<QString()> projectFileName;     // empty while the project has no file
     std::function<double()> changeStamp;          // yymmddhhnnss; 999999999999 for a new project
     std::function<std::int16_t&()> lastStaple;    // the column picked last (-1 none)
+    // 1 while a result of changed input (or of a project read) has not been offered a column yet;
+    // may be empty.
+    std::function<std::int16_t&()> newResultPending;
     std::function<bool()> busy;                   // a batch or parametric run is going on
     // Why the latest run is not complete; empty after a complete run.
     std::function<QStringList()> incompleteReasons;
