@@ -194,6 +194,14 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
+    // The registry copy of the settings, with the library file names the readers settled.
+    if (settings_->DontUseReg == 0) {
+        try {
+            settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
+        } catch (const RuntimeError& e) {
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, texts.Strings(1444));
+        }
+    }
     // The reference climates after the libraries: a start ended at the decimal-sign question reads none.
     loadReferenceClimates();
     // The program's own split of the solar heat between the day and the night part, before any project.

@@ -614,3 +614,37 @@ TEST_F(StartSequence, TheReferenceClimatesAreReadAfterTheDecimalSignAndTheLibrar
     EXPECT_TRUE(stepsWhenAsked.contains(texts.Strings(1423)));
     EXPECT_GE(windowRowsWhenAsked, 10);
 }
+
+TEST_F(StartSequence, TheRegistryCopyHoldsTheLibraryNamesTheStartSettled)
+{
+    // A first run writes the settings file; the next start keeps a registry copy and starts from a
+    // folder table whose library names are not those the start settles.
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start()) << messages().toStdString();
+        first.settings().DontUseReg = 0;
+        first.settings().Adress().Authority()->FileName = QStringLiteral("Old authority.KRI");
+        first.settings().Adress().Material()->FileName = QStringLiteral("Old material.KRI");
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        first.settings().SaveIniFile(folder, prompt);
+        first.removeRunMarker();
+    }
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_EQ(app.settings().DontUseReg, 0);
+    EXPECT_EQ(app.settings().Adress().Material()->FileName, QStringLiteral("Material II [Selected language].KRI"));
+    Adress& table = app.settings().Adress();
+    const Registry reg(registry);
+    // The libraries settle their file names before the settings go to the registry.
+    for (const auto& [key, entry] : {std::pair{"Window", table.Window()}, std::pair{"People", table.People()},
+                                     std::pair{"Authority", table.Authority()}, std::pair{"Material", table.Material()},
+                                     std::pair{"HeatPlant", table.HeatPlant()}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QLatin1String(key) + QStringLiteral("_Filename"))
+                      .value_or(QStringLiteral("(none)"))
+                      .toStdString(),
+                  entry->FileName.toStdString());
+    }
+    app.removeRunMarker();
+}
