@@ -46,6 +46,7 @@ namespace kr7 {
 namespace {
 
 constexpr int SettingsResetText = 9356;
+constexpr int LibraryIncompleteText = 6231;
 
 }  // namespace
 
@@ -281,18 +282,27 @@ void Application::readDescriptionLibraries()
         present_->showProgress(texts.Strings(progress));
         reader(*file);
     };
+    // A library with more lines than fit or with lines it cannot use is told; the start goes on with
+    // what could be read, and the other libraries are read all the same.
+    auto tellIncomplete = [&](bool incomplete) {
+        if (incomplete)
+            prompt_->message(texts.Strings(LibraryIncompleteText).arg(QDir::toNativeSeparators(locator_->locatedPath())),
+                             Buttons::Ok, Icon::Exclamation, texts.Strings(1444));
+    };
     if (const AdressSpecPtr e = table.Window(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("Window [Selected language].KRI");
     windowLibrary_ = std::make_unique<WindowTypeTable>();
     read(QStringLiteral("Window"), 1425, 1426, [&](QFile& f) {
         f.close();
         windowLibrary_->read(locator_->locatedPath(), endMarker);
+        tellIncomplete(windowLibrary_->truncated);
     });
     if (const AdressSpecPtr e = table.People(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("People [Selected language].KRI");
     read(QStringLiteral("People"), 1429, 1430, [&](QFile& f) {
         f.close();
         peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
+        tellIncomplete(people_.truncated || people_.damaged);
     });
     if (const AdressSpecPtr e = table.Authority())
         e->FileName = QStringLiteral("Authority [Selected language].KRI");
@@ -300,6 +310,7 @@ void Application::readDescriptionLibraries()
     read(QStringLiteral("Authority"), 1432, 1433, [&](QFile& f) {
         f.close();
         authorityTexts_->read(locator_->locatedPath());
+        tellIncomplete(authorityTexts_->damaged);
     });
     materialLibrary_ = std::make_unique<envelope::Material>();
     materialLibrary_->Initialize(texts);

@@ -648,3 +648,63 @@ TEST_F(StartSequence, TheRegistryCopyHoldsTheLibraryNamesTheStartSettled)
     }
     app.removeRunMarker();
 }
+
+TEST_F(StartSequence, ALibraryThatDoesNotFitOrCannotBeUsedWholeIsToldAndTheStartGoesOn)
+{
+    struct Case {
+        const char* folder;
+        const char* file;
+        QByteArray appended;
+    };
+    QByteArray manyWindows;
+    for (int i = 0; i < 501; ++i)
+        manyWindows += "Typ " + QByteArray::number(i) + "\t1.2\t0.5\r\n";
+    const Case cases[] = {
+        {"People_Descript", "People", "Utan tabb\r\n"},
+        {"Authority_Descript", "Authority", "\"\xa7" "2\"\r\n"},
+        {"Window_Descript", "Window", manyWindows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        clearUserFolders();
+        prompt.clear();
+        const QDir folder(QDir(data).filePath(QLatin1String(c.folder)));
+        QByteArray original[2];
+        const char* languages[2] = {"Svenska", "English"};
+        for (int l = 0; l < 2; ++l) {
+            QFile f(folder.filePath(QStringLiteral("%1 [%2].KRI").arg(QLatin1String(c.file), QLatin1String(languages[l]))));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            original[l] = f.readAll();
+            f.write(c.appended);
+        }
+        {
+            Application app(program, &prompt, setup());
+            ASSERT_TRUE(app.start()) << messages().toStdString();
+            const Texts& texts = app.settings().Language();
+            int told = 0;
+            for (const ScriptedPrompt::Shown& s : prompt.shown())
+                if (s.title == texts.Strings(1444) && s.text.contains(QLatin1String(c.file)))
+                    ++told;
+            EXPECT_EQ(told, 1) << messages().toStdString();
+            // What could be read is in use, and the libraries after it were read too.
+            const QString end = texts.Strings(1427);
+            EXPECT_GE(app.windowLibrary().rowsInUse(end), 10);
+            EXPECT_GT(app.peopleLibrary().rowsInUse(end), 0);
+            EXPECT_FALSE(app.authorityTexts().column(1).isEmpty());
+            EXPECT_GT(app.materialLibrary().NrOfMaterial, 0);
+            app.removeRunMarker();
+        }
+        for (int l = 0; l < 2; ++l) {
+            QFile f(folder.filePath(QStringLiteral("%1 [%2].KRI").arg(QLatin1String(c.file), QLatin1String(languages[l]))));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(original[l]);
+        }
+    }
+    // The shipped libraries read whole tell nothing.
+    clearUserFolders();
+    prompt.clear();
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+    app.removeRunMarker();
+}
