@@ -105,6 +105,14 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdi_);
+    panel3D1_ = new QToolBar(this);
+    panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+    panel3D1_->setMovable(false);
+    panel3D1_->setFloatable(false);
+    // The strip is hidden until the settings ask for it.
+    panel3D1_->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, panel3D1_);
+    panel3D1_->setVisible(false);
     // The MDI area gets its size after the main window's resize event: the results window follows the
     // area itself.
     mdi_->viewport()->installEventFilter(this);
@@ -459,8 +467,14 @@ void Grunden::storePlacement(ProgramSettings& settings) const
     settings.Grunden_WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
+void Grunden::setToolStripVisible(bool visible)
+{
+    panel3D1_->setVisible(visible);
+}
+
 void Grunden::showPlaced(const ProgramSettings& settings)
 {
+    setToolStripVisible(settings.toolbar != 0);
     // The settings' design placement (100, 100, 10000 x 7000 twips): nothing stored yet.
     const bool firstStart = settings.Grunden_Width == 10000 && settings.Grunden_Height == 7000 &&
                             settings.Grunden_Left == 100 && settings.Grunden_Top == 100;
