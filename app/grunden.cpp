@@ -85,6 +85,8 @@ constexpr DiagramCommand DiagramCommands[] = {
 };
 
 constexpr int TemperatureInfoText = 8202;
+// The Excel import's caption says that the import is still being developed.
+constexpr int ImportExcelCaptionText = 6232;
 constexpr int HumidityInfoText = 8203;
 
 QTimer* oneShot(QObject* parent, const char* name, int interval)
@@ -253,6 +255,8 @@ void Grunden::setMainModule(MainModule* module)
     module_->main = this;
     module_->state.runState.setEndProgram([this] { End_Program_Execute(); });
     SetFormLanguageTexts(*this, module_->texts);
+    if (QAction* a = item("MNU_ImportExcel"))
+        a->setText(module_->texts.Strings(ImportExcelCaptionText));
     markLaterEntries(*this, module_->texts.Strings(MenuComesLaterText));
 }
 
@@ -365,6 +369,8 @@ void Grunden::MDIForm_Activate()
             for (const CaptionText& c : ActivationCaptions)
                 if (QAction* a = item(c.name))
                     a->setText(texts.Strings(c.number));
+            if (QAction* a = item("MNU_ImportExcel"))
+                a->setText(texts.Strings(ImportExcelCaptionText));
             markLaterEntries(*this, texts.Strings(MenuComesLaterText));
         }
         showEntry("MNUData_sun", true);
