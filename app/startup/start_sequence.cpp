@@ -47,6 +47,8 @@ namespace {
 
 constexpr int SettingsResetText = 9356;
 constexpr int LibraryIncompleteText = 6231;
+constexpr int StageText = 4355;
+constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
 
 }  // namespace
 
@@ -95,6 +97,9 @@ bool Application::runStartSequence(const QString& startFile)
                                   QLatin1String(program));
     };
     present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
+    // What kind of edition this is, and when it was made.
+    const int editionText = kVersionMinor == 0 ? TestEditionText : kVersionMinor == 999 ? PreReleaseText : MadeText;
+    present_->Released->setText(texts.Strings(editionText) + QLatin1Char(' ') + QString::fromLatin1(kVersionComment));
     checkForUpdate();
     present_->showProgress(texts.Strings(2384));
     readStartIni();
@@ -129,7 +134,11 @@ bool Application::runStartSequence(const QString& startFile)
                 const bool endedDuringSplash = present_->SelType != 0 && present_->SetMode == Present::EndChosen;
                 if (!endedDuringSplash) {
                     present_->SelType = 0;
+                    const QString stage = texts.Strings(StageText);
+                    present_->showStage(stage + QStringLiteral(" II:2745"));
                     present_->runMenu();
+                    present_->showStage(stage + QStringLiteral(" II:4341"));
+                    present_->showStage(stage + QStringLiteral(" III:6339"));
                     // The restore entry is offered whenever a start-up backup lies in the user's data
                     // folder: after an interrupted run it resumes that run, after a normal end it brings
                     // back the project as last calculated, saved or not.
@@ -145,6 +154,7 @@ bool Application::runStartSequence(const QString& startFile)
             }
         }
     }
+    present_->showStage(QString());
     if (entry == Present::EndChosen) {
         endProgram();
         return false;

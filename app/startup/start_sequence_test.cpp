@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
+#include "app/windows/info_windows.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
@@ -706,5 +707,43 @@ TEST_F(StartSequence, ALibraryThatDoesNotFitOrCannotBeUsedWholeIsToldAndTheStart
     Application app(program, &prompt, setup());
     ASSERT_TRUE(app.start()) << messages().toStdString();
     EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+    app.removeRunMarker();
+}
+
+TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
+{
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    QString stageWhenShown;
+    bool stageShown = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_0")); b && b->isVisible()) {
+                    const auto* stage = w->findChild<QLabel*>(QStringLiteral("Label2Programstart_step_2"));
+                    stageWhenShown = stage->text();
+                    stageShown = stage->isVisible();
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    EXPECT_TRUE(stageShown);
+    EXPECT_EQ(stageWhenShown, texts.Strings(4355) + QStringLiteral(" III:6339"));
+    ASSERT_NE(app.startForm(), nullptr);
+    // The choice made, the stage goes.
+    EXPECT_FALSE(app.startForm()->Label2Programstart_step_2->isVisible());
+    // A released edition: "Skapad" and the day it was made.
+    EXPECT_EQ(app.startForm()->Released->text(), texts.Strings(6235) + QLatin1Char(' ') + QLatin1String(kVersionComment));
     app.removeRunMarker();
 }
