@@ -505,6 +505,9 @@ void Grunden::showPlaced(const ProgramSettings& settings)
     resize(placed.size());
     move(placed.topLeft());
     show();
+    // A window closed minimised starts minimised, at its normal place underneath.
+    if (settings.Grunden_WindowState == 1)
+        setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void Grunden::resizeEvent(QResizeEvent* event)
