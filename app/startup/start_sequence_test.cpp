@@ -157,6 +157,12 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(8154))) << messages().toStdString();
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_EQ(app.startData().kind, 0);
+    // The restore entry says that it resumes the interrupted project.
+    ASSERT_NE(app.startForm(), nullptr);
+    EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), app.settings().Language().Strings(8153));
+    if (app.settings().DefinedLanguage().compare(QStringLiteral("Svenska"), Qt::CaseInsensitive) == 0) {
+        EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), QStringLiteral("Återupta avbrutet projekt"));
+    }
     // The restored project is unsaved work of its own, not the backup file.
     EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
     EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
@@ -744,6 +750,8 @@ TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
     // The choice made, the stage goes.
     EXPECT_FALSE(app.startForm()->Label2Programstart_step_2->isVisible());
     // A released edition: "Skapad" and the day it was made.
+    // The reset entry is named as it is in every language.
+    EXPECT_EQ(app.startForm()->TextIn[5]->text(), QStringLiteral("Reset"));
     EXPECT_EQ(app.startForm()->Released->text(), texts.Strings(6235) + QLatin1Char(' ') + QLatin1String(kVersionComment));
     app.removeRunMarker();
 }
