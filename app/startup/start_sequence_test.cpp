@@ -8,6 +8,7 @@
 #include "core/settings/recent_projects.h"
 #include "core/settings/registry.h"
 #include "core/testing/paths.h"
+#include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
@@ -160,9 +161,9 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     // The restore entry says that it resumes the interrupted project.
     ASSERT_NE(app.startForm(), nullptr);
     EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), app.settings().Language().Strings(8153));
-    if (app.settings().DefinedLanguage().compare(QStringLiteral("Svenska"), Qt::CaseInsensitive) == 0) {
-        EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), QStringLiteral("Återupta avbrutet projekt"));
-    }
+    kr7::testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    EXPECT_EQ(swedish.texts().Strings(8153), QStringLiteral("Återupta avbrutet projekt"));
     // The restored project is unsaved work of its own, not the backup file.
     EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
     EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
