@@ -103,7 +103,7 @@ QTimer* oneShot(QObject* parent, const char* name, int interval)
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Grunden"));
-    setWindowTitle(QStringLiteral("KR⁷"));
+    setWindowTitle(QStringLiteral("KR7"));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdi_);

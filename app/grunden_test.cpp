@@ -21,7 +21,7 @@ TEST(MainWindow, OpensWithItsCaptionAndClosesFromFileExit)
     ASSERT_TRUE(app.start());
     Grunden& w = app.mainWindow();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KR⁷"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KR7"));
     ASSERT_NE(w.findChild<QMdiArea*>(), nullptr);
 
     auto* file = w.findChild<QMenu*>(QStringLiteral("mnuFile"));
