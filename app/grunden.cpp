@@ -125,6 +125,10 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     for (const char* name : {"MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNUHelp_debug", "MNUHelp_koll",
                              "MNU_ex", "MNU_exportfil"})
         showEntry(name, true);
+    // The Excel import's caption says, in every translation of the menus, that the import is still
+    // being developed.
+    if (QAction* a = item("MNU_ImportExcel"))
+        a->setProperty("Tag", ImportExcelCaptionText);
     // The menu bar shows no tooltips of its own: the entries of the bar that come later say so here.
     menuBar()->installEventFilter(this);
     for (int n = 1; n <= 15; ++n)
@@ -255,8 +259,6 @@ void Grunden::setMainModule(MainModule* module)
     module_->main = this;
     module_->state.runState.setEndProgram([this] { End_Program_Execute(); });
     SetFormLanguageTexts(*this, module_->texts);
-    if (QAction* a = item("MNU_ImportExcel"))
-        a->setText(module_->texts.Strings(ImportExcelCaptionText));
     markLaterEntries(*this, module_->texts.Strings(MenuComesLaterText));
 }
 
@@ -369,8 +371,6 @@ void Grunden::MDIForm_Activate()
             for (const CaptionText& c : ActivationCaptions)
                 if (QAction* a = item(c.name))
                     a->setText(texts.Strings(c.number));
-            if (QAction* a = item("MNU_ImportExcel"))
-                a->setText(texts.Strings(ImportExcelCaptionText));
             markLaterEntries(*this, texts.Strings(MenuComesLaterText));
         }
         showEntry("MNUData_sun", true);
