@@ -451,7 +451,8 @@ bool Application::start()
             return false;
         qtTranslation_.follow(settings_->DefinedLanguage());
         // The main part of the program starts: the registry copy is refreshed when the settings ask so.
-        if (settings_->DontUseReg == 0)
+        // The start sequence does it once the description libraries have settled their file names.
+        if (settings_->DontUseReg == 0 && !setup_.startSequence)
             settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
     } catch (const RuntimeError& e) {
         prompt_->message(e.message(), Buttons::Ok, Icon::Critical);

@@ -49,12 +49,13 @@ void Application::openOptionForm(bool modal)
     }
     Grunden& main = *mainWindow_;
     OptionFormContext c{*settings_, *prompt_, *project_, diagramDrawer_->switches, state_, ShowGraphInfoMenu,
-                        false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                        false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.developer = setup_.command.startsWith(QStringLiteral("Internal"));
     c.showIndoorTempSpecEntry = [&main](bool visible) {
         if (QAction* a = menuItem(main, QStringLiteral("MNUDiagramtyp_Indoor_TempSpec")))
             a->setVisible(visible);
     };
+    c.showToolStrip = [&main](bool visible) { main.setToolStripVisible(visible); };
     c.showLanguageTextTool = [&main] {
         if (QAction* a = menuItem(main, QStringLiteral("Menu_SetLanguageTexts")))
             a->setVisible(true);

@@ -85,6 +85,8 @@ constexpr DiagramCommand DiagramCommands[] = {
 };
 
 constexpr int TemperatureInfoText = 8202;
+// The Excel import's caption says that the import is still being developed.
+constexpr int ImportExcelCaptionText = 6232;
 constexpr int HumidityInfoText = 8203;
 
 QTimer* oneShot(QObject* parent, const char* name, int interval)
@@ -105,6 +107,14 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdi_);
+    panel3D1_ = new QToolBar(this);
+    panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+    panel3D1_->setMovable(false);
+    panel3D1_->setFloatable(false);
+    // The strip is hidden until the settings ask for it.
+    panel3D1_->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, panel3D1_);
+    panel3D1_->setVisible(false);
     // The MDI area gets its size after the main window's resize event: the results window follows the
     // area itself.
     mdi_->viewport()->installEventFilter(this);
@@ -115,6 +125,10 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     for (const char* name : {"MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNUHelp_debug", "MNUHelp_koll",
                              "MNU_ex", "MNU_exportfil"})
         showEntry(name, true);
+    // The Excel import's caption says, in every translation of the menus, that the import is still
+    // being developed.
+    if (QAction* a = item("MNU_ImportExcel"))
+        a->setProperty("Tag", ImportExcelCaptionText);
     // The menu bar shows no tooltips of its own: the entries of the bar that come later say so here.
     menuBar()->installEventFilter(this);
     for (int n = 1; n <= 15; ++n)
@@ -459,8 +473,14 @@ void Grunden::storePlacement(ProgramSettings& settings) const
     settings.Grunden_WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
+void Grunden::setToolStripVisible(bool visible)
+{
+    panel3D1_->setVisible(visible);
+}
+
 void Grunden::showPlaced(const ProgramSettings& settings)
 {
+    setToolStripVisible(settings.toolbar != 0);
     // The settings' design placement (100, 100, 10000 x 7000 twips): nothing stored yet.
     const bool firstStart = settings.Grunden_Width == 10000 && settings.Grunden_Height == 7000 &&
                             settings.Grunden_Left == 100 && settings.Grunden_Top == 100;
@@ -485,6 +505,9 @@ void Grunden::showPlaced(const ProgramSettings& settings)
     resize(placed.size());
     move(placed.topLeft());
     show();
+    // A window closed minimised starts minimised, at its normal place underneath.
+    if (settings.Grunden_WindowState == 1)
+        setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void Grunden::resizeEvent(QResizeEvent* event)

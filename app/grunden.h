@@ -8,6 +8,7 @@
 #include "core/ui/main_module.h"
 
 #include <QMainWindow>
+#include <QToolBar>
 #include <QString>
 
 #include <array>
@@ -87,6 +88,9 @@ public:
     // Shows the window where the settings placed it: maximised when it was, and on a first start (the
     // settings' design size), so that it fills the screen; else at its stored place, kept on the screen.
     void showPlaced(const ProgramSettings& settings);
+    // The tool strip along the frame, shown while the settings' toolbar switch is on.
+    QToolBar* toolStrip() const { return panel3D1_; }
+    void setToolStripVisible(bool visible);
 
     // Saves the enabled state of the main menus and disables them (while the welcome window is up), and
     // gives the saved states back.
@@ -155,6 +159,7 @@ private:
     // The child window active last; the program's own dialogs in front of the main window leave it.
     QMdiSubWindow* lastActive_ = nullptr;
     QTimer* grunTimer_;
+    QToolBar* panel3D1_;
     QTimer* timerShutdown_;
     QTimer* climateTimer_;
     QTimer* timerToViewBBR_;

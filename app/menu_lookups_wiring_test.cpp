@@ -366,6 +366,16 @@ TEST_F(MenuLookupsWired, TheMainWindowFillsTheScreenOnAFirstStartAndTakesBackIts
     EXPECT_FALSE(main.isMaximized());
     EXPECT_EQ(main.width(), std::min(free.width(), std::max(700, main.minimumSizeHint().width())));
     EXPECT_LE(main.height(), free.height());
+    EXPECT_FALSE(main.windowState() & Qt::WindowMinimized);
+
+    // A window closed minimised stores it, and the next start shows it minimised at the same place.
+    main.setWindowState(Qt::WindowMinimized);
+    main.storePlacement(s);
+    EXPECT_EQ(s.Grunden_WindowState, 1);
+    main.showNormal();
+    main.showPlaced(s);
+    EXPECT_TRUE(main.windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(main.isMaximized());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QToolBar>
 
 #include <cstdio>
 #include <utility>
@@ -499,6 +500,36 @@ TEST_F(OptionsWiring, EveryPageShowsOnlyLanguageTextsInBothLanguages)
         }
         w.Cancel->click();
     }
+}
+
+TEST_F(OptionsWiring, TheToolbarSwitchShowsTheMainWindowsToolStrip)
+{
+    QToolBar* strip = app->mainWindow().findChild<QToolBar*>(QStringLiteral("Panel3D1"));
+    ASSERT_NE(strip, nullptr);
+    // The settings' switch is off in a new installation: no strip.
+    EXPECT_EQ(app->settings().toolbar, 0);
+    EXPECT_TRUE(strip->isHidden());
+    struct Step {
+        bool ticked;
+        bool ok;
+        bool shown;
+    };
+    for (const Step& step : {Step{true, false, false}, Step{true, true, true}, Step{false, false, true},
+                             Step{false, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << step.ticked << step.ok);
+        OptionForm& w = open();
+        QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("toolbar"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), !strip->isHidden());
+        box->setChecked(step.ticked);
+        (step.ok ? w.Ok : w.Cancel)->click();
+        EXPECT_EQ(!strip->isHidden(), step.shown);
+        EXPECT_EQ(app->settings().toolbar != 0, step.shown);
+    }
+    // A start with the switch on shows the strip with the window.
+    app->settings().toolbar = -1;
+    app->mainWindow().showPlaced(app->settings());
+    EXPECT_FALSE(strip->isHidden());
 }
 
 }  // namespace

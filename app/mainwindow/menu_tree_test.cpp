@@ -1,5 +1,6 @@
 // The main window's menu tree in the running program: every entry of the tree is there, works or says
 // that it comes later, and the activation rules, the lock and the commands of the frame do what they say.
+#include "core/testing/shipped_language.h"
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
@@ -330,6 +331,11 @@ TEST_F(MainWindowTree, SmallEntriesTellTheirMessages)
         ASSERT_EQ(prompt.messages().size(), 1u) << c.name;
         EXPECT_EQ(prompt.messages().front(), texts().Strings(c.text));
     }
+    // The program's own Swedish wording.
+    kr7::testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    EXPECT_EQ(swedish.texts().Strings(8202), QStringLiteral("Det finns för denna ort detaljerad information om fördelingen över året"));
+    EXPECT_EQ(swedish.texts().Strings(8203), QStringLiteral("Det finns för denna ort detaljerad information om fukt"));
     // The sensitivity analysis has no window: a click says that it is not built.
     EXPECT_TRUE(entry("MNUData_sens")->isVisible());
     EXPECT_TRUE(entry("MNUData_sens")->isEnabled());

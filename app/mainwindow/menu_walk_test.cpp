@@ -465,6 +465,8 @@ TEST_F(MainMenuWalk, TheMenuBarShowsWhatItsRulesShowAtStartAndAfterAProjectIsOpe
             ASSERT_NE(a, nullptr) << name;
             EXPECT_TRUE(a->isVisible()) << name;
         }
+        // The Excel import says that it is still being developed.
+        EXPECT_EQ(menuItem(main(), QStringLiteral("MNU_ImportExcel"))->text(), app->settings().Language().Strings(6232));
     };
     check("at the start");
     user.nextFile = QDir(data).filePath(QStringLiteral("TypeBuildings/Kontor [Svenska].kr7"));

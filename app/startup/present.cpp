@@ -193,6 +193,9 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     DERSTCheck = Named(new QCheckBox(QString::number(4356), this), QStringLiteral("DERSTCheck"), 4356);
     DERSTCheck->setVisible(false);
     layout->addWidget(DERSTCheck);
+    Label2Programstart_step_2 = Named(new QLabel(this), QStringLiteral("Label2Programstart_step_2"));
+    Label2Programstart_step_2->setVisible(false);
+    layout->addWidget(Label2Programstart_step_2);
 
     NewVersionSquar = Named(new QFrame(this), QStringLiteral("NewVersionSquar"));
     auto* offer = new QHBoxLayout(NewVersionSquar);
@@ -264,6 +267,13 @@ void Present::showProgress(const QString& text)
 {
     VadSker->setText(text);
     progressShown_ << text;
+    QCoreApplication::processEvents();
+}
+
+void Present::showStage(const QString& text)
+{
+    Label2Programstart_step_2->setText(text);
+    Label2Programstart_step_2->setVisible(!text.isEmpty());
     QCoreApplication::processEvents();
 }
 

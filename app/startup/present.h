@@ -49,6 +49,10 @@ public:
     std::array<QWidget*, 5> EnergiPic{};
     QLabel* DERST_0;
     QCheckBox* DERSTCheck;
+    // The stage of the start menu ("Steg i sekvens" and the stage), shown while the menu is prepared and
+    // waits for a choice.
+    QLabel* Label2Programstart_step_2;
+    void showStage(const QString& text);
     QLabel* NewVersionX_0;
     QLabel* Released;
     QPushButton* ShutDown;

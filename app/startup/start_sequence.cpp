@@ -46,6 +46,9 @@ namespace kr7 {
 namespace {
 
 constexpr int SettingsResetText = 9356;
+constexpr int LibraryIncompleteText = 6231;
+constexpr int StageText = 4355;
+constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
 
 }  // namespace
 
@@ -94,6 +97,9 @@ bool Application::runStartSequence(const QString& startFile)
                                   QLatin1String(program));
     };
     present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
+    // What kind of edition this is, and when it was made.
+    const int editionText = kVersionMinor == 0 ? TestEditionText : kVersionMinor == 999 ? PreReleaseText : MadeText;
+    present_->Released->setText(texts.Strings(editionText) + QLatin1Char(' ') + QString::fromLatin1(kVersionComment));
     checkForUpdate();
     present_->showProgress(texts.Strings(2384));
     readStartIni();
@@ -128,7 +134,11 @@ bool Application::runStartSequence(const QString& startFile)
                 const bool endedDuringSplash = present_->SelType != 0 && present_->SetMode == Present::EndChosen;
                 if (!endedDuringSplash) {
                     present_->SelType = 0;
+                    const QString stage = texts.Strings(StageText);
+                    present_->showStage(stage + QStringLiteral(" II:2745"));
                     present_->runMenu();
+                    present_->showStage(stage + QStringLiteral(" II:4341"));
+                    present_->showStage(stage + QStringLiteral(" III:6339"));
                     // The restore entry is offered whenever a start-up backup lies in the user's data
                     // folder: after an interrupted run it resumes that run, after a normal end it brings
                     // back the project as last calculated, saved or not.
@@ -144,6 +154,7 @@ bool Application::runStartSequence(const QString& startFile)
             }
         }
     }
+    present_->showStage(QString());
     if (entry == Present::EndChosen) {
         endProgram();
         return false;
@@ -194,6 +205,14 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
+    // The registry copy of the settings, with the library file names the readers settled.
+    if (settings_->DontUseReg == 0) {
+        try {
+            settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
+        } catch (const RuntimeError& e) {
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, texts.Strings(1444));
+        }
+    }
     // The reference climates after the libraries: a start ended at the decimal-sign question reads none.
     loadReferenceClimates();
     // The program's own split of the solar heat between the day and the night part, before any project.
@@ -273,18 +292,27 @@ void Application::readDescriptionLibraries()
         present_->showProgress(texts.Strings(progress));
         reader(*file);
     };
+    // A library with more lines than fit or with lines it cannot use is told; the start goes on with
+    // what could be read, and the other libraries are read all the same.
+    auto tellIncomplete = [&](bool incomplete) {
+        if (incomplete)
+            prompt_->message(texts.Strings(LibraryIncompleteText).arg(QDir::toNativeSeparators(locator_->locatedPath())),
+                             Buttons::Ok, Icon::Exclamation, texts.Strings(1444));
+    };
     if (const AdressSpecPtr e = table.Window(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("Window [Selected language].KRI");
     windowLibrary_ = std::make_unique<WindowTypeTable>();
     read(QStringLiteral("Window"), 1425, 1426, [&](QFile& f) {
         f.close();
         windowLibrary_->read(locator_->locatedPath(), endMarker);
+        tellIncomplete(windowLibrary_->truncated);
     });
     if (const AdressSpecPtr e = table.People(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("People [Selected language].KRI");
     read(QStringLiteral("People"), 1429, 1430, [&](QFile& f) {
         f.close();
         peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
+        tellIncomplete(people_.truncated || people_.damaged);
     });
     if (const AdressSpecPtr e = table.Authority())
         e->FileName = QStringLiteral("Authority [Selected language].KRI");
@@ -292,6 +320,7 @@ void Application::readDescriptionLibraries()
     read(QStringLiteral("Authority"), 1432, 1433, [&](QFile& f) {
         f.close();
         authorityTexts_->read(locator_->locatedPath());
+        tellIncomplete(authorityTexts_->damaged);
     });
     materialLibrary_ = std::make_unique<envelope::Material>();
     materialLibrary_->Initialize(texts);

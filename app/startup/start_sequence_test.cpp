@@ -2,11 +2,13 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
+#include "app/windows/info_windows.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/registry.h"
 #include "core/testing/paths.h"
+#include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
@@ -156,6 +158,12 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(8154))) << messages().toStdString();
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_EQ(app.startData().kind, 0);
+    // The restore entry says that it resumes the interrupted project.
+    ASSERT_NE(app.startForm(), nullptr);
+    EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), app.settings().Language().Strings(8153));
+    kr7::testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    EXPECT_EQ(swedish.texts().Strings(8153), QStringLiteral("Återupta avbrutet projekt"));
     // The restored project is unsaved work of its own, not the backup file.
     EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
     EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
@@ -613,4 +621,138 @@ TEST_F(StartSequence, TheReferenceClimatesAreReadAfterTheDecimalSignAndTheLibrar
     EXPECT_TRUE(stepsWhenAsked.contains(texts.Strings(1415)));
     EXPECT_TRUE(stepsWhenAsked.contains(texts.Strings(1423)));
     EXPECT_GE(windowRowsWhenAsked, 10);
+}
+
+TEST_F(StartSequence, TheRegistryCopyHoldsTheLibraryNamesTheStartSettled)
+{
+    // A first run writes the settings file; the next start keeps a registry copy and starts from a
+    // folder table whose library names are not those the start settles.
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start()) << messages().toStdString();
+        first.settings().DontUseReg = 0;
+        first.settings().Adress().Authority()->FileName = QStringLiteral("Old authority.KRI");
+        first.settings().Adress().Material()->FileName = QStringLiteral("Old material.KRI");
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        first.settings().SaveIniFile(folder, prompt);
+        first.removeRunMarker();
+    }
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_EQ(app.settings().DontUseReg, 0);
+    EXPECT_EQ(app.settings().Adress().Material()->FileName, QStringLiteral("Material II [Selected language].KRI"));
+    Adress& table = app.settings().Adress();
+    const Registry reg(registry);
+    // The libraries settle their file names before the settings go to the registry.
+    for (const auto& [key, entry] : {std::pair{"Window", table.Window()}, std::pair{"People", table.People()},
+                                     std::pair{"Authority", table.Authority()}, std::pair{"Material", table.Material()},
+                                     std::pair{"HeatPlant", table.HeatPlant()}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QLatin1String(key) + QStringLiteral("_Filename"))
+                      .value_or(QStringLiteral("(none)"))
+                      .toStdString(),
+                  entry->FileName.toStdString());
+    }
+    app.removeRunMarker();
+}
+
+TEST_F(StartSequence, ALibraryThatDoesNotFitOrCannotBeUsedWholeIsToldAndTheStartGoesOn)
+{
+    struct Case {
+        const char* folder;
+        const char* file;
+        QByteArray appended;
+    };
+    QByteArray manyWindows;
+    for (int i = 0; i < 501; ++i)
+        manyWindows += "Typ " + QByteArray::number(i) + "\t1.2\t0.5\r\n";
+    const Case cases[] = {
+        {"People_Descript", "People", "Utan tabb\r\n"},
+        {"Authority_Descript", "Authority", "\"\xa7" "2\"\r\n"},
+        {"Window_Descript", "Window", manyWindows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        clearUserFolders();
+        prompt.clear();
+        const QDir folder(QDir(data).filePath(QLatin1String(c.folder)));
+        QByteArray original[2];
+        const char* languages[2] = {"Svenska", "English"};
+        for (int l = 0; l < 2; ++l) {
+            QFile f(folder.filePath(QStringLiteral("%1 [%2].KRI").arg(QLatin1String(c.file), QLatin1String(languages[l]))));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            original[l] = f.readAll();
+            f.write(c.appended);
+        }
+        {
+            Application app(program, &prompt, setup());
+            ASSERT_TRUE(app.start()) << messages().toStdString();
+            const Texts& texts = app.settings().Language();
+            int told = 0;
+            for (const ScriptedPrompt::Shown& s : prompt.shown())
+                if (s.title == texts.Strings(1444) && s.text.contains(QLatin1String(c.file)))
+                    ++told;
+            EXPECT_EQ(told, 1) << messages().toStdString();
+            // What could be read is in use, and the libraries after it were read too.
+            const QString end = texts.Strings(1427);
+            EXPECT_GE(app.windowLibrary().rowsInUse(end), 10);
+            EXPECT_GT(app.peopleLibrary().rowsInUse(end), 0);
+            EXPECT_FALSE(app.authorityTexts().column(1).isEmpty());
+            EXPECT_GT(app.materialLibrary().NrOfMaterial, 0);
+            app.removeRunMarker();
+        }
+        for (int l = 0; l < 2; ++l) {
+            QFile f(folder.filePath(QStringLiteral("%1 [%2].KRI").arg(QLatin1String(c.file), QLatin1String(languages[l]))));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(original[l]);
+        }
+    }
+    // The shipped libraries read whole tell nothing.
+    clearUserFolders();
+    prompt.clear();
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+    app.removeRunMarker();
+}
+
+TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
+{
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    QString stageWhenShown;
+    bool stageShown = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_0")); b && b->isVisible()) {
+                    const auto* stage = w->findChild<QLabel*>(QStringLiteral("Label2Programstart_step_2"));
+                    stageWhenShown = stage->text();
+                    stageShown = stage->isVisible();
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    EXPECT_TRUE(stageShown);
+    EXPECT_EQ(stageWhenShown, texts.Strings(4355) + QStringLiteral(" III:6339"));
+    ASSERT_NE(app.startForm(), nullptr);
+    // The choice made, the stage goes.
+    EXPECT_FALSE(app.startForm()->Label2Programstart_step_2->isVisible());
+    // A released edition: "Skapad" and the day it was made.
+    // The reset entry is named as it is in every language.
+    EXPECT_EQ(app.startForm()->TextIn[5]->text(), QStringLiteral("Reset"));
+    EXPECT_EQ(app.startForm()->Released->text(), texts.Strings(6235) + QLatin1Char(' ') + QLatin1String(kVersionComment));
+    app.removeRunMarker();
 }

@@ -783,6 +783,8 @@ void OptionForm::Ok_Click()
                                 || before[2] != kr.Kr_FreeSolarHeat || before[3] != kr.Kr_FreePersonalHeat;
 
     s.toolbar = checkValue(toolbar);
+    if (c_.showToolStrip)
+        c_.showToolStrip(s.toolbar != 0);
     s.AutoCalc = checkValue(Auto_calc);
     s.AutoView = checkValue(Auto_view);
     s.CheckChange = checkValue(Check_change);

@@ -59,6 +59,8 @@ struct OptionFormContext {
     // The main window: its entry of the natural-draught indoor temperatures follows the advanced input;
     // the language-text tool is shown; whether its Edit menu is shown.
     std::function<void(bool)> showIndoorTempSpecEntry;
+    // The main window's tool strip follows the toolbar switch.
+    std::function<void(bool)> showToolStrip;
     std::function<void()> showLanguageTextTool;
     std::function<bool()> editMenuVisible;
     std::function<void()> redrawDiagrams;

@@ -57,6 +57,27 @@ TEST_F(ClassElUseTest, ExtraUsersAddTheirMeanPowerOverTheDayPart)
     EXPECT_NEAR(use(1, 2, 2), (3 + 2000.0 / 5110) * 10, 1e-4);
 }
 
+TEST_F(ClassElUseTest, TheExtraUsersMeanPowerIsPerSquareMetreOfTheFloor)
+{
+    // 2 kW for 1000 h a year: 2 000 000 Wh over the floor and the day part's 3650 or 5110 hours.
+    project.kr.Kr_Antal_ExtraEl = 1;
+    project.kr.Kr_ExtraEl(0).Effekt = 2;
+    project.kr.Kr_ExtraEl(0).Drifttid = 1000;
+    ctx.USERDAY_I = 1;
+    struct Case {
+        float area;
+        double day, night;  // W/m², by hand
+    };
+    for (const Case c : {Case{600, 0.913242, 0.652316}, Case{2400, 0.228311, 0.163079}}) {
+        SCOPED_TRACE(c.area);
+        project.building.Kr_Totalyta = c.area;
+        CalcClassElUse(ctx);
+        // Class 2 is summer: lighting and machines 3 W/m² beside the extra users, 10 hours.
+        EXPECT_NEAR(use(1, 1, 2) / 10 - 3, c.day, 1e-5);
+        EXPECT_NEAR(use(1, 2, 2) / 10 - 3, c.night, 1e-5);
+    }
+}
+
 TEST_F(ClassElUseTest, ASecondCallGivesTheSameTableAndAClassWithoutHoursGetsNothing)
 {
     tables.climateStep.Kv_FikHours(1, 0) = 0;

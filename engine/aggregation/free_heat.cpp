@@ -148,9 +148,9 @@ void CalcFreeHeatGains(CalcContext& ctx)
             P(d, 0, p, c) += t.hotWaterPower.Lv_HotWaterGain(p, 0, c);
             if (solarLoad) {
                 const float r = MaxSingle(0.0f, GetClassSolarGain(ctx, p, c));
-                // The solar gain follows the month operating share of the sun (row 4) whenever the month
-                // operating periods are in use, as the loads above do.
-                P(d, 0, p, c) += monthRun > 0 ? r * MonthWeightedShare(t, 4, c) : r;
+                // The solar gain takes the month operating share of the sun (row 4) only at the switch's
+                // second level; at the first the month operating times weigh the loads alone.
+                P(d, 0, p, c) += monthRun > 1 ? r * MonthWeightedShare(t, 4, c) : r;
             } else {
                 P(d, 4, p, c) = 0;
             }

@@ -113,8 +113,14 @@ TEST_F(FreeHeatTest, MonthOperatingTimesWeighTheLoadsAndTheSolarGain)
     EXPECT_FLOAT_EQ(P(1, 1, -2), 1);
     EXPECT_FLOAT_EQ(P(2, 1, -2), 3 * 0.5f);
     EXPECT_FLOAT_EQ(P(3, 1, -2), 5);
-    // The solar gain takes the sun's month share as soon as the month operating times are on.
+    // At the switch's first level the solar gain enters whole; at the second it takes the sun's month
+    // share (a quarter in January, all of July: 0.5 x 0.25 + 0.5 x 1).
+    EXPECT_FLOAT_EQ(P(0, 1, -2), 1 + 1.5f + 5 + 8);
+    project.kr.MonthDistrub_Control(1) = 2;
+    CalcFreeHeatGains(ctx);
     EXPECT_FLOAT_EQ(P(0, 1, -2), 1 + 1.5f + 5 + 8 * 0.625f);
+    project.kr.MonthDistrub_Control(1) = 1;
+    CalcFreeHeatGains(ctx);
     // Month energies with the whole building in operation all year: the case hours.
     const auto& E = tables.freeHeat.Kr_MonthGainEnergy;
     EXPECT_FLOAT_EQ(E(1, 2, 7), 3 * 0.5f * 100);

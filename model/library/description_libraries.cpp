@@ -127,7 +127,9 @@ bool AuthorityTexts::read(const QString& path)
         items(c, r) = QStringLiteral("-*-");
         items(c, r + 1) = QStringLiteral("§");
     };
+    bool endsWithMarker = false;
     for (const QString& item : all) {
+        endsWithMarker = item.startsWith(QStringLiteral("§"));
         if (item.startsWith(QStringLiteral("§"))) {
             if (!skipping)
                 close();
@@ -154,6 +156,9 @@ bool AuthorityTexts::read(const QString& path)
     }
     if (!skipping)
         close();
+    // A column marker must be followed by a text of its column.
+    if (endsWithMarker)
+        damaged = true;
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     // Reads the file: comma-separated items (an item in double quotes may hold commas); an item
     // "§1", "§2" or "§3" starts that column, items before the first go to column 1. A column holds at
     // most 99 texts; a marker with another column number, and the texts that follow it up to the next
-    // good marker, are left out; damaged is then set. False when the file cannot be read.
+    // good marker, are left out; damaged is then set, as it is for a marker that ends the file. False
+    // when the file cannot be read.
     bool read(const QString& path);
     // The texts of a column, up to its end items.
     QStringList column(int c) const;

@@ -9,6 +9,8 @@ namespace kr7 {
 bool PeopleTable::read(const QString& path, const QString& endMarker)
 {
     rows = Array<PeopleRow, 1>({0, 100});
+    truncated = false;
+    damaged = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         rows(0).activity = endMarker;
@@ -21,9 +23,13 @@ bool PeopleTable::read(const QString& path, const QString& endMarker)
             line.chop(1);
         if (line.isEmpty())
             continue;
-        if (n > 99)
+        if (n > 99) {
+            truncated = true;
             break;  // the last row is kept for the end marker
+        }
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            damaged = true;
         rows(n).activity = tab < 0 ? line : line.left(tab);
         rows(n).heat = tab < 0 ? QString() : line.mid(tab + 1);
         ++n;

@@ -25,6 +25,10 @@ public:
     bool read(const QString& path, const QString& endMarker);
     // The number of rows in use: the index of the first row whose activity is the end marker, at most 100.
     int rowsInUse(const QString& endMarker) const;
+    // Set by read: lines beyond the 100 that fit were left out (truncated); a line held no tab between
+    // the activity and its heat (damaged).
+    bool truncated = false;
+    bool damaged = false;
 };
 
 }  // namespace kr7
