@@ -143,6 +143,8 @@ protected:
 private:
     QAction* item(const char* name) const;
     void showEntry(const char* name, bool visible);
+    // The captions that the load and every activation give the Excel import and the sensitivity entries.
+    void captionEntries();
     void enable(const char* name, bool enabled);
     void toggleHelpBoxes(const char* name, int first, int last);
     void info(int text);

@@ -81,7 +81,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });
     // The update check, modeless: the program stays usable while the server answers.
     openers.add(QStringLiteral("MNU_Update"), [&app] { app.openCheckUpdate(); });
-    openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); }, [](QAction& view) { view.setVisible(true); });
+    openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); });
     // The start form stays up while it offers a newer edition; this entry takes it away.
     openers.add(QStringLiteral("MNUHelp_user"), [&app] { app.closeStartForm(); });
     openers.add(QStringLiteral("MNU_TESTNEW"), [&app] { app.openTestFunctionForm(); });
