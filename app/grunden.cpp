@@ -389,6 +389,8 @@ void Grunden::MDIForm_Activate()
         SetExportMenu();
         grunTimer_->start();
         // The results window's regulation panel follows the check of the latest result.
+        if (showRestorePos)
+            showRestorePos();
         if (regulationRefresh)
             regulationRefresh();
     } catch (const std::exception&) {

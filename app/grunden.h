@@ -81,6 +81,8 @@ public:
     std::function<void()> resultsActivated;
     // Runs the results window's building-regulation check again; called at the end of each activation.
     std::function<void()> regulationRefresh;
+    // Shows the undo entry while an older backup generation exists; called at each activation.
+    std::function<void()> showRestorePos;
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;
