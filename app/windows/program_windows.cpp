@@ -66,6 +66,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
         window.setSheetHeaderEditor([&app] { app.openSheetHeader(true); });
+        window.setPendingChange([&app] { return app.activeProject().PendingChange; });
         // Centred over the main window, and the window the Edit menu works on while it is open.
         window.adjustSize();
         app.mainModule().PlaceForm(1, window);
