@@ -627,6 +627,8 @@ void Application::makeProgramObjects()
         if (res_ && settings_)
             res_->SETBBR();
     };
+    // The backup generations may have been removed meanwhile (the backup options delete them).
+    mainWindow_->showRestorePos = [this] { ShowRestorePos(); };
     mainWindow_->addResultsWindow(res_.get());
     // The modal windows' help box is headed by the main window's active child window.
     MessageBoxes::ActiveChildCaption() = [this] {

@@ -316,17 +316,18 @@ TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
     StartSetup setup = StartSetup::quiet(registry);
     setup.interactive = true;
     {
-        // Closed from its title bar: the program does not start.
+        // Closed from its title bar: the program goes on as after Yes.
         Application app(program, &prompt, setup);
         bool closed = false;
         whenModal(QStringLiteral("FirstWindow"), [&closed](QWidget* w) {
             closed = true;
             w->close();
         });
-        EXPECT_FALSE(app.start());
+        EXPECT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(closed);
-        EXPECT_FALSE(QFile::exists(ini()));
+        app.removeRunMarker();
     }
+    QFile::remove(ini());
     Application app(program, &prompt, setup);
     whenModal(QStringLiteral("FirstWindow"),
               [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click(); });
@@ -433,7 +434,7 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
     EXPECT_EQ(settings.SROOTDIR, QStringLiteral("/opt/kr7data"));
     EXPECT_FALSE(once.madeStandard());
 
-    // Yes keeps the folder shown and goes on; the end buttons and a close end the program.
+    // Yes and a close keep the folder shown and go on; the end buttons end the program.
     FirstStartDialog yes(settings);
     yes.findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
     EXPECT_EQ(yes.StatusString, QStringLiteral("Start"));
@@ -444,8 +445,12 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
         EXPECT_EQ(ended.StatusString, QStringLiteral("End")) << button;
     }
     FirstStartDialog closed(settings);
-    closed.reject();
-    EXPECT_EQ(closed.StatusString, QStringLiteral("End"));
+    closed.findChild<QLineEdit*>(QStringLiteral("RootDir"))->setText(QStringLiteral("/srv/closed"));
+    closed.show();
+    closed.close();
+    EXPECT_EQ(closed.StatusString, QStringLiteral("Start"));
+    EXPECT_EQ(closed.result(), QDialog::Accepted);
+    EXPECT_EQ(closed.rootDir(), QStringLiteral("/srv/closed"));
 }
 
 TEST(StartupWindows, FirstStartWindowChoosesAFolderFromTheListOrGoesBackToTheStandard)

@@ -46,12 +46,12 @@ TEST_F(ConstructionToolsWiring, LeakageFactorsGoThroughTheConstructionWindowInto
     EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking2, 0.358f);
 }
 
-TEST_F(ConstructionToolsWiring, TheWallUValueEntryIsShownAndOpensItsWindow)
+TEST_F(ConstructionToolsWiring, TheWallUValueEntryStaysHiddenAndOpensItsWindow)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUUVALWALL"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isVisible());
-    EXPECT_TRUE(entry->isEnabled());
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_FALSE(entry->isVisible());
     entry->trigger();
     EXPECT_NE(shownWindow<CalculateWall>(), nullptr);
 }

@@ -400,8 +400,9 @@ void FirstStartDialog::ends_Click()
 
 void FirstStartDialog::reject()
 {
-    // Escape or the title bar's close ends as the end button does.
-    ends_Click();
+    // The title bar's close (or Escape) ends the wait as Yes does: the program goes on from the folder
+    // in the root-folder box.
+    QDialog::accept();
 }
 
 bool FirstStartDialog::eventFilter(QObject* watched, QEvent* event)

@@ -85,8 +85,9 @@ constexpr DiagramCommand DiagramCommands[] = {
 };
 
 constexpr int TemperatureInfoText = 8202;
-// The Excel import's caption says that the import is still being developed.
-constexpr int ImportExcelCaptionText = 6232;
+// The Excel import reads "under development" and the sensitivity entry "internal" after each activation.
+constexpr int ImportUnderDevelopmentText = 6238;
+constexpr int SensitivityInternalText = 6239;
 constexpr int HumidityInfoText = 8203;
 
 QTimer* oneShot(QObject* parent, const char* name, int interval)
@@ -128,7 +129,7 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     // The Excel import's caption says, in every translation of the menus, that the import is still
     // being developed.
     if (QAction* a = item("MNU_ImportExcel"))
-        a->setProperty("Tag", ImportExcelCaptionText);
+        a->setProperty("Tag", ImportUnderDevelopmentText);
     // The menu bar shows no tooltips of its own: the entries of the bar that come later say so here.
     menuBar()->installEventFilter(this);
     for (int n = 1; n <= 15; ++n)
@@ -260,6 +261,24 @@ void Grunden::setMainModule(MainModule* module)
     module_->state.runState.setEndProgram([this] { End_Program_Execute(); });
     SetFormLanguageTexts(*this, module_->texts);
     markLaterEntries(*this, module_->texts.Strings(MenuComesLaterText));
+    captionEntries();
+}
+
+void Grunden::captionEntries()
+{
+    if (!module_)
+        return;
+    // A language file without these texts shows the Swedish ones.
+    const auto caption = [this](const char* name, int number, const QString& fallback) {
+        SetString(number, fallback);
+        QString text = module_->texts.Strings(number);
+        if (text == QStringLiteral("<%1>").arg(number))
+            text = fallback;
+        if (QAction* a = item(name))
+            a->setText(text);
+    };
+    caption("MNU_ImportExcel", ImportUnderDevelopmentText, QStringLiteral("Excelimport under utveckling"));
+    caption("MNUData_sens", SensitivityInternalText, QStringLiteral("Känslighet (INTERN)"));
 }
 
 void Grunden::addResultsWindow(QWidget* results)
@@ -376,11 +395,14 @@ void Grunden::MDIForm_Activate()
         showEntry("MNUData_sun", true);
         Show16 = true;
         showEntry("MNUData_sens", true);
+        captionEntries();
         showEntry("MNUbename", Show16);
         showEntry("MNU_OldSpecEn", Show16);
         SetExportMenu();
         grunTimer_->start();
         // The results window's regulation panel follows the check of the latest result.
+        if (showRestorePos)
+            showRestorePos();
         if (regulationRefresh)
             regulationRefresh();
     } catch (const std::exception&) {

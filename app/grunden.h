@@ -82,6 +82,8 @@ public:
     std::function<void()> resultsActivated;
     // Runs the results window's building-regulation check again; called at the end of each activation.
     std::function<void()> regulationRefresh;
+    // Shows the undo entry while an older backup generation exists; called at each activation.
+    std::function<void()> showRestorePos;
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;
@@ -147,6 +149,8 @@ protected:
 private:
     QAction* item(const char* name) const;
     void showEntry(const char* name, bool visible);
+    // The captions that the load and every activation give the Excel import and the sensitivity entries.
+    void captionEntries();
     void enable(const char* name, bool enabled);
     void toggleHelpBoxes(const char* name, int first, int last);
     void info(int text);

@@ -246,7 +246,8 @@ TEST_F(PlantWiring, TheShowDayEntryOpensTheDailyPatternOfTheLastCalculation)
     choose("MNUFile_new1");
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUVisaDag"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isEnabled());
+    // The entry stays out of sight in the menu; its command still shows the view.
+    EXPECT_FALSE(entry->isVisible());
     choose("MNUVisaDag");
     ShowPattern& w = app->resultViewWindows().dailyPattern();
     ASSERT_TRUE(w.isVisible());

@@ -13,10 +13,13 @@
 #include "results/window/copy_graph_form.h"
 #include "results/window/option_res.h"
 #include "results/window/res.h"
+#include "results/figures/number_table_view.h"
 #include "app/windows/option_form.h"
 #include "engine/driver/run_tables.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
+#include <array>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,6 +196,89 @@ TEST_F(ResultDiagramsWiring, TheMainMenusHelpBoxSwitchesTurnTheResultsWindowsHel
     res.Varak_MouseMove(1, 400, 215);
     EXPECT_TRUE(description->isHidden());
     EXPECT_FALSE(name->text().isEmpty());
+}
+
+// Every hover box of the results window: the regulation panel's and the number table's (tables), the bar
+// chart's and the duration diagrams' (diagrams). Each is asked to show itself as the pointer asks it.
+struct HoverBoxes {
+    Res& res;
+    QWidget* regulation() const
+    {
+        auto* box = res.findChild<QWidget*>(QStringLiteral("BBRShowHelp"));
+        box->hide();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_0")), &enter);
+        return box;
+    }
+    QWidget* table() const
+    {
+        res.ViewEnergyStapleSelect_Click();
+        auto* box = res.numberTable()->findChild<QWidget*>(QStringLiteral("Full_text_box"));
+        box->hide();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(res.numberTable()->cell("Restot_E", 2), &enter);
+        return box;
+    }
+    QWidget* bars() const
+    {
+        res.ViewEnergyStapleSelect_Click();
+        QApplication::processEvents();
+        auto* box = res.findChild<QWidget*>(QStringLiteral("DescriptionBox"));
+        box->hide();
+        emit res.chartEP().partHovered(0, 0, true);
+        return box;
+    }
+    QWidget* diagram() const
+    {
+        res.ViewDurationSelect_Click();
+        QApplication::processEvents();
+        auto* box = res.findChild<QWidget*>(QStringLiteral("DescriptionBox"));
+        box->hide();
+        res.Varak_MouseMove(1, 400, 215);
+        return box;
+    }
+    // Which of the four boxes show: regulation, table, bars, diagram.
+    std::array<bool, 4> shown() const
+    {
+        return {!regulation()->isHidden(), !table()->isHidden(), !bars()->isHidden(), !diagram()->isHidden()};
+    }
+};
+
+TEST_F(ResultDiagramsWiring, TheHelpBoxesSwitchedOffInTheMainMenuStayOffThroughACalculationAndAReopenedWindow)
+{
+    Res& res = shownOffice();
+    // A results window large enough for the charts' hover boxes.
+    if (auto* frame = app->mainWindow().findChild<QMdiSubWindow*>(QStringLiteral("ResFrame")))
+        frame->resize(1400, 800);
+    QApplication::processEvents();
+    const HoverBoxes boxes{res};
+    using Shown = std::array<bool, 4>;
+    ASSERT_EQ(boxes.shown(), (Shown{true, true, true, true}));
+
+    choose("MNUShowHelpTable");
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUShowHelpTable"))->isChecked());
+    EXPECT_EQ(boxes.shown(), (Shown{false, false, true, true}));
+    choose("MNUShowHelpGraph");
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUShowHelpGraph"))->isChecked());
+    EXPECT_EQ(boxes.shown(), (Shown{false, false, false, false}));
+
+    // A calculation from the menu, the results window closed and shown again, the main window activated:
+    // the switches hold.
+    app->mainWindow().findChild<QAction*>(QStringLiteral("MNU_recalc"))->trigger();
+    EXPECT_EQ(boxes.shown(), (Shown{false, false, false, false}));
+    res.hide();
+    QApplication::processEvents();
+    res.show();
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_EQ(boxes.shown(), (Shown{false, false, false, false}));
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUShowHelpTable"))->isChecked());
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUShowHelpGraph"))->isChecked());
+
+    // On again, one switch at a time.
+    choose("MNUShowHelpGraph");
+    EXPECT_EQ(boxes.shown(), (Shown{false, false, true, true}));
+    choose("MNUShowHelpTable");
+    EXPECT_EQ(boxes.shown(), (Shown{true, true, true, true}));
 }
 
 TEST_F(ResultDiagramsWiring, TheConsoleSwitchesTheHeatProductionCheckDiagramOfTheNextCalculation)

@@ -10,7 +10,7 @@ StartupWindows::FirstStart StartupDialogs::firstStart(ProgramSettings& settings)
     FirstStartDialog dialog(settings, parent_);
     dialog.exec();
     FirstStart answer;
-    // Yes and OK go on; the end buttons and a close from the title bar end the program.
+    // Yes, OK and a close from the title bar go on; the end buttons end the program.
     answer.endProgram = dialog.StatusString == QLatin1String("End");
     answer.rootDir = dialog.rootDir();
     answer.registerProgram = dialog.madeStandard();

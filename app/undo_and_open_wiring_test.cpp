@@ -44,6 +44,25 @@ void WriteNewestBackup(Application& app)
     ASSERT_TRUE(QFile::exists(NewestBackupPath(app.projectFile())));
 }
 
+TEST_F(UndoAndOpen, TheUndoEntryIsShownAtEachActivationExactlyWhileTheSecondGenerationExists)
+{
+    choose("MNUFile_new1");
+    QAction* undo = menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"));
+    ASSERT_NE(undo, nullptr);
+    const QString second = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_BackUp_2.kr7"));
+    WriteNewestBackup(*app);
+    WriteNewestBackup(*app);
+    ASSERT_TRUE(QFile::exists(second));
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_TRUE(undo->isVisible());
+    ASSERT_TRUE(QFile::remove(second));
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_FALSE(undo->isVisible());
+    WriteNewestBackup(*app);
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_TRUE(undo->isVisible());
+}
+
 TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile)
 {
     struct Case {

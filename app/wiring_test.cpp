@@ -648,8 +648,13 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     prompt.clear();
     const float shaded = horizon.ShadingFactors(1, 1, 2);
     prompt.answer(Answer::No);
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
     choose("MNUEdit_sunDelete");
     ASSERT_EQ(prompt.messages().size(), 1u);
+    // The program's own question, word for word.
+    EXPECT_EQ(prompt.messages().front(),
+              QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?"));
     EXPECT_EQ(horizon.EditData, 1);
     EXPECT_EQ(horizon.Part(0).TopAngleHigh, 20.0f);
     EXPECT_EQ(horizon.ShadingFactors(1, 1, 2), shaded);

@@ -26,55 +26,6 @@ namespace kr7 {
 namespace {
 constexpr double kMostDays = 3650;
 
-// The words the program itself writes into a run backup's name (an unsaved project, the action that
-// made the run), shown in the language of the run; other names and actions are shown as written.
-struct OwnWord {
-    const char* word;
-    int text;
-};
-constexpr OwnWord OwnWords[] = {
-    {"EjLagrad", 8952},
-    {"Starting KR7", 8953}, {"Start 2", 8953},
-    {"Recalc", 8954}, {"Refresh", 8954}, {"LO CLICK", 8954},
-    {"AktivateProjGrunden 1", 8955}, {"AktivateProjGrunden 2", 8955},
-    {"AktivateProjPresent 1", 8955}, {"AktivateProjPresent 2", 8955},
-    {"Load file", 8956}, {"Laddning av fil", 8956},
-    {"Återställning", 8957}, {"Restore oldrun", 8957},
-    {"Nytt kontor", 5259}, {"Ny bostad", 5258}, {"Ny skola", 5260},
-    {"Byggnadsyta", 8958}, {"Grafisk meny 1", 8959},
-    {"Horizontalshading 1", 8960}, {"Horizontalshading 2", 8960},
-    {"Val av ort", 2927}, {"Uvärdes beräkning", 8961}, {"Fönsterlista", 8962},
-};
-
-QString ownWordText(const QString& word, const Texts& texts)
-{
-    for (const OwnWord& w : OwnWords)
-        if (word == QString::fromUtf8(w.word))
-            return texts.Strings(w.text);
-    return word;
-}
-
-// The backup's name with the program's own words in the language of the run: the parts after the
-// first and the second "&" (project and action).
-QString shownBackupName(const QString& name, const Texts& texts)
-{
-    QString stem = name;
-    const bool krb = stem.endsWith(QLatin1String(".krb"));
-    if (krb)
-        stem.chop(4);
-    const qsizetype first = stem.indexOf(QLatin1Char('&'));
-    if (first < 0)
-        return name;
-    const qsizetype second = stem.indexOf(QLatin1Char('&'), first + 1);
-    QString shown = stem.left(first + 1);
-    if (second < 0) {
-        shown += ownWordText(stem.mid(first + 1), texts);
-    } else {
-        shown += ownWordText(stem.mid(first + 1, second - first - 1), texts) + QLatin1Char('&') +
-                 ownWordText(stem.mid(second + 1), texts);
-    }
-    return krb ? shown + QStringLiteral(".krb") : shown;
-}
 }
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(ProgramBackup_Class& backup, Prompt& prompt, const Texts& texts,
@@ -158,7 +109,7 @@ void Restore_OldRuns_Form::fill()
     for (const QString& name : names) {
         paths_ << backup_.path(name);
         AllBackupFiles_ListBox->addItem(
-            RunBackupRowText(shownBackupName(name, texts_), texts_.Strings(8162), texts_.Strings(8163)));
+            RunBackupRowText(name, texts_.Strings(8162), texts_.Strings(8163)));
     }
 }
 

@@ -53,18 +53,19 @@ TEST_F(RestoreWindow, ListsNewestFirstAndRestoresTheChosenRun)
     w.show();
     ASSERT_EQ(w.AllBackupFiles_ListBox->count(), 4);
     EXPECT_EQ(w.AllBackupFiles_ListBox->item(0)->text(), QStringLiteral("12/4 2016 - 09:30:15 - Skola"));
-    // The program's own words in a backup's name are shown in the language of the run.
+    // The project and action parts of a backup's name are shown as the name holds them.
     EXPECT_EQ(w.AllBackupFiles_ListBox->item(1)->text(),
-              QStringLiteral("11/4 2016 - 12:00:00 - File : Not saved - Action : Program start"));
-    EXPECT_EQ(w.AllBackupFiles_ListBox->item(2)->text(), QStringLiteral("10/4 2016 - 08:00:00 - File : Kontor - Action : Recalculation"));
+              QStringLiteral("11/4 2016 - 12:00:00 - File : EjLagrad - Action : Starting KR7"));
+    EXPECT_EQ(w.AllBackupFiles_ListBox->item(2)->text(), QStringLiteral("10/4 2016 - 08:00:00 - File : Kontor - Action : Recalc"));
     EXPECT_EQ(w.AllBackupFiles_ListBox->item(3)->text(),
-              QStringLiteral("9/4 2016 - 07:00:00 - File : Not saved - Action : Project activated"));
+              QStringLiteral("9/4 2016 - 07:00:00 - File : EjLagrad - Action : AktivateProjGrunden 1"));
     EXPECT_EQ(w.NumberOfDays_TextBox->text(), QStringLiteral("4"));
     EXPECT_FALSE(w.Ok_CommandButton->isVisible());
     EXPECT_FALSE(w.Command3->isVisible());
 
     w.Ok_CommandButton_Click();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(8164)));
+    EXPECT_EQ(english.texts().Strings(8164), QStringLiteral("No selection!"));
     EXPECT_TRUE(restored.isEmpty());
 
     w.AllBackupFiles_ListBox->setCurrentRow(2);

@@ -342,7 +342,7 @@ TEST_F(MainWindowTree, SmallEntriesTellTheirMessages)
     prompt.clear();
     entry("MNUData_sens")->trigger();
     ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages().front(), texts().Strings(8201));
+    EXPECT_EQ(prompt.messages().front(), QStringLiteral("Not implemented jet"));
     // The manual that is not beside the program is named as missing.
     prompt.clear();
     entry("MNUManual")->trigger();

@@ -442,6 +442,9 @@ TEST_F(MainMenuWalk, TheMenuBarShowsWhatItsRulesShowAtStartAndAfterAProjectIsOpe
                                   "MNUData_win", "MNUData_tabell", "MNUData_dim", "MNUHelp1", "MNU_recalc",
                                   "Menu_SetLanguageTexts", "MNUDefinitationEnergy", "MNUDefinitationEnergyHeat",
                                   "MNUFileExport_M", "MNUExportSetting_M",
+                                  // hidden in the tree, and no rule shows them: their windows open otherwise
+                                  "MNUUM", "MNUBuilding_kon_sel_graf", "MNUEkonomiF", "MNUUVALWALL", "MNU_tyngd",
+                                  "MNUVisaDag", "MNUView",
                                   // the extra entries, shown only with all menus
                                   "mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
                                   "MNU_buildingadministation", "MNU_INdoortemp_2"};
@@ -465,8 +468,12 @@ TEST_F(MainMenuWalk, TheMenuBarShowsWhatItsRulesShowAtStartAndAfterAProjectIsOpe
             ASSERT_NE(a, nullptr) << name;
             EXPECT_TRUE(a->isVisible()) << name;
         }
-        // The Excel import says that it is still being developed.
-        EXPECT_EQ(menuItem(main(), QStringLiteral("MNU_ImportExcel"))->text(), app->settings().Language().Strings(6232));
+        // The Excel import is under development and the sensitivity entry internal.
+        const Texts& texts = app->settings().Language();
+        EXPECT_EQ(WithoutAccessMarks(menuItem(main(), QStringLiteral("MNU_ImportExcel"))->text()),
+                  WithoutAccessMarks(texts.Strings(6238)));
+        EXPECT_EQ(WithoutAccessMarks(menuItem(main(), QStringLiteral("MNUData_sens"))->text()),
+                  WithoutAccessMarks(texts.Strings(6239)));
     };
     check("at the start");
     user.nextFile = QDir(data).filePath(QStringLiteral("TypeBuildings/Kontor [Svenska].kr7"));

@@ -66,6 +66,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
         window.setSheetHeaderEditor([&app] { app.openSheetHeader(true); });
+        window.setPendingChange([&app] { return app.activeProject().PendingChange; });
         // Centred over the main window, and the window the Edit menu works on while it is open.
         window.adjustSize();
         app.mainModule().PlaceForm(1, window);
@@ -81,7 +82,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });
     // The update check, modeless: the program stays usable while the server answers.
     openers.add(QStringLiteral("MNU_Update"), [&app] { app.openCheckUpdate(); });
-    openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); }, [](QAction& view) { view.setVisible(true); });
+    openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); });
     // The start form stays up while it offers a newer edition; this entry takes it away.
     openers.add(QStringLiteral("MNUHelp_user"), [&app] { app.closeStartForm(); });
     openers.add(QStringLiteral("MNU_TESTNEW"), [&app] { app.openTestFunctionForm(); });

@@ -313,7 +313,7 @@ void set_id::okbutt_Click()
             changed = true;
         }
     }
-    if (changed && stamp_)
+    if ((changed || (pending_ && pending_())) && stamp_)
         stamp_();
     accept();
 }

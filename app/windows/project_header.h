@@ -29,6 +29,8 @@ class set_id : public QDialog {
 public:
     // The sheet-header editor the BlanketHeader button opens (modally).
     void setSheetHeaderEditor(std::function<void()> open);
+    // Whether an earlier window left a change that is not stamped yet: OK stamps it too.
+    void setPendingChange(std::function<bool()> pending) { pending_ = std::move(pending); }
     // stamp: stamps the project as changed (the change stamp of the shared routines).
     set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& texts, Prompt& prompt,
            std::function<void()> stamp, QWidget* parent = nullptr);
@@ -63,6 +65,7 @@ private:
     Prompt& prompt_;
     std::function<void()> stamp_;
     std::function<void()> openSheetHeader_;
+    std::function<bool()> pending_;
     std::array<QLabel*, Fields> Beskr{};
     std::array<QLineEdit*, Fields> Texter{};
     std::array<QCheckBox*, Fields> DontChange{};

@@ -27,6 +27,8 @@
 
 #include <cstdlib>
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -116,6 +118,13 @@ TEST_F(ProjectHeader, OkStoresTheTextsAndMarksCancelAndCloseLeaveTheProject)
     const double after = app->activeProject().ChangeStamp;
     openAnd([](QWidget& w) { child<QPushButton>(w, QStringLiteral("okbutt"))->click(); });
     EXPECT_EQ(app->activeProject().ChangeStamp, after);
+    // A change an earlier window left unstamped is stamped by this OK.
+    QDateTime clock(QDate(2026, 6, 1), QTime(9, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+    app->activeProject().PendingChange = true;
+    openAnd([](QWidget& w) { child<QPushButton>(w, QStringLiteral("okbutt"))->click(); });
+    EXPECT_NE(app->activeProject().ChangeStamp, after);
+    EXPECT_FALSE(app->activeProject().PendingChange);
 }
 
 TEST_F(ProjectHeader, AHeaderFileStoredWithItsDataLoadsBack)

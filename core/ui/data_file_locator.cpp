@@ -235,12 +235,12 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         w.FileNameT->setText(N);
         w.pattern = S;
         w.DirPath->setText(D);
-        w.Heading->setText(language.LStrings(17));
+        w.Missing_file_for->setText(language.LStrings(17));
         w.Descript->setText(language.LStrings(21) + QLatin1Char('\r') + description);
         w.Ok->setText(language.LStrings(5));
         w.end_program->setText(language.LStrings(15));
         w.Change->setText(language.LStrings(8));
-        w.FileListLabel->setText(language.LStrings(19) + QLatin1Char('(') + S + QLatin1Char(')'));
+        w.SELECT_FILE->setText(language.LStrings(19) + QLatin1Char('(') + S + QLatin1Char(')'));
         w.Standard_plats_för_filer->setText(language.LStrings(16));
         w.dialogTitle = language.LStrings(13) + description;
         w.dialogFilter = description + QStringLiteral(" (") + S + QStringLiteral(");;")

@@ -339,3 +339,33 @@ TEST_F(Locator, ResetAndResetAllAskBeforeTheyWipeTheSettings)
         EXPECT_EQ(ended, c.endedAfter);
     }
 }
+
+TEST_F(Locator, EachShowingFlagsTheStartLanguageAndLogsALanguageWithoutAFlag)
+{
+    struct Case { const char* language; int flag; };
+    const Case cases[] = {{"Svenska", 1}, {"swedish", 1}, {"English", 0}, {"Deusch", 2}, {"Deutsch", -1}, {"Norsk", -1}};
+    const QString log = QDir(dir.path()).filePath(QStringLiteral("Language_Error.Err"));
+    QFile::remove(log);
+    int logged = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        settings->Language().DefinedLanguage = QString::fromUtf8(c.language);
+        StartSelectFile w(*settings, state, prompt);
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("Welcome to KR7"));
+        w.show();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(w.flag[std::size_t(i)]->isVisible(), i == c.flag) << i;
+        if (c.flag < 0)
+            ++logged;
+        QFile f(log);
+        const QStringList lines =
+            f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts) : QStringList();
+        ASSERT_EQ(lines.size(), logged);
+        if (c.flag < 0) {
+            EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Date")));
+            EXPECT_TRUE(lines.back().endsWith(QStringLiteral(" No knowledge of you language:") +
+                                              QString::fromUtf8(c.language).toUpper()));
+        }
+        w.close();
+    }
+}

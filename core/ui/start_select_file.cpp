@@ -17,11 +17,41 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QDate>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextStream>
 
 namespace kr7 {
 
 namespace {
+
+// The flag of a start language, drawn: 0 English (the cross of St George), 1 Swedish, 2 German.
+QPixmap FlagPicture(int which)
+{
+    QPixmap p(30, 20);
+    QPainter g(&p);
+    switch (which) {
+    case 0:
+        p.fill(Qt::white);
+        g.fillRect(12, 0, 6, 20, QColor(200, 16, 46));
+        g.fillRect(0, 7, 30, 6, QColor(200, 16, 46));
+        break;
+    case 1:
+        p.fill(QColor(0, 106, 167));
+        g.fillRect(9, 0, 4, 20, QColor(254, 204, 0));
+        g.fillRect(0, 8, 30, 4, QColor(254, 204, 0));
+        break;
+    default:
+        g.fillRect(0, 0, 30, 7, Qt::black);
+        g.fillRect(0, 7, 30, 6, QColor(221, 0, 0));
+        g.fillRect(0, 13, 30, 7, QColor(255, 206, 0));
+        break;
+    }
+    return p;
+}
 
 // How many leading characters two names share, letter case ignored.
 int sharedPrefix(const QString& a, const QString& b)
@@ -39,14 +69,23 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
 {
     setObjectName(QStringLiteral("StartSelectFile"));
     setModal(true);
-    Heading = Named(new QLabel(this), "Heading");
+    Label3 = Named(new QLabel(QStringLiteral("Welcome to KR7"), this), "Label3");
+    auto* flags = new QHBoxLayout;
+    for (std::size_t i = 0; i < flag.size(); ++i) {
+        flag[i] = Named(new QLabel(this), QStringLiteral("flag_%1").arg(i));
+        flag[i]->setPixmap(FlagPicture(int(i)));
+        flag[i]->hide();
+        flags->addWidget(flag[i]);
+    }
+    flags->addStretch();
+    Missing_file_for = Named(new QLabel(this), "Missing_file_for");
     Descript = Named(new QLabel(this), "Descript");
     Descript->setWordWrap(true);
     FileNameT = Named(new QLabel(this), "FileNameT");
     Standard_plats_för_filer = Named(new QLabel(this), "Standard_plats_för_filer");
     DirPath = Named(new QLineEdit(this), "DirPath");
     Change = Named(new QPushButton(this), "Change");
-    FileListLabel = Named(new QLabel(this), "FileListLabel");
+    SELECT_FILE = Named(new QLabel(this), "SELECT_FILE");
     File1 = Named(new QListWidget(this), "File1");
     Use_this_as_the_default_directory = Named(new QCheckBox(this), "Use_this_as_the_default_directory");
     Ok = Named(new QPushButton(this), "Ok");
@@ -56,20 +95,22 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     Reset_All = Named(new QPushButton(QStringLiteral("Reset all"), this), "Reset_All");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Heading, 0, 0, 1, 3);
-    grid->addWidget(Descript, 1, 0, 1, 3);
-    grid->addWidget(FileNameT, 2, 0, 1, 3);
-    grid->addWidget(Standard_plats_för_filer, 3, 0);
-    grid->addWidget(DirPath, 3, 1);
-    grid->addWidget(Change, 3, 2);
-    grid->addWidget(FileListLabel, 4, 0, 1, 3);
-    grid->addWidget(File1, 5, 0, 1, 3);
-    grid->addWidget(Use_this_as_the_default_directory, 6, 0, 1, 3);
-    grid->addWidget(Ok, 7, 0);
-    grid->addWidget(Skip_this_search_Run_KR7_without_the_file, 7, 1);
-    grid->addWidget(end_program, 7, 2);
-    grid->addWidget(Reset, 8, 1);
-    grid->addWidget(Reset_All, 8, 2);
+    grid->addWidget(Label3, 0, 0, 1, 2);
+    grid->addLayout(flags, 0, 2);
+    grid->addWidget(Missing_file_for, 1, 0, 1, 3);
+    grid->addWidget(Descript, 2, 0, 1, 3);
+    grid->addWidget(FileNameT, 3, 0, 1, 3);
+    grid->addWidget(Standard_plats_för_filer, 4, 0);
+    grid->addWidget(DirPath, 4, 1);
+    grid->addWidget(Change, 4, 2);
+    grid->addWidget(SELECT_FILE, 5, 0, 1, 3);
+    grid->addWidget(File1, 6, 0, 1, 3);
+    grid->addWidget(Use_this_as_the_default_directory, 7, 0, 1, 3);
+    grid->addWidget(Ok, 8, 0);
+    grid->addWidget(Skip_this_search_Run_KR7_without_the_file, 8, 1);
+    grid->addWidget(end_program, 8, 2);
+    grid->addWidget(Reset, 9, 1);
+    grid->addWidget(Reset_All, 9, 2);
 
     onChange(DirPath, [this] { fillList(); });
     QObject::connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -203,10 +244,43 @@ void StartSelectFile::Reset_All_Click()
     removeSettingsFiles();
 }
 
+void StartSelectFile::Form_Activate()
+{
+    const QString language = settings_.DefinedLanguage().toUpper();
+    int shown = -1;
+    if (language == QLatin1String("SVENSKA") || language == QLatin1String("SWEDISH"))
+        shown = 1;
+    else if (language == QLatin1String("ENGLISH"))
+        shown = 0;
+    else if (language == QLatin1String("DEUSCH"))
+        shown = 2;
+    for (std::size_t i = 0; i < flag.size(); ++i)
+        flag[i]->setVisible(int(i) == shown);
+    if (shown < 0) {
+        const QString folder = settings_.environment().tempFolder;
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QFile log(QDir(folder).filePath(QStringLiteral("Language_Error.Err")));
+            if (log.open(QIODevice::Append | QIODevice::Text))
+                QTextStream(&log) << "Date" << QDate::currentDate().toString(Qt::ISODate)
+                                  << " No knowledge of you language:" << language << "\n";
+        }
+    }
+    fillList();
+}
+
 void StartSelectFile::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    fillList();
+    Form_Activate();
+}
+
+void StartSelectFile::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Coming back to the window from another one chooses the best match again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Form_Activate();
 }
 
 void StartSelectFile::done(int result)

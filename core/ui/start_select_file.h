@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -35,8 +36,11 @@ public:
     QPushButton* Ok;
     QLabel* Descript;
     QLabel* FileNameT;
-    QLabel* Heading;
-    QLabel* FileListLabel;
+    QLabel* Missing_file_for;
+    QLabel* SELECT_FILE;
+    // The heading of the window and the flags of the start language: 0 English, 1 Swedish, 2 German.
+    QLabel* Label3;
+    std::array<QLabel*, 3> flag{};
     // Wipe the program's settings: Reset also ends the program, Reset_All keeps the window open. Both
     // ask first.
     QPushButton* Reset;
@@ -52,6 +56,9 @@ public:
 
     // Lists the folder of DirPath and selects the entry whose name comes closest to FileNameT.
     void fillList();
+    // What each activation does: shows the flag of the start language (a language without one is noted
+    // in the program's language log) and lists the folder again.
+    void Form_Activate();
 
     void Ok_Click();
     void Skip_Click();
@@ -62,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void done(int result) override;
 
 private:

@@ -87,8 +87,7 @@ int BuildingDialogs::openLeakage(int actLeakage)
 void registerBuildingDialogs(WindowOpeners& openers, BuildingDialogs& d)
 {
     openers.add(QStringLiteral("MnuSchema"), [&d] { d.schemaViewer().Show(); });
-    openers.add(QStringLiteral("MNU_tyngd"), [&d] { ShowInFront(d.berInreTyngd()); },
-                [](QAction& entry) { entry.setVisible(true); });
+    openers.add(QStringLiteral("MNU_tyngd"), [&d] { ShowInFront(d.berInreTyngd()); });
     openers.add(QStringLiteral("MNUSpecialeSign"), [&d] { ShowInFront(d.spcialesign()); });
     openers.add(QStringLiteral("MNU_buildingadministation"), [&d] { d.byggnad().Show(); });
     openers.add(QStringLiteral("MNUOptionB"), [&d] { d.selectNumOrGraph().Show(); });

@@ -69,7 +69,7 @@ private:
     std::unique_ptr<SetLeakage> leakage_;
 };
 
-// The entries of the schedule viewer (MnuSchema), the internal mass (MNU_tyngd, shown), the special
+// The entries of the schedule viewer (MnuSchema), the internal mass (MNU_tyngd, hidden), the special
 // characters (MNUSpecialeSign), the building category (MNU_buildingadministation), the input mode
 // (MNUOptionB) and the launcher's attached space ("SideBuilding").
 void registerBuildingDialogs(WindowOpeners& openers, BuildingDialogs& dialogs);

@@ -78,8 +78,7 @@ void registerConstructionWindows(WindowOpeners& openers, ConstructionWindows& wi
 {
     openers.add(QStringLiteral("MNUBuilding_kon"), [&windows] { windows.openBuildingCommand(); });
     openers.add(QStringLiteral("MNU_CalcWind"), [&windows] { windows.openLeakageFactors(); });
-    openers.add(QStringLiteral("MNUUVALWALL"), [&windows] { windows.openWallUValue(); },
-                [](QAction& entry) { entry.setVisible(true); });
+    openers.add(QStringLiteral("MNUUVALWALL"), [&windows] { windows.openWallUValue(); });
 }
 
 }  // namespace kr7

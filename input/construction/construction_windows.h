@@ -60,7 +60,7 @@ private:
 };
 
 // The building command (MNUBuilding_kon), the leakage factors (MNU_CalcWind) and the wall U-value
-// (MNUUVALWALL, shown: nothing else reaches its window).
+// (MNUUVALWALL, kept out of sight in the main menu).
 void registerConstructionWindows(WindowOpeners& openers, ConstructionWindows& windows);
 
 }  // namespace kr7

@@ -75,9 +75,8 @@ bool EconomyWindows::openPrices(QWidget* over)
 
 void registerEconomyWindows(WindowOpeners& openers, EconomyWindows& windows)
 {
-    // The economy entry is kept out of sight in the menu tree until its window exists.
-    openers.add(QStringLiteral("MNUEkonomiF"), [&windows] { windows.openEkonomi(); },
-                [](QAction& entry) { entry.setVisible(true); });
+    // The economy entry stays out of sight in the main menu; the combined run's results reach its window.
+    openers.add(QStringLiteral("MNUEkonomiF"), [&windows] { windows.openEkonomi(); });
     openers.add(QStringLiteral("MNUCosts"), [&windows] { windows.openPrices(); });
     openers.add(QStringLiteral("MNUMMcalc"), [&windows] { windows.openMultiCalcyl(); });
 }

@@ -41,7 +41,6 @@ void GeometryWindows::chooseAndOpen()
 void registerGeometryWindows(WindowOpeners& openers, GeometryWindows& windows)
 {
     openers.add(QString::fromLatin1(GraphicEntry), [&windows] { windows.chooseAndOpen(); }, [&windows](QAction& entry) {
-        entry.setVisible(true);
         entry.setChecked(windows.graphicInput());
     });
 }

@@ -46,7 +46,7 @@ private:
     std::unique_ptr<GraphMenu> editor_;
 };
 
-// Graphic input of the building (MNUBuilding_kon_sel_graf, shown and checked while it is chosen).
+// Graphic input of the building (MNUBuilding_kon_sel_graf, hidden in the menu, checked while it is chosen).
 void registerGeometryWindows(WindowOpeners& openers, GeometryWindows& windows);
 
 }  // namespace kr7

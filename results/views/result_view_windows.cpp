@@ -82,9 +82,7 @@ void ResultViewWindows::openSubAreas()
 void registerResultViewWindows(WindowOpeners& openers, ResultViewWindows& windows)
 {
     openers.add(QStringLiteral("MNUMaxHeatPower"), [&windows] { windows.openHeatingPowers(); });
-    // The entry is drawn hidden, and a hidden entry cannot be chosen: with its view it is shown.
-    openers.add(QStringLiteral("MNUVisaDag"), [&windows] { windows.openDailyPattern(); },
-                [](QAction& entry) { entry.setVisible(true); });
+    openers.add(QStringLiteral("MNUVisaDag"), [&windows] { windows.openDailyPattern(); });
     // Shown only while the climate-control diagram is; the system-type menus keep deciding that.
     openers.add(QStringLiteral("MNUHelp_ShowEnergy"), [&windows] { windows.openSubAreas(); });
 }
