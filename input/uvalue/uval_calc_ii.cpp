@@ -37,7 +37,7 @@ constexpr int LayerText = 9660;
 constexpr int ConductanceText = 9661;
 constexpr int MaxLayers = 256;
 
-// Heights of the band under the wall, in the drawing's 0..100 scale.
+// Heights of the band under the wall at the window's load size, in the drawing's 0..100 scale.
 constexpr double WallBottom = 15, SlotTop = 10, NumberTop = 7;
 
 QColor colourOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
@@ -98,6 +98,7 @@ public:
     // The construction drawn (its accessors are not const).
     envelope::UValue_Class* wall = nullptr;
     int part = 0;
+    std::function<Uval_calc_II::Band()> band;
     std::function<void(double, double)> pressed;
 
     double width_mm() const
@@ -122,20 +123,21 @@ protected:
         QPainter p(this);
         const int n = c.NrOfLayer(part);
         const double w = width_mm();
+        const Uval_calc_II::Band b = band ? band() : Uval_calc_II::Band{WallBottom, SlotTop, NumberTop};
         double left = 0;
         for (int i = 0; i < n; ++i) {
             const double t = c.LayerThickness(part, i);
-            const QRectF r(toScreen(left, 100), toScreen(left + t, WallBottom));
+            const QRectF r(toScreen(left, 100), toScreen(left + t, b.wallBottom));
             p.fillRect(r, colourOf(c.LayerBaseColor(part, i)));
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(QBrush(colourOf(c.LayerFrontColor(part, i)), brushOf(c.LayerPattern(part, i))));
             p.drawRect(r);
             // The layer fans out to an equal slot with its number below the wall.
             const double s = w / n;
-            p.drawLine(toScreen(i * s, SlotTop), toScreen(left, WallBottom));
-            p.drawLine(toScreen((i + 1) * s, SlotTop), toScreen(left + t, WallBottom));
+            p.drawLine(toScreen(i * s, b.slotTop), toScreen(left, b.wallBottom));
+            p.drawLine(toScreen((i + 1) * s, b.slotTop), toScreen(left + t, b.wallBottom));
             const QString number = QString::number(i + 1);
-            const QPointF centre = toScreen((i + 0.5) * s, NumberTop);
+            const QPointF centre = toScreen((i + 0.5) * s, b.numberTop);
             p.drawText(QPointF(centre.x() - p.fontMetrics().horizontalAdvance(number) / 2.0,
                                centre.y() + p.fontMetrics().ascent()),
                        number);
@@ -194,6 +196,7 @@ void Uval_calc_II::build()
     picture_ = Named(new WallPicture(this), QStringLiteral("WallPic"));
     picture_->wall = &work_;
     picture_->pressed = [this](double x, double y) { hit(x, y); };
+    picture_->band = [this] { return LabelBand(); };
     columns->addWidget(picture_, 3);
 
     auto* side = new QVBoxLayout;
@@ -331,6 +334,7 @@ void Uval_calc_II::build()
 
 void Uval_calc_II::Form_Load()
 {
+    LoadScaleHeight = height();
     work_.CopyOf(stored_);
     {
         auto mark = loading_.set();
@@ -390,6 +394,13 @@ void Uval_calc_II::layerCountChanged()
     for (int i = 0; i < work_.NrOfLayer(CurrentPart); ++i)
         captions_->addWidget(Named(new QLabel(this), QStringLiteral("SkiktBeskrivning_%1").arg(i)));
     DrawWall();
+}
+
+Uval_calc_II::Band Uval_calc_II::LabelBand() const
+{
+    // A window shrunk far below its load height pins the band at the top of the picture.
+    const double scale = LoadScaleHeight / (height() + 1e-6);
+    return {std::min(100.0, WallBottom * scale), std::min(100.0, SlotTop * scale), std::min(100.0, NumberTop * scale)};
 }
 
 void Uval_calc_II::DrawWall()

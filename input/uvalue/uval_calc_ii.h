@@ -54,6 +54,15 @@ public:
     envelope::UValue_Class& work() { return work_; }
     int CurrentPart = 0;
     int CurrentLayer = 0;
+    // The window's inner height when it was loaded: the band under the wall keeps its size on screen
+    // when the window is resized.
+    double LoadScaleHeight = 0;
+    // The heights of the band under the wall in the drawing's 0..100 scale: the rectangles' lower edge,
+    // the top of the slots and the top of the numbers.
+    struct Band {
+        double wallBottom, slotTop, numberTop;
+    };
+    Band LabelBand() const;
 
 private:
     void build();

@@ -131,6 +131,27 @@ TEST_F(WallEditor, BadNumbersAreNamedAndChangeNothing)
     }
 }
 
+// The band under the wall keeps its size on screen: its heights in the drawing's scale grow as the
+// window shrinks below its load height, up to the top of the picture.
+TEST_F(WallEditor, TheBandUnderTheWallKeepsItsSizeWhenTheWindowIsResized)
+{
+    window->resize(900, 4200);
+    window->Form_Load();
+    ASSERT_EQ(window->height(), 4200);
+    struct Case {
+        int height;
+        double wallBottom, slotTop, numberTop;
+    };
+    for (const Case c : {Case{4200, 15, 10, 7}, Case{2100, 30, 20, 14}, Case{600, 100, 70, 49}}) {
+        window->resize(900, c.height);
+        ASSERT_EQ(window->height(), c.height);
+        const Uval_calc_II::Band b = window->LabelBand();
+        EXPECT_NEAR(b.wallBottom, c.wallBottom, 1e-3) << c.height;
+        EXPECT_NEAR(b.slotTop, c.slotTop, 1e-3) << c.height;
+        EXPECT_NEAR(b.numberTop, c.numberTop, 1e-3) << c.height;
+    }
+}
+
 TEST_F(WallEditor, Screenshot)
 {
     window->show();
