@@ -152,6 +152,23 @@ TEST_F(WallEditor, TheBandUnderTheWallKeepsItsSizeWhenTheWindowIsResized)
     }
 }
 
+// Only OK keeps the construction: the close box leaves the kept one as it was, and the next opening
+// starts from it again with eight layers in the first area.
+TEST_F(WallEditor, TheCloseBoxKeepsNothingAndTheNextOpeningStartsFromTheKeptConstruction)
+{
+    window->show();
+    window->hit(50, 50);
+    find("DataIn_0")->setText("70");
+    click("SkiktOk_0");
+    find("AntLag")->setText("3");
+    window->close();
+    EXPECT_FLOAT_EQ(stored.LayerThickness(0, 0), 100);
+    window->Form_Load();
+    EXPECT_FLOAT_EQ(window->work().LayerThickness(0, 0), 100);
+    EXPECT_EQ(window->work().NrOfLayer(0), 8);
+    EXPECT_EQ(find<QLabel>("SkiktDescript")->text(), "Skikt nr 1");
+}
+
 TEST_F(WallEditor, Screenshot)
 {
     window->show();
