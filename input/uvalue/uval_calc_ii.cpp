@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -248,7 +249,9 @@ void Uval_calc_II::build()
     lp->addWidget(chooseMaterial, 7, 0);
     lp->addWidget(layerOk, 7, 1);
     lp->addWidget(layerCancel, 7, 2);
-    side->addWidget(layerPanel_);
+    lp->setRowStretch(8, 1);
+    lp->setColumnStretch(3, 1);
+    layerPanel_->setAutoFillBackground(true);
 
     // The material panel.
     materialPanel_ = Named(new QGroupBox(this), QStringLiteral("MaterialValFrame"));
@@ -279,8 +282,10 @@ void Uval_calc_II::build()
     auto* matCancel = Named(new QPushButton(materialPanel_), QStringLiteral("MaterialValCommand_4"), 15);
     mp->addWidget(matOk, 8, 1);
     mp->addWidget(matCancel, 8, 2);
+    mp->setRowStretch(9, 1);
+    mp->setColumnStretch(3, 1);
+    materialPanel_->setAutoFillBackground(true);
     materialPanel_->hide();
-    side->addWidget(materialPanel_);
     side->addStretch();
     auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
     side->addWidget(ok);
@@ -332,6 +337,24 @@ void Uval_calc_II::build()
     resize(900, 600);
 }
 
+void Uval_calc_II::placePanels()
+{
+    // 10 twips at the screen's 15 twips a pixel, and never less than a pixel.
+    const int margin = std::max(1, qRound(10.0 / 15.0));
+    const QRect inner = rect().adjusted(margin, margin, -margin, -margin);
+    materialPanel_->setGeometry(inner);
+    layerPanel_->setGeometry(inner);
+    materialPanel_->raise();
+    layerPanel_->raise();
+}
+
+void Uval_calc_II::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placePanels();
+    DrawWall();
+}
+
 void Uval_calc_II::Form_Load()
 {
     LoadScaleHeight = height();
@@ -353,6 +376,7 @@ void Uval_calc_II::Form_Load()
     areaCountChanged();
     layerCountChanged();
     ShowSegment(0, 0);
+    placePanels();
 }
 
 void Uval_calc_II::areaCountChanged()

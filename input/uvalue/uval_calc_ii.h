@@ -64,8 +64,14 @@ public:
     };
     Band LabelBand() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
+    // The layer and material panels lie over the whole window, a small margin inside its edges, the
+    // layer panel in front: while one is shown the user works in it alone.
+    void placePanels();
     void areaCountChanged();
     void layerCountChanged();
     void showConductance();

@@ -169,6 +169,36 @@ TEST_F(WallEditor, TheCloseBoxKeepsNothingAndTheNextOpeningStartsFromTheKeptCons
     EXPECT_EQ(find<QLabel>("SkiktDescript")->text(), "Skikt nr 1");
 }
 
+// The layer panel lies over the whole window while it is shown, so a press where the drawing stands
+// reaches the panel; its OK uncovers the drawing. The material panel covers the window the same way.
+TEST_F(WallEditor, ThePanelsCoverTheWindowWhileTheyAreShown)
+{
+    window->resize(900, 600);
+    window->show();
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("SkiktEgenskaper"));
+    auto* drawing = window->findChild<QWidget*>(QStringLiteral("WallPic"));
+    ASSERT_TRUE(panel->isVisible());
+    const QPoint onDrawing = drawing->mapTo(window.get(), drawing->rect().center());
+    const auto covered = [&](QWidget* over) {
+        QWidget* hitWidget = window->childAt(onDrawing);
+        return hitWidget && (hitWidget == over || over->isAncestorOf(hitWidget));
+    };
+    for (const QSize size : {QSize(900, 600), QSize(1100, 700)}) {
+        window->resize(size);
+        EXPECT_TRUE(window->rect().adjusted(1, 1, -1, -1).contains(panel->geometry())) << size.width();
+        EXPECT_GE(panel->width(), window->width() - 2) << size.width();
+        EXPECT_GE(panel->height(), window->height() - 2) << size.width();
+        EXPECT_TRUE(covered(panel)) << size.width();
+    }
+    click("MaterialCom");
+    auto* materials = window->findChild<QWidget*>(QStringLiteral("MaterialValFrame"));
+    EXPECT_TRUE(covered(materials));
+    click("MaterialValCommand_4");
+    click("SkiktOk_1");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(covered(panel));
+}
+
 TEST_F(WallEditor, Screenshot)
 {
     window->show();
