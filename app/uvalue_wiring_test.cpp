@@ -12,6 +12,7 @@
 #include "model/envelope/uvalue_calc.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "output/print/print_engine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -347,6 +348,44 @@ TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibr
 }  // namespace
 
 namespace {
+
+// "Skriv ut" of the material editor prints the editor's working list, one line per material under
+// the headings, with the row number before each name.
+TEST_F(UValueWired, TheMaterialEditorPrintsItsWorkingList)
+{
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    envelope::Material& library = app->materialLibrary();
+    const int rows = library.NrOfMaterial + 1;  // the list holds entries -1 .. NrOfMaterial - 1
+    QString firstName;
+    bool panelHiddenAfter = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* list = editor->findChild<QListWidget*>(); list && list->count() > 0)
+                firstName = list->item(0)->text();
+            editor->findChild<QPushButton*>(QStringLiteral("skriv"))->click();
+            panelHiddenAfter = !editor->findChild<QWidget*>(QStringLiteral("Utskr_panel"))->isVisible();
+            editor->findChild<QPushButton*>(QStringLiteral("cancel_k"))->click();
+        }
+    });
+    w->findChild<QPushButton*>(QStringLiteral("edits"))->click();
+    ASSERT_TRUE(printer.lastDocument().has_value()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(panelHiddenAfter);
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(printer.lastDocument()->pageCount(), (rows + 69) / 70);
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(app->settings().Language().Strings(683))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("0 ") + firstName)) << texts.join(u'|').toStdString();
+    w->findChild<QPushButton*>(QStringLiteral("quit"))->click();
+}
 
 TEST_F(UValueWired, TheWallEditorReplacesTheCalculatorUntilItCloses)
 {

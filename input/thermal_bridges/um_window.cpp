@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "input/building_dialogs/show_window.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -130,6 +132,10 @@ void UM::build()
     // Tab 0: the result and the area groups.
     Area_VName_ = table(nullptr, QStringLiteral("Area_VName"), {TextName, TextAreaValue, TextAreaPerBridge});
     QWidget* result = page(Area_Nr_, QStringLiteral("Area_Nr"), TextAreaGroups, Area_VName_);
+    // The area per bridge may be tried out here: it changes the window's copy and its Um, not the project.
+    Area_VName_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
+    connect(Area_VName_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { areaEdited(item); });
     auto* frame = Named(new QGroupBox(result), QStringLiteral("ResultatFrame"), TextResult);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(Named(new QLabel(frame), QStringLiteral("UmLabel"), TextUmIs), 0, 0);
@@ -214,21 +220,54 @@ void UM::Show()
     ShowInFront(*this);
 }
 
-void UM::fill()
+envelope::EnvelopeSummary UM::showUm()
 {
-    envelope::UmClass& um = copy_->LocalCooldbrige;
-    const envelope::EnvelopeSummary s =
-        envelope::SummarizeWithBridges(um, project_.building, copy_->edit, prompt_, envelope::SummaryRule::ThermalBridges);
+    const envelope::EnvelopeSummary s = envelope::SummarizeWithBridges(
+        copy_->LocalCooldbrige, project_.building, copy_->edit, prompt_, envelope::SummaryRule::ThermalBridges);
     const double total = s.value[envelope::TotalArea][6];
     // Without any envelope area there is no average.
     Umres_->setText(total > 0 ? Format(s.value[envelope::Um][6], QStringLiteral("0.000")) : QStringLiteral("UNDEF"));
     SumAreaValue_->setText(kr7::FormatByMagnitude(total > 0 ? total : 0));
+    return s;
+}
 
+void UM::areaEdited(QTableWidgetItem* item)
+{
+    if (filling_ || !item || item->column() != 2)
+        return;
+    envelope::UmClass& um = copy_->LocalCooldbrige;
+    const int r = item->row() + 1;
+    constexpr double MaxArea = 1e6;
+    const std::optional<double> area = ReadNumberField(item->text(), 0, MaxArea);
+    if (!area) {
+        // The refused text changes nothing: the cell shows the group's area again.
+        {
+            const QSignalBlocker block(Area_VName_);
+            item->setText(single(um.Area_Bridge_Area(r)));
+        }
+        const QString field = texts_.Strings(TextAreaPerBridge) + QStringLiteral(", ") + um.Area_Bridge_Name(r);
+        prompt_.message(texts_.Strings(NumberFieldMessageText).arg(field, NumberFieldText(0), NumberFieldText(MaxArea)),
+                        Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+        return;
+    }
+    um.setArea_Bridge_Area(r, float(*area));
+    showUm();
+}
+
+void UM::fill()
+{
+    envelope::UmClass& um = copy_->LocalCooldbrige;
+    const envelope::EnvelopeSummary s = showUm();
+    filling_ = true;
     const int areas = um.Area_Bridge_Nr();
     Area_Nr_->setText(QString::number(areas));
     Area_VName_->setRowCount(areas);
-    for (int r = 1; r <= areas; ++r)
+    for (int r = 1; r <= areas; ++r) {
         setRow(Area_VName_, r - 1, {um.Area_Bridge_Name(r), single(um.Area_Bridge_Uvalue(r)), single(um.Area_Bridge_Area(r))});
+        for (int c = 0; c < 2; ++c)
+            Area_VName_->item(r - 1, c)->setFlags(Area_VName_->item(r - 1, c)->flags() & ~Qt::ItemIsEditable);
+    }
+    filling_ = false;
 
     Uval_Nr_->setText(QStringLiteral("6"));
     Uval_VName_->setRowCount(6);

@@ -1,7 +1,7 @@
 // The average U-value window: the thermal-bridge groups of the project's envelope and the envelope's
 // average U-value Um with them, with the parts of the envelope whose areas it is taken over. The
-// window shows a copy of the project's values taken when it opens; it changes nothing, and its OK and
-// Cancel both close it.
+// window shows a copy of the project's values taken when it opens; an area per bridge typed into the
+// area list changes that copy and the Um shown, never the project, and its OK and Cancel both close it.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +10,7 @@
 
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 namespace kr7 {
@@ -18,6 +19,9 @@ class ProjectModel;
 class Prompt;
 class Texts;
 struct ConstructionWorkingCopy;
+namespace envelope {
+struct EnvelopeSummary;
+}
 
 class UM : public QDialog {
 public:
@@ -30,6 +34,10 @@ public:
 private:
     void build();
     void fill();
+    // Shows the copy's Um and total area; gives the summary they come from.
+    envelope::EnvelopeSummary showUm();
+    // An area per bridge typed into the area list goes into the copy and its Um.
+    void areaEdited(QTableWidgetItem* item);
 
     ProjectModel& project_;
     Prompt& prompt_;
@@ -46,6 +54,7 @@ private:
     QTableWidget* LK_VName_ = nullptr;
     QTableWidget* PK_VName_ = nullptr;
     QWidget* Descript_ = nullptr;
+    bool filling_ = false;
 };
 
 }  // namespace kr7

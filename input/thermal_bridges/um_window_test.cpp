@@ -114,6 +114,33 @@ TEST_F(AverageUWindow, OkAndCancelCloseAndChangeNothing)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// An area per bridge typed into the area list changes the Um shown and nothing of the project; a text
+// that is no area is refused with a message and the cell shows the group's area again.
+TEST_F(AverageUWindow, ATypedAreaPerBridgeChangesTheUmShownOnly)
+{
+    exampleWall();
+    window->Show();
+    auto* areas = find<QTableWidget>("Area_VName");
+    ASSERT_EQ(areas->rowCount(), 1);
+    EXPECT_FALSE(areas->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(areas->item(0, 2)->flags() & Qt::ItemIsEditable);
+    // 2 m² of bridge: base 20 - 4 - 2 - 2 = 12 m², UA 1.2 x 4 + 1.5 x 2 + 0.2 x 12 = 10.2 W/°C, with
+    // 0.5 + 1.0 + 0.4 x 2 W/°C of bridges 12.5 W/°C over 20 m².
+    areas->item(0, 2)->setText(QStringLiteral("2"));
+    EXPECT_EQ(find("Umres")->text(), QStringLiteral("0.625"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    areas->item(0, 2)->setText(QStringLiteral("abc"));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(areas->item(0, 2)->text(), QStringLiteral("2"));
+    EXPECT_EQ(find("Umres")->text(), QStringLiteral("0.625"));
+    EXPECT_FLOAT_EQ(project.envelope.Um.Area_Bridge_Area(1), 1);
+    // The next opening shows the project's values again.
+    find<QPushButton>("Cancel")->click();
+    window->Show();
+    EXPECT_EQ(find("Umres")->text(), QStringLiteral("0.615"));
+    window->close();
+}
+
 // Edit on the U-value tab asks for a part first; with one chosen it changes nothing here.
 TEST_F(AverageUWindow, EditWithoutAChosenPartAsksForOne)
 {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,7 +38,7 @@ constexpr int LayerText = 9660;
 constexpr int ConductanceText = 9661;
 constexpr int MaxLayers = 256;
 
-// Heights of the band under the wall, in the drawing's 0..100 scale.
+// Heights of the band under the wall at the window's load size, in the drawing's 0..100 scale.
 constexpr double WallBottom = 15, SlotTop = 10, NumberTop = 7;
 
 QColor colourOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
@@ -98,6 +99,7 @@ public:
     // The construction drawn (its accessors are not const).
     envelope::UValue_Class* wall = nullptr;
     int part = 0;
+    std::function<Uval_calc_II::Band()> band;
     std::function<void(double, double)> pressed;
 
     double width_mm() const
@@ -122,20 +124,21 @@ protected:
         QPainter p(this);
         const int n = c.NrOfLayer(part);
         const double w = width_mm();
+        const Uval_calc_II::Band b = band ? band() : Uval_calc_II::Band{WallBottom, SlotTop, NumberTop};
         double left = 0;
         for (int i = 0; i < n; ++i) {
             const double t = c.LayerThickness(part, i);
-            const QRectF r(toScreen(left, 100), toScreen(left + t, WallBottom));
+            const QRectF r(toScreen(left, 100), toScreen(left + t, b.wallBottom));
             p.fillRect(r, colourOf(c.LayerBaseColor(part, i)));
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(QBrush(colourOf(c.LayerFrontColor(part, i)), brushOf(c.LayerPattern(part, i))));
             p.drawRect(r);
             // The layer fans out to an equal slot with its number below the wall.
             const double s = w / n;
-            p.drawLine(toScreen(i * s, SlotTop), toScreen(left, WallBottom));
-            p.drawLine(toScreen((i + 1) * s, SlotTop), toScreen(left + t, WallBottom));
+            p.drawLine(toScreen(i * s, b.slotTop), toScreen(left, b.wallBottom));
+            p.drawLine(toScreen((i + 1) * s, b.slotTop), toScreen(left + t, b.wallBottom));
             const QString number = QString::number(i + 1);
-            const QPointF centre = toScreen((i + 0.5) * s, NumberTop);
+            const QPointF centre = toScreen((i + 0.5) * s, b.numberTop);
             p.drawText(QPointF(centre.x() - p.fontMetrics().horizontalAdvance(number) / 2.0,
                                centre.y() + p.fontMetrics().ascent()),
                        number);
@@ -194,6 +197,7 @@ void Uval_calc_II::build()
     picture_ = Named(new WallPicture(this), QStringLiteral("WallPic"));
     picture_->wall = &work_;
     picture_->pressed = [this](double x, double y) { hit(x, y); };
+    picture_->band = [this] { return LabelBand(); };
     columns->addWidget(picture_, 3);
 
     auto* side = new QVBoxLayout;
@@ -245,7 +249,9 @@ void Uval_calc_II::build()
     lp->addWidget(chooseMaterial, 7, 0);
     lp->addWidget(layerOk, 7, 1);
     lp->addWidget(layerCancel, 7, 2);
-    side->addWidget(layerPanel_);
+    lp->setRowStretch(8, 1);
+    lp->setColumnStretch(3, 1);
+    layerPanel_->setAutoFillBackground(true);
 
     // The material panel.
     materialPanel_ = Named(new QGroupBox(this), QStringLiteral("MaterialValFrame"));
@@ -276,8 +282,10 @@ void Uval_calc_II::build()
     auto* matCancel = Named(new QPushButton(materialPanel_), QStringLiteral("MaterialValCommand_4"), 15);
     mp->addWidget(matOk, 8, 1);
     mp->addWidget(matCancel, 8, 2);
+    mp->setRowStretch(9, 1);
+    mp->setColumnStretch(3, 1);
+    materialPanel_->setAutoFillBackground(true);
     materialPanel_->hide();
-    side->addWidget(materialPanel_);
     side->addStretch();
     auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
     side->addWidget(ok);
@@ -329,8 +337,27 @@ void Uval_calc_II::build()
     resize(900, 600);
 }
 
+void Uval_calc_II::placePanels()
+{
+    // 10 twips at the screen's 15 twips a pixel, and never less than a pixel.
+    const int margin = std::max(1, qRound(10.0 / 15.0));
+    const QRect inner = rect().adjusted(margin, margin, -margin, -margin);
+    materialPanel_->setGeometry(inner);
+    layerPanel_->setGeometry(inner);
+    materialPanel_->raise();
+    layerPanel_->raise();
+}
+
+void Uval_calc_II::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placePanels();
+    DrawWall();
+}
+
 void Uval_calc_II::Form_Load()
 {
+    LoadScaleHeight = height();
     work_.CopyOf(stored_);
     {
         auto mark = loading_.set();
@@ -349,6 +376,7 @@ void Uval_calc_II::Form_Load()
     areaCountChanged();
     layerCountChanged();
     ShowSegment(0, 0);
+    placePanels();
 }
 
 void Uval_calc_II::areaCountChanged()
@@ -390,6 +418,13 @@ void Uval_calc_II::layerCountChanged()
     for (int i = 0; i < work_.NrOfLayer(CurrentPart); ++i)
         captions_->addWidget(Named(new QLabel(this), QStringLiteral("SkiktBeskrivning_%1").arg(i)));
     DrawWall();
+}
+
+Uval_calc_II::Band Uval_calc_II::LabelBand() const
+{
+    // A window shrunk far below its load height pins the band at the top of the picture.
+    const double scale = LoadScaleHeight / (height() + 1e-6);
+    return {std::min(100.0, WallBottom * scale), std::min(100.0, SlotTop * scale), std::min(100.0, NumberTop * scale)};
 }
 
 void Uval_calc_II::DrawWall()

@@ -54,9 +54,24 @@ public:
     envelope::UValue_Class& work() { return work_; }
     int CurrentPart = 0;
     int CurrentLayer = 0;
+    // The window's inner height when it was loaded: the band under the wall keeps its size on screen
+    // when the window is resized.
+    double LoadScaleHeight = 0;
+    // The heights of the band under the wall in the drawing's 0..100 scale: the rectangles' lower edge,
+    // the top of the slots and the top of the numbers.
+    struct Band {
+        double wallBottom, slotTop, numberTop;
+    };
+    Band LabelBand() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
+    // The layer and material panels lie over the whole window, a small margin inside its edges, the
+    // layer panel in front: while one is shown the user works in it alone.
+    void placePanels();
     void areaCountChanged();
     void layerCountChanged();
     void showConductance();

@@ -131,6 +131,74 @@ TEST_F(WallEditor, BadNumbersAreNamedAndChangeNothing)
     }
 }
 
+// The band under the wall keeps its size on screen: its heights in the drawing's scale grow as the
+// window shrinks below its load height, up to the top of the picture.
+TEST_F(WallEditor, TheBandUnderTheWallKeepsItsSizeWhenTheWindowIsResized)
+{
+    window->resize(900, 4200);
+    window->Form_Load();
+    ASSERT_EQ(window->height(), 4200);
+    struct Case {
+        int height;
+        double wallBottom, slotTop, numberTop;
+    };
+    for (const Case c : {Case{4200, 15, 10, 7}, Case{2100, 30, 20, 14}, Case{600, 100, 70, 49}}) {
+        window->resize(900, c.height);
+        ASSERT_EQ(window->height(), c.height);
+        const Uval_calc_II::Band b = window->LabelBand();
+        EXPECT_NEAR(b.wallBottom, c.wallBottom, 1e-3) << c.height;
+        EXPECT_NEAR(b.slotTop, c.slotTop, 1e-3) << c.height;
+        EXPECT_NEAR(b.numberTop, c.numberTop, 1e-3) << c.height;
+    }
+}
+
+// Only OK keeps the construction: the close box leaves the kept one as it was, and the next opening
+// starts from it again with eight layers in the first area.
+TEST_F(WallEditor, TheCloseBoxKeepsNothingAndTheNextOpeningStartsFromTheKeptConstruction)
+{
+    window->show();
+    window->hit(50, 50);
+    find("DataIn_0")->setText("70");
+    click("SkiktOk_0");
+    find("AntLag")->setText("3");
+    window->close();
+    EXPECT_FLOAT_EQ(stored.LayerThickness(0, 0), 100);
+    window->Form_Load();
+    EXPECT_FLOAT_EQ(window->work().LayerThickness(0, 0), 100);
+    EXPECT_EQ(window->work().NrOfLayer(0), 8);
+    EXPECT_EQ(find<QLabel>("SkiktDescript")->text(), "Skikt nr 1");
+}
+
+// The layer panel lies over the whole window while it is shown, so a press where the drawing stands
+// reaches the panel; its OK uncovers the drawing. The material panel covers the window the same way.
+TEST_F(WallEditor, ThePanelsCoverTheWindowWhileTheyAreShown)
+{
+    window->resize(900, 600);
+    window->show();
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("SkiktEgenskaper"));
+    auto* drawing = window->findChild<QWidget*>(QStringLiteral("WallPic"));
+    ASSERT_TRUE(panel->isVisible());
+    const QPoint onDrawing = drawing->mapTo(window.get(), drawing->rect().center());
+    const auto covered = [&](QWidget* over) {
+        QWidget* hitWidget = window->childAt(onDrawing);
+        return hitWidget && (hitWidget == over || over->isAncestorOf(hitWidget));
+    };
+    for (const QSize size : {QSize(900, 600), QSize(1100, 700)}) {
+        window->resize(size);
+        EXPECT_TRUE(window->rect().adjusted(1, 1, -1, -1).contains(panel->geometry())) << size.width();
+        EXPECT_GE(panel->width(), window->width() - 2) << size.width();
+        EXPECT_GE(panel->height(), window->height() - 2) << size.width();
+        EXPECT_TRUE(covered(panel)) << size.width();
+    }
+    click("MaterialCom");
+    auto* materials = window->findChild<QWidget*>(QStringLiteral("MaterialValFrame"));
+    EXPECT_TRUE(covered(materials));
+    click("MaterialValCommand_4");
+    click("SkiktOk_1");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(covered(panel));
+}
+
 TEST_F(WallEditor, Screenshot)
 {
     window->show();

@@ -29,6 +29,16 @@ namespace {
 using envelope::UVal_LayerData;
 
 constexpr int FieldInLayerText = 9369;  // "%1 i skikt %2"
+// The window's language texts.
+constexpr int LayeredArchiveText = 9604, LayeredSaveText = 3999, LayeredLoadText = 7094, LayeredExitText = 44;
+constexpr int LayeredThermalBridgesText = 9691, LayeredOkText = 16, LayeredCancelText = 15;
+constexpr int LayeredFromListText = 7917;
+constexpr int LayeredOwnHeadersText = 7918;  // name, type, stud fraction and stud lambda headers, "|"-separated
+constexpr int LayeredLayerCountText = 7919;
+constexpr int LayeredExitQuestionText = 7920, LayeredExitTitleText = 7921;
+constexpr int LayeredLayerTypesText = 7922;  // the four layer types, "|"-separated
+constexpr int LayeredOwnLambdaQuestionText = 7923, LayeredChangeTitleText = 3625;
+constexpr int LayeredThicknessHeaderText = 659, LayeredLambdaHeaderText = 685, LayeredUValueHeaderText = 2503;
 
 // The one entry of the lambda list.
 const QString LooseFill = QStringLiteral("Lösull (0.03)");
@@ -37,27 +47,26 @@ constexpr float LooseFillLambda = 0.03f;
 // Object-name prefixes of the cells, columns 1..7, and the columns' headers, units and accepted ranges.
 struct ColumnDesign {
     const char* prefix;
-    const char* header;
     const char* unit;
     const char* designText;
     int width;  // pixels
     double min, max;
 };
 const ColumnDesign ColumnDesigns[UvalueMenu::Columns] = {
-    {"Namn_U_", "Namn på skikt", "", "Namn_U", 160, 0, 0},
-    {"Tjocklek_", "Tjocklek", "mm", "Tjocklek", 72, 0, 10000},
-    {"Lambdavärde_", "Lambda", "W/m K", "Lambdavärde", 90, 0, 1000},
-    {"Regelandel_", "Regelandel", "0-1", "Andel regel", 72, 0, 1},
-    {"Lambdavärderegel_", "Regellambda", "W/m K", "Lambdavärde", 90, 0, 1000},
-    {"Ri_", "Ri", "m²K/W", "Ri", 72, 0, 100},
-    {"U_Värde_", "U-Värde", "W/m²K", "U-Värde", 72, 0, 1000},
+    {"Namn_U_", "", "Namn_U", 160, 0, 0},
+    {"Tjocklek_", "mm", "Tjocklek", 72, 0, 10000},
+    {"Lambdavärde_", "W/m K", "Lambdavärde", 90, 0, 1000},
+    {"Regelandel_", "0-1", "Andel regel", 72, 0, 1},
+    {"Lambdavärderegel_", "W/m K", "Lambdavärde", 90, 0, 1000},
+    {"Ri_", "m²K/W", "Ri", 72, 0, 100},
+    {"U_Värde_", "W/m²K", "U-Värde", 72, 0, 1000},
 };
 const char* const LabelArrays[UvalueMenu::Columns + 1] = {"Namn_U_Label", "Type_Label", "Tjocklek_Label",
     "Lambdavärde_Label", "Regelandel_Label", "Lambdavärderegel_Label", "Ri_Label", "U_Värde_Label"};
 const char* const UnitArrays[UvalueMenu::Columns + 1] = {"Namn_U_S_Label", "Type_S_Label", "Tjocklek_S_Label",
     "Lambdavärde_S_Label", "Regelandel_S_Label", "Lambdavärderegel_S_Label", "Ri_S_Label", "U_Värde_S_Label"};
 
-const char* const LayerTypes[] = {"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"};
+constexpr int LayeredLayerTypeCount = 4;
 
 constexpr int FirstRowOfGrid = 3;  // grid rows 0..2: list buttons, headers, units
 constexpr int GridColumns = 10;    // number, name, type, six number cells, mark
@@ -80,9 +89,9 @@ private:
     std::function<void()> report_;
 };
 
-QLabel* columnLabel(QWidget* parent, const char* array, int index, const char* text)
+QLabel* columnLabel(QWidget* parent, const char* array, int index, const QString& text)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(array)).arg(index));
     return label;
 }
@@ -103,14 +112,14 @@ void UvalueMenu::build()
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* menuBar = new QMenuBar(this);
-    QMenu* archive = menuBar->addMenu(QStringLiteral("Arkiv"));
+    QMenu* archive = menuBar->addMenu(texts_.Strings(LayeredArchiveText));
     archive->setObjectName(QStringLiteral("MNU_Arkiv"));
-    QAction* save = archive->addAction(QStringLiteral("Spara"), this, [this] { MNU_Save_Click(); });
+    QAction* save = archive->addAction(texts_.Strings(LayeredSaveText), this, [this] { MNU_Save_Click(); });
     save->setObjectName(QStringLiteral("MNU_Save"));
-    QAction* load = archive->addAction(QStringLiteral("Hämta"), this, [this] { MNU_Load_Click(); });
+    QAction* load = archive->addAction(texts_.Strings(LayeredLoadText), this, [this] { MNU_Load_Click(); });
     load->setObjectName(QStringLiteral("MNU_Load"));
     archive->addSeparator();
-    QAction* exit = archive->addAction(QStringLiteral("Avsluta"), this, [this] { MNU_Exit_Click(); });
+    QAction* exit = archive->addAction(texts_.Strings(LayeredExitText), this, [this] { MNU_Exit_Click(); });
     exit->setObjectName(QStringLiteral("MNU_Exit"));
     outer->setMenuBar(menuBar);
 
@@ -128,7 +137,7 @@ void UvalueMenu::build()
     grid_->addWidget(headerBand, 1, 0, 2, GridColumns);
 
     for (int i = 0; i < 2; ++i) {
-        Set_Lambda[i] = new QPushButton(QStringLiteral("Hämta värde från lista"), this);
+        Set_Lambda[i] = new QPushButton(texts_.Strings(LayeredFromListText), this);
         Set_Lambda[i]->setObjectName(QStringLiteral("Set_Lambda_%1").arg(i));
         Set_Lambda[i]->hide();
         connect(Set_Lambda[i], &QPushButton::clicked, this, [this, i] { Set_Lambda_Click(i); });
@@ -138,11 +147,11 @@ void UvalueMenu::build()
     // Keeps the place of the list buttons while they are hidden, so the table does not jump.
     grid_->setRowMinimumHeight(0, Set_Lambda[0]->sizeHint().height());
 
-    grid_->addWidget(columnLabel(this, LabelArrays[0], 0, ColumnDesigns[0].header), 1, 1);
-    grid_->addWidget(columnLabel(this, LabelArrays[1], 0, "Typ av skikt"), 1, 2);
+    grid_->addWidget(columnLabel(this, LabelArrays[0], 0, header(1)), 1, 1);
+    grid_->addWidget(columnLabel(this, LabelArrays[1], 0, typeHeader()), 1, 2);
     for (int c = 2; c <= Columns; ++c) {
-        grid_->addWidget(columnLabel(this, LabelArrays[c], 0, ColumnDesigns[c - 1].header), 1, gridColumnOf(c));
-        grid_->addWidget(columnLabel(this, UnitArrays[c], 0, ColumnDesigns[c - 1].unit), 2, gridColumnOf(c));
+        grid_->addWidget(columnLabel(this, LabelArrays[c], 0, header(c)), 1, gridColumnOf(c));
+        grid_->addWidget(columnLabel(this, UnitArrays[c], 0, QString::fromUtf8(ColumnDesigns[c - 1].unit)), 2, gridColumnOf(c));
     }
     for (QLabel* label : findChildren<QLabel*>())
         label->setContentsMargins(4, 0, 4, 0);
@@ -162,7 +171,7 @@ void UvalueMenu::build()
     // Row 1 is always there.
     AddRow_U(1);
 
-    Thermalbridge_Check = new QCheckBox(QStringLiteral("Köldbryggor"), this);
+    Thermalbridge_Check = new QCheckBox(texts_.Strings(LayeredThermalBridgesText), this);
     Thermalbridge_Check->setObjectName(QStringLiteral("Thermalbridge_Check"));
     connect(Thermalbridge_Check, &QCheckBox::clicked, this, [this] { Thermalbridge_Check_Click(); });
     outer->addWidget(Thermalbridge_Check);
@@ -171,10 +180,10 @@ void UvalueMenu::build()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(texts_.Strings(LayeredOkText), this);
     ok->setObjectName(QStringLiteral("Ok"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    auto* cancel = new QPushButton(texts_.Strings(LayeredCancelText), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setProperty("CancelsInput", true);
     connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
@@ -196,13 +205,12 @@ QWidget* UvalueMenu::buildThermalBridgeTable()
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     layout->addLayout(grid);
-    grid->addWidget(columnLabel(panel, LabelArrays[0], 1, ColumnDesigns[0].header), 0, 1);
-    grid->addWidget(columnLabel(panel, LabelArrays[1], 1, "Typ av skikt"), 0, 2);
+    grid->addWidget(columnLabel(panel, LabelArrays[0], 1, header(1)), 0, 1);
+    grid->addWidget(columnLabel(panel, LabelArrays[1], 1, typeHeader()), 0, 2);
     for (int c = 2; c <= Columns; ++c) {
         // The thermal-bridge copy of the stud-lambda header reads "Lambda".
-        const char* header = c == 5 ? "Lambda" : ColumnDesigns[c - 1].header;
-        grid->addWidget(columnLabel(panel, LabelArrays[c], 1, header), 0, gridColumnOf(c));
-        grid->addWidget(columnLabel(panel, UnitArrays[c], 1, ColumnDesigns[c - 1].unit), 1, gridColumnOf(c));
+        grid->addWidget(columnLabel(panel, LabelArrays[c], 1, header(c == 5 ? 3 : c)), 0, gridColumnOf(c));
+        grid->addWidget(columnLabel(panel, UnitArrays[c], 1, QString::fromUtf8(ColumnDesigns[c - 1].unit)), 1, gridColumnOf(c));
     }
     auto* number = new QLabel(QStringLiteral("SkiktNr"), panel);
     number->setObjectName(QStringLiteral("SkiktNr_TB_Label_1"));
@@ -250,7 +258,7 @@ QGridLayout* UvalueMenu::countButtons(QWidget* parent, int index)
     connect(sub, &QPushButton::clicked, this, [this, index] { SubRow_Click(index); });
     connect(down, &QPushButton::clicked, this, [this, index] { MoveDown_Click(index); });
     const QString count = index == 0 ? QStringLiteral("NrOfLayer") : QStringLiteral("NrOfLayer_TB");
-    auto* countLabel = new QLabel(QStringLiteral("Antal skikt"), parent);
+    auto* countLabel = new QLabel(texts_.Strings(LayeredLayerCountText), parent);
     countLabel->setObjectName(count + QStringLiteral("_Label"));
     auto* countBox = new QLineEdit(parent);
     countBox->setObjectName(count);
@@ -383,8 +391,9 @@ void UvalueMenu::NameIt()
         r.number->setText(QString::number(layer.nr));
         r.cells[0]->setText(layer.Name);
         r.type->clear();
-        for (const char* type : LayerTypes)
-            r.type->addItem(QString::fromUtf8(type));
+        const QStringList types = texts_.Strings(LayeredLayerTypesText).split(QLatin1Char('|'));
+        for (int t = 0; t < LayeredLayerTypeCount; ++t)
+            r.type->addItem(types.value(t));
         const std::int32_t colour = envelope::FindRGB(float(i) / float(Rows_Shown + 1));
         QPalette palette = r.band->palette();
         palette.setColor(QPalette::Window, QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff));
@@ -448,9 +457,32 @@ void UvalueMenu::showU(int row)
     rows_[std::size_t(row)].cells[Columns - 1]->setText(NumberFieldText(work_.UVal_Layer(row).U_Value));
 }
 
+QString UvalueMenu::header(int column) const
+{
+    const QStringList own = texts_.Strings(LayeredOwnHeadersText).split(QLatin1Char('|'));
+    switch (column) {
+    case 1:
+        return own.value(0);
+    case 2:
+        return texts_.Strings(LayeredThicknessHeaderText);
+    case 3:
+        return texts_.Strings(LayeredLambdaHeaderText);
+    case 4:
+        return own.value(2);
+    case 5:
+        return own.value(3);
+    case 6:
+        return QStringLiteral("Ri");
+    default:
+        return texts_.Strings(LayeredUValueHeaderText);
+    }
+}
+
+QString UvalueMenu::typeHeader() const { return texts_.Strings(LayeredOwnHeadersText).split(QLatin1Char('|')).value(1); }
+
 QString UvalueMenu::fieldName(int column, int row) const
 {
-    return texts_.Strings(FieldInLayerText).arg(QString::fromUtf8(ColumnDesigns[column - 1].header)).arg(row);
+    return texts_.Strings(FieldInLayerText).arg(header(column)).arg(row);
 }
 
 bool UvalueMenu::checkCell(int column, int row)
@@ -491,8 +523,8 @@ void UvalueMenu::ClickTextbox(int column, int row)
     UVal_LayerData& layer = work_.UVal_Layer(row);
     std::int16_t* mode = column == 3 ? &layer.Lambda_M : column == 5 ? &layer.RegelLambda_M : nullptr;
     if (mode && *mode == 1
-        && prompt_.message(QStringLiteral("Vill du ändra till eget lambdavärde?"), Buttons::YesNo, Icon::Question,
-                           QStringLiteral("Ändra")) == Answer::Yes)
+        && prompt_.message(texts_.Strings(LayeredOwnLambdaQuestionText), Buttons::YesNo, Icon::Question,
+                           texts_.Strings(LayeredChangeTitleText)) == Answer::Yes)
         *mode = 0;
 }
 
@@ -554,13 +586,13 @@ void UvalueMenu::Thermalbridge_Check_Click()
     NameIt();
 }
 
-void UvalueMenu::MNU_Save_Click() { prompt_.message(QStringLiteral("Spara"), Buttons::Ok); }
-void UvalueMenu::MNU_Load_Click() { prompt_.message(QStringLiteral("Hämta"), Buttons::Ok); }
+void UvalueMenu::MNU_Save_Click() { prompt_.message(texts_.Strings(LayeredSaveText), Buttons::Ok); }
+void UvalueMenu::MNU_Load_Click() { prompt_.message(texts_.Strings(LayeredLoadText), Buttons::Ok); }
 
 void UvalueMenu::MNU_Exit_Click()
 {
-    if (prompt_.message(QStringLiteral("Vill du avsluta?"), Buttons::YesNoCancel, Icon::Question,
-                        QStringLiteral("AVSLUT")) == Answer::Yes)
+    if (prompt_.message(texts_.Strings(LayeredExitQuestionText), Buttons::YesNoCancel, Icon::Question,
+                        texts_.Strings(LayeredExitTitleText)) == Answer::Yes)
         reject();
 }
 

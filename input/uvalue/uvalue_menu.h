@@ -78,6 +78,9 @@ private:
     void showU(int row);
     // The name of a number cell in the refusal message.
     QString fieldName(int column, int row) const;
+    // The header of a grid column (1..7) and of the type column, in the chosen language.
+    QString header(int column) const;
+    QString typeHeader() const;
     // Checks a number cell as on leaving it: true when it holds a number in range (or a list entry).
     bool checkCell(int column, int row);
     bool showsListEntry(int column, int row) const;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QApplication>
@@ -268,6 +269,60 @@ TEST_F(LayerEditor, TheArchiveMenuOnlyTellsAndExitAsksFirst)
     window->findChild<QAction*>("MNU_Exit")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 100);
+}
+
+// Every caption comes from the chosen language: the Part's own Swedish texts, and English in an
+// English run.
+TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
+{
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    struct Case {
+        const Texts* texts;
+        QStringList captions;  // archive menu, check box, Ok, Cancel, count label, list button
+        QStringList headers;   // name, type, thickness, lambda, stud fraction, stud lambda, U-value
+        QStringList types;
+        QString question;
+    };
+    const Case cases[] = {
+        {&swedish.texts(),
+         {"Arkiv", "Köldbryggor", "Ok", "Avbryt", "Antal skikt", "Hämta värde från lista"},
+         {"Namn på skikt", "Typ av skikt", "Tjocklek", "Lambda", "Regelandel", "Regellambda", "U-Värde"},
+         {"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"},
+         "Vill du ändra till eget lambdavärde?"},
+        {&english.texts(),
+         {"File", "Thermal bridges", "Ok", "Cancel", "Number of layers", "Take value from list"},
+         {"Layer name", "Layer type", "Thickness", "Lambda", "Stud fraction", "Stud lambda", "U-value"},
+         {"Layer without studs", "Layer with studs", "Layer of known U-value", "Air gap"},
+         "Do you want to change to your own lambda value?"},
+    };
+    for (const Case& c : cases) {
+        list.UVal_Layer(1).Lambda_M = 1;
+        UvalueMenu w(list, prompt, *c.texts);
+        w.Form_Load();
+        const auto* menu = w.findChild<QMenu*>("MNU_Arkiv");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QStringList({menu->title(), w.findChild<QCheckBox*>("Thermalbridge_Check")->text(),
+                               w.findChild<QPushButton*>("Ok")->text(), w.findChild<QPushButton*>("Cancel")->text(),
+                               w.findChild<QLabel*>("NrOfLayer_Label")->text(),
+                               w.findChild<QPushButton*>("Set_Lambda_0")->text()}),
+                  c.captions);
+        QStringList headers;
+        for (const char* label : {"Namn_U_Label_0", "Type_Label_0", "Tjocklek_Label_0", "Lambdavärde_Label_0",
+                                  "Regelandel_Label_0", "Lambdavärderegel_Label_0", "U_Värde_Label_0"})
+            headers << w.findChild<QLabel*>(QString::fromUtf8(label))->text();
+        EXPECT_EQ(headers, c.headers);
+        const auto* type = w.findChild<QComboBox*>("LayerType_1");
+        QStringList types;
+        for (int i = 0; i < type->count(); ++i)
+            types << type->itemText(i);
+        EXPECT_EQ(types, c.types);
+        prompt.clear();
+        prompt.answer(Answer::No);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.findChild<QLineEdit*>("Lambdavärde_1"), &event);
+        EXPECT_EQ(prompt.messages(), QStringList({c.question}));
+    }
 }
 
 TEST_F(LayerEditor, Screenshot)

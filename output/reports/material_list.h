@@ -18,12 +18,12 @@ class Texts;
 
 inline constexpr int MaterialLinesPerPage = 70;
 // The top of a page's first line and the step between lines: 70 lines end above the page's foot.
-inline constexpr double MaterialFirstLineY = 4.65;
-inline constexpr double MaterialLineStep = 0.325;
+inline constexpr double MaterialFirstLineY = 3;
+inline constexpr double MaterialLineStep = 0.35;
 // The page line ("Sida n") above the headings, the headings, and the left edges of the four columns
 // (row number and name, kind, lambda or resistance, thickness).
-inline constexpr double MaterialPageLineY = 3.3;
-inline constexpr double MaterialHeadingY = 4;
+inline constexpr double MaterialPageLineY = 2;
+inline constexpr double MaterialHeadingY = 2.5;
 inline constexpr double MaterialColumnX[4] = {2, 10, 13, 16};
 
 // Prints the rows as one job and ends it; `aborted` is asked after every line (the user's stop), and a

@@ -90,17 +90,18 @@ TEST_F(MaterialPrint, HeadingsAndColumnsStandWhereTheListPutsThem)
         const std::optional<QRectF> r = at(QStringLiteral("T%1").arg(h.text));
         ASSERT_TRUE(r) << h.text;
         EXPECT_NEAR(r->left(), h.x + 0.15, 0.2) << h.text;
-        EXPECT_NEAR(r->center().y(), 4.3, 0.1) << h.text;
+        EXPECT_NEAR(r->center().y(), 2.8, 0.1) << h.text;
     }
     // The page line, and each line's row number before the name.
     const std::optional<QRectF> pageLine = at(QStringLiteral("T6821"));
     ASSERT_TRUE(pageLine);
-    EXPECT_LT(pageLine->bottom(), 4.05);
+    EXPECT_NEAR(pageLine->center().y(), 2.3, 0.1);
     const std::optional<QRectF> first = at(QStringLiteral("0 Material 0"));
     const std::optional<QRectF> last = at(QStringLiteral("69 Material 69"));
     ASSERT_TRUE(first);
     ASSERT_TRUE(last);
-    EXPECT_NEAR(first->center().y(), 4.65 + 0.3, 0.1);
+    EXPECT_NEAR(first->center().y(), 3 + 0.3, 0.1);
+    EXPECT_NEAR(last->center().y(), 3 + 0.35 * 69 + 0.3, 0.1);
     // The seventieth line stays above the foot of the page (the product line at y 28).
     EXPECT_LT(last->bottom(), 27.9);
 }
