@@ -12,6 +12,7 @@
 #include "model/climate/climate_class.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -235,7 +236,12 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
                 sData_[std::size_t(index)] = box;
                 g->addWidget(box, 1 + r, 1 + k);
                 fields_.addHeld(box, rowTags[r], index >= 8 ? 0 : -100, index >= 8 ? 8760 : 100);
+                // The boxes follow a change only once the user has been in one of them since the view was
+                // shown: a year button pressed before that puts its hours back and starts nothing.
+                box->installEventFilter(this);
                 onChange(box, [this, index] {
+                    if (focusOwner_ != QLatin1String("SData"))
+                        return;
                     if (index < 4)
                         modeOption_[0]->setChecked(true);
                     else if (index < 8)
@@ -337,8 +343,18 @@ float ClimateData2::baseMean() const
     return MeanOfHours(ctx_.tables.Kv_ClassHoursCopy);
 }
 
+bool ClimateData2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit* box : sData_)
+            if (watched == box)
+                focusOwner_ = QStringLiteral("SData");
+    return QDialog::eventFilter(watched, event);
+}
+
 void ClimateData2::hideAll()
 {
+    focusOwner_ = QStringLiteral("Notset!");
     for (QWidget* w : std::initializer_list<QWidget*>{dataView_, info_, degreeHeat_, degreeCool_, create_, montInput_,
                                                       simpleData_, kurva_, grOptions_, varakKurvs_})
         w->hide();

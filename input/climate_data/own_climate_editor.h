@@ -70,6 +70,9 @@ public:
 
     const ClimateTables& workingTables() const { return work_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void hideAll();
     void showPanels(std::initializer_list<QWidget*> panels);
@@ -87,6 +90,8 @@ private:
     ClimateGenerator gen_;
     EditMark inputMark_;   // set while the window fills boxes itself: no generation then
     EditMark simpleMark_;
+    // "SData" once a simple-description box has had the focus in the view shown.
+    QString focusOwner_ = QStringLiteral("Notset!");
     EditMark meanMark_;
     int lastGenIndex_ = 0;
 
