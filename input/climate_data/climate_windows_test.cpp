@@ -455,6 +455,29 @@ TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
     EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_1"))->text(), QStringLiteral("4.5"));
 }
 
+// The temperatures of the simple description start as "-", nothing given: "Skapa" takes them as 0 °C and
+// puts every hour of each part into the class of 0 °C, without a word.
+TEST(ClimateData2, TheSimpleDescriptionAsDesignedGivesAClimateAtZeroDegrees)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUSimmple_Click();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_%1").arg(i))->text(), QStringLiteral("-")) << i;
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_8"))->text(), QStringLiteral("3650"));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_9"))->text(), QStringLiteral("5110"));
+    find<QPushButton>(window, QStringLiteral("SimpleGenerate"))->click();
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(rig.changes, QStringList{"Klimatdata 21"});
+    for (int c = -100; c <= 100; ++c) {
+        EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, c), c == 0 ? 3650 : 0) << c;
+        EXPECT_EQ(rig.tables.Kv_ClassHours(2, 1, c), c == 0 ? 5110 : 0) << c;
+    }
+    // The pair not given is shown as the generation derived it.
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_4"))->text(), QStringLiteral("0.00"));
+}
+
 // The simple description follows a change only after the user has been in one of its boxes since the
 // view was shown; a box typed in switches the description to the pair it belongs to.
 TEST(ClimateData2, TheSimpleBoxesActOnlyAfterTheUserWasInOne)

@@ -19,6 +19,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -83,6 +84,8 @@ private:
     void drawMonth(int month, const GeneratedExtremes& e);
     void apply(const QString& changeText);
     float baseMean() const;
+    // A simple-description box's value; "-" (nothing given) is 0.
+    std::optional<double> simpleValue(const QLineEdit* box) const;
 
     ClimateDataContext ctx_;
     NumberFields fields_;
