@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
 #include "core/base/texts.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/arithmetic.h"
@@ -25,6 +26,8 @@ namespace {
 
 // The message of a wall whose description references go round in a circle.
 constexpr int TextCircularWallReference = 4097;
+// The message of a point that a body registers twice.
+constexpr int TextDuplicateBodyOwner = 6264;
 
 // Two levels closer than this are one level.
 constexpr double kLevelTolerance = 1e-4;
@@ -258,6 +261,14 @@ int GeometryModel::AddNewPunktI(float x, float y)
 int GeometryModel::AddNewCubePunkt(std::int16_t owner, float x, float y)
 {
     const int n = AddNewPunktI(x, y);
+    if (ownerPrompt_) {
+        const PointClass& p = Punkt(n);
+        for (std::int16_t o : p.Owner)
+            if (o == owner)
+                ownerPrompt_->message(TextOf(texts, TextDuplicateBodyOwner)
+                                          .arg(owner)
+                                          .arg(static_cast<int>(p.MyNr)));
+    }
     Punkt(n).AddCubeOwner(owner);
     return n;
 }
@@ -351,11 +362,16 @@ int GeometryModel::LineBody(int l) const
     return f >= 1 && f <= FasadeNr() ? FasadeAt(f).Owner : 0;
 }
 
-void GeometryModel::Set_all_point_and_lines(const Bodies& bodies)
+void GeometryModel::Set_all_point_and_lines(const Bodies& bodies, Prompt* prompt)
 {
     points_.clear();
     lines_.clear();
     facades_.clear();
+    ownerPrompt_ = prompt;
+    struct Release {
+        Prompt*& p;
+        ~Release() { p = nullptr; }
+    } release{ownerPrompt_};
     for (CubeClass* b : bodies)
         b->SetPunktsAndLines(*this);
 }
@@ -1104,7 +1120,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     };
     done(0.1);
     CalcHeights(bodies);
-    Set_all_point_and_lines(bodies);
+    Set_all_point_and_lines(bodies, &prompt);
     SplitAllLines(bodies);
     houseCorner_ = {10000, 10000, -10000, -10000};
     for (const LineClass& l : lines_) {

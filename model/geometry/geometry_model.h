@@ -173,7 +173,9 @@ public:
     void SetPrimValues(int l);
 
     // Empties the lists and lets every body register its points and lines.
-    void Set_all_point_and_lines(const Bodies& bodies);
+    // A body that registers one point twice (its own points merge on the grid) is reported through
+    // prompt, when one is given.
+    void Set_all_point_and_lines(const Bodies& bodies, Prompt* prompt = nullptr);
     // Splits every line at the crossings with, and the end points on it of, the other lines, so that
     // walls that meet or overlap share their end points.
     void SplitAllLines(const Bodies& bodies);
@@ -287,6 +289,8 @@ private:
     std::vector<std::vector<std::array<float, 4>>> outline_;
     std::vector<std::array<float, 4>> sketch_;
     std::vector<int> circularReported_;
+    // Where a duplicate body owner of a point is reported while the bodies register; null: nowhere.
+    Prompt* ownerPrompt_ = nullptr;
     double heavySum_ = 0, volumeSum_ = 0;
 };
 

@@ -295,6 +295,21 @@ TEST(GeometryLines, ConnectedLinesOfTheSameBody)
     EXPECT_EQ(m.LineBody(c.otConP1), 2);
 }
 
+// A body whose own points fall on one point registers that point again and again: each time after the
+// first is reported when the registration has a prompt.
+TEST(GeometryPoints, ABodyRegisteringAPointTwiceIsReported)
+{
+    Building bl{{10, 10, 0, 0}, {30, 10, 10, 10}};
+    const kr7::testing::MapTexts texts{{6264, QStringLiteral("owner %1 point %2")}};
+    bl.model.texts = &texts;
+    bl.model.Set_all_point_and_lines(bl.bodies);
+    EXPECT_TRUE(bl.prompt.messages().isEmpty()) << "no prompt, no message";
+    bl.model.Set_all_point_and_lines(bl.bodies, &bl.prompt);
+    // The nine points of the first body are one: eight registrations after the first.
+    EXPECT_EQ(bl.prompt.messages(), QStringList(8, QStringLiteral("owner 1 point 1")));
+    EXPECT_EQ(bl.model.Punkt(1).Owner, std::vector<std::int16_t>{1});
+}
+
 TEST(GeometryLines, KindOfAPairOfCoincidingLines)
 {
     struct Case {

@@ -447,7 +447,9 @@ KR7ArchFile::Integer KR7ArchFile::CalcMyBuilding(GraphMenuModel& editor, Prompt*
     for (int i = 1; i <= CubeNr; ++i)
         cubes.push_back(&Cube(i));
     level_.SetAll(cubes, prompt, texts_);
-    editor.Set_all_point_and_lines(bodies());
+    if (!editor.texts)
+        editor.texts = texts_;
+    editor.Set_all_point_and_lines(bodies(), prompt);
     return 0;
 }
 
