@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +48,13 @@ T* find(QWidget& w, const QString& name)
     T* c = w.findChild<T*>(name);
     EXPECT_NE(c, nullptr) << name.toStdString();
     return c;
+}
+
+// The user clicks into a box before typing in it.
+void focusIn(QWidget* box)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &in);
 }
 
 // A climate as read: day and night hours of a whole year spread around 6 °C in every series.
@@ -393,6 +401,7 @@ TEST(ClimateData2, SimpleDescriptionDerivesTheOtherPairAndStores)
     window.show();
     window.MNUSimmple_Click();
     find<QRadioButton>(window, QStringLiteral("ModeOption_1"))->setChecked(true);
+    focusIn(find<QLineEdit>(window, QStringLiteral("SData_4")));
     find<QLineEdit>(window, QStringLiteral("SData_4"))->setText(QStringLiteral("5"));
     find<QLineEdit>(window, QStringLiteral("SData_6"))->setText(QStringLiteral("15"));
     EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_0"))->text(), "10.0");
@@ -423,6 +432,7 @@ TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
     };
     QLineEdit* day = find<QLineEdit>(window, QStringLiteral("SData_8"));
     QLineEdit* night = find<QLineEdit>(window, QStringLiteral("SData_9"));
+    focusIn(find<QLineEdit>(window, QStringLiteral("SData_0")));
     find<QLineEdit>(window, QStringLiteral("SData_0"))->setText(QStringLiteral("5"));
     day->setText(QStringLiteral("4000"));
     night->setText(QStringLiteral("6000"));
@@ -443,6 +453,83 @@ TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
     find<QLineEdit>(window, QStringLiteral("SData_7"))->setText(QStringLiteral("7"));
     EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_3"))->text(), QStringLiteral("2.5"));
     EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_1"))->text(), QStringLiteral("4.5"));
+}
+
+// The temperatures of the simple description start as "-", nothing given: "Skapa" takes them as 0 °C and
+// puts every hour of each part into the class of 0 °C, without a word.
+TEST(ClimateData2, TheSimpleDescriptionAsDesignedGivesAClimateAtZeroDegrees)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUSimmple_Click();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_%1").arg(i))->text(), QStringLiteral("-")) << i;
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_8"))->text(), QStringLiteral("3650"));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_9"))->text(), QStringLiteral("5110"));
+    find<QPushButton>(window, QStringLiteral("SimpleGenerate"))->click();
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(rig.changes, QStringList{"Klimatdata 21"});
+    for (int c = -100; c <= 100; ++c) {
+        EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, c), c == 0 ? 3650 : 0) << c;
+        EXPECT_EQ(rig.tables.Kv_ClassHours(2, 1, c), c == 0 ? 5110 : 0) << c;
+    }
+    // The pair not given is shown as the generation derived it.
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("SData_4"))->text(), QStringLiteral("0.00"));
+}
+
+// The simple description follows a change only after the user has been in one of its boxes since the
+// view was shown; a box typed in switches the description to the pair it belongs to.
+TEST(ClimateData2, TheSimpleBoxesActOnlyAfterTheUserWasInOne)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.english.texts()));
+    window.show();
+    auto dayHours = [&] {
+        int h = 0;
+        for (int c = -100; c <= 100; ++c)
+            h += window.workingTables().Kv_ClassHours(1, 1, c);
+        return h;
+    };
+    QLineEdit* day = find<QLineEdit>(window, QStringLiteral("SData_8"));
+    QRadioButton* variation = find<QRadioButton>(window, QStringLiteral("ModeOption_0"));
+    QRadioButton* maxMin = find<QRadioButton>(window, QStringLiteral("ModeOption_1"));
+
+    auto dayClasses = [&] {
+        std::vector<int> h;
+        for (int c = -100; c <= 100; ++c)
+            h.push_back(window.workingTables().Kv_ClassHours(1, 1, c));
+        return h;
+    };
+    window.MNUSimmple_Click();
+    const std::vector<int> before = dayClasses();
+    day->setText(QStringLiteral("4000"));
+    find<QPushButton>(window, QStringLiteral("SetYear_0"))->click();
+    EXPECT_EQ(day->text(), QStringLiteral("3650"));
+    EXPECT_EQ(dayClasses(), before) << "a year button before any box had the focus starts nothing";
+    find<QLineEdit>(window, QStringLiteral("SData_6"))->setText(QStringLiteral("16"));
+    EXPECT_TRUE(variation->isChecked()) << "a change before the focus selects no pair";
+
+    struct Case { int box; const char* text; QRadioButton* selected; };
+    for (const Case& c : {Case{6, "15", maxMin}, Case{2, "3", variation}, Case{4, "-2", maxMin}, Case{1, "1", variation}}) {
+        QLineEdit* box = find<QLineEdit>(window, QStringLiteral("SData_%1").arg(c.box));
+        focusIn(box);
+        box->setText(QString::fromLatin1(c.text));
+        EXPECT_TRUE(c.selected->isChecked()) << c.box;
+    }
+    focusIn(day);
+    day->setText(QStringLiteral("4000"));
+    EXPECT_NEAR(dayHours(), 4000, 2);  // the spread's shares are rounded to whole hours
+    find<QPushButton>(window, QStringLiteral("SetYear_0"))->click();
+    const int year = dayHours();
+    EXPECT_NEAR(year, 3650, 2);
+
+    // Another view and back: the boxes wait for the focus again.
+    window.MNUMonth_Click();
+    window.MNUSimmple_Click();
+    const std::vector<int> generated = dayClasses();
+    day->setText(QStringLiteral("4000"));
+    EXPECT_EQ(dayClasses(), generated);
 }
 
 // The view buttons of both windows that show the climate data: the current climate file, the power and

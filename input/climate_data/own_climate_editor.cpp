@@ -12,6 +12,7 @@
 #include "model/climate/climate_class.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +37,7 @@ const QColor Red(255, 0, 0);
 const QColor Cyan(0, 255, 255);
 const QColor LightGrey(224, 224, 224);
 const QColor Grey(192, 192, 192);
+const QString NotGiven = QStringLiteral("-");
 
 }  // namespace
 
@@ -229,13 +231,19 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             g->addWidget(label(simpleData_, QStringLiteral("SRow_%1").arg(r), rowTags[r]), 1 + r, 0);
             for (int k = 0; k < 2; ++k) {
                 const int index = 2 * r + k;
-                auto* box = Named(new QLineEdit(index >= 8 ? QString::number(index == 8 ? 3650 : 5110) : QStringLiteral("0"),
+                // The temperatures start as "-": not given yet, which the generation takes as 0.
+                auto* box = Named(new QLineEdit(index >= 8 ? QString::number(index == 8 ? 3650 : 5110) : NotGiven,
                                                 simpleData_),
                                   QStringLiteral("SData_%1").arg(index));
                 sData_[std::size_t(index)] = box;
                 g->addWidget(box, 1 + r, 1 + k);
                 fields_.addHeld(box, rowTags[r], index >= 8 ? 0 : -100, index >= 8 ? 8760 : 100);
+                // The boxes follow a change only once the user has been in one of them since the view was
+                // shown: a year button pressed before that puts its hours back and starts nothing.
+                box->installEventFilter(this);
                 onChange(box, [this, index] {
+                    if (focusOwner_ != QLatin1String("SData"))
+                        return;
                     if (index < 4)
                         modeOption_[0]->setChecked(true);
                     else if (index < 8)
@@ -337,8 +345,18 @@ float ClimateData2::baseMean() const
     return MeanOfHours(ctx_.tables.Kv_ClassHoursCopy);
 }
 
+bool ClimateData2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit* box : sData_)
+            if (watched == box)
+                focusOwner_ = QStringLiteral("SData");
+    return QDialog::eventFilter(watched, event);
+}
+
 void ClimateData2::hideAll()
 {
+    focusOwner_ = QStringLiteral("Notset!");
     for (QWidget* w : std::initializer_list<QWidget*>{dataView_, info_, degreeHeat_, degreeCool_, create_, montInput_,
                                                       simpleData_, kurva_, grOptions_, varakKurvs_})
         w->hide();
@@ -516,11 +534,18 @@ bool ClimateData2::DOO(int month)
     return true;
 }
 
+std::optional<double> ClimateData2::simpleValue(const QLineEdit* box) const
+{
+    if (box->text() == NotGiven)
+        return 0.0;
+    return fields_.value(box);
+}
+
 bool ClimateData2::DOOSimple()
 {
     float v[8];
     for (int i = 0; i < 8; ++i) {
-        const auto x = fields_.value(sData_[std::size_t(i)]);
+        const auto x = simpleValue(sData_[std::size_t(i)]);
         if (!x)
             return false;
         v[i] = float(*x);
@@ -675,7 +700,7 @@ void ClimateData2::MontInputGenerate_Click(bool simple)
     // The boxes the climate is made from; the other panels' boxes are no part of it.
     if (simple) {
         for (QLineEdit* box : sData_)
-            if (!fields_.check(box))
+            if (box->text() != NotGiven && !fields_.check(box))
                 return;
     } else {
         for (int m = 1; m <= 12; ++m)

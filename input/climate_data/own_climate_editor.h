@@ -19,6 +19,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -70,6 +71,9 @@ public:
 
     const ClimateTables& workingTables() const { return work_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void hideAll();
     void showPanels(std::initializer_list<QWidget*> panels);
@@ -80,6 +84,8 @@ private:
     void drawMonth(int month, const GeneratedExtremes& e);
     void apply(const QString& changeText);
     float baseMean() const;
+    // A simple-description box's value; "-" (nothing given) is 0.
+    std::optional<double> simpleValue(const QLineEdit* box) const;
 
     ClimateDataContext ctx_;
     NumberFields fields_;
@@ -87,6 +93,8 @@ private:
     ClimateGenerator gen_;
     EditMark inputMark_;   // set while the window fills boxes itself: no generation then
     EditMark simpleMark_;
+    // "SData" once a simple-description box has had the focus in the view shown.
+    QString focusOwner_ = QStringLiteral("Notset!");
     EditMark meanMark_;
     int lastGenIndex_ = 0;
 

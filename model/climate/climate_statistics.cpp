@@ -67,6 +67,15 @@ std::optional<DegreeHours> BandDegreeHours(const Array<std::int16_t, 3>& hours, 
     const auto factors = yearFactors(hours);
     if (!factors)
         return std::nullopt;
+    // A band in which the day or the night part has no hours has no degree hours to show.
+    float bandDay = 0.0f, bandNight = 0.0f;
+    for (float c = lo; c <= hi; c += 1.0f) {
+        const int k = int(roundEven(c));
+        bandDay += float(hours(1, 1, k));
+        bandNight += float(hours(2, 1, k));
+    }
+    if (bandDay == 0.0f || bandNight == 0.0f)
+        return std::nullopt;
     DegreeHours d;
     // The limits may fall between classes: the count steps by whole classes from the lower limit, each
     // step taking the class nearest to it and the step's own temperature.

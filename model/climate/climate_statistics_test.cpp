@@ -90,7 +90,7 @@ TEST(BandDegreeHours, CountsBetweenTheLimitsWithTheYearFactors)
         {17, -99, DegreeKind::Heating, 20 * 1825 + 10 * 1825},
         // Only the 10 °C hours lie in the band: they keep their own weight, not a whole year's.
         {17, 5, DegreeKind::Heating, 10 * 1825},
-        {25, 15, DegreeKind::Heating, 0},
+        {15, 5, DegreeKind::Heating, 10 * 1825},
         {25, -10, DegreeKind::Cooling, 0},
         {25, -10, DegreeKind::Both, -20 * 1825 - 10 * 1825},
     };
@@ -100,6 +100,13 @@ TEST(BandDegreeHours, CountsBetweenTheLimitsWithTheYearFactors)
         EXPECT_FLOAT_EQ(d->day, c.day) << c.upper << " " << c.lower;
     }
     EXPECT_FALSE(BandDegreeHours(h, 20.0f, 10.0f, 20.0f, DegreeKind::Heating));
+    // No hours between the limits: nothing to show, for any kind.
+    for (DegreeKind kind : {DegreeKind::Heating, DegreeKind::Cooling, DegreeKind::Both})
+        EXPECT_FALSE(BandDegreeHours(h, 20.0f, 25.0f, 15.0f, kind));
+    // Hours in the day part only between the limits: nothing either.
+    h(2, 1, 20) = 0;
+    h(2, 1, 0) = 5110;
+    EXPECT_FALSE(BandDegreeHours(h, 20.0f, 17.0f, 5.0f, DegreeKind::Heating));
 }
 
 TEST(BandDegreeHours, AFractionalUpperLimitStopsAtTheWholeClassBelow)

@@ -354,15 +354,83 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
     return 0;
 }
 
-void LevelClass::SetAll(const std::vector<const CubeClass*>& cubes)
+namespace {
+constexpr int TextBodyWithoutHeight = 6259;
+constexpr int TextBodyWithNegativeHeight = 6260;
+constexpr int TextLevelNotCreated = 6261;
+}  // namespace
+
+float LevelClass::Level(int i) const
+{
+    if (i < 1 || i > LevelNr())
+        throw SubscriptError(QStringLiteral("Level(%1)").arg(i));
+    return levels_[static_cast<std::size_t>(i - 1)];
+}
+
+bool LevelClass::Exist(int b, int h) const
+{
+    if (b < 1 || h < 1)
+        throw SubscriptError(QStringLiteral("Exist(%1, %2)").arg(b).arg(h));
+    const auto bi = static_cast<std::size_t>(b - 1), hi = static_cast<std::size_t>(h - 1);
+    return bi < exist_.size() && hi < exist_[bi].size() && exist_[bi][hi];
+}
+
+void LevelClass::insert(float value)
+{
+    // The level as stored; a value that rounds onto a level already listed adds nothing, so that no
+    // band of zero height appears.
+    const auto v = static_cast<std::int16_t>(std::nearbyint(value));
+    const auto at = std::lower_bound(levels_.begin(), levels_.end(), v);
+    if (at == levels_.end() || *at != v)
+        levels_.insert(at, v);
+}
+
+bool LevelClass::AddHeight(float ground, float top, Prompt* prompt, const Texts* texts)
+{
+    if (ground == top && prompt)
+        prompt->message(TextOf(texts, TextBodyWithoutHeight));
+    if (ground > top) {
+        if (prompt)
+            prompt->message(TextOf(texts, TextBodyWithNegativeHeight));
+        return false;
+    }
+    insert(ground);
+    insert(top);
+    aktuell_ = false;
+    return true;
+}
+
+void LevelClass::Create(const std::vector<const CubeClass*>& cubes)
+{
+    exist_.assign(cubes.size(), std::vector<bool>(levels_.size(), false));
+    for (std::size_t b = 0; b < cubes.size(); ++b) {
+        const float ground = cubes[b]->GroundLevel;
+        const float top = cubes[b]->GroundLevel + cubes[b]->Height;
+        for (std::size_t h = 0; h + 1 < levels_.size(); ++h)
+            exist_[b][h] = ground <= levels_[h] && top >= levels_[h + 1];
+    }
+    aktuell_ = true;
+}
+
+void LevelClass::SetAll(const std::vector<const CubeClass*>& cubes, Prompt* prompt, const Texts* texts)
+{
+    // Made afresh: a body taken away since takes its levels with it.
+    Reset();
+    for (std::size_t b = 0; b < cubes.size(); ++b) {
+        const CubeClass& c = *cubes[b];
+        if (!AddHeight(c.GroundLevel, c.GroundLevel + c.Height, prompt, texts)) {
+            if (prompt)
+                prompt->message(TextOf(texts, TextLevelNotCreated) + QLatin1Char(' ') + QString::number(c.MyNr));
+            return;
+        }
+    }
+    Create(cubes);
+}
+
+void LevelClass::Reset()
 {
     levels_.clear();
-    for (const CubeClass* c : cubes) {
-        levels_.push_back(c->GroundLevel + c->BottomLevel());
-        levels_.push_back(c->GroundLevel + c->TopLevel());
-    }
-    std::sort(levels_.begin(), levels_.end());
-    levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+    exist_.clear();
 }
 
 }  // namespace kr7::geometry

@@ -158,14 +158,32 @@ int NamedDescription(int slot, int ref);
 // later descriptions move down with them.
 std::int16_t ReferenceAfterDeletion(int slot, std::int16_t ref, int deleted);
 
-// The floor levels of the drawn model: the distinct base and top levels of the bodies, lowest first.
+// The storey levels of the drawn building: the bases and tops of the bodies in whole metres, lowest
+// first, and which body spans the band from each level to the next.
 class LevelClass {
 public:
-    void SetAll(const std::vector<const CubeClass*>& cubes);
-    const std::vector<float>& Levels() const { return levels_; }
+    int LevelNr() const { return static_cast<int>(levels_.size()); }
+    // True when Exist has been worked out for the levels as they stand.
+    bool Aktuell() const { return aktuell_; }
+    // Level i (1..LevelNr), metres.
+    float Level(int i) const;
+    // Body b (1-based, in the order the levels were made from) spans the band from level h to h + 1.
+    bool Exist(int b, int h) const;
+    // Adds a body's base and top (metres, stored as whole metres with halves to the even one). A body
+    // without height is reported and added; one whose top is below its base is reported and changes
+    // nothing (false).
+    bool AddHeight(float ground, float top, Prompt* prompt = nullptr, const Texts* texts = nullptr);
+    void Create(const std::vector<const CubeClass*>& cubes);
+    // The levels of all bodies in number order and what each spans; a body refused by AddHeight is
+    // reported and ends the list there, without the spans.
+    void SetAll(const std::vector<const CubeClass*>& cubes, Prompt* prompt = nullptr, const Texts* texts = nullptr);
+    void Reset();
 
 private:
-    std::vector<float> levels_;
+    void insert(float value);
+    std::vector<std::int16_t> levels_;
+    std::vector<std::vector<bool>> exist_;
+    bool aktuell_ = false;
 };
 
 }  // namespace kr7::geometry

@@ -8,6 +8,7 @@
 #include <QBuffer>
 
 #include <array>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,68 @@ TEST(CubeData, SetDataExchangesTheThirteenValues)
     EXPECT_FLOAT_EQ(body.Height, 7.5f);
     EXPECT_EQ(body.FasadDataRef(3), 9);
     EXPECT_TRUE(body.SameAsMe(d));
+}
+
+}  // namespace
+}  // namespace kr7::geometry
+
+namespace kr7::geometry {
+namespace {
+
+// The storey levels: whole metres, lowest first, each base and top once.
+TEST(LevelClass, LevelsAreAddedInWholeMetresAndReported)
+{
+    kr7::testing::MapTexts texts{{6259, QStringLiteral("En enhet med höjden 0")},
+                                 {6260, QStringLiteral("Error: En enhet med negativ höjd")},
+                                 {6261, QStringLiteral("Error in creating level for cube")}};
+    struct Step {
+        float ground, top;
+        bool answer;
+        std::vector<float> levels;
+        const char* message;  // nullptr: none
+    };
+    const std::vector<std::vector<Step>> runs = {
+        {{0, 3, true, {0, 3}, nullptr}, {-3, 6, true, {-3, 0, 3, 6}, nullptr}, {1.5f, 3, true, {-3, 0, 2, 3, 6}, nullptr}},
+        {{0, 3, true, {0, 3}, nullptr}, {5, 8, true, {0, 3, 5, 8}, nullptr}},
+        {{4, 4, true, {4}, "En enhet med höjden 0"}, {5, 2, false, {4}, "Error: En enhet med negativ höjd"}},
+        // 2.5 is stored as 2 (halves to the even metre), which is listed already.
+        {{0, 2, true, {0, 2}, nullptr}, {2.5f, 2.5f, true, {0, 2}, "En enhet med höjden 0"}},
+    };
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        LevelClass levels;
+        for (const Step& s : runs[r]) {
+            kr7::testing::ScriptedPrompt prompt;
+            EXPECT_EQ(levels.AddHeight(s.ground, s.top, &prompt, &texts), s.answer) << r;
+            std::vector<float> got;
+            for (int i = 1; i <= levels.LevelNr(); ++i)
+                got.push_back(levels.Level(i));
+            EXPECT_EQ(got, s.levels) << r << " " << s.ground << ".." << s.top;
+            EXPECT_EQ(prompt.messages(), s.message ? QStringList{QString::fromUtf8(s.message)} : QStringList{}) << r;
+            EXPECT_FALSE(levels.Aktuell());
+        }
+    }
+
+    // The bodies in number order; a body whose top is below its base ends the list without the spans.
+    CubeClass low, high, wrong;
+    low.MyNr = 1, low.Height = 3;
+    high.MyNr = 2, high.Height = 9;
+    wrong.MyNr = 2, wrong.Height = -1;
+    LevelClass levels;
+    kr7::testing::ScriptedPrompt prompt;
+    levels.SetAll({&low, &high}, &prompt, &texts);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    ASSERT_EQ(levels.LevelNr(), 3);
+    EXPECT_TRUE(levels.Aktuell());
+    EXPECT_TRUE(levels.Exist(1, 1));
+    EXPECT_FALSE(levels.Exist(1, 2));
+    EXPECT_TRUE(levels.Exist(2, 1));
+    EXPECT_TRUE(levels.Exist(2, 2));
+    EXPECT_FALSE(levels.Exist(2, 3));
+    levels.SetAll({&low, &wrong, &high}, &prompt, &texts);
+    EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("Error: En enhet med negativ höjd"),
+                                              QStringLiteral("Error in creating level for cube 2")}));
+    EXPECT_FALSE(levels.Aktuell());
+    EXPECT_EQ(levels.LevelNr(), 2);  // made afresh: the first body's levels only
 }
 
 }  // namespace

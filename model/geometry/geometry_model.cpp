@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
 #include "core/base/texts.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/arithmetic.h"
@@ -25,6 +26,8 @@ namespace {
 
 // The message of a wall whose description references go round in a circle.
 constexpr int TextCircularWallReference = 4097;
+// The message of a point that a body registers twice.
+constexpr int TextDuplicateBodyOwner = 6264;
 
 // Two levels closer than this are one level.
 constexpr double kLevelTolerance = 1e-4;
@@ -258,6 +261,14 @@ int GeometryModel::AddNewPunktI(float x, float y)
 int GeometryModel::AddNewCubePunkt(std::int16_t owner, float x, float y)
 {
     const int n = AddNewPunktI(x, y);
+    if (ownerPrompt_) {
+        const PointClass& p = Punkt(n);
+        for (std::int16_t o : p.Owner)
+            if (o == owner)
+                ownerPrompt_->message(TextOf(texts, TextDuplicateBodyOwner)
+                                          .arg(owner)
+                                          .arg(static_cast<int>(p.MyNr)));
+    }
     Punkt(n).AddCubeOwner(owner);
     return n;
 }
@@ -351,11 +362,16 @@ int GeometryModel::LineBody(int l) const
     return f >= 1 && f <= FasadeNr() ? FasadeAt(f).Owner : 0;
 }
 
-void GeometryModel::Set_all_point_and_lines(const Bodies& bodies)
+void GeometryModel::Set_all_point_and_lines(const Bodies& bodies, Prompt* prompt)
 {
     points_.clear();
     lines_.clear();
     facades_.clear();
+    ownerPrompt_ = prompt;
+    struct Release {
+        Prompt*& p;
+        ~Release() { p = nullptr; }
+    } release{ownerPrompt_};
     for (CubeClass* b : bodies)
         b->SetPunktsAndLines(*this);
 }
@@ -552,6 +568,77 @@ int GeometryModel::ConnectLine(int line, int notThisLine) const
             answer = i;
     }
     return answer;
+}
+
+namespace {
+// The stand-in for a neighbour that does not exist: no points, at the origin.
+const LineClass NoLine{};
+}  // namespace
+
+GeometryModel::Connections GeometryModel::SetAllConnections(int line, int other) const
+{
+    Connections c;
+    const std::int16_t p1 = Streck(line).P1;
+    auto lineOr = [&](int i) -> const LineClass& { return i >= 1 ? Streck(i) : NoLine; };
+    const int l1 = ConnectLine(line, 0);
+    const int l2 = l1 >= 1 ? ConnectLine(line, l1) : -1;
+    if (lineOr(l1).HaveAPoint(p1) > 0)
+        c.myConP1 = l1, c.myConP2 = l2;
+    else
+        c.myConP1 = l2, c.myConP2 = l1;
+    const int l3 = ConnectLine(other, 0);
+    const int l4 = l3 >= 1 ? ConnectLine(other, l3) : -1;
+    // Both pairs are told apart by this line's P1, so that slot 1 of the lists pairs the neighbours at
+    // the same end.
+    if (lineOr(l3).HaveAPoint(p1) > 0)
+        c.otConP1 = l3, c.otConP2 = l4;
+    else
+        c.otConP1 = l4, c.otConP2 = l3;
+    return c;
+}
+
+int GeometryModel::SetAllConnectionsOnaLine(std::vector<int>& a1, std::vector<int>& a2, std::vector<int>& b1,
+                                            std::vector<int>& b2, std::int16_t p, int startA, int startB) const
+{
+    constexpr int lastSlot = 256;
+    auto coincide = [&](int a, int b) { return a >= 1 && b >= 1 && Streck(a).SameAsP(Streck(b).P1, Streck(b).P2); };
+    int k = 1;
+    int prevA = startA, prevB = startB;
+    while (k < lastSlot && coincide(a1[std::size_t(k)], b1[std::size_t(k)])) {
+        // The next line of each outline, away from the line it was reached from.
+        const int nextA = ConnectLine(a1[std::size_t(k)], prevA);
+        const int nextB = ConnectLine(b1[std::size_t(k)], prevB);
+        prevA = a1[std::size_t(k)];
+        prevB = b1[std::size_t(k)];
+        a1[std::size_t(k + 1)] = nextA;
+        b1[std::size_t(k + 1)] = nextB;
+        a2[std::size_t(k + 1)] = a2[std::size_t(k)];
+        b2[std::size_t(k + 1)] = b2[std::size_t(k)];
+        if (nextA >= 1 && Streck(nextA).HaveAPoint(p) > 0)
+            return k;  // the run went all the way round
+        ++k;
+    }
+    return k;
+}
+
+int GeometryModel::TypeOfSameLines(const Bodies& bodies, int line, int other) const
+{
+    std::vector<int> myP1(257, -1), myP2(257, -1), otP1(257, -1), otP2(257, -1);
+    const Connections c = SetAllConnections(line, other);
+    myP1[1] = c.myConP1, myP2[1] = c.myConP2, otP1[1] = c.otConP1, otP2[1] = c.otConP2;
+    const LineClass& me = Streck(line);
+    const int r1 = SetAllConnectionsOnaLine(myP1, myP2, otP1, otP2, me.P1, line, other);
+    const int r2 = SetAllConnectionsOnaLine(myP2, myP1, otP2, otP1, me.P2, line, other);
+    if (r1 + r2 > 2)
+        return 2;
+    const int body = LineBody(line);
+    if (body < 1 || body > static_cast<int>(bodies.size()))
+        return 1;
+    const CubeClass& b = *bodies[static_cast<std::size_t>(body - 1)];
+    // A neighbour that does not exist goes into no body (its stand-in lies at the origin, which a body
+    // may well cover).
+    auto inside = [&](int l) { return l >= 1 && b.InSideMe(Streck(l).Xcenter, Streck(l).Ycenter); };
+    return inside(otP1[std::size_t(r1)]) || inside(otP2[std::size_t(r2)]) ? 0 : 1;
 }
 
 void GeometryModel::CheckSameIfLine(const Bodies& bodies, const std::function<bool(int)>& member, int usedVal)
@@ -1033,7 +1120,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     };
     done(0.1);
     CalcHeights(bodies);
-    Set_all_point_and_lines(bodies);
+    Set_all_point_and_lines(bodies, &prompt);
     SplitAllLines(bodies);
     houseCorner_ = {10000, 10000, -10000, -10000};
     for (const LineClass& l : lines_) {

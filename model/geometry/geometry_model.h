@@ -84,6 +84,10 @@ struct LineClass {
     // 1 vertical, 2 horizontal, 0 sloped, -99 a point.
     int LineStyle() const;
     bool SameAsP(std::int16_t a, std::int16_t b) const { return (P1 == a && P2 == b) || (P1 == b && P2 == a); }
+    // True when a or b is one of the line's end points: the two meet there.
+    bool ConnectionLineP(std::int16_t a, std::int16_t b) const { return a == P1 || a == P2 || b == P1 || b == P2; }
+    // The other end point when p is one of the line's ends, else 0.
+    std::int16_t HaveAPoint(std::int16_t p) const { return p == P1 ? P2 : p == P2 ? P1 : 0; }
 
 private:
     std::vector<std::array<float, 4>> exposed_;
@@ -169,7 +173,9 @@ public:
     void SetPrimValues(int l);
 
     // Empties the lists and lets every body register its points and lines.
-    void Set_all_point_and_lines(const Bodies& bodies);
+    // A body that registers one point twice (its own points merge on the grid) is reported through
+    // prompt, when one is given.
+    void Set_all_point_and_lines(const Bodies& bodies, Prompt* prompt = nullptr);
     // Splits every line at the crossings with, and the end points on it of, the other lines, so that
     // walls that meet or overlap share their end points.
     void SplitAllLines(const Bodies& bodies);
@@ -194,6 +200,21 @@ public:
     // The highest-numbered line of the same body connected to line `line`, other than notThisLine; -1
     // when there is none.
     int ConnectLine(int line, int notThisLine) const;
+    // The neighbours within their bodies of line `line` and of line `other`: for each, the one at the
+    // end that lies on line's P1 first, then the one at its other end; -1 where there is none.
+    struct Connections {
+        int myConP1 = -1, myConP2 = -1, otConP1 = -1, otConP2 = -1;
+    };
+    Connections SetAllConnections(int line, int other) const;
+    // Walks on from the pair of neighbours in slot 1 of the lists (slots 1..256) while the two outlines
+    // coincide line by line, filling the next slots; the first slot whose pair differs, or the last one
+    // reached when the walk along a1 comes round to point p.
+    int SetAllConnectionsOnaLine(std::vector<int>& a1, std::vector<int>& a2, std::vector<int>& b1,
+                                 std::vector<int>& b2, std::int16_t p, int startA, int startB) const;
+    // The kind of a pair of lines of two bodies with the same two end points: 2 when the outlines go on
+    // together past either end; otherwise 0 when the other body's outline goes on into line's body at
+    // the end of the shared stretch, else 1.
+    int TypeOfSameLines(const Bodies& bodies, int line, int other) const;
     // Resolves coincident lines of different member bodies among the lines whose Used is usedVal: the
     // lines that leave get the other value (see the definition).
     void CheckSameIfLine(const Bodies& bodies, const std::function<bool(int)>& member, int usedVal);
@@ -268,6 +289,8 @@ private:
     std::vector<std::vector<std::array<float, 4>>> outline_;
     std::vector<std::array<float, 4>> sketch_;
     std::vector<int> circularReported_;
+    // Where a duplicate body owner of a point is reported while the bodies register; null: nowhere.
+    Prompt* ownerPrompt_ = nullptr;
     double heavySum_ = 0, volumeSum_ = 0;
 };
 

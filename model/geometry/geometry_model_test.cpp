@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace kr7::geometry {
@@ -246,6 +248,94 @@ TEST(GeometryUnion, AtACoincidentWallTheOutlineKeepsTheRightBodysWall)
         EXPECT_NEAR(m.HeigthResult(1).WallArea, wall, 1e-2) << c.name;
         EXPECT_NEAR(m.HeigthResult(1).WallUval, (c.body1Length * 0.2 + c.body2Length * 1.0) * 10 / wall, 1e-4)
             << c.name;
+    }
+}
+
+// The line of body b from (x1, y1) to (x2, y2), in either direction; 0 when there is none.
+int lineOf(const GeometryModel& m, int b, float x1, float y1, float x2, float y2)
+{
+    auto at = [&](std::int16_t p, float x, float y) {
+        return std::abs(m.Punkt(p).x - x) < 1e-3f && std::abs(m.Punkt(p).Y - y) < 1e-3f;
+    };
+    for (int l = 1; l <= m.StreckNr(); ++l) {
+        const LineClass& s = m.Streck(l);
+        if (m.LineBody(l) == b && ((at(s.P1, x1, y1) && at(s.P2, x2, y2)) || (at(s.P1, x2, y2) && at(s.P2, x1, y1))))
+            return l;
+    }
+    return 0;
+}
+
+TEST(GeometryLines, ConnectedLinesOfTheSameBody)
+{
+    Building bl{{5, 5, 10, 10}, {15, 5, 10, 10}};
+    GeometryModel& m = bl.model;
+    m.Set_all_point_and_lines(bl.bodies);
+    const int east = lineOf(m, 1, 10, 0, 10, 10);
+    const int south = lineOf(m, 1, 0, 0, 10, 0), north = lineOf(m, 1, 0, 10, 10, 10);
+    ASSERT_TRUE(east > 0 && south > 0 && north > 0);
+    const int high = std::max(south, north), low = std::min(south, north);
+    // The scan goes on to the end: the highest-numbered connected line of the body wins.
+    EXPECT_EQ(m.ConnectLine(east, 0), high);
+    EXPECT_EQ(m.ConnectLine(east, high), low);
+    // Body 2's west wall meets body 1's east wall end to end, but belongs to another body.
+    EXPECT_NE(m.LineBody(m.ConnectLine(east, 0)), 2);
+    const LineClass& e = m.Streck(east);
+    EXPECT_EQ(e.HaveAPoint(e.P1), e.P2);
+    EXPECT_EQ(e.HaveAPoint(e.P2), e.P1);
+    EXPECT_EQ(e.HaveAPoint(static_cast<std::int16_t>(e.P1 + e.P2 + 1)), 0);
+    EXPECT_TRUE(e.ConnectionLineP(0, e.P2));
+    EXPECT_FALSE(e.ConnectionLineP(0, 0));
+    // The neighbours of two lines are paired by the end that lies on the first line's P1.
+    const int west2 = lineOf(m, 2, 10, 0, 10, 10);
+    const GeometryModel::Connections c = m.SetAllConnections(east, west2);
+    EXPECT_TRUE(m.Streck(c.myConP1).HaveAPoint(e.P1) > 0);
+    EXPECT_TRUE(m.Streck(c.otConP1).HaveAPoint(e.P1) > 0);
+    EXPECT_TRUE(m.Streck(c.myConP2).HaveAPoint(e.P2) > 0);
+    EXPECT_TRUE(m.Streck(c.otConP2).HaveAPoint(e.P2) > 0);
+    EXPECT_EQ(m.LineBody(c.otConP1), 2);
+}
+
+// A body whose own points fall on one point registers that point again and again: each time after the
+// first is reported when the registration has a prompt.
+TEST(GeometryPoints, ABodyRegisteringAPointTwiceIsReported)
+{
+    Building bl{{10, 10, 0, 0}, {30, 10, 10, 10}};
+    const kr7::testing::MapTexts texts{{6264, QStringLiteral("owner %1 point %2")}};
+    bl.model.texts = &texts;
+    bl.model.Set_all_point_and_lines(bl.bodies);
+    EXPECT_TRUE(bl.prompt.messages().isEmpty()) << "no prompt, no message";
+    bl.model.Set_all_point_and_lines(bl.bodies, &bl.prompt);
+    // The nine points of the first body are one: eight registrations after the first.
+    EXPECT_EQ(bl.prompt.messages(), QStringList(8, QStringLiteral("owner 1 point 1")));
+    EXPECT_EQ(bl.model.Punkt(1).Owner, std::vector<std::int16_t>{1});
+}
+
+TEST(GeometryLines, KindOfAPairOfCoincidingLines)
+{
+    struct Case {
+        const char* name;
+        Building::Box a, b;
+        float x1, y1, x2, y2;  // the shared stretch
+        int kindOfA, kindOfB;  // asked of body 1's line, and of body 2's line
+    };
+    const Case cases[] = {
+        // Walls end to end: neither outline goes on into the other body.
+        {"touching", {5, 5, 10, 10}, {15, 5, 10, 10}, 10, 0, 10, 10, 1, 1},
+        // A small body on the edge of a large one: its own walls go on into the large body.
+        {"standing on the edge", {10, 2, 4, 4}, {10, 5, 20, 10}, 8, 0, 12, 0, 1, 0},
+        // The outlines go on together past the shared stretch.
+        {"sharing three walls", {5, 5, 10, 10}, {5, 2.5f, 10, 5}, 0, 0, 10, 0, 2, 2},
+        {"the same footprint", {10, 10, 10, 10}, {10, 10, 10, 10}, 5, 5, 15, 5, 2, 2},
+    };
+    for (const Case& c : cases) {
+        Building bl{c.a, c.b};
+        GeometryModel& m = bl.model;
+        m.Set_all_point_and_lines(bl.bodies);
+        m.SplitAllLines(bl.bodies);
+        const int la = lineOf(m, 1, c.x1, c.y1, c.x2, c.y2), lb = lineOf(m, 2, c.x1, c.y1, c.x2, c.y2);
+        ASSERT_TRUE(la > 0 && lb > 0) << c.name;
+        EXPECT_EQ(m.TypeOfSameLines(bl.bodies, la, lb), c.kindOfA) << c.name;
+        EXPECT_EQ(m.TypeOfSameLines(bl.bodies, lb, la), c.kindOfB) << c.name;
     }
 }
 

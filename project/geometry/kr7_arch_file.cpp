@@ -73,6 +73,7 @@ class DamageCount : public Prompt {
 public:
     explicit DamageCount(Prompt& real) : real_(real) {}
     int count() const { return count_; }
+    Prompt& real() { return real_; }
 
 protected:
     Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
@@ -369,7 +370,9 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
         ++records;
         if (key == kEnd) {
             editor.Reset();
-            if (CalcMyBuilding(editor) != 0)
+            // What the levels report about the bodies is no damage of the file: it goes to the user as it is.
+            auto* counted = dynamic_cast<DamageCount*>(&prompt);
+            if (CalcMyBuilding(editor, counted ? &counted->real() : &prompt) != 0)
                 prompt.message(text(TextBuildingNotWorkedOut));
             LockMall = 1;
             return;
@@ -437,14 +440,16 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
 
 // ------------------------------------------------------------------ transfer and naming
 
-KR7ArchFile::Integer KR7ArchFile::CalcMyBuilding(GraphMenuModel& editor)
+KR7ArchFile::Integer KR7ArchFile::CalcMyBuilding(GraphMenuModel& editor, Prompt* prompt)
 {
     editor.Reset();
     std::vector<const CubeClass*> cubes;
     for (int i = 1; i <= CubeNr; ++i)
         cubes.push_back(&Cube(i));
-    level_.SetAll(cubes);
-    editor.Set_all_point_and_lines(bodies());
+    level_.SetAll(cubes, prompt, texts_);
+    if (!editor.texts)
+        editor.texts = texts_;
+    editor.Set_all_point_and_lines(bodies(), prompt);
     return 0;
 }
 
@@ -700,7 +705,7 @@ KR7ArchFile::Integer KR7ArchFile::NewSet(const envelope::BuildingValues& b, std:
     description_(4) = text(4108);
     description_(0) = text(4109);
 
-    if (CalcMyBuilding(editor) != 0)
+    if (CalcMyBuilding(editor, &prompt) != 0)
         prompt.message(text(4110), Buttons::Ok);
     return 0;
 }

@@ -137,7 +137,7 @@ public:
                    Prompt& prompt);
 
     // Rebuilds the editor's drawing model from the bodies; always 0.
-    Integer CalcMyBuilding(GraphMenuModel& editor);
+    Integer CalcMyBuilding(GraphMenuModel& editor, Prompt* prompt = nullptr);
     // The horizontal result of body cubeNr for a height interval of heightValue with floor area baseArea.
     void SetForKR7_Hor(envelope::GraphResultClass& Re, int cubeNr, float baseArea, float heightValue);
     static void SetForKR7_Ver(envelope::GraphResultClass& Re, int cubeNr, float wallArea, float wallUval, float wallHeavy);

@@ -200,6 +200,28 @@ TEST(KR7ArchFile, SavedSectionLoadsBackEveryFiledField)
     EXPECT_EQ(saved(c, editor3, prompt), saved(b, editor2, prompt));
 }
 
+// Reading a section makes the storey levels of its bodies again; a body without height is reported.
+TEST(KR7ArchFile, ReadingReportsABodyWithoutHeight)
+{
+    TableTexts texts;
+    for (const float height : {10.0f, 0.0f}) {
+        KR7ArchFile a(&texts);
+        a.CubeNr = 2;
+        a.Cube(1).Height = 6;
+        a.Cube(2).Height = height;
+        GraphMenuModel editor;
+        ScriptedPrompt prompt;
+        const QByteArray bytes = saved(a, editor, prompt);
+        KR7ArchFile b(&texts);
+        GraphMenuModel editor2;
+        ASSERT_EQ(load(b, bytes, editor2, prompt), 0);
+        EXPECT_EQ(prompt.messages(), height > 0 ? QStringList{} : QStringList{QStringLiteral("T6259")}) << height;
+        EXPECT_TRUE(b.Levels().Aktuell());
+        EXPECT_EQ(b.Levels().LevelNr(), height > 0 ? 3 : 2) << height;
+        EXPECT_EQ(b.DamagedPlaces(), 0) << "no damage of the file";
+    }
+}
+
 TEST(KR7ArchFile, PasswordCodecUndoesItselfForStoredCharacters)
 {
     for (const QString& pw : {QString(), QStringLiteral("a"), QStringLiteral("0123456789abcdefghijkl"),
