@@ -109,7 +109,6 @@ SelOrtAdded& ClimateWindows::selOrtAdded()
         PrepareSvebyPlaces(context_.climate, context_.climateFolder());
         selOrtAdded_ = new SelOrtAdded(context_.settings, context_.climate.D, context_.texts, parent_);
         selOrtAdded_->chooseFolder = context_.hooks.chooseFolder;
-        selOrtAdded_->prompt = &context_.prompt;
     }
     return *selOrtAdded_;
 }

@@ -2,14 +2,11 @@
 
 #include "model/climate/sveby16_places.h"
 
-#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace kr7 {
-
-namespace {
-constexpr int TextExcelNotRunning = 6262;
-constexpr int TextChooseFolder = 6263;
-}  // namespace
 
 SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& places, const Texts& texts,
                          QWidget* parent)
@@ -45,12 +37,10 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     Source_Option[1] = Named(new QRadioButton(main), QStringLiteral("Source_Option_1"), 8395);
     g->addWidget(Source_Option[0], 0, 0);
     g->addWidget(Source_Option[1], 0, 1);
-    Dir_Label = Named(new QLabel(main), QStringLiteral("Dir_Label"), 8396);
-    g->addWidget(Dir_Label, 1, 0);
+    g->addWidget(Named(new QLabel(main), QStringLiteral("Dir_Label"), 8396), 1, 0);
     auto* dirRow = new QHBoxLayout;
     Dir_TextBox = Named(new QLineEdit(main), QStringLiteral("Dir_TextBox"));
     auto* select = Named(new QPushButton(QStringLiteral("..."), main), QStringLiteral("SelectDirectory"));
-    SelectDirectory = select;
     dirRow->addWidget(Dir_TextBox, 1);
     dirRow->addWidget(select);
     g->addLayout(dirRow, 2, 0, 1, 2);
@@ -110,13 +100,13 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     for (QRadioButton* option : Source_Option)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                Source_Option_Click();
+                listFolder();
         });
     connect(Dir_TextBox, &QLineEdit::textChanged, this, [this](const QString&) { listFolder(); });
     connect(select, &QPushButton::clicked, this, [this] {
         if (!chooseFolder)
             return;
-        if (const std::optional<QString> folder = chooseFolder(texts_.Strings(TextChooseFolder), Dir_TextBox->text()))
+        if (const std::optional<QString> folder = chooseFolder(texts_.Strings(8396), Dir_TextBox->text()))
             Dir_TextBox->setText(QDir::toNativeSeparators(*folder));
     });
     connect(FetchRef, &QPushButton::clicked, this, [this] {
@@ -147,57 +137,30 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
 void SelOrtAdded::Form_Load()
 {
     pages->setCurrentIndex(0);
-    {
-        const QSignalBlocker blockDir(Dir_TextBox);
-        const QSignalBlocker block0(Source_Option[0]);
-        const QSignalBlocker block1(Source_Option[1]);
-        Dir_TextBox->setText(settings_.CustomCimate_Dir);
-        Source_Option[settings_.CustomCimate_Source == 1 ? 1 : 0]->setChecked(true);
-    }
-    // The chosen source's list, as choosing it does.
-    Source_Option_Click();
-}
-
-void SelOrtAdded::Source_Option_Click()
-{
-    const bool folderSource = Source_Option[0]->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{Dir_Label, Dir_TextBox, SelectDirectory})
-        w->setVisible(folderSource);
-    if (folderSource) {
-        listFolder();
-        Filer_Label->setText(texts_.Strings(8397));
-        return;
-    }
-    Filer_Label->setText(texts_.Strings(8398));
-    listWorkbooks();
-}
-
-void SelOrtAdded::listWorkbooks()
-{
-    const int running = excelProcesses ? excelProcesses() : RunningExcelProcesses();
-    if (running == 0) {
-        if (prompt)
-            prompt->message(texts_.Strings(TextExcelNotRunning), Buttons::Ok);
+    const QSignalBlocker block(Dir_TextBox);
+    Dir_TextBox->setText(settings_.CustomCimate_Dir);
+    if (settings_.CustomCimate_Source == 1)
+        Source_Option[1]->setChecked(true);
+    else
         Source_Option[0]->setChecked(true);
-        return;
-    }
-    // A running Excel offers its workbooks only through its own automation, which this system cannot
-    // reach: the list keeps what it shows, as with an Excel that has no workbook open.
+    listFolder();
 }
 
 void SelOrtAdded::listFolder()
 {
-    if (!Source_Option[0]->isChecked())
-        return;
+    const bool workbooks = Source_Option[1]->isChecked();
+    Filer_Label->setText(texts_.Strings(workbooks ? 8398 : 8397));
     Filer_ListBox->clear();
     const QFileInfo folder(Dir_TextBox->text().trimmed());
     if (Dir_TextBox->text().trimmed().isEmpty() || !folder.isDir())
         return;
     const QDir dir(folder.absoluteFilePath());
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    const QStringList names = workbooks ? dir.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase)
+                                        : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
         auto* item = new QListWidgetItem(name, Filer_ListBox);
         // The whole name shows when the pointer rests on the entry.
-        item->setToolTip(name);
+        item->setToolTip(dir.filePath(name));
         if (name == settings_.CustomCimate_fileName)
             Filer_ListBox->setCurrentItem(item);
     }
@@ -208,27 +171,6 @@ void SelOrtAdded::ok()
     settings_.CustomCimate_Source = Source_Option[1]->isChecked() ? 1 : 0;
     settings_.CustomCimate_Dir = Dir_TextBox->text();
     close();
-}
-
-int RunningExcelProcesses()
-{
-    // The process list: one folder per process, with the program's name in its "comm" file.
-    int count = 0;
-    const QDir proc(QStringLiteral("/proc"));
-    if (!proc.exists())
-        return 0;
-    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        pid.toInt(&number);
-        if (!number)
-            continue;
-        QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly))
-            continue;
-        if (QString::fromLocal8Bit(comm.readAll()).trimmed().left(9) == QLatin1String("EXCEL.EXE"))
-            ++count;
-    }
-    return count;
 }
 
 }  // namespace kr7

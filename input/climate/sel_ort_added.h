@@ -1,5 +1,5 @@
 // Sel_ort_Added: points at a source of climate data the user has added: the files of a folder, or the
-// workbooks of an Excel that is running. It lists the folder's files, lets the user give the
+// Excel workbooks (.xlsx) of that folder. It lists the folder's files or workbooks, lets the user give the
 // added climate a position by taking that of a place of the standard-climate table, and on OK keeps the
 // source and the folder in the settings for the rest of the run. It changes neither the project's climate
 // nor any file and starts no calculation.
@@ -22,7 +22,6 @@ class QStackedWidget;
 namespace kr7 {
 
 class ProgramSettings;
-class Prompt;
 class SVEBY16_DataClass;
 class Texts;
 
@@ -33,23 +32,15 @@ public:
 
     // The folder chooser (title, starting folder); nothing when the user cancels.
     std::function<std::optional<QString>(const QString&, const QString&)> chooseFolder;
-    // Tells the user that no Excel is running; no message when empty.
-    Prompt* prompt = nullptr;
-    // The number of running Excel processes (RunningExcelProcesses unless a test sets another).
-    std::function<int()> excelProcesses;
 
     // Each opening: the source and the folder the settings hold.
     void Form_Load();
-    // Lists the folder's files while the folder is the source; otherwise nothing.
+    // Lists the folder: its files for source 0, its .xlsx workbooks for source 1.
     void listFolder();
-    // The source chosen: the folder, or the workbooks of the running Excel.
-    void Source_Option_Click();
     void ok();
 
     QRadioButton* Source_Option[2] = {};
-    QLabel* Dir_Label = nullptr;
     QLineEdit* Dir_TextBox = nullptr;
-    QPushButton* SelectDirectory = nullptr;
     QLabel* Filer_Label = nullptr;
     QListWidget* Filer_ListBox = nullptr;
     QLineEdit* Lat_TextBox = nullptr;
@@ -61,15 +52,9 @@ public:
     QPushButton* FetchStandardRef_Ok = nullptr;
 
 private:
-    void listWorkbooks();
-
     ProgramSettings& settings_;
     const SVEBY16_DataClass& places_;
     const Texts& texts_;
 };
-
-// The running processes whose program is EXCEL.EXE (the name compared as written); 0 when the process
-// list cannot be read.
-int RunningExcelProcesses();
 
 }  // namespace kr7

@@ -52,59 +52,29 @@ struct AddedClimate : ::testing::Test {
     }
 };
 
-TEST_F(AddedClimate, ListsTheFolderOrTellsThatNoExcelRunsAndKeepsTheChoiceOnOkOnly)
+TEST_F(AddedClimate, ListsTheFolderOrItsWorkbooksAndKeepsTheChoiceOnOkOnly)
 {
     SelOrtAdded w(settings, places, english.texts());
-    testing::ScriptedPrompt asked;
-    w.prompt = &asked;
-    int excel = 0;
-    w.excelProcesses = [&excel] { return excel; };
     w.Form_Load();
     w.show();
-    const QStringList files{QStringLiteral("Lund.csv"), QStringLiteral("Temperaturer.xlsx"), QStringLiteral("Visby.txt")};
-    EXPECT_EQ(listed(w), files);
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Lund.csv"), QStringLiteral("Temperaturer.xlsx"), QStringLiteral("Visby.txt")}));
     EXPECT_EQ(w.Filer_ListBox->currentRow(), -1);
 
-    // No Excel running: the user is told so and the folder is the source again.
     w.Source_Option[1]->setChecked(true);
-    EXPECT_EQ(asked.messages(), QStringList{english.texts().Strings(6262)});
-    EXPECT_TRUE(w.Source_Option[0]->isChecked());
-    EXPECT_EQ(listed(w), files);
-    EXPECT_EQ(w.Filer_Label->text(), english.texts().Strings(8397));
-    EXPECT_TRUE(w.Dir_TextBox->isVisible());
-    // A running Excel: its workbooks are out of reach, so the list keeps what it showed; the folder
-    // is no source then and a changed folder text lists nothing.
-    excel = 1;
-    w.Source_Option[1]->setChecked(true);
-    EXPECT_EQ(asked.messages().size(), 1);
+    EXPECT_EQ(listed(w), QStringList{QStringLiteral("Temperaturer.xlsx")});
     EXPECT_EQ(w.Filer_Label->text(), english.texts().Strings(8398));
-    EXPECT_FALSE(w.Dir_TextBox->isVisible());
-    EXPECT_FALSE(w.SelectDirectory->isVisible());
-    EXPECT_EQ(listed(w), files);
     w.Dir_TextBox->setText(QDir(root.path()).filePath(QStringLiteral("none")));
-    EXPECT_EQ(listed(w), files);
-    w.Source_Option[0]->setChecked(true);
     EXPECT_TRUE(listed(w).isEmpty());
-    w.Dir_TextBox->setText(folder);
-    excel = 0;
 
     // Cancel keeps the settings; OK stores the source and the folder, whatever the source.
     w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
     EXPECT_EQ(settings.CustomCimate_Source, 0);
     EXPECT_EQ(settings.CustomCimate_Dir, folder);
     w.Form_Load();
-    excel = 1;
     w.Source_Option[1]->setChecked(true);
     w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_EQ(settings.CustomCimate_Source, 1);
     EXPECT_EQ(settings.CustomCimate_Dir, folder);
-    // The next opening with the Excel source and none running tells so again and lists the folder.
-    excel = 0;
-    asked.clear();
-    w.Form_Load();
-    EXPECT_EQ(asked.messages(), QStringList{english.texts().Strings(6262)});
-    EXPECT_TRUE(w.Source_Option[0]->isChecked());
-    EXPECT_EQ(listed(w), files);
 }
 
 TEST_F(AddedClimate, TheReferencePlaceGivesItsPosition)
