@@ -300,6 +300,11 @@ TEST(GeometryStartMenu, ASecondBodyDrawnInTheOfficeIsThereWhenTheEditorOpensAgai
         open();
         GraphMenu& editor = app.geometryEditor();
         ASSERT_TRUE(editor.isVisible());
+        // A press on the plot takes the screen from the results window.
+        app.resultsWindow().show();
+        editor.Lot_MouseDown(Qt::LeftButton, false, 1, 1);
+        EXPECT_FALSE(app.resultsWindow().isVisible());
+        editor.Lot_MouseUp(1, 1);
         const int drawn = editor.CubeNr();
         ASSERT_EQ(drawn, 1);  // the office's one body, made from its building values
         const float volume = app.project().building.Kr_VOLYM;

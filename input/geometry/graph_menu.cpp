@@ -724,6 +724,8 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
 {
     partSelection_->hide();
     partProperty_->hide();
+    if (ctx_.hideResults)
+        ctx_.hideResults();
     const float r = handleRadius();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).HandleRadius = r;
@@ -821,10 +823,11 @@ void GraphMenu::Lot_MouseUp(float, float)
 {
     if (GraphicMode_ == 5) {
         if (Moved_ == 1 && bodySelected()) {
+            // The body is committed and let go; the edit mode stays, so the next left press only ends
+            // it and does not take up another body by mistake.
             edit_.Commit(Cube(ValdFigur_), model_.Udx, model_.Udy);
             stampChange();
             ValdFigur_ = 0;
-            GraphicMode_ = 0;
             rebuild();
         }
         preview_ = false;

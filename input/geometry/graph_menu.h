@@ -63,6 +63,8 @@ struct GraphMenuContext {
     std::function<void()> calculate;
     // Shows the results window.
     std::function<void()> showResults;
+    // Hides the results window: a press on the plot takes the screen for the drawing.
+    std::function<void()> hideResults;
     // Runs a modal dialog (tests answer it); QDialog::exec when empty.
     std::function<int(QDialog&)> execDialog;
     // Prints the pages of the geometry description as one job.

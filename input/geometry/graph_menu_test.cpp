@@ -128,6 +128,16 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     ASSERT_EQ(window->ValdFigur(), 1);
     drag(QPointF(15, 10), QPointF(20, 10));
     EXPECT_NEAR(window->Cube(1).XL, 15, 0.15);
+    // The dragged body is let go while the edit mode stays: the next press on it only ends the edit,
+    // the press after that takes it up again.
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 5);
+    click(QPointF(12, 10));
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 0);
+    click(QPointF(12, 10));
+    EXPECT_EQ(window->ValdFigur(), 1);
+    EXPECT_EQ(window->GraphicMode(), 5);
     click("Calculate");
     EXPECT_NEAR(building.Kr_Floor(0), 150, 2);
     EXPECT_EQ(calculated, 2);
