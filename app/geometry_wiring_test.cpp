@@ -305,6 +305,10 @@ TEST(GeometryStartMenu, ASecondBodyDrawnInTheOfficeIsThereWhenTheEditorOpensAgai
         editor.Lot_MouseDown(Qt::LeftButton, false, 1, 1);
         EXPECT_FALSE(app.resultsWindow().isVisible());
         editor.Lot_MouseUp(1, 1);
+        // So does every command of the properties panel.
+        app.resultsWindow().show();
+        editor.PropL_Click(0);
+        EXPECT_FALSE(app.resultsWindow().isVisible());
         const int drawn = editor.CubeNr();
         ASSERT_EQ(drawn, 1);  // the office's one body, made from its building values
         const float volume = app.project().building.Kr_VOLYM;

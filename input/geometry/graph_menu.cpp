@@ -691,6 +691,9 @@ void GraphMenu::PropL_Click(int index)
             }
         }
     }
+    // Every command ends as a press beside the bodies does: no selection, the results window hidden.
+    if (ctx_.hideResults)
+        ctx_.hideResults();
     clearSelection();
     rebuild();
 }
