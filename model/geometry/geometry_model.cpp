@@ -1227,11 +1227,14 @@ void GeometryModel::Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float
     double a = std::acos(std::clamp((xo - xmitt) / r, -1.0, 1.0));
     if (yo < ymitt)
         a = -a;
-    double g = a + degrees * std::numbers::pi / 180.0;
-    while (g > std::numbers::pi)
-        g -= 2 * std::numbers::pi;
-    while (g < -std::numbers::pi)
-        g += 2 * std::numbers::pi;
+    // The editor's angles take pi as 3.1416 (a body's corners are worked out so as well); the arc
+    // cosine above is the exact one, so that a point just off the x axis keeps its place on the circle.
+    constexpr double editorPi = 3.1416;
+    double g = a + degrees * editorPi / 180.0;
+    while (g > editorPi)
+        g -= 2 * editorPi;
+    while (g < -editorPi)
+        g += 2 * editorPi;
     body.Xo = static_cast<float>(r * std::cos(g) + xmitt);
     body.Yo = static_cast<float>(r * std::sin(g) + ymitt);
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace kr7::geometry {
@@ -468,7 +469,9 @@ TEST(GeometryTurning, BodiesTurnAboutTheCentre)
     CubeClass c;
     c.Xo = 20, c.Yo = 10, c.Angle = 0;
     GeometryModel::Turn_MyCube(c, 10, 10, 90);
-    EXPECT_NEAR(c.Xo, 10, 1e-4);
+    // 90 degrees are 1.5708 radians (pi taken as 3.1416): the point lands 10 x cos(1.5708) = -0.0000367 m
+    // off the centre's x.
+    EXPECT_NEAR(c.Xo, 10 + 10 * std::cos(1.5708), 2e-6);
     EXPECT_NEAR(c.Yo, 20, 1e-4);
     EXPECT_FLOAT_EQ(c.Angle, -90);
     CubeClass centre;
