@@ -229,6 +229,10 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     }
     partProperty_->hide();
 
+    graphTimer_ = new QTimer(this);
+    graphTimer_->setObjectName(QStringLiteral("GraphTimer"));
+    graphTimer_->setInterval(300);
+    connect(graphTimer_, &QTimer::timeout, this, [this] { GraphTimer_Timer(); });
     showCalcs_ = Named(new QFrame(lot_), QStringLiteral("ShowCalcs"));
     showCalcs_->setFrameShape(QFrame::Box);
     showCalcs_->setAutoFillBackground(true);
@@ -788,6 +792,15 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
 {
     if (buttons & Qt::LeftButton) {
         if (bodySelected() && GraphicMode_ == 5 && dragCode_ != 0) {
+            if (dragCode_ >= geometry::HitSide1 && dragCode_ <= geometry::HitSide4) {
+                // A side drag reshapes once a tick: the moves in between are dropped.
+                if (WaitFlag_ == 1) {
+                    Moved_ = 1;
+                    return;
+                }
+                graphTimer_->start();
+                WaitFlag_ = 1;
+            }
             edit_.ModCube(Cube(ValdFigur_), dragCode_, x, y, model_.Udx, model_.Udy);
             preview_ = true;
             Moved_ = 1;
@@ -820,6 +833,12 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
     else if (code == geometry::HitRing)
         shape = Qt::ForbiddenCursor;
     lot_->setCursor(shape);
+}
+
+void GraphMenu::GraphTimer_Timer()
+{
+    graphTimer_->stop();
+    WaitFlag_ = 0;
 }
 
 void GraphMenu::Lot_MouseUp(float, float)

@@ -16,6 +16,7 @@
 #include "model/geometry/geometry_model.h"
 #include "model/geometry/plot_fit.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -120,6 +121,11 @@ public:
     BuildPart* buildPart() { return buildPart_.get(); }
     int GraphicMode() const { return GraphicMode_; }
     PlotView& lot() { return *lot_; }
+    // The side-drag throttle: a side handle reshapes the body at most once a tick of GraphTimer; moves
+    // in between are dropped (WaitFlag is 1 until the tick).
+    int WaitFlag() const { return WaitFlag_; }
+    QTimer& graphTimer() { return *graphTimer_; }
+    void GraphTimer_Timer();
 
     // The commands.
     void NewSquar_Click();
@@ -191,6 +197,8 @@ private:
     int GraphicMode_ = 0;
     int Moved_ = 0;
     int dragCode_ = 0;
+    int WaitFlag_ = 0;
+    QTimer* graphTimer_ = nullptr;
     bool preview_ = false;
 
     PlotView* lot_ = nullptr;
