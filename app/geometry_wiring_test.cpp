@@ -60,6 +60,7 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     EXPECT_TRUE(entry->isChecked());
     GraphMenu& editor = app.geometryEditor();
     ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("-----"));
     // The new geometry is one body made from the building values.
     ASSERT_GE(editor.CubeNr(), 1);
 
@@ -133,6 +134,9 @@ TEST_F(GeometryPrintWiring, TheEditorPrintsItsDescriptionAndItsOptionsSetThePlot
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         QString name = QString::fromLatin1(file);
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        editor.hide();
+        choose("MNUBuilding_kon_sel_graf");
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("-----")) << file;
         editor.findChild<QPushButton*>(QStringLiteral("options"))->click();
         options = editor.findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
         ASSERT_NE(options, nullptr);

@@ -59,7 +59,6 @@ enum Text {
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
-    TextEditorTitle = 8241,
     TextCopyOf = 8243,
 };
 
@@ -157,7 +156,8 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(std::move(context)), fields_(*ctx_.prompt, *ctx_.texts, this)
 {
     setObjectName(QStringLiteral("Graph_Menu"));
-    setProperty("Tag", TextEditorTitle);
+    // The window's caption carries no text number: it reads the same in every language.
+    setWindowTitle(QStringLiteral("-----"));
     model_.texts = ctx_.texts;
 
     auto* buttons = new QHBoxLayout;
