@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -865,6 +866,8 @@ void GraphMenu::Lot_MouseUp(float, float)
 float GraphMenu::plotWidth() const { return arch().Lot_Width > 0 ? arch().Lot_Width : 100.0f; }
 float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_Length : 62.0f; }
 
+float GraphMenu::northLetterPoints() const { return 2 * 0.1f * plotWidth(); }
+
 float GraphMenu::handleRadius() const
 {
     // The picture's outer size in twips, as the handle radius is defined on it.
@@ -912,10 +915,14 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
     for (const geometry::PlotLine& l : geometry::NorthArrow(0.1f * W, 0.9f * L, 0.1f * W))
         line(l);
     QFont font = p.font();
-    font.setPixelSize(std::max(8, static_cast<int>(0.04 * W * f.scale)));
+    font.setPointSizeF(northLetterPoints());
     p.setFont(font);
+    // Centred on the arrow; its top one and a half letter heights below the point a quarter of the
+    // arrow's size above its base.
+    const QFontMetricsF metrics(font, lot_);
     const QPointF nAt = px(0.1 * W, 0.9 * L + 0.1 * W / 4);
-    p.drawText(QRectF(nAt.x() - 20, nAt.y() - font.pixelSize() * 1.5, 40, font.pixelSize() * 1.4), Qt::AlignCenter,
+    p.drawText(QPointF(nAt.x() - metrics.horizontalAdvance(QStringLiteral("N")) / 2,
+                       nAt.y() + 1.5 * metrics.height() + metrics.ascent()),
                QStringLiteral("N"));
 
     // Sides 1 to 4 (top, right, bottom, left while not turned) in red, blue, light grey and green.

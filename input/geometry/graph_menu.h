@@ -124,6 +124,8 @@ public:
     // The side-drag throttle: a side handle reshapes the body at most once a tick of GraphTimer; moves
     // in between are dropped (WaitFlag is 1 until the tick).
     int WaitFlag() const { return WaitFlag_; }
+    // The "N" of the north arrow: twice the arrow's size (a tenth of the plot width) in points.
+    float northLetterPoints() const;
     QTimer& graphTimer() { return *graphTimer_; }
     void GraphTimer_Timer();
 

@@ -664,6 +664,9 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_FLOAT_EQ(window->Cube(1).Xo, 55);
     EXPECT_FLOAT_EQ(window->Cube(1).Yo, 35);
     EXPECT_FLOAT_EQ(window->plotWidth(), 60);
+    // The north arrow's "N": twice the arrow's size in points, 2 x 6 m = 12 points on the 60 m plot
+    // (20 points on 100 m).
+    EXPECT_FLOAT_EQ(window->northLetterPoints(), 12);
     EXPECT_EQ(stamped, 1);
     // Opened and closed by OK without a change: not marked.
     click("options");
