@@ -697,6 +697,7 @@ GraphMenuContext Application::geometryEditorContext()
         res_->show();
         res_->raise();
     };
+    ctx.hideResults = [this] { res_->hide(); };
     ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
         printEngine_->InitPrint();
         PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);

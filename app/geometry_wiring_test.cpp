@@ -9,6 +9,7 @@
 #include "core/ui/test_window_texts.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
+#include "model/envelope/envelope_math.h"
 #include "model/project/project_model.h"
 #include "core/settings/program_settings.h"
 #include "output/print/print_engine.h"
@@ -18,7 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +32,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace kr7;
 
@@ -54,6 +60,7 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     EXPECT_TRUE(entry->isChecked());
     GraphMenu& editor = app.geometryEditor();
     ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("-----"));
     // The new geometry is one body made from the building values.
     ASSERT_GE(editor.CubeNr(), 1);
 
@@ -127,6 +134,9 @@ TEST_F(GeometryPrintWiring, TheEditorPrintsItsDescriptionAndItsOptionsSetThePlot
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         QString name = QString::fromLatin1(file);
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        editor.hide();
+        choose("MNUBuilding_kon_sel_graf");
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("-----")) << file;
         editor.findChild<QPushButton*>(QStringLiteral("options"))->click();
         options = editor.findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
         ASSERT_NE(options, nullptr);
@@ -234,3 +244,121 @@ TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
 }
 
 }  // namespace
+
+// The office of the start menu, read from its shipped file, through the geometry editor: a second body
+// drawn and calculated stays in the drawing through the editor's close box and the next opening,
+// whether the geometry values were taken or not.
+TEST(GeometryStartMenu, ASecondBodyDrawnInTheOfficeIsThereWhenTheEditorOpensAgain)
+{
+    struct Walk {
+        const char* answer;  // the geometry-values dialog's button
+        bool taken;
+    };
+    for (const Walk walk : {Walk{"Acnolige", true}, Walk{"Cancel", false}}) {
+        SCOPED_TRACE(walk.answer);
+        QStandardPaths::setTestModeEnabled(true);
+        // A first run: no settings file, run marker or backups of an earlier test.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        kr7::testing::RemoveSettingsFile();
+        QTemporaryDir root;
+        const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+        const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+        ASSERT_TRUE(kr7::testing::copyShippedData(
+            data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+                   QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"),
+                   QStringLiteral("Window_Descript"), QStringLiteral("Authority_Descript"),
+                   QStringLiteral("Material_Descript"), QStringLiteral("TypeBuildings")}));
+        ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
+                                QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+        kr7::testing::ScriptedPrompt prompt;
+        {
+            // The first start's window is confirmed by the quiet windows of the test.
+            Application first(root.path(), &prompt, StartSetup::quiet(registry));
+            ASSERT_TRUE(first.start());
+            first.removeRunMarker();
+        }
+        // The start menu's first entry: the office.
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [poll] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                    if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_0")); b && b->isVisible()) {
+                        b->click();
+                        return;
+                    }
+            QTimer::singleShot(20, *poll);
+        };
+        QTimer::singleShot(20, *poll);
+        StartSetup s = StartSetup::quiet(registry);
+        s.startSequence = true;
+        s.interactive = true;
+        Application app(root.path(), &prompt, s);
+        ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+        ASSERT_EQ(app.startData().kind, 1);  // the office from its file
+
+        auto open = [&] {
+            QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_kon_sel_graf"));
+            ASSERT_NE(entry, nullptr);
+            entry->trigger();
+        };
+        open();
+        GraphMenu& editor = app.geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        // A press on the plot takes the screen from the results window.
+        app.resultsWindow().show();
+        editor.Lot_MouseDown(Qt::LeftButton, false, 1, 1);
+        EXPECT_FALSE(app.resultsWindow().isVisible());
+        editor.Lot_MouseUp(1, 1);
+        // So does every command of the properties panel.
+        app.resultsWindow().show();
+        editor.PropL_Click(0);
+        EXPECT_FALSE(app.resultsWindow().isVisible());
+        const int drawn = editor.CubeNr();
+        ASSERT_EQ(drawn, 1);  // the office's one body, made from its building values
+        const float volume = app.project().building.Kr_VOLYM;
+
+        editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+        ASSERT_EQ(editor.CubeNr(), drawn + 1);
+        geometry::CubeClass& added = editor.Cube(drawn + 1);
+        // The new body stands apart from the first, so the hand figures are plain sums.
+        added.Xo = editor.Cube(1).Xo + editor.Cube(1).XL + 10;
+        added.Yo = editor.Cube(1).Yo;
+        added.Angle = 0;
+        added.XL = 20, added.YL = 10, added.Height = 3, added.NrFloor = 1, added.Baselevel = 0;
+        const geometry::CubeClass second = added;
+        AnswerGeometryValues(walk.answer);
+        editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+        EXPECT_EQ(editor.isVisible(), !walk.taken);
+        if (walk.taken) {
+            // By hand: the two bodies apart, each its plan area times its height (floors for the
+            // total floor area); the second adds 20 x 10 m, 3 m high on one floor.
+            const geometry::CubeClass& first = editor.Cube(1);
+            const double volumeByHand = double(first.XL) * first.YL * first.Height + 20.0 * 10.0 * 3.0;
+            const double floorByHand = double(first.XL) * first.YL * first.NrFloor + 20.0 * 10.0;
+            // The building values hold three significant digits.
+            EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, float(envelope::CutToSignificant(volumeByHand, 3)));
+            EXPECT_NEAR(app.project().building.Kr_VOLYM / volumeByHand, 1.0, 1e-3);
+            EXPECT_FLOAT_EQ(app.project().building.Kr_Totalyta, float(envelope::CutToSignificant(floorByHand, 3)));
+            open();
+            ASSERT_TRUE(editor.isVisible());
+        } else {
+            EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, volume);
+        }
+        // The close box, then the menu entry again.
+        editor.close();
+        EXPECT_FALSE(editor.isVisible());
+        open();
+        ASSERT_TRUE(editor.isVisible());
+        ASSERT_EQ(editor.CubeNr(), drawn + 1);
+        const geometry::CubeClass& again = editor.Cube(drawn + 1);
+        EXPECT_FLOAT_EQ(again.Xo, second.Xo);
+        EXPECT_FLOAT_EQ(again.Yo, second.Yo);
+        EXPECT_FLOAT_EQ(again.XL, 20);
+        EXPECT_FLOAT_EQ(again.YL, 10);
+        EXPECT_FLOAT_EQ(again.Height, 3);
+        editor.close();
+        app.removeRunMarker();
+    }
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    kr7::testing::RemoveSettingsFile();
+}

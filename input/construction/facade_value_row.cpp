@@ -77,6 +77,10 @@ FacadeValueRow::FacadeValueRow(int row, Kind kind, const Captions& captions, Num
         // Leaving the box reads and spreads it; connected before the field's own check, which refuses a
         // text that is no number after this handler has left it alone.
         connect(edit, &QLineEdit::editingFinished, this, [this, b] { boxLeft(Box(b)); });
+        connect(edit, &QLineEdit::textChanged, this, [this, b] {
+            if (!writing_)
+                unspread_[std::size_t(b)] = true;
+        });
         // Got focus: the whole text is selected, so that typing replaces it.
         edit->installEventFilter(this);
         const int title = captions.title;
@@ -140,11 +144,14 @@ void FacadeValueRow::showPanel(int mode)
 
 void FacadeValueRow::showValues(const std::array<float, 4>& values, int mode)
 {
+    writing_ = true;
     for (int f = 0; f < 4; ++f)
         boxes_[Vs0 + f]->setText(NumberFieldText(values[f]));
     boxes_[Vns0]->setText(boxes_[Vs0]->text());
     boxes_[Vov0]->setText(boxes_[Vo0]->text());
     boxes_[V0]->setText(boxes_[Vs0]->text());
+    writing_ = false;
+    unspread_.fill(false);
     showPanel(mode);
     select(mode_);
 }
@@ -157,10 +164,17 @@ std::array<float, 4> FacadeValueRow::values() const
     return v;
 }
 
-void FacadeValueRow::copy(Box to, Box from) { boxes_[to]->setText(boxes_[from]->text()); }
+void FacadeValueRow::copy(Box to, Box from)
+{
+    writing_ = true;
+    boxes_[to]->setText(boxes_[from]->text());
+    writing_ = false;
+    unspread_[std::size_t(to)] = false;
+}
 
 void FacadeValueRow::spreadDown(Box from)
 {
+    unspread_[std::size_t(from)] = false;
     switch (from) {
     case V0:
         copy(Vns0, V0), copy(Vov0, V0);
@@ -179,10 +193,16 @@ void FacadeValueRow::spreadDown(Box from)
 
 void FacadeValueRow::copyShownToFacades()
 {
-    if (mode_ == 1)
+    if (mode_ == 1 && unspread_[V0]) {
         copy(Vs0, V0), copy(Vv0, V0), copy(Vn0, V0), copy(Vo0, V0);
-    else if (mode_ == 2)
-        copy(Vs0, Vns0), copy(Vn0, Vns0), copy(Vv0, Vov0), copy(Vo0, Vov0);
+        unspread_[V0] = false;
+    } else if (mode_ == 2) {
+        if (unspread_[Vns0])
+            copy(Vs0, Vns0), copy(Vn0, Vns0);
+        if (unspread_[Vov0])
+            copy(Vv0, Vov0), copy(Vo0, Vov0);
+        unspread_[Vns0] = unspread_[Vov0] = false;
+    }
 }
 
 void FacadeValueRow::setAllFacades(float value)
@@ -197,8 +217,11 @@ void FacadeValueRow::boxLeft(Box b)
     if (!value)
         return;  // the field's check refuses it
     const QString text = NumberFieldText(static_cast<float>(*value));
-    if (boxes_[b]->text() != text)
+    if (boxes_[b]->text() != text) {
+        writing_ = true;
         boxes_[b]->setText(text);
+        writing_ = false;
+    }
     if (kind_ == Kind::Walls) {
         spreadDown(b);
     } else {

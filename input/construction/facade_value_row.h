@@ -70,8 +70,9 @@ public:
     int mode() const { return mode_; }
     // The values of facades 0..3 as the facade boxes hold them.
     std::array<float, 4> values() const;
-    // The shown all-facades or pair boxes into the facade boxes, as leaving them would do (values that
-    // another window wrote into the shown boxes are taken this way before the row is stored).
+    // A value written into a shown all-facades or pair box since the row last spread it (typed and not
+    // yet left, or put there by another window) goes into its facade boxes, as leaving the box would do.
+    // The facade boxes hold what is stored: a box the row itself filled changes nothing.
     void copyShownToFacades();
     // Takes a mode change of another row that governs this one (the glass share follows the window
     // area): the boxes are copied as this row's own change would copy them, without a question.
@@ -108,6 +109,9 @@ private:
     const Texts& texts_;
     int mode_ = 0;
     bool selecting_ = false;
+    // The row's own writes into its boxes, and the boxes written otherwise since the row spread them.
+    bool writing_ = false;
+    std::array<bool, BoxCount> unspread_{};
     QWidget* optionPanel_ = nullptr;
     std::array<QRadioButton*, 3> options_{};
     std::array<QGroupBox*, 3> panels_{};

@@ -32,6 +32,33 @@ TEST_F(Walls, OpenFromTheFacadeButtonAndOkStoresIntoTheCopyThenTheProject)
     EXPECT_EQ(project.kr.Pl_stdkomp(0), 0);
 }
 
+// A row stored with one value per pair shows the south and east values in its pair boxes; the facade
+// boxes hold what is stored, so an OK with nothing typed keeps a north or west value of its own.
+TEST_F(Walls, AnUntouchedOkKeepsFacadesThatDifferFromTheirPairsValue)
+{
+    for (int f = 0; f <= 3; ++f)
+        copy().edit.Kr_WallEdit(f, 2) = 0.2f + 0.05f * float(f);  // S 0.2, E 0.25, W 0.3, N 0.35 W/m²K
+    copy().Bl_WallEdit(2) = 2;
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    EXPECT_EQ(in(walls, QStringLiteral("vns0_2"))->text(), "0.2");
+    EXPECT_EQ(in(walls, QStringLiteral("vov0_2"))->text(), "0.25");
+    click(walls, Ok);
+    EXPECT_FALSE(walls->isVisible());
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(copy().edit.Kr_WallEdit(f, 2), 0.2f + 0.05f * float(f)) << f;
+    EXPECT_EQ(copy().Bl_WallEdit(2), 2);
+    // A value typed into a pair box still goes into both of its facades.
+    walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    type(walls, QStringLiteral("vov0_2"), QStringLiteral("0,4"));
+    click(walls, Ok);
+    EXPECT_FLOAT_EQ(copy().edit.Kr_WallEdit(0, 2), 0.2f);
+    EXPECT_FLOAT_EQ(copy().edit.Kr_WallEdit(1, 2), 0.4f);
+    EXPECT_FLOAT_EQ(copy().edit.Kr_WallEdit(2, 2), 0.4f);
+    EXPECT_FLOAT_EQ(copy().edit.Kr_WallEdit(3, 2), 0.35f);
+}
+
 TEST_F(Walls, CancelAndTheTitleBarsCloseLeaveTheCopyAsItWas)
 {
     for (const bool titleBar : {false, true}) {

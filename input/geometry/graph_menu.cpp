@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,6 @@ enum Text {
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
-    TextEditorTitle = 8241,
     TextCopyOf = 8243,
 };
 
@@ -157,7 +157,8 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(std::move(context)), fields_(*ctx_.prompt, *ctx_.texts, this)
 {
     setObjectName(QStringLiteral("Graph_Menu"));
-    setProperty("Tag", TextEditorTitle);
+    // The window's caption carries no text number: it reads the same in every language.
+    setWindowTitle(QStringLiteral("-----"));
     model_.texts = ctx_.texts;
 
     auto* buttons = new QHBoxLayout;
@@ -229,6 +230,10 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     }
     partProperty_->hide();
 
+    graphTimer_ = new QTimer(this);
+    graphTimer_->setObjectName(QStringLiteral("GraphTimer"));
+    graphTimer_->setInterval(300);
+    connect(graphTimer_, &QTimer::timeout, this, [this] { GraphTimer_Timer(); });
     showCalcs_ = Named(new QFrame(lot_), QStringLiteral("ShowCalcs"));
     showCalcs_->setFrameShape(QFrame::Box);
     showCalcs_->setAutoFillBackground(true);
@@ -691,6 +696,9 @@ void GraphMenu::PropL_Click(int index)
             }
         }
     }
+    // Every command ends as a press beside the bodies does: no selection, the results window hidden.
+    if (ctx_.hideResults)
+        ctx_.hideResults();
     clearSelection();
     rebuild();
 }
@@ -724,6 +732,8 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
 {
     partSelection_->hide();
     partProperty_->hide();
+    if (ctx_.hideResults)
+        ctx_.hideResults();
     const float r = handleRadius();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).HandleRadius = r;
@@ -783,6 +793,15 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
 {
     if (buttons & Qt::LeftButton) {
         if (bodySelected() && GraphicMode_ == 5 && dragCode_ != 0) {
+            if (dragCode_ >= geometry::HitSide1 && dragCode_ <= geometry::HitSide4) {
+                // A side drag reshapes once a tick: the moves in between are dropped.
+                if (WaitFlag_ == 1) {
+                    Moved_ = 1;
+                    return;
+                }
+                graphTimer_->start();
+                WaitFlag_ = 1;
+            }
             edit_.ModCube(Cube(ValdFigur_), dragCode_, x, y, model_.Udx, model_.Udy);
             preview_ = true;
             Moved_ = 1;
@@ -817,14 +836,21 @@ void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
     lot_->setCursor(shape);
 }
 
+void GraphMenu::GraphTimer_Timer()
+{
+    graphTimer_->stop();
+    WaitFlag_ = 0;
+}
+
 void GraphMenu::Lot_MouseUp(float, float)
 {
     if (GraphicMode_ == 5) {
         if (Moved_ == 1 && bodySelected()) {
+            // The body is committed and let go; the edit mode stays, so the next left press only ends
+            // it and does not take up another body by mistake.
             edit_.Commit(Cube(ValdFigur_), model_.Udx, model_.Udy);
             stampChange();
             ValdFigur_ = 0;
-            GraphicMode_ = 0;
             rebuild();
         }
         preview_ = false;
@@ -839,6 +865,8 @@ void GraphMenu::Lot_MouseUp(float, float)
 
 float GraphMenu::plotWidth() const { return arch().Lot_Width > 0 ? arch().Lot_Width : 100.0f; }
 float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_Length : 62.0f; }
+
+float GraphMenu::northLetterPoints() const { return 2 * 0.1f * plotWidth(); }
 
 float GraphMenu::handleRadius() const
 {
@@ -887,10 +915,14 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
     for (const geometry::PlotLine& l : geometry::NorthArrow(0.1f * W, 0.9f * L, 0.1f * W))
         line(l);
     QFont font = p.font();
-    font.setPixelSize(std::max(8, static_cast<int>(0.04 * W * f.scale)));
+    font.setPointSizeF(northLetterPoints());
     p.setFont(font);
+    // Centred on the arrow; its top one and a half letter heights below the point a quarter of the
+    // arrow's size above its base.
+    const QFontMetricsF metrics(font, lot_);
     const QPointF nAt = px(0.1 * W, 0.9 * L + 0.1 * W / 4);
-    p.drawText(QRectF(nAt.x() - 20, nAt.y() - font.pixelSize() * 1.5, 40, font.pixelSize() * 1.4), Qt::AlignCenter,
+    p.drawText(QPointF(nAt.x() - metrics.horizontalAdvance(QStringLiteral("N")) / 2,
+                       nAt.y() + 1.5 * metrics.height() + metrics.ascent()),
                QStringLiteral("N"));
 
     // Sides 1 to 4 (top, right, bottom, left while not turned) in red, blue, light grey and green.

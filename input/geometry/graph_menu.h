@@ -16,6 +16,7 @@
 #include "model/geometry/geometry_model.h"
 #include "model/geometry/plot_fit.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -63,6 +64,8 @@ struct GraphMenuContext {
     std::function<void()> calculate;
     // Shows the results window.
     std::function<void()> showResults;
+    // Hides the results window: a press on the plot takes the screen for the drawing.
+    std::function<void()> hideResults;
     // Runs a modal dialog (tests answer it); QDialog::exec when empty.
     std::function<int(QDialog&)> execDialog;
     // Prints the pages of the geometry description as one job.
@@ -118,6 +121,13 @@ public:
     BuildPart* buildPart() { return buildPart_.get(); }
     int GraphicMode() const { return GraphicMode_; }
     PlotView& lot() { return *lot_; }
+    // The side-drag throttle: a side handle reshapes the body at most once a tick of GraphTimer; moves
+    // in between are dropped (WaitFlag is 1 until the tick).
+    int WaitFlag() const { return WaitFlag_; }
+    // The "N" of the north arrow: twice the arrow's size (a tenth of the plot width) in points.
+    float northLetterPoints() const;
+    QTimer& graphTimer() { return *graphTimer_; }
+    void GraphTimer_Timer();
 
     // The commands.
     void NewSquar_Click();
@@ -189,6 +199,8 @@ private:
     int GraphicMode_ = 0;
     int Moved_ = 0;
     int dragCode_ = 0;
+    int WaitFlag_ = 0;
+    QTimer* graphTimer_ = nullptr;
     bool preview_ = false;
 
     PlotView* lot_ = nullptr;

@@ -128,8 +128,48 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     ASSERT_EQ(window->ValdFigur(), 1);
     drag(QPointF(15, 10), QPointF(20, 10));
     EXPECT_NEAR(window->Cube(1).XL, 15, 0.15);
+    // The dragged body is let go while the edit mode stays: the next press on it only ends the edit,
+    // the press after that takes it up again.
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 5);
+    click(QPointF(12, 10));
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 0);
+    click(QPointF(12, 10));
+    EXPECT_EQ(window->ValdFigur(), 1);
+    EXPECT_EQ(window->GraphicMode(), 5);
+
+    // A side drag reshapes once a tick of the editor's timer: a second move before the tick is dropped,
+    // the one after it is taken; the release takes what was last taken.
+    EXPECT_EQ(window->WaitFlag(), 1);  // the drag above, no tick since
+    window->GraphTimer_Timer();
+    EXPECT_EQ(window->WaitFlag(), 0);
+    const float width = window->Cube(1).XL;
+    const float east = window->Cube(1).Xo + width / 2;
+    mouse(QEvent::MouseButtonPress, QPointF(east, 10), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(east + 1, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->WaitFlag(), 1);
+    EXPECT_TRUE(window->graphTimer().isActive());
+    EXPECT_EQ(window->graphTimer().interval(), 300);
+    mouse(QEvent::MouseMove, QPointF(east + 3, 10), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(east + 3, 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(window->Cube(1).XL, width + 1, 0.15);
+    window->GraphTimer_Timer();
+    EXPECT_EQ(window->WaitFlag(), 0);
+    EXPECT_FALSE(window->graphTimer().isActive());
+    click(QPointF(12, 10));  // ends the edit
+    click(QPointF(12, 10));  // takes the body up again
+    const float east2 = window->Cube(1).Xo + window->Cube(1).XL / 2;
+    mouse(QEvent::MouseButtonPress, QPointF(east2, 10), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(east2 + 2, 10), Qt::NoButton, Qt::LeftButton);
+    window->GraphTimer_Timer();
+    mouse(QEvent::MouseMove, QPointF(east2 + 4, 10), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(east2 + 4, 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(window->Cube(1).XL, width + 1 + 4, 0.15);
+    window->GraphTimer_Timer();
+    // The body is now 15 + 1 + 4 = 20 m by 10 m.
     click("Calculate");
-    EXPECT_NEAR(building.Kr_Floor(0), 150, 2);
+    EXPECT_NEAR(building.Kr_Floor(0), 200, 2);
     EXPECT_EQ(calculated, 2);
 }
 
@@ -624,6 +664,9 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_FLOAT_EQ(window->Cube(1).Xo, 55);
     EXPECT_FLOAT_EQ(window->Cube(1).Yo, 35);
     EXPECT_FLOAT_EQ(window->plotWidth(), 60);
+    // The north arrow's "N": twice the arrow's size in points, 2 x 6 m = 12 points on the 60 m plot
+    // (20 points on 100 m).
+    EXPECT_FLOAT_EQ(window->northLetterPoints(), 12);
     EXPECT_EQ(stamped, 1);
     // Opened and closed by OK without a change: not marked.
     click("options");

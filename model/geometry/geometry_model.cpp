@@ -719,8 +719,31 @@ double GeometryModel::UnionArea(const Bodies& bodies, const std::vector<int>& me
     double s = 0;
     for (const LineClass& l : lines_)
         if (l.Used == 1)
-            s += l.Xp1 * l.Yp2 - l.Xp2 * l.Yp1;
+            s += double(l.Xp1) * l.Yp2 - double(l.Xp2) * l.Yp1;
     return std::max(0.0, -s / 2.0);
+}
+
+double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added)
+{
+    // A body's own area is its side lengths, as the building values give them; only the shared part
+    // comes from the drawn plan: the outline areas of the body, of the earlier bodies and of all of them.
+    const CubeClass& body = *bodies[static_cast<std::size_t>(added - 1)];
+    const double own = double(body.XL) * body.YL;
+    if (earlier.empty())
+        return own;
+    std::vector<int> all = earlier;
+    all.push_back(added);
+    double shared = UnionArea(bodies, {added}) + UnionArea(bodies, earlier) - UnionArea(bodies, all);
+    // Bodies that only touch or stand apart share nothing; what is left is the rounding of the sums.
+    if (shared < 1e-4)
+        shared = 0;
+    return std::max(0.0, own - shared);
+}
+
+double GeometryModel::CalcAreaForTwoCube(const Bodies& bodies, int first, int second)
+{
+    const CubeClass& body = *bodies[static_cast<std::size_t>(first - 1)];
+    return double(body.XL) * body.YL + CalcAreaNextCube(bodies, {first}, second);
 }
 
 void GeometryModel::CreatePolygons(const Bodies& bodies, int h)
@@ -958,15 +981,14 @@ void GeometryModel::calcArea(const Bodies& bodies, envelope::KR7ArchLists& lists
     envelope::GraphResultClass& result = HeigthResult(h);
     result.Clear();
     const float dz = Heigth_interval(h);
-    double before = 0;
-    std::vector<int> united;
+    double united = 0;
+    std::vector<int> earlier;
     envelope::GraphResultClass part;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const CubeClass& body = *bodies[static_cast<std::size_t>(order[k] - 1)];
-        united.push_back(order[k]);
-        const double now = k == 0 ? double(body.XL) * body.YL : UnionArea(bodies, united);
-        area[k + 1] = std::max(0.0, now - before);
-        before = std::max(before, now);
+        area[k + 1] = CalcAreaNextCube(bodies, earlier, order[k]);
+        united += area[k + 1];
+        earlier.push_back(order[k]);
         part.Clear();
         SetForKR7_Hor(part, body, lists, static_cast<float>(area[k + 1]), dz);
         heavySum_ += double(part.IndoorHeavy) * part.Volume;
@@ -976,7 +998,7 @@ void GeometryModel::calcArea(const Bodies& bodies, envelope::KR7ArchLists& lists
         else
             result.AddResult(part);
     }
-    area[0] = before;
+    area[0] = united;
     if (order.size() > 1)
         result.CalcAverageMe_Hor();
 }
@@ -1073,16 +1095,13 @@ void GeometryModel::calcAreaBase(const Bodies& bodies, envelope::KR7ArchLists& l
 {
     // The ground slab: the bodies standing on the lowest level, each with the area it adds.
     results_->ZeroBase();
-    std::vector<int> united;
-    double before = 0;
+    std::vector<int> earlier;
     for (int b = 1; b <= static_cast<int>(bodies.size()); ++b) {
         if (!inInterval(bodies, b, 1))
             continue;
         const CubeClass& body = *bodies[static_cast<std::size_t>(b - 1)];
-        united.push_back(b);
-        const double now = united.size() == 1 ? double(body.XL) * body.YL : UnionArea(bodies, united);
-        const double part = std::max(0.0, now - before);
-        before = std::max(before, now);
+        const double part = CalcAreaNextCube(bodies, earlier, b);
+        earlier.push_back(b);
         lists.FasadeDataAt(std::max(1, body.WallFasadNr(5))).AddBaseData(*results_, static_cast<float>(part));
     }
 }
@@ -1097,14 +1116,11 @@ void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& l
         return bodies[static_cast<std::size_t>(a - 1)]->TopLevel() > bodies[static_cast<std::size_t>(b - 1)]->TopLevel();
     });
     results_->ZeroRoof();
-    std::vector<int> united;
-    double before = 0;
+    std::vector<int> earlier;
     for (int b : order) {
         const CubeClass& body = *bodies[static_cast<std::size_t>(b - 1)];
-        united.push_back(b);
-        const double now = united.size() == 1 ? double(body.XL) * body.YL : UnionArea(bodies, united);
-        const double part = std::max(0.0, now - before);
-        before = std::max(before, now);
+        const double part = CalcAreaNextCube(bodies, earlier, b);
+        earlier.push_back(b);
         lists.FasadeDataAt(std::max(1, body.WallFasadNr(0))).AddRoofData(*results_, static_cast<float>(part));
     }
 }
@@ -1298,11 +1314,14 @@ void GeometryModel::Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float
     double a = std::acos(std::clamp((xo - xmitt) / r, -1.0, 1.0));
     if (yo < ymitt)
         a = -a;
-    double g = a + degrees * std::numbers::pi / 180.0;
-    while (g > std::numbers::pi)
-        g -= 2 * std::numbers::pi;
-    while (g < -std::numbers::pi)
-        g += 2 * std::numbers::pi;
+    // The editor's angles take pi as 3.1416 (a body's corners are worked out so as well); the arc
+    // cosine above is the exact one, so that a point just off the x axis keeps its place on the circle.
+    constexpr double editorPi = 3.1416;
+    double g = a + degrees * editorPi / 180.0;
+    while (g > editorPi)
+        g -= 2 * editorPi;
+    while (g < -editorPi)
+        g += 2 * editorPi;
     body.Xo = static_cast<float>(r * std::cos(g) + xmitt);
     body.Yo = static_cast<float>(r * std::sin(g) + ymitt);
 }

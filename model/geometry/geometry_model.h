@@ -220,6 +220,11 @@ public:
     void CheckSameIfLine(const Bodies& bodies, const std::function<bool(int)>& member, int usedVal);
     // The area of the union of the given bodies in plan (their outline marked first).
     double UnionArea(const Bodies& bodies, const std::vector<int>& members);
+    // The floor area of the union of two bodies: their plan areas (side lengths) less the area they share.
+    double CalcAreaForTwoCube(const Bodies& bodies, int first, int second);
+    // The area body `added` adds to the union of the bodies `earlier`: its plan area less the area it
+    // shares with them.
+    double CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added);
     // Traces the marked lines into closed polygons, each from the first marked line not yet taken; a
     // walk that stops short of its start takes the line of interval h (0: any) that joins its two ends.
     void CreatePolygons(const Bodies& bodies, int h);

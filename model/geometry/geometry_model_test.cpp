@@ -418,6 +418,35 @@ TEST(GeometryCalc, TwoBodiesOfDifferentHeights)
     EXPECT_NEAR(m.Results().IndoorHeavy, (300 * 100000.0 + 600 * 2000000.0) / 900, 1);
 }
 
+// Side lengths off the 0.1 m drawing step (a body made from a typed floor area): each body counts its
+// own plan area XL x YL, and only the part two bodies share comes from the drawn plan. By hand: 19.0029 x
+// 10.5247 = 200.000 m2 per body.
+TEST(GeometryCalc, BodiesCountTheirOwnPlanAreaLessWhatTheyShare)
+{
+    struct Case {
+        const char* name;
+        Building::Box second;
+        double floorArea;  // m2 of the union, by hand
+    };
+    const double own = 19.0029 * 10.5247;
+    const Case cases[] = {
+        {"apart", {60, 30, 20, 10, 0, 10}, own + 200},
+        {"touching", {30 + 19.0029f / 2 + 10, 30, 20, 10, 0, 10}, own + 200},
+        // 20 x 10 m, its west half over the first body's drawn east part: 19.0 x 10.5 drawn, so the
+        // shared part is 10 m x 10 m.
+        {"overlapping", {30 + 9.5f, 30, 20, 10, 0, 10}, own + 200 - 100},
+    };
+    for (const Case& c : cases) {
+        Building b{{30, 30, 19.0029f, 10.5247f, 0, 10}, c.second};
+        ASSERT_TRUE(b.calc()) << c.name;
+        EXPECT_NEAR(b.model.HeigthArea(1)[0] / c.floorArea, 1, 1e-5) << c.name;
+        EXPECT_NEAR(b.model.Results().FloorArea / c.floorArea, 1, 1e-5) << c.name;
+        EXPECT_NEAR(b.model.Results().BaseArea / c.floorArea, 1, 1e-5) << c.name;
+        EXPECT_NEAR(b.model.Results().RoofArea / c.floorArea, 1, 1e-5) << c.name;
+        EXPECT_NEAR(b.model.Results().Volume / (10 * c.floorArea), 1, 1e-5) << c.name;
+    }
+}
+
 TEST(GeometryCalc, CircularWallReferenceIsReportedOnce)
 {
     Building b{{10, 10, 10, 10}};
@@ -529,7 +558,9 @@ TEST(GeometryTurning, BodiesTurnAboutTheCentre)
     CubeClass c;
     c.Xo = 20, c.Yo = 10, c.Angle = 0;
     GeometryModel::Turn_MyCube(c, 10, 10, 90);
-    EXPECT_NEAR(c.Xo, 10, 1e-4);
+    // 90 degrees are 1.5708 radians (pi taken as 3.1416): the point lands 10 x cos(1.5708) = -0.0000367 m
+    // off the centre's x.
+    EXPECT_NEAR(c.Xo, 10 + 10 * std::cos(1.5708), 2e-6);
     EXPECT_NEAR(c.Yo, 20, 1e-4);
     EXPECT_FLOAT_EQ(c.Angle, -90);
     CubeClass centre;
