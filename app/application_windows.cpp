@@ -774,6 +774,13 @@ void Application::installUValueWindows()
         if (!constructionOpen())
             return false;
         Bygg_kon& construction = *constructionWindows_->madeConstruction();
+        // One window type for all four facades: the window window shows it as one value where it can.
+        if (facades[0] && facades[1] && facades[2] && facades[3]) {
+            if (!construction.putWindowTextAllFacades(true, u))
+                return false;  // no window form open
+            construction.putWindowTextAllFacades(false, g);
+            return true;
+        }
         bool taken = false;
         for (int k = 0; k < 4; ++k) {
             if (!facades[std::size_t(k)])

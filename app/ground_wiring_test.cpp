@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "project/backup/program_backup.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -134,4 +135,55 @@ TEST_F(GroundWiring, ANewProjectsGroundWindowShowsItsOwnSlab)
     ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
+}
+
+// The ground construction window's slab, air influence and both basement wall rows reach the project
+// through the construction window's OK as the ground's total area, its mean U-value and the share that
+// goes to outdoor air; checked by hand at two floor areas.
+TEST_F(GroundWiring, TheGroundConstructionWindowsSlabAndWallsGiveTheGroundsTotals)
+{
+    QFile marker(QDir(root.path()).filePath(QString::fromLatin1(ExploringMarkerFile)));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    struct Case {
+        const char* slabArea;
+        float area, meanU, airShare;
+    };
+    // Slab U 0.2 with 0.3 of its loss to outdoor air; 50 m² of walls above ground at U 0.3 and 80 m²
+    // below ground at U 0.25. Ground side 0.7·A·0.2 + 80·0.25, air side 0.3·A·0.2 + 50·0.3.
+    const Case cases[] = {{"600", 730, 155.0f / 730, 51.0f / 155}, {"2400", 2530, 515.0f / 2530, 159.0f / 515}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slabArea);
+        if (!first)
+            prompt.answer(Answer::No);  // the project of the round before is not saved
+        first = false;
+        choose("MNUFile_new1");
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+        auto* ground = dynamic_cast<Kon_base_2*>(construction.groundWindow());
+        ASSERT_NE(ground, nullptr);
+        auto field = [ground](int i) { return ground->findChild<QLineEdit*>(QStringLiteral("bvarde_%1").arg(i)); };
+        auto wallSwitch = [ground](const char* name) { return ground->findChild<QCheckBox*>(QString::fromLatin1(name)); };
+        field(0)->setText(QString::fromLatin1(c.slabArea));
+        field(2)->setText(QStringLiteral("0.2"));
+        field(4)->setText(QStringLiteral("0.3"));
+        wallSwitch("Groundconstruction_UpperWall")->setChecked(true);
+        field(6)->setText(QStringLiteral("50"));
+        field(5)->setText(QStringLiteral("0.3"));
+        wallSwitch("Groundconstruction_LowerWall")->setChecked(true);
+        field(7)->setText(QStringLiteral("80"));
+        field(8)->setText(QStringLiteral("0.25"));
+        ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+        ASSERT_FALSE(ground->isVisible());
+        construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        const envelope::BuildingValues& b = app->project().building;
+        EXPECT_NEAR(b.Kr_Base(0) / c.area, 1, 1e-6);
+        EXPECT_NEAR(b.Kr_Base(2) / c.meanU, 1, 1e-5);
+        EXPECT_NEAR(app->project().kr.Kr_BaseFloor_AirInfluence / c.airShare, 1, 1e-5);
+        const auto& basement = app->project().envelope.ProjectEnvelope.Base.Basement;
+        EXPECT_FLOAT_EQ(basement.Outdoor.UA, 15);
+        EXPECT_FLOAT_EQ(basement.Ground.UA, 20);
+    }
 }

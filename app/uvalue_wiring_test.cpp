@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <array>
 
@@ -179,6 +180,86 @@ TEST_F(UValueWired, TheWindowTypeListFillsTheOpenWindowWindow)
     ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), value);
     EXPECT_FLOAT_EQ(b.Kr_Window(3, 2), north);
+}
+
+// All four facades ticked give every facade the chosen window type: the open window window shows the
+// solar factor as one value for all facades and keeps the way its U-values are entered, each of that
+// row's boxes showing the value.
+TEST_F(UValueWired, TheWindowTypeListOnAllFacadesOfTheOpenWindowWindow)
+{
+    struct Case {
+        int uMode;
+        bool shadedApart;  // the south facade shaded, the others not
+    };
+    bool first = true;
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{4, false}, Case{1, true}}) {
+        const int uMode = c.uMode;
+        SCOPED_TRACE(::testing::Message() << uMode << (c.shadedApart ? " shaded apart" : ""));
+        if (!first)
+            prompt.answer(Answer::No);  // the project of the round before is not saved
+        first = false;
+        choose("MNUFile_new1");
+        envelope::BuildingValues& b = app->project().building;
+        b.Bl_Window(2) = std::int16_t(uMode);
+        b.Bl_Window(1) = 4;
+        for (int f = 0; f < 4; ++f)
+            b.Bl_Avskuggning(f) = std::int16_t(c.shadedApart && f == 0 ? 1 : 0);
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        ASSERT_TRUE(construction.isVisible());
+        construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+        QDialog* windows = nullptr;
+        for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+            if (d->isVisible())
+                windows = d;
+        ASSERT_NE(windows, nullptr);
+        ASSERT_TRUE(windows->findChild<QRadioButton*>(QStringLiteral("a_val_%1_2").arg(uMode))->isChecked());
+
+        choose("MNUEdit_wincalc");
+        WinList* w = app->uvalueWindows().windowList();
+        ASSERT_NE(w, nullptr);
+        auto* names = w->findChild<QListWidget*>(QStringLiteral("List_0"));
+        auto* values = w->findChild<QListWidget*>(QStringLiteral("List_1"));
+        auto* factors = w->findChild<QListWidget*>(QStringLiteral("List_2"));
+        int row = -1;
+        for (int r = 0; r < values->count() && row < 0; ++r) {
+            const double u = envelope::WindowTypeValue(values->item(r)->text());
+            const double g = envelope::WindowTypeValue(factors->item(r)->text());
+            if (u > 0 && g > 0 && float(u) != b.Kr_Window(0, 2))
+                row = r;
+        }
+        ASSERT_GE(row, 0);
+        const float u = float(envelope::WindowTypeValue(values->item(row)->text()));
+        const float g = float(envelope::WindowTypeValue(factors->item(row)->text()));
+        names->setCurrentRow(row);
+        for (int k = 1; k <= 4; ++k)
+            w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(k))->setChecked(true);
+        w->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+        // Facades shaded apart keep their shading, so their solar factors stay one by one.
+        EXPECT_TRUE(windows->findChild<QRadioButton*>(QStringLiteral("a_val_%1_1").arg(c.shadedApart ? 4 : 1))->isChecked());
+        EXPECT_TRUE(windows->findChild<QRadioButton*>(QStringLiteral("a_val_%1_2").arg(uMode))->isChecked());
+        for (const char* box : {"v0", "vns0", "vov0", "vs0", "vo0", "vv0", "vn0"}) {
+            EXPECT_EQ(windows->findChild<QLineEdit*>(QStringLiteral("%1_2").arg(QLatin1String(box)))->text(),
+                      NumberFieldText(u))
+                << box;
+            EXPECT_EQ(windows->findChild<QLineEdit*>(QStringLiteral("%1_1").arg(QLatin1String(box)))->text(),
+                      NumberFieldText(g))
+                << box;
+        }
+
+        windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+        construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+        for (int f = 0; f < 4; ++f) {
+            EXPECT_FLOAT_EQ(b.Kr_Window(f, 2), u) << f;
+            EXPECT_FLOAT_EQ(b.Kr_Window(f, 1), g) << f;
+        }
+        EXPECT_EQ(b.Bl_Window(1), c.shadedApart ? 4 : 1);
+        EXPECT_EQ(b.Bl_Window(2), uMode);
+        for (int f = 0; f < 4; ++f)
+            EXPECT_EQ(b.Bl_Avskuggning(f), c.shadedApart && f == 0 ? 1 : 0) << f;
+    }
 }
 
 // The layer calculator and the slab calculator hand their U-value to the open wall or ground window,

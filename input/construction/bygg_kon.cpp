@@ -1235,6 +1235,14 @@ bool Bygg_kon::putWindowText(int target, bool uValue, const QString& text)
     return false;
 }
 
+bool Bygg_kon::putWindowTextAllFacades(bool uValue, const QString& text)
+{
+    Kon_win* windows = OpenPartWindow<Kon_win>(*this);
+    if (windows)
+        windows->putAllFacades(uValue, text);
+    return windows != nullptr;
+}
+
 void Bygg_kon::reject()
 {
     RecalcDone = 0;

@@ -108,6 +108,9 @@ public:
     bool putWindowValue(int target, bool uValue, float value);
     // The same with the value as the text the box is to show.
     bool putWindowText(int target, bool uValue, const QString& text);
+    // The same for all four facades alike (the open window window shows the row as one value where it
+    // can); false when no window window is open.
+    bool putWindowTextAllFacades(bool uValue, const QString& text);
     // The construction window active for the U-value calculators: 2 while the wall window is open over
     // this one, 3 the roof window, 4 a ground window, else 1 (this window).
     int Pl_ActiveConstructForm() const;

@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <cmath>
 
 
@@ -353,6 +355,30 @@ void Kon_win::putValue(int facade, bool uValue, const QString& text)
     row.box(FacadeValueRow::Box(FacadeValueRow::Vs0 + facade))->setText(text);
     if (facade == 0)
         row.box(FacadeValueRow::V0)->setText(text);
+    windowChanged_ = true;
+}
+
+void Kon_win::putAllFacades(bool uValue, const QString& text)
+{
+    FacadeValueRow& row = *rows_[uValue ? 2 : 1];
+    const int from = row.mode();
+    int to = from == 1 || from == 2 || from == 4 ? from : 4;
+    if (!uValue) {
+        const bool alike = std::all_of(skugg_.begin(), skugg_.end(),
+                                       [this](const QCheckBox* b) { return b->isChecked() == skugg_[0]->isChecked(); });
+        to = alike ? 1 : 4;
+    }
+    auto fill = [&row, &text] {
+        for (int b = 0; b < FacadeValueRow::BoxCount; ++b)
+            row.box(FacadeValueRow::Box(b))->setText(text);
+    };
+    fill();
+    if (to != from) {
+        row.follow(from, to);
+        fill();
+        if (!uValue)
+            shadingModeChanged(from, to);
+    }
     windowChanged_ = true;
 }
 

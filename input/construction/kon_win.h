@@ -52,6 +52,11 @@ public:
     // value also into the row's all-facades box. A row that shows one value for all facades or one per
     // pair shows them one by one first, so that the value is seen and kept. OK takes it as typed.
     void putValue(int facade, bool uValue, const QString& text);
+    // A value another window puts in for all four facades alike: every box of the row shows it. The
+    // U-value row keeps its way of entry; the solar-factor row shows one value for all facades, unless
+    // the facades are shaded differently (its way of entry is also the shading's, which the value
+    // must not change), when it shows them one by one.
+    void putAllFacades(bool uValue, const QString& text);
 
 private:
     void build();

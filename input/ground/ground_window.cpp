@@ -1169,15 +1169,12 @@ envelope::GroundEntries Kon_base_2::entries() const
     e.slabUval = mainValue(2);
     e.groundTemp = mainValue(3);
     e.airInfluence = mainValue(4);
-    // A wall row that is switched off has no walls, whatever its hidden fields hold.
-    if (wallSwitch_[0]->isChecked()) {
-        e.aboveArea = mainValue(6);
-        e.aboveUval = mainValue(5);
-    }
-    if (wallSwitch_[1]->isChecked()) {
-        e.belowArea = mainValue(7);
-        e.belowUval = mainValue(8);
-    }
+    // A row switched off by hand holds "0" in both fields; a row that loaded switched off (an area
+    // without a U-value) still holds the project's values, which OK keeps.
+    e.aboveArea = mainValue(6);
+    e.aboveUval = mainValue(5);
+    e.belowArea = mainValue(7);
+    e.belowUval = mainValue(8);
     e.floorHeat = FloorHeatEnabled_->isChecked() ? 1 : 0;
     e.basementZone = BasementZon_->isChecked() ? 1 : 0;
     return e;

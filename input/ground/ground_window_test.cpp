@@ -344,6 +344,39 @@ TEST_F(GroundWindows, GroundConstructionWindowSwitchesItsWallRows)
     EXPECT_NEAR(copy->Kr_BaseFloor_AirInfluenceEdit, 0, 1e-6);
 }
 
+// A wall row that loads switched off (an area without a U-value) keeps what the project holds: OK without
+// a touch stores it again and is no change; switching the row off by hand stores nothing of it.
+TEST_F(GroundWindows, AWallRowLoadedOffKeepsItsValuesUntilSwitched)
+{
+    exploring = true;
+    struct Case {
+        const char* name;
+        bool toggle;
+        float area;
+        bool changes;
+    };
+    for (const Case c : {Case{"untouched", false, 25, false}, Case{"switched on and off", true, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        copy->LocalBuildingSheild.Base.Basement.Outdoor.SetValue(25, 0);
+        copy->Kr_CellarWallEdit(0) = 25;
+        open<Kon_base_2>();
+        auto* upper = find<QCheckBox>(QStringLiteral("Groundconstruction_UpperWall"));
+        EXPECT_FALSE(upper->isChecked());
+        EXPECT_FALSE(box("bvarde_6")->isVisibleTo(window.get()));
+        if (c.toggle) {
+            upper->setChecked(true);
+            EXPECT_EQ(box("bvarde_6")->text(), QStringLiteral("25"));
+            upper->setChecked(false);
+        }
+        click("ok_0");
+        EXPECT_EQ(changed, c.changes);
+        EXPECT_FLOAT_EQ(stored().Basement.Outdoor.Area, c.area);
+        EXPECT_FLOAT_EQ(stored().Basement.Outdoor.Uval, 0);
+        EXPECT_FLOAT_EQ(copy->Kr_CellarWallEdit(0), c.area);
+    }
+}
+
 TEST_F(GroundWindows, EachCalculatorButtonFillsItsOwnField)
 {
     open<Kon_base_2>();

@@ -1,6 +1,7 @@
 #include "input/uvalue/edit_uval.h"
 
 #include "core/base/conversions.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -302,7 +303,9 @@ void Edit_Uval::Sortk_Click()
 
 void Edit_Uval::ater_Click()
 {
-    if (prompt_.message(text(RestoreText), Buttons::YesNo, Icon::Question) != Answer::Yes)
+    // The program's own yes/no question: every answer but its no restores.
+    MessageBoxes boxes(prompt_, texts_);
+    if (boxes.OkForm(text(RestoreText)) == BoxAnswers::No)
         return;
     library_.Initialize(texts_);
     Form_Load();

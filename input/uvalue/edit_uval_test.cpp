@@ -132,6 +132,28 @@ TEST_F(MaterialEditor, AddChangeAndBadNumbers)
     EXPECT_FLOAT_EQ(library.Lists(5)->Thickness, 120);
 }
 
+// Restoring the built-in list asks in the program's own yes/no question; only its yes replaces the
+// library in memory (the file waits for an OK) and drops the edits of the window.
+TEST_F(MaterialEditor, RestoringTheBuiltInListAsksTheProgramsQuestion)
+{
+    envelope::Material builtIn;
+    builtIn.Initialize(swedish.texts());
+    ASSERT_NE(builtIn.NrOfMaterial, 5);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        prompt.clear();
+        prompt.answer(yes ? Answer::Yes : Answer::No);
+        click("ater");
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text, swedish.texts().Strings(678));
+        EXPECT_EQ(prompt.shown()[0].choices, (QStringList{swedish.texts().Strings(2069), swedish.texts().Strings(2068)}));
+        EXPECT_EQ(library.NrOfMaterial, yes ? builtIn.NrOfMaterial : 5);
+        EXPECT_EQ(list()->count(), yes ? builtIn.NrOfMaterial : 5);
+        EXPECT_EQ(library.Lists(0)->Name, yes ? builtIn.Lists(0)->Name : QStringLiteral("Östra"));
+        EXPECT_EQ(stored, 0);
+    }
+}
+
 TEST_F(MaterialEditor, RemovalWithoutQuestionAndCancelKeepsTheLibrary)
 {
     window->findChild<QCheckBox*>("Verify")->setChecked(false);

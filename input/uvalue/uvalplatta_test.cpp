@@ -67,6 +67,25 @@ TEST_F(SlabCalculator, OpensWithTheKeptInputAndCalculates)
     EXPECT_EQ(box("Uval")->text(), "0.50400");
 }
 
+// A larger slab loses less per m²: by hand, with the default resistances (d = 2.3·1.13 = 2.599 m),
+// B = 2A/P and U = 2λ/(πB + d)·ln(πB/d + 1).
+TEST_F(SlabCalculator, TheUValueFollowsTheFloorArea)
+{
+    const struct {
+        const char* area;
+        const char* perimeter;
+        const char* B;
+        double hand;
+    } cases[] = {{"600", "100", "12.00", 0.31290}, {"2400", "200", "24.00", 0.20061}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        box("golvyta")->setText(QString::fromLatin1(c.area));
+        box("golvomkrets")->setText(QString::fromLatin1(c.perimeter));
+        EXPECT_EQ(shown("B_value"), QString::fromLatin1(c.B));
+        EXPECT_NEAR(box("Uval")->text().toDouble() / c.hand, 1, 2e-5);
+    }
+}
+
 TEST_F(SlabCalculator, SmallThickSlabAndGivenUValue)
 {
     box("golvyta")->setText("10");
