@@ -228,6 +228,9 @@ TEST_F(V_VALTest, ChoosingAKindSetsItsDefaults)
     EXPECT_FALSE(menus.first);
     // The warning shows after a change of kind once the window is open.
     EXPECT_TRUE(control<QLabel>(*w, "FrameOfWarning_Label")->isVisible());
+    EXPECT_EQ(control<QLabel>(*w, "FrameOfWarning_Label")->text(),
+              QStringLiteral("Parametrar för systemet är ändrade!\nOm du vill återgå till tidigare system måste du gå "
+                             "ur denna meny med avbryt!"));
     // CAV with cooling off: the highest temperatures start as the lowest, the cooling box ticks.
     click(*w, "SYSTEMVAL_1");
     EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked());
