@@ -759,11 +759,19 @@ void V_VAL::weekClick(int index)
         WeekType = std::int16_t(index + 1);
     HelgVarL_->setText(memory_.DayTypeText(WeekType));
     const int kind = set_.hvac.Kr_Systemval(WeekType);
+    switchingDay_ = true;
+    dayHighestPending_ = false;
     selectKind(kind >= 0 && kind <= 5 ? kind : 0);
     heaton_->setChecked(memory_.Memory_HeatOn(WeekType) != 0);
     coolon_->setChecked(memory_.Memory_CoolOn(WeekType) != 0);
+    switchingDay_ = false;
     for (int i : shownBoxes)
         setText(i, memory_.Memory_TVarde(WeekType, i));
+    if (dayHighestPending_) {
+        set_.hvac.Lv_MaxTillatenTemp(WeekType, 1) = boxNumber(1);
+        set_.hvac.Lv_MaxTillatenTemp(WeekType, 2) = boxNumber(11);
+        dayHighestPending_ = false;
+    }
     showVentCool();
 }
 
@@ -864,6 +872,10 @@ void V_VAL::systemKindClick(int index)
         ProjectHvac& s = set_.hvac;
         s.Kr_Systemval(d) = std::int16_t(index);
         auto highestFromBoxes = [&] {
+            if (switchingDay_) {
+                dayHighestPending_ = true;
+                return;
+            }
             s.Lv_MaxTillatenTemp(d, 1) = boxNumber(1);
             s.Lv_MaxTillatenTemp(d, 2) = boxNumber(11);
         };

@@ -293,6 +293,34 @@ TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
     }
 }
 
+// The ventilation's share follows the day type on show: switching to a day type of another kind takes
+// that day type's own highest temperature, not the one the other day type left in the boxes.
+TEST_F(V_VALTest, TheVentilationShareFollowsTheDayTypeShown)
+{
+    powers = {50.0f, 12.0f};
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_Systemval(2) = 2;
+    project.hvac.Lv_MaxTillatenTemp(2, 1) = project.hvac.Lv_MaxTillatenTemp(2, 2) = 24;
+    project.hvac.Lv_BörTemp(2, 1) = project.hvac.Lv_BörTemp(2, 2) = 24;
+    // Workday (26 - 16) K x 2 l/s m² x 1.2156 = 24.312 W/m², holiday (24 - 16) K x 2 x 1.2156 = 19.45 W/m²,
+    // each to the tenth above.
+    auto w = open(english.texts());
+    auto share = [&] { return control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'); };
+    EXPECT_EQ(share(), "24.4");
+    for (int round = 0; round < 2; ++round) {
+        click(*w, "Week_1");
+        EXPECT_EQ(box(*w, 1)->text(), "24");
+        EXPECT_EQ(share(), "19.5") << round;
+        click(*w, "Week_0");
+        EXPECT_EQ(box(*w, 1)->text(), "26");
+        EXPECT_EQ(share(), "24.4") << round;
+    }
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 26.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(2, 1), 24.0f);
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 2);
+}
+
 // What every control shows of itself: visible, enabled, chosen; and what a box holds.
 QStringList ControlStates(V_VAL& w)
 {
