@@ -777,7 +777,9 @@ void V_VAL::weekClick(int index)
 
 void V_VAL::tvardeChange(int index)
 {
-    if (UseMenu == 0)
+    // While the day type shown changes, what the kind and the switches write into the boxes is not the
+    // new day type's input: its own texts follow from its memory.
+    if (UseMenu == 0 || switchingDay_)
         return;
     if ((index == 0 || index == 10) && tvarde_[2]->isHidden()) {
         setText(2, QStringLiteral("999"));

@@ -321,6 +321,33 @@ TEST_F(V_VALTest, TheVentilationShareFollowsTheDayTypeShown)
     EXPECT_EQ(project.hvac.Kr_Systemval(2), 2);
 }
 
+// Switching between a day type without cooling and one with it shows and keeps each day type's own
+// highest temperatures: the cooling switch set for the day type shown puts no default over them.
+TEST_F(V_VALTest, SwitchingDayTypesKeepsTheHighestTemperaturesOfEach)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = project.hvac.Lv_MaxTillatenTemp(1, 2) = 999;
+    project.hvac.Lv_BörTemp(1, 1) = project.hvac.Lv_BörTemp(1, 2) = 999;
+    project.hvac.Lv_MaxTillatenTemp(2, 1) = 24;
+    project.hvac.Lv_MaxTillatenTemp(2, 2) = 25;
+    auto w = open();
+    EXPECT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked());
+    for (int round = 0; round < 2; ++round) {
+        click(*w, "Week_1");
+        EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked()) << round;
+        EXPECT_EQ(box(*w, 1)->text(), "24") << round;
+        EXPECT_EQ(box(*w, 11)->text(), "25") << round;
+        click(*w, "Week_0");
+        EXPECT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked()) << round;
+        EXPECT_EQ(box(*w, 1)->text(), "999") << round;
+    }
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(2, 1), 24.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(2, 2), 25.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 999.0f);
+}
+
 // What every control shows of itself: visible, enabled, chosen; and what a box holds.
 QStringList ControlStates(V_VAL& w)
 {
