@@ -932,7 +932,10 @@ void V_VAL::systemKindClick(int index)
             if (index == 4) {
                 s.Lv_MaxTillatenTemp(d, 1) = s.Lv_MaxTillatenTemp(d, 2) = 999;
                 s.Kr_DiffrentInAirTemp(0, d) = 0;
-                s.Kr_HygienFlow(d, 1) = s.Kr_HygienFlow(d, 2) = 0.5f;
+                // The flows an exhaust-air system starts from when it is chosen; showing a day type that
+                // has one already keeps its own.
+                if (!switchingDay_)
+                    s.Kr_HygienFlow(d, 1) = s.Kr_HygienFlow(d, 2) = 0.5f;
             }
             showAiring(true);
             coolon_->setEnabled(false);

@@ -348,6 +348,35 @@ TEST_F(V_VALTest, SwitchingDayTypesKeepsTheHighestTemperaturesOfEach)
     EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 999.0f);
 }
 
+// Showing the other day type is no choice of its kind: an exhaust-air holiday keeps its own hygiene flows,
+// which only choosing the kind sets to 0.5 l/s m².
+TEST_F(V_VALTest, ShowingAnExhaustAirDayTypeKeepsItsFlows)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_Systemval(2) = 4;
+    project.hvac.Kr_HygienFlow(2, 1) = 0.8f;
+    project.hvac.Kr_HygienFlow(2, 2) = 0.4f;
+    project.hvac.Lv_MaxTillatenTemp(2, 1) = project.hvac.Lv_MaxTillatenTemp(2, 2) = 999;
+    project.hvac.Lv_BörTemp(2, 1) = project.hvac.Lv_BörTemp(2, 2) = 999;
+    auto w = open();
+    click(*w, "Week_1");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_4")->isChecked());
+    EXPECT_FLOAT_EQ(w->systemSet().hvac.Kr_HygienFlow(2, 1), 0.8f);
+    click(*w, "Week_0");
+    click(*w, "Week_1");
+    click(*w, "OK_0");
+    EXPECT_FLOAT_EQ(project.hvac.Kr_HygienFlow(2, 1), 0.8f);
+    EXPECT_FLOAT_EQ(project.hvac.Kr_HygienFlow(2, 2), 0.4f);
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 4);
+    // Choosing the kind for the day type shown does set them.
+    auto again = open();
+    click(*again, "Week_1");
+    click(*again, "SYSTEMVAL_1");
+    click(*again, "SYSTEMVAL_4");
+    EXPECT_FLOAT_EQ(again->systemSet().hvac.Kr_HygienFlow(2, 1), 0.5f);
+    again->reject();
+}
+
 // What every control shows of itself: visible, enabled, chosen; and what a box holds.
 QStringList ControlStates(V_VAL& w)
 {
