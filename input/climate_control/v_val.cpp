@@ -759,17 +759,27 @@ void V_VAL::weekClick(int index)
         WeekType = std::int16_t(index + 1);
     HelgVarL_->setText(memory_.DayTypeText(WeekType));
     const int kind = set_.hvac.Kr_Systemval(WeekType);
+    switchingDay_ = true;
+    dayHighestPending_ = false;
     selectKind(kind >= 0 && kind <= 5 ? kind : 0);
     heaton_->setChecked(memory_.Memory_HeatOn(WeekType) != 0);
     coolon_->setChecked(memory_.Memory_CoolOn(WeekType) != 0);
+    switchingDay_ = false;
     for (int i : shownBoxes)
         setText(i, memory_.Memory_TVarde(WeekType, i));
+    if (dayHighestPending_) {
+        set_.hvac.Lv_MaxTillatenTemp(WeekType, 1) = boxNumber(1);
+        set_.hvac.Lv_MaxTillatenTemp(WeekType, 2) = boxNumber(11);
+        dayHighestPending_ = false;
+    }
     showVentCool();
 }
 
 void V_VAL::tvardeChange(int index)
 {
-    if (UseMenu == 0)
+    // While the day type shown changes, what the kind and the switches write into the boxes is not the
+    // new day type's input: its own texts follow from its memory.
+    if (UseMenu == 0 || switchingDay_)
         return;
     if ((index == 0 || index == 10) && tvarde_[2]->isHidden()) {
         setText(2, QStringLiteral("999"));
@@ -864,6 +874,10 @@ void V_VAL::systemKindClick(int index)
         ProjectHvac& s = set_.hvac;
         s.Kr_Systemval(d) = std::int16_t(index);
         auto highestFromBoxes = [&] {
+            if (switchingDay_) {
+                dayHighestPending_ = true;
+                return;
+            }
             s.Lv_MaxTillatenTemp(d, 1) = boxNumber(1);
             s.Lv_MaxTillatenTemp(d, 2) = boxNumber(11);
         };
@@ -918,7 +932,10 @@ void V_VAL::systemKindClick(int index)
             if (index == 4) {
                 s.Lv_MaxTillatenTemp(d, 1) = s.Lv_MaxTillatenTemp(d, 2) = 999;
                 s.Kr_DiffrentInAirTemp(0, d) = 0;
-                s.Kr_HygienFlow(d, 1) = s.Kr_HygienFlow(d, 2) = 0.5f;
+                // The flows an exhaust-air system starts from when it is chosen; showing a day type that
+                // has one already keeps its own.
+                if (!switchingDay_)
+                    s.Kr_HygienFlow(d, 1) = s.Kr_HygienFlow(d, 2) = 0.5f;
             }
             showAiring(true);
             coolon_->setEnabled(false);

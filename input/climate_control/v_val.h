@@ -169,6 +169,11 @@ private:
     ClimateWindowMemory memory_;
     bool wasActivated_ = false;
     bool warningArmed_ = false;
+    // While the day type shown changes, the temperature boxes still hold the day type left: nothing
+    // written into them then is remembered for the new day type, and the kind's highest temperatures are
+    // taken from the boxes once they show the new day type.
+    bool switchingDay_ = false;
+    bool dayHighestPending_ = false;
     bool loaded_ = false;
     bool closing_ = false;
     std::int16_t solarLoad_ = 0;

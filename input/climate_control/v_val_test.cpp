@@ -228,6 +228,9 @@ TEST_F(V_VALTest, ChoosingAKindSetsItsDefaults)
     EXPECT_FALSE(menus.first);
     // The warning shows after a change of kind once the window is open.
     EXPECT_TRUE(control<QLabel>(*w, "FrameOfWarning_Label")->isVisible());
+    EXPECT_EQ(control<QLabel>(*w, "FrameOfWarning_Label")->text(),
+              QStringLiteral("Parametrar för systemet är ändrade!\nOm du vill återgå till tidigare system måste du gå "
+                             "ur denna meny med avbryt!"));
     // CAV with cooling off: the highest temperatures start as the lowest, the cooling box ticks.
     click(*w, "SYSTEMVAL_1");
     EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked());
@@ -288,6 +291,90 @@ TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
         EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), c.storedWPerM2) << c.area;
         EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(2), c.storedWPerM2) << c.area;
     }
+}
+
+// The ventilation's share follows the day type on show: switching to a day type of another kind takes
+// that day type's own highest temperature, not the one the other day type left in the boxes.
+TEST_F(V_VALTest, TheVentilationShareFollowsTheDayTypeShown)
+{
+    powers = {50.0f, 12.0f};
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_Systemval(2) = 2;
+    project.hvac.Lv_MaxTillatenTemp(2, 1) = project.hvac.Lv_MaxTillatenTemp(2, 2) = 24;
+    project.hvac.Lv_BörTemp(2, 1) = project.hvac.Lv_BörTemp(2, 2) = 24;
+    // Workday (26 - 16) K x 2 l/s m² x 1.2156 = 24.312 W/m², holiday (24 - 16) K x 2 x 1.2156 = 19.45 W/m²,
+    // each to the tenth above.
+    auto w = open(english.texts());
+    auto share = [&] { return control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'); };
+    EXPECT_EQ(share(), "24.4");
+    for (int round = 0; round < 2; ++round) {
+        click(*w, "Week_1");
+        EXPECT_EQ(box(*w, 1)->text(), "24");
+        EXPECT_EQ(share(), "19.5") << round;
+        click(*w, "Week_0");
+        EXPECT_EQ(box(*w, 1)->text(), "26");
+        EXPECT_EQ(share(), "24.4") << round;
+    }
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 26.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(2, 1), 24.0f);
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 2);
+}
+
+// Switching between a day type without cooling and one with it shows and keeps each day type's own
+// highest temperatures: the cooling switch set for the day type shown puts no default over them.
+TEST_F(V_VALTest, SwitchingDayTypesKeepsTheHighestTemperaturesOfEach)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = project.hvac.Lv_MaxTillatenTemp(1, 2) = 999;
+    project.hvac.Lv_BörTemp(1, 1) = project.hvac.Lv_BörTemp(1, 2) = 999;
+    project.hvac.Lv_MaxTillatenTemp(2, 1) = 24;
+    project.hvac.Lv_MaxTillatenTemp(2, 2) = 25;
+    auto w = open();
+    EXPECT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked());
+    for (int round = 0; round < 2; ++round) {
+        click(*w, "Week_1");
+        EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked()) << round;
+        EXPECT_EQ(box(*w, 1)->text(), "24") << round;
+        EXPECT_EQ(box(*w, 11)->text(), "25") << round;
+        click(*w, "Week_0");
+        EXPECT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked()) << round;
+        EXPECT_EQ(box(*w, 1)->text(), "999") << round;
+    }
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(2, 1), 24.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(2, 2), 25.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 999.0f);
+}
+
+// Showing the other day type is no choice of its kind: an exhaust-air holiday keeps its own hygiene flows,
+// which only choosing the kind sets to 0.5 l/s m².
+TEST_F(V_VALTest, ShowingAnExhaustAirDayTypeKeepsItsFlows)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_Systemval(2) = 4;
+    project.hvac.Kr_HygienFlow(2, 1) = 0.8f;
+    project.hvac.Kr_HygienFlow(2, 2) = 0.4f;
+    project.hvac.Lv_MaxTillatenTemp(2, 1) = project.hvac.Lv_MaxTillatenTemp(2, 2) = 999;
+    project.hvac.Lv_BörTemp(2, 1) = project.hvac.Lv_BörTemp(2, 2) = 999;
+    auto w = open();
+    click(*w, "Week_1");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_4")->isChecked());
+    EXPECT_FLOAT_EQ(w->systemSet().hvac.Kr_HygienFlow(2, 1), 0.8f);
+    click(*w, "Week_0");
+    click(*w, "Week_1");
+    click(*w, "OK_0");
+    EXPECT_FLOAT_EQ(project.hvac.Kr_HygienFlow(2, 1), 0.8f);
+    EXPECT_FLOAT_EQ(project.hvac.Kr_HygienFlow(2, 2), 0.4f);
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 4);
+    // Choosing the kind for the day type shown does set them.
+    auto again = open();
+    click(*again, "Week_1");
+    click(*again, "SYSTEMVAL_1");
+    click(*again, "SYSTEMVAL_4");
+    EXPECT_FLOAT_EQ(again->systemSet().hvac.Kr_HygienFlow(2, 1), 0.5f);
+    again->reject();
 }
 
 // What every control shows of itself: visible, enabled, chosen; and what a box holds.
