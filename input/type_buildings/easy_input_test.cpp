@@ -245,6 +245,7 @@ TEST_F(LibraryEditing, AddInfoAppendsTheProjectsFiguresToTheDescription)
         f.wallU = {0.2f, 0.2f, 0.4f, 0.4f};
         f.windowArea = {10, 10, 10, 10};
         f.heavyClass = 3;
+        f.simpVal = 1;  // medium
         return std::optional<TypeBuildingFigures>(f);
     };
     window = std::make_unique<EasyInput>(prompt, swedish.texts(), hooks);
@@ -258,7 +259,8 @@ TEST_F(LibraryEditing, AddInfoAppendsTheProjectsFiguresToTheDescription)
     EXPECT_EQ(lines[0], QStringLiteral("Kontorshus"));
     const QString um = Format(0.3, QStringLiteral("0.0"), QLocale());
     EXPECT_EQ(lines[1], swedish.texts().Strings(5021) + QStringLiteral(" = ") + um + QStringLiteral(" W/m²·°C"));
-    EXPECT_EQ(lines[3], swedish.texts().Strings(2517) + QStringLiteral(" = ") + swedish.texts().Strings(9316));
+    EXPECT_EQ(lines[2], swedish.texts().Strings(5022) + QStringLiteral(" = Medel"));
+    EXPECT_EQ(lines[3], swedish.texts().Strings(2517) + QStringLiteral(" = Tung"));
     EXPECT_EQ(lines[4], swedish.texts().Strings(5024) + QStringLiteral(" = 10 % ") + swedish.texts().Strings(5025));
     testing::SaveScreenshot(*window, QStringLiteral("easy_input_addinfo_sv"));
 }
