@@ -689,6 +689,11 @@ GraphMenuContext Application::geometryEditorContext()
     ctx.calculate = [this] {
         project_->kr.BL_ArchFileUsed = 1;
         project_->file.Pl_NewResultPending = 1;
+        // Accepted values from the drawing make the drawing the building's input again, also when the
+        // numeric input was chosen while the editor stayed open.
+        state_.GraphicInputMode = 1;
+        if (QAction* entry = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+            entry->setChecked(true);
         activeProject_.BackupTag = QStringLiteral("Grafisk meny 1");
         if (module_->hooks.calculate)
             module_->hooks.calculate();

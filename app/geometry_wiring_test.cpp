@@ -77,12 +77,18 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     app.project().envelope.omgivning.ByggnadsVinkel = 30;
     app.project().building.Kr_PortArea(1) = 2.5f;
     const auto stampBefore = app.activeProject().ChangeStamp;
+    // The numeric input chosen meanwhile, the editor left open: the accepted values make the drawing the
+    // input again.
+    app.uiState().GraphicInputMode = 0;
+    entry->setChecked(false);
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible())
                 d->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
     });
     editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    EXPECT_EQ(app.uiState().GraphicInputMode, 1);
+    EXPECT_TRUE(entry->isChecked());
     EXPECT_FLOAT_EQ(app.project().building.Kr_Floor(0), 200);
     EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, 1200);
     EXPECT_FLOAT_EQ(app.project().building.Kr_Totalyta, 400);

@@ -80,6 +80,25 @@ TEST_F(BBROptionsTest, ShowsTheRequirementLinesOfTheChoices)
     EXPECT_FLOAT_EQ(w->working().Luftflöde_Eget, 0.5f);
 }
 
+// The installed-power line of a premises building in zone II of edition 22: 5.0 kW, 0.030 kW per m² above
+// 130 m² and 0.026 kW per m² for each l/s·m² of air flow at DVUT above 0.35, here 0.5 - 0.35 = 0.15.
+TEST_F(BBROptionsTest, ThePowerLineGrowsWithTheFloorArea)
+{
+    struct Case {
+        float area;
+        const char* line;
+    };
+    const Case cases[] = {{600, "Max installerad effek : 5.0 + 14.1 + 2.3 = 21.4 kW"},    // 0.03 x 470, 0.026 x 0.15 x 600
+                          {2400, "Max installerad effek : 5.0 + 68.1 + 9.4 = 82.5 kW"}};  // 0.03 x 2270, 0.026 x 0.15 x 2400
+    for (const Case& c : cases) {
+        area = c.area;
+        auto w = open();
+        find<QComboBox>(*w, "BuiCom")->setCurrentIndex(2);
+        find<QLineEdit>(*w, "AirFlowVal_DVUT")->setText("0.5");
+        EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), QString::fromLatin1(c.line)) << c.area;
+    }
+}
+
 TEST_F(BBROptionsTest, EditionsSelectTheirListEntries)
 {
     global.Version = 23;

@@ -109,11 +109,14 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
                                    "Maxtemp", "AirCooling", "Internalload", "InternalloadE"};
     const int colLabels[] = {8638, 8639, 8640, 8641, 8642, 8643, 8644, 8645, 8646};
     const int seasons[] = {8634, 8635, 8636, 8637};
+    // The seasons over their two columns each: winter over the first two, summer over the last two.
+    columns->addWidget(label(QStringLiteral("CaseGroup_0"), 3128), 0, 1, 1, 2, Qt::AlignHCenter);
+    columns->addWidget(label(QStringLiteral("CaseGroup_1"), 3130), 0, 3, 1, 2, Qt::AlignHCenter);
     for (int k = 0; k <= 3; ++k) {
-        columns->addWidget(label(QStringLiteral("CaseHead_%1").arg(k), seasons[k]), 0, k + 1);
+        columns->addWidget(label(QStringLiteral("CaseHead_%1").arg(k), seasons[k]), 1, k + 1);
         if (k >= 1) {
             Visil_[k] = Named(new QCheckBox(this), QStringLiteral("Visil_%1").arg(k), 9926);
-            columns->addWidget(Visil_[k], 1, k + 1);
+            columns->addWidget(Visil_[k], 2, k + 1);
             connect(Visil_[k], &QCheckBox::toggled, this, [this, k] { caseColumnRule(k); });
         }
     }
@@ -130,11 +133,11 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
                           &envelope::ExternalBuildingPart::Internalload,
                           &envelope::ExternalBuildingPart::InternalloadE};
     for (int r = 0; r < 9; ++r) {
-        columns->addWidget(label(QStringLiteral("CaseRow_%1").arg(r), colLabels[r]), r + 2, 0);
+        columns->addWidget(label(QStringLiteral("CaseRow_%1").arg(r), colLabels[r]), r + 3, 0);
         for (int k = 0; k <= 3; ++k) {
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(colRows[r])).arg(k));
-            columns->addWidget(box, r + 2, k + 1);
+            columns->addWidget(box, r + 3, k + 1);
             addField(box, colLabels[r], seasons[k], colMin[r], colMax[r], colGet[r], k);
             caseBoxes_[r][k] = box;
             // A change in a column carries over to every column whose "enabled" box is clear.

@@ -193,6 +193,13 @@ TEST(ControlledAreaWindow, ShowsOneLanguageAndFitsASmallScreen)
         const QStringList unbound = kr7::testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_EQ(window.windowTitle(), language.texts().Strings(8620));
+        // Winter over the first two cases, summer over the last two.
+        for (const auto& [name, text] : {std::pair{"CaseGroup_0", 3128}, std::pair{"CaseGroup_1", 3130}}) {
+            auto* group = window.findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(group, nullptr) << name;
+            EXPECT_TRUE(group->isVisible()) << name;
+            EXPECT_EQ(group->text(), language.texts().Strings(text)) << name;
+        }
         EXPECT_LE(window.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(window.minimumSizeHint().height(), 700) << file;
         kr7::testing::SaveScreenshot(window, QStringLiteral("controlled_area_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));

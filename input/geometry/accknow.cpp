@@ -41,6 +41,7 @@ enum : int {
     TextInputTab = 4002,
     TextReadingTab = 4001,
     TextShadingTab = 7486,
+    TextShadingReadingTab = 7924,
     TextIntervals = 4006,
     TextFrom = 4007,
     TextTo = 4008,
@@ -205,7 +206,7 @@ Accknow::Accknow(const GraphResultClass& calc, GraphResultClass& reviderat, Prom
     SNAP_->setTabText(0, texts_.Strings(TextInputTab));
     SNAP_->setTabText(1, texts_.Strings(TextReadingTab));
     SNAP_->setTabText(2, texts_.Strings(TextShadingTab));
-    SNAP_->setTabText(3, texts_.Strings(TextReadingTab) + QLatin1Char(' ') + texts_.Strings(TextShadingTab));
+    SNAP_->setTabText(3, texts_.Strings(TextShadingReadingTab));
     Refersh();
     resize(1100, 720);
 }

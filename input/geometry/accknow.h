@@ -50,6 +50,8 @@ public:
     void SetData(AccknowDrawing drawing);
     // The interval shown in the section and marked in the side view (1..n; 0 none).
     int shownLevel() const { return level_; }
+    // The lines the top view draws.
+    const std::vector<std::array<float, 4>>& topViewLines() const { return drawing_.topView; }
 
     // "Återställ": every slot back to reviderat's value (marked) or the computed one (clear).
     void Refersh();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,34 @@ TEST_F(GeometryValues, OpensWithTheRevisedAndTheComputedValues)
     EXPECT_FALSE(mark(0)->isChecked());
     EXPECT_FALSE(yellow(box(0)));
     EXPECT_EQ(box(100)->text(), QStringLiteral("0.8"));
+}
+
+TEST(GeometryValuesWords, TitleAndTabsInEitherLanguage)
+{
+    struct Case {
+        const char* file;
+        const char* title;
+        const char* tabs[4];
+    };
+    const Case cases[] = {
+        {"Svenska.cod", "KR7 har räknat ut följande värden ur grafen godkänn eller ändra till rätt värden",
+         {"Indata till beräkning", "Tolkning av graf", "Solskyddsfaktorer", "Tolkning av graf solskyddsfaktorer"}},
+        {"English.cod", "KR7 has worked out the following values from the drawing. Accept them or correct them",
+         {"Input to the calculation", "Reading of the drawing", "Shading factors", "Reading of the drawing: shading factors"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ShippedLanguage language{QString::fromLatin1(c.file)};
+        ASSERT_TRUE(language.loaded());
+        ScriptedPrompt prompt;
+        envelope::GraphResultClass calc, rev;
+        Accknow window(calc, rev, prompt, language.texts());
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.title));
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SNAP"));
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(c.tabs[i])) << i;
+    }
 }
 
 TEST_F(GeometryValues, TypingMarksAndClearingAMarkGivesTheComputedValueBack)

@@ -496,16 +496,16 @@ void GraphMenu::Turnx_Click(int index)
 
 AccknowDrawing GraphMenu::drawingOfLevels() const
 {
-    // The height levels with the plan section of each interval; the top view shows them all.
+    // The height levels with the plan section of each interval; the top view is the editor's own sketch
+    // of the whole building, every interval at its height.
     AccknowDrawing d;
     const int n = model_.HeigthNr();
     for (int i = 0; i <= n; ++i)
         d.heights.push_back(model_.Heigth(i));
     d.sections.resize(std::size_t(std::max(n, 0) + 1));
-    for (int h = 1; h <= n; ++h) {
+    for (int h = 1; h <= n; ++h)
         d.sections[std::size_t(h)] = model_.OutlineSegments(h);
-        d.topView.insert(d.topView.end(), d.sections[std::size_t(h)].begin(), d.sections[std::size_t(h)].end());
-    }
+    d.topView = model_.SketchSegments();
     d.lotWidth = plotWidth();
     d.lotLength = plotLength();
     return d;

@@ -207,6 +207,23 @@ TEST_F(GraphMenuTest, CancelKeepsTheDrawingAndRefusedValuesLeaveTheBuildingAsItW
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+TEST_F(GraphMenuTest, TheValuesWindowDrawsTheEditorsSketchOfTheBuildingAsItsTopView)
+{
+    click("NewSquar");
+    std::vector<std::array<float, 4>> shown;
+    int levels = -1;
+    answerDialog = [&](QDialog& d) {
+        auto* a = dynamic_cast<Accknow*>(&d);
+        shown = a->topViewLines();
+        levels = a->shownLevel();
+        return int(QDialog::Rejected);
+    };
+    click("Calculate");
+    ASSERT_FALSE(window->model().SketchSegments().empty());
+    EXPECT_EQ(shown, window->model().SketchSegments());
+    EXPECT_EQ(levels, 1);
+}
+
 TEST_F(GraphMenuTest, ASmallBodyOnABigBodysWallLeavesTheBigBodysWallInTheBuilding)
 {
     // Body 1, 4 x 4 m, stands inside body 2, 20 x 10 m, against its south wall; both 10 m high. Body 1's

@@ -368,6 +368,8 @@ QWidget* SetIndata::buildActivityPage()
     setColumnTag(heatList_, 1, TextHeatOutput);
     connect(heatList_, &QTableWidget::itemSelectionChanged, this, [this] { PersonPerM2_Change(); });
     grid->addWidget(heatList_, 1, 0, 1, 5);
+    // The unit of the heat output column, under it.
+    grid->addWidget(unitLabel(page, QStringLiteral("Label1_1"), QStringLiteral("[W]")), 2, 4, Qt::AlignRight);
     grid->addWidget(Named(new QLabel(page), QStringLiteral("Label3_1"), TextAreaPerPerson), 2, 0);
     areaPerPerson_ = Named(new QLineEdit(QStringLiteral("10"), page), QStringLiteral("PersonPerM2"));
     fields_.addHeld(areaPerPerson_, TextAreaPerPerson, 0, 1e5);

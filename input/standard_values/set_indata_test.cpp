@@ -250,6 +250,10 @@ TEST_F(StandardValuesWindow, PersonHeatByActivity)
     window->Show();
     find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("RoomSelectionLabel"))->text(), QStringLiteral("Välj rum"));
+    // The heat output of the list is in W per person.
+    ASSERT_NE(window->findChild<QLabel*>(QStringLiteral("Label1_1")), nullptr);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label1_1"))->text(), QStringLiteral("[W]"));
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("Label1_1"))->isVisible());
     click(QStringLiteral("Set_PersonHeat_2_0"));
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9800)});
     find<QTableWidget>(QStringLiteral("List_3"))->selectRow(1);

@@ -240,6 +240,9 @@ void EasyInput::Show()
     I_BuildingLength_->setText(QStringLiteral("40"));
     I_BuildingWidth_->setText(QStringLiteral("20"));
     I_BuildingHeight_->setText(QStringLiteral("3"));
+    // A description is stored only over one that a construction already has.
+    StoreInfo_->setEnabled(false);
+    InfoLabel_->setText(texts_.Strings(TextDescription));
     PrintAllTypes(0);
     constructionChosen();
     sites_ = hooks_.sites ? hooks_.sites() : std::vector<ClimateSiteEntry>{};
@@ -272,12 +275,16 @@ int EasyInput::PrintAllTypes(int prefered)
     if (typeFolderPaths_.isEmpty()) {
         NoInfoSh_->show();
         currentTypePath_.clear();
+        for (const char* b : {"EditTyp", "SubType", "NewCon", "EditCon", "SubCon"})
+            enableEditButton(b, false);
         I_TypeZeroLabel_->setText(texts_.Strings(TextEmptyLibrary));
         I_TypeZero_->show();
         PrintAllConstruction(0);
         return 0;
     }
     NoInfoSh_->hide();
+    for (const char* b : {"EditTyp", "SubType", "NewCon"})
+        enableEditButton(b, true);
     I_TypeZero_->hide();
     I_Type_->setCurrentRow(prefered >= 0 && prefered < typeFolderPaths_.size() ? prefered : 0);
     currentTypePath_ = typeFolderPaths_.value(I_Type_->currentRow());
@@ -303,16 +310,27 @@ void EasyInput::PrintAllConstruction(int prefered)
     if (constrPaths_.isEmpty()) {
         I_Info_->clear();
         I_Constr_->setEnabled(false);
+        enableEditButton("EditCon", false);
+        enableEditButton("SubCon", false);
         I_ConstrZerLabel_->setText(texts_.Strings(TextNoFiles) + QLatin1Char(' ') + QDir::toNativeSeparators(currentTypePath_));
         I_ConstrZer_->setVisible(!currentTypePath_.isEmpty());
         currentConstrPath_.clear();
         return;
     }
     I_Constr_->setEnabled(true);
+    enableEditButton("EditCon", true);
+    enableEditButton("SubCon", true);
     I_ConstrZer_->hide();
     if (prefered >= 0)
         I_Constr_->setCurrentRow(prefered < constrPaths_.size() ? prefered : 0);
     constructionChosen();
+}
+
+void EasyInput::enableEditButton(const char* name, bool enabled)
+{
+    for (QPushButton* b : editButtons_)
+        if (b->objectName() == QLatin1String(name))
+            b->setEnabled(enabled);
 }
 
 void EasyInput::typeChosen()
@@ -331,6 +349,7 @@ void EasyInput::constructionChosen()
     QFile file(currentConstrPath_ + QStringLiteral(".kri"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
+    StoreInfo_->setEnabled(true);
     InfoLabel_->setText(texts_.Strings(TextDescriptionOf) + QLatin1Char(' ') + I_Constr_->item(row)->text());
     QTextStream in(&file);
     QString text;

@@ -88,6 +88,7 @@ public:
 
 private:
     void build();
+    void enableEditButton(const char* name, bool enabled);
     void typeChosen();
     void constructionChosen();
     void advancedChanged();

@@ -191,6 +191,50 @@ TEST_F(LibraryEditing, ChangeModeShowsTheEditingButtons)
     EXPECT_FALSE(find<QPushButton>("SubCon")->isVisible());
 }
 
+// What can be renamed, deleted or stored follows what the lists hold: nothing without a type, no
+// construction command without a construction, and no description stored over none.
+TEST_F(LibraryEditing, EditingButtonsAreEnabledOnlyForWhatTheListsHold)
+{
+    auto enabled = [this] {
+        QStringList on;
+        for (const char* b : {"EditTyp", "SubType", "NewCon", "EditCon", "SubCon", "StoreInfo"})
+            if (find<QPushButton>(b)->isEnabled())
+                on << QString::fromLatin1(b);
+        return on.join(u' ');
+    };
+    window->Show();
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    EXPECT_EQ(enabled(), QString());  // empty library
+    QDir().mkpath(QDir(library).filePath(QStringLiteral("Villa")));
+    window->Show();
+    EXPECT_EQ(enabled(), QStringLiteral("EditTyp SubType NewCon"));
+    file(QStringLiteral("Villa/Trä.kr7"));
+    window->Show();
+    EXPECT_EQ(enabled(), QStringLiteral("EditTyp SubType NewCon EditCon SubCon"));
+    file(QStringLiteral("Villa/Trä.kri"), "Trähus\r\n");
+    file(QStringLiteral("Villa/Sten.kr7"));
+    window->Show();  // Sten, without a description, comes first
+    EXPECT_EQ(find<QListWidget>("I_Constr")->currentItem()->text(), QStringLiteral("Sten"));
+    EXPECT_EQ(enabled(), QStringLiteral("EditTyp SubType NewCon EditCon SubCon"));
+    find<QListWidget>("I_Constr")->setCurrentRow(1);
+    EXPECT_TRUE(find<QPushButton>("StoreInfo")->isEnabled());
+    EXPECT_EQ(find<QLabel>("InfoLabel")->text(), swedish.texts().Strings(5032) + QStringLiteral(" Trä"));
+    // Once a description was shown the button stays, also back on a construction without one.
+    find<QListWidget>("I_Constr")->setCurrentRow(0);
+    EXPECT_TRUE(find<QPushButton>("StoreInfo")->isEnabled());
+    // The next opening starts afresh.
+    window->Show();
+    EXPECT_FALSE(find<QPushButton>("StoreInfo")->isEnabled());
+    EXPECT_EQ(find<QLabel>("InfoLabel")->text(), swedish.texts().Strings(5002));
+    // Deleting the last construction leaves nothing to rename or delete.
+    QFile::remove(QDir(library).filePath(QStringLiteral("Villa/Sten.kr7")));
+    window->Show();
+    find<QPushButton>("SubCon")->click();
+    find<QPushButton>("ChangeOk")->click();
+    EXPECT_EQ(find<QListWidget>("I_Constr")->count(), 0);
+    EXPECT_EQ(enabled(), QStringLiteral("EditTyp SubType NewCon StoreInfo"));
+}
+
 TEST_F(LibraryEditing, AddInfoAppendsTheProjectsFiguresToTheDescription)
 {
     EasyInputHooks hooks;
@@ -201,6 +245,7 @@ TEST_F(LibraryEditing, AddInfoAppendsTheProjectsFiguresToTheDescription)
         f.wallU = {0.2f, 0.2f, 0.4f, 0.4f};
         f.windowArea = {10, 10, 10, 10};
         f.heavyClass = 3;
+        f.simpVal = 1;  // medium
         return std::optional<TypeBuildingFigures>(f);
     };
     window = std::make_unique<EasyInput>(prompt, swedish.texts(), hooks);
@@ -214,7 +259,8 @@ TEST_F(LibraryEditing, AddInfoAppendsTheProjectsFiguresToTheDescription)
     EXPECT_EQ(lines[0], QStringLiteral("Kontorshus"));
     const QString um = Format(0.3, QStringLiteral("0.0"), QLocale());
     EXPECT_EQ(lines[1], swedish.texts().Strings(5021) + QStringLiteral(" = ") + um + QStringLiteral(" W/m²·°C"));
-    EXPECT_EQ(lines[3], swedish.texts().Strings(2517) + QStringLiteral(" = ") + swedish.texts().Strings(9316));
+    EXPECT_EQ(lines[2], swedish.texts().Strings(5022) + QStringLiteral(" = Medel"));
+    EXPECT_EQ(lines[3], swedish.texts().Strings(2517) + QStringLiteral(" = Tung"));
     EXPECT_EQ(lines[4], swedish.texts().Strings(5024) + QStringLiteral(" = 10 % ") + swedish.texts().Strings(5025));
     testing::SaveScreenshot(*window, QStringLiteral("easy_input_addinfo_sv"));
 }

@@ -21,7 +21,7 @@ enum Text {
     TextNight = 5050,
     TextPersons = 5053,
     TextEquipment = 2295,
-    TextLight = 9314,  // 9314..9316: light, medium, heavy
+    TextLight = 369,  // 369..371: light, medium, heavy
 };
 
 double facadeArea(const TypeBuildingFigures& f)

@@ -36,8 +36,8 @@ TEST(TypeBuildingSummary, TheLinesAppendedToTheDescription)
                                   {5025, QStringLiteral("av fasad")},  {5054, QStringLiteral("Laster:")},
                                   {879, QStringLiteral("Belysning")},  {481, QStringLiteral("Dag")},
                                   {5050, QStringLiteral("Natt")},      {5053, QStringLiteral("Personer")},
-                                  {2295, QStringLiteral("Apparater")}, {9314, QStringLiteral("Lätt")},
-                                  {9315, QStringLiteral("Medel")},     {9316, QStringLiteral("Tung")}};
+                                  {2295, QStringLiteral("Apparater")}, {369, QStringLiteral("Lätt")},
+                                  {370, QStringLiteral("Medel")},      {371, QStringLiteral("Tung")}};
     TypeBuildingFigures f;
     f.wallArea = {100, 100, 100, 100};
     f.wallU = {0.2f, 0.2f, 0.4f, 0.4f};

@@ -51,6 +51,21 @@ TEST(TypeBuildingRescale, SixtyByTwelveToFortyByTwentyThreeStoreys)
     EXPECT_FLOAT_EQ(b.Kr_Wall(0, 2), 0.18f);
 }
 
+// The same type building made small: 20 m x 10 m, 3 storeys of 3 m, 600 m² of floor.
+TEST(TypeBuildingRescale, TwentyByTenThreeStoreysIsSixHundredSquareMetres)
+{
+    envelope::BuildingValues b = typeBuilding();
+    ASSERT_TRUE(RescaleTypeBuilding(b, 20, 10, 3));
+    EXPECT_FLOAT_EQ(b.Kr_Wall(0, 0), 180);  // 20 x 3 x 3
+    EXPECT_FLOAT_EQ(b.Kr_Wall(1, 0), 90);   // 10 x 3 x 3
+    EXPECT_FLOAT_EQ(b.Kr_Floor(0), 200);
+    EXPECT_FLOAT_EQ(b.Kr_Totalyta, 600);
+    EXPECT_FLOAT_EQ(b.Kr_VOLYM, 1800);
+    EXPECT_FLOAT_EQ(b.Kr_Roof(0), 200);     // 720 x 200 / 720
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 0), 36); // 20 % of the south facade
+    EXPECT_FLOAT_EQ(b.Kr_Window(1, 0), 9);  // 10 % of the east facade
+}
+
 TEST(TypeBuildingRescale, FourSignificantDigitsAndNothingToScaleFrom)
 {
     envelope::BuildingValues b = typeBuilding();
