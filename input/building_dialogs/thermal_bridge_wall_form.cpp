@@ -201,20 +201,16 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& list, co
         list_.typesForm().TBI = &m.BridgeType(m.NrOfBridgeType());
         list_.typesForm().Show();
     });
-    // OK takes the typed name with the working copy back into the bridge.
+    // OK takes the typed name with the working copy back into the bridge; Avbryt rebuilds the list
+    // window's list. Neither closes the window: a further bridge type can be added to the same bridge.
     onClick(ok, [this] {
         TBE.BridgeName = BridgeName_->text();
         if (TB) {
             TB->BridgeName = TBE.BridgeName;
             TB->Mother = TBE.Mother;
         }
-        list_.WriteAllData();
-        accept();
     });
-    onClick(cancel, [this] {
-        list_.WriteAllData();
-        reject();
-    });
+    onClick(cancel, [this] { list_.WriteAllData(); });
 }
 
 void ThermalBridge_One_Form::Show()

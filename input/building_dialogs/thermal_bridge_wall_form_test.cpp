@@ -53,9 +53,20 @@ TEST(WallThermalBridgeWindows, AddingABridgeAndItsType)
             EXPECT_EQ(b->toolTip(), swedish.texts().Strings(8200)) << name;
         }
 
-    // New bridges are not active: cancelling the bridge leaves the list empty.
+    // OK takes the name into the bridge and leaves both the window and the list as they are.
+    one.findChild<QLineEdit*>("BridgeName")->setText("Balk");
+    one.findChild<QPushButton*>("Ok")->click();
+    EXPECT_TRUE(one.isVisible());
+    ASSERT_EQ(list.WallBridges().NrOfBridge(), 1);
+    EXPECT_EQ(list.WallBridges().Bridge(1).BridgeName, "Balk");
+
+    // New bridges are not active: cancelling the bridge leaves the list empty, and the window open.
     one.findChild<QPushButton*>("Cancel")->click();
+    EXPECT_TRUE(one.isVisible());
     EXPECT_EQ(names->count(), 0);
+    EXPECT_EQ(list.WallBridges().NrOfBridge(), 0);
+    // With its bridge gone, OK has nothing to write into.
+    one.findChild<QPushButton*>("Ok")->click();
     EXPECT_EQ(list.WallBridges().NrOfBridge(), 0);
 }
 
