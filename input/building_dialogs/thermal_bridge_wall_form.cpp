@@ -245,8 +245,10 @@ ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(const Texts& texts, QWidget* pa
     layout->addLayout(grid);
     const Buttons buttons = addButtons(*this, *layout, texts);
     auto [commands, ok, cancel] = buttons;
-    one_ = std::make_unique<ThermalBridge_One_Form>(*this, texts);
-    types_ = std::make_unique<ThermalBridge_Types_Form>(texts);
+    // Windows of their own over this one, so that they take the user's input wherever this one does
+    // (over the wall part's window, which waits modally while they are open).
+    one_ = std::make_unique<ThermalBridge_One_Form>(*this, texts, this);
+    types_ = std::make_unique<ThermalBridge_Types_Form>(texts, this);
     onClick(commands[0], [this] { add(); });
     onClick(ok, [this] { accept(); });
     onClick(cancel, [this] { reject(); });

@@ -70,6 +70,43 @@ TEST(WallThermalBridgeWindows, AddingABridgeAndItsType)
     EXPECT_EQ(list.WallBridges().NrOfBridge(), 0);
 }
 
+// Whether the window system holds a window's input back for a modal window.
+struct BlockedMark : QObject {
+    bool blocked = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (e->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+};
+
+// The list window opens over the wall part's window, which waits modally: the windows of one bridge and
+// of one type that it opens take the user's input too.
+TEST(WallThermalBridgeWindows, TheBridgeAndTypeWindowsAnswerOverAWaitingWallWindow)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    QDialog wall;
+    wall.setWindowModality(Qt::ApplicationModal);
+    wall.show();
+    ThermalBridge_Wall_Form list(swedish.texts(), &wall);
+    list.setWindowFlag(Qt::Window);
+    BlockedMark listMark, oneMark, typeMark;
+    list.installEventFilter(&listMark);
+    list.oneForm().installEventFilter(&oneMark);
+    list.typesForm().installEventFilter(&typeMark);
+    list.Show();
+    list.findChild<QPushButton*>("TB_AddCommand")->click();
+    list.oneForm().findChild<QPushButton*>("TB_AddCommand")->click();
+    ASSERT_TRUE(list.oneForm().isVisible());
+    ASSERT_TRUE(list.typesForm().isVisible());
+    EXPECT_FALSE(listMark.blocked);
+    EXPECT_FALSE(oneMark.blocked);
+    EXPECT_FALSE(typeMark.blocked);
+}
+
 TEST(WallThermalBridgeWindows, OnlyInactiveBridgesAreRemoved)
 {
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
