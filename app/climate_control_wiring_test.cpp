@@ -402,6 +402,36 @@ TEST_F(ClimateControlWiring, TheWindowOpensOverTheMainWindowAndNamesTheUnitByIts
     }
 }
 
+// A VAV unit that runs at night offers its lowest flow at night from the menu on, and both OKs bring the
+// choice into the project.
+TEST_F(ClimateControlWiring, AVavUnitsNightFlowReachesTheProject)
+{
+    choose("MNUFile_new1");
+    for (std::int16_t d = 1; d <= 2; ++d) {
+        app->project().hvac.Kr_Systemval(d) = 2;
+        app->project().hvac.Kr_NightFan(d) = 1;
+        app->project().hvac.Kr_NightOnlyLowFlow(d) = 0;
+    }
+    choose("MNUVkv");
+    V_VAL* system = openClimateSystemWindow();
+    ASSERT_NE(system, nullptr);
+    climateChild<QPushButton>(*system, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    auto* low = climateChild<QCheckBox>(*unit, "FFnatt");
+    ASSERT_TRUE(low->isVisibleTo(unit));
+    ASSERT_TRUE(low->isEnabled());
+    EXPECT_EQ(low->text(), app->settings().Language().Strings(3283));
+    low->setChecked(true);
+    prompt.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Yes);
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().hvac.Kr_NightOnlyLowFlow(1), 0);
+    climateChild<QPushButton>(*system, "OK_0")->click();
+    EXPECT_FALSE(system->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_NightOnlyLowFlow(1), 1);
+}
+
 // The climate-control window and the unit window it opens, in Swedish and in English: every text of
 // the chosen language, and both fit a screen of 1366 × 768.
 TEST_F(ClimateControlWiring, TheWindowAndItsUnitWindowSpeakOneLanguageAndFitTheScreen)

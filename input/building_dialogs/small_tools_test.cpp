@@ -43,6 +43,26 @@ TEST(SpecialCharacterWindow, PutsTheCharacterOnTheClipboard)
     EXPECT_FALSE(w.isVisible());
 }
 
+// The special-character window keeps its one caption in every language; the internal-mass window is
+// captioned in the language of the run.
+TEST(SmallToolWindows, Captions)
+{
+    const struct {
+        const char* file;
+        const char* mass;
+    } cases[] = {{"Svenska.cod", "Beräkna inre tyngd"}, {"English.cod", "Calculate internal mass"}};
+    for (const auto& c : cases) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(c.file));
+        ASSERT_TRUE(language.loaded()) << c.file;
+        BerInreTyngd mass(language.texts());
+        mass.show();
+        EXPECT_EQ(mass.windowTitle(), QString::fromUtf8(c.mass)) << c.file;
+        Spcialesign signs(language.texts());
+        signs.show();
+        EXPECT_EQ(signs.windowTitle(), QStringLiteral("Copy speciale sign")) << c.file;
+    }
+}
+
 TEST(SmallToolWindows, ShowOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

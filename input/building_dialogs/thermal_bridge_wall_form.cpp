@@ -201,20 +201,16 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& list, co
         list_.typesForm().TBI = &m.BridgeType(m.NrOfBridgeType());
         list_.typesForm().Show();
     });
-    // OK takes the typed name with the working copy back into the bridge.
+    // OK takes the typed name with the working copy back into the bridge; Avbryt rebuilds the list
+    // window's list. Neither closes the window: a further bridge type can be added to the same bridge.
     onClick(ok, [this] {
         TBE.BridgeName = BridgeName_->text();
         if (TB) {
             TB->BridgeName = TBE.BridgeName;
             TB->Mother = TBE.Mother;
         }
-        list_.WriteAllData();
-        accept();
     });
-    onClick(cancel, [this] {
-        list_.WriteAllData();
-        reject();
-    });
+    onClick(cancel, [this] { list_.WriteAllData(); });
 }
 
 void ThermalBridge_One_Form::Show()
@@ -249,8 +245,10 @@ ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(const Texts& texts, QWidget* pa
     layout->addLayout(grid);
     const Buttons buttons = addButtons(*this, *layout, texts);
     auto [commands, ok, cancel] = buttons;
-    one_ = std::make_unique<ThermalBridge_One_Form>(*this, texts);
-    types_ = std::make_unique<ThermalBridge_Types_Form>(texts);
+    // Windows of their own over this one, so that they take the user's input wherever this one does
+    // (over the wall part's window, which waits modally while they are open).
+    one_ = std::make_unique<ThermalBridge_One_Form>(*this, texts, this);
+    types_ = std::make_unique<ThermalBridge_Types_Form>(texts, this);
     onClick(commands[0], [this] { add(); });
     onClick(ok, [this] { accept(); });
     onClick(cancel, [this] { reject(); });

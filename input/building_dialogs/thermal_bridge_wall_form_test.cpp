@@ -53,10 +53,58 @@ TEST(WallThermalBridgeWindows, AddingABridgeAndItsType)
             EXPECT_EQ(b->toolTip(), swedish.texts().Strings(8200)) << name;
         }
 
-    // New bridges are not active: cancelling the bridge leaves the list empty.
+    // OK takes the name into the bridge and leaves both the window and the list as they are.
+    one.findChild<QLineEdit*>("BridgeName")->setText("Balk");
+    one.findChild<QPushButton*>("Ok")->click();
+    EXPECT_TRUE(one.isVisible());
+    ASSERT_EQ(list.WallBridges().NrOfBridge(), 1);
+    EXPECT_EQ(list.WallBridges().Bridge(1).BridgeName, "Balk");
+
+    // New bridges are not active: cancelling the bridge leaves the list empty, and the window open.
     one.findChild<QPushButton*>("Cancel")->click();
+    EXPECT_TRUE(one.isVisible());
     EXPECT_EQ(names->count(), 0);
     EXPECT_EQ(list.WallBridges().NrOfBridge(), 0);
+    // With its bridge gone, OK has nothing to write into.
+    one.findChild<QPushButton*>("Ok")->click();
+    EXPECT_EQ(list.WallBridges().NrOfBridge(), 0);
+}
+
+// Whether the window system holds a window's input back for a modal window.
+struct BlockedMark : QObject {
+    bool blocked = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (e->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+};
+
+// The list window opens over the wall part's window, which waits modally: the windows of one bridge and
+// of one type that it opens take the user's input too.
+TEST(WallThermalBridgeWindows, TheBridgeAndTypeWindowsAnswerOverAWaitingWallWindow)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    QDialog wall;
+    wall.setWindowModality(Qt::ApplicationModal);
+    wall.show();
+    ThermalBridge_Wall_Form list(swedish.texts(), &wall);
+    list.setWindowFlag(Qt::Window);
+    BlockedMark listMark, oneMark, typeMark;
+    list.installEventFilter(&listMark);
+    list.oneForm().installEventFilter(&oneMark);
+    list.typesForm().installEventFilter(&typeMark);
+    list.Show();
+    list.findChild<QPushButton*>("TB_AddCommand")->click();
+    list.oneForm().findChild<QPushButton*>("TB_AddCommand")->click();
+    ASSERT_TRUE(list.oneForm().isVisible());
+    ASSERT_TRUE(list.typesForm().isVisible());
+    EXPECT_FALSE(listMark.blocked);
+    EXPECT_FALSE(oneMark.blocked);
+    EXPECT_FALSE(typeMark.blocked);
 }
 
 TEST(WallThermalBridgeWindows, OnlyInactiveBridgesAreRemoved)
