@@ -1102,8 +1102,9 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     }
     loading_ = false;
     NrOfUnits_Change();
-    // The unit's panels were chosen while the window was hidden: it opens at the size they need.
-    FitOnScreen(*this);
+    // The window opens at its own size, 12135 x 10800 twips, which holds the panels of every kind of
+    // unit: sized to the shown unit's panels alone, it would grow as soon as a heat pump is chosen.
+    FitOnScreen(*this, QSize(12135 / 15, 10800 / 15));
 }
 
 int EnergiTillforsel::listedCount() const
@@ -1575,14 +1576,16 @@ bool EnergiTillforsel::SetStd_Click()
     const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
     if (!lib)
         return false;
-    const int k = std::max(0, HeaterType_->currentIndex() - 1);
+    // The heater the list shows chosen, by its library index, as the unit records it and as adding a
+    // unit applies it: the entry before it would offer and set another heater's values.
     const auto& heaters = lib->Heaters();
+    const int k = heaters.IndexStart + std::max(0, HeaterType_->currentIndex());
     const QString name = heaters.hasUnit(k) ? heaters.Unit(k).Name : QString();
     const QString text = c_.texts.Strings(5427) + QString::number(unitIndex_) + c_.texts.Strings(5325) + name
         + c_.texts.Strings(5327);
     if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, c_.texts.Strings(928)) != Answer::Yes)
         return false;
-    editUnit_->Heater_Nr = static_cast<std::int16_t>(heaters.IndexStart + HeaterType_->currentIndex());
+    editUnit_->Heater_Nr = static_cast<std::int16_t>(k);
     editUnit_->SetStandardValues(*lib, static_cast<std::int16_t>(k));
     Update_Click();
     Help2_->show();

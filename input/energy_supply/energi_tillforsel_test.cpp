@@ -1416,10 +1416,15 @@ TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
         type->setCurrentIndex(0);
         EXPECT_EQ(type->currentIndex(), 1);
         ASSERT_EQ(prompt.shown().size(), 1u);
+        // The question names the heater the list shows chosen, and a yes sets that heater's values.
+        const int chosen = library.Heaters().IndexStart + 1;
         EXPECT_EQ(prompt.shown().back().text, t.Strings(5427) + QStringLiteral("3") + t.Strings(5325)
-                                                  + library.Heaters().Unit(0).Name + t.Strings(5327));
+                                                  + library.Heaters().Unit(chosen).Name + t.Strings(5327));
         EXPECT_EQ(w->EditUnit().Heater_Nr,
                   library.Heaters().IndexStart + (answer == Answer::Yes ? 1 : 2));
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(w->EditUnit().TypeNr, library.Heaters().Unit(chosen).HeatersChoise());
+        }
         EXPECT_TRUE(w->EditsPending());
         EXPECT_TRUE(find<QLabel>(*w, "Help2")->isVisible());
         click(*w, "cancel");
@@ -1482,6 +1487,54 @@ TEST_F(EnergySupplyEditorTest, AUnitWithoutAHeaterTypeShowsItsOwnNameAndFuel)
     EXPECT_EQ(supply.Unit(2)->Name, "B");
     EXPECT_EQ(supply.Unit(2)->Fuel().Name, "Eget");
     EXPECT_FLOAT_EQ(supply.Unit(2)->Energy, 2.0f);
+}
+
+
+// Choosing the ground-source heat pump from the heater list: the question names it, a yes gives the
+// unit its kind (a limited power with the heat-pump input options on the power page), and the window
+// keeps its size while the heat pump's pages and the source limit show.
+TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeepsItsSize)
+{
+    supply.Unit(3)->Heater_Nr = 2;
+    auto w = open(swedish.texts());
+    const QSize opened = w->size();
+    EXPECT_GE(opened.height(), 10800 / 15);
+    QComboBox* heater = find<QComboBox>(*w, "HeaterType");
+    ASSERT_EQ(heater->itemText(1), QStringLiteral("Bergvärmepump"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    heater->setFocus();
+    heater->setCurrentIndex(1);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("Bergvärmepump")));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(find<QComboBox>(*w, "PowerMenyLista")->currentIndex(), 2);
+    EXPECT_TRUE(find<QLineEdit>(*w, "LimetedPower")->isVisible());
+    EXPECT_TRUE(find<QRadioButton>(*w, "LimetedPowerInputType_1")->isVisible());
+    EXPECT_EQ(w->size(), opened);
+    // A heat power of 12 kW at the heat factor of the box: the compressor power is 12 / 3 = 4.0 kW, and
+    // the largest heat power that compressor gives at the unit's best heat factor C is 4.0 x C.
+    type(*w, "LimetedPowerInputTypeData", QStringLiteral("3"));
+    click(*w, "LimetedPowerInputType_1");
+    type(*w, "LimetedPower", QStringLiteral("12"));
+    const PrimärEnergiUnits& u = w->EditUnit();
+    const float c = std::max({u.LimitedPowerTypeData, u.COPBrineHighHeatCircHigh, u.COPBrineLowHeatCircHigh,
+                              u.COPBrineLowHeatCircLow, u.COPBrineHighHeatCircLow});
+    const QString text = find<QLabel>(*w, "ProdHeat")->text();
+    EXPECT_TRUE(text.contains(Format(4.0 * c, QStringLiteral("0.0")) + QStringLiteral(" kW"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Format(4.0, QStringLiteral("0.0")) + QStringLiteral(" kW"))) << text.toStdString();
+    click(*w, "LimetedSourcePower");
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), opened);
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(calculations, 1);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 12);
+    EXPECT_EQ(supply.Unit(3)->Limited, 1);
+    EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
 }
 
 }  // namespace
