@@ -453,6 +453,42 @@ TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsTheHeatPumpValues)
     EXPECT_EQ(supply.Unit(3)->HeatCircHigh, 1234.567f);
 }
 
+// The power, source, fuel and price boxes show every digit of the unit's Single, so that OK without a
+// change, which reads the boxes back into the unit, keeps the values.
+TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsThePowerAndFuelValues)
+{
+    PrimärEnergiUnits& u = *supply.Unit(3);
+    u.Heater_Nr = 1;
+    u.Heater_TypeNr = 2;
+    u.TypeNr = 2;
+    u.Limited = 1;
+    u.LimitedPower = 12.34567f;
+    u.LimetedSourcePower = 1;
+    u.LimetedSourcePowerValue_v = 3.141593f;
+    u.LimetedSourcePowerValue_s = 2.718282f;
+    u.Energy = 9.876543f;
+    u.FuelCO2 = 0.1234567f;
+    u.Price().setValue(0, 0.8765432f);
+    auto w = open(english.texts());
+    const struct {
+        const char* box;
+        float value;
+    } boxes[] = {{"LimetedPower", 12.34567f}, {"LimetedSourcePowerValue_v", 3.141593f},
+                 {"LimetedSourcePowerValue_s", 2.718282f}, {"PropertySimple_FuelEnergy", 9.876543f},
+                 {"PropertySimple_FuelCO2", 0.1234567f}, {"PropertySimple_FuelPrice", 0.8765432f}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(find<QLineEdit>(*w, QString::fromLatin1(b.box))->text(), PlainText(DynamicValue(b.value))) << b.box;
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    const PrimärEnergiUnits& after = *supply.Unit(3);
+    EXPECT_EQ(after.LimitedPower, 12.34567f);
+    EXPECT_EQ(after.LimetedSourcePowerValue_v, 3.141593f);
+    EXPECT_EQ(after.LimetedSourcePowerValue_s, 2.718282f);
+    EXPECT_EQ(after.Energy, 9.876543f);
+    EXPECT_EQ(after.FuelCO2, 0.1234567f);
+    EXPECT_EQ(after.Price().Value(0), 0.8765432f);
+}
+
 // The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
 // and the Carnot efficiency of its rating point. Rating lines: 35 °C supply over a 0 °C source at 0 °C
 // outdoors, 50 °C over -5 °C at -20 °C outdoors, least lift 5 K, efficiency factor 0.5.
