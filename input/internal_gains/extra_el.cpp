@@ -199,9 +199,8 @@ void ExtraElWindow::Show()
         row.Combo1->clear();
         row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
     }
-    Scroll_->setValue(0);
-    Old_Scroll = 0;
     --filling_;
+    // The view stays where the last opening left it, as far as the list now reaches.
     scrollLayout();
     sco_upp();
     colourRows();

@@ -137,6 +137,28 @@ TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
     EXPECT_EQ(t.w.workingList().Krt_ExtraEl(1).Beskriv, t.project.kr.Kr_ExtraEl(2).Beskriv);
 }
 
+// Opening again keeps the scroll position of the last opening while the list reaches it; a shorter list
+// brings the view back as far as it reaches.
+TEST(ExtraElWindow, OpeningAgainKeepsTheScrollPosition)
+{
+    ElWindow t(9);
+    for (int k = 0; k < 9; ++k)
+        t.project.kr.Kr_ExtraEl(k).Beskriv = QString::number(k);
+    t.w.Show();
+    auto* scroll = t.find<QScrollBar>(QStringLiteral("Scroll"));
+    scroll->setValue(3);
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+    t.w.Show();
+    EXPECT_EQ(scroll->value(), 3);
+    EXPECT_EQ(t.find(QStringLiteral("Text1_0"))->text(), QStringLiteral("3"));
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+    t.project.kr.Kr_Antal_ExtraEl = 7;
+    t.w.Show();
+    EXPECT_EQ(scroll->maximum(), 2);
+    EXPECT_EQ(scroll->value(), 2);
+    EXPECT_EQ(t.find(QStringLiteral("Text1_4"))->text(), QStringLiteral("6"));
+}
+
 TEST(ExtraElWindow, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
