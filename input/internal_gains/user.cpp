@@ -1301,8 +1301,9 @@ void User::VisaShema(int kind, int season, int room)
     SchedulePictureWidget& picture = *picture_[K];
     schedule->DrawShema(0, picture, 0);
     const double y = 0.2 * schedule->MaxEVärde;
-    picture.Print(50, y, texts_.Strings(TextDayMean) + QString::number(schedule->Avg(1), 'f', 2));
-    picture.Print(700, y, texts_.Strings(TextNightMean) + QString::number(schedule->Avg(2), 'f', 2));
+    // The means with two decimals and the locale's decimal sign, as the window's other figures.
+    picture.Print(50, y, texts_.Strings(TextDayMean) + Format(schedule->Avg(1), QStringLiteral("0.00")));
+    picture.Print(700, y, texts_.Strings(TextNightMean) + Format(schedule->Avg(2), QStringLiteral("0.00")));
 }
 
 bool User::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #include "input/internal_gains/user.h"
+#include "input/schedules/schedule_picture_widget.h"
 
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/schedules/persol.h"
@@ -756,6 +757,10 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     w.project.kr.Kr_A_Sam = 0;
     w.gains.Show();
     EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
+    // The curve carries its day and night means, two decimals in the locale's form.
+    const QStringList printed = w.gains.findChild<SchedulePictureWidget*>(QStringLiteral("SheduleCurve_4"))->texts();
+    EXPECT_TRUE(printed.contains(w.texts.Strings(3169) + Format(1.0, QStringLiteral("0.00")))) << printed.join(u'|').toStdString();
+    EXPECT_TRUE(printed.contains(w.texts.Strings(3170) + Format(1.0, QStringLiteral("0.00")))) << printed.join(u'|').toStdString();
     w.prompt.answer(Answer::Yes);
     w.click("DelSh_4");
     EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
