@@ -1543,6 +1543,7 @@ TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeep
     heater->setCurrentIndex(1);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("Bergvärmepump")));
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(find<QComboBox>(*w, "PowerMenyLista")->currentIndex(), 2);
@@ -1566,7 +1567,8 @@ TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeep
     prompt.clear();
     prompt.answer(Answer::Yes);
     click(*w, "ok");
-    EXPECT_EQ(prompt.shown().size(), 1u);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
     EXPECT_EQ(calculations, 1);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 12);
     EXPECT_EQ(supply.Unit(3)->Limited, 1);
