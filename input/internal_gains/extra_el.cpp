@@ -370,7 +370,11 @@ void ExtraElWindow::Tabort_Click()
     // Only an entry can be deleted: a row past the list changes nothing.
     if (list_.Krt_Antal_ExtraEl == 0 || !list_.remove(Act_Rad))
         return;
+    // The scroll bar follows the shorter list; the remove button keeps its place, and does nothing
+    // once five entries or fewer are left.
+    const bool removShown = !remov_->isHidden();
     scrollLayout();
+    remov_->setVisible(removShown);
     sco_upp();
 }
 

@@ -135,6 +135,16 @@ TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
     t.find<QPushButton>(QStringLiteral("remov"))->click();
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 6);
     EXPECT_EQ(t.w.workingList().Krt_ExtraEl(1).Beskriv, t.project.kr.Kr_ExtraEl(2).Beskriv);
+    // Edit > Delete down to five entries hides the scroll bar and leaves the remove button as it was,
+    // which then removes nothing.
+    auto* remov = t.find<QPushButton>(QStringLiteral("remov"));
+    ASSERT_FALSE(remov->isHidden());
+    t.w.Tabort_Click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 5);
+    EXPECT_TRUE(scroll->isHidden());
+    EXPECT_FALSE(remov->isHidden());
+    remov->click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 5);
 }
 
 // Opening again keeps the scroll position of the last opening while the list reaches it; a shorter list
