@@ -77,6 +77,7 @@ enum : int {
     TextPersonsUnit = 8600,
     TextPersonsCount = 8601,
     TextScheduleLine = 6041,
+    TextUseAndEditSchedule = 5748,
 };
 
 // Background colours of the boxes (0xRRGGBB) and of the day types.
@@ -647,6 +648,9 @@ void User::Show()
 
     colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
+    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
+    for (int k : {0, 6, 7})
+        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
     roomLayout();
     Ll_RoomTypeShown = 1;
     Ll_RoomTypeCurrent = 1;

@@ -770,6 +770,17 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
 }
 
+// The schedule buttons of the first lighting slot and of the two cooling-cabinet slots carry the tooltip
+// "Använd och editera shema", in the window's language.
+TEST(InternalGainsSchedules, TheScheduleButtonsOfSlotsZeroSixAndSevenSayWhatTheyDo)
+{
+    GainsWindow w;
+    w.gains.Show();
+    for (int k : {0, 6, 7})
+        EXPECT_EQ(w.gains.findChild<QWidget*>(QStringLiteral("tid_%1").arg(k))->toolTip(), w.texts.Strings(5748)) << k;
+    EXPECT_NE(w.gains.findChild<QWidget*>(QStringLiteral("tid_1"))->toolTip(), w.texts.Strings(5748));
+}
+
 // The "?" buttons put their texts into the information box, each its own.
 TEST(InternalGainsHelp, EachHelpButtonShowsItsTextInTheInformationBox)
 {
