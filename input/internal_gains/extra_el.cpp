@@ -218,6 +218,16 @@ void ExtraElWindow::projectReplaced()
 void ExtraElWindow::Form_Activate()
 {
     SetFormLanguageTexts(*this, texts_);
+    // The headings' tooltips name the columns, the data headings by their general names, whatever type
+    // their row shows.
+    static const std::pair<const char*, int> headingTips[] = {{"Label1", 983}, {"Label2", 984}, {"Label3", 1094},
+                                                              {"Label4", 1095}, {"Label5", 1098}, {"Label6", 1097},
+                                                              {"Label7", 1092}, {"Label8", 1091}, {"Label9", 1090}};
+    for (int r = 0; r < Rows; ++r)
+        for (const auto& [name, text] : headingTips)
+            if (QWidget* heading = findChild<QWidget*>(rowName(name, r)))
+                heading->setToolTip(texts_.Strings(text));
+    totstr_->setToolTip(texts_.Strings(1093));
     countText();
     sco_upp();
     host_.SetCurrentForm(this);

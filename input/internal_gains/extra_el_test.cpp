@@ -169,6 +169,23 @@ TEST(ExtraElWindow, OpeningAgainKeepsTheScrollPosition)
     EXPECT_EQ(t.find(QStringLiteral("Text1_4"))->text(), QStringLiteral("6"));
 }
 
+// The headings carry the tooltips of their columns; the data headings their general names, whatever type
+// their row shows.
+TEST(ExtraElWindow, TheHeadingsCarryTheTooltipsOfTheirColumns)
+{
+    ElWindow t(3);
+    t.project.kr.Kr_ExtraEl(1).typ = 2;
+    t.w.Show();
+    const struct {
+        const char* heading;
+        int text;
+    } tips[] = {{"Label1_1", 983}, {"Label3_1", 1094}, {"Label5_1", 1098}, {"Label6_1", 1097}, {"Label7_1", 1092},
+                {"Label8_1", 1091}, {"Label9_1", 1090}, {"totstr", 1093}};
+    for (const auto& tip : tips)
+        EXPECT_EQ(t.find<QWidget>(QString::fromLatin1(tip.heading))->toolTip(), t.texts.Strings(tip.text)) << tip.heading;
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Label5_1"))->text(), t.texts.Strings(1102));
+}
+
 TEST(ExtraElWindow, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
