@@ -41,6 +41,17 @@ namespace kr7 {
 
 namespace {
 
+// The text a value box shows of a unit's Single: all seven digits with the locale's decimal sign.
+// Storing reads the boxes back, so fewer digits would round the unit's values at every OK.
+QString ValueText(float value)
+{
+    return PlainText(DynamicValue(value));
+}
+
+}  // namespace
+
+namespace {
+
 const QString markStyle = QStringLiteral("background-color: #ffff00;");
 
 // The name the elements of a control array share: the object name without its "_<index>" ending.
@@ -809,9 +820,9 @@ void EnergiTillforsel::build()
             return;
         const auto [winter, summer] = c_.sourcePowerHelp();
         if (winter)
-            LimetedSourcePowerValue_v_->setText(QString::number(*winter));
+            LimetedSourcePowerValue_v_->setText(ValueText(*winter));
         if (summer)
-            LimetedSourcePowerValue_s_->setText(QString::number(*summer));
+            LimetedSourcePowerValue_s_->setText(ValueText(*summer));
     });
     // A typed value row reaches the unit at once in the modes whose rows hold unit fields; it is marked,
     // so that leaving the unit asks for it.
@@ -1102,8 +1113,9 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     }
     loading_ = false;
     NrOfUnits_Change();
-    // The unit's panels were chosen while the window was hidden: it opens at the size they need.
-    FitOnScreen(*this);
+    // The window opens at its own size, 12135 x 10800 twips, which holds the panels of every kind of
+    // unit: sized to the shown unit's panels alone, it would grow as soon as a heat pump is chosen.
+    FitOnScreen(*this, QSize(12135 / 15, 10800 / 15));
 }
 
 int EnergiTillforsel::listedCount() const
@@ -1290,7 +1302,7 @@ bool EnergiTillforsel::Check_HitchUnit()
     bool stored = false;
     if (editsPending_) {
         const QString text = c_.texts.Strings(7479) + QString::number(unitIndex_) + c_.texts.Strings(7480);
-        if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, c_.texts.Strings(928)) == Answer::Yes) {
+        if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, QStringLiteral("RESET")) == Answer::Yes) {
             SaveEdits_Click();
             stored = true;
         } else {
@@ -1341,7 +1353,7 @@ void EnergiTillforsel::PowerMenyLista_Click()
         sourceHidden();
     } else if (index == 2) {
         LimetedPowerLabel_->setText(t.Strings(5500));
-        LimetedPower_->setText(QString::number(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
+        LimetedPower_->setText(ValueText(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
         for (QWidget* c : std::initializer_list<QWidget*>{LimetedPowerLabel_, LimetedPowerCap_, LimetedPower_, LimetedPowerSort_})
             c->show();
         Solarcollector_->hide();
@@ -1349,7 +1361,7 @@ void EnergiTillforsel::PowerMenyLista_Click()
             LimetedPowerInputTypeFrame_->show();
             if (u.LimitedPowerType == 0 || u.LimitedPowerType == 1)
                 LimetedPowerInputType_[std::size_t(u.LimitedPowerType)]->setChecked(true);
-            LimetedPowerInputTypeData_->setText(QString::number(u.LimitedPowerTypeData));
+            LimetedPowerInputTypeData_->setText(ValueText(u.LimitedPowerTypeData));
         } else {
             LimetedPowerInputTypeFrame_->hide();
             LimetedPowerInputTypeData_->setText(QStringLiteral("1"));
@@ -1385,7 +1397,7 @@ void EnergiTillforsel::PowerMenyLista_Click()
         u.Limited = 1;
         sourceHidden();
     }
-    FuelCO2_->setText(QString::number(u.FuelCO2));
+    FuelCO2_->setText(ValueText(u.FuelCO2));
     LimetedSourcePower_SetRest();
 }
 
@@ -1423,8 +1435,8 @@ void EnergiTillforsel::Update_Click()
         PowerMenyLista_->setItemText(3, u.TypeNr == 3 ? c_.texts.Strings(5440) : QString());
     PowerMenyLista_->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < PowerMenyLista_->count() ? u.TypeNr : 0);
     LimetedSourcePower_->setChecked(u.LimetedSourcePower == 1);
-    LimetedSourcePowerValue_v_->setText(QString::number(u.LimetedSourcePowerValue_v));
-    LimetedSourcePowerValue_s_->setText(QString::number(u.LimetedSourcePowerValue_s));
+    LimetedSourcePowerValue_v_->setText(ValueText(u.LimetedSourcePowerValue_v));
+    LimetedSourcePowerValue_s_->setText(ValueText(u.LimetedSourcePowerValue_s));
     PowerMenyLista_Click();
     DescribePower();
     priorPage_ = PriorPageOf(u, solarKindChosen());
@@ -1447,14 +1459,14 @@ void EnergiTillforsel::Update_Click()
         HeaterName_->setText(u.Name);
         FuelName_->setText(u.Fuel().Name);
         FuelNameShort_->setText(u.Fuel().NameShort);
-        FuelCO2_->setText(QString::number(u.FuelCO2));
+        FuelCO2_->setText(ValueText(u.FuelCO2));
         FuelSort_->setCurrentText(u.Sort);
-        FuelEnergy_->setText(QString::number(u.Energy));
+        FuelEnergy_->setText(ValueText(u.Energy));
         // The price the calculation takes: the unit's own.
-        FuelPrice_->setText(QString::number(u.Price().Value(0)));
+        FuelPrice_->setText(ValueText(u.Price().Value(0)));
         if (u.Price().TaxeSystem == 0 || u.Price().TaxeSystem == 1)
             TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
-        LimetedPower_->setText(QString::number(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
+        LimetedPower_->setText(ValueText(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
     }
     // A position beyond the menu's end shows a purchased fuel.
     FuelMenyLista_->setCurrentIndex(u.FuelsMenyNr < FuelMenyLista_->count() ? std::max<int>(u.FuelsMenyNr, -1)
@@ -1575,14 +1587,16 @@ bool EnergiTillforsel::SetStd_Click()
     const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
     if (!lib)
         return false;
-    const int k = std::max(0, HeaterType_->currentIndex() - 1);
+    // The heater the list shows chosen, by its library index, as the unit records it and as adding a
+    // unit applies it: the entry before it would offer and set another heater's values.
     const auto& heaters = lib->Heaters();
+    const int k = heaters.IndexStart + std::max(0, HeaterType_->currentIndex());
     const QString name = heaters.hasUnit(k) ? heaters.Unit(k).Name : QString();
     const QString text = c_.texts.Strings(5427) + QString::number(unitIndex_) + c_.texts.Strings(5325) + name
         + c_.texts.Strings(5327);
-    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, c_.texts.Strings(928)) != Answer::Yes)
+    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, QStringLiteral("RESET")) != Answer::Yes)
         return false;
-    editUnit_->Heater_Nr = static_cast<std::int16_t>(heaters.IndexStart + HeaterType_->currentIndex());
+    editUnit_->Heater_Nr = static_cast<std::int16_t>(k);
     editUnit_->SetStandardValues(*lib, static_cast<std::int16_t>(k));
     Update_Click();
     Help2_->show();
@@ -2122,10 +2136,10 @@ void EnergiTillforsel::FuelMenyLista_Click()
     FuelName_->setText(u.Fuel().Name);
     FuelNameShort_->setText(u.Fuel().NameShort);
     SetSortEdits();
-    FuelEnergy_->setText(QString::number(u.Energy));
-    FuelCO2_->setText(QString::number(u.FuelCO2));
+    FuelEnergy_->setText(ValueText(u.Energy));
+    FuelCO2_->setText(ValueText(u.FuelCO2));
     // One price, the unit's own, which the calculation takes.
-    FuelPrice_->setText(QString::number(u.Price().Value(0)));
+    FuelPrice_->setText(ValueText(u.Price().Value(0)));
     if (u.Price().TaxeSystem == 0 || u.Price().TaxeSystem == 1)
         TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
 }
@@ -2188,8 +2202,8 @@ void EnergiTillforsel::StdFuels_Click()
     // the pick is cancelled.
     auto _ = showing_.set();
     FuelSort_->setCurrentText(FuelSortName(*lib, n));
-    FuelEnergy_->setText(QString::number(fuel.FuelsEnergy()));
-    FuelPrice_->setText(QString::number(fuel.FuelsPrice()));
+    FuelEnergy_->setText(ValueText(fuel.FuelsEnergy()));
+    FuelPrice_->setText(ValueText(fuel.FuelsPrice()));
     TaxeOption_[0]->setChecked(true);
     HelpLine_->setText(FuelHelpLine(*lib, n, c_.texts, currencyName()));
 }
@@ -2210,9 +2224,9 @@ void EnergiTillforsel::SelectThis_Click()
         FuelName_->setText(fuel.FuelsName());
         FuelNameShort_->setText(fuel.FuelsShortName());
         FuelSort_->setCurrentText(FuelSortName(*lib, n));
-        FuelEnergy_->setText(QString::number(fuel.FuelsEnergy()));
-        FuelCO2_->setText(QString::number(fuel.FuelsCO2()));
-        FuelPrice_->setText(QString::number(fuel.FuelsPrice()));
+        FuelEnergy_->setText(ValueText(fuel.FuelsEnergy()));
+        FuelCO2_->setText(ValueText(fuel.FuelsCO2()));
+        FuelPrice_->setText(ValueText(fuel.FuelsPrice()));
         const int taxe = editUnit_ ? editUnit_->Price().TaxeSystem : -1;
         if (taxe == 0 || taxe == 1)
             TaxeOption_[std::size_t(taxe)]->setChecked(true);

@@ -453,6 +453,42 @@ TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsTheHeatPumpValues)
     EXPECT_EQ(supply.Unit(3)->HeatCircHigh, 1234.567f);
 }
 
+// The power, source, fuel and price boxes show every digit of the unit's Single, so that OK without a
+// change, which reads the boxes back into the unit, keeps the values.
+TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsThePowerAndFuelValues)
+{
+    PrimärEnergiUnits& u = *supply.Unit(3);
+    u.Heater_Nr = 1;
+    u.Heater_TypeNr = 2;
+    u.TypeNr = 2;
+    u.Limited = 1;
+    u.LimitedPower = 12.34567f;
+    u.LimetedSourcePower = 1;
+    u.LimetedSourcePowerValue_v = 3.141593f;
+    u.LimetedSourcePowerValue_s = 2.718282f;
+    u.Energy = 9.876543f;
+    u.FuelCO2 = 0.1234567f;
+    u.Price().setValue(0, 0.8765432f);
+    auto w = open(english.texts());
+    const struct {
+        const char* box;
+        float value;
+    } boxes[] = {{"LimetedPower", 12.34567f}, {"LimetedSourcePowerValue_v", 3.141593f},
+                 {"LimetedSourcePowerValue_s", 2.718282f}, {"PropertySimple_FuelEnergy", 9.876543f},
+                 {"PropertySimple_FuelCO2", 0.1234567f}, {"PropertySimple_FuelPrice", 0.8765432f}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(find<QLineEdit>(*w, QString::fromLatin1(b.box))->text(), PlainText(DynamicValue(b.value))) << b.box;
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    const PrimärEnergiUnits& after = *supply.Unit(3);
+    EXPECT_EQ(after.LimitedPower, 12.34567f);
+    EXPECT_EQ(after.LimetedSourcePowerValue_v, 3.141593f);
+    EXPECT_EQ(after.LimetedSourcePowerValue_s, 2.718282f);
+    EXPECT_EQ(after.Energy, 9.876543f);
+    EXPECT_EQ(after.FuelCO2, 0.1234567f);
+    EXPECT_EQ(after.Price().Value(0), 0.8765432f);
+}
+
 // The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
 // and the Carnot efficiency of its rating point. Rating lines: 35 °C supply over a 0 °C source at 0 °C
 // outdoors, 50 °C over -5 °C at -20 °C outdoors, least lift 5 K, efficiency factor 0.5.
@@ -1416,10 +1452,15 @@ TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
         type->setCurrentIndex(0);
         EXPECT_EQ(type->currentIndex(), 1);
         ASSERT_EQ(prompt.shown().size(), 1u);
+        // The question names the heater the list shows chosen, and a yes sets that heater's values.
+        const int chosen = library.Heaters().IndexStart + 1;
         EXPECT_EQ(prompt.shown().back().text, t.Strings(5427) + QStringLiteral("3") + t.Strings(5325)
-                                                  + library.Heaters().Unit(0).Name + t.Strings(5327));
+                                                  + library.Heaters().Unit(chosen).Name + t.Strings(5327));
         EXPECT_EQ(w->EditUnit().Heater_Nr,
                   library.Heaters().IndexStart + (answer == Answer::Yes ? 1 : 2));
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(w->EditUnit().TypeNr, library.Heaters().Unit(chosen).HeatersChoise());
+        }
         EXPECT_TRUE(w->EditsPending());
         EXPECT_TRUE(find<QLabel>(*w, "Help2")->isVisible());
         click(*w, "cancel");
@@ -1482,6 +1523,56 @@ TEST_F(EnergySupplyEditorTest, AUnitWithoutAHeaterTypeShowsItsOwnNameAndFuel)
     EXPECT_EQ(supply.Unit(2)->Name, "B");
     EXPECT_EQ(supply.Unit(2)->Fuel().Name, "Eget");
     EXPECT_FLOAT_EQ(supply.Unit(2)->Energy, 2.0f);
+}
+
+
+// Choosing the ground-source heat pump from the heater list: the question names it, a yes gives the
+// unit its kind (a limited power with the heat-pump input options on the power page), and the window
+// keeps its size while the heat pump's pages and the source limit show.
+TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeepsItsSize)
+{
+    supply.Unit(3)->Heater_Nr = 2;
+    auto w = open(swedish.texts());
+    const QSize opened = w->size();
+    EXPECT_GE(opened.height(), 10800 / 15);
+    QComboBox* heater = find<QComboBox>(*w, "HeaterType");
+    ASSERT_EQ(heater->itemText(1), QStringLiteral("Bergvärmepump"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    heater->setFocus();
+    heater->setCurrentIndex(1);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("Bergvärmepump")));
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(find<QComboBox>(*w, "PowerMenyLista")->currentIndex(), 2);
+    EXPECT_TRUE(find<QLineEdit>(*w, "LimetedPower")->isVisible());
+    EXPECT_TRUE(find<QRadioButton>(*w, "LimetedPowerInputType_1")->isVisible());
+    EXPECT_EQ(w->size(), opened);
+    // A heat power of 12 kW at the heat factor of the box: the compressor power is 12 / 3 = 4.0 kW, and
+    // the largest heat power that compressor gives at the unit's best heat factor C is 4.0 x C.
+    type(*w, "LimetedPowerInputTypeData", QStringLiteral("3"));
+    click(*w, "LimetedPowerInputType_1");
+    type(*w, "LimetedPower", QStringLiteral("12"));
+    const PrimärEnergiUnits& u = w->EditUnit();
+    const float c = std::max({u.LimitedPowerTypeData, u.COPBrineHighHeatCircHigh, u.COPBrineLowHeatCircHigh,
+                              u.COPBrineLowHeatCircLow, u.COPBrineHighHeatCircLow});
+    const QString text = find<QLabel>(*w, "ProdHeat")->text();
+    EXPECT_TRUE(text.contains(Format(4.0 * c, QStringLiteral("0.0")) + QStringLiteral(" kW"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Format(4.0, QStringLiteral("0.0")) + QStringLiteral(" kW"))) << text.toStdString();
+    click(*w, "LimetedSourcePower");
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), opened);
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
+    EXPECT_EQ(calculations, 1);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 12);
+    EXPECT_EQ(supply.Unit(3)->Limited, 1);
+    EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
 }
 
 }  // namespace

@@ -199,9 +199,8 @@ void ExtraElWindow::Show()
         row.Combo1->clear();
         row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
     }
-    Scroll_->setValue(0);
-    Old_Scroll = 0;
     --filling_;
+    // The view stays where the last opening left it, as far as the list now reaches.
     scrollLayout();
     sco_upp();
     colourRows();
@@ -219,6 +218,16 @@ void ExtraElWindow::projectReplaced()
 void ExtraElWindow::Form_Activate()
 {
     SetFormLanguageTexts(*this, texts_);
+    // The headings' tooltips name the columns, the data headings by their general names, whatever type
+    // their row shows.
+    static const std::pair<const char*, int> headingTips[] = {{"Label1", 983}, {"Label2", 984}, {"Label3", 1094},
+                                                              {"Label4", 1095}, {"Label5", 1098}, {"Label6", 1097},
+                                                              {"Label7", 1092}, {"Label8", 1091}, {"Label9", 1090}};
+    for (int r = 0; r < Rows; ++r)
+        for (const auto& [name, text] : headingTips)
+            if (QWidget* heading = findChild<QWidget*>(rowName(name, r)))
+                heading->setToolTip(texts_.Strings(text));
+    totstr_->setToolTip(texts_.Strings(1093));
     countText();
     sco_upp();
     host_.SetCurrentForm(this);
@@ -371,7 +380,11 @@ void ExtraElWindow::Tabort_Click()
     // Only an entry can be deleted: a row past the list changes nothing.
     if (list_.Krt_Antal_ExtraEl == 0 || !list_.remove(Act_Rad))
         return;
+    // The scroll bar follows the shorter list; the remove button keeps its place, and does nothing
+    // once five entries or fewer are left.
+    const bool removShown = !remov_->isHidden();
     scrollLayout();
+    remov_->setVisible(removShown);
     sco_upp();
 }
 

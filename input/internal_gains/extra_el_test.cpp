@@ -135,6 +135,55 @@ TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
     t.find<QPushButton>(QStringLiteral("remov"))->click();
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 6);
     EXPECT_EQ(t.w.workingList().Krt_ExtraEl(1).Beskriv, t.project.kr.Kr_ExtraEl(2).Beskriv);
+    // Edit > Delete down to five entries hides the scroll bar and leaves the remove button as it was,
+    // which then removes nothing.
+    auto* remov = t.find<QPushButton>(QStringLiteral("remov"));
+    ASSERT_FALSE(remov->isHidden());
+    t.w.Tabort_Click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 5);
+    EXPECT_TRUE(scroll->isHidden());
+    EXPECT_FALSE(remov->isHidden());
+    remov->click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 5);
+}
+
+// Opening again keeps the scroll position of the last opening while the list reaches it; a shorter list
+// brings the view back as far as it reaches.
+TEST(ExtraElWindow, OpeningAgainKeepsTheScrollPosition)
+{
+    ElWindow t(9);
+    for (int k = 0; k < 9; ++k)
+        t.project.kr.Kr_ExtraEl(k).Beskriv = QString::number(k);
+    t.w.Show();
+    auto* scroll = t.find<QScrollBar>(QStringLiteral("Scroll"));
+    scroll->setValue(3);
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+    t.w.Show();
+    EXPECT_EQ(scroll->value(), 3);
+    EXPECT_EQ(t.find(QStringLiteral("Text1_0"))->text(), QStringLiteral("3"));
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+    t.project.kr.Kr_Antal_ExtraEl = 7;
+    t.w.Show();
+    EXPECT_EQ(scroll->maximum(), 2);
+    EXPECT_EQ(scroll->value(), 2);
+    EXPECT_EQ(t.find(QStringLiteral("Text1_4"))->text(), QStringLiteral("6"));
+}
+
+// The headings carry the tooltips of their columns; the data headings their general names, whatever type
+// their row shows.
+TEST(ExtraElWindow, TheHeadingsCarryTheTooltipsOfTheirColumns)
+{
+    ElWindow t(3);
+    t.project.kr.Kr_ExtraEl(1).typ = 2;
+    t.w.Show();
+    const struct {
+        const char* heading;
+        int text;
+    } tips[] = {{"Label1_1", 983}, {"Label3_1", 1094}, {"Label5_1", 1098}, {"Label6_1", 1097}, {"Label7_1", 1092},
+                {"Label8_1", 1091}, {"Label9_1", 1090}, {"totstr", 1093}};
+    for (const auto& tip : tips)
+        EXPECT_EQ(t.find<QWidget>(QString::fromLatin1(tip.heading))->toolTip(), t.texts.Strings(tip.text)) << tip.heading;
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Label5_1"))->text(), t.texts.Strings(1102));
 }
 
 TEST(ExtraElWindow, ShowsOneLanguage)

@@ -77,6 +77,7 @@ enum : int {
     TextPersonsUnit = 8600,
     TextPersonsCount = 8601,
     TextScheduleLine = 6041,
+    TextUseAndEditSchedule = 5748,
 };
 
 // Background colours of the boxes (0xRRGGBB) and of the day types.
@@ -647,6 +648,9 @@ void User::Show()
 
     colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
+    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
+    for (int k : {0, 6, 7})
+        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
     roomLayout();
     Ll_RoomTypeShown = 1;
     Ll_RoomTypeCurrent = 1;
@@ -1301,8 +1305,9 @@ void User::VisaShema(int kind, int season, int room)
     SchedulePictureWidget& picture = *picture_[K];
     schedule->DrawShema(0, picture, 0);
     const double y = 0.2 * schedule->MaxEVärde;
-    picture.Print(50, y, texts_.Strings(TextDayMean) + QString::number(schedule->Avg(1), 'f', 2));
-    picture.Print(700, y, texts_.Strings(TextNightMean) + QString::number(schedule->Avg(2), 'f', 2));
+    // The means with two decimals and the locale's decimal sign, as the window's other figures.
+    picture.Print(50, y, texts_.Strings(TextDayMean) + Format(schedule->Avg(1), QStringLiteral("0.00")));
+    picture.Print(700, y, texts_.Strings(TextNightMean) + Format(schedule->Avg(2), QStringLiteral("0.00")));
 }
 
 bool User::eventFilter(QObject* watched, QEvent* event)

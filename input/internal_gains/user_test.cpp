@@ -1,4 +1,5 @@
 #include "input/internal_gains/user.h"
+#include "input/schedules/schedule_picture_widget.h"
 
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/schedules/persol.h"
@@ -756,6 +757,10 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     w.project.kr.Kr_A_Sam = 0;
     w.gains.Show();
     EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
+    // The curve carries its day and night means, two decimals in the locale's form.
+    const QStringList printed = w.gains.findChild<SchedulePictureWidget*>(QStringLiteral("SheduleCurve_4"))->texts();
+    EXPECT_TRUE(printed.contains(w.texts.Strings(3169) + Format(1.0, QStringLiteral("0.00")))) << printed.join(u'|').toStdString();
+    EXPECT_TRUE(printed.contains(w.texts.Strings(3170) + Format(1.0, QStringLiteral("0.00")))) << printed.join(u'|').toStdString();
     w.prompt.answer(Answer::Yes);
     w.click("DelSh_4");
     EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
@@ -763,6 +768,17 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     w.click("OK_knapp");
     EXPECT_EQ(w.GS.ExistShema(1, 3, 1, 1), 0);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
+}
+
+// The schedule buttons of the first lighting slot and of the two cooling-cabinet slots carry the tooltip
+// "Använd och editera shema", in the window's language.
+TEST(InternalGainsSchedules, TheScheduleButtonsOfSlotsZeroSixAndSevenSayWhatTheyDo)
+{
+    GainsWindow w;
+    w.gains.Show();
+    for (int k : {0, 6, 7})
+        EXPECT_EQ(w.gains.findChild<QWidget*>(QStringLiteral("tid_%1").arg(k))->toolTip(), w.texts.Strings(5748)) << k;
+    EXPECT_NE(w.gains.findChild<QWidget*>(QStringLiteral("tid_1"))->toolTip(), w.texts.Strings(5748));
 }
 
 // The "?" buttons put their texts into the information box, each its own.
