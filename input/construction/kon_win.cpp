@@ -383,9 +383,15 @@ void Kon_win::ok()
     for (const WindowIssue issue : WindowIssues(in))
         if (!issueAccepted(issue))
             return;
+    // The reflection variant, the curtains and the sun-protection types are not window values, so they
+    // leave the defaults box alone, but the construction window must still commit them.
+    bool stored = in.reflection >= 1 && in.reflection <= 3 && in.reflection != copy_.Kv_VstreckTypEdit;
+    stored = stored || std::fabs(double(in.internalShade) - double(copy_.Lv_InternalShadeEdit)) > 0.001;
+    for (int k = 0; k <= 4; ++k)
+        stored = stored || in.shadeTypes[std::size_t(k)] != copy_.Kr_ShadeStandardEdit(k);
     const bool changed = StoreWindows(copy_, in) || windowChanged_;
     if (hooks_.confirmed)
-        hooks_.confirmed(changed);
+        hooks_.confirmed(changed, stored);
     accept();
 }
 

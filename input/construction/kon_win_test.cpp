@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 
 namespace kr7 {
 namespace {
@@ -154,6 +155,37 @@ TEST_F(Windows, RefusalsAndNoAnswersStoreNothing)
         EXPECT_EQ(copy().Bl_WindowEdit(0), 1);
         EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 3), 80.0f);
         windows->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Windows, AReflectionOrCurtainFactorChangedAloneReachesTheProject)
+{
+    // Neither is a change of the window values (the window defaults stay ticked), but the construction
+    // window's OK must store it: otherwise the choice confirmed with OK is silently dropped.
+    const struct {
+        const char* what;
+        std::function<void(QDialog*)> edit;
+        std::function<bool()> stored;
+    } cases[] = {
+        {"reflection", [](QDialog* w) { click(w, QStringLiteral("RefFak_2")); },
+         [this] { return project.kv.Kv_VstreckTyp == 3; }},
+        {"curtains", [](QDialog* w) { in(w, QStringLiteral("intshade"))->setText(QStringLiteral("0,35")); },
+         [this] { return project.building.Lv_InternalShade == 0.35f; }},
+    };
+    for (const auto& c : cases) {
+        stored = 0;
+        window->Show();
+        window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->setChecked(true);
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        c.edit(windows);
+        click(windows, Ok);
+        EXPECT_FALSE(windows->isVisible()) << c.what;
+        EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked()) << c.what;
+        okConstruction();
+        EXPECT_EQ(stored, 1) << c.what;
+        EXPECT_TRUE(c.stored()) << c.what;
         QApplication::processEvents();
     }
 }
