@@ -383,5 +383,40 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
     click(windows, QStringLiteral("Cancel"));
 }
 
+TEST_F(Windows, TheKeyFiguresAreTheWindowsShareOfFacadesAndOfTheFloorArea)
+{
+    // 4 x 10 m² of window in 4 x 100 m² of facade: 10 % of the facades. Against the floor area each
+    // facade's 10 m² is 10 / 600 = 1.7 % (10 / 2400 = 0.4 %) and all 40 m² 6.7 % (1.7 %).
+    const struct {
+        float floorArea;
+        const char* south;
+        const char* total;
+    } cases[] = {{600, "1.7", "6.7"}, {2400, "0.4", "1.7"}};
+    for (const auto& c : cases) {
+        copy().Kr_TotalytaEdit = c.floorArea;
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        QString ratio, area, facades, south, total;
+        QTimer::singleShot(0, [&] {
+            auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(info, nullptr);
+            auto box = [info](const char* name) {
+                return info->findChild<QLineEdit*>(QString::fromLatin1(name))->text().replace(u',', u'.');
+            };
+            ratio = box("TotWinPart"), area = box("TotWinArea"), facades = box("TotWallArea");
+            south = box("Text1_0"), total = box("Text1_4");
+            info->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        });
+        windows->findChild<QPushButton*>(QStringLiteral("VisaSnabbRes"))->click();
+        EXPECT_EQ(area, "40") << c.floorArea;
+        EXPECT_EQ(facades, "400") << c.floorArea;
+        EXPECT_EQ(ratio, "10") << c.floorArea;
+        EXPECT_EQ(south, QString::fromLatin1(c.south)) << c.floorArea;
+        EXPECT_EQ(total, QString::fromLatin1(c.total)) << c.floorArea;
+        click(windows, QStringLiteral("Cancel"));
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace kr7
