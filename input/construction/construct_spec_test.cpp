@@ -198,6 +198,16 @@ TEST_F(ConstructionSpecWindow, EveryChangeOfTheRecordsMarksTheProjectChanged)
     EXPECT_EQ(lists->Construct(2).Name, QStringLiteral("Yttervägg"));
 }
 
+TEST_F(ConstructionSpecWindow, TheTypeOptionsReadAsTheConstructionTypes)
+{
+    open(1);
+    const char* captions[5] = {"Tak", "Vägg", "Bottenplatta", "Fönster", "Portar"};
+    for (int t = 0; t < 5; ++t)
+        EXPECT_EQ(find<QRadioButton>(QStringLiteral("MenuType_%1").arg(t).toLatin1().constData())->text(),
+                  QString::fromUtf8(captions[t]))
+            << t;
+}
+
 TEST_F(ConstructionSpecWindow, AddAndDelete)
 {
     open(-1);
