@@ -7,6 +7,7 @@
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/facade_value_row.h"
 #include "input/construction/part_window.h"
@@ -189,7 +190,13 @@ void Kon_win::build()
             windows[std::size_t(d)] = shown[std::size_t(d)];
             facades[std::size_t(d)] = copy_.edit.Kr_WallEdit(d, 0);
         }
-        InfoWin info(KeyFiguresOf(windows, facades, copy_.Kr_TotalytaEdit), texts_, this);
+        // The building area as the construction window shows it now: typed there, it is stored only
+        // with that window's OK.
+        double buildingArea = copy_.Kr_TotalytaEdit;
+        if (QWidget* owner = parentWidget())
+            if (auto* total = owner->findChild<QLineEdit*>(QStringLiteral("totyta")))
+                buildingArea = NumValueOrZero(total->text());
+        InfoWin info(KeyFiguresOf(windows, facades, buildingArea), texts_, this);
         info.exec();
     });
     bottom->addWidget(keyFigures, 0, Qt::AlignBottom);

@@ -386,14 +386,15 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
 TEST_F(Windows, TheKeyFiguresAreTheWindowsShareOfFacadesAndOfTheFloorArea)
 {
     // 4 x 10 m² of window in 4 x 100 m² of facade: 10 % of the facades. Against the floor area each
-    // facade's 10 m² is 10 / 600 = 1.7 % (10 / 2400 = 0.4 %) and all 40 m² 6.7 % (1.7 %).
+    // facade's 10 m² is 10 / 600 = 1.7 % (10 / 2400 = 0.4 %) and all 40 m² 6.7 % (1.7 %). The floor
+    // area is the one just typed in the construction window, not yet stored (the project holds 800).
     const struct {
         float floorArea;
         const char* south;
         const char* total;
     } cases[] = {{600, "1.7", "6.7"}, {2400, "0.4", "1.7"}};
     for (const auto& c : cases) {
-        copy().Kr_TotalytaEdit = c.floorArea;
+        window->findChild<QLineEdit*>(QStringLiteral("totyta"))->setText(QString::number(c.floorArea));
         QDialog* windows = open("WINDOWS", "Kon_win");
         ASSERT_NE(windows, nullptr);
         QString ratio, area, facades, south, total;
