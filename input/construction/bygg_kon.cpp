@@ -948,8 +948,8 @@ void Bygg_kon::openWindows()
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.reflectionVariants = hooks_.reflectionVariants;
     hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
-    hooks.confirmed = [this](bool changed) {
-        partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
+    hooks.confirmed = [this](bool changed, bool stored) {
+        partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed || stored);
     };
     ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks), hooks_.centerInMain);
 }

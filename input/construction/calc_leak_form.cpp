@@ -73,6 +73,7 @@ CalcLeakForm::CalcLeakForm(Prompt& prompt, const Texts& texts, std::function<voi
         grid->addWidget(frame, m, 0, 1, 2);
     }
     LeakingPicture_ = Named(new LeakagePicture(this), QStringLiteral("LeakingPicture"));
+    LeakingPicture_->setMeasurementView(true);
     LeakingPicture_->setMinimumSize(420, 200);
     grid->addWidget(LeakingPicture_, 2, 0, 1, 2);
     ResText_ = Named(new QLabel(this), QStringLiteral("ResText"));

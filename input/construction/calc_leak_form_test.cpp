@@ -1,9 +1,11 @@
 #include "input/construction/calc_leak_form.h"
+#include "input/construction/construction_pictures.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +50,30 @@ TEST_F(LeakageWindow, TheDesignMeasurementsGiveTheLeakageAndOkHandsItOver)
     EXPECT_EQ(handed, 1);
     EXPECT_FLOAT_EQ(L0, 0.277f);
     EXPECT_FLOAT_EQ(L20, 0.358f);
+}
+
+TEST_F(LeakageWindow, TheGraphDrawsTheLeakageWithoutATemperatureDifferenceAsALevelLine)
+{
+    auto* picture = window->findChild<LeakagePicture*>(QStringLiteral("LeakingPicture"));
+    ASSERT_NE(picture, nullptr);
+    picture->resize(600, 300);
+    const QImage image = picture->grab().toImage();
+    const envelope::LeakageCurve& c = picture->curve();
+    ASSERT_TRUE(c.drawable);
+    const double r = c.max - c.min, top = c.max + 0.05 * r, bottom = c.min - 0.05 * r;
+    // At +15 °C, where only the curve (0.318 1/h) and the level line of L0 = 0.277 1/h cross the column.
+    auto greyAt = [&](double airChange) {
+        const int x = int((15.0 + 30) / 60 * image.width());
+        const int y = int((top - airChange) / (top - bottom) * image.height());
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor px = image.pixelColor(x, y + dy);
+            if (px != QColor(Qt::white) && px.red() == px.green() && px.green() == px.blue() && px.red() > 100)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(greyAt(0.277));
+    EXPECT_FALSE(greyAt(0.25));
 }
 
 TEST_F(LeakageWindow, EqualTemperatureDifferencesHaveNoSolutionAndHandNothingOver)

@@ -409,6 +409,10 @@ void ConstructSpec::DataLista_Click(int index)
             }
             lists_.Construct(IndexToEdit).SetData(1, work_);
             DataLista_->setItemText(IndexToEdit - 1, work_.NameT);
+            // A saved record is a change of the project like any other: unmarked, closing the project
+            // would not offer to save it.
+            if (stampChange_)
+                stampChange_();
         }
     }
     IndexToEdit = n;
@@ -472,6 +476,8 @@ void ConstructSpec::AddFasade_Click()
     if (lists_.ConstructNr() >= 999)
         return;
     lists_.Construct(1).Add();
+    if (stampChange_)
+        stampChange_();
     DataLista_->addItem(lists_.Construct(lists_.ConstructNr()).Name);
     DataLista_->setCurrentIndex(DataLista_->count() - 1);
     DataLista_Click(DataLista_->count() - 1);
@@ -487,7 +493,10 @@ void ConstructSpec::DelFasade_Click()
         texts_, {double(TextDeleteQuestion), lists_.Construct(n).Name, double(TextDeleteQuestionEnd)});
     if (prompt_.message(question, Buttons::YesNo, Icon::Question, text(TextDeleteTitle)) != Answer::Yes)
         return;
+    const int before = lists_.ConstructNr();
     lists_.Construct(n).Del(n);
+    if (lists_.ConstructNr() != before && stampChange_)
+        stampChange_();
     DataLista_->clear();
     for (int i = 1; i <= lists_.ConstructNr(); ++i)
         DataLista_->addItem(lists_.Construct(i).Name);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kr7 {
 namespace {
 
@@ -147,6 +149,63 @@ TEST_F(ConstructionSpecWindow, TheLeakageListButtonOpensTheDescriptionsOnTheChos
     change->click();
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(find<QComboBox>("LeakageLista")->count(), 3);
+}
+
+TEST_F(ConstructionSpecWindow, EveryChangeOfTheRecordsMarksTheProjectChanged)
+{
+    // The records are the project's: a save on switching, an added and a deleted construction must
+    // each make closing the project offer to save it.
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int stamps;
+    } cases[] = {
+        {"save on switching",
+         [this] {
+             find("Namn")->setText(QStringLiteral("Ny"));
+             prompt.answer(Answer::Yes);
+             choose(0);
+         },
+         1},
+        {"no save on switching",
+         [this] {
+             find("Namn")->setText(QStringLiteral("Ny"));
+             prompt.answer(Answer::No);
+             choose(0);
+         },
+         0},
+        {"add", [this] { find<QPushButton>("AddFasade")->click(); }, 1},
+        {"delete",
+         [this] {
+             prompt.answer(Answer::Yes);
+             find<QPushButton>("DelFasade")->click();
+         },
+         1},
+        {"delete answered no",
+         [this] {
+             prompt.answer(Answer::No);
+             find<QPushButton>("DelFasade")->click();
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        stamps = 0;
+        open(2);
+        c.act();
+        EXPECT_EQ(stamps, c.stamps) << c.what;
+    }
+    EXPECT_EQ(lists->Construct(2).Name, QStringLiteral("Yttervägg"));
+}
+
+TEST_F(ConstructionSpecWindow, TheTypeOptionsReadAsTheConstructionTypes)
+{
+    open(1);
+    const char* captions[5] = {"Tak", "Vägg", "Bottenplatta", "Fönster", "Portar"};
+    for (int t = 0; t < 5; ++t)
+        EXPECT_EQ(find<QRadioButton>(QStringLiteral("MenuType_%1").arg(t).toLatin1().constData())->text(),
+                  QString::fromUtf8(captions[t]))
+            << t;
 }
 
 TEST_F(ConstructionSpecWindow, AddAndDelete)

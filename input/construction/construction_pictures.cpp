@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 
@@ -96,8 +97,22 @@ LeakagePicture::LeakagePicture(QWidget* parent) : QWidget(parent)
 void LeakagePicture::setLeakage(double L0, double L20, const QString& unit)
 {
     curve_ = envelope::LeakageCurveOf(L0, L20);
+    L0_ = L0;
+    // The growth as the curve takes it, % per square root of K.
+    growth_ = (L20 / (std::fabs(L0) > 0.0001 ? L0 : 0.0001) - 1) / std::sqrt(20.0) * 100;
     unit_ = unit;
     update();
+}
+
+void LeakagePicture::setMeasurementView(bool on)
+{
+    measurementView_ = on;
+    update();
+}
+
+double LeakagePicture::airChange(double outdoor) const
+{
+    return std::fabs(L0_ * (1 + growth_ * std::sqrt(std::fabs(outdoor - 20)) / 100));
 }
 
 void LeakagePicture::paintEvent(QPaintEvent*)
@@ -129,8 +144,19 @@ void LeakagePicture::paintEvent(QPaintEvent*)
     text(20, min + 0.2 * r, QStringLiteral("+25°C"));
     for (double y : {min, mid, max})
         text(-5, y + 0.06 * r, kr7::FormatByMagnitude(y) + QLatin1Char(' ') + unit_);
-    for (int T = -24; T <= 25; ++T)
-        p.drawLine(f(T - 1, curve_.value[T - 1 + 25]), f(T, curve_.value[T + 25]));
+    if (measurementView_) {
+        for (int i = 1; i <= 500; ++i) {
+            const double T = -25 + 0.1 * i;
+            p.drawLine(f(T - 0.1, airChange(T - 0.1)), f(T, airChange(T)));
+        }
+        p.setPen(grey);
+        p.drawLine(f(-25, L0_), f(25, L0_));
+        p.setPen(Qt::black);
+        text(-20, L0_ + 0.06 * r, kr7::FormatByMagnitude(L0_) + QLatin1Char(' ') + unit_);
+    } else {
+        for (int T = -24; T <= 25; ++T)
+            p.drawLine(f(T - 1, curve_.value[T - 1 + 25]), f(T, curve_.value[T + 25]));
+    }
     for (const Mark& m : marks_) {
         p.setPen(m.colour);
         p.drawLine(f(m.outdoor, min), f(m.outdoor, max));

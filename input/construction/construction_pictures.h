@@ -44,12 +44,20 @@ public:
         QColor colour;
     };
     void setMarks(std::vector<Mark> marks);
+    // The measurement window's drawing: the curve in steps of 0.1 K (the cusp at 20 °C shows) and a
+    // light grey level line at the leakage without a temperature difference, with its value.
+    void setMeasurementView(bool on);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    double airChange(double outdoor) const;
+
     envelope::LeakageCurve curve_;
+    double L0_ = 0;
+    double growth_ = 0;
+    bool measurementView_ = false;
     QString unit_;
     std::vector<Mark> marks_;
 };

@@ -25,6 +25,10 @@ TEST_F(Walls, OpenFromTheFacadeButtonAndOkStoresIntoTheCopyThenTheProject)
     EXPECT_EQ(project.building.Kr_Wall(0, 2), 0.2f);
     // The walls changed: they no longer have the standard values.
     EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fas"))->isChecked());
+    // The heat-loss line follows at once: 4 x 90 m² of wall at 0.35, 4 x 10 m² of window at 1.2 and
+    // 200 m² of roof at 0.15 make 126 + 48 + 30 = 204 W/°C.
+    const QString ua = window->findChild<QLabel*>(QStringLiteral("ua_text_0"))->text();
+    EXPECT_TRUE(ua.endsWith(QStringLiteral(" 204 ") + text(8556))) << ua.toStdString();
     okConstruction();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(origin, QStringLiteral("Byggnadskonstruktion Fasader"));

@@ -7,6 +7,7 @@
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/facade_value_row.h"
 #include "input/construction/part_window.h"
@@ -191,7 +192,13 @@ void Kon_win::build()
             windows[std::size_t(d)] = shown[std::size_t(d)];
             facades[std::size_t(d)] = copy_.edit.Kr_WallEdit(d, 0);
         }
-        InfoWin info(KeyFiguresOf(windows, facades, copy_.Kr_TotalytaEdit), texts_, this);
+        // The building area as the construction window shows it now: typed there, it is stored only
+        // with that window's OK.
+        double buildingArea = copy_.Kr_TotalytaEdit;
+        if (QWidget* owner = parentWidget())
+            if (auto* total = owner->findChild<QLineEdit*>(QStringLiteral("totyta")))
+                buildingArea = NumValueOrZero(total->text());
+        InfoWin info(KeyFiguresOf(windows, facades, buildingArea), texts_, this);
         info.exec();
     });
     bottom->addWidget(keyFigures, 0, Qt::AlignBottom);
@@ -409,9 +416,15 @@ void Kon_win::ok()
     for (const WindowIssue issue : WindowIssues(in))
         if (!issueAccepted(issue))
             return;
+    // The reflection variant, the curtains and the sun-protection types are not window values, so they
+    // leave the defaults box alone, but the construction window must still commit them.
+    bool stored = in.reflection >= 1 && in.reflection <= 3 && in.reflection != copy_.Kv_VstreckTypEdit;
+    stored = stored || std::fabs(double(in.internalShade) - double(copy_.Lv_InternalShadeEdit)) > 0.001;
+    for (int k = 0; k <= 4; ++k)
+        stored = stored || in.shadeTypes[std::size_t(k)] != copy_.Kr_ShadeStandardEdit(k);
     const bool changed = StoreWindows(copy_, in) || windowChanged_;
     if (hooks_.confirmed)
-        hooks_.confirmed(changed);
+        hooks_.confirmed(changed, stored);
     accept();
 }
 

@@ -33,8 +33,10 @@ struct KonWinHooks {
     std::function<bool()> verifyChanges;
     // The glass-reflection variants the climate offers (digits 1, 10, 100); none when not given.
     std::function<int()> reflectionVariants;
-    // OK stored the windows into the working copy; changed: the windows changed.
-    std::function<void(bool changed)> confirmed;
+    // OK stored the windows into the working copy; changed: the windows changed; stored: something
+    // else the window holds changed (the reflection variant, the curtains, the sun-protection types),
+    // which is no change of the window values but must be committed all the same.
+    std::function<void(bool changed, bool stored)> confirmed;
     // The climate's outdoor temperatures below which 20 % and 80 % of the hours lie (-999 before a
     // calculation), for the standard solar-shading solutions.
     std::function<std::pair<float, float>()> shadeLimitTemps;

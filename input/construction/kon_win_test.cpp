@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 
 namespace kr7 {
 namespace {
@@ -154,6 +155,37 @@ TEST_F(Windows, RefusalsAndNoAnswersStoreNothing)
         EXPECT_EQ(copy().Bl_WindowEdit(0), 1);
         EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 3), 80.0f);
         windows->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Windows, AReflectionOrCurtainFactorChangedAloneReachesTheProject)
+{
+    // Neither is a change of the window values (the window defaults stay ticked), but the construction
+    // window's OK must store it: otherwise the choice confirmed with OK is silently dropped.
+    const struct {
+        const char* what;
+        std::function<void(QDialog*)> edit;
+        std::function<bool()> stored;
+    } cases[] = {
+        {"reflection", [](QDialog* w) { click(w, QStringLiteral("RefFak_2")); },
+         [this] { return project.kv.Kv_VstreckTyp == 3; }},
+        {"curtains", [](QDialog* w) { in(w, QStringLiteral("intshade"))->setText(QStringLiteral("0,35")); },
+         [this] { return project.building.Lv_InternalShade == 0.35f; }},
+    };
+    for (const auto& c : cases) {
+        stored = 0;
+        window->Show();
+        window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->setChecked(true);
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        c.edit(windows);
+        click(windows, Ok);
+        EXPECT_FALSE(windows->isVisible()) << c.what;
+        EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked()) << c.what;
+        okConstruction();
+        EXPECT_EQ(stored, 1) << c.what;
+        EXPECT_TRUE(c.stored()) << c.what;
         QApplication::processEvents();
     }
 }
@@ -349,6 +381,42 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
     EXPECT_FALSE(ratio.isEmpty());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     click(windows, QStringLiteral("Cancel"));
+}
+
+TEST_F(Windows, TheKeyFiguresAreTheWindowsShareOfFacadesAndOfTheFloorArea)
+{
+    // 4 x 10 m² of window in 4 x 100 m² of facade: 10 % of the facades. Against the floor area each
+    // facade's 10 m² is 10 / 600 = 1.7 % (10 / 2400 = 0.4 %) and all 40 m² 6.7 % (1.7 %). The floor
+    // area is the one just typed in the construction window, not yet stored (the project holds 800).
+    const struct {
+        float floorArea;
+        const char* south;
+        const char* total;
+    } cases[] = {{600, "1.7", "6.7"}, {2400, "0.4", "1.7"}};
+    for (const auto& c : cases) {
+        window->findChild<QLineEdit*>(QStringLiteral("totyta"))->setText(QString::number(c.floorArea));
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        QString ratio, area, facades, south, total;
+        QTimer::singleShot(0, [&] {
+            auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(info, nullptr);
+            auto box = [info](const char* name) {
+                return info->findChild<QLineEdit*>(QString::fromLatin1(name))->text().replace(u',', u'.');
+            };
+            ratio = box("TotWinPart"), area = box("TotWinArea"), facades = box("TotWallArea");
+            south = box("Text1_0"), total = box("Text1_4");
+            info->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        });
+        windows->findChild<QPushButton*>(QStringLiteral("VisaSnabbRes"))->click();
+        EXPECT_EQ(area, "40") << c.floorArea;
+        EXPECT_EQ(facades, "400") << c.floorArea;
+        EXPECT_EQ(ratio, "10") << c.floorArea;
+        EXPECT_EQ(south, QString::fromLatin1(c.south)) << c.floorArea;
+        EXPECT_EQ(total, QString::fromLatin1(c.total)) << c.floorArea;
+        click(windows, QStringLiteral("Cancel"));
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -592,7 +592,8 @@ TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecificati
     EXPECT_TRUE(opened);
     ASSERT_EQ(arch.ConstructNr(), before + 1);
     EXPECT_FLOAT_EQ(arch.Construct(before + 1).Uval, 0.31f);
-    EXPECT_EQ(stamped, stampedBefore + 1);
+    // Adding the construction and saving it each mark the project changed.
+    EXPECT_EQ(stamped, stampedBefore + 2);
 }
 
 // A construction opened from a body's surface description has the U-value calculator at hand, as it has
