@@ -1575,11 +1575,12 @@ void User::OK_knapp_Click()
         changed = true;
     }
     closeWindow();
-    // The project is stamped only when something changed; the calculation runs after every OK, and
-    // the results window then takes up its result.
+    // The project is stamped only when something changed; the calculation runs twice after every OK, as
+    // the climate-control window's OK runs it, and the results window then takes up the second result.
     if (changed)
         host_.StampProjectChange();
-    host_.calculate(QStringLiteral("Intern värmegenerering"));
+    for (int run = 0; run < 2; ++run)
+        host_.calculate(QStringLiteral("Intern värmegenerering"));
     host_.select_staple();
 }
 

@@ -105,7 +105,7 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     stored->CalcAver();
     EXPECT_FLOAT_EQ(stored->Avg(1), 12);
     EXPECT_EQ(GS.G_Antal, 2);
-    EXPECT_EQ(host.calculations.size(), 1);
+    EXPECT_EQ(host.calculations.size(), 2);
 }
 
 // A window on a project of its own, with the schedule editor it opens.
@@ -210,7 +210,7 @@ TEST(InternalGainsLoads, OkStoresTheLoadsAndCancelDropsThem)
     EXPECT_FLOAT_EQ(lv.Lv_Load(1, 2, 2, 2, 1), 2.5f);
     EXPECT_EQ(lv.LI_Different_in_Year(1, 2, 1), 1);
     EXPECT_EQ(w.project.kr.USERDAY, 1);
-    EXPECT_EQ(w.host.calculations.size(), 1);
+    EXPECT_EQ(w.host.calculations.size(), 2);
 
     // Reopened, the window shows what was stored; Cancel leaves the project as it was.
     w.gains.Show();
@@ -386,10 +386,10 @@ struct ThreeRooms : GainsWindow {
     QScrollBar* scroll() { return gains.findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
 };
 
-TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
+TEST(InternalGainsOk, OkWithoutAChangeCalculatesTwiceWithoutStamping)
 {
-    // OK always ends in a calculation whose result the results window takes up; only a change stamps
-    // the project.
+    // OK always ends in two calculations in a row, the second's result taken up by the results window;
+    // only a change stamps the project.
     // Each opening: what is typed into the lighting box (nothing: no change), the button that ends
     // it, and the calculations, result selections and stamps counted after it.
     struct Step {
@@ -398,8 +398,8 @@ TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
         int calculations, selections, stamps;
     };
     ThreeRooms w;
-    for (const Step step : {Step{nullptr, "OK_knapp", 1, 1, 0}, Step{"11", "OK_knapp", 2, 2, 1},
-                            Step{"12", "cancel_knapp", 2, 2, 1}}) {
+    for (const Step step : {Step{nullptr, "OK_knapp", 2, 1, 0}, Step{"11", "OK_knapp", 4, 2, 1},
+                            Step{"12", "cancel_knapp", 4, 2, 1}}) {
         w.gains.Show();
         if (step.typed)
             w.box("bvarde_0")->setText(QLatin1String(step.typed));
@@ -526,7 +526,7 @@ TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
             EXPECT_FALSE(w.gains.isVisible());
             EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 2), 25);
             EXPECT_EQ(w.project.kr.USERDAY, 1);
-            EXPECT_EQ(w.host.calculations.size(), 1);
+            EXPECT_EQ(w.host.calculations.size(), 2);
         }
         EXPECT_EQ(w.prompt.unused(), 0u);
     }
