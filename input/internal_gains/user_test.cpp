@@ -320,6 +320,12 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("textvbel_2"))->text(), language.texts().Strings(3130));
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("tex_1"))->text(), language.texts().Strings(1023));
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("wa_0"))->text(), QStringLiteral("[W/m²]"));
+        // Persons given as a count say what they count.
+        gains.findChild<QCheckBox*>(QStringLiteral("vbel_4"))->setChecked(true);
+        if (QString::fromLatin1(file) == QStringLiteral("Svenska.cod")) {
+            EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("wa_1"))->text(), QStringLiteral("[antal personer per zon]"));
+        }
+        gains.findChild<QCheckBox*>(QStringLiteral("vbel_4"))->setChecked(false);
         EXPECT_LE(gains.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(gains.minimumSizeHint().height(), 700) << file;
     }
