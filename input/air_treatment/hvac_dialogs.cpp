@@ -654,6 +654,14 @@ void HVAC_AirFlow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+bool HVAC_AirFlow::event(QEvent* event)
+{
+    // Coming back to the dialog (from the hub, say) shows the settings as they stand now.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    return QDialog::event(event);
+}
+
 void HVAC_AirFlow::Form_Activate()
 {
     const KR7_2012_HVAC& o = hub_.current();
