@@ -1038,6 +1038,8 @@ void User::layoutGrid()
         heading->setVisible(anyWinter);
     A_Sam_->setVisible(powerTied_);
     hlp_[20]->setVisible(powerTied_);
+    // Without coincidence factors there is nothing for "Energi = Effekt" to explain.
+    hlp_[19]->setVisible(energyRow);
     const bool counted = vbel_[4]->isChecked();
     LPersonVärme_->setVisible(counted);
     LPersonVärmeVal_->setVisible(counted);

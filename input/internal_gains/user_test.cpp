@@ -748,6 +748,13 @@ TEST(InternalGainsCoincidence, UncheckingCoincidenceResetsTheFactorsAfterAYes)
     coincidence->click();
     EXPECT_FALSE(coincidence->isChecked());
     EXPECT_TRUE(w.box("bsvarde_0")->isHidden());
+    // The energy rows' help buttons and the help of "Energi = Effekt" go with the factors.
+    for (const char* help : {"hlp_7", "hlp_9", "hlp_11", "hlp_19"})
+        EXPECT_TRUE(w.gains.findChild<QWidget*>(QString::fromLatin1(help))->isHidden()) << help;
+    coincidence->click();
+    EXPECT_FALSE(w.box("bsvarde_0")->isHidden());
+    EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("hlp_19"))->isHidden());
+    coincidence->click();
     w.click("OK_knapp");
     EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEne(1, 2, 1, 1, 3), 1);
     EXPECT_EQ(w.project.kr.Kr_A_Sam, 0);
