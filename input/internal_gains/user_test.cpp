@@ -846,3 +846,33 @@ TEST(InternalGainsSchedules, TheNameBoxShowsTheSchedulesNameAndTypingRenamesIt)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(InternalGainsSolarLoad, TheSolarLoadSwitchIsStoredByOkAndDroppedByCancel)
+{
+    // Each opening: the switch as the project holds it, the button that ends the window after one click
+    // on "Solbelastning", and what the project holds afterwards.
+    struct Case {
+        std::int16_t before;
+        const char* button;
+        std::int16_t after;
+        int stamps;
+    };
+    for (const Case c : {Case{0, "OK_knapp", -1, 1}, Case{-1, "OK_knapp", 0, 1}, Case{0, "cancel_knapp", 0, 0},
+                         Case{-1, "cancel_knapp", -1, 0}}) {
+        ThreeRooms w;
+        w.project.kr.SOLBELASTNING = c.before;
+        w.gains.Show();
+        QCheckBox* sun = w.check("Sollast");
+        EXPECT_EQ(sun->isChecked(), c.before != 0);
+        sun->click();
+        w.click(c.button);
+        EXPECT_EQ(w.project.kr.SOLBELASTNING, c.after) << c.button;
+        EXPECT_EQ(w.host.stamps, c.stamps) << c.button;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
