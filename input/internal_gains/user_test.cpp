@@ -610,26 +610,65 @@ TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
 
 TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
 {
-    GainsWindow w;
-    w.project.building.Kr_Totalyta = 600;
-    w.project.lv.Ll_Max_rumstyper = 1;
-    w.project.kr.Lv_PersonVärmeValue = 80;
-    for (int p = 1; p <= 2; ++p)
-        for (int s = 1; s <= 2; ++s)
-            w.project.lv.Lv_Load(1, 2, p, s, 1) = 10;
-    w.gains.Show();
-    QCheckBox* count = w.check("vbel_4");
-    count->click();
-    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("75"));
-    EXPECT_EQ(w.box("pvarde_1")->text(), QStringLiteral("75"));
-    count->click();
-    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10"));
-    // No heat per person: refused, the count could not be turned back.
-    count->click();
-    w.box("LPersonVärmeVal")->setText(QStringLiteral("0"));
-    w.click("OK_knapp");
-    EXPECT_TRUE(w.gains.isVisible());
-    EXPECT_EQ(w.prompt.messages().size(), 1);
+    // 10 W/m² of 80 W persons: 10 x 600 / 80 = 75 persons on 600 m², 10 x 2400 / 80 = 300 on 2400 m².
+    struct Case {
+        float floor;
+        const char* persons;
+    };
+    for (const Case c : {Case{2400, "300"}, Case{600, "75"}}) {
+        GainsWindow w;
+        w.project.building.Kr_Totalyta = c.floor;
+        w.project.lv.Ll_Max_rumstyper = 1;
+        w.project.kr.Lv_PersonVärmeValue = 80;
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s)
+                w.project.lv.Lv_Load(1, 2, p, s, 1) = 10;
+        w.gains.Show();
+        QCheckBox* count = w.check("vbel_4");
+        count->click();
+        EXPECT_EQ(w.box("pvarde_0")->text(), QLatin1String(c.persons)) << c.floor;
+        EXPECT_EQ(w.box("pvarde_1")->text(), QLatin1String(c.persons)) << c.floor;
+        count->click();
+        EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10")) << c.floor;
+        if (c.floor != 600)
+            continue;
+        // No heat per person: refused, the count could not be turned back.
+        count->click();
+        w.box("LPersonVärmeVal")->setText(QStringLiteral("0"));
+        w.click("OK_knapp");
+        EXPECT_TRUE(w.gains.isVisible());
+        EXPECT_EQ(w.prompt.messages().size(), 1);
+    }
+}
+
+TEST(InternalGainsPersons, TheCountOfARoomTypeNotShownFollowsItsShareOfTheFloor)
+{
+    // Two room types of 50 % each; room type 2 holds 10 W/m² of 80 W persons: 10 x 300 / 80 = 37.5
+    // persons on 600 m², 10 x 1200 / 80 = 150 on 2400 m². OK stores the count as the persons count.
+    struct Case {
+        float floor;
+        const char* persons;
+        float stored;
+    };
+    for (const Case c : {Case{600, "37.5", 37.5f}, Case{2400, "150", 150.0f}}) {
+        GainsWindow w;
+        ProjectLoads& lv = w.project.lv;
+        w.project.building.Kr_Totalyta = c.floor;
+        lv.Ll_Max_rumstyper = 2;
+        lv.Lv_diff_area(1) = 50;
+        lv.Lv_diff_area(2) = 50;
+        w.project.kr.Lv_PersonVärmeValue = 80;
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s)
+                lv.Lv_Load(1, 2, p, s, 2) = 10;
+        w.gains.Show();
+        w.check("vbel_4")->click();
+        w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
+        EXPECT_EQ(w.box("pvarde_0")->text(), QLatin1String(c.persons)) << c.floor;
+        w.click("OK_knapp");
+        EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
+        EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 2), c.stored) << c.floor;
+    }
 }
 
 TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
