@@ -655,6 +655,15 @@ void User::Show()
         setRoomScroll(w_.N(), 1);
         --filling_;
     }
+    // Coincidence factors not in use: the opening puts 1 into every coincidence box, and the first store of
+    // the grid takes them into room type 1 of the working day.
+    if (project_.kr.Kr_A_Sam != 1)
+        for (int k = 1; k <= 3; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s) {
+                    w_.Lvt_SamEne(1, k, p, s, 1) = 1.0f;
+                    w_.Lvt_SamEff(1, k, p, s, 1) = 1.0f;
+                }
     loaded_ = true;
     // Opening or reading another project, or changing the site or the building, would go behind the
     // working copy's back: the main menus stay locked until the window closes.

@@ -915,3 +915,29 @@ TEST(InternalGainsSolarLoad, TheSolarLoadSwitchIsStoredByOkAndDroppedByCancel)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(InternalGainsCoincidence, OpeningWithoutCoincidenceFactorsShowsThemAsOneAndOkStoresThat)
+{
+    ThreeRooms w;
+    w.project.kr.Kr_A_Sam = 0;
+    w.project.kr.Kr_Ene_Eff = 0;
+    w.project.lv.Lv_SamEne(1, 1, 1, 1, 1) = 0.5f;
+    w.project.lv.Lv_SamEff(1, 1, 1, 1, 1) = 0.7f;
+    w.project.lv.Lv_SamEff(1, 1, 1, 1, 2) = 0.7f;
+    w.gains.Show();
+    EXPECT_TRUE(w.box("bsvarde_0")->isHidden());
+    EXPECT_FALSE(w.box("bsevarde_0")->isHidden());
+    EXPECT_EQ(w.box("bsvarde_0")->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.box("bsevarde_0")->text(), QStringLiteral("1"));
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEne(1, 1, 1, 1, 1), 1);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEff(1, 1, 1, 1, 1), 1);
+    // Only the grid of the opening is set to 1; another room type keeps its factors.
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEff(1, 1, 1, 1, 2), 0.7f);
+}
+
+}  // namespace
+}  // namespace kr7
