@@ -15,6 +15,7 @@
 #include "input/climate_control/v_val.h"
 #include "model/project/project_model.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -234,6 +235,76 @@ TEST_F(HvacDialogsWiring, TheLossesWindowFromTheHubSpeaksTheUsersLanguage)
         in<QPushButton>(hub, "Cancel")->click();
         in<QPushButton>(*system, "Cancel")->click();
     }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+QString captionOf(QWidget& w, const char* name)
+{
+    QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(name));
+    if (!c)
+        return QStringLiteral("<no %1>").arg(QLatin1String(name));
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    return c->windowTitle();
+}
+
+TEST_F(HvacDialogsWiring, TheHubAndItsDialogsCarryTheirOwnSwedishTexts)
+{
+    choose("MNUFile_new1");
+    app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    choose("MNUVkv");
+    V_VAL* system = climateWindow();
+    ASSERT_NE(system, nullptr);
+    app->testFunctionForm().show();
+    in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+    HVAC& hub = app->airTreatment().hvac();
+    ASSERT_TRUE(hub.isVisible());
+    EXPECT_EQ(hub.windowTitle(), QStringLiteral("HVAC"));
+    EXPECT_EQ(captionOf(hub, "TwoPart"), QStringLiteral("O=lika drift dag och natt"));
+
+    in<QPushButton>(hub, "Exchanger")->click();
+    HvacInfoDialog& recovery = hub.dialog(QStringLiteral("HVAC_HeatExchange"));
+    in<QPushButton>(hub, "Flow_1")->click();
+    HVAC_AirFlow& flow = hub.airFlow();
+    in<QPushButton>(flow, "ControlPoints")->click();
+    QDialog* control = flow.findChild<QDialog*>(QStringLiteral("HVAC_AirFlow_Control"));
+    ASSERT_NE(control, nullptr);
+    in<QPushButton>(hub, "Command5")->click();
+    HVAC_Losses& losses = hub.losses();
+    struct Caption {
+        QWidget* window;
+        const char* control;
+        const char* text;
+    };
+    const Caption captions[] = {
+        {&recovery, "AdvancedVVX_1", "Avanserad"},
+        {&recovery, "FullUse", "Kör alltid värmeåtervinning fullt"},
+        {&recovery, "NoHeat", "Ingen värme efter värmeåtervinning"},
+        {&recovery, "Desi", "Minskning av verkningsgrad när temperatur på avluft vid lägre utetemp"},
+        {&recovery, "VariatingEff_1", "Varierande med utetemperaturen"},
+        {&recovery, "FullUseHelp", "När denna checkbox är vald styrs inte verkningsgraden ned när den är för stor. "
+                                   "Detta kan göras med t.ex bypass."},
+        {&recovery, "NoHeatHelp", "När denna checkbox är vald simuleras ett fall då det inte finns någon tillgänglig "
+                                  "värme efter återvinningen. Detta är vanligt i många bostadshus."},
+        {&flow, "HygFlowLabel", "HygienVentilation"},
+        {&flow, "OutdoorTempFlow", "outdoor temp controled airflow"},
+        {&flow, "IndoorTempFlow", "indoor temp controled airflow"},
+        {control, "Label2", "Utetemp [°C] "},
+        {&losses, "OK", "OK"},
+        {&losses, "CANCEL", "CANCEL"},
+    };
+    for (const Caption& c : captions)
+        EXPECT_EQ(captionOf(*c.window, c.control), QString::fromUtf8(c.text)) << c.control;
+    in<QPushButton>(losses, "CANCEL")->click();
+    in<QPushButton>(hub, "Cancel")->click();
+    in<QPushButton>(*system, "Cancel")->click();
 }
 
 }  // namespace

@@ -102,6 +102,25 @@ TEST_F(HvacAirFlowTest, OpensFromTheHubOnTheDayTypesFlowsByTheSystem)
     }
 }
 
+TEST_F(HvacAirFlowTest, ComingBackToTheDialogShowsTheFanTypeChosenInTheHubMeanwhile)
+{
+    auto hub = openHub(swedish.texts());
+    HVAC_AirFlow& f = openFlow(*hub, 1);
+    EXPECT_FALSE(shown(f, "MinFlow"));
+    // The hub's two-speed fan, chosen while the dialog stays open; then the user goes back to the dialog.
+    control<QRadioButton>(*hub, "Fantype_1")->click();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &activate);
+    EXPECT_TRUE(shown(f, "MinFlow"));
+    EXPECT_EQ(text(f, "MinFlow"), QStringLiteral("1"));
+    EXPECT_TRUE(shown(f, "MinFlowBreakPoint"));
+    EXPECT_EQ(text(f, "MinFlowBreakPoint"), QStringLiteral("10"));
+    // Back to one speed: the low-speed group goes again.
+    control<QRadioButton>(*hub, "Fantype_0")->click();
+    QApplication::sendEvent(&f, &activate);
+    EXPECT_FALSE(shown(f, "MinFlow"));
+}
+
 TEST_F(HvacAirFlowTest, TheNightPartShowsTheDayPartsFlowsFixedAndItsOwnHygieneFlow)
 {
     copy.HvacDayData(1).Fantype = 1;

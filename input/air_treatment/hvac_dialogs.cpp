@@ -33,7 +33,7 @@ namespace {
 enum : int {
     CancelText = 15,
     OkText = 16,
-    HubTitleText = 6750,
+    HubTitleText = 5741,
     DayStartsText = 6751,
     NightStartsText = 6752,
     TwoPartText = 6753,
@@ -59,14 +59,14 @@ enum : int {
     TempText = 6728,
     DemandTempText = 2011,
     NormalText = 468,
-    AdvancedText = 3529,
-    FullUseText = 4641,
-    NoHeatText = 4642,
+    AdvancedText = 5742,
+    FullUseText = 5743,
+    NoHeatText = 5744,
     EfficiencyText = 4647,
     ExhaustLimitText = 4640,
-    ReductionText = 4644,
+    ReductionText = 5745,
     StaticText = 6763,
-    VaryingText = 4643,
+    VaryingText = 5746,
     FullUseHelpText = 6764,
     NoHeatHelpText = 6765,
     FullFlowText = 7966,
@@ -87,7 +87,7 @@ enum : int {
     NightTimeText = 4427,
     CurrentDataText = 6772,
     ManualFlowText = 3257,
-    OutdoorDegreesText = 4661,
+    OutdoorDegreesText = 5747,
     NoSystemWindowText = 6773,
 };
 
@@ -652,6 +652,14 @@ void HVAC_AirFlow::showEvent(QShowEvent* event)
 {
     Form_Activate();
     QDialog::showEvent(event);
+}
+
+bool HVAC_AirFlow::event(QEvent* event)
+{
+    // Coming back to the dialog (from the hub, say) shows the settings as they stand now.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    return QDialog::event(event);
 }
 
 void HVAC_AirFlow::Form_Activate()

@@ -138,13 +138,15 @@ public:
 
     // 0 the whole day, 1 the day part, anything else the night part.
     int FromButton = 0;
-    // Fills the controls from the hub's settings of the day type being edited (each time it is shown).
+    // Fills the controls from the hub's settings of the day type being edited, each time the dialog is
+    // shown or becomes the active window again (the hub's fan type may have changed meanwhile).
     void Form_Activate();
     HVAC_AirFlow_Control& control();
     QLabel* Dayperiod = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool nightView() const { return FromButton != 0 && FromButton != 1; }

@@ -33,8 +33,8 @@ namespace kr7 {
 namespace {
 
 enum : int {
-    CancelText = 15,
-    OkText = 16,
+    CancelText = 1685,  // "CANCEL"
+    OkText = 6586,  // "OK"
     TitleText = 6774,
     DiagramTabText = 6775,
     DuctTabText = 3961,

@@ -71,6 +71,17 @@ TEST_F(HygFlowCalcTest, ShowsTheFlowsOfEachRuleUnderTheirOwnSeason)
     }
 }
 
+TEST_F(HygFlowCalcTest, TheRulesAndTheHandOverCarryTheCalculatorsOwnSwedishTexts)
+{
+    open(swedish.texts());
+    const char* rules[] = {"Arbetsmiljöverket (0.35l/sm2 + 7 l/s pers)", " 8 l/spers", "10 l/spers", "12 l/spers",
+                           "15 l/spers"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(option(i)->text(), QString::fromUtf8(rules[i])) << i;
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("Lägg in flöden som hygirnflöden"));
+    EXPECT_EQ(label(0), QStringLiteral("Dag sommartid veckodagar ger ett flöde på ") + two(0.50) + QStringLiteral(" l/sm2"));
+}
+
 TEST_F(HygFlowCalcTest, HandsTheSummerFlowsOverAndCloses)
 {
     open(swedish.texts());

@@ -20,8 +20,8 @@ enum : int {
     StandardText = 3762,
     HumidText = 3763,
     OwnText = 3764,
-    OkText = 16,
-    CancelText = 15,
+    OkText = 247,     // "ok"
+    CancelText = 8124,  // "cancel"
 };
 
 }  // namespace

@@ -107,6 +107,9 @@ TEST_F(LatentCoolTest, EveryTextComesFromTheLanguageFile)
         window.show();
         const QStringList unbound = kr7::testing::UnboundTexts(window, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // The window's own button texts, in small letters.
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("ok"))->text(), QStringLiteral("ok"));
+        EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("cancel"))->text(), QStringLiteral("cancel"));
         kr7::testing::SaveScreenshot(window, QStringLiteral("latent_cool_%1").arg(language == &swedish ? "sv" : "en"));
     }
 }

@@ -659,6 +659,15 @@ void User::Show()
         setRoomScroll(w_.N(), 1);
         --filling_;
     }
+    // Coincidence factors not in use: the opening puts 1 into every coincidence box, and the first store of
+    // the grid takes them into room type 1 of the working day.
+    if (project_.kr.Kr_A_Sam != 1)
+        for (int k = 1; k <= 3; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s) {
+                    w_.Lvt_SamEne(1, k, p, s, 1) = 1.0f;
+                    w_.Lvt_SamEff(1, k, p, s, 1) = 1.0f;
+                }
     loaded_ = true;
     // Opening or reading another project, or changing the site or the building, would go behind the
     // working copy's back: the main menus stay locked until the window closes.
@@ -1042,6 +1051,8 @@ void User::layoutGrid()
         heading->setVisible(anyWinter);
     A_Sam_->setVisible(powerTied_);
     hlp_[20]->setVisible(powerTied_);
+    // Without coincidence factors there is nothing for "Energi = Effekt" to explain.
+    hlp_[19]->setVisible(energyRow);
     const bool counted = vbel_[4]->isChecked();
     LPersonVärme_->setVisible(counted);
     LPersonVärmeVal_->setVisible(counted);
@@ -1580,11 +1591,12 @@ void User::OK_knapp_Click()
         changed = true;
     }
     closeWindow();
-    // The project is stamped only when something changed; the calculation runs after every OK, and
-    // the results window then takes up its result.
+    // The project is stamped only when something changed; the calculation runs twice after every OK, as
+    // the climate-control window's OK runs it, and the results window then takes up the second result.
     if (changed)
         host_.StampProjectChange();
-    host_.calculate(QStringLiteral("Intern värmegenerering"));
+    for (int run = 0; run < 2; ++run)
+        host_.calculate(QStringLiteral("Intern värmegenerering"));
     host_.select_staple();
 }
 

@@ -106,7 +106,7 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     stored->CalcAver();
     EXPECT_FLOAT_EQ(stored->Avg(1), 12);
     EXPECT_EQ(GS.G_Antal, 2);
-    EXPECT_EQ(host.calculations.size(), 1);
+    EXPECT_EQ(host.calculations.size(), 2);
 }
 
 // A window on a project of its own, with the schedule editor it opens.
@@ -211,7 +211,7 @@ TEST(InternalGainsLoads, OkStoresTheLoadsAndCancelDropsThem)
     EXPECT_FLOAT_EQ(lv.Lv_Load(1, 2, 2, 2, 1), 2.5f);
     EXPECT_EQ(lv.LI_Different_in_Year(1, 2, 1), 1);
     EXPECT_EQ(w.project.kr.USERDAY, 1);
-    EXPECT_EQ(w.host.calculations.size(), 1);
+    EXPECT_EQ(w.host.calculations.size(), 2);
 
     // Reopened, the window shows what was stored; Cancel leaves the project as it was.
     w.gains.Show();
@@ -321,6 +321,12 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("textvbel_2"))->text(), language.texts().Strings(3130));
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("tex_1"))->text(), language.texts().Strings(1023));
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("wa_0"))->text(), QStringLiteral("[W/m²]"));
+        // Persons given as a count say what they count.
+        gains.findChild<QCheckBox*>(QStringLiteral("vbel_4"))->setChecked(true);
+        if (QString::fromLatin1(file) == QStringLiteral("Svenska.cod")) {
+            EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("wa_1"))->text(), QStringLiteral("[antal personer per zon]"));
+        }
+        gains.findChild<QCheckBox*>(QStringLiteral("vbel_4"))->setChecked(false);
         EXPECT_LE(gains.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(gains.minimumSizeHint().height(), 700) << file;
     }
@@ -387,10 +393,10 @@ struct ThreeRooms : GainsWindow {
     QScrollBar* scroll() { return gains.findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
 };
 
-TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
+TEST(InternalGainsOk, OkWithoutAChangeCalculatesTwiceWithoutStamping)
 {
-    // OK always ends in a calculation whose result the results window takes up; only a change stamps
-    // the project.
+    // OK always ends in two calculations in a row, the second's result taken up by the results window;
+    // only a change stamps the project.
     // Each opening: what is typed into the lighting box (nothing: no change), the button that ends
     // it, and the calculations, result selections and stamps counted after it.
     struct Step {
@@ -399,8 +405,8 @@ TEST(InternalGainsOk, OkWithoutAChangeCalculatesWithoutStamping)
         int calculations, selections, stamps;
     };
     ThreeRooms w;
-    for (const Step step : {Step{nullptr, "OK_knapp", 1, 1, 0}, Step{"11", "OK_knapp", 2, 2, 1},
-                            Step{"12", "cancel_knapp", 2, 2, 1}}) {
+    for (const Step step : {Step{nullptr, "OK_knapp", 2, 1, 0}, Step{"11", "OK_knapp", 4, 2, 1},
+                            Step{"12", "cancel_knapp", 4, 2, 1}}) {
         w.gains.Show();
         if (step.typed)
             w.box("bvarde_0")->setText(QLatin1String(step.typed));
@@ -527,7 +533,7 @@ TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
             EXPECT_FALSE(w.gains.isVisible());
             EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 2), 25);
             EXPECT_EQ(w.project.kr.USERDAY, 1);
-            EXPECT_EQ(w.host.calculations.size(), 1);
+            EXPECT_EQ(w.host.calculations.size(), 2);
         }
         EXPECT_EQ(w.prompt.unused(), 0u);
     }
@@ -605,26 +611,65 @@ TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
 
 TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
 {
-    GainsWindow w;
-    w.project.building.Kr_Totalyta = 600;
-    w.project.lv.Ll_Max_rumstyper = 1;
-    w.project.kr.Lv_PersonVärmeValue = 80;
-    for (int p = 1; p <= 2; ++p)
-        for (int s = 1; s <= 2; ++s)
-            w.project.lv.Lv_Load(1, 2, p, s, 1) = 10;
-    w.gains.Show();
-    QCheckBox* count = w.check("vbel_4");
-    count->click();
-    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("75"));
-    EXPECT_EQ(w.box("pvarde_1")->text(), QStringLiteral("75"));
-    count->click();
-    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10"));
-    // No heat per person: refused, the count could not be turned back.
-    count->click();
-    w.box("LPersonVärmeVal")->setText(QStringLiteral("0"));
-    w.click("OK_knapp");
-    EXPECT_TRUE(w.gains.isVisible());
-    EXPECT_EQ(w.prompt.messages().size(), 1);
+    // 10 W/m² of 80 W persons: 10 x 600 / 80 = 75 persons on 600 m², 10 x 2400 / 80 = 300 on 2400 m².
+    struct Case {
+        float floor;
+        const char* persons;
+    };
+    for (const Case c : {Case{2400, "300"}, Case{600, "75"}}) {
+        GainsWindow w;
+        w.project.building.Kr_Totalyta = c.floor;
+        w.project.lv.Ll_Max_rumstyper = 1;
+        w.project.kr.Lv_PersonVärmeValue = 80;
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s)
+                w.project.lv.Lv_Load(1, 2, p, s, 1) = 10;
+        w.gains.Show();
+        QCheckBox* count = w.check("vbel_4");
+        count->click();
+        EXPECT_EQ(w.box("pvarde_0")->text(), QLatin1String(c.persons)) << c.floor;
+        EXPECT_EQ(w.box("pvarde_1")->text(), QLatin1String(c.persons)) << c.floor;
+        count->click();
+        EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10")) << c.floor;
+        if (c.floor != 600)
+            continue;
+        // No heat per person: refused, the count could not be turned back.
+        count->click();
+        w.box("LPersonVärmeVal")->setText(QStringLiteral("0"));
+        w.click("OK_knapp");
+        EXPECT_TRUE(w.gains.isVisible());
+        EXPECT_EQ(w.prompt.messages().size(), 1);
+    }
+}
+
+TEST(InternalGainsPersons, TheCountOfARoomTypeNotShownFollowsItsShareOfTheFloor)
+{
+    // Two room types of 50 % each; room type 2 holds 10 W/m² of 80 W persons: 10 x 300 / 80 = 37.5
+    // persons on 600 m², 10 x 1200 / 80 = 150 on 2400 m². OK stores the count as the persons count.
+    struct Case {
+        float floor;
+        const char* persons;
+        float stored;
+    };
+    for (const Case c : {Case{600, "37.5", 37.5f}, Case{2400, "150", 150.0f}}) {
+        GainsWindow w;
+        ProjectLoads& lv = w.project.lv;
+        w.project.building.Kr_Totalyta = c.floor;
+        lv.Ll_Max_rumstyper = 2;
+        lv.Lv_diff_area(1) = 50;
+        lv.Lv_diff_area(2) = 50;
+        w.project.kr.Lv_PersonVärmeValue = 80;
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s)
+                lv.Lv_Load(1, 2, p, s, 2) = 10;
+        w.gains.Show();
+        w.check("vbel_4")->click();
+        w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
+        EXPECT_EQ(w.box("pvarde_0")->text(), QLatin1String(c.persons)) << c.floor;
+        w.click("OK_knapp");
+        EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
+        EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 2), c.stored) << c.floor;
+    }
 }
 
 TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
@@ -743,6 +788,13 @@ TEST(InternalGainsCoincidence, UncheckingCoincidenceResetsTheFactorsAfterAYes)
     coincidence->click();
     EXPECT_FALSE(coincidence->isChecked());
     EXPECT_TRUE(w.box("bsvarde_0")->isHidden());
+    // The energy rows' help buttons and the help of "Energi = Effekt" go with the factors.
+    for (const char* help : {"hlp_7", "hlp_9", "hlp_11", "hlp_19"})
+        EXPECT_TRUE(w.gains.findChild<QWidget*>(QString::fromLatin1(help))->isHidden()) << help;
+    coincidence->click();
+    EXPECT_FALSE(w.box("bsvarde_0")->isHidden());
+    EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("hlp_19"))->isHidden());
+    coincidence->click();
     w.click("OK_knapp");
     EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEne(1, 2, 1, 1, 3), 1);
     EXPECT_EQ(w.project.kr.Kr_A_Sam, 0);
@@ -845,6 +897,62 @@ TEST(InternalGainsSchedules, TheNameBoxShowsTheSchedulesNameAndTypingRenamesIt)
     EXPECT_EQ(name->text(), QStringLiteral("Kontor"));
     name->setText(QStringLiteral("Kontor dag"));
     EXPECT_EQ(schedule->Namn, QStringLiteral("Kontor dag"));
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(InternalGainsSolarLoad, TheSolarLoadSwitchIsStoredByOkAndDroppedByCancel)
+{
+    // Each opening: the switch as the project holds it, the button that ends the window after one click
+    // on "Solbelastning", and what the project holds afterwards.
+    struct Case {
+        std::int16_t before;
+        const char* button;
+        std::int16_t after;
+        int stamps;
+    };
+    for (const Case c : {Case{0, "OK_knapp", -1, 1}, Case{-1, "OK_knapp", 0, 1}, Case{0, "cancel_knapp", 0, 0},
+                         Case{-1, "cancel_knapp", -1, 0}}) {
+        ThreeRooms w;
+        w.project.kr.SOLBELASTNING = c.before;
+        w.gains.Show();
+        QCheckBox* sun = w.check("Sollast");
+        EXPECT_EQ(sun->isChecked(), c.before != 0);
+        sun->click();
+        w.click(c.button);
+        EXPECT_EQ(w.project.kr.SOLBELASTNING, c.after) << c.button;
+        EXPECT_EQ(w.host.stamps, c.stamps) << c.button;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(InternalGainsCoincidence, OpeningWithoutCoincidenceFactorsShowsThemAsOneAndOkStoresThat)
+{
+    ThreeRooms w;
+    w.project.kr.Kr_A_Sam = 0;
+    w.project.kr.Kr_Ene_Eff = 0;
+    w.project.lv.Lv_SamEne(1, 1, 1, 1, 1) = 0.5f;
+    w.project.lv.Lv_SamEff(1, 1, 1, 1, 1) = 0.7f;
+    w.project.lv.Lv_SamEff(1, 1, 1, 1, 2) = 0.7f;
+    w.gains.Show();
+    EXPECT_TRUE(w.box("bsvarde_0")->isHidden());
+    EXPECT_FALSE(w.box("bsevarde_0")->isHidden());
+    EXPECT_EQ(w.box("bsvarde_0")->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.box("bsevarde_0")->text(), QStringLiteral("1"));
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEne(1, 1, 1, 1, 1), 1);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEff(1, 1, 1, 1, 1), 1);
+    // Only the grid of the opening is set to 1; another room type keeps its factors.
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEff(1, 1, 1, 1, 2), 0.7f);
 }
 
 }  // namespace
