@@ -465,6 +465,33 @@ TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLangu
     }
 }
 
+TEST_F(V_VALTest, TheSolarLoadIsKeptOutOfSightAndTheAiringButtonTellsWhetherAiringIsUsed)
+{
+    // The solar load belongs to the gains window: here it only follows the project, unseen.
+    for (const Integer solar : {Integer(-1), Integer(0)}) {
+        project.kr.SOLBELASTNING = solar;
+        auto w = open();
+        auto* sollast = control<QCheckBox>(*w, "Sollast");
+        EXPECT_FALSE(sollast->isVisible());
+        EXPECT_EQ(sollast->isChecked(), solar != 0);
+        click(*w, "OK_0");
+        EXPECT_EQ(project.kr.SOLBELASTNING, solar);
+    }
+    // The airing button: its own caption while no window is opened, another and a colour once one is,
+    // whichever way.
+    project.hvac.Kr_Systemval(1) = project.hvac.Kr_Systemval(2) = 5;
+    const float degrees[] = {0.0f, 0.5f, -0.25f};
+    for (const float degree : degrees) {
+        project.Fönsteröppningar.Öppningsgr(1, 1) = degree;
+        auto w = open();
+        auto* airing = control<QPushButton>(*w, "extrem_knapp");
+        EXPECT_TRUE(airing->isVisible());
+        EXPECT_EQ(airing->text(), swedish.texts().Strings(degree != 0 ? 3264 : 3253)) << degree;
+        EXPECT_EQ(airing->styleSheet().contains(QStringLiteral("#ffc080")), degree != 0) << degree;
+        click(*w, "Cancel");
+    }
+}
+
 TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
 {
     project.hvac.Kr_Systemval(1) = 0;
