@@ -252,6 +252,42 @@ TEST_F(V_VALTest, CoolingOffMakesTheHighestTemperaturesUnused)
     EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Max(1), 1.0f);
 }
 
+TEST_F(V_VALTest, TickingCoolingWithoutASystemOrCoolingPowerGivesItAHundredWattsPerSquareMetre)
+{
+    struct Case {
+        Integer kind;
+        float limit;
+        bool told;
+        float stored;  // W/m² of floor after OK
+    };
+    const Case cases[] = {{0, 0, true, 100}, {0, 50, false, 50}, {1, 0, false, 0}};
+    for (const Case& c : cases) {
+        for (int d = 1; d <= 2; ++d) {
+            project.hvac.Kr_Systemval(d) = c.kind;
+            project.hvac.Kr_CoolPowerLimit(d) = c.limit;
+            for (int p = 1; p <= 2; ++p) {
+                project.hvac.Lv_MaxTillatenTemp(d, p) = 999;
+                project.hvac.Lv_BörTemp(d, p) = -999;
+            }
+        }
+        auto w = open();
+        auto* coolon = control<QCheckBox>(*w, "coolon");
+        ASSERT_FALSE(coolon->isChecked()) << c.kind;
+        box(*w, 1)->setText(QStringLiteral("30"));
+        prompt.clear();
+        coolon->click();
+        EXPECT_EQ(box(*w, 1)->text(), "22") << c.kind << ' ' << c.limit;
+        EXPECT_EQ(box(*w, 11)->text(), "22") << c.kind << ' ' << c.limit;
+        // The set-point row shows whichever regulation is chosen.
+        EXPECT_TRUE(box(*w, 2)->isVisible()) << c.kind << ' ' << c.limit;
+        EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_1")->isChecked()) << c.kind << ' ' << c.limit;
+        EXPECT_EQ(prompt.messages().size(), c.told ? 1 : 0) << c.kind << ' ' << c.limit;
+        click(*w, "OK_0");
+        EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), c.stored) << c.kind << ' ' << c.limit;
+        EXPECT_FLOAT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 22.0f) << c.kind << ' ' << c.limit;
+    }
+}
+
 TEST_F(V_VALTest, HeatingTickedStartsFrom22AndUntickedIsUnused)
 {
     auto w = open();
