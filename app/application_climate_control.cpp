@@ -216,7 +216,8 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         },
         [this] { activeProject_.PendingChange = true; }, &state_.Ps_RunMode,
         [this](QWidget& window) { showLanguageTool(window); },
-        [this](QWidget& window) { module_->CenterFormInMain(window); }});
+        [this](QWidget& window) { module_->CenterFormInMain(window); },
+        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("EESTI"); }});
 }
 
 void Application::printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title)

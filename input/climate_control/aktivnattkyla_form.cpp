@@ -207,17 +207,25 @@ void AktivnattkylaForm::Show(const NightCoolingSystemLimits& limits)
     IndoorTempMinSet_->setChecked(a.IndoorTempMinSet != 0);
     MinInAirTempSet_->setChecked(a.MinInAirTempSet != 0);
     MaxInAirTempSet_->setChecked(a.MaxInAirTempSet != 0);
-    setNumber(MinInAirTemp_, a.MinInAirTemp);
-    setNumber(MaxInAirTemp_, a.MaxInAirTemp);
+    // Each supply-air box starts from what it stands for: the system's limit under a tick, else the
+    // stored one. A stored -999 only marks a limit taken from the system; read as a temperature it
+    // would refuse a stored tick or become the other limit.
+    setNumber(MinInAirTemp_, a.MinInAirTempSet != 0 ? limits_.lowestSupply : a.MinInAirTemp);
+    setNumber(MaxInAirTemp_, a.MaxInAirTempSet != 0 ? limits_.highestSupply : a.MaxInAirTemp);
     setNumber(MinTempUte_, a.MinTempUte);
     setNumber(MaxTempUte_, a.MaxTempUte);
-    UseCoolingset_->setChecked(std::nearbyint(a.UseCoolingset) != 0);
+    UseCoolingset_->setChecked(false);
     Lowtempaction_[a.Lowtempaction == 1 ? 1 : 0]->setChecked(true);
     loading_ = false;
     IndoorTempStartSet_Click(start);
     IndoorTempMinSet_MouseUp();
     MinInAirTempSet_MouseUp();
     MaxInAirTempSet_MouseUp();
+    // The chiller comes after the supply-air ticks, so that a tick stored with it is not refused anew.
+    {
+        const QSignalBlocker block(UseCoolingset_);
+        UseCoolingset_->setChecked(std::nearbyint(a.UseCoolingset) != 0);
+    }
     UseCoolingset_MouseUp();
     MinInAirTemp_Change();
     show();

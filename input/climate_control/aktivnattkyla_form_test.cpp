@@ -188,6 +188,49 @@ TEST_F(ActiveNightCoolingWindow, OkStoresAllOrNothingCancelNothing)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(ActiveNightCoolingWindow, AReopenedWindowShowsWhatOkStored)
+{
+    // Each row: what OK stored (-999 where a tick takes the system's value), what the reopened
+    // window shows; the system gives 16..18 °C supply air.
+    struct Case {
+        Integer minSet;
+        float min;
+        Integer maxSet;
+        float max;
+        float chiller;
+        const char* shownMin;
+        const char* shownMax;
+    };
+    const Case cases[] = {
+        {1, -999, 1, -999, 1, "16", "18"},
+        {0, 12, 1, -999, 0, "12", "18"},
+        {0, 12, 1, -999, 1, "12", "18"},
+        {0, 12, 0, 14, 1, "12", "14"},
+        {1, -999, 0, 17, 1, "16", "17"},
+    };
+    // As OK stores them with option 3 and the stop tick: put aside.
+    record.IndoorTempStart = record.IndoorTempMin = -999;
+    for (const Case& c : cases) {
+        record.MinInAirTempSet = c.minSet;
+        record.MinInAirTemp = c.min;
+        record.MaxInAirTempSet = c.maxSet;
+        record.MaxInAirTemp = c.max;
+        record.UseCoolingset = c.chiller;
+        const AktivNattKylaRecord stored = record;
+        prompt.clear();
+        open(english.texts());
+        const QString row = QStringLiteral("%1/%2 %3/%4 chiller %5").arg(c.minSet).arg(c.min).arg(c.maxSet).arg(c.max).arg(c.chiller);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << row.toStdString();
+        EXPECT_EQ(get<QCheckBox>("MinInAirTempSet")->isChecked(), c.minSet == 1) << row.toStdString();
+        EXPECT_EQ(get<QCheckBox>("MaxInAirTempSet")->isChecked(), c.maxSet == 1) << row.toStdString();
+        EXPECT_EQ(get("MinInAirTemp")->text(), c.shownMin) << row.toStdString();
+        EXPECT_EQ(get("MaxInAirTemp")->text(), c.shownMax) << row.toStdString();
+        // OK without a change stores what was there.
+        get<QPushButton>("ok")->click();
+        EXPECT_EQ(record, stored) << row.toStdString();
+    }
+}
+
 TEST_F(ActiveNightCoolingWindow, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {

@@ -185,6 +185,7 @@ WindCalculation_II& ClimateControlWindows::leakage()
         WindCalculationHooks h;
         h.project = [this]() -> ProjectModel& { return c_.project; };
         h.swedish = c_.swedish;
+        h.estonian = c_.estonian;
         h.stored = [this] {
             if (c_.calculate)
                 c_.calculate(QStringLiteral("FönsterAnalys"), 1);

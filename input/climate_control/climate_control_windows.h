@@ -66,6 +66,8 @@ struct ClimateControlWindowsContext {
     std::function<void(QWidget& window)> languageTool;
     // Places a window over the middle of the main window (the air-handling unit window as it opens).
     std::function<void(QWidget& window)> centerInMain;
+    // The program speaks Estonian.
+    std::function<bool()> estonian;
 };
 
 class ClimateControlWindows {

@@ -286,8 +286,10 @@ void V_VAL::build()
     sorttext_[1]->hide();
     auto* right = new QVBoxLayout;
     right->addWidget(komframe);
+    // The solar load is the gains window's to set; here it only carries the project's value.
     Sollast_ = Named(new QCheckBox(this), QStringLiteral("Sollast"), 3467);
     right->addWidget(Sollast_);
+    Sollast_->hide();
     auto* FileHandeling = Named(new QGroupBox(this), QStringLiteral("FileHandeling"), 3167);
     auto* files = new QGridLayout(FileHandeling);
     SystemFromFile_ = Named(new QListWidget(FileHandeling), QStringLiteral("SystemFromFile_0"));

@@ -255,6 +255,42 @@ TEST_F(V_VALTest, CoolingOffMakesTheHighestTemperaturesUnused)
     EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Max(1), 1.0f);
 }
 
+TEST_F(V_VALTest, TickingCoolingWithoutASystemOrCoolingPowerGivesItAHundredWattsPerSquareMetre)
+{
+    struct Case {
+        Integer kind;
+        float limit;
+        bool told;
+        float stored;  // W/m² of floor after OK
+    };
+    const Case cases[] = {{0, 0, true, 100}, {0, 50, false, 50}, {1, 0, false, 0}};
+    for (const Case& c : cases) {
+        for (int d = 1; d <= 2; ++d) {
+            project.hvac.Kr_Systemval(d) = c.kind;
+            project.hvac.Kr_CoolPowerLimit(d) = c.limit;
+            for (int p = 1; p <= 2; ++p) {
+                project.hvac.Lv_MaxTillatenTemp(d, p) = 999;
+                project.hvac.Lv_BörTemp(d, p) = -999;
+            }
+        }
+        auto w = open();
+        auto* coolon = control<QCheckBox>(*w, "coolon");
+        ASSERT_FALSE(coolon->isChecked()) << c.kind;
+        box(*w, 1)->setText(QStringLiteral("30"));
+        prompt.clear();
+        coolon->click();
+        EXPECT_EQ(box(*w, 1)->text(), "22") << c.kind << ' ' << c.limit;
+        EXPECT_EQ(box(*w, 11)->text(), "22") << c.kind << ' ' << c.limit;
+        // The set-point row shows whichever regulation is chosen.
+        EXPECT_TRUE(box(*w, 2)->isVisible()) << c.kind << ' ' << c.limit;
+        EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_1")->isChecked()) << c.kind << ' ' << c.limit;
+        EXPECT_EQ(prompt.messages().size(), c.told ? 1 : 0) << c.kind << ' ' << c.limit;
+        click(*w, "OK_0");
+        EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), c.stored) << c.kind << ' ' << c.limit;
+        EXPECT_FLOAT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 22.0f) << c.kind << ' ' << c.limit;
+    }
+}
+
 TEST_F(V_VALTest, HeatingTickedStartsFrom22AndUntickedIsUnused)
 {
     auto w = open();
@@ -548,6 +584,33 @@ TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLangu
         ASSERT_EQ(prompt.shown().size(), 1u);
         EXPECT_EQ(prompt.shown().front().text, language->texts().Strings(3373));
         EXPECT_EQ(prompt.shown().front().title, infobox.shown().front().title);
+        click(*w, "Cancel");
+    }
+}
+
+TEST_F(V_VALTest, TheSolarLoadIsKeptOutOfSightAndTheAiringButtonTellsWhetherAiringIsUsed)
+{
+    // The solar load belongs to the gains window: here it only follows the project, unseen.
+    for (const Integer solar : {Integer(-1), Integer(0)}) {
+        project.kr.SOLBELASTNING = solar;
+        auto w = open();
+        auto* sollast = control<QCheckBox>(*w, "Sollast");
+        EXPECT_FALSE(sollast->isVisible());
+        EXPECT_EQ(sollast->isChecked(), solar != 0);
+        click(*w, "OK_0");
+        EXPECT_EQ(project.kr.SOLBELASTNING, solar);
+    }
+    // The airing button: its own caption while no window is opened, another and a colour once one is,
+    // whichever way.
+    project.hvac.Kr_Systemval(1) = project.hvac.Kr_Systemval(2) = 5;
+    const float degrees[] = {0.0f, 0.5f, -0.25f};
+    for (const float degree : degrees) {
+        project.Fönsteröppningar.Öppningsgr(1, 1) = degree;
+        auto w = open();
+        auto* airing = control<QPushButton>(*w, "extrem_knapp");
+        EXPECT_TRUE(airing->isVisible());
+        EXPECT_EQ(airing->text(), swedish.texts().Strings(degree != 0 ? 3264 : 3253)) << degree;
+        EXPECT_EQ(airing->styleSheet().contains(QStringLiteral("#ffc080")), degree != 0) << degree;
         click(*w, "Cancel");
     }
 }

@@ -268,6 +268,9 @@ void WindCalculation_II::load()
     Startvalue_->setCurrentIndex(swedish ? 1 : 0);
     Startvalue_->setVisible(swedish);
     Vind_P_->setVisible(!swedish);
+    // The regulation text is the Swedish regulation's; in Estonian there is none to show.
+    if (auto* regulation = findChild<QLabel*>(QStringLiteral("BBRTEXT")))
+        regulation->setText(hooks_.estonian && hooks_.estonian() ? QString() : texts_.Strings(7527));
     MyFlowSort_->setCurrentIndex(0);
     AverageWind_[1]->setChecked(true);
     AverageWindValue_->setText(QStringLiteral("1"));

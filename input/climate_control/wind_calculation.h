@@ -28,6 +28,7 @@ class Texts;
 struct WindCalculationHooks {
     std::function<ProjectModel&()> project;
     std::function<bool()> swedish;      // the program speaks Swedish (the regulation start value is offered)
+    std::function<bool()> estonian;     // the program speaks Estonian (the Swedish regulation text is not shown)
     std::function<void()> stored;       // the leakage was put into the building: stamp and calculate
     std::function<void()> inputsKept;   // OK kept other inputs in the project than it held: stamp
 };

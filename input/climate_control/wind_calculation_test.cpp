@@ -37,11 +37,12 @@ protected:
         b.Kr_Leaking = 0.2f;
         b.Kr_Leaking2 = 0.2f;
     }
-    std::unique_ptr<WindCalculation_II> open(const Texts& texts, bool swedish = false)
+    std::unique_ptr<WindCalculation_II> open(const Texts& texts, bool swedish = false, bool estonian = false)
     {
         WindCalculationHooks h;
         h.project = [this]() -> ProjectModel& { return project; };
         h.swedish = [swedish] { return swedish; };
+        h.estonian = [estonian] { return estonian; };
         h.stored = [this] { ++stores; };
         h.inputsKept = [this] { ++kept; };
         auto w = std::make_unique<WindCalculation_II>(std::move(h), prompt, texts);
@@ -81,6 +82,22 @@ TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
     project.building.Kr_Roof(0) = 200;
     w->Show();
     EXPECT_EQ(edit(*w, "Surroundingarea")->text(), "1100.0");
+}
+
+TEST_F(WindCalculationTest, TheHelpButtonShowsTheRegulationTextExceptInEstonian)
+{
+    for (const bool estonian : {false, true}) {
+        auto w = open(english.texts(), false, estonian);
+        auto* panel = w->findChild<QWidget*>(QStringLiteral("BBRTEXTShow"));
+        auto* text = w->findChild<QLabel*>(QStringLiteral("BBRTEXT"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(panel->isVisible());
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(text->text(), estonian ? QString() : english.texts().Strings(7527)) << estonian;
+        w->findChild<QPushButton*>(QStringLiteral("textq"))->click();
+        EXPECT_FALSE(panel->isVisible());
+    }
 }
 
 TEST_F(WindCalculationTest, OkKeepsTheInputsInTheProjectForTheNextOpening)
