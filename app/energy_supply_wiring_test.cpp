@@ -563,8 +563,14 @@ TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(5), 0.0005f);
     EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(0), 0.00036f);
-    // The heat prices are shown, not held: their boxes take no typing.
-    EXPECT_TRUE(child<QLineEdit>(*w, "dvalue_10")->isReadOnly());
+    // The heat prices take typing but are held nowhere: the next opening shows their first text.
+    choose("priser");
+    child<QLineEdit>(*w, "dvalue_10")->setText(QStringLiteral("0,8"));
+    child<QPushButton>(*w, "OK")->click();
+    EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(4), 0.000108f);
+    choose("priser");
+    EXPECT_EQ(child<QLineEdit>(*w, "dvalue_10")->text(), QStringLiteral(".50"));
+    child<QPushButton>(*w, "Command3D1")->click();
 }
 
 // The editor from the main window's command, in the user's language: every caption a language text,
