@@ -16,6 +16,7 @@
 #include "input/heatproduction/fjarrvarmetaxa.h"
 #include "input/heatproduction/heat_pump_test_window.h"
 #include "model/heatproduction/heat_model_fixture.h"
+#include "model/heatproduction/heat_pump_on_building.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
@@ -460,6 +461,82 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     child<QPushButton>(*w, "cancel")->click();
 }
 
+// The solar test's building rows hold what the building takes up of the collector's heat: the whole
+// building's kWh, so at 600 and at 2400 m² a small collector gives the building all it can (the same
+// MWh at both sizes, never more than the collector's own year) and a very large one is held to the
+// building's demand, which grows with the floor area.
+TEST_F(EnergySupplyWiring, TheSolarTestsBuildingRowsFollowTheBuildingAt600And2400)
+{
+    choose("MNUFile_new1");
+    auto number = [](const QString& text) { return NumValueOrZero(text); };
+    std::map<std::pair<double, float>, std::pair<double, double>> rows;  // (area, collector m²) -> (row 7, row 9)
+    std::map<double, double> demandMWh;
+    for (double area : {600.0, 2400.0}) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        PrimärEnergiUnits& u = *app->project().heatProduction.Unit(app->project().heatProduction.UnitNr);
+        u.TypeNr = 3;
+        u.Heater_Nr = 10;
+        u.Heater_TypeNr = 3;
+        u.COPMenyNr = 5;
+        u.SolarArea = 1;
+        u.SolarDirection = 0;
+        u.SolarInClin = 45;
+        u.SolarEfficiencyDiffuse = 0.7f;
+        u.SolarEfficiencyDirect = 0.7f;
+        u.OutdoorTempMin = -30;  // it works in every outdoor temperature of the climate
+        // It serves every consumer first, each on its own.
+        u.Connect = 1;
+        for (int c = 1; c <= 3; ++c) {
+            u.Prior(1, c) = 1;
+            u.Prior(2, c) = 0;
+            u.Prior(3, c) = 0;
+        }
+        app->calculate();
+        // The hand figure of the demand: each class's loads of the two day parts times its hours, kWh.
+        const BuildingClassDemand d = app->lastBuildingDemand();
+        double kWh = 0;
+        for (int c = d.lowestRealClass; c <= d.highestRealClass; ++c)
+            for (int part = 1; part <= 2; ++part)
+                for (int use = 1; use <= 3; ++use)
+                    kWh += double(d.demand(part, use, c)) * d.hours(part, c);
+        demandMWh[area] = kWh / 1000;
+        for (float collector : {1.0f, 100000.0f}) {
+            choose("MNU_HeatGeneration");
+            auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+            ASSERT_NE(w, nullptr);
+            child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(0);
+            child<QLineEdit>(*w, "SolarArea")->setText(QString::number(collector));
+            child<QPushButton>(*w, "TestSolarcolectorkn")->click();
+            const double own = number(child<QLabel>(*w, "TestRes_7")->text());
+            const double taken = number(child<QLabel>(*w, "TestRes_9")->text());
+            rows[std::pair{area, collector}] = {own, taken};
+            std::cout << "  row 8 " << child<QLabel>(*w, "TestRes_8")->text().toStdString() << " row 9 "
+                      << child<QLabel>(*w, "TestRes_9")->text().toStdString() << "\n";
+            std::cout << "area " << area << " m2, collector " << collector << " m2: collector's year " << own
+                      << " MWh, building takes " << taken << " MWh, building demand (hand) " << demandMWh[area]
+                      << " MWh\n";
+            prompt.answer(Answer::No);
+            child<QPushButton>(*w, "cancel")->click();
+        }
+    }
+    for (double area : {600.0, 2400.0}) {
+        const auto [own, smallTaken] = rows[std::pair{area, 1.0f}];
+        EXPECT_GT(smallTaken, 0) << area;
+        EXPECT_LE(smallTaken, own * 1.0001) << area;
+        const double largeTaken = rows[std::pair{area, 100000.0f}].second;
+        EXPECT_LE(largeTaken, demandMWh[area] * 1.0001) << area;
+        // A collector far larger than the building needs covers the whole demand of the year.
+        EXPECT_NEAR(largeTaken / demandMWh[area], 1.0, 0.01) << area;
+    }
+    const auto taken = [&rows](double area, float collector) { return rows[std::pair{area, collector}].second; };
+    const double small = taken(2400.0, 1.0f) / taken(600.0, 1.0f);
+    const double large = taken(2400.0, 100000.0f) / taken(600.0, 100000.0f);
+    const double demand = demandMWh[2400.0] / demandMWh[600.0];
+    std::cout << "2400/600 m2: small collector " << small << ", large collector " << large << ", demand " << demand << "\n";
+    EXPECT_NEAR(small, 1.0, 0.02);
+    EXPECT_NEAR(large, demand, 0.05 * demand);
+}
+
 TEST_F(EnergySupplyWiring, TheConsolesDebugCommandShowsTheEditorsDeveloperControls)
 {
     choose("MNUFile_new1");
@@ -563,8 +640,14 @@ TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(5), 0.0005f);
     EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(0), 0.00036f);
-    // The heat prices are shown, not held: their boxes take no typing.
-    EXPECT_TRUE(child<QLineEdit>(*w, "dvalue_10")->isReadOnly());
+    // The heat prices take typing but are held nowhere: the next opening shows their first text.
+    choose("priser");
+    child<QLineEdit>(*w, "dvalue_10")->setText(QStringLiteral("0,8"));
+    child<QPushButton>(*w, "OK")->click();
+    EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(4), 0.000108f);
+    choose("priser");
+    EXPECT_EQ(child<QLineEdit>(*w, "dvalue_10")->text(), QStringLiteral(".50"));
+    child<QPushButton>(*w, "Command3D1")->click();
 }
 
 // The editor from the main window's command, in the user's language: every caption a language text,

@@ -56,9 +56,9 @@ energitaxa::energitaxa(PriceWindowContext context, QWidget* parent)
                 dvalue_[std::size_t(r)] = day;
                 nvalue_[std::size_t(r)] = night;
             } else {
-                // Nothing holds the heat prices: they are shown, not edited.
-                day->setReadOnly(true);
-                night->setReadOnly(true);
+                // Nothing holds the heat prices.
+                unbound_.emplace_back(day, day->text());
+                unbound_.emplace_back(night, night->text());
             }
         }
         g->setRowStretch(4, 1);
@@ -84,7 +84,7 @@ energitaxa::energitaxa(PriceWindowContext context, QWidget* parent)
         Frame3D1_[std::size_t(i + 2)] = box;
         auto* l = new QHBoxLayout(box);
         auto* value = Named(new QLineEdit(QStringLiteral("1000"), box), QStringLiteral("dvalue_%1").arg(20 + i));
-        value->setReadOnly(true);
+        unbound_.emplace_back(value, value->text());
         l->addWidget(value);
         l->addWidget(Named(new QLabel(box), QStringLiteral("Label_kW_%1").arg(i), 790));
         costs->addWidget(box);
@@ -126,6 +126,8 @@ void energitaxa::Form_Load()
     prices_ = c_.read ? c_.read() : ElPrices{};
     Check3D1_->setChecked(false);
     Check3D1_Click();
+    for (auto& [box, first] : unbound_)
+        box->setText(first);
     fields_.showAll();
 }
 

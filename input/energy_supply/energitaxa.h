@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -47,6 +49,9 @@ private:
     std::array<QLineEdit*, 3> nvalue_{};
     std::array<QGroupBox*, 5> Frame3D1_{};
     QCheckBox* Check3D1_ = nullptr;
+    // The heat prices and the costs per installed kW: typed into, held nowhere; each opening shows
+    // them with their first text again.
+    std::vector<std::pair<QLineEdit*, QString>> unbound_;
 };
 
 }  // namespace kr7

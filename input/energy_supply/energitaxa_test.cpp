@@ -69,6 +69,31 @@ TEST_F(PriceWindowTest, CancelAndARefusedPriceStoreNothing)
     }
 }
 
+TEST_F(PriceWindowTest, TheHeatPricesAndTheCostsPerKwAreTypedButNeverStored)
+{
+    const struct {
+        const char* box;
+        const char* first;
+    } unbound[] = {{"dvalue_10", ".50"}, {"nvalue_11", ".50"}, {"dvalue_12", ".50"},
+                   {"dvalue_20", "1000"}, {"dvalue_21", "1000"}, {"dvalue_22", "1000"}};
+    auto w = open(swedish.texts());
+    const ElPrices before = project;
+    for (const auto& u : unbound) {
+        auto* box = child<QLineEdit>(*w, u.box);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isReadOnly()) << u.box;
+        box->setText(QStringLiteral("7"));
+    }
+    child<QPushButton>(*w, "OK")->click();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(project, before);
+    EXPECT_TRUE(prompt.messages().empty());
+    // The window holds nothing of its own: the next opening shows the first texts again.
+    w->Form_Load();
+    for (const auto& u : unbound)
+        EXPECT_EQ(child<QLineEdit>(*w, u.box)->text(), QString::fromLatin1(u.first)) << u.box;
+}
+
 TEST_F(PriceWindowTest, TheElectricHeatTickHidesTheHeatPrices)
 {
     for (const kr7::testing::ShippedLanguage* language : {&swedish, &english}) {

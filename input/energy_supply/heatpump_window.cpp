@@ -103,7 +103,16 @@ void HEATPUMP::build()
     auto* showCurves = Named(new QPushButton(this), QStringLiteral("ShowCurves"), TextShowCurves);
     left->addWidget(showCurves);
     SelectPump_ = Named(new QComboBox(this), QStringLiteral("SelectPump"));
+    // What is typed into the edit field chooses nothing: only a row picked from the list does, and no
+    // typed text joins the list. The list itself takes a finished edit whose text equals a row for a
+    // choice of that row; the two handlers around its own tell that apart.
+    auto* edit = new QLineEdit(SelectPump_);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { typedEditFinishing_ = true; });
     SelectPump_->setEditable(true);
+    SelectPump_->setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { typedEditFinishing_ = false; });
+    SelectPump_->setInsertPolicy(QComboBox::NoInsert);
+    SelectPump_->setCompleter(nullptr);
     left->addWidget(SelectPump_);
     left->addStretch(1);
     top->addLayout(left);
@@ -181,7 +190,10 @@ void HEATPUMP::build()
     // the window is closed by its frame.
     (void)ok;
     (void)cancel;
-    connect(SelectPump_, qOverload<int>(&QComboBox::activated), this, [this](int row) { SelectPump_Click(row); });
+    connect(SelectPump_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+        if (!typedEditFinishing_)
+            SelectPump_Click(row);
+    });
     for (int k = 0; k < 4; ++k)
         onChange(BrainUse_[std::size_t(k)], [this, k] { BrainUse_Click(k); });
     for (int k = 0; k < 6; ++k)

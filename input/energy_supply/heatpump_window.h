@@ -52,6 +52,7 @@ private:
     const Texts& texts_;
     Prompt* prompt_ = nullptr;
     bool formLoaded_ = false;
+    bool typedEditFinishing_ = false;  // the pump list's edit field is being left or confirmed
     bool settling_ = false;
     QString pumpName_;
     std::vector<CopCurve> curves_;

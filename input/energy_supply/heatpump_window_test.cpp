@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +78,31 @@ TEST_F(HeatPumpWindowTest, TheExamplePumpFillsItsDataAndThePromptRowChangesNothi
     const QStringList unbound = kr7::testing::UnboundTexts(w, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(w, QStringLiteral("heatpump_en"));
+}
+
+// Only a row chosen from the list chooses a pump: what is typed into the list's edit field, even the
+// pump's own name, chooses nothing and joins no list.
+TEST_F(HeatPumpWindowTest, TypingIntoThePumpListChoosesNothing)
+{
+    HEATPUMP w(swedish.texts());
+    w.show();
+    auto* list = find<QComboBox>(w, QStringLiteral("SelectPump"));
+    auto* brine = find<QCheckBox>(w, QStringLiteral("BrainUse_0"));
+    brine->setChecked(true);
+    const QString pump = list->itemText(1);
+    for (const QString& typed : {pump, QStringLiteral("NIBE"), QString()}) {
+        list->lineEdit()->setText(typed);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list->lineEdit(), &enter);
+        EXPECT_EQ(list->count(), 2) << typed.toStdString();
+        EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("Power"))->text(), "10") << typed.toStdString();
+        EXPECT_TRUE(brine->isChecked()) << typed.toStdString();
+        EXPECT_EQ(w.Curves()[0].brine.size(), 4u) << typed.toStdString();
+    }
+    // The row the user picks from the list does choose it.
+    emit list->activated(1);
+    EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("Power"))->text(), "9");
+    EXPECT_FALSE(brine->isChecked());
 }
 
 TEST_F(HeatPumpWindowTest, UseBoxesTakeColumnsAndRowsIntoUseAndShowTheTable)

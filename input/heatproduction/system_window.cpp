@@ -713,13 +713,7 @@ void System::UnitOptionSet_Click(int index)
     switch (index) {
     case 1: case 2: case 3: case 5: n = 1; break;
     case 4: n = 2; break;
-    case 6:
-        n = SelSys3Scroll_->value();
-        if (n > work_->UnitNr)
-            n = work_->UnitNr;
-        if (n < 1)
-            n = 1;
-        break;
+    case 6: n = lowerBlockUnit(); break;
     default: return;
     }
     OpenSystem(n);
@@ -1197,7 +1191,6 @@ QWidget* System::buildTable(int t, QWidget* parent)
             auto* selector = new QHBoxLayout;
             selector->addWidget(Named(new QLabel(table), QStringLiteral("SelSys3Label"), TextShownUnit));
             SelSys3_ = Named(new QLineEdit(table), QStringLiteral("SelSys3"));
-            SelSys3_->setReadOnly(true);
             SelSys3_->setMaximumWidth(50);
             SelSys3_->setProperty("DataText", true);
             SelSys3_->setText(QStringLiteral("2"));
@@ -1281,12 +1274,7 @@ void System::SelSys3_Change()
 {
     if (!SelSys3_)
         return;
-    int n = int(std::nearbyint(NumValue(SelSys3_->text(), c_.prompt, c_.texts).toDouble()));
-    if (n > work_->UnitNr)
-        n = work_->UnitNr;
-    if (n < 1)
-        n = 1;
-    n = std::min(n, MaxUnits);
+    const int n = lowerBlockUnit();
     PrimärEnergiUnits& u = unitAt(n);
     tableText(3, 83)->setText(c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(n));
     tableText(3, 85)->setText(u.Name);
@@ -1295,6 +1283,20 @@ void System::SelSys3_Change()
     for (int c = 0; c < 4; ++c)
         tableText(3, 80 - c)->setText(PlainText(DynamicValue(work_->BoughtEnergy(0, c == 3 ? 0 : c + 1, 0))));
     applySolarRule(3, n, true);
+}
+
+int System::lowerBlockUnit() const
+{
+    double v = SelSys3_ ? NumValue(SelSys3_->text(), c_.prompt, c_.texts).toDouble() : 1.0;
+    if (!std::isfinite(v))
+        v = 0;
+    v = std::nearbyint(std::clamp(v, -1.0, double(MaxUnits) + 1));
+    int n = int(v);
+    if (n > work_->UnitNr)
+        n = work_->UnitNr;
+    if (n < 1)
+        n = 1;
+    return std::min(n, MaxUnits);
 }
 
 void System::applySolarRule(int table, int unit, bool lowerBlock)
@@ -1338,8 +1340,7 @@ void System::DayAndNight_Click()
         applySolarRule(2, 2, true);
         applySolarRule(3, 1, false);
         if (SelSys3_) {
-            const int n = std::clamp(SelSys3_->text().toInt(), 1, MaxUnits);
-            applySolarRule(3, n, true);
+            applySolarRule(3, lowerBlockUnit(), true);
         }
     }
 }

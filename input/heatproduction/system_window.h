@@ -155,6 +155,9 @@ private:
     void hidePanel();
     // The system option a unit panel's OK applies again.
     int optionAfterUnitOk() const;
+    // The unit the many-unit table's lower block shows: the number in its selector box, nearest whole
+    // number (a half to the even one), no larger than the unit count and at least 1.
+    int lowerBlockUnit() const;
     void showReturnColumn();
     void writeCurveRow(int row);
     void readCurveBox(QLineEdit* box, int quantity, int row);

@@ -454,6 +454,36 @@ TEST_F(SystemTables, TheManyUnitTableShowsTheChosenUnitAsPlainNumbers)
     EXPECT_EQ(cell(3, 77), QString::number(15018.0f));
 }
 
+// The lower block's unit can be typed into its selector box as well as chosen with the scroll bar; the
+// block and its button "Egenskaper" take the typed number, within the units there are.
+TEST_F(SystemTables, TheLowerBlocksUnitIsTypedIntoItsSelector)
+{
+    withUnits(5, 1);
+    for (int i = 1; i <= 5; ++i)
+        project.Unit(i)->Name = QStringLiteral("Enhet %1").arg(i);
+    w->Form_Load();
+    w->show();
+    find<QRadioButton>(QStringLiteral("SystemOption_2"))->click();
+    ASSERT_TRUE(shown("System3"));
+    const struct {
+        const char* typed;
+        int unit;
+    } cases[] = {{"7", 5}, {"0", 1}, {"abc", 1}, {"2,5", 2}, {"3,5", 4}, {"3", 3}};
+    for (const auto& c : cases) {
+        auto* selector = find(QStringLiteral("SelSys3"));
+        ASSERT_FALSE(selector->isReadOnly());
+        typeOverText(selector, QString::fromLatin1(c.typed));
+        EXPECT_EQ(cell(3, 83), QStringLiteral("System %1").arg(c.unit)) << c.typed;
+        EXPECT_EQ(cell(3, 85), QStringLiteral("Enhet %1").arg(c.unit)) << c.typed;
+        EXPECT_EQ(cell(3, 46), QString::number(float(1000 * c.unit + 112) + 0.6f)) << c.typed;
+        click(QStringLiteral("UnitOptionSet_6"));
+        EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_0"))->text(), QStringLiteral("System %1").arg(c.unit)) << c.typed;
+        EXPECT_EQ(find(QStringLiteral("OptionText_1"))->text(), QStringLiteral("Enhet %1").arg(c.unit)) << c.typed;
+        click(QStringLiteral("UnitOptionCancelSim"));
+    }
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
 TEST_F(SystemTables, ASolarUnitShowsOnlyItsProducedEnergy)
 {
     withUnits(2, 1);
