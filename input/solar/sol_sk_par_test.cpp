@@ -242,6 +242,34 @@ TEST(SolSkParWindow, TheConstructionSpecificationSlotAlone)
     EXPECT_EQ(rig.changes, 1);
 }
 
+// "Look at all facades" with an edited set offers it to the checked facades, in the window's own words;
+// Yes writes it into them, No leaves them as they were.
+TEST(SolSkParWindow, LookingAtAllFacadesOffersTheEditedSetToTheCheckedFacades)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        ShadingRig rig(language.texts());
+        rig.window->show();
+        rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        rig.control<QCheckBox>(QStringLiteral("Same"))->click();
+        rig.control<QCheckBox>(QStringLiteral("Facade_3"))->click();
+        testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Solv_0")), QStringLiteral("0.4"));
+        rig.prompt.answer(answer);
+        rig.control<QPushButton>(QStringLiteral("Lookatall"))->click();
+        ASSERT_EQ(rig.prompt.shown().size(), 1u);
+        EXPECT_EQ(rig.prompt.shown()[0].text, QStringLiteral("Do you whant to use new data?"));
+        EXPECT_EQ(rig.prompt.shown()[0].title, QStringLiteral("Save"));
+        EXPECT_EQ(rig.prompt.shown()[0].buttons, Buttons::YesNo);
+        EXPECT_FLOAT_EQ(rig.dir(3, 0), answer == Answer::Yes ? 0.4f : 1.0f);
+        // An unchecked facade is not offered the set.
+        EXPECT_FLOAT_EQ(rig.dir(2, 0), 1);
+        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("Datadir1_3"))->text().replace(u',', u'.'),
+                  answer == Answer::Yes ? QStringLiteral("0.4") : QStringLiteral("1"));
+        rig.window->reject();
+    }
+}
+
 TEST(SolSkParWindow, TheTableOfAllFacades)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
