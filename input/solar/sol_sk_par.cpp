@@ -265,10 +265,15 @@ protected:
                 p.drawLine(QPointF(pane.left() - r.width() * 0.1, y - 3), QPointF(pane.right(), y + 1));
             }
             break;
-        case 4:  // awning: a sloping cloth above the pane
-            p.setPen(QPen(QColor(160, 32, 32), 3));
-            p.drawLine(QPointF(pane.right(), pane.top() - 4), QPointF(pane.left() - r.width() * 0.2, pane.top() + pane.height() * 0.35));
+        case 4: {  // awning: a cloth from above the pane, folded out over its upper part
+            const double top = pane.top() - 4, bottom = pane.top() + pane.height() * 0.4;
+            const QPointF cloth[4] = {{pane.left(), top}, {pane.right(), top}, {pane.right() + 6, bottom},
+                                      {pane.left() - 6, bottom}};
+            p.setBrush(QColor(200, 48, 48));
+            p.drawPolygon(cloth, 4);
+            p.setBrush(Qt::NoBrush);
             break;
+        }
         default:
             break;
         }
