@@ -218,6 +218,73 @@ private:
     const SolSkPar& owner_;
 };
 
+namespace {
+
+// A small drawing of one standard solution (1 film, 2 fixed homogeneous shading, 3 fixed sparse shading,
+// 4 awning) in front of a window pane, for the user to tell the solutions apart. It does nothing when
+// clicked.
+class StandardPicture : public QWidget {
+public:
+    StandardPicture(int option, QWidget* parent) : QWidget(parent), option_(option)
+    {
+        setMinimumSize(72, 60);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    int option() const { return option_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), QColor(224, 224, 224));
+        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+        // The facade and its window, with the sun above to the left.
+        const QRectF pane(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, r.width() * 0.45, r.height() * 0.6);
+        p.fillRect(QRectF(r.left() + r.width() * 0.25, r.top(), r.width() * 0.65, r.height()), QColor(192, 192, 192));
+        p.fillRect(pane, QColor(192, 224, 255));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(pane);
+        p.setBrush(QColor(255, 255, 0));
+        p.drawEllipse(QPointF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.12), r.height() * 0.1, r.height() * 0.1);
+        p.setBrush(Qt::NoBrush);
+        switch (option_) {
+        case 1:  // film: the whole pane tinted
+            p.fillRect(pane, QColor(64, 64, 96, 150));
+            break;
+        case 2:  // fixed homogeneous shading: a solid screen before the pane
+            p.fillRect(QRectF(pane.left() - r.width() * 0.12, pane.top() - 3, r.width() * 0.06, pane.height() + 6),
+                       QColor(96, 96, 96));
+            p.fillRect(QRectF(pane.left() - r.width() * 0.12, pane.top() - 6, pane.width() + r.width() * 0.12, 4),
+                       QColor(96, 96, 96));
+            break;
+        case 3:  // fixed sparse shading: louvres before the pane
+            p.setPen(QPen(QColor(96, 96, 96), 2));
+            for (int i = 0; i < 6; ++i) {
+                const double y = pane.top() + pane.height() * (i + 0.5) / 6;
+                p.drawLine(QPointF(pane.left() - r.width() * 0.1, y - 3), QPointF(pane.right(), y + 1));
+            }
+            break;
+        case 4: {  // awning: a cloth from above the pane, folded out over its upper part
+            const double top = pane.top() - 4, bottom = pane.top() + pane.height() * 0.4;
+            const QPointF cloth[4] = {{pane.left(), top}, {pane.right(), top}, {pane.right() + 6, bottom},
+                                      {pane.left() - 6, bottom}};
+            p.setBrush(QColor(200, 48, 48));
+            p.drawPolygon(cloth, 4);
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    int option_;
+};
+
+}  // namespace
+
 SolSkPar::SolSkPar(SolSkParInputs inputs, Prompt& prompt, const Texts& texts, QWidget* parent)
     : QDialog(parent), in_(std::move(inputs)), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
 {
@@ -247,6 +314,9 @@ void SolSkPar::build()
             connect(b, &QRadioButton::clicked, this, [this, o, g] { ApplyStdSel(o, g); });
         }
     }
+    // Drawings of the solutions with a picture of their own, under their column.
+    for (int o = 1; o <= 4; ++o)
+        sg->addWidget(Named(new StandardPicture(o, standard), QStringLiteral("Picture_%1").arg(o - 1)), 5, o + 1);
     standardValues_ = Named(new QStackedWidget(standard), QStringLiteral("standardValues"));
     Hideit = Named(new QWidget(standardValues_), QStringLiteral("Hideit"));
     valuesPanel_ = Named(new QWidget(standardValues_), QStringLiteral("valuesPanel"));

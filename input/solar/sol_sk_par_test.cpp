@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,43 @@ TEST(SolSkParWindow, AStandardOptionClearsTheSameBoxAndOkWritesOnlyTheChecked)
     // No facade box checked: no parameter written by OK, nothing to stamp.
     EXPECT_FLOAT_EQ(rig.dir(4, 1), 0);
     EXPECT_EQ(rig.changes, 0);
+}
+
+// The standard tab shows a drawing of each solution that has one (film, fixed homogeneous and sparse
+// shading, awning) under its column; the drawings differ and a click on one changes nothing.
+TEST(SolSkParWindow, TheStandardSolutionsHaveTheirPicturesUnderTheirColumns)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.window->show();
+    std::vector<QImage> drawn;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QWidget* picture = rig.control<QWidget>(QStringLiteral("Picture_%1").arg(i));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        // Picture i illustrates option i + 1, the same in every row.
+        const QWidget* option = rig.control<QWidget>(QStringLiteral("StdSel1_%1").arg(i + 1));
+        const int centre = picture->mapTo(rig.window.get(), picture->rect().center()).x();
+        const int left = option->mapTo(rig.window.get(), QPoint(0, 0)).x();
+        EXPECT_GE(centre, left - 2);
+        EXPECT_LE(centre, left + option->width() + picture->width());
+        drawn.push_back(picture->grab().toImage());
+        const QPointF at = picture->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, picture->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(picture, &click);
+        }
+    }
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(drawn[std::size_t(i)], drawn[std::size_t(i - 1)]) << i;
+    for (int f = -1; f <= 4; ++f)
+        EXPECT_EQ(ShadeSetOf(rig.arrays, f), (ShadeSet{10, 15, {1, 0, 1, 1}})) << f;
+    for (int g = 1; g <= 4; ++g)
+        EXPECT_TRUE(rig.control<QRadioButton>(QStringLiteral("StdSel%1_0").arg(g))->isChecked()) << g;
+    EXPECT_TRUE(rig.control<QCheckBox>(QStringLiteral("Same"))->isChecked());
+    rig.window->reject();
 }
 
 // The value boxes of the standard tab show one facade's values: they stay covered until a standard
@@ -200,6 +240,34 @@ TEST(SolSkParWindow, TheConstructionSpecificationSlotAlone)
     for (int f = 0; f <= 4; ++f)
         EXPECT_FLOAT_EQ(rig.diff(f, 1), 1) << f;
     EXPECT_EQ(rig.changes, 1);
+}
+
+// "Look at all facades" with an edited set offers it to the checked facades, in the window's own words;
+// Yes writes it into them, No leaves them as they were.
+TEST(SolSkParWindow, LookingAtAllFacadesOffersTheEditedSetToTheCheckedFacades)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        ShadingRig rig(language.texts());
+        rig.window->show();
+        rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        rig.control<QCheckBox>(QStringLiteral("Same"))->click();
+        rig.control<QCheckBox>(QStringLiteral("Facade_3"))->click();
+        testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Solv_0")), QStringLiteral("0.4"));
+        rig.prompt.answer(answer);
+        rig.control<QPushButton>(QStringLiteral("Lookatall"))->click();
+        ASSERT_EQ(rig.prompt.shown().size(), 1u);
+        EXPECT_EQ(rig.prompt.shown()[0].text, QStringLiteral("Do you whant to use new data?"));
+        EXPECT_EQ(rig.prompt.shown()[0].title, QStringLiteral("Save"));
+        EXPECT_EQ(rig.prompt.shown()[0].buttons, Buttons::YesNo);
+        EXPECT_FLOAT_EQ(rig.dir(3, 0), answer == Answer::Yes ? 0.4f : 1.0f);
+        // An unchecked facade is not offered the set.
+        EXPECT_FLOAT_EQ(rig.dir(2, 0), 1);
+        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("Datadir1_3"))->text().replace(u',', u'.'),
+                  answer == Answer::Yes ? QStringLiteral("0.4") : QStringLiteral("1"));
+        rig.window->reject();
+    }
 }
 
 TEST(SolSkParWindow, TheTableOfAllFacades)

@@ -45,6 +45,7 @@ enum : int {
     PowerText = 5948,
     PowerPerAreaText = 5949,
     PrintText = 7284,
+    PrintChosenText = 5769,
     CancelText = 287,
     DayLegendText = 5950,
     NightLegendText = 5951,
@@ -182,7 +183,7 @@ SolarGraph::SolarGraph(SolarGraphContext context, QWidget* parent) : QDialog(par
     }
     panel->addStretch(1);
     auto* panelButtons = new QHBoxLayout;
-    PrintDo = Named(new QPushButton(PrintPanel), QStringLiteral("PrintDo"), PrintText);
+    PrintDo = Named(new QPushButton(PrintPanel), QStringLiteral("PrintDo"), PrintChosenText);
     PrintDo->setEnabled(false);
     auto* printCancel = Named(new QPushButton(PrintPanel), QStringLiteral("PrintCancel"), CancelText);
     panelButtons->addStretch(1);

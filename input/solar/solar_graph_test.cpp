@@ -141,6 +141,9 @@ TEST_F(GraphWindow, TheListsAndSheetsCarryTheirSwedishNames)
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_%1").arg(k))->text(), sheets[k]);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Solinstrålning vid olika utetemperaturer"));
+    // The print button of the window and the one of its print choices have their own words.
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("Print"))->text(), QStringLiteral("Skriv ut"));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("PrintDo"))->text(), QStringLiteral("Skriv uit"));
     EXPECT_EQ(language.texts().Strings(3861), QStringLiteral("Direkt Solinstrålning"));
     EXPECT_EQ(language.texts().Strings(3862), QStringLiteral("Diffus Solinstrålning"));
 }
@@ -205,7 +208,7 @@ TEST_F(GraphWindow, TheTickedSheetsArePrintedInOrder)
     w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->click();
     EXPECT_FALSE(printDo->isEnabled());
     w->PrintDo_Click();
-    EXPECT_EQ(prompt.messages(), QStringList{language.texts().Strings(5920)});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("no data are selected")});
 }
 
 }  // namespace

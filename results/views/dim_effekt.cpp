@@ -718,7 +718,8 @@ void DimEffekt::Sort_Click()
 void DimEffekt::hlp_Click(int k)
 {
     const int text = k >= 0 && k <= 12 ? FirstHelpText + k : NoHelpText;
-    MessageBoxes::ShowModalHelp(c_.prompt, c_.texts, c_.texts.Strings(text));
+    // The information box of the input windows, headed "Information" whatever window is active.
+    MessageBoxes::ShowInfobox(c_.prompt, c_.texts, c_.texts.Strings(text));
 }
 
 DesignPowerShown DimEffekt::shown() const

@@ -1,5 +1,6 @@
 #include "results/views/dim_effekt.h"
 
+#include "core/base/message_boxes.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -122,8 +123,13 @@ TEST(DimEffektWindow, HelpShowsItsTextAndLeavesTheNextOpeningWhole)
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
     DesignPowerRig rig(language.texts());
     rig.window->Form_Load();
+    // The information box, headed "Information" whatever child window of the main window is active.
+    MessageBoxes::ActiveChildCaption() = [] { return QStringLiteral("Byggnadens konstruktion"); };
     rig.control<QPushButton>("hlp_12")->click();
+    MessageBoxes::ActiveChildCaption() = {};
     EXPECT_TRUE(rig.prompt.showed(language.texts().Strings(5311)));
+    ASSERT_FALSE(rig.prompt.shown().empty());
+    EXPECT_EQ(rig.prompt.shown().back().title, language.texts().Strings(MessageBoxes::TextInformation));
     rig.window->Cancel_Click();
     // The next opening loads and calculates as any opening does.
     rig.project.hvac.Lv_MinTillatenTemp(1, 1) = 19;
