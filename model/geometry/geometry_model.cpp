@@ -712,28 +712,88 @@ void GeometryModel::CheckSameIfLine(const Bodies& bodies, const std::function<bo
     }
 }
 
-double GeometryModel::UnionArea(const Bodies& bodies, const std::vector<int>& members)
+bool GeometryModel::InsideCube(const Bodies& bodies, int line, int body) const
 {
-    MarkOutline(bodies, members, 0);
-    // The bodies' sides run clockwise, so the outline's signed area is negative.
-    double s = 0;
-    for (const LineClass& l : lines_)
-        if (l.Used == 1)
-            s += double(l.Xp1) * l.Yp2 - double(l.Xp2) * l.Yp1;
-    return std::max(0.0, -s / 2.0);
+    if (body < 1 || body > static_cast<int>(bodies.size()))
+        return false;
+    const LineClass& l = Streck(line);
+    return bodies[static_cast<std::size_t>(body - 1)]->InSideMe(l.Xcenter, l.Ycenter);
+}
+
+void GeometryModel::SetInOrOutOnAllLines(const Bodies& bodies, int a, int b)
+{
+    // The lines that bound the overlap of bodies a and b: each body's lines inside the other, and a
+    // line of one that lies on a line of the other where the outlines part (kind 1). Partners are
+    // sought from the line's own number upwards, so of two coincident lines only the lower-numbered
+    // one is marked here; the run rule below settles the rest.
+    for (LineClass& l : lines_) {
+        l.Used = 0;
+        l.UsedSec = 0;
+    }
+    for (int i = 1; i <= StreckNr(); ++i) {
+        const int o = LineBody(i);
+        if (o != a && o != b)
+            continue;
+        const int other = o == a ? b : a;
+        if (InsideCube(bodies, i, other)) {
+            Streck(i).Used = 1;
+            continue;
+        }
+        for (int j = i; j <= StreckNr(); ++j) {
+            if (LineBody(j) != other || !Streck(i).SameAsP(Streck(j).P1, Streck(j).P2))
+                continue;
+            // The kind is always asked of the line of body a, with the line of body b as argument.
+            if ((o == a ? TypeOfSameLines(bodies, i, j) : TypeOfSameLines(bodies, j, i)) == 1)
+                Streck(i).Used = 1;
+            break;
+        }
+    }
+    CheckSameIfLine(bodies, [&](int body) { return body == a || body == b; }, 0);
+}
+
+void GeometryModel::SetInOrOutOnAllLinesNext(const Bodies& bodies, const std::vector<int>& earlier, int added)
+{
+    // The overlap of a further body with the earlier ones. The lines of earlier overlaps keep their
+    // UsedSec mark, so that an area already taken off is not taken off again.
+    for (int i = 1; i <= StreckNr(); ++i) {
+        LineClass& l = Streck(i);
+        l.Used = 0;
+        const int o = LineBody(i);
+        if (l.UsedSec != 0)
+            continue;
+        if (std::find(earlier.begin(), earlier.end(), o) != earlier.end()) {
+            if (InsideCube(bodies, i, added))
+                l.Used = 1;
+        } else if (o == added) {
+            for (int k : earlier)
+                if (InsideCube(bodies, i, k)) {
+                    l.Used = 1;
+                    break;
+                }
+        }
+    }
+    CheckSameIfLine(
+        bodies,
+        [&](int body) { return body == added || std::find(earlier.begin(), earlier.end(), body) != earlier.end(); },
+        0);
 }
 
 double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added)
 {
-    // A body's own area is its side lengths, as the building values give them; only the shared part
-    // comes from the drawn plan: the outline areas of the body, of the earlier bodies and of all of them.
+    // A body's own area is its side lengths, as the building values give them; the area it shares with
+    // the earlier bodies is that of the polygons its overlap marks close.
     const CubeClass& body = *bodies[static_cast<std::size_t>(added - 1)];
     const double own = double(body.XL) * body.YL;
     if (earlier.empty())
         return own;
-    std::vector<int> all = earlier;
-    all.push_back(added);
-    double shared = UnionArea(bodies, {added}) + UnionArea(bodies, earlier) - UnionArea(bodies, all);
+    if (earlier.size() == 1)
+        SetInOrOutOnAllLines(bodies, earlier.front(), added);
+    else
+        SetInOrOutOnAllLinesNext(bodies, earlier, added);
+    CreatePolygons(bodies, 0);
+    double shared = 0;
+    for (const Polynomclass& poly : polygons_)
+        shared += poly.CalcAreaForPolygon();
     // Bodies that only touch or stand apart share nothing; what is left is the rounding of the sums.
     if (shared < 1e-4)
         shared = 0;

@@ -218,8 +218,12 @@ public:
     // Resolves coincident lines of different member bodies among the lines whose Used is usedVal: the
     // lines that leave get the other value (see the definition).
     void CheckSameIfLine(const Bodies& bodies, const std::function<bool(int)>& member, int usedVal);
-    // The area of the union of the given bodies in plan (their outline marked first).
-    double UnionArea(const Bodies& bodies, const std::vector<int>& members);
+    // Whether the midpoint of a line lies inside a body.
+    bool InsideCube(const Bodies& bodies, int line, int body) const;
+    // The overlap marks of two bodies: Used = 1 on the lines that bound their overlap.
+    void SetInOrOutOnAllLines(const Bodies& bodies, int a, int b);
+    // The overlap marks of a further body with the earlier ones, leaving out the lines of earlier overlaps.
+    void SetInOrOutOnAllLinesNext(const Bodies& bodies, const std::vector<int>& earlier, int added);
     // The floor area of the union of two bodies: their plan areas (side lengths) less the area they share.
     double CalcAreaForTwoCube(const Bodies& bodies, int first, int second);
     // The area body `added` adds to the union of the bodies `earlier`: its plan area less the area it

@@ -198,8 +198,8 @@ TEST(GeometryUnion, AreasOfOverlappingTouchingAndTurnedBodies)
         Building bl{c.a, c.b};
         bl.model.Set_all_point_and_lines(bl.bodies);
         bl.model.SplitAllLines(bl.bodies);
-        EXPECT_NEAR(bl.model.UnionArea(bl.bodies, {1, 2}), c.union2, 1e-3) << c.name;
-        EXPECT_NEAR(bl.model.UnionArea(bl.bodies, {1}), c.a.xl * c.a.yl, 1e-3) << c.name;
+        EXPECT_NEAR(bl.model.CalcAreaForTwoCube(bl.bodies, 1, 2), c.union2, 1e-3) << c.name;
+        EXPECT_NEAR(bl.model.CalcAreaNextCube(bl.bodies, {}, 1), c.a.xl * c.a.yl, 1e-3) << c.name;
     }
 }
 
@@ -444,6 +444,30 @@ TEST(GeometryCalc, BodiesCountTheirOwnPlanAreaLessWhatTheyShare)
         EXPECT_NEAR(b.model.Results().BaseArea / c.floorArea, 1, 1e-5) << c.name;
         EXPECT_NEAR(b.model.Results().RoofArea / c.floorArea, 1, 1e-5) << c.name;
         EXPECT_NEAR(b.model.Results().Volume / (10 * c.floorArea), 1, 1e-5) << c.name;
+    }
+}
+
+// Three bodies of 10 x 10 m in a row, each over the last 2 m of the one before: the second body adds
+// what its overlap with the first leaves, the third what its overlap with the earlier two leaves. By
+// hand: 300 - 20 - 20 = 260 m2; a third body over both earlier ones takes off each overlap once.
+TEST(GeometryCalc, AFurtherBodyTakesOffOnlyWhatItSharesWithTheEarlierOnes)
+{
+    struct Case {
+        const char* name;
+        float thirdX;
+        double floorArea;  // m2 of the union, by hand
+    };
+    const Case cases[] = {
+        {"in a row", 26, 260},
+        // The third body over the second's east half and clear of the first: 300 - 20 - 50.
+        {"deeper over the second", 23, 230},
+    };
+    for (const Case& c : cases) {
+        Building b{{10, 10, 10, 10, 0, 10}, {18, 10, 10, 10, 0, 10}, {c.thirdX, 10, 10, 10, 0, 10}};
+        ASSERT_TRUE(b.calc()) << c.name;
+        EXPECT_NEAR(b.model.HeigthArea(1)[0] / c.floorArea, 1, 1e-5) << c.name;
+        EXPECT_NEAR(b.model.Results().FloorArea / c.floorArea, 1, 1e-5) << c.name;
+        EXPECT_NEAR(b.model.Results().RoofArea / c.floorArea, 1, 1e-5) << c.name;
     }
 }
 
