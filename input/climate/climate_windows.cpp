@@ -107,7 +107,7 @@ SelOrtAdded& ClimateWindows::selOrtAdded()
 {
     if (!selOrtAdded_) {
         PrepareSvebyPlaces(context_.climate, context_.climateFolder());
-        selOrtAdded_ = new SelOrtAdded(context_.settings, context_.climate.D, context_.texts, parent_);
+        selOrtAdded_ = new SelOrtAdded(context_.settings, context_.climate.D, context_.texts, context_.prompt, parent_);
         selOrtAdded_->chooseFolder = context_.hooks.chooseFolder;
     }
     return *selOrtAdded_;

@@ -2,11 +2,14 @@
 
 #include "model/climate/sveby16_places.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,13 +20,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kr7 {
 
 SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& places, const Texts& texts,
-                         QWidget* parent)
-    : QWidget(parent, Qt::Window), settings_(settings), places_(places), texts_(texts)
+                         Prompt& prompt, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings), places_(places), texts_(texts), prompt_(prompt)
 {
     setObjectName(QStringLiteral("Sel_ort_Added"));
     setProperty("Tag", 8393);
@@ -37,18 +41,31 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     Source_Option[1] = Named(new QRadioButton(main), QStringLiteral("Source_Option_1"), 8395);
     g->addWidget(Source_Option[0], 0, 0);
     g->addWidget(Source_Option[1], 0, 1);
-    g->addWidget(Named(new QLabel(main), QStringLiteral("Dir_Label"), 8396), 1, 0);
+    Dir_Label = Named(new QLabel(main), QStringLiteral("Dir_Label"), 8396);
+    g->addWidget(Dir_Label, 1, 0);
     auto* dirRow = new QHBoxLayout;
     Dir_TextBox = Named(new QLineEdit(main), QStringLiteral("Dir_TextBox"));
-    auto* select = Named(new QPushButton(QStringLiteral("..."), main), QStringLiteral("SelectDirectory"));
+    SelectDirectory = Named(new QPushButton(QStringLiteral("..."), main), QStringLiteral("SelectDirectory"));
     dirRow->addWidget(Dir_TextBox, 1);
-    dirRow->addWidget(select);
+    dirRow->addWidget(SelectDirectory);
     g->addLayout(dirRow, 2, 0, 1, 2);
     Filer_Label = Named(new QLabel(main), QStringLiteral("Filer_Label"));
     g->addWidget(Filer_Label, 3, 0);
     Filer_ListBox = Named(new QListWidget(main), QStringLiteral("Filer_ListBox"));
     Filer_ListBox->setProperty("DataText", true);
     g->addWidget(Filer_ListBox, 4, 0, 5, 1);
+    Filer_ListBox->viewport()->setMouseTracking(true);
+    Filer_ListBox->viewport()->installEventFilter(this);
+    // The whole name of the entry under the pointer, in a pale yellow box over the list; it lies outside
+    // the layout so that it can stand where the pointer is.
+    Filename_Full = Named(new QLineEdit(main), QStringLiteral("Filename_Full"));
+    Filename_Full->setProperty("DataText", true);
+    Filename_Full->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
+    Filename_Full->resize(569, 25);
+    Filename_Full->hide();
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(1000);
 
     auto* type = Named(new QGroupBox(main), QStringLiteral("TypeOfFile_Frame"), 9509);
     auto* t = new QVBoxLayout(type);
@@ -69,9 +86,10 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     g->addWidget(FetchRef, 6, 1);
     g->setRowStretch(7, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Named(new QPushButton(QStringLiteral("?"), main), QStringLiteral("Command1")));
     auto* okButton = Named(new QPushButton(main), QStringLiteral("Ok"), 286);
     auto* cancelButton = Named(new QPushButton(main), QStringLiteral("Cancel"), 287);
-    buttons->addStretch(1);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     g->addLayout(buttons, 9, 0, 1, 2);
@@ -100,13 +118,17 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     for (QRadioButton* option : Source_Option)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                listFolder();
+                Source_Option_Click();
         });
-    connect(Dir_TextBox, &QLineEdit::textChanged, this, [this](const QString&) { listFolder(); });
-    connect(select, &QPushButton::clicked, this, [this] {
+    connect(Dir_TextBox, &QLineEdit::textChanged, this, [this](const QString&) { Dir_TextBox_Change(); });
+    connect(Timer, &QTimer::timeout, this, [this] {
+        Filename_Full->hide();
+        Timer->stop();
+    });
+    connect(SelectDirectory, &QPushButton::clicked, this, [this] {
         if (!chooseFolder)
             return;
-        if (const std::optional<QString> folder = chooseFolder(texts_.Strings(8396), Dir_TextBox->text()))
+        if (const std::optional<QString> folder = chooseFolder(texts_.Strings(6263), Dir_TextBox->text()))
             Dir_TextBox->setText(QDir::toNativeSeparators(*folder));
     });
     connect(FetchRef, &QPushButton::clicked, this, [this] {
@@ -137,38 +159,99 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
 void SelOrtAdded::Form_Load()
 {
     pages->setCurrentIndex(0);
-    const QSignalBlocker block(Dir_TextBox);
-    Dir_TextBox->setText(settings_.CustomCimate_Dir);
-    if (settings_.CustomCimate_Source == 1)
-        Source_Option[1]->setChecked(true);
-    else
-        Source_Option[0]->setChecked(true);
-    listFolder();
+    Filer_ListBox->clear();
+    {
+        // The folder first: the workbook source lists the workbooks of the folder.
+        const QSignalBlocker blockDir(Dir_TextBox);
+        Dir_TextBox->setText(settings_.CustomCimate_Dir);
+        const QSignalBlocker block0(Source_Option[0]);
+        const QSignalBlocker block1(Source_Option[1]);
+        // A source the window does not know selects neither option.
+        for (QRadioButton* option : Source_Option) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+        if (settings_.CustomCimate_Source == 0 || settings_.CustomCimate_Source == 1)
+            Source_Option[settings_.CustomCimate_Source]->setChecked(true);
+    }
+    if (Source_Option[0]->isChecked() || Source_Option[1]->isChecked())
+        Source_Option_Click();
 }
 
-void SelOrtAdded::listFolder()
+void SelOrtAdded::Source_Option_Click()
 {
-    const bool workbooks = Source_Option[1]->isChecked();
-    Filer_Label->setText(texts_.Strings(workbooks ? 8398 : 8397));
+    const bool files = Source_Option[0]->isChecked();
+    Dir_Label->setVisible(files);
+    Dir_TextBox->setVisible(files);
+    SelectDirectory->setVisible(files);
+    if (files) {
+        Dir_TextBox_Change();
+        Filer_Label->setText(texts_.Strings(8397));
+        return;
+    }
+    Filer_Label->setText(texts_.Strings(8398));
+    const QFileInfo folder(Dir_TextBox->text().trimmed());
+    QStringList workbooks;
+    if (!Dir_TextBox->text().trimmed().isEmpty() && folder.isDir())
+        workbooks = QDir(folder.absoluteFilePath())
+                        .entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (workbooks.isEmpty()) {
+        // No workbook to take data from: back to the folder's files.
+        prompt_.message(texts_.Strings(6262), Buttons::Ok);
+        Source_Option[0]->setChecked(true);
+        return;
+    }
+    // A single workbook is listed too, so that the list never shows the folder's files under the
+    // workbooks' caption.
     Filer_ListBox->clear();
+    Filer_ListBox->addItems(workbooks);
+}
+
+void SelOrtAdded::Dir_TextBox_Change()
+{
+    if (!Source_Option[0]->isChecked())
+        return;
+    Filer_ListBox->clear();
+    Timer->stop();
     const QFileInfo folder(Dir_TextBox->text().trimmed());
     if (Dir_TextBox->text().trimmed().isEmpty() || !folder.isDir())
         return;
     const QDir dir(folder.absoluteFilePath());
-    const QStringList names = workbooks ? dir.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase)
-                                        : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names) {
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         auto* item = new QListWidgetItem(name, Filer_ListBox);
-        // The whole name shows when the pointer rests on the entry.
-        item->setToolTip(dir.filePath(name));
         if (name == settings_.CustomCimate_fileName)
             Filer_ListBox->setCurrentItem(item);
     }
 }
 
+void SelOrtAdded::Filer_ListBox_MouseMove(int y)
+{
+    const QModelIndex index = Filer_ListBox->indexAt(QPoint(1, y));
+    if (!index.isValid())
+        return;
+    Filename_Full->setText(Filer_ListBox->item(index.row())->text());
+    const QPoint listTopLeft = Filer_ListBox->mapTo(Filename_Full->parentWidget(), QPoint(0, 0));
+    Filename_Full->move(listTopLeft.x(), listTopLeft.y() + y + Filer_ListBox->height() / 3);
+    Filename_Full->raise();
+    Filename_Full->show();
+    Timer->stop();
+    Timer->start();
+}
+
+bool SelOrtAdded::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Filer_ListBox->viewport() && event->type() == QEvent::MouseMove)
+        Filer_ListBox_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    return QWidget::eventFilter(watched, event);
+}
+
 void SelOrtAdded::ok()
 {
-    settings_.CustomCimate_Source = Source_Option[1]->isChecked() ? 1 : 0;
+    if (Source_Option[0]->isChecked())
+        settings_.CustomCimate_Source = 0;
+    if (Source_Option[1]->isChecked())
+        settings_.CustomCimate_Source = 1;
     settings_.CustomCimate_Dir = Dir_TextBox->text();
     close();
 }

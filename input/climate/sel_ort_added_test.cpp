@@ -8,7 +8,10 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,7 +57,7 @@ struct AddedClimate : ::testing::Test {
 
 TEST_F(AddedClimate, ListsTheFolderOrItsWorkbooksAndKeepsTheChoiceOnOkOnly)
 {
-    SelOrtAdded w(settings, places, english.texts());
+    SelOrtAdded w(settings, places, english.texts(), prompt);
     w.Form_Load();
     w.show();
     EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Lund.csv"), QStringLiteral("Temperaturer.xlsx"), QStringLiteral("Visby.txt")}));
@@ -63,8 +66,6 @@ TEST_F(AddedClimate, ListsTheFolderOrItsWorkbooksAndKeepsTheChoiceOnOkOnly)
     w.Source_Option[1]->setChecked(true);
     EXPECT_EQ(listed(w), QStringList{QStringLiteral("Temperaturer.xlsx")});
     EXPECT_EQ(w.Filer_Label->text(), english.texts().Strings(8398));
-    w.Dir_TextBox->setText(QDir(root.path()).filePath(QStringLiteral("none")));
-    EXPECT_TRUE(listed(w).isEmpty());
 
     // Cancel keeps the settings; OK stores the source and the folder, whatever the source.
     w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
@@ -77,9 +78,80 @@ TEST_F(AddedClimate, ListsTheFolderOrItsWorkbooksAndKeepsTheChoiceOnOkOnly)
     EXPECT_EQ(settings.CustomCimate_Dir, folder);
 }
 
+TEST_F(AddedClimate, EachSourceShowsItsOwnControlsAndCaption)
+{
+    SelOrtAdded w(settings, places, swedish.texts(), prompt);
+    const auto shown = prompt.messages().size();  // those of the place table
+    w.Form_Load();
+    w.show();
+    EXPECT_EQ(w.Filer_Label->text(), QString::fromUtf8("Tillagda klimatfiler"));
+    EXPECT_TRUE(w.Dir_TextBox->isVisible() && w.Dir_Label->isVisible() && w.SelectDirectory->isVisible());
+    w.Source_Option[1]->click();
+    EXPECT_EQ(w.Filer_Label->text(), QString::fromUtf8("EXCEL Böcker som är öppna"));
+    EXPECT_FALSE(w.Dir_TextBox->isVisible() || w.Dir_Label->isVisible() || w.SelectDirectory->isVisible());
+    EXPECT_EQ(prompt.messages().size(), shown);
+
+    // A folder without workbooks: the message, and back to the folder's files.
+    settings.CustomCimate_Dir = QDir(root.path()).filePath(QStringLiteral("none"));
+    settings.CustomCimate_Source = 1;
+    w.Form_Load();
+    EXPECT_EQ(prompt.messages().mid(shown), QStringList{QString::fromUtf8("EXCEL applikationen med indata är inte igång!")});
+    EXPECT_TRUE(w.Source_Option[0]->isChecked());
+    EXPECT_TRUE(w.Dir_TextBox->isVisible());
+    EXPECT_EQ(w.Filer_Label->text(), QString::fromUtf8("Tillagda klimatfiler"));
+
+    // A source the window does not know selects neither option, and OK keeps it.
+    settings.CustomCimate_Source = 7;
+    settings.CustomCimate_Dir = folder;
+    w.Form_Load();
+    EXPECT_FALSE(w.Source_Option[0]->isChecked() || w.Source_Option[1]->isChecked());
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(settings.CustomCimate_Source, 7);
+}
+
+TEST_F(AddedClimate, TheFolderChooserListsThePickedFolder)
+{
+    QString title;
+    SelOrtAdded w(settings, places, swedish.texts(), prompt);
+    w.chooseFolder = [&](const QString& t, const QString&) -> std::optional<QString> {
+        title = t;
+        return QDir(folder).filePath(QStringLiteral("sub"));
+    };
+    w.Form_Load();
+    w.show();
+    w.SelectDirectory->click();
+    EXPECT_EQ(title, QString::fromUtf8("Välj mapp"));
+    EXPECT_TRUE(listed(w).isEmpty());  // the sub-folder holds no file
+}
+
+TEST_F(AddedClimate, TheWholeNameShowsOverTheEntryUnderThePointer)
+{
+    SelOrtAdded w(settings, places, english.texts(), prompt);
+    w.Form_Load();
+    w.show();
+    EXPECT_FALSE(w.Filename_Full->isVisible());
+    const QRect second = w.Filer_ListBox->visualItemRect(w.Filer_ListBox->item(1));
+    auto moveTo = [&](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, y), w.Filer_ListBox->viewport()->mapToGlobal(QPointF(5, y)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.Filer_ListBox->viewport(), &move);
+    };
+    moveTo(second.center().y());
+    EXPECT_TRUE(w.Filename_Full->isVisible());
+    EXPECT_EQ(w.Filename_Full->text(), QStringLiteral("Temperaturer.xlsx"));
+    EXPECT_TRUE(w.Timer->isActive());
+    // The tick hides it again.
+    QMetaObject::invokeMethod(w.Timer, "timeout");
+    EXPECT_FALSE(w.Filename_Full->isVisible());
+    EXPECT_FALSE(w.Timer->isActive());
+    // Below the last entry of the short list nothing shows.
+    moveTo(w.Filer_ListBox->viewport()->height() - 2);
+    EXPECT_FALSE(w.Filename_Full->isVisible());
+}
+
 TEST_F(AddedClimate, TheReferencePlaceGivesItsPosition)
 {
-    SelOrtAdded w(settings, places, english.texts());
+    SelOrtAdded w(settings, places, english.texts(), prompt);
     w.Form_Load();
     w.show();
     w.FetchRef->click();
@@ -96,7 +168,7 @@ TEST_F(AddedClimate, TheReferencePlaceGivesItsPosition)
 TEST_F(AddedClimate, EveryTextIsALanguageText)
 {
     for (testing::ShippedLanguage* language : {&english, &swedish}) {
-        SelOrtAdded w(settings, places, language->texts());
+        SelOrtAdded w(settings, places, language->texts(), prompt);
         w.Form_Load();
         w.show();
         const QStringList unbound = testing::UnboundTexts(w, language->texts());

@@ -394,6 +394,49 @@ TEST(ClimateData2, MonthlyValuesMakeTheClimateAndTheNextOpeningShowsThem)
         << testing::UnboundTexts(again, rig.english.texts()).join(u'\n').toStdString();
 }
 
+TEST(ClimateData2, TheMonthlyColumnsShowTheirUnitsAndTheCopyButtonsCopyTheNumbers)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUMonth_Click();
+    struct Case { const char* method; bool third, fourth; };
+    for (const Case& c : {Case{"Mode1_0", false, false}, Case{"Mode1_1", true, false}, Case{"Mode1_2", true, true},
+                          Case{"Mode1_3", true, true}}) {
+        find<QRadioButton>(window, QString::fromLatin1(c.method))->click();
+        for (int m : {1, 12}) {
+            for (const char* column : {"MonthDataSort", "BiPart1Sort"}) {
+                auto* unit = find<QLabel>(window, QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(m));
+                EXPECT_TRUE(unit->isVisible()) << c.method;
+                EXPECT_EQ(unit->text(), QString::fromUtf8("[°C]"));
+            }
+            EXPECT_EQ(find<QLabel>(window, QStringLiteral("BiPart2Sort_%1").arg(m))->isVisible(), c.third) << c.method;
+            EXPECT_EQ(find<QLabel>(window, QStringLiteral("BiPart3Sort_%1").arg(m))->isVisible(), c.fourth) << c.method;
+        }
+    }
+    // "som dag" writes the number the day box reads as: an empty box gives 0, only the leading number counts.
+    find<QRadioButton>(window, QStringLiteral("Mode1_1"))->click();
+    find<QLineEdit>(window, QStringLiteral("MonthData_3"))->setText(QStringLiteral("7 grader"));
+    find<QLineEdit>(window, QStringLiteral("MonthData_4"))->setText(QString());
+    find<QPushButton>(window, QStringLiteral("asDay_0"))->click();
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("BiPart1_3"))->text(), QStringLiteral("7"));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("BiPart1_4"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+TEST(ClimateData2, TheQuestionButtonsShowTheEnergyPanelOverTheViewInPlace)
+{
+    Rig rig;
+    rig.loadLibrary();
+    ClimateData2 window(rig.context(rig.english.texts()));
+    window.show();
+    auto* dataView = find<QWidget>(window, QStringLiteral("DataView"));
+    find<QPushButton>(window, QStringLiteral("hlp_0"))->click();
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Info"))->isVisible());
+    EXPECT_TRUE(dataView->isVisible());  // nothing else is hidden
+    EXPECT_EQ(window.windowTitle(), rig.english.texts().Strings(8105).arg(rig.climate.Name));
+}
+
 TEST(ClimateData2, SimpleDescriptionDerivesTheOtherPairAndStores)
 {
     Rig rig;

@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "input/climate/climate_sketch.h"
@@ -88,7 +89,7 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     info_ = new EnergyReferencePanel(QStringLiteral("Info"), t, ctx_.locale, this);
     connect(info_->cancel2, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* h : heads_->hlp)
-        connect(h, &QPushButton::clicked, this, [this] { showPanels({info_}); });
+        connect(h, &QPushButton::clicked, this, [this] { info_->show(); });
     outer->addWidget(info_, 1);
     // Heating and cooling degree hours of the climate in force.
     degreeHeat_ = new DegreeHourPanel(QStringLiteral("DregreeHourHeat"), QStringLiteral("_0"), DegreeKind::Heating,
@@ -160,10 +161,19 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             monthLabel_[std::size_t(m)]->setAutoFillBackground(true);
             g->addWidget(monthLabel_[std::size_t(m)], 2 + m, 0);
             for (int k = 0; k < 4; ++k) {
-                auto* box = Named(new QLineEdit(montInput_), QStringLiteral("%1_%2").arg(QLatin1String(columns[k])).arg(m));
+                // Each box with its unit beside it; a column hides both.
+                auto* cell = new QWidget(montInput_);
+                auto* h = new QHBoxLayout(cell);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->setSpacing(2);
+                auto* box = Named(new QLineEdit(cell), QStringLiteral("%1_%2").arg(QLatin1String(columns[k])).arg(m));
                 box->setMaximumWidth(64);
                 month_[std::size_t(m)][std::size_t(k)] = box;
-                g->addWidget(box, 2 + m, 1 + k);
+                unit_[std::size_t(m)][std::size_t(k)] =
+                    label(cell, QStringLiteral("%1Sort_%2").arg(QLatin1String(columns[k])).arg(m), 8435);
+                h->addWidget(box);
+                h->addWidget(unit_[std::size_t(m)][std::size_t(k)]);
+                g->addWidget(cell, 2 + m, 1 + k);
                 fields_.addHeld(box, 3820 + m, -100, 100);
                 onChange(box, [this, m] { DOO(m); }, &inputMark_);
             }
@@ -172,19 +182,25 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             asDay_[std::size_t(k)] = Named(new QPushButton(montInput_), QStringLiteral("asDay_%1").arg(k));
             g->addWidget(asDay_[std::size_t(k)], 15, 1 + k);
         }
-        // The copy buttons: night as day, night spread as day spread, the night pair as the day pair.
-        connect(asDay_[0], &QPushButton::clicked, this, [this] {
+        // The copy buttons: night as day, night spread as day spread, the night pair as the day pair. The
+        // target gets the number the source box reads as, so an empty source gives 0.
+        auto copy = [this](int m, int from, int to) {
+            const QString text = month_[std::size_t(m)][std::size_t(from)]->text();
+            month_[std::size_t(m)][std::size_t(to)]->setText(
+                PlainText(NumValue(text, ctx_.prompt, ctx_.texts, ctx_.locale), ctx_.locale));
+        };
+        connect(asDay_[0], &QPushButton::clicked, this, [copy] {
             for (int m = 1; m <= 12; ++m)
-                month_[std::size_t(m)][1]->setText(month_[std::size_t(m)][0]->text());
+                copy(m, 0, 1);
         });
-        connect(asDay_[1], &QPushButton::clicked, this, [this] {
+        connect(asDay_[1], &QPushButton::clicked, this, [copy] {
             for (int m = 1; m <= 12; ++m)
-                month_[std::size_t(m)][3]->setText(month_[std::size_t(m)][2]->text());
+                copy(m, 2, 3);
         });
-        connect(asDay_[2], &QPushButton::clicked, this, [this] {
+        connect(asDay_[2], &QPushButton::clicked, this, [copy] {
             for (int m = 1; m <= 12; ++m) {
-                month_[std::size_t(m)][2]->setText(month_[std::size_t(m)][0]->text());
-                month_[std::size_t(m)][3]->setText(month_[std::size_t(m)][1]->text());
+                copy(m, 0, 2);
+                copy(m, 1, 3);
             }
         });
         auto* methods = new QButtonGroup(this);
@@ -327,7 +343,7 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     if (heads_->EnergyList->count() > 0)
         heads_->EnergyList->setCurrentRow(0);
     heads_->OrtNamn->setText(ctx_.climate.Name);
-    resize(860, 640);
+    resize(1129, 684);
     const std::int16_t kind = ctx_.own.Kv_OwnClimateMode;
     if (kind >= 10 && kind <= 13) {
         MNUMonth_Click();
@@ -483,7 +499,9 @@ void ClimateData2::methodLayout(int k)
     shape2_[2]->setVisible(third);
     for (int m = 1; m <= 12; ++m) {
         month_[std::size_t(m)][2]->setVisible(third);
+        unit_[std::size_t(m)][2]->setVisible(third);
         month_[std::size_t(m)][3]->setVisible(fourth);
+        unit_[std::size_t(m)][3]->setVisible(fourth);
     }
     if (k == 1)
         head1_[2]->setText(t.Strings(8449));

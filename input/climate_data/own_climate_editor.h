@@ -111,6 +111,7 @@ private:
     QLineEdit* averageTempDiff_;
     QLineEdit* averageTemp_;
     std::array<std::array<QLineEdit*, 4>, 13> month_{};  // [m][column], m = 1..12
+    std::array<std::array<QLabel*, 4>, 13> unit_{};     // the unit beside each box
     std::array<QLabel*, 13> monthLabel_{};
     std::array<QLabel*, 4> head1_{};
     std::array<QLabel*, 2> head2_{};
