@@ -122,6 +122,31 @@ TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
     EXPECT_EQ(w.text(QStringLiteral("Resdag_11")), NumberToText(-3, 2500, 3, 40));
 }
 
+TEST(CombinedRunWindow, WholeBuildingFiguresFollowTheAreaTypedAtTwoSizes)
+{
+    // Stored per m²: 50 W/m² at most, 2500 Wh/m² of radiator heat in the day part.
+    struct Case {
+        const char* area;
+        double kW;   // 50 W/m² × area / 1000
+        double MWh;  // 2500 Wh/m² × area / 1e6
+    };
+    const Case cases[] = {{"600", 30.0, 1.5}, {"2400", 120.0, 6.0}};
+    for (const Case& c : cases) {
+        CoOp w;
+        w.settings.ResDecimals = 1;
+        ResultCoOp& r = w.open();
+        r.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->setChecked(true);
+        r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QString::fromLatin1(c.area));
+        EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(1, c.kW, 0, 40)) << c.area;
+        EXPECT_EQ(w.text(QStringLiteral("Resdag_11")), NumberToText(1, c.MWh, 0, 40)) << c.area;
+        EXPECT_EQ(w.text(QStringLiteral("sort_10")).left(5), QStringLiteral("[MWh/")) << c.area;
+        // Per m² the same figures do not depend on the area.
+        r.findChild<QRadioButton*>(QStringLiteral("dataval_0"))->setChecked(true);
+        EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(1, 50.0, 0, 40)) << c.area;
+        EXPECT_EQ(w.text(QStringLiteral("Resdag_11")), NumberToText(1, 2.5, 0, 40)) << c.area;
+    }
+}
+
 TEST(CombinedRunWindow, RowsOfTheAirAndWaterSystemsFollowTheSystemType)
 {
     struct Case {
