@@ -78,10 +78,11 @@ QString editionEntry(const Texts& t, int code)
     return code >= 0 && code <= 6 ? t.Strings(TextEditionPrefix) + QString::fromLatin1(Years[code]) : t.Strings(TextEstonia);
 }
 
-// The short name of an edition in the report's heading; the Estonian entry, or none, by its list name.
+// The short name of an edition in the report's heading and beside the list; the Estonian entry and none
+// share one name.
 QString editionName(const Texts& t, int code)
 {
-    return code >= 0 && code <= 6 ? t.Strings(TextEditionName + code) : t.Strings(TextEstonia);
+    return code >= 0 && code <= 6 ? t.Strings(TextEditionName + code) : t.Strings(TextEditionNameEstonia);
 }
 
 void colour(QWidget* w, std::uint32_t rgb)

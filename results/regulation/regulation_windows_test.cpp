@@ -324,7 +324,7 @@ TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
     const std::pair<int, const char*> names[] = {{EditionBBR15, "BBR 15"},        {EditionBBR16, "BBR 16 (2008)"},
                                                  {EditionBBR19, "BBR 19 (2011)"}, {EditionBBR20, "BBR 20 (2013)"},
                                                  {EditionBBR21, "BBR 21 (2014)"}, {EditionBBR22, "BBR 22 (2015)"},
-                                                 {EditionBBR24, "BBR 24 (2016)"}, {EditionEstonia, "ESTONIA"}};
+                                                 {EditionBBR24, "BBR 24 (2016)"}, {EditionEstonia, "ESTONIAN"}};
     for (const auto& [code, name] : names) {
         // Moving through the open list names the entry under the pointer; choosing it names the heading.
         emit site->highlighted(code);
