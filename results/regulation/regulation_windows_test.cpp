@@ -244,6 +244,41 @@ TEST(SpecificEnergyWindow, ThePowerLinesAreThoseTheCaseHas)
     EXPECT_TRUE(child<QCheckBox>(w, "ElectricHeat")->isVisibleTo(&w));
 }
 
+// Edition 19, zone I, an electric dwelling with 6 kW installed: the allowed power is 5.5 kW and 0.035 kW
+// for each m² above 130 m², worked out by hand at three floor areas.
+TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHand)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    struct Case {
+        float area;
+        const char *addition, *allowed;
+    };
+    const Case cases[] = {{200, "2.45", "7.95"}, {600, "16.45", "21.95"}, {2400, "79.45", "84.95"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        Fixture f;
+        BBRText12Context context = f.context(language.texts());
+        context.Kr_Totalyta = [&c] { return c.area; };
+        BBRText12 w(context);
+        w.Show();
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+        child<QRadioButton>(w, "BuildingTypes_1")->click();
+        child<QRadioButton>(w, "ZonSel_2")->click();
+        child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("6"));
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        const QString area = QString::number(double(c.area), 'f', 0);
+        const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
+        EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
+                  QStringLiteral("Tillägg har gjorts för stor area (") + area + QStringLiteral(" m²) = ") + addition + QStringLiteral(" kW"));
+        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("Installerad eleffekt = 6 kW. Max tillåten är 5.50 + ") + addition +
+                                                        QStringLiteral(" + 0.00 = ") + allowed + QStringLiteral(" kW"));
+        EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
+                  QStringLiteral("Installerad eleffekt för uppvärmning = 6 kW (max enligt BBR = ") + allowed + QStringLiteral(" kW)"));
+        EXPECT_TRUE(child<QLabel>(w, "BuildingTypesLa")->text().contains(QStringLiteral("95"))) << child<QLabel>(w, "BuildingTypesLa")->text().toStdString();
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), QStringLiteral("95.00"));
+    }
+}
+
 TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
