@@ -1053,6 +1053,11 @@ void BBRText12::PrintEne()
             if (labels[std::size_t(part)] && b.shown[std::size_t(row)][std::size_t(part)])
                 labels[std::size_t(part)]->setText(TwoDecimals(b(row, part)));
     }
+    // Under the Estonian rules the cooling only counts whole (cooling factor 1); else there is none to
+    // state, which the district-cooling cell says as a bare 0.
+    if (estonia && !in.coolingFactorOne)
+        if (QLabel* l = values_[16][0])
+            l->setText(QStringLiteral("0"));
     setValue(20, 0, TwoDecimals(b(20, 0)), b.shown[20][0]);
     setValue(18, 0, TwoDecimals(b(18, 0)), estonia);
     if (Label1_0)

@@ -738,6 +738,7 @@ TEST(SpecificEnergyWindow, EstonianFiguresAsWorkedOutByHand)
     EXPECT_EQ(child<QLabel>(w, "Value0_6")->text(), TwoDecimals(18));
     EXPECT_EQ(child<QLabel>(w, "Value0_8")->text(), TwoDecimals(10));
     EXPECT_EQ(child<QLabel>(w, "Value0_17")->text(), TwoDecimals(0));
+    EXPECT_EQ(child<QLabel>(w, "Value0_16")->text(), QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(w, "Value0_13")->text(), TwoDecimals(68));
     EXPECT_EQ(child<QLabel>(w, "Value1_13")->text(), TwoDecimals(37));
     // Electric heating changes nothing in the figures; none of the Swedish lines below the table.
