@@ -279,6 +279,40 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
     }
 }
 
+// The rows of electric heating: the installed power and the area from edition 16, the flow at DVUT for
+// premises only, chosen by the option before edition 22 and by the list from it.
+TEST(SpecificEnergyWindow, TheElectricHeatingRowsFollowTheEditionAndTheCategory)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    auto shown = [&w](const char* name) { return child<QWidget>(w, name)->isVisibleTo(&w); };
+    struct Case {
+        int edition, category;  // category: a list index from edition 22, else 0 premises / 1 dwelling
+        bool electric, power, flow;
+    };
+    const Case cases[] = {
+        {EditionBBR24, CategorySmallHouse, true, true, false},   {EditionBBR24, CategoryApartments, true, true, false},
+        {EditionBBR22, CategoryPremises, true, true, true},      {EditionBBR22, CategoryPremisesUnder50, true, true, true},
+        {EditionBBR22, CategoryPremises, false, false, false},   {EditionBBR21, 0, true, true, true},
+        {EditionBBR21, 1, true, true, false},                    {EditionBBR16, 0, false, false, false},
+        {EditionBBR15, 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 10 + c.category);
+        child<QComboBox>(w, "Site")->setCurrentIndex(c.edition);
+        if (c.edition >= EditionBBR22)
+            child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(c.category);
+        else
+            child<QRadioButton>(w, c.category == 0 ? "BuildingTypes_0" : "BuildingTypes_1")->click();
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(c.electric);
+        EXPECT_EQ(shown("InstdPw"), c.power);
+        EXPECT_EQ(shown("AtempData"), c.power);
+        EXPECT_EQ(shown("qData"), c.flow);
+    }
+}
+
 TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
