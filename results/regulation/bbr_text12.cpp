@@ -897,7 +897,8 @@ void BBRText12::composeRequirement()
     else
         ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
     QString zoneLine = t.Strings(TextZoneLine) + ZonSel[std::size_t(zoneOption_)]->text();
-    if (e >= EditionBBR16 && !estonia && c_.climateName)
+    // Every Swedish edition names the climate the zone was taken for.
+    if (!estonia && c_.climateName)
         zoneLine += QStringLiteral(" (") + c_.climateName() + QLatin1Char(')');
     ZonSelLa->setText(zoneLine);
 

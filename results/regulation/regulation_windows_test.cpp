@@ -310,6 +310,9 @@ TEST(SpecificEnergyWindow, TheElectricHeatingRowsFollowTheEditionAndTheCategory)
         EXPECT_EQ(shown("InstdPw"), c.power);
         EXPECT_EQ(shown("AtempData"), c.power);
         EXPECT_EQ(shown("qData"), c.flow);
+        // The zone line names the chosen zone and the climate it is for, in every Swedish edition.
+        EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->text(), language.texts().Strings(7459) + w.findChild<QRadioButton*>(QStringLiteral("ZonSel_%1").arg(w.ZoneOption()))->text() +
+                                                        QStringLiteral(" (Malmö)"));
     }
 }
 
