@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -38,6 +39,24 @@
 namespace kr7 {
 
 namespace {
+
+// A zone option is chosen by the release of any mouse button over it, not only the left one.
+class AnyButtonChooses : public QObject {
+public:
+    explicit AnyButtonChooses(QRadioButton* option) : QObject(option) { option->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* option = static_cast<QRadioButton*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || !option->isEnabled() || !option->rect().contains(mouse->position().toPoint()))
+            return false;
+        option->click();
+        return true;
+    }
+};
 
 // The energy table: the value index of each row, its group heading and caption, and whether it has day
 // and night figures.
@@ -338,6 +357,7 @@ void BBRText12::buildSettings(QGridLayout* g)
         g->addWidget(Picture3[std::size_t(i)], r + i, 0, Qt::AlignRight);
         g->addWidget(ZonSel[std::size_t(i)], r + i, 1, 1, 2);
         connect(ZonSel[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { zoneClicked(i); });
+        new AnyButtonChooses(ZonSel[std::size_t(i)]);
     }
     Image3 = Named(new ZoneMap(Settings), QStringLiteral("Image3"));
     g->addWidget(Image3, r, 3, 4, 1);

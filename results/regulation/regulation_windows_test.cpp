@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -313,6 +315,26 @@ TEST(SpecificEnergyWindow, TheElectricHeatingRowsFollowTheEditionAndTheCategory)
         // The zone line names the chosen zone and the climate it is for, in every Swedish edition.
         EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->text(), language.texts().Strings(7459) + w.findChild<QRadioButton*>(QStringLiteral("ZonSel_%1").arg(w.ZoneOption()))->text() +
                                                         QStringLiteral(" (Malmö)"));
+    }
+}
+
+// Any mouse button chooses a zone: under edition 21 the right button on option 0 takes zone III.
+TEST(SpecificEnergyWindow, AnyMouseButtonChoosesTheZone)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+    for (const auto& [button, option] : {std::pair{Qt::RightButton, 0}, std::pair{Qt::MiddleButton, 2}}) {
+        auto* zone = child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(option).toLatin1().constData());
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, zone->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, zone->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &press);
+        QApplication::sendEvent(zone, &release);
+        EXPECT_TRUE(zone->isChecked()) << option;
+        EXPECT_EQ(w.ZoneOption(), option);
     }
 }
 
