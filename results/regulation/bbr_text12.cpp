@@ -40,7 +40,8 @@ namespace kr7 {
 
 namespace {
 
-// A zone option is chosen by the release of any mouse button over it, not only the left one.
+// A zone or building-type option is chosen by the release of any mouse button over it, not only the left
+// one, and is then marked as the option in use.
 class AnyButtonChooses : public QObject {
 public:
     explicit AnyButtonChooses(QRadioButton* option) : QObject(option) { option->installEventFilter(this); }
@@ -334,6 +335,8 @@ void BBRText12::buildSettings(QGridLayout* g)
     auto* typeGroup = new QButtonGroup(this);
     typeGroup->addButton(BuildingTypes[0], 0);
     typeGroup->addButton(BuildingTypes[1], 1);
+    new AnyButtonChooses(BuildingTypes[0]);
+    new AnyButtonChooses(BuildingTypes[1]);
     BuildingTypes[0]->setChecked(true);
     g->addWidget(BuildingTypes[0], r, 0, 1, 2);
     g->addWidget(BuildingTypes[1], r++, 2, 1, 2);

@@ -318,24 +318,33 @@ TEST(SpecificEnergyWindow, TheElectricHeatingRowsFollowTheEditionAndTheCategory)
     }
 }
 
-// Any mouse button chooses a zone: under edition 21 the right button on option 0 takes zone III.
-TEST(SpecificEnergyWindow, AnyMouseButtonChoosesTheZone)
+// Any mouse button chooses a zone or the kind of building: under edition 21 the right button on zone
+// option 0 takes zone III, the right button on "Bostadshus" the dwelling view.
+TEST(SpecificEnergyWindow, AnyMouseButtonChoosesTheZoneAndTheBuildingType)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
     Fixture f;
     BBRText12 w(f.context(language.texts()));
     w.Show();
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+    auto release = [](QRadioButton* option, Qt::MouseButton button) {
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, option->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, option->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(option, &press);
+        QApplication::sendEvent(option, &up);
+    };
     for (const auto& [button, option] : {std::pair{Qt::RightButton, 0}, std::pair{Qt::MiddleButton, 2}}) {
         auto* zone = child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(option).toLatin1().constData());
-        const QPointF at(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, zone->mapToGlobal(at), button, button, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, zone->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(zone, &press);
-        QApplication::sendEvent(zone, &release);
+        release(zone, button);
         EXPECT_TRUE(zone->isChecked()) << option;
         EXPECT_EQ(w.ZoneOption(), option);
     }
+    const QString premisesHeading = child<QLabel>(w, "Dayc_3")->text();
+    release(child<QRadioButton>(w, "BuildingTypes_1"), Qt::RightButton);
+    EXPECT_TRUE(child<QRadioButton>(w, "BuildingTypes_1")->isChecked());
+    EXPECT_EQ(child<QLabel>(w, "Dayc_3")->text(), language.texts().Strings(7460) + language.texts().Strings(7433));
+    EXPECT_NE(child<QLabel>(w, "Dayc_3")->text(), premisesHeading);
 }
 
 TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
