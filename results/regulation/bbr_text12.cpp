@@ -1225,10 +1225,11 @@ void BBRText12::SetMenuEs(bool valt)
             hiddenForPrint_.emplace_back(w, !w->isHidden());
             w->setVisible(false);
         }
-        // Without the panel the report's own lines say which building and zone it is for.
+        // The lines saying which building and zone the requirements are for stay on the page only where
+        // the page shows the requirements.
         for (QWidget* w : std::initializer_list<QWidget*>{BuildingTypesLa, ZonSelLa}) {
             hiddenForPrint_.emplace_back(w, !w->isHidden());
-            w->setVisible(BBRhelp->isChecked() || !w->isHidden());
+            w->setVisible(BBRhelp->isChecked());
         }
         return;
     }

@@ -888,11 +888,14 @@ TEST(SpecificEnergyWindow, TheInputControlsHideAndComeBack)
         auto* settings = child<QGroupBox>(w, "Settings");
         settings->setVisible(true);
         const bool typeShown = child<QLabel>(w, "BuildingTypesLa")->isVisible();
+        // On the window the lines show either way; the bare page keeps them only with the requirements.
+        EXPECT_TRUE(typeShown);
         w.SetMenuEs(false);
         EXPECT_FALSE(settings->isVisible());
         EXPECT_FALSE(child<QPushButton>(w, "ok")->isVisible());
         EXPECT_FALSE(child<QPushButton>(w, "CmdPrint")->isVisible());
-        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->isVisible(), help || typeShown) << help;
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->isVisible(), help) << help;
+        EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->isVisible(), help) << help;
         w.SetMenuEs(true);
         EXPECT_TRUE(settings->isVisible());
         EXPECT_TRUE(child<QPushButton>(w, "ok")->isVisible());
