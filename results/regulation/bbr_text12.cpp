@@ -40,6 +40,11 @@ namespace kr7 {
 
 namespace {
 
+// The print command that opens the printer dialog and the button that shows the settings carry the
+// program's common captions for those commands.
+constexpr int TextPrintWithDialog = 38;
+constexpr int TextOptionsButton = 314;
+
 // A zone or building-type option is chosen by the release of any mouse button over it, not only the left
 // one, and is then marked as the option in use.
 class AnyButtonChooses : public QObject {
@@ -200,8 +205,8 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
 
     auto* buttons = new QHBoxLayout;
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), TextPrint);
-    CmdPrint = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrintBare);
-    ShowSetting = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
+    CmdPrint = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrintWithDialog);
+    ShowSetting = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextOptionsButton);
     auto* web = Named(new QPushButton(this), QStringLiteral("ViewInfo_BBR"), TextRegulationPage);
     ViewInfo = Named(new QPushButton(this), QStringLiteral("ViewInfo"), TextInformationBBR19);
     ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);

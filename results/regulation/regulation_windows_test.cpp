@@ -347,6 +347,22 @@ TEST(SpecificEnergyWindow, AnyMouseButtonChoosesTheZoneAndTheBuildingType)
     EXPECT_NE(child<QLabel>(w, "Dayc_3")->text(), premisesHeading);
 }
 
+// The window's print commands and its settings button in both languages.
+TEST(SpecificEnergyWindow, ThePrintAndSettingsButtonsCarryTheirCaptions)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        const Texts& t = language.texts();
+        Fixture f;
+        BBRText12 w(f.context(t));
+        w.Show();
+        EXPECT_EQ(child<QPushButton>(w, "Print")->text(), t.Strings(7284)) << file;
+        EXPECT_EQ(child<QPushButton>(w, "CmdPrint")->text(), t.Strings(38)) << file;
+        EXPECT_EQ(child<QPushButton>(w, "ShowSetting")->text(), t.Strings(314)) << file;
+    }
+}
+
 TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
