@@ -40,10 +40,11 @@ namespace kr7 {
 
 namespace {
 
-// The print command that opens the printer dialog and the button that shows the settings carry the
-// program's common captions for those commands.
+// The print command that opens the printer dialog, the button that shows the settings and the window's OK
+// carry the program's common captions for those commands.
 constexpr int TextPrintWithDialog = 38;
 constexpr int TextOptionsButton = 314;
+constexpr int TextOkButton = 286;
 
 // A zone or building-type option is chosen by the release of any mouse button over it, not only the left
 // one, and is then marked as the option in use.
@@ -209,7 +210,7 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
     ShowSetting = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextOptionsButton);
     auto* web = Named(new QPushButton(this), QStringLiteral("ViewInfo_BBR"), TextRegulationPage);
     ViewInfo = Named(new QPushButton(this), QStringLiteral("ViewInfo"), TextInformationBBR19);
-    ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
+    ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOkButton);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(print);

@@ -347,7 +347,7 @@ TEST(SpecificEnergyWindow, AnyMouseButtonChoosesTheZoneAndTheBuildingType)
     EXPECT_NE(child<QLabel>(w, "Dayc_3")->text(), premisesHeading);
 }
 
-// The window's print commands and its settings button in both languages.
+// The window's print commands, its settings button and its OK in both languages.
 TEST(SpecificEnergyWindow, ThePrintAndSettingsButtonsCarryTheirCaptions)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -360,6 +360,7 @@ TEST(SpecificEnergyWindow, ThePrintAndSettingsButtonsCarryTheirCaptions)
         EXPECT_EQ(child<QPushButton>(w, "Print")->text(), t.Strings(7284)) << file;
         EXPECT_EQ(child<QPushButton>(w, "CmdPrint")->text(), t.Strings(38)) << file;
         EXPECT_EQ(child<QPushButton>(w, "ShowSetting")->text(), t.Strings(314)) << file;
+        EXPECT_EQ(child<QPushButton>(w, "ok")->text(), t.Strings(286)) << file;
     }
 }
 
