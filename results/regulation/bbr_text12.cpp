@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -38,6 +39,31 @@
 namespace kr7 {
 
 namespace {
+
+// The print command that opens the printer dialog, the button that shows the settings and the window's OK
+// carry the program's common captions for those commands.
+constexpr int TextPrintWithDialog = 38;
+constexpr int TextOptionsButton = 314;
+constexpr int TextOkButton = 286;
+
+// A zone or building-type option is chosen by the release of any mouse button over it, not only the left
+// one, and is then marked as the option in use.
+class AnyButtonChooses : public QObject {
+public:
+    explicit AnyButtonChooses(QRadioButton* option) : QObject(option) { option->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* option = static_cast<QRadioButton*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || !option->isEnabled() || !option->rect().contains(mouse->position().toPoint()))
+            return false;
+        option->click();
+        return true;
+    }
+};
 
 // The energy table: the value index of each row, its group heading and caption, and whether it has day
 // and night figures.
@@ -78,10 +104,11 @@ QString editionEntry(const Texts& t, int code)
     return code >= 0 && code <= 6 ? t.Strings(TextEditionPrefix) + QString::fromLatin1(Years[code]) : t.Strings(TextEstonia);
 }
 
-// The short name of an edition in the report's heading; the Estonian entry, or none, by its list name.
+// The short name of an edition in the report's heading and beside the list; the Estonian entry and none
+// share one name.
 QString editionName(const Texts& t, int code)
 {
-    return code >= 0 && code <= 6 ? t.Strings(TextEditionName + code) : t.Strings(TextEstonia);
+    return code >= 0 && code <= 6 ? t.Strings(TextEditionName + code) : t.Strings(TextEditionNameEstonia);
 }
 
 void colour(QWidget* w, std::uint32_t rgb)
@@ -179,11 +206,11 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
 
     auto* buttons = new QHBoxLayout;
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), TextPrint);
-    CmdPrint = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrintBare);
-    ShowSetting = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
+    CmdPrint = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrintWithDialog);
+    ShowSetting = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextOptionsButton);
     auto* web = Named(new QPushButton(this), QStringLiteral("ViewInfo_BBR"), TextRegulationPage);
     ViewInfo = Named(new QPushButton(this), QStringLiteral("ViewInfo"), TextInformationBBR19);
-    ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
+    ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOkButton);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(print);
@@ -314,6 +341,8 @@ void BBRText12::buildSettings(QGridLayout* g)
     auto* typeGroup = new QButtonGroup(this);
     typeGroup->addButton(BuildingTypes[0], 0);
     typeGroup->addButton(BuildingTypes[1], 1);
+    new AnyButtonChooses(BuildingTypes[0]);
+    new AnyButtonChooses(BuildingTypes[1]);
     BuildingTypes[0]->setChecked(true);
     g->addWidget(BuildingTypes[0], r, 0, 1, 2);
     g->addWidget(BuildingTypes[1], r++, 2, 1, 2);
@@ -337,6 +366,7 @@ void BBRText12::buildSettings(QGridLayout* g)
         g->addWidget(Picture3[std::size_t(i)], r + i, 0, Qt::AlignRight);
         g->addWidget(ZonSel[std::size_t(i)], r + i, 1, 1, 2);
         connect(ZonSel[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { zoneClicked(i); });
+        new AnyButtonChooses(ZonSel[std::size_t(i)]);
     }
     Image3 = Named(new ZoneMap(Settings), QStringLiteral("Image3"));
     g->addWidget(Image3, r, 3, 4, 1);
@@ -896,7 +926,8 @@ void BBRText12::composeRequirement()
     else
         ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
     QString zoneLine = t.Strings(TextZoneLine) + ZonSel[std::size_t(zoneOption_)]->text();
-    if (e >= EditionBBR16 && !estonia && c_.climateName)
+    // Every Swedish edition names the climate the zone was taken for.
+    if (!estonia && c_.climateName)
         zoneLine += QStringLiteral(" (") + c_.climateName() + QLatin1Char(')');
     ZonSelLa->setText(zoneLine);
 
@@ -1052,6 +1083,11 @@ void BBRText12::PrintEne()
             if (labels[std::size_t(part)] && b.shown[std::size_t(row)][std::size_t(part)])
                 labels[std::size_t(part)]->setText(TwoDecimals(b(row, part)));
     }
+    // Under the Estonian rules the cooling only counts whole (cooling factor 1); else there is none to
+    // state, which the district-cooling cell says as a bare 0.
+    if (estonia && !in.coolingFactorOne)
+        if (QLabel* l = values_[16][0])
+            l->setText(QStringLiteral("0"));
     setValue(20, 0, TwoDecimals(b(20, 0)), b.shown[20][0]);
     setValue(18, 0, TwoDecimals(b(18, 0)), estonia);
     if (Label1_0)
@@ -1195,10 +1231,11 @@ void BBRText12::SetMenuEs(bool valt)
             hiddenForPrint_.emplace_back(w, !w->isHidden());
             w->setVisible(false);
         }
-        // Without the panel the report's own lines say which building and zone it is for.
+        // The lines saying which building and zone the requirements are for stay on the page only where
+        // the page shows the requirements.
         for (QWidget* w : std::initializer_list<QWidget*>{BuildingTypesLa, ZonSelLa}) {
             hiddenForPrint_.emplace_back(w, !w->isHidden());
-            w->setVisible(BBRhelp->isChecked() || !w->isHidden());
+            w->setVisible(BBRhelp->isChecked());
         }
         return;
     }

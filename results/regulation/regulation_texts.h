@@ -40,6 +40,7 @@ enum RegulationText : int {
     TextAreaUnit = 7540,
     TextEditionPrefix = 9904,
     TextEditionName = 6207,  // 6207..6213: the short names of editions 15..24 in the report heading
+    TextEditionNameEstonia = 6162,  // the same name for the Estonian entry, or none
     TextCategoryDwelling = 9919,
     TextCategoryPremises = 9920,
     TextCategorySmallHouse = 9921,

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -244,6 +246,124 @@ TEST(SpecificEnergyWindow, ThePowerLinesAreThoseTheCaseHas)
     EXPECT_TRUE(child<QCheckBox>(w, "ElectricHeat")->isVisibleTo(&w));
 }
 
+// Edition 19, zone I, an electric dwelling with 6 kW installed: the allowed power is 5.5 kW and 0.035 kW
+// for each m² above 130 m², worked out by hand at three floor areas.
+TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHand)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    struct Case {
+        float area;
+        const char *addition, *allowed;
+    };
+    const Case cases[] = {{200, "2.45", "7.95"}, {600, "16.45", "21.95"}, {2400, "79.45", "84.95"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        Fixture f;
+        BBRText12Context context = f.context(language.texts());
+        context.Kr_Totalyta = [&c] { return c.area; };
+        BBRText12 w(context);
+        w.Show();
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+        child<QRadioButton>(w, "BuildingTypes_1")->click();
+        child<QRadioButton>(w, "ZonSel_2")->click();
+        child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("6"));
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        const QString area = QString::number(double(c.area), 'f', 0);
+        const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
+        EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
+                  QStringLiteral("Tillägg har gjorts för stor area (") + area + QStringLiteral(" m²) = ") + addition + QStringLiteral(" kW"));
+        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("Installerad eleffekt = 6 kW. Max tillåten är 5.50 + ") + addition +
+                                                        QStringLiteral(" + 0.00 = ") + allowed + QStringLiteral(" kW"));
+        EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
+                  QStringLiteral("Installerad eleffekt för uppvärmning = 6 kW (max enligt BBR = ") + allowed + QStringLiteral(" kW)"));
+        EXPECT_TRUE(child<QLabel>(w, "BuildingTypesLa")->text().contains(QStringLiteral("95"))) << child<QLabel>(w, "BuildingTypesLa")->text().toStdString();
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), QStringLiteral("95.00"));
+    }
+}
+
+// The rows of electric heating: the installed power and the area from edition 16, the flow at DVUT for
+// premises only, chosen by the option before edition 22 and by the list from it.
+TEST(SpecificEnergyWindow, TheElectricHeatingRowsFollowTheEditionAndTheCategory)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    auto shown = [&w](const char* name) { return child<QWidget>(w, name)->isVisibleTo(&w); };
+    struct Case {
+        int edition, category;  // category: a list index from edition 22, else 0 premises / 1 dwelling
+        bool electric, power, flow;
+    };
+    const Case cases[] = {
+        {EditionBBR24, CategorySmallHouse, true, true, false},   {EditionBBR24, CategoryApartments, true, true, false},
+        {EditionBBR22, CategoryPremises, true, true, true},      {EditionBBR22, CategoryPremisesUnder50, true, true, true},
+        {EditionBBR22, CategoryPremises, false, false, false},   {EditionBBR21, 0, true, true, true},
+        {EditionBBR21, 1, true, true, false},                    {EditionBBR16, 0, false, false, false},
+        {EditionBBR15, 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 10 + c.category);
+        child<QComboBox>(w, "Site")->setCurrentIndex(c.edition);
+        if (c.edition >= EditionBBR22)
+            child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(c.category);
+        else
+            child<QRadioButton>(w, c.category == 0 ? "BuildingTypes_0" : "BuildingTypes_1")->click();
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(c.electric);
+        EXPECT_EQ(shown("InstdPw"), c.power);
+        EXPECT_EQ(shown("AtempData"), c.power);
+        EXPECT_EQ(shown("qData"), c.flow);
+        // The zone line names the chosen zone and the climate it is for, in every Swedish edition.
+        EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->text(), language.texts().Strings(7459) + w.findChild<QRadioButton*>(QStringLiteral("ZonSel_%1").arg(w.ZoneOption()))->text() +
+                                                        QStringLiteral(" (Malmö)"));
+    }
+}
+
+// Any mouse button chooses a zone or the kind of building: under edition 21 the right button on zone
+// option 0 takes zone III, the right button on "Bostadshus" the dwelling view.
+TEST(SpecificEnergyWindow, AnyMouseButtonChoosesTheZoneAndTheBuildingType)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+    auto release = [](QRadioButton* option, Qt::MouseButton button) {
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, option->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, option->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(option, &press);
+        QApplication::sendEvent(option, &up);
+    };
+    for (const auto& [button, option] : {std::pair{Qt::RightButton, 0}, std::pair{Qt::MiddleButton, 2}}) {
+        auto* zone = child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(option).toLatin1().constData());
+        release(zone, button);
+        EXPECT_TRUE(zone->isChecked()) << option;
+        EXPECT_EQ(w.ZoneOption(), option);
+    }
+    const QString premisesHeading = child<QLabel>(w, "Dayc_3")->text();
+    release(child<QRadioButton>(w, "BuildingTypes_1"), Qt::RightButton);
+    EXPECT_TRUE(child<QRadioButton>(w, "BuildingTypes_1")->isChecked());
+    EXPECT_EQ(child<QLabel>(w, "Dayc_3")->text(), language.texts().Strings(7460) + language.texts().Strings(7433));
+    EXPECT_NE(child<QLabel>(w, "Dayc_3")->text(), premisesHeading);
+}
+
+// The window's print commands, its settings button and its OK in both languages.
+TEST(SpecificEnergyWindow, ThePrintAndSettingsButtonsCarryTheirCaptions)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        const Texts& t = language.texts();
+        Fixture f;
+        BBRText12 w(f.context(t));
+        w.Show();
+        EXPECT_EQ(child<QPushButton>(w, "Print")->text(), t.Strings(7284)) << file;
+        EXPECT_EQ(child<QPushButton>(w, "CmdPrint")->text(), t.Strings(38)) << file;
+        EXPECT_EQ(child<QPushButton>(w, "ShowSetting")->text(), t.Strings(314)) << file;
+        EXPECT_EQ(child<QPushButton>(w, "ok")->text(), t.Strings(286)) << file;
+    }
+}
+
 TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
@@ -324,7 +444,7 @@ TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
     const std::pair<int, const char*> names[] = {{EditionBBR15, "BBR 15"},        {EditionBBR16, "BBR 16 (2008)"},
                                                  {EditionBBR19, "BBR 19 (2011)"}, {EditionBBR20, "BBR 20 (2013)"},
                                                  {EditionBBR21, "BBR 21 (2014)"}, {EditionBBR22, "BBR 22 (2015)"},
-                                                 {EditionBBR24, "BBR 24 (2016)"}, {EditionEstonia, "ESTONIA"}};
+                                                 {EditionBBR24, "BBR 24 (2016)"}, {EditionEstonia, "ESTONIAN"}};
     for (const auto& [code, name] : names) {
         // Moving through the open list names the entry under the pointer; choosing it names the heading.
         emit site->highlighted(code);
@@ -703,6 +823,7 @@ TEST(SpecificEnergyWindow, EstonianFiguresAsWorkedOutByHand)
     EXPECT_EQ(child<QLabel>(w, "Value0_6")->text(), TwoDecimals(18));
     EXPECT_EQ(child<QLabel>(w, "Value0_8")->text(), TwoDecimals(10));
     EXPECT_EQ(child<QLabel>(w, "Value0_17")->text(), TwoDecimals(0));
+    EXPECT_EQ(child<QLabel>(w, "Value0_16")->text(), QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(w, "Value0_13")->text(), TwoDecimals(68));
     EXPECT_EQ(child<QLabel>(w, "Value1_13")->text(), TwoDecimals(37));
     // Electric heating changes nothing in the figures; none of the Swedish lines below the table.
@@ -784,11 +905,14 @@ TEST(SpecificEnergyWindow, TheInputControlsHideAndComeBack)
         auto* settings = child<QGroupBox>(w, "Settings");
         settings->setVisible(true);
         const bool typeShown = child<QLabel>(w, "BuildingTypesLa")->isVisible();
+        // On the window the lines show either way; the bare page keeps them only with the requirements.
+        EXPECT_TRUE(typeShown);
         w.SetMenuEs(false);
         EXPECT_FALSE(settings->isVisible());
         EXPECT_FALSE(child<QPushButton>(w, "ok")->isVisible());
         EXPECT_FALSE(child<QPushButton>(w, "CmdPrint")->isVisible());
-        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->isVisible(), help || typeShown) << help;
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->isVisible(), help) << help;
+        EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->isVisible(), help) << help;
         w.SetMenuEs(true);
         EXPECT_TRUE(settings->isVisible());
         EXPECT_TRUE(child<QPushButton>(w, "ok")->isVisible());
