@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <iostream>
 #include <map>
 
 namespace kr7 {
@@ -112,6 +113,30 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
     QApplication::processEvents();
     for (int picture = 1; picture <= 2; ++picture)
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+TEST_F(ResultDiagramsWiring, ThePointerOnTheBalanceCurveReadsItsHeatPowerPerSquareMetreOfFloor)
+{
+    shownOffice();
+    Res& res = app->resultsWindow();
+    choose("MNUDiagramtyp_Effekt");
+    ASSERT_EQ(app->uiState().DiagramKind, 1);
+    QApplication::processEvents();
+    // The class at the middle of the day part and its balance power, W/m² of floor, from the run.
+    const RunTables& run = app->runTables();
+    int c = run.Kv_MinTempClass(1);
+    while (c < run.Kv_MaxTempClass(1) && run.climateStep.Kv_FikPartOfYear(1, c) < 50)
+        ++c;
+    const int U = 1;
+    const double balance = std::abs(double(run.hvac.Lv_BalanceHeat(U, 1, c)) - run.Lv_PowerSet(U, 0, 1, c));
+    res.Varak_MouseMove(1, 100 + 6 * run.climateStep.Kv_FikPartOfYear(1, c), float(230 + 640 * balance / 40));
+    auto* name = res.findChild<QLabel*>(QStringLiteral("DescriptionBox_text_1"));
+    auto* value = res.findChild<QLabel*>(QStringLiteral("DescriptionBox_text_3"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(value, nullptr);
+    std::cerr << "balance " << value->text().toStdString() << ", from the run " << balance << " W/m2\n";
+    EXPECT_EQ(name->text(), app->settings().Language().Strings(989));
+    EXPECT_TRUE(value->text().endsWith(QStringLiteral("  W/m²"))) << value->text().toStdString();
 }
 
 TEST_F(ResultDiagramsWiring, AClickInADurationDiagramTellsItsTimeOnlyWhenTheOptionsAskForIt)

@@ -443,6 +443,9 @@ TEST_F(DiagramFixture, TheBalanceDiagramShowsThePartsAlone)
     // The room temperature, 21 °C, at -N (0.3 + 6/75).
     EXPECT_NEAR(curves.CurvePlotValue(1, 8, 0), -40 * (0.3 + 6.0 / 75), 1e-4);
     EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 8, 0), 21);
+    // The read-out names the unit the value axis is labelled in: heat power per m² of floor.
+    for (int s = 4; s <= 7; ++s)
+        EXPECT_EQ(curves.CurveUnit[std::size_t(s)], QStringLiteral("W/m²")) << s;
 }
 
 TEST_F(DiagramFixture, TheFlowCurvesFollowTheStartOfTheDurationAxis)
