@@ -16,6 +16,7 @@
 #include "results/figures/number_table_view.h"
 #include "app/windows/option_form.h"
 #include "engine/driver/run_tables.h"
+#include "project/services/project_scale.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <iostream>
 #include <map>
 
 namespace kr7 {
@@ -112,6 +114,45 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
     QApplication::processEvents();
     for (int picture = 1; picture <= 2; ++picture)
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+TEST_F(ResultDiagramsWiring, ThePointerOnTheBalanceCurveReadsItsHeatPowerPerSquareMetreOfFloor)
+{
+    shownOffice();
+    Res& res = app->resultsWindow();
+    choose("MNUDiagramtyp_Effekt");
+    ASSERT_EQ(app->uiState().DiagramKind, 1);
+    std::map<float, double> read;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        if (area != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
+            app->calculate();
+        }
+        ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+        app->mainModule().RedrawResultDiagrams();
+        QApplication::processEvents();
+        // The class at the middle of the day part and its balance power, W/m² of floor, from the run.
+        const RunTables& run = app->runTables();
+        int c = run.Kv_MinTempClass(1);
+        while (c < run.Kv_MaxTempClass(1) && run.climateStep.Kv_FikPartOfYear(1, c) < 50)
+            ++c;
+        const int U = 1;
+        const double balance = std::abs(double(run.hvac.Lv_BalanceHeat(U, 1, c)) - run.Lv_PowerSet(U, 0, 1, c));
+        res.Varak_MouseMove(1, 100 + 6 * run.climateStep.Kv_FikPartOfYear(1, c), float(230 + 640 * balance / 40));
+        auto* name = res.findChild<QLabel*>(QStringLiteral("DescriptionBox_text_1"));
+        auto* value = res.findChild<QLabel*>(QStringLiteral("DescriptionBox_text_3"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(value, nullptr);
+        std::cerr << area << " m2: balance " << value->text().toStdString() << ", from the run " << balance
+                  << " W/m2\n";
+        EXPECT_EQ(name->text(), app->settings().Language().Strings(989));
+        EXPECT_TRUE(value->text().endsWith(QStringLiteral("  W/m²"))) << value->text().toStdString();
+        read[area] = balance;
+    }
+    // The same office four times as large needs the same power per m² of floor.
+    EXPECT_NEAR(read[2400.0f] / read[600.0f], 1.0, 0.01);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(ResultDiagramsWiring, AClickInADurationDiagramTellsItsTimeOnlyWhenTheOptionsAskForIt)

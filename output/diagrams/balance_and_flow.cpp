@@ -50,7 +50,8 @@ void DrawBuilding(DiagramContext& ctx)
         t.GraphLine(100, y, 103, y - d, Silver);
         t.GraphText(1, 95, -h(r(T2) + 5), PlainText(DynamicValue(std::floor(r(T2) * 10 + 0.5) / 10)));
 
-        const QString energy = QStringLiteral("kWh/m2");
+        // The balance and its parts are heat power per m² of floor, as the value axis is labelled.
+        const QString energy = QStringLiteral("W/m²");
         const QString degrees = QStringLiteral("°C");
         const QString& str1215 = ctx.texts.Strings(1215);
         auto name = [&](int n) { return ctx.texts.Strings(n); };

@@ -61,8 +61,9 @@ void Draw_Build_Temp(DiagramContext& ctx)
             throw SubscriptError(QStringLiteral("USERDAY_I=%1 Pv_DayPart=%2").arg(dt).arg(dp));
         const int T1 = in.Kv_MinTempClass(dp);
         const int T2 = in.Kv_MaxTempClass(dp);
-        // A day part without hours has nothing to draw beyond its frame.
-        if (T1 > T2 || T1 < -100 || T2 > 100)
+        // A day part without hours (100 .. -100) has nothing to draw beyond its frame. Any other reversed
+        // range still shows its end marks and clears its row, so no curve of an earlier drawing is read out.
+        if (T1 < -100 || T2 > 100 || (T1 > T2 && (T1 > 99 || T2 < -99)))
             return;
         const bool bars = ctx.switches.Pl_DrawCurvesAsBars != 0;
         // The frame of this kind labels the plain duration, so the classes stand at their own shares.
@@ -108,6 +109,8 @@ void Draw_Build_Temp(DiagramContext& ctx)
                             row(1220, Grey), row(1220, Red), row(1220, Blue), row(1269, Black), row(1271, Red),
                             row(1270, Black)},
                            T2);
+        if (T1 > T2)
+            return;
 
         // First pass: memory curves, band, indoor temperature and the operating mode.
         double x0 = 0;

@@ -323,6 +323,31 @@ TEST_F(BuildingTemperatures, TheWholeDayAndADayPartWithoutHoursShowNoMessage)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+TEST_F(BuildingTemperatures, AReversedClassRangeShowsOnlyItsEndMarksAndClearsItsRow)
+{
+    draw(1);
+    ASSERT_NE(curves.CurvePlotValue(1, 6, 0), CurveRegister::NoPoint);
+    in.Kv_MinTempClass(1) = 5;
+    in.Kv_MaxTempClass(1) = -5;
+    target.ops.clear();
+    draw(1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // Five end marks of two strokes each and the value of the highest indoor temperature.
+    std::size_t lines = 0, textCount = 0;
+    for (const Op& op : target.ops) {
+        lines += op.kind == Op::Kind::Line;
+        textCount += op.kind == Op::Kind::Text;
+    }
+    EXPECT_EQ(lines, 10u);
+    EXPECT_EQ(textCount, 1u);
+    // No curve of the earlier drawing is left for the read-out.
+    for (int c = -100; c <= 100; ++c) {
+        for (int s = 1; s <= 9; ++s)
+            EXPECT_EQ(curves.CurvePlotValue(1, s, c), CurveRegister::NoPoint) << s << " " << c;
+        EXPECT_EQ(curves.CurvePlotValue(1, 0, c), c >= -6 ? 100.0f : 0.0f) << c;
+    }
+}
+
 TEST_F(BuildingTemperatures, StepsStandAtThePreviousClass)
 {
     switches.Pl_DrawCurvesAsBars = -1;
@@ -351,6 +376,49 @@ TEST_F(BuildingTemperatures, TheOperatingModeBandIsForTheScreenOnly)
     EXPECT_TRUE(paper.lines(0xFF00FF).empty());
 }
 
+TEST_F(DiagramFixture, TheNaturalDraughtCurvesShowTheOutdoorWarmthAndTheAirChanges)
+{
+    // 1000 m³ ventilated at 2 air changes an hour by the draught; the scale puts 2 at 0 °C, 4 at 30 °C.
+    in.Kr_VOLYM = 1000;
+    scales.Pv_AirChangeScale = 2;
+    for (int c = -100; c <= 100; ++c)
+        in.Lv_NaturalDraughtLoss(c) = float(2 * 1000 * 1215.6 / 3600);
+    in.Lv_NaturalDraughtLoss(5) = float(4 * 1000 * 1215.6 / 3600);
+    in.Kv_MeanOutTemp(1, 19) = 11;  // only the line from class 19 starts above 10 °C
+    switches.Pl_AdvancedInput = 1;
+    target.state.DiagramKind = -3;
+    target.state.VarakIndex = 1;
+    DiagramContext c = ctx();
+    DrawIndoorTempSpec(c);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    const std::vector<Op> air = target.lines(0x00FF00);
+    ASSERT_EQ(air.size(), 41u);
+    for (const Op& op : air) {
+        const bool intoFive = std::abs(op.x2 - 100.0 * 26 / 41) < 1e-4;
+        const bool fromFive = std::abs(op.x1 - 100.0 * 26 / 41) < 1e-4;
+        EXPECT_NEAR(op.y2, intoFive ? 30 : 0, 1e-3);
+        EXPECT_NEAR(op.y1, fromFive ? 30 : 0, 1e-3);
+    }
+    // The outdoor temperature: no line into the first class, red only from the class above 10 °C.
+    std::size_t red = 0, grey = 0;
+    for (const Op& op : target.ops) {
+        if (op.kind != Op::Kind::Line)
+            continue;
+        red += op.color == 0x0000FF && op.y1 == 11;
+        grey += op.color == 0xE0E0E0;
+    }
+    EXPECT_EQ(red, 1u);
+    EXPECT_EQ(grey, 39u);
+    // Without the advanced input, or in step style, no air changes are drawn.
+    for (const auto& [advanced, steps] : {std::pair{0, 0}, std::pair{1, -1}}) {
+        switches.Pl_AdvancedInput = std::int16_t(advanced);
+        switches.Pl_DrawCurvesAsBars = std::int16_t(steps);
+        target.ops.clear();
+        DrawIndoorTempSpec(c);
+        EXPECT_TRUE(target.lines(0x00FF00).empty()) << advanced << steps;
+    }
+}
+
 // ---------------------------------------------------------------- kinds 1, 4, -2
 
 TEST_F(DiagramFixture, TheBalanceDiagramShowsThePartsAlone)
@@ -375,6 +443,9 @@ TEST_F(DiagramFixture, TheBalanceDiagramShowsThePartsAlone)
     // The room temperature, 21 °C, at -N (0.3 + 6/75).
     EXPECT_NEAR(curves.CurvePlotValue(1, 8, 0), -40 * (0.3 + 6.0 / 75), 1e-4);
     EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 8, 0), 21);
+    // The read-out names the unit the value axis is labelled in: heat power per m² of floor.
+    for (int s = 4; s <= 7; ++s)
+        EXPECT_EQ(curves.CurveUnit[std::size_t(s)], QStringLiteral("W/m²")) << s;
 }
 
 TEST_F(DiagramFixture, TheFlowCurvesFollowTheStartOfTheDurationAxis)
