@@ -20,6 +20,7 @@
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_texts.h"
 #include "rules/bbr/run_check.h"
+#include "results/regulation/bbr_text12.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
 
@@ -327,6 +328,18 @@ TEST_F(RegulationAsANewUser, AnElectricallyHeatedSchoolsPowerVerdictFromTheMenus
         EXPECT_EQ(prompt.unused(), 0u);
         for (int i = 1; i <= units; ++i)
             ASSERT_EQ(app->project().heatProduction.Unit(i)->Fuel().nr, 3) << i;
+        {
+            // The specific-energy window's installed power taken from the heat production: the electric
+            // unit, held to no power, counts the power it bought, as the check does.
+            choose("MNU_OldSpecEn");
+            BBRText12& full = app->regulationWindows().specificEnergy();
+            ASSERT_TRUE(full.isVisible());
+            child<QCheckBox>(full, QStringLiteral("Edi_0"))->setChecked(true);
+            const double shown = child(full, QStringLiteral("InstallPower"))->text().replace(u',', u'.').toDouble();
+            const double bought = ElectricHeatingPower(*app->heatModel(), float(area));
+            EXPECT_NEAR(shown / bought, 1.0, 1e-3) << shown << " kW";
+            full.close();
+        }
 
         choose("MNUSpecEnergy");
         BBRText13& report = app->regulationWindows().compactReport();
