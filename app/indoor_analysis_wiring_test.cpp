@@ -8,6 +8,8 @@
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/resultat.h"
+#include "project/services/project_scale.h"
 #include "results/views/analysis_windows.h"
 #include "input/solar/sol_load_windows.h"
 #include "core/ui/picture_box.h"
@@ -24,6 +26,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace kr7 {
 namespace {
@@ -205,6 +209,39 @@ TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresT
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), found);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// The chiller power the window opens with is the larger of the day and the night part's cooling-machine
+// electricity, W per m² of floor, times the floor area: kW of the building, four times as much at 2400 m²
+// as at 600 m² of the same office.
+TEST_F(IndoorAnalysisWiring, TheChillerPowerShownIsTheBuildingsKWAtTwoFloorAreas)
+{
+    double shown[2] = {};
+    for (const int round : {0, 1}) {
+        if (round == 1)
+            prompt.answer(Answer::No);  // the office of the first round is not saved
+        choose("MNUFile_new1");
+        if (round == 1) {
+            ASSERT_TRUE(ScaleProject(app->project(), 4.0));
+            app->calculate();
+        }
+        const double area = app->project().building.Kr_Totalyta;
+        ASSERT_NEAR(area, round == 0 ? 600.0 : 2400.0, 1e-3);
+        const ResultatClass& r = app->resultSets().CalcResult;
+        const double day = double(r.CoolMachEl()->Eff(1)) + r.CoolMachWaterEl()->Eff(1);
+        const double night = double(r.CoolMachEl()->Eff(2)) + r.CoolMachWaterEl()->Eff(2);
+        const double hand = std::max(day, night) * area / 1000;  // W/m² x m² -> kW
+        ASSERT_GT(hand, 0.0);
+        choose("MNU_INdoortemp");
+        Indoortempcalc& w = app->analysisWindows().limitedCooling();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(control<QLabel>(w, "aktuell_coolm")->text(), Format(hand, QStringLiteral("0.00")));
+        EXPECT_EQ(control<QLineEdit>(w, "kylmask")->text(), Format(hand, QStringLiteral("0.00")));
+        shown[round] = hand;
+        control<QPushButton>(w, "cancel")->click();
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_NEAR(shown[1] / shown[0], 4.0, 1e-3);
 }
 
 // Each analysis window from its menu entry, in Swedish and in English: every text from the language

@@ -20,6 +20,7 @@
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_texts.h"
 #include "rules/bbr/run_check.h"
+#include "results/regulation/bbr_text12.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
 
@@ -31,9 +32,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace kr7;
 
@@ -268,6 +273,111 @@ TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheFlowsAndLimitsTheCheckUses
     // 50 + 45 x (0.8 - 0.35) = 70.25 kWh/m².
     EXPECT_NEAR(checked().SpecifikEnergi_Max, 70.25f, 1e-3);
     report.close();
+}
+
+}  // namespace
+
+namespace {
+
+// The school made electrically heated as a user does it, in the energy supply editor: every production
+// unit's fuel picked as electricity, taken with OK, which calculates. The check's report from the menu
+// then states the limit on the installed electric heating power with its allowances for a large floor
+// and a high flow at the design winter temperature, and its verdict follows the installed power
+// against that limit; an own installed power above the limit, typed in the settings window, fails it.
+TEST_F(RegulationAsANewUser, AnElectricallyHeatedSchoolsPowerVerdictFromTheMenus)
+{
+    for (const double scale : {1.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        if (scale != 1.0)
+            prompt.answer(Answer::No);  // the changed school of the first round is not saved
+        choose("MNUFile_new3");
+        if (scale != 1.0)
+            ScaleProject(app->project(), scale);
+        const double area = app->project().building.Kr_Totalyta;
+        ASSERT_NEAR(area, 600.0 * scale, 1e-3);
+        const int units = app->project().heatProduction.UnitNr;
+        ASSERT_GE(units, 1);
+
+        choose("MNU_HeatGeneration");
+        QWidget* editor = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+                editor = top;
+        ASSERT_NE(editor, nullptr);
+        auto* list = child<QListWidget>(*editor, QStringLiteral("SelectSystem"));
+        for (int row = 0; row < units; ++row) {
+            if (row > 0)
+                prompt.answer(Answer::Yes);  // store the pick of the unit left
+            list->setCurrentRow(row);
+            child<QTabWidget>(*editor, QStringLiteral("SSTab2"))->setCurrentIndex(3);
+            child<QPushButton>(*editor, QStringLiteral("fetch"))->click();
+            auto* fuels = child<QListWidget>(*editor, QStringLiteral("StdFuels"));
+            bool picked = false;
+            for (int f = 0; f < fuels->count() && !picked; ++f) {
+                fuels->setCurrentRow(f);
+                child<QPushButton>(*editor, QStringLiteral("SelectThis"))->click();
+                picked = child<QLabel>(*editor, QStringLiteral("FuelNrIn"))->text() == QLatin1String("3");
+                if (!picked)
+                    child<QPushButton>(*editor, QStringLiteral("fetch"))->click();
+            }
+            ASSERT_TRUE(picked) << "no electricity among the fuels";
+        }
+        prompt.answer(Answer::Yes);  // store the shown unit's pick
+        child<QPushButton>(*editor, QStringLiteral("ok"))->click();
+        ASSERT_FALSE(editor->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.unused(), 0u);
+        for (int i = 1; i <= units; ++i)
+            ASSERT_EQ(app->project().heatProduction.Unit(i)->Fuel().nr, 3) << i;
+        {
+            // The specific-energy window's installed power taken from the heat production: the electric
+            // unit, held to no power, counts the power it bought, as the check does.
+            choose("MNU_OldSpecEn");
+            BBRText12& full = app->regulationWindows().specificEnergy();
+            ASSERT_TRUE(full.isVisible());
+            child<QCheckBox>(full, QStringLiteral("Edi_0"))->setChecked(true);
+            const double shown = child(full, QStringLiteral("InstallPower"))->text().replace(u',', u'.').toDouble();
+            const double bought = ElectricHeatingPower(*app->heatModel(), float(area));
+            EXPECT_NEAR(shown / bought, 1.0, 1e-3) << shown << " kW";
+            full.close();
+        }
+
+        choose("MNUSpecEnergy");
+        BBRText13& report = app->regulationWindows().compactReport();
+        ASSERT_TRUE(report.isVisible());
+        const BBR_Class& c = checked();
+        ASSERT_EQ(c.ElUppvärmt, 1);
+        // Premises heated with electricity in zone IV (Göteborg, the start climate): 4.5 kW, 0.025 kW
+        // per m² above 130 m², and 0.022 kW per m² for each l/s·m² above 0.35 at the design winter
+        // temperature, where the school's unit runs 2.5 l/s per m² by day: counted up to 1.0 (0.65).
+        ASSERT_EQ(c.ZON, 4);
+        EXPECT_FLOAT_EQ(c.Luftflöde_DVUT_ÄrVärde, 2.5f);
+        const double handLimit = 4.5 + 0.025 * (area - 130.0) + 0.022 * 0.65 * area;
+        EXPECT_EQ(report.value(QStringLiteral("ElVärmeEffekt_Krav"))->text(), TwoDecimals(float(handLimit)));
+        EXPECT_NEAR(c.Effekt_MaxInstallerad / handLimit, 1.0, 1e-5) << c.Effekt_MaxInstallerad;
+        // The installed power: the electric units' largest bought power, kW of the building.
+        const float installed = ElectricHeatingPower(*app->heatModel(), float(area));
+        ASSERT_GT(installed, 0.01f * float(area));
+        EXPECT_EQ(report.value(QStringLiteral("ElVärmeEffekt_Ärvärde"))->text(), TwoDecimals(installed));
+        const Texts& t = app->settings().Language();
+        auto* verdict = child<QLabel>(report, QStringLiteral("ElVärmeEffekt_Godkänd"));
+        EXPECT_EQ(verdict->text(), t.Strings(installed <= handLimit ? 5974 : 5975))
+            << installed << " kW against " << handLimit;
+
+        // An own installed power 1 kW above the limit, typed in the settings window and taken with OK.
+        const double own = std::round(handLimit) + 1.0;
+        QTimer::singleShot(0, [&] {
+            BBR_Options& w = app->buildingDialogs().bbrOptions();
+            child<QCheckBox>(w, QStringLiteral("InstalledPower_Auto"))->setChecked(false);
+            type(w, QStringLiteral("InstalledPower"), float(own));
+            child<QPushButton>(w, QStringLiteral("Ok_Button"))->click();
+        });
+        child<QPushButton>(report, QStringLiteral("ShowSetting"))->click();
+        report.FillData();
+        EXPECT_FLOAT_EQ(checked().Effekt_ÄrVärde, float(own));
+        EXPECT_EQ(checked().Effekt_MaxInstallerad_Godkänd, 0.0f);
+        EXPECT_EQ(verdict->text(), t.Strings(5975));
+        report.close();
+    }
 }
 
 }  // namespace

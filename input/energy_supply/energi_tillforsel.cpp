@@ -1539,6 +1539,9 @@ void EnergiTillforsel::SaveEdits_Click()
     u.Fuel().NameShort = FuelNameShort_->text();
     u.Sort = FuelSort_->currentText();
     u.FuelNr = static_cast<std::int16_t>(FuelNrIn_->text().toInt());
+    // The fuel record carries the number of the fuel it names: the heat model and the regulation check
+    // tell an electric unit by it, so a unit whose fuel was picked as electricity counts as one.
+    u.Fuel().nr = u.FuelNr;
     u.Energy = numberOf(FuelEnergy_);
     // One price, shown and stored in the unit's own price object, which the calculation reads.
     u.Price().setValue(0, numberOf(FuelPrice_));

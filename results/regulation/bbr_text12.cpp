@@ -861,8 +861,10 @@ void BBRText12::composeRequirement()
     // The derived boxes: the installed power of the heat production, the project's area, the mean flow.
     {
         const QSignalBlocker b1(InstallPower), b2(Atemp), b3(q), b4(AvFlow);
-        if (Edi[0]->isChecked() && c_.heat && c_.heat())
-            InstallPower->setText(NumberFieldText(InstalledElecticalPower(*c_.heat())));
+        // The last calculation's units know the power they bought; before one, the project's units.
+        const Primärenergi* units = c_.heatOfRun && c_.heatOfRun() ? c_.heatOfRun() : c_.heat ? c_.heat() : nullptr;
+        if (Edi[0]->isChecked() && units)
+            InstallPower->setText(NumberFieldText(InstalledElecticalPower(*units, At)));
         InstallPower->setEnabled(!Edi[0]->isChecked());
         if (!Edi[1]->isChecked())
             Atemp->setText(NumberFieldText(At));

@@ -1036,3 +1036,22 @@ TEST(ZoneQuestion, ZonesTakeEffectWhenClickedSkipClearsThem)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The message on an edition the check cannot serve is the record's own, in either language.
+TEST(RegulationRecordTexts, TheUnknownEditionMessageIsTheRecordsOwn)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        testing::ScriptedPrompt prompt;
+        BBR_Class r;
+        r.SetVersion(25, prompt, language.texts());
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Cant use version : 25")}) << file;
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -26,6 +26,9 @@ namespace {
 enum : int {
     CancelText = 287,
     OkText = 596,
+    // The limits dialog's own button captions, "Ok" and "Cancel" in either language.
+    PlainOkText = 16,
+    PlainCancelText = 3032,
     DayText = 481,
     NightText = 480,
     WeekdayText = 7578,
@@ -333,8 +336,8 @@ KlomatTemperaturer::KlomatTemperaturer(IndoorViewsContext context, QWidget* pare
                 [this, i] { return double(work_[i]); }, [this, i](double v) { work_[i] = float(v); });
         }
     }
-    auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), OkText);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), PlainOkText);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), PlainCancelText);
     cancel->setProperty("CancelsInput", true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

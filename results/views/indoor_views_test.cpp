@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,9 @@ TEST(IndoorViews, ShowEveryTextFromTheLanguageFilesInBothLanguages)
         means.Form_Load();
         limits.Form_Load();
         hours.Form_Load();
+        // The limits dialog's buttons carry its own captions in either language.
+        EXPECT_EQ(IndoorRig::control<QPushButton>(limits, "Ok")->text(), QStringLiteral("Ok"));
+        EXPECT_EQ(IndoorRig::control<QPushButton>(limits, "Cancel")->text(), QStringLiteral("Cancel"));
         for (QWidget* w : std::initializer_list<QWidget*>{&means, &limits, &hours}) {
             const QStringList unbound = testing::UnboundTexts(*w, language.texts());
             EXPECT_TRUE(unbound.isEmpty()) << w->objectName().toStdString() << ": " << unbound.join(u'\n').toStdString();

@@ -105,13 +105,19 @@ std::optional<int> ZoneNumberOfOption(int edition, int option)
     return std::nullopt;
 }
 
-float InstalledElecticalPower(const Primärenergi& heat)
+float InstalledElecticalPower(const Primärenergi& heat, float floorArea)
 {
     float sum = 0;
     for (int k = 1; k <= heat.UnitNr; ++k) {
         const auto unit = heat.Unit(k);
         if (!unit || unit->Fuel().nr != 3)
             continue;
+        if (unit->LimitedPower >= NoPowerLimit) {
+            // A unit held to no power has no limit to state: its installed power is the largest electric
+            // power it bought in the calculation (W per m² of floor), for the whole building.
+            sum += float(floor_units::buildingKW(unit->MaxPower_Electric(0), floorArea));
+            continue;
+        }
         const bool limitedKind = (unit->Heater_Nr == 6 || unit->Heater_Nr == 1) && unit->LimitedPowerType != 0;
         // A limit of another kind whose value is 0 says nothing of the electric power: the limit counts.
         if (limitedKind && unit->LimitedPowerTypeData != 0)

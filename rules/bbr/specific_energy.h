@@ -61,9 +61,14 @@ int ZI2008(int zon, int storedChoice);
 // none (edition 15, option 3 before edition 22).
 std::optional<int> ZoneNumberOfOption(int edition, int option);
 
-// The electric heating power of the heat production's electric units, kW: a heat pump or electric
-// boiler with a limited power of another kind counts its limit divided by the kind's value.
-float InstalledElecticalPower(const Primärenergi& heat);
+// The power limit the energy supply editor gives a unit that is held to no power (1E+20 kW).
+inline constexpr float NoPowerLimit = 1e19f;
+
+// The electric heating power of the heat production's electric units, kW of the building of floorArea
+// m²: a unit's power limit, where a heat pump or electric boiler with a limited power of another kind
+// counts its limit divided by the kind's value, and a unit held to no power its largest bought
+// electric power.
+float InstalledElecticalPower(const Primärenergi& heat, float floorArea);
 
 // What decides the requirement.
 struct RequirementInputs {

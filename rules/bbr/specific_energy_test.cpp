@@ -229,13 +229,16 @@ TEST(SpecificEnergyRequirement, InstalledElectricPowerOfTheElectricUnits)
         u->LimitedPowerTypeData = data;
         return u;
     };
-    heat.UnitNr = 4;
-    heat.NrOfUnits = 4;
+    heat.UnitNr = 5;
+    heat.NrOfUnits = 5;
     heat.setUnit(1, unit(3, 6, 1, 12, 3));  // 4
     heat.setUnit(2, unit(3, 6, 0, 12, 3));  // 12
     heat.setUnit(3, unit(2, 6, 0, 50, 0));  // not electric
     heat.setUnit(4, unit(3, 1, 1, 7, 0));   // a type without its value: the limit itself
-    EXPECT_FLOAT_EQ(InstalledElecticalPower(heat), 4 + 12 + 7);
+    // Held to no power (the editor's 1E+20 kW): its bought power counts, none before a calculation,
+    // never the mark itself.
+    heat.setUnit(5, unit(3, 6, 0, 1e20f, 0));
+    EXPECT_FLOAT_EQ(InstalledElecticalPower(heat, 600), 4 + 12 + 7);
 }
 
 void setParts(ResultatClass& r, Q q, float day, float night)
