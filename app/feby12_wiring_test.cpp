@@ -31,6 +31,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -324,6 +325,31 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
     EXPECT_TRUE(texts.contains(QStringLiteral("Nollenergihus FEBY12")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Manuell")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Balans")));
+    // The page repeats the window's design grid at 600 twips per cm, 2 cm in and 5 cm down, whatever
+    // size the window has on screen: "El" at (240, 600) twips, "Vägning" at (2160, 120), "Balans" at
+    // (240, 4200), the electricity's checked Auto box at (3120, 960).
+    auto at = [&](const QString& text) {
+        std::vector<QPointF> places;
+        for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+            if (op.kind == PageOp::Kind::Text && op.text == text)
+                places.push_back(op.rect.topLeft());
+        return places;
+    };
+    ASSERT_EQ(at(QStringLiteral("El")).size(), 1u);
+    ASSERT_EQ(at(QStringLiteral("Vägning")).size(), 1u);
+    const QPointF el = at(QStringLiteral("El"))[0];
+    const double perCm = (at(QStringLiteral("Vägning"))[0].x() - el.x()) / (5.6 - 2.4);
+    ASSERT_GT(perCm, 0);
+    EXPECT_NEAR(el.x() / perCm, 2.4, 1e-6);
+    EXPECT_NEAR(el.y() / perCm, 6.0, 1e-6);
+    EXPECT_NEAR(at(QStringLiteral("Vägning"))[0].y() / perCm, 5.2, 1e-6);
+    ASSERT_EQ(at(QStringLiteral("Balans")).size(), 1u);
+    EXPECT_NEAR(at(QStringLiteral("Balans"))[0].x() / perCm, 2.4, 1e-6);
+    EXPECT_NEAR(at(QStringLiteral("Balans"))[0].y() / perCm, 12.0, 1e-6);
+    bool electricityAuto = false;
+    for (const QPointF& p : at(QStringLiteral("Auto")))
+        electricityAuto |= std::abs(p.x() / perCm - 7.2) < 1e-6 && std::abs(p.y() / perCm - 6.6) < 1e-6;
+    EXPECT_TRUE(electricityAuto);
     const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
     if (!dir.isEmpty()) {
         w.hide();
