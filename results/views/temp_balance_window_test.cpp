@@ -153,15 +153,17 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
     }
 }
 
-TEST_F(TempBalanceWindow, AutoScaleDrawsTheWholeClimate)
+TEST_F(TempBalanceWindow, AutoScaleWritesTheClimatesRangeAndTheChartKeepsWithinTwentyFiveDegrees)
 {
     auto w = make();
     control<QPushButton>(*w, "All")->click();
     EXPECT_FLOAT_EQ(option(1), -28.5f);
     EXPECT_FLOAT_EQ(option(2), 31);
-    EXPECT_EQ(w->grid().categories.size(), 120);
-    EXPECT_EQ(QString(w->grid().categories.front()).replace(u',', u'.'), "-28.5C");
-    EXPECT_EQ(w->grid().categories.back(), "31C");
+    EXPECT_EQ(QString(control<QLineEdit>(*w, "Frtemp")->text()).replace(u',', u'.'), "-28.5");
+    EXPECT_EQ(QString(control<QLineEdit>(*w, "Tltemp")->text()).replace(u',', u'.'), "31.0");
+    EXPECT_EQ(w->grid().categories.size(), 101);
+    EXPECT_EQ(w->grid().categories.front(), "-25C");
+    EXPECT_EQ(w->grid().categories.back(), "25C");
 }
 
 TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
@@ -178,10 +180,12 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     EXPECT_FLOAT_EQ(option(1), 25.5f) << control<QLineEdit>(*w, "Frtemp")->text().toStdString();
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("30"));
     EXPECT_FLOAT_EQ(option(2), 30) << control<QLineEdit>(*w, "Tltemp")->text().toStdString();
-    EXPECT_EQ(w->grid().categories.size(), 10) << w->grid().categories.join(u' ').toStdString();
+    // Both ends are limited to 25 °C: one bar.
+    ASSERT_EQ(w->grid().categories.size(), 1) << w->grid().categories.join(u' ').toStdString();
+    EXPECT_EQ(w->grid().categories.front(), "25C");
     // From above To draws nothing new.
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("2"));
-    EXPECT_EQ(w->grid().categories.size(), 10);
+    EXPECT_EQ(w->grid().categories.size(), 1);
     w->reject();
     auto again = make();
     EXPECT_EQ(control<QComboBox>(*again, "Combo2")->currentIndex(), 3);
