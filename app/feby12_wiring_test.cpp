@@ -693,5 +693,45 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
     EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);
 }
 
+// The zero-energy window's automatic bought energies, against the year result and the heat-production
+// units at two floor areas: electricity is the result's electricity plus the electric units, district
+// heating the district-heating units, other fuels the rest; kWh per m² of floor a year, the same at
+// every floor area of the scaled office.
+TEST_F(Feby12Wiring, TheZeroEnergyBoughtEnergiesArePerSquareMetreAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    std::map<int, double> districtAt;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const ResultatClass& y = app->resultSets().CalcResult;
+        double el = 0;
+        for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(), y.ExtraEl()})
+            el += (double(q->Ene(1)) + q->Ene(2)) / 1000;  // Wh/m² → kWh/m²
+        const Primärenergi& heat = *app->heatModel();
+        double district = 0, other = 0;
+        for (int u = 1; u <= heat.UnitNr; ++u) {
+            if (!heat.Unit(u) || heat.Unit(u)->Use != 1)
+                continue;
+            const double kWh = heat.BoughtEnergy(0, 0, u) / 1000;
+            (heat.Unit(u)->FuelNr == 1 ? district : heat.Unit(u)->FuelNr == 3 ? el : other) += kWh;
+        }
+        ASSERT_GT(district, 1.0);
+        districtAt[area] = district;
+        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();
+        FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_0")) / el, 1.0, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_1")), other, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_2")) / district, 1.0, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_3")), 0, 1e-9);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), el + other + district, 0.006);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "Bal")), el + other + district, 0.006);
+        control<QPushButton>(w, "Cancel")->click();
+    }
+    EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);
+}
+
 }  // namespace
 }  // namespace kr7
