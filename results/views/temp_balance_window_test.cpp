@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -192,6 +193,40 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     EXPECT_EQ(control<QComboBox>(*again, "Combo1")->currentIndex(), 2);
     EXPECT_EQ(control<QLineEdit>(*again, "Frtemp")->text().replace(u',', u'.'), "25.5");
     EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text().replace(u',', u'.'), "2.0");
+}
+
+// The control panel goes under the table when the window is wide and tall enough for both, the chart
+// then taking the whole height; otherwise, and without the table, it stands under the chart.
+TEST_F(TempBalanceWindow, TheControlPanelGoesUnderTheTableInATallWindow)
+{
+    auto w = make();
+    w->show();
+    auto* panel = w->findChild<QWidget*>(QStringLiteral("ControlFrame"));
+    auto* table = w->findChild<QWidget*>(QStringLiteral("TableFrame"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(table, nullptr);
+    auto settle = [&](QSize size) {
+        w->resize(size);
+        QCoreApplication::processEvents();
+        w->layout()->activate();
+    };
+    const QSize needed(panel->sizeHint().width() + table->sizeHint().width(),
+                       panel->sizeHint().height() + table->sizeHint().height());
+    settle(needed + QSize(200, 200));
+    EXPECT_GE(panel->geometry().left(), table->geometry().left());
+    EXPECT_GE(panel->geometry().top(), table->geometry().bottom());
+    EXPECT_GE(w->chart()->mapTo(w.get(), QPoint(0, w->chart()->height())).y(), panel->geometry().top());
+    // Without the table the panel goes back under the chart.
+    control<QCheckBox>(*w, "ShowTable")->click();
+    w->layout()->activate();
+    EXPECT_LT(panel->geometry().left(), 50);
+    control<QCheckBox>(*w, "ShowTable")->click();
+    w->layout()->activate();
+    EXPECT_GE(panel->geometry().left(), table->geometry().left());
+    // Too low for the table and the panel one above the other: the panel is under the chart.
+    settle(QSize(needed.width() + 200, table->sizeHint().height()));
+    EXPECT_LT(panel->geometry().left(), table->geometry().left());
+    EXPECT_GT(panel->geometry().top(), w->chart()->mapTo(w.get(), QPoint(0, 0)).y());
 }
 
 TEST_F(TempBalanceWindow, ButtonsFollowTheClimateAndTheWindowsThatExist)
