@@ -694,8 +694,10 @@ void EnergyDistribution::Form_Load()
     Command2->setToolTip(c_.openTransmission ? QString() : c_.texts.Strings(EdLaterVersion));
     DrawAll();
     ResizeMode = 2;
-    // The window opens at the size its content asks for, within a small screen.
+    // The window opens at the size its content asks for, within a small screen, and at the height of
+    // its table, before it is placed.
     adjustSize();
+    keepNormalHeight();
 }
 
 void EnergyDistribution::showEvent(QShowEvent* event)
@@ -704,6 +706,7 @@ void EnergyDistribution::showEvent(QShowEvent* event)
     // The charts ask for much room before they are first laid out: the window opens within a small screen.
     if (height() > 700 || width() > 1300)
         resize(std::min(width(), 1300), std::min(height(), 700));
+    // Shown, the table's height is known exactly.
     keepNormalHeight();
 }
 
@@ -716,9 +719,11 @@ int EnergyDistribution::normalHeight() const
 
 void EnergyDistribution::keepNormalHeight()
 {
-    if (ResizeMode != 2 || keepingHeight_ || !isVisible() || windowState() != Qt::WindowNoState)
+    if (ResizeMode != 2 || keepingHeight_ || windowState() != Qt::WindowNoState)
         return;
     keepingHeight_ = true;
+    // Measured as it will be shown: polished and laid out, also before the first showing.
+    ensurePolished();
     if (layout())
         layout()->activate();
     if (height() != normalHeight())

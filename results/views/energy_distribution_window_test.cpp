@@ -201,9 +201,16 @@ TEST_F(EnergyDistributionWindow, TheNormalLayoutKeepsItsHeightAndTheCopyLayoutIt
     auto w = make();
     w->show();
     QCoreApplication::processEvents();
+    const int opened = w->height();
+    EXPECT_GE(opened, 5595 / 15);
+    w->resize(w->width(), opened + 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), opened);
+    // A wider window keeps a height of its own: what the wider table needs, whatever is asked.
+    w->resize(w->width() + 80, opened);
+    QCoreApplication::processEvents();
     const int summary = w->height();
-    EXPECT_GE(summary, 5595 / 15);
-    w->resize(w->width() + 80, summary + 150);
+    w->resize(w->width(), summary + 150);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->height(), summary);
     const QSize normal = w->size();
