@@ -54,11 +54,19 @@ void Application::installEnergyBalanceWindows()
     c.hasTemperatureWindow = [this, temperatureEntry] { return openers_->contains(temperatureEntry); };
     c.openTemperatureWindow = [this, temperatureEntry](bool modal) {
         // From the monthly and the daily window it is modal: the daily window closes once it has closed.
-        if (modal && balanceViews_) {
+        // The yearly window, which has closed itself, leaves it modeless.
+        if (balanceViews_) {
             EnergybalanceTemp& w = balanceViews_->tempBalance();
             if (!w.isVisible()) {
                 w.Form_Load();
-                w.exec();
+                if (modal) {
+                    w.exec();
+                    return;
+                }
+                w.setWindowModality(Qt::NonModal);
+                w.show();
+                w.raise();
+                w.activateWindow();
                 return;
             }
         }

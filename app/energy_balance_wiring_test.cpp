@@ -373,7 +373,7 @@ TEST_F(EnergyBalanceLanguage, TheDailyBalanceShowsTheChosenLanguageAndFollowsASw
     EXPECT_NE(swedishHead, control<QLabel>(w, "HeadLine")->text());
 }
 
-TEST_F(EnergyBalanceWiring, TheMonthlyAndDailyWindowsShowTheTemperatureWindowModalAndCloseFirstOrAfter)
+TEST_F(EnergyBalanceWiring, TheTemperatureWindowIsModelessFromTheYearAndModalFromTheMonthAndTheDay)
 {
     choose("MNUFile_new1");
     EnergybalanceTemp& t = app->balanceViews().tempBalance();
@@ -390,6 +390,22 @@ TEST_F(EnergyBalanceWiring, TheMonthlyAndDailyWindowsShowTheTemperatureWindowMod
             t.reject();
         });
     };
+    // The yearly window closes and leaves it modeless.
+    app->openers().open(QStringLiteral("MNUEnergyBalance"));
+    EnergyBalance& y = windows().year();
+    QPushButton* yearTemp = control<QPushButton>(y, "Temp");
+    ASSERT_TRUE(yearTemp->isEnabled());
+    yearTemp->click();
+    EXPECT_FALSE(y.isVisible());
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_FALSE(t.isModal());
+    EXPECT_EQ(t.windowModality(), Qt::NonModal);
+    t.reject();
+    // From the main menu it is modal.
+    app->openers().open(QStringLiteral("MNUEnergyBalanceTemp"));
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_NE(t.windowModality(), Qt::NonModal);
+    t.reject();
     // The monthly window closes first.
     app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
     EnergyBalanceMonth& m = windows().month();

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -324,6 +325,31 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
     EXPECT_TRUE(texts.contains(QStringLiteral("Nollenergihus FEBY12")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Manuell")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Balans")));
+    // The page repeats the window's design grid at 600 twips per cm, 2 cm in and 5 cm down, whatever
+    // size the window has on screen: "El" at (240, 600) twips, "Vägning" at (2160, 120), "Balans" at
+    // (240, 4200), the electricity's checked Auto box at (3120, 960).
+    auto at = [&](const QString& text) {
+        std::vector<QPointF> places;
+        for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+            if (op.kind == PageOp::Kind::Text && op.text == text)
+                places.push_back(op.rect.topLeft());
+        return places;
+    };
+    ASSERT_EQ(at(QStringLiteral("El")).size(), 1u);
+    ASSERT_EQ(at(QStringLiteral("Vägning")).size(), 1u);
+    const QPointF el = at(QStringLiteral("El"))[0];
+    const double perCm = (at(QStringLiteral("Vägning"))[0].x() - el.x()) / (5.6 - 2.4);
+    ASSERT_GT(perCm, 0);
+    EXPECT_NEAR(el.x() / perCm, 2.4, 1e-6);
+    EXPECT_NEAR(el.y() / perCm, 6.0, 1e-6);
+    EXPECT_NEAR(at(QStringLiteral("Vägning"))[0].y() / perCm, 5.2, 1e-6);
+    ASSERT_EQ(at(QStringLiteral("Balans")).size(), 1u);
+    EXPECT_NEAR(at(QStringLiteral("Balans"))[0].x() / perCm, 2.4, 1e-6);
+    EXPECT_NEAR(at(QStringLiteral("Balans"))[0].y() / perCm, 12.0, 1e-6);
+    bool electricityAuto = false;
+    for (const QPointF& p : at(QStringLiteral("Auto")))
+        electricityAuto |= std::abs(p.x() / perCm - 7.2) < 1e-6 && std::abs(p.y() / perCm - 6.6) < 1e-6;
+    EXPECT_TRUE(electricityAuto);
     const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
     if (!dir.isEmpty()) {
         w.hide();
@@ -662,6 +688,46 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
         const double weighted = 2.5 * el + 0.8 * district;  // no other fuel, no district cooling
         EXPECT_NEAR(w.workRecord().E_sum_ / weighted, 1.0, 1e-4);
         EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), weighted, 0.051);
+        control<QPushButton>(w, "Cancel")->click();
+    }
+    EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);
+}
+
+// The zero-energy window's automatic bought energies, against the year result and the heat-production
+// units at two floor areas: electricity is the result's electricity plus the electric units, district
+// heating the district-heating units, other fuels the rest; kWh per m² of floor a year, the same at
+// every floor area of the scaled office.
+TEST_F(Feby12Wiring, TheZeroEnergyBoughtEnergiesArePerSquareMetreAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    std::map<int, double> districtAt;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const ResultatClass& y = app->resultSets().CalcResult;
+        double el = 0;
+        for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(), y.ExtraEl()})
+            el += (double(q->Ene(1)) + q->Ene(2)) / 1000;  // Wh/m² → kWh/m²
+        const Primärenergi& heat = *app->heatModel();
+        double district = 0, other = 0;
+        for (int u = 1; u <= heat.UnitNr; ++u) {
+            if (!heat.Unit(u) || heat.Unit(u)->Use != 1)
+                continue;
+            const double kWh = heat.BoughtEnergy(0, 0, u) / 1000;
+            (heat.Unit(u)->FuelNr == 1 ? district : heat.Unit(u)->FuelNr == 3 ? el : other) += kWh;
+        }
+        ASSERT_GT(district, 1.0);
+        districtAt[area] = district;
+        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();
+        FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_0")) / el, 1.0, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_1")), other, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_2")) / district, 1.0, 1e-4);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_3")), 0, 1e-9);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), el + other + district, 0.006);
+        EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "Bal")), el + other + district, 0.006);
         control<QPushButton>(w, "Cancel")->click();
     }
     EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);

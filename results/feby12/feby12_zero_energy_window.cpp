@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace kr7 {
 
@@ -32,6 +34,36 @@ enum : int {
 };
 }  // namespace ZeroText
 const char* const Weights[4] = {"2.5", "1", "0.8", "0.4"};
+
+// Where each printed control stands on the window's design grid, in twips: the page repeats that grid
+// at 600 twips per centimetre below and right of the header's margin, whatever size the window has on
+// screen.
+std::optional<QPoint> DesignPlace(const QString& name)
+{
+    static const std::map<QString, QPoint> fixed = {
+        {QStringLiteral("Label6"), {2160, 120}}, {QStringLiteral("Label3"), {3240, 120}},
+        {QStringLiteral("Label5"), {5880, 120}}, {QStringLiteral("Name_4"), {240, 3600}},
+        {QStringLiteral("ET_4"), {3120, 3600}},  {QStringLiteral("EF_4"), {5880, 3600}},
+        {QStringLiteral("Sort_4"), {8280, 3600}}, {QStringLiteral("Name_5"), {240, 4200}},
+        {QStringLiteral("Bal"), {4440, 4200}},   {QStringLiteral("Sort_5"), {6840, 4200}},
+    };
+    if (const auto it = fixed.find(name); it != fixed.end())
+        return it->second;
+    // The carrier rows 0 to 3: 720 twips apart, the Auto boxes 360 below their value box.
+    static const std::map<QString, QPoint> rows = {
+        {QStringLiteral("Name"), {240, 600}}, {QStringLiteral("Qvote"), {2160, 600}},
+        {QStringLiteral("ET"), {3120, 600}},  {QStringLiteral("AT"), {3120, 960}},
+        {QStringLiteral("EF"), {5880, 600}},  {QStringLiteral("AF"), {5880, 960}},
+        {QStringLiteral("Sort"), {8280, 600}},
+    };
+    const qsizetype cut = name.lastIndexOf(u'_');
+    bool ok = false;
+    const int row = cut > 0 ? name.mid(cut + 1).toInt(&ok) : -1;
+    const auto it = rows.find(name.left(cut));
+    if (!ok || row < 0 || row > 3 || it == rows.end())
+        return std::nullopt;
+    return it->second + QPoint(0, 720 * row);
+}
 
 QString ValueText(float v) { return PlainText(DynamicValue(v)); }
 QString Fixed2(float v) { return Format(double(v), QStringLiteral("0.00")); }
@@ -238,9 +270,7 @@ void FEBY12_Nollenergihus::Print_Click()
         return;
     engine.InitPrint();
     PrintBlanketHeader(engine, c_.header(), c_.texts.Strings(ZeroText::PrintTitle), std::int16_t(1), QString());
-    // The window's area maps onto the page below the header, 17 cm wide from x 2 cm.
     Printer& page = engine.printer();
-    const double scale = 17.0 / std::max(1, width());
     for (QWidget* w : findChildren<QWidget*>()) {
         QString text;
         if (auto* check = qobject_cast<QCheckBox*>(w))
@@ -251,11 +281,11 @@ void FEBY12_Nollenergihus::Print_Click()
             text = label->text();
         else
             continue;
-        if (!w->isVisibleTo(this))
+        const std::optional<QPoint> at = DesignPlace(w->objectName());
+        if (!at || !w->isVisibleTo(this))
             continue;
-        const QPoint at = w->mapTo(this, QPoint(0, 0));
-        page.CurrentX = 2 + scale * at.x();
-        page.CurrentY = 5 + scale * at.y();
+        page.CurrentX = at->x() / 600.0 + 2;
+        page.CurrentY = at->y() / 600.0 + 5;
         page.Print(text);
     }
     page.EndDoc();

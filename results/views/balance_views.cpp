@@ -77,12 +77,12 @@ void BalanceViews::openEnergyDistribution()
         return;
     }
     w.Form_Load();
-    // In the middle of the screen, at the size the load gave it; the Edit menu copies from it.
-    if (c_.PlaceForm)
-        c_.PlaceForm(0, w);
+    // The Edit menu copies from it; it stands in the middle of the screen at the size it shows with.
     if (c_.SetCurrentForm)
         c_.SetCurrentForm(&w);
     w.show();
+    if (c_.PlaceForm)
+        c_.PlaceForm(0, w);
 }
 
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows)

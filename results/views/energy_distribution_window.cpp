@@ -352,8 +352,10 @@ void EnergyDistribution::build()
 
     for (QCheckBox* box : {Detail, DayP, ABS_CH})
         connect(box, &QCheckBox::toggled, this, [this] {
-            if (ResizeMode != 0)
-                DrawAll();
+            if (ResizeMode == 0)
+                return;
+            DrawAll();
+            keepNormalHeight();
         });
     connect(TypeD, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (ResizeMode == 0 || i < 0)
@@ -692,8 +694,10 @@ void EnergyDistribution::Form_Load()
     Command2->setToolTip(c_.openTransmission ? QString() : c_.texts.Strings(EdLaterVersion));
     DrawAll();
     ResizeMode = 2;
-    // The window opens at the size its content asks for, within a small screen.
+    // The window opens at the size its content asks for, within a small screen, and at the height of
+    // its table, before it is placed.
     adjustSize();
+    keepNormalHeight();
 }
 
 void EnergyDistribution::showEvent(QShowEvent* event)
@@ -702,6 +706,39 @@ void EnergyDistribution::showEvent(QShowEvent* event)
     // The charts ask for much room before they are first laid out: the window opens within a small screen.
     if (height() > 700 || width() > 1300)
         resize(std::min(width(), 1300), std::min(height(), 700));
+    // Shown, the table's height is known exactly.
+    keepNormalHeight();
+}
+
+int EnergyDistribution::normalHeight() const
+{
+    // 5595 twips for the summary, 10050 for the detailed table, at 15 twips to the pixel.
+    const int design = (Detail->isChecked() ? 10050 : 5595) / 15;
+    return std::max(design, minimumSizeHint().height());
+}
+
+void EnergyDistribution::keepNormalHeight()
+{
+    if (ResizeMode != 2 || keepingHeight_ || windowState() != Qt::WindowNoState)
+        return;
+    keepingHeight_ = true;
+    // Measured as it will be shown: polished and laid out, also before the first showing.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    if (height() != normalHeight())
+        resize(width(), normalHeight());
+    NormalSize = size();
+    keepingHeight_ = false;
+}
+
+void EnergyDistribution::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (ResizeMode == 1)
+        CopySize = size();
+    else
+        keepNormalHeight();
 }
 
 void EnergyDistribution::DrawAll()
@@ -875,6 +912,9 @@ void EnergyDistribution::CopyGraph_Click()
     for (QAction* a : {MNUCopy, MNUCancel, mnuoption})
         a->setVisible(true);
     MNUEditAction->setVisible(false);
+    // The copy layout comes back at the size it was left at.
+    if (CopySize.isValid())
+        resize(CopySize);
     ResizeMode = 1;
     layoutCopyChart();
 }
@@ -951,7 +991,10 @@ void EnergyDistribution::CopyGraphCancel_Click()
     MNUEditAction->setVisible(true);
     menuBar_->show();
     DrawAll();
+    if (NormalSize.isValid())
+        resize(NormalSize);
     ResizeMode = 2;
+    keepNormalHeight();
 }
 
 void EnergyDistribution::Printme_Click()

@@ -36,6 +36,8 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
+class QResizeEvent;
+
 namespace kr7 {
 
 class PrintEngine;
@@ -108,6 +110,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
@@ -119,6 +122,10 @@ private:
     DistributionOptions options() const;
     void clearMarks();
     void layoutCopyChart();
+    // The normal layout's height: the summary's or the detailed table's, at least what the content
+    // needs; the user changes only the width.
+    int normalHeight() const;
+    void keepNormalHeight();
     QImage copyPicture(bool framed) const;
 
     EnergyDistributionWindowContext c_;
@@ -128,6 +135,8 @@ private:
     bool calculated_ = false;
     // 1 the copy layout, 2 the normal one (0 while switching).
     int ResizeMode = 0;
+    QSize NormalSize, CopySize;
+    bool keepingHeight_ = false;
     int VentOffset = 0;
     int fontSize_ = 10;
 

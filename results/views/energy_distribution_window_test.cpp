@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -191,6 +192,55 @@ TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)
     EXPECT_EQ(text, DistributionText(w->tableTexts(), false, false));
     EXPECT_TRUE(text.startsWith(swedish.texts().Strings(7303) + "\t30.0%\t[%]\r\n")) << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 10);
+}
+
+// In the normal layout the user changes only the width: the height is the summary's or the detailed
+// table's; the copy layout keeps any size and each layout comes back at the size it was left at.
+TEST_F(EnergyDistributionWindow, TheNormalLayoutKeepsItsHeightAndTheCopyLayoutItsSize)
+{
+    auto w = make();
+    w->show();
+    QCoreApplication::processEvents();
+    const int opened = w->height();
+    EXPECT_GE(opened, 5595 / 15);
+    w->resize(w->width(), opened + 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), opened);
+    // A wider window keeps a height of its own: what the wider table needs, whatever is asked.
+    w->resize(w->width() + 80, opened);
+    QCoreApplication::processEvents();
+    const int summary = w->height();
+    w->resize(w->width(), summary + 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), summary);
+    const QSize normal = w->size();
+    control<QCheckBox>(*w, "Detail")->setChecked(true);
+    QCoreApplication::processEvents();
+    const int detailed = w->height();
+    EXPECT_GE(detailed, 10050 / 15);
+    EXPECT_GT(detailed, summary);
+    control<QCheckBox>(*w, "Detail")->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), summary);
+    // The copy layout takes the size it is given, and comes back at it.
+    control<QPushButton>(*w, "CopyGraph")->click();
+    const QSize copy(normal.width() + 40, summary + 200);
+    w->resize(copy);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), copy);
+    control<QPushButton>(*w, "CopyGraphCancel")->click();
+    QCoreApplication::processEvents();
+    // Back at the normal width; the height is the summary's again, now with the Edit menu's bar.
+    EXPECT_EQ(w->width(), normal.width());
+    const int back = w->height();
+    EXPECT_GE(back, summary);
+    w->resize(w->width(), back + 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), back);
+    control<QPushButton>(*w, "CopyGraph")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), copy);
+    control<QPushButton>(*w, "CopyGraphCancel")->click();
 }
 
 TEST_F(EnergyDistributionWindow, TheCopyLayoutCopiesTheChartAndComesBack)

@@ -41,10 +41,10 @@ float SetDataForTemp(const TempBalanceInputs& in, int variable, int FTempI, int 
 
 std::optional<ClassRange> TempBalanceClassRange(double fromCelsius, double toCelsius)
 {
-    // The chart draws every class the boxes cover, out to the ends of the calculation's classes; a
-    // narrower limit would hide the coldest classes of a northern climate that "Auto skala" puts in.
+    // The chart keeps within -25 to +25 °C whatever the boxes say: "Auto skala" writes the climate's
+    // whole range into the boxes, the bars stop at those limits.
     auto toClass = [](double celsius) {
-        const double limited = std::clamp(celsius * 2.0, -100.0, 100.0);
+        const double limited = std::clamp(celsius * 2.0, -50.0, 50.0);
         return int(detail::roundHalfEven(limited));
     };
     ClassRange r{toClass(fromCelsius), toClass(toCelsius)};

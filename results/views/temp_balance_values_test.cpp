@@ -77,9 +77,9 @@ TEST(TempBalanceValues, ChartRangeCoversTheClassesTheBoxesShow)
     const Case cases[] = {
         {-20, 20, -40, 81},
         {-20.25, 0, -40, 41},  // -40.5 rounds to the even -40
-        {25.5, 30, 51, 10},
-        {-28.5, 31, -57, 120},  // "Auto skala" of a northern climate: every class drawn
-        {-60, 60, -100, 201},   // limited to the calculation's classes
+        {25.5, 30, 50, 1},      // both ends limited to 25 °C: one bar
+        {-28.5, 31, -50, 101},  // "Auto skala" of a northern climate: -25 to 25 °C
+        {-60, 60, -50, 101},
         {3, 3, 6, 1},
     };
     for (const auto& c : cases) {

@@ -185,10 +185,12 @@ EnergybalanceTemp::~EnergybalanceTemp() = default;
 void EnergybalanceTemp::build()
 {
     auto* grid = new QGridLayout(this);
+    frames_ = grid;
     grid->setContentsMargins(4, 4, 4, 4);
 
     // The chart, or the note that nothing has been calculated.
     auto* chartArea = new QWidget(this);
+    chartArea_ = chartArea;
     auto* stack = new QStackedLayout(chartArea);
     EnergyBalanceChart = Named(new charts::BarChartView(chartArea), QStringLiteral("EnergyBalanceChart"));
     EnergyBalanceChart->setMinimumSize(480, 380);
@@ -506,6 +508,40 @@ void EnergybalanceTemp::FTempToView_Change()
 void EnergybalanceTemp::ShowTable_Click()
 {
     TableFrame->setVisible(ShowTable->isChecked() && in_.has_value());
+    arrangeFrames();
+}
+
+void EnergybalanceTemp::arrangeFrames()
+{
+    if (!frames_)
+        return;
+    const QSize inner = contentsRect().size();
+    const QSize panel = ControlFrame->sizeHint(), table = TableFrame->sizeHint();
+    const bool underTable = !TableFrame->isHidden() && inner.width() > panel.width() &&
+                            inner.height() > panel.height() + table.height();
+    const int panelColumn = underTable ? 1 : 0;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    frames_->getItemPosition(frames_->indexOf(ControlFrame), &row, &column, &rows, &columns);
+    if (column == panelColumn)
+        return;
+    for (QWidget* w : {chartArea_, ControlFrame, TableFrame})
+        frames_->removeWidget(w);
+    if (underTable) {
+        // The chart takes the whole height beside the table and its panel.
+        frames_->addWidget(chartArea_, 0, 0, 2, 1);
+        frames_->addWidget(TableFrame, 0, 1);
+        frames_->addWidget(ControlFrame, 1, 1);
+    } else {
+        frames_->addWidget(chartArea_, 0, 0);
+        frames_->addWidget(ControlFrame, 1, 0);
+        frames_->addWidget(TableFrame, 0, 1, 2, 1);
+    }
+}
+
+void EnergybalanceTemp::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    arrangeFrames();
 }
 
 void EnergybalanceTemp::Frtemp_Change()

@@ -28,6 +28,9 @@ class QPushButton;
 class QScrollBar;
 class QWidget;
 
+class QGridLayout;
+class QResizeEvent;
+
 namespace kr7 {
 
 class Prompt;
@@ -76,9 +79,15 @@ public:
     const Array<float, 2>& StorageByClass() const { return StorageByClass_; }
     charts::BarChartView* chart() const { return EnergyBalanceChart; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
     void ShowTable_Click();
+    // Puts the control panel under the table when the window is tall and wide enough for both,
+    // otherwise under the chart at the bottom left.
+    void arrangeFrames();
     void Frtemp_Change();
     void Tltemp_Change();
     void All_Click();
@@ -93,6 +102,8 @@ private:
     TempBalanceGrid grid_;
     Array<float, 2> StorageByClass_{{0, 2}, {-100, 100}};
 
+    QGridLayout* frames_ = nullptr;
+    QWidget* chartArea_ = nullptr;
     QWidget* ControlFrame = nullptr;
     QWidget* TableFrame = nullptr;
     QPushButton *Year = nullptr, *Month = nullptr, *Day = nullptr, *Cancel = nullptr, *All = nullptr;

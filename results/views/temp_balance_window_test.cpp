@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -153,15 +154,17 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
     }
 }
 
-TEST_F(TempBalanceWindow, AutoScaleDrawsTheWholeClimate)
+TEST_F(TempBalanceWindow, AutoScaleWritesTheClimatesRangeAndTheChartKeepsWithinTwentyFiveDegrees)
 {
     auto w = make();
     control<QPushButton>(*w, "All")->click();
     EXPECT_FLOAT_EQ(option(1), -28.5f);
     EXPECT_FLOAT_EQ(option(2), 31);
-    EXPECT_EQ(w->grid().categories.size(), 120);
-    EXPECT_EQ(QString(w->grid().categories.front()).replace(u',', u'.'), "-28.5C");
-    EXPECT_EQ(w->grid().categories.back(), "31C");
+    EXPECT_EQ(QString(control<QLineEdit>(*w, "Frtemp")->text()).replace(u',', u'.'), "-28.5");
+    EXPECT_EQ(QString(control<QLineEdit>(*w, "Tltemp")->text()).replace(u',', u'.'), "31.0");
+    EXPECT_EQ(w->grid().categories.size(), 101);
+    EXPECT_EQ(w->grid().categories.front(), "-25C");
+    EXPECT_EQ(w->grid().categories.back(), "25C");
 }
 
 TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
@@ -178,16 +181,52 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     EXPECT_FLOAT_EQ(option(1), 25.5f) << control<QLineEdit>(*w, "Frtemp")->text().toStdString();
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("30"));
     EXPECT_FLOAT_EQ(option(2), 30) << control<QLineEdit>(*w, "Tltemp")->text().toStdString();
-    EXPECT_EQ(w->grid().categories.size(), 10) << w->grid().categories.join(u' ').toStdString();
+    // Both ends are limited to 25 °C: one bar.
+    ASSERT_EQ(w->grid().categories.size(), 1) << w->grid().categories.join(u' ').toStdString();
+    EXPECT_EQ(w->grid().categories.front(), "25C");
     // From above To draws nothing new.
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("2"));
-    EXPECT_EQ(w->grid().categories.size(), 10);
+    EXPECT_EQ(w->grid().categories.size(), 1);
     w->reject();
     auto again = make();
     EXPECT_EQ(control<QComboBox>(*again, "Combo2")->currentIndex(), 3);
     EXPECT_EQ(control<QComboBox>(*again, "Combo1")->currentIndex(), 2);
     EXPECT_EQ(control<QLineEdit>(*again, "Frtemp")->text().replace(u',', u'.'), "25.5");
     EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text().replace(u',', u'.'), "2.0");
+}
+
+// The control panel goes under the table when the window is wide and tall enough for both, the chart
+// then taking the whole height; otherwise, and without the table, it stands under the chart.
+TEST_F(TempBalanceWindow, TheControlPanelGoesUnderTheTableInATallWindow)
+{
+    auto w = make();
+    w->show();
+    auto* panel = w->findChild<QWidget*>(QStringLiteral("ControlFrame"));
+    auto* table = w->findChild<QWidget*>(QStringLiteral("TableFrame"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(table, nullptr);
+    auto settle = [&](QSize size) {
+        w->resize(size);
+        QCoreApplication::processEvents();
+        w->layout()->activate();
+    };
+    const QSize needed(panel->sizeHint().width() + table->sizeHint().width(),
+                       panel->sizeHint().height() + table->sizeHint().height());
+    settle(needed + QSize(200, 200));
+    EXPECT_GE(panel->geometry().left(), table->geometry().left());
+    EXPECT_GE(panel->geometry().top(), table->geometry().bottom());
+    EXPECT_GE(w->chart()->mapTo(w.get(), QPoint(0, w->chart()->height())).y(), panel->geometry().top());
+    // Without the table the panel goes back under the chart.
+    control<QCheckBox>(*w, "ShowTable")->click();
+    w->layout()->activate();
+    EXPECT_LT(panel->geometry().left(), 50);
+    control<QCheckBox>(*w, "ShowTable")->click();
+    w->layout()->activate();
+    EXPECT_GE(panel->geometry().left(), table->geometry().left());
+    // Too low for the table and the panel one above the other: the panel is under the chart.
+    settle(QSize(needed.width() + 200, table->sizeHint().height()));
+    EXPECT_LT(panel->geometry().left(), table->geometry().left());
+    EXPECT_GT(panel->geometry().top(), w->chart()->mapTo(w.get(), QPoint(0, 0)).y());
 }
 
 TEST_F(TempBalanceWindow, ButtonsFollowTheClimateAndTheWindowsThatExist)
