@@ -869,5 +869,28 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
     w.close();
 }
 
+// While a combined run calculates its zones the windows go on repainting: what waits in the event queue
+// when the run starts has run when it ends.
+TEST_F(BatchSetupWiring, ACombinedRunLetsTheWindowsRepaintWhileItCalculates)
+{
+    choose("MNUFile_new1");
+    const QString file = QDir(root.path()).filePath(QStringLiteral("zon.kr7"));
+    app->project().building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    zonelist::ZoneList& z = Zones(*app, 2, 1);
+    for (int t = 1; t <= 2; ++t) {
+        z.Kr_BatchFiler(t, 1).Filname = file;
+        z.Kr_BatchFiler(t, 0).TimeSort = 0;
+        z.Kr_BatchFiler(t, 0).Time = t == 1 ? 5 : 2;
+    }
+    bool ran = false;
+    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(app->combinedRun().verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ran);
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), 600);
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
+}
+
 }  // namespace
 }  // namespace kr7

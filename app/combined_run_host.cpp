@@ -44,6 +44,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -365,10 +366,11 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     return z;
 }
 
-combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads)
+combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads, std::function<void()> pendingEvents)
 {
-    return [this, threads](const QStringList& paths, QStringList& errors) {
-        std::vector<std::optional<CalculatedProjectFile>> files = app_.calculateProjectFiles(paths, errors, threads);
+    return [this, threads, pendingEvents](const QStringList& paths, QStringList& errors) {
+        std::vector<std::optional<CalculatedProjectFile>> files =
+            app_.calculateProjectFiles(paths, errors, threads, pendingEvents);
         std::vector<std::optional<combined::ZoneFigures>> out;
         for (std::optional<CalculatedProjectFile>& file : files) {
             if (!file) {
@@ -418,7 +420,11 @@ bool CombinedRunHost::verställ_Click()
     }
     const QString stamp = runStamp();
     a.mainWindow_->setCursor(Qt::WaitCursor);
-    combined::CombinedOutcome out = combined::RunCombined(a.project_->zones, zoneFilesCalculator(), texts, stamp);
+    // The windows repaint while the zones are calculated and combined. Input is held back until the run
+    // has ended: a click now would start a second run inside this one or close the window it fills.
+    const std::function<void()> pendingEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    combined::CombinedOutcome out =
+        combined::RunCombined(a.project_->zones, zoneFilesCalculator(0, pendingEvents), texts, stamp, pendingEvents);
     a.mainWindow_->unsetCursor();
     if (!out.complete) {
         a.prompt_->message(out.message, Buttons::Ok, Icon::Exclamation);

@@ -60,7 +60,7 @@ public:
     // One zone file loaded and calculated on its own.
     std::optional<combined::ZoneFigures> calculateZoneFile(const QString& path, QString& error);
     // Every zone file read once and calculated on its own, side by side on `threads` (0: all cores).
-    combined::ZoneBatchCalculator zoneFilesCalculator(int threads = 0);
+    combined::ZoneBatchCalculator zoneFilesCalculator(int threads = 0, std::function<void()> pendingEvents = {});
     // Closes the combined-run display: the main window and its menus back, the first zone file opened.
     void Finish(const QString& mode);
 
