@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -870,13 +871,17 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
 }
 
 // While a combined run calculates its zones the windows go on repainting: what waits in the event queue
-// when the run starts has run when it ends.
+// when the run starts has run when it ends. The copied figures carry the change stamp of the zone file
+// calculated last, not the open project's.
 TEST_F(BatchSetupWiring, ACombinedRunLetsTheWindowsRepaintWhileItCalculates)
 {
     choose("MNUFile_new1");
     const QString file = QDir(root.path()).filePath(QStringLiteral("zon.kr7"));
     app->project().building.Kr_Totalyta = 600;
+    const double openStamp = app->project().bs.ChangeStamp;
+    app->project().bs.ChangeStamp = 202612300101.0;
     ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    app->project().bs.ChangeStamp = openStamp;
     zonelist::ZoneList& z = Zones(*app, 2, 1);
     for (int t = 1; t <= 2; ++t) {
         z.Kr_BatchFiler(t, 1).Filname = file;
@@ -888,6 +893,11 @@ TEST_F(BatchSetupWiring, ACombinedRunLetsTheWindowsRepaintWhileItCalculates)
     ASSERT_TRUE(app->combinedRun().verställ_Click()) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(ran);
     EXPECT_FLOAT_EQ(app->resultFloorArea(), 600);
+    QAction* copy = app->combinedRun().window().findChild<QAction*>(QStringLiteral("MNUCopy"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    const QString first = QApplication::clipboard()->text().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_TRUE(first.endsWith(QStringLiteral(" 202612300101"))) << first.toStdString();
     prompt.answer(Answer::No);
     app->combinedRun().window().close();
 }

@@ -192,7 +192,8 @@ ResultCoOp& CombinedRunHost::window()
         ResultCoOpContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
         c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
-        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        // The combined figures are stamped with the zone file calculated last, not the open project.
+        c.changeStamp = [this, &a] { return CombinedRunShown ? LastZoneChangeStamp : a.activeProject_.ChangeStamp; };
         c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
         c.dimPowerSet = [&a] { return a.project_->designPower.Bl_DimLocked != 0; };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
@@ -439,6 +440,7 @@ bool CombinedRunHost::verställ_Click()
     a.heatModel_->SetEnergy(*out.heat);
     a.calculated_ = true;
     CombinedRunStamp = out.CombinedRunStamp;
+    LastZoneChangeStamp = out.lastChangeStamp;
     ZoneAreas = out.ZoneAreas;
     // The combined building: the area sum of the zones, or with one area zone the floor area its file has.
     const float area = out.AreaSum > 0.001f ? out.AreaSum : out.lastFileArea;

@@ -67,6 +67,8 @@ public:
     // True while combined-run results are on display; the page header reads it.
     bool CombinedRunShown = false;
     QString CombinedRunStamp;
+    // The change stamp of the zone file calculated last: the combined figures' exports carry it.
+    double LastZoneChangeStamp = 0;
     Array<float, 1> ZoneAreas{{0, 10}};
     // Where the run log lies.
     QString logPath() const;
