@@ -15,6 +15,7 @@
 #include "economy/economi_class.h"
 #include "results/regulation/bbr_text12.h"
 #include "results/regulation/regulation_windows.h"
+#include "results/views/combined/res_siff.h"
 #include "results/views/combined/result_co_op.h"
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
@@ -898,6 +899,10 @@ TEST_F(BatchSetupWiring, ACombinedRunLetsTheWindowsRepaintWhileItCalculates)
     copy->trigger();
     const QString first = QApplication::clipboard()->text().section(QStringLiteral("\r\n"), 0, 0);
     EXPECT_TRUE(first.endsWith(QStringLiteral(" 202612300101"))) << first.toStdString();
+    ResSiff& figures = app->combinedRun().netDemand();
+    figures.Form_Load();
+    EXPECT_EQ(figures.findChild<QLabel*>(QStringLiteral("Text2"))->text(), QStringLiteral("202612300101"));
+    figures.close();
     prompt.answer(Answer::No);
     app->combinedRun().window().close();
 }

@@ -231,7 +231,7 @@ ResSiff& CombinedRunHost::netDemand()
         ResSiffContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
         c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
-        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        c.changeStamp = [this, &a] { return CombinedRunShown ? LastZoneChangeStamp : a.activeProject_.ChangeStamp; };
         c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
         c.coolFactorIsOne = [&a] { return a.project_->hvac.Kr_CoolFactor(a.state_.USERDAY_I) == 1.0f; };
         c.totalArea = [&a] { return a.resultFloorArea(); };
