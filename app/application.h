@@ -819,9 +819,12 @@ private:
     // A project file read into objects of its own, not calculated; the open project stays as it is.
     std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
     // Several project files, each read here once and calculated on its own side by side (threads 0: all
-    // cores); the figures and the reasons by the files' order.
+    // cores); the figures and the reasons by the files' order. With pendingEvents the files are
+    // calculated on a thread of their own while pendingEvents runs here again and again, so the windows
+    // keep repainting during a long run.
     std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
-                                                                            int threads = 0);
+                                                                            int threads = 0,
+                                                                            const std::function<void()>& pendingEvents = {});
     void installReportGenerator();
     // What the report variables read of the open project, its results and the kept result sets.
     ReportSources presentReportSources() const;

@@ -8,6 +8,9 @@
 #include "core/settings/adress.h"
 
 #include <QFileInfo>
+
+#include <chrono>
+#include <future>
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -193,7 +196,8 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
 }
 
 std::vector<std::optional<CalculatedProjectFile>> Application::calculateProjectFiles(const QStringList& paths,
-                                                                                      QStringList& errors, int threads)
+                                                                                      QStringList& errors, int threads,
+                                                                                      const std::function<void()>& pendingEvents)
 {
     const Texts& texts = settings_->Language();
     errors.clear();
@@ -224,12 +228,25 @@ std::vector<std::optional<CalculatedProjectFile>> Application::calculateProjectF
         for (int f = 0; f < 4; ++f)
             flows[k][std::size_t(f)] = ctx.tables.caseBalance.Lv_AverageFlows(f, 0, 0);
     };
-    const PoolOutcome done = pool.run(index.size(), [&](std::size_t k) {
-        PoolCase c;
-        c.project = std::make_unique<ProjectModel>(*read[index[k]]->project);
-        c.shared = shared[index[k]].get();
-        return c;
-    });
+    const auto runAll = [&] {
+        return pool.run(index.size(), [&](std::size_t k) {
+            PoolCase c;
+            c.project = std::make_unique<ProjectModel>(*read[index[k]]->project);
+            c.shared = shared[index[k]].get();
+            return c;
+        });
+    };
+    PoolOutcome done;
+    if (pendingEvents) {
+        // The pool only reads what was read above, so it can work on a thread of its own while this
+        // thread lets the windows repaint.
+        std::future<PoolOutcome> running = std::async(std::launch::async, runAll);
+        while (running.wait_for(std::chrono::milliseconds(25)) != std::future_status::ready)
+            pendingEvents();
+        done = running.get();
+    } else {
+        done = runAll();
+    }
     for (std::size_t k = 0; k < index.size(); ++k) {
         CaseResult& r = const_cast<CaseResult&>(done.cases[k]);
         const std::size_t i = index[k];

@@ -15,6 +15,7 @@
 #include "economy/economi_class.h"
 #include "results/regulation/bbr_text12.h"
 #include "results/regulation/regulation_windows.h"
+#include "results/views/combined/res_siff.h"
 #include "results/views/combined/result_co_op.h"
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -867,6 +869,42 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
         EXPECT_NEAR(app->resultAverageFlows()[k] / smallZone->airFlows[k], 1.0, 1e-5) << k;
     prompt.answer(Answer::No);
     w.close();
+}
+
+// While a combined run calculates its zones the windows go on repainting: what waits in the event queue
+// when the run starts has run when it ends. The copied figures carry the change stamp of the zone file
+// calculated last, not the open project's.
+TEST_F(BatchSetupWiring, ACombinedRunLetsTheWindowsRepaintWhileItCalculates)
+{
+    choose("MNUFile_new1");
+    const QString file = QDir(root.path()).filePath(QStringLiteral("zon.kr7"));
+    app->project().building.Kr_Totalyta = 600;
+    const double openStamp = app->project().bs.ChangeStamp;
+    app->project().bs.ChangeStamp = 202612300101.0;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    app->project().bs.ChangeStamp = openStamp;
+    zonelist::ZoneList& z = Zones(*app, 2, 1);
+    for (int t = 1; t <= 2; ++t) {
+        z.Kr_BatchFiler(t, 1).Filname = file;
+        z.Kr_BatchFiler(t, 0).TimeSort = 0;
+        z.Kr_BatchFiler(t, 0).Time = t == 1 ? 5 : 2;
+    }
+    bool ran = false;
+    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(app->combinedRun().verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ran);
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), 600);
+    QAction* copy = app->combinedRun().window().findChild<QAction*>(QStringLiteral("MNUCopy"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    const QString first = QApplication::clipboard()->text().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_TRUE(first.endsWith(QStringLiteral(" 202612300101"))) << first.toStdString();
+    ResSiff& figures = app->combinedRun().netDemand();
+    figures.Form_Load();
+    EXPECT_EQ(figures.findChild<QLabel*>(QStringLiteral("Text2"))->text(), QStringLiteral("202612300101"));
+    figures.close();
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -191,7 +192,8 @@ ResultCoOp& CombinedRunHost::window()
         ResultCoOpContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
         c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
-        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        // The combined figures are stamped with the zone file calculated last, not the open project.
+        c.changeStamp = [this, &a] { return CombinedRunShown ? LastZoneChangeStamp : a.activeProject_.ChangeStamp; };
         c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
         c.dimPowerSet = [&a] { return a.project_->designPower.Bl_DimLocked != 0; };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
@@ -229,7 +231,7 @@ ResSiff& CombinedRunHost::netDemand()
         ResSiffContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
         c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
-        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        c.changeStamp = [this, &a] { return CombinedRunShown ? LastZoneChangeStamp : a.activeProject_.ChangeStamp; };
         c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
         c.coolFactorIsOne = [&a] { return a.project_->hvac.Kr_CoolFactor(a.state_.USERDAY_I) == 1.0f; };
         c.totalArea = [&a] { return a.resultFloorArea(); };
@@ -365,10 +367,11 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     return z;
 }
 
-combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads)
+combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads, std::function<void()> pendingEvents)
 {
-    return [this, threads](const QStringList& paths, QStringList& errors) {
-        std::vector<std::optional<CalculatedProjectFile>> files = app_.calculateProjectFiles(paths, errors, threads);
+    return [this, threads, pendingEvents](const QStringList& paths, QStringList& errors) {
+        std::vector<std::optional<CalculatedProjectFile>> files =
+            app_.calculateProjectFiles(paths, errors, threads, pendingEvents);
         std::vector<std::optional<combined::ZoneFigures>> out;
         for (std::optional<CalculatedProjectFile>& file : files) {
             if (!file) {
@@ -418,7 +421,11 @@ bool CombinedRunHost::verställ_Click()
     }
     const QString stamp = runStamp();
     a.mainWindow_->setCursor(Qt::WaitCursor);
-    combined::CombinedOutcome out = combined::RunCombined(a.project_->zones, zoneFilesCalculator(), texts, stamp);
+    // The windows repaint while the zones are calculated and combined. Input is held back until the run
+    // has ended: a click now would start a second run inside this one or close the window it fills.
+    const std::function<void()> pendingEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    combined::CombinedOutcome out =
+        combined::RunCombined(a.project_->zones, zoneFilesCalculator(0, pendingEvents), texts, stamp, pendingEvents);
     a.mainWindow_->unsetCursor();
     if (!out.complete) {
         a.prompt_->message(out.message, Buttons::Ok, Icon::Exclamation);
@@ -433,6 +440,7 @@ bool CombinedRunHost::verställ_Click()
     a.heatModel_->SetEnergy(*out.heat);
     a.calculated_ = true;
     CombinedRunStamp = out.CombinedRunStamp;
+    LastZoneChangeStamp = out.lastChangeStamp;
     ZoneAreas = out.ZoneAreas;
     // The combined building: the area sum of the zones, or with one area zone the floor area its file has.
     const float area = out.AreaSum > 0.001f ? out.AreaSum : out.lastFileArea;

@@ -60,13 +60,15 @@ public:
     // One zone file loaded and calculated on its own.
     std::optional<combined::ZoneFigures> calculateZoneFile(const QString& path, QString& error);
     // Every zone file read once and calculated on its own, side by side on `threads` (0: all cores).
-    combined::ZoneBatchCalculator zoneFilesCalculator(int threads = 0);
+    combined::ZoneBatchCalculator zoneFilesCalculator(int threads = 0, std::function<void()> pendingEvents = {});
     // Closes the combined-run display: the main window and its menus back, the first zone file opened.
     void Finish(const QString& mode);
 
     // True while combined-run results are on display; the page header reads it.
     bool CombinedRunShown = false;
     QString CombinedRunStamp;
+    // The change stamp of the zone file calculated last: the combined figures' exports carry it.
+    double LastZoneChangeStamp = 0;
     Array<float, 1> ZoneAreas{{0, 10}};
     // Where the run log lies.
     QString logPath() const;

@@ -103,6 +103,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
             cell.FileId = z.changeStamp == NeverChanged ? texts.Strings(NotChangedText)
                                                         : QLatin1Char(' ') + QString::number(z.changeStamp, 'f', 0);
             cell.TotArea = z.area;
+            out.lastChangeStamp = z.changeStamp;
             // The area zone's header holds the floor area of its file calculated last, as the
             // setup window's file choice leaves it.
             zones.Kr_BatchFiler(0, a).TotArea = z.area;

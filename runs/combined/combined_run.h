@@ -71,6 +71,7 @@ struct CombinedOutcome {
     Array<float, 1> ZoneAreas{{0, 10}};        // m² per area zone, element 0 their sum
     float AreaSum = 0;                         // the area sum of the last time zone
     float lastFileArea = 0;                    // the floor area the last zone left (one area zone: its own)
+    double lastChangeStamp = 0;                // the change stamp of the zone file calculated last
     QString CombinedRunStamp;
 };
 
