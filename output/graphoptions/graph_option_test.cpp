@@ -555,6 +555,34 @@ TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
     e.reject();
 }
 
+// The legend editor's option lists read as the chart's own settings in either language.
+TEST_F(GraphOptionTest, TheLegendEditorsListsNameTheChartsSettingsInBothLanguages)
+{
+    struct List {
+        const char* control;
+        int count;
+        const char* first;
+        const char* last;
+    };
+    const List lists[] = {
+        {"LegendHorzAlignment", 5, "Horizontal Alignment Center", "Horizontal Alignment Right"},
+        {"LegendOrientation", 4, "Orientation Down", "Orientation Vertical"},
+        {"LegendVertAlignment", 3, "Vertical Alignment Bottom", "Vertical Alignment Top"},
+        {"LegendLocationType", 9, "Location Type Bottom", "Location Type Top Right"},
+    };
+    for (const ShippedLanguage* language : {&swedish, &english}) {
+        auto w = opened(language->texts(), QStringLiteral("None.KR7ReportDiagram"));
+        OptionLegend e(*w, w->legend(), w->graph(), [] {}, {});
+        for (const List& l : lists) {
+            QComboBox* box = control<QComboBox>(e, QString::fromLatin1(l.control));
+            ASSERT_EQ(box->count(), l.count) << l.control;
+            EXPECT_EQ(box->itemText(0), QString::fromLatin1(l.first)) << l.control;
+            EXPECT_EQ(box->itemText(l.count - 1), QString::fromLatin1(l.last)) << l.control;
+        }
+        e.reject();
+    }
+}
+
 TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
 {
     // A row label beyond the identification texts reads a value row that does not exist.
