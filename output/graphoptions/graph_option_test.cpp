@@ -555,6 +555,36 @@ TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
     e.reject();
 }
 
+// The editor's chart-type, label-orientation and label-choice lists read as the chart's own settings
+// in either language.
+TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
+{
+    struct List {
+        const char* control;
+        int count;
+        const char* first;
+        const char* last;
+    };
+    const List lists[] = {
+        {"GraphType", 12, "3D Bar", "2D XY"},
+        {"TextOrientCatLabel", 4, "Down", "Vertical"},
+        {"DefStapleInfoChoise", 9, "Use text below", "Filename's id date"},
+    };
+    for (const ShippedLanguage* language : {&swedish, &english}) {
+        auto w = opened(language->texts(), QStringLiteral("None.KR7ReportDiagram"));
+        for (const List& l : lists) {
+            QComboBox* box = control<QComboBox>(*w, QString::fromLatin1(l.control));
+            ASSERT_EQ(box->count(), l.count) << l.control;
+            EXPECT_EQ(box->itemText(0), QString::fromLatin1(l.first)) << l.control;
+            EXPECT_EQ(box->itemText(l.count - 1), QString::fromLatin1(l.last)) << l.control;
+        }
+        QComboBox* info = control<QComboBox>(*w, QStringLiteral("SerieInfo"));
+        ASSERT_GE(info->count(), 2);
+        EXPECT_EQ(info->itemText(0), QStringLiteral("No text"));
+        EXPECT_EQ(info->itemText(1), QStringLiteral("Use text below"));
+    }
+}
+
 // The legend editor's option lists read as the chart's own settings in either language.
 TEST_F(GraphOptionTest, TheLegendEditorsListsNameTheChartsSettingsInBothLanguages)
 {
