@@ -622,17 +622,28 @@ TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
                 .replace(QLatin1Char('|'), QChar(0x00A4))
                 .toLatin1());
     f.close();
-    auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
-    // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+    {
+        auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
+        // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+        std::int16_t row = 1;
+        w->graph().setFileInfoIndex(row, 1);
+        prompt.clear();
+        w->Redraw();
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
+        EXPECT_EQ(w->mschart().ChartType, 1);
+    }
+    // The two messages are the chart's own words in Swedish too.
+    prompt.clear();
+    auto w = opened(swedish.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs"))) << prompt.messages().join(u'|').toStdString();
     std::int16_t row = 1;
     w->graph().setFileInfoIndex(row, 1);
     prompt.clear();
     w->Redraw();
     EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
-    EXPECT_EQ(w->mschart().ChartType, 1);
 }
 
 TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
