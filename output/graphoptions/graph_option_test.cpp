@@ -582,6 +582,7 @@ TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
         ASSERT_GE(info->count(), 2);
         EXPECT_EQ(info->itemText(0), QStringLiteral("No text"));
         EXPECT_EQ(info->itemText(1), QStringLiteral("Use text below"));
+        EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->itemText(0), QStringLiteral("Serie 1"));
     }
 }
 
