@@ -27,6 +27,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -834,6 +835,59 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowFollowsTheChosenLanguage)
         }
     }
     res.ViewMode = 1;
+}
+
+// The copy-graph window's captions are its own in both languages: in Swedish the option panel keeps
+// its English words, not the Swedish words of other windows that share a text.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsItsOwnCaptions)
+{
+    Res& res = shownOffice();
+    struct Caption {
+        const char* control;
+        const char* svenska;
+        const char* english;
+    };
+    const Caption captions[] = {
+        {"Frame2", "Font", "Font"},           {"FontBoldData", "Bold", "Bold"},
+        {"FontItalicData", "Italic", "Italic"}, {"Frame3", "Size", "Window size"},
+        {"BW", "Black-White", "Black and white"}, {"Frame1", "Style", "Style"},
+        {"Deletedata", "Delete", "Delete"},   {"OptionHolderOk", "ok", "ok"},
+        {"OptionHolderCancel", "cancel", "cancel"}, {"SavePicOk", "ok", "ok"},
+        {"SavePicCancel", "cancel", "cancel"}, {"MNUCancel", "&Avbryt", "&Cancel"},
+    };
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString language = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2);
+        const bool svenska = QByteArray(file) == "Svenska.cod";
+        res.ViewMode = 1;
+        choose("MNU_CopyGraph");
+        CopyGraphForm& w = res.copyGraph();
+        ASSERT_TRUE(w.isVisible());
+        w.MNUOption_Click();
+        for (const Caption& c : captions) {
+            const QString name = QString::fromLatin1(c.control);
+            QString shown;
+            if (auto* box = w.findChild<QGroupBox*>(name))
+                shown = box->title();
+            else if (auto* button = w.findChild<QAbstractButton*>(name))
+                shown = button->text();
+            else if (auto* action = w.findChild<QAction*>(name))
+                shown = action->text();
+            else
+                ADD_FAILURE() << "no control " << c.control;
+            EXPECT_EQ(shown, QString::fromUtf8(svenska ? c.svenska : c.english)) << c.control;
+        }
+        w.SaveData_Click();
+        auto* list = w.findChild<QComboBox*>(QStringLiteral("Storlekslista"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->itemText(0), QStringLiteral("New"));
+        w.SavePicCancel_Click();
+        w.OptionHolderCancel_Click();
+        w.MNUCancel_Click();
+    }
+    QString svenska = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(svenska), 2);
 }
 
 // The copy-graph window copies the results window's diagram in the size chosen in its options.

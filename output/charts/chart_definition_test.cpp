@@ -301,6 +301,11 @@ TEST_F(Diagrams, StylesAreAddedSelectedAndDeleted)
     l.SubItem(1, prompt, english);
     EXPECT_EQ(l.Count, 1);
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("You cant delete the last legend!")});
+    // The list's own words in a Swedish run too.
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    prompt.clear();
+    l.SubItem(1, prompt, swedish.texts());
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("You cant delete the last legend!")});
 
     std::int16_t slot = 70;
     l.Present = 5;

@@ -555,6 +555,65 @@ TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
     e.reject();
 }
 
+// The editor's chart-type, label-orientation and label-choice lists read as the chart's own settings
+// in either language.
+TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
+{
+    struct List {
+        const char* control;
+        int count;
+        const char* first;
+        const char* last;
+    };
+    const List lists[] = {
+        {"GraphType", 12, "3D Bar", "2D XY"},
+        {"TextOrientCatLabel", 4, "Down", "Vertical"},
+        {"DefStapleInfoChoise", 9, "Use text below", "Filename's id date"},
+    };
+    for (const ShippedLanguage* language : {&swedish, &english}) {
+        auto w = opened(language->texts(), QStringLiteral("None.KR7ReportDiagram"));
+        for (const List& l : lists) {
+            QComboBox* box = control<QComboBox>(*w, QString::fromLatin1(l.control));
+            ASSERT_EQ(box->count(), l.count) << l.control;
+            EXPECT_EQ(box->itemText(0), QString::fromLatin1(l.first)) << l.control;
+            EXPECT_EQ(box->itemText(l.count - 1), QString::fromLatin1(l.last)) << l.control;
+        }
+        QComboBox* info = control<QComboBox>(*w, QStringLiteral("SerieInfo"));
+        ASSERT_GE(info->count(), 2);
+        EXPECT_EQ(info->itemText(0), QStringLiteral("No text"));
+        EXPECT_EQ(info->itemText(1), QStringLiteral("Use text below"));
+        EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->itemText(0), QStringLiteral("Serie 1"));
+    }
+}
+
+// The legend editor's option lists read as the chart's own settings in either language.
+TEST_F(GraphOptionTest, TheLegendEditorsListsNameTheChartsSettingsInBothLanguages)
+{
+    struct List {
+        const char* control;
+        int count;
+        const char* first;
+        const char* last;
+    };
+    const List lists[] = {
+        {"LegendHorzAlignment", 5, "Horizontal Alignment Center", "Horizontal Alignment Right"},
+        {"LegendOrientation", 4, "Orientation Down", "Orientation Vertical"},
+        {"LegendVertAlignment", 3, "Vertical Alignment Bottom", "Vertical Alignment Top"},
+        {"LegendLocationType", 9, "Location Type Bottom", "Location Type Top Right"},
+    };
+    for (const ShippedLanguage* language : {&swedish, &english}) {
+        auto w = opened(language->texts(), QStringLiteral("None.KR7ReportDiagram"));
+        OptionLegend e(*w, w->legend(), w->graph(), [] {}, {});
+        for (const List& l : lists) {
+            QComboBox* box = control<QComboBox>(e, QString::fromLatin1(l.control));
+            ASSERT_EQ(box->count(), l.count) << l.control;
+            EXPECT_EQ(box->itemText(0), QString::fromLatin1(l.first)) << l.control;
+            EXPECT_EQ(box->itemText(l.count - 1), QString::fromLatin1(l.last)) << l.control;
+        }
+        e.reject();
+    }
+}
+
 TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
 {
     // A row label beyond the identification texts reads a value row that does not exist.
@@ -564,17 +623,28 @@ TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
                 .replace(QLatin1Char('|'), QChar(0x00A4))
                 .toLatin1());
     f.close();
-    auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
-    // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+    {
+        auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
+        // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+        std::int16_t row = 1;
+        w->graph().setFileInfoIndex(row, 1);
+        prompt.clear();
+        w->Redraw();
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
+        EXPECT_EQ(w->mschart().ChartType, 1);
+    }
+    // The two messages are the chart's own words in Swedish too.
+    prompt.clear();
+    auto w = opened(swedish.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs"))) << prompt.messages().join(u'|').toStdString();
     std::int16_t row = 1;
     w->graph().setFileInfoIndex(row, 1);
     prompt.clear();
     w->Redraw();
     EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
-    EXPECT_EQ(w->mschart().ChartType, 1);
 }
 
 TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)

@@ -277,6 +277,35 @@ TEST_F(MonthTable, ThePrintedSheetCarriesTheShownFigures)
     EXPECT_TRUE(texts.contains(control<QLabel>(QStringLiteral("Res7_0"))->text()));
 }
 
+// The printed sheet carries the heating coil's year at both floor areas: 12.5 Wh/m² of floor is
+// 7.5 kWh of the building on 600 m² and 30 kWh on 2400 m², and 12.5 Wh/m² at either size.
+TEST_F(MonthTable, ThePrintedFiguresFollowTheFloorArea)
+{
+    struct Case {
+        float area;
+        const char* unit;
+        double year;
+    };
+    const Case cases[] = {{600, "Sort__0", 7.5}, {2400, "Sort__0", 30.0}, {600, "Sort__2", 12.5}, {2400, "Sort__2", 12.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.area << " m² " << c.unit);
+        inputs.Kr_Totalyta = c.area;
+        open(swedish.texts());
+        control<QRadioButton>(QString::fromLatin1(c.unit))->click();
+        const QString shown = control<QLabel>(QStringLiteral("Res1_0"))->text();
+        EXPECT_NEAR(MonthCaptionNumber(shown), c.year, 1e-6);
+        settings.prints().preview = false;
+        engine.printer().setSink({});
+        control<QPushButton>(QStringLiteral("Print"))->click();
+        ASSERT_TRUE(engine.printer().lastDocument().has_value());
+        QStringList texts;
+        for (const PageOp& op : engine.printer().lastDocument()->pages[0].ops)
+            if (op.kind == PageOp::Kind::Text)
+                texts << op.text;
+        EXPECT_TRUE(texts.contains(shown)) << texts.join(u'|').toStdString();
+    }
+}
+
 // The column headings follow the table type: the months in 8 points, or the nine day-type groups in
 // 6 points with the last four columns hidden; the printed sheet's headings follow the same rule.
 TEST_F(MonthTable, TheHeadingsFollowTheTableType)

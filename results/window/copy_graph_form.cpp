@@ -41,11 +41,11 @@ namespace {
 
 enum CopyGraphText {
     CgCaption = 6000,
-    CgFont = 6001,
+    CgFont = 6197,
     CgName = 6002,
     CgFontSize = 6003,
-    CgBold = 6004,
-    CgItalic = 6005,
+    CgBold = 6198,
+    CgItalic = 6199,
     CgSize = 6006,
     CgHeight = 6007,
     CgWidth = 6008,
@@ -83,8 +83,10 @@ enum CopyGraphText {
     CgOptions = 6968,
     CgBmpFilter = 6977,
     CgSaveTitle = 6978,
-    CgOk = 286,
-    CgCancel = 287,
+    // The panels' own buttons read "ok" and "cancel"; the menu's command is the common "&Avbryt".
+    CgOk = 247,
+    CgCancel = 8124,
+    CgMenuCancel = 287,
 };
 // Diagram kinds -2..1 in option order.
 constexpr int KindTexts[4] = {6969, 6970, 6971, 6972};
@@ -131,7 +133,7 @@ void CopyGraphForm::build()
     MNUCopy_ = Named(edit->addAction(QString()), QStringLiteral("MNUCopy"), CgCopyObject);
     auto* copyBmp = Named(edit->addAction(QString()), QStringLiteral("MNUCopyBMP"), CgCopyBitmap);
     auto* option = Named(edit->addAction(QString()), QStringLiteral("MNUOption"), CgOptions);
-    auto* cancel = Named(edit->addAction(QString()), QStringLiteral("MNUCancel"), CgCancel);
+    auto* cancel = Named(edit->addAction(QString()), QStringLiteral("MNUCancel"), CgMenuCancel);
     connect(MNUSaveAs_, &QAction::triggered, this, [this] { MNUSaveAs_Click(); });
     connect(MNUCopy_, &QAction::triggered, this, [this] { MNUCopy_Click(); });
     connect(copyBmp, &QAction::triggered, this, [this] { MNUCopyBMP_Click(); });
