@@ -11,6 +11,7 @@
 #include "model/geometry/geometry_model.h"
 #include "model/envelope/building_values.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kr7 {
 
@@ -822,12 +824,27 @@ float OptionsGraf::leakageGrowth(float leaking, float leaking2)
     return static_cast<float>((double(leaking2) / double(leaking) - 1.0) / std::sqrt(20.0) * 100.0);
 }
 
-void OptionsGraf::Show()
+void OptionsGraf::activated()
 {
-    // The language may have changed since the window was made.
+    // The language may have changed since the window was last in front.
     SetFormLanguageTexts(*this, texts_);
     tabs_->setTabText(0, texts_.Strings(TextGraphicsTab));
     tabs_->setTabText(1, texts_.Strings(TextBuildingTab));
+    if (!std::exchange(refused_, false))
+        tabs_->setCurrentIndex(1);
+}
+
+bool OptionsGraf::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        activated();
+    return QDialog::event(e);
+}
+
+void OptionsGraf::Show()
+{
+    refused_ = false;
+    activated();
     const geometry::KR7ArchFile& a = arch_();
     length_ = a.Lot_Length, width_ = a.Lot_Width, grid_ = a.Lot_Grid, gridDraw_ = a.Lot_GridDraw;
     thick_ = a.Lot_GridDrawThick, direction_ = a.Lot_Direction;
@@ -839,8 +856,6 @@ void OptionsGraf::Show()
         leaking2_ = b->Kr_Leaking2;
     }
     fields_.showAll();
-    // The window opens on the building's data.
-    tabs_->setCurrentIndex(1);
     show();
     raise();
     activateWindow();
@@ -848,8 +863,10 @@ void OptionsGraf::Show()
 
 bool OptionsGraf::ok()
 {
-    if (!fields_.acceptAll())
+    if (!fields_.acceptAll()) {
+        refused_ = true;
         return false;
+    }
     geometry::KR7ArchFile& a = arch_();
     bool changed = a.Lot_GridDrawThick != thick_ || a.Lot_GridDraw != gridDraw_ || a.Lot_Grid != grid_ ||
                    a.Lot_Length != length_ || a.Lot_Width != width_ || a.Lot_Direction != direction_;

@@ -146,8 +146,12 @@ public:
 
 protected:
     void done(int result) override;
+    bool event(QEvent* e) override;
 
 private:
+    // Translates the window and turns to the building's data, as at every activation.
+    void activated();
+    bool refused_ = false;  // OK has just refused a box; the user goes back to it, not to another tab
     std::function<geometry::KR7ArchFile&()> arch_;
     std::function<std::vector<geometry::CubeClass*>()> bodies_;
     std::function<void()> closed_;

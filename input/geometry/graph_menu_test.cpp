@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QLocale>
 #include <QApplication>
+#include <QEvent>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QImage>
 
@@ -732,6 +734,37 @@ TEST_F(GraphMenuTest, TheBuildingTabSetsTheInnerMassAndTheLeakage)
     find<QPushButton>(*options, "Cancel")->click();
     EXPECT_EQ(OptionsGraf::leakageGrowth(0.005f, 3), 0.0f);
     EXPECT_EQ(OptionsGraf::leakageGrowth(0.2f, 0.2f), 0.0f);
+}
+
+// The window turns to the building's data each time it comes to the front, but not after OK has
+// refused a box: the user goes back to the box that was refused.
+TEST_F(GraphMenuTest, OptionsTurnToTheBuildingDataAtEveryActivation)
+{
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    auto* tabs = options->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    const auto activate = [options] {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(options, &e);
+    };
+    tabs->setCurrentIndex(0);
+    activate();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(tabs->tabText(0), lang.texts().Strings(3546));
+    EXPECT_EQ(tabs->tabText(1), lang.texts().Strings(3547));
+    // A refused plot width: the graphics tab stays in front when the window is back.
+    tabs->setCurrentIndex(0);
+    find<QLineEdit>(*options, "Lot_Width")->setText(QStringLiteral("abc"));
+    find<QPushButton>(*options, "OK")->click();
+    ASSERT_TRUE(options->isVisible());
+    activate();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    activate();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    find<QPushButton>(*options, "Cancel")->click();
 }
 
 TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
