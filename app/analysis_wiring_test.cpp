@@ -253,6 +253,27 @@ TEST_F(AnalysisWiring, ACommittedStorageFactorChangesTheNextCalculationsSolarGai
         << dayGain << " " << nightGain;
 }
 
+// A project opened or made while the window stands: the window starts again on that project's values,
+// and its Ok writes them, not what was typed for the project that was closed.
+TEST_F(AnalysisWiring, TheSolarLoadWindowFollowsTheProjectOpenedWhileItStands)
+{
+    choose("MNUFile_new1");
+    choose("MNUSolFlyttning");
+    Sollastfordelning& w = app->solLoadWindows().solLoad();
+    ASSERT_TRUE(w.isVisible());
+    testing::TypeInto(control<QLineEdit>(w, "DataSX1_0"), QStringLiteral("42"));
+    ASSERT_EQ(control<QLineEdit>(w, "DataSX1_0")->text(), QStringLiteral("42"));
+
+    choose("MNUFile_new1");
+    const auto fresh = app->project().kr.Pv_SolLastFlyttningFacLat;
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_NE(control<QLineEdit>(w, "DataSX1_0")->text(), QStringLiteral("42"));
+    control<QPushButton>(w, "Ok_1")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(app->project().kr.Pv_SolLastFlyttningFacLat == fresh);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 // The solar-load window from its menu entry in each language: over the main window, within a small
 // screen, every text from the language, the seasonal sums of the last calculation shown.
 TEST_F(AnalysisWiring, TheSolarLoadWindowInBothLanguages)

@@ -35,6 +35,7 @@
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/heatproduction/heat_production_windows.h"
 #include "input/solar/solar_windows.h"
+#include "input/solar/sol_load_windows.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "results/figures/figure_menus.h"
 #include "core/base/data_folder.h"
@@ -1290,6 +1291,8 @@ void Application::modelToActive()
     // An open extra-electricity window shows the list of the project now open.
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
+    if (solLoadWindows_)
+        solLoadWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1689,6 +1692,8 @@ void Application::MNU_File_new_(std::int16_t type)
     NewProjectRegulation(*sections_, *project_);
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
+    if (solLoadWindows_)
+        solLoadWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

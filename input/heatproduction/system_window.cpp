@@ -1040,7 +1040,8 @@ void System::DrawFramledning()
                           read(ReturTemp_[std::size_t(row)])};
     };
     const double read = NumValueOrZero(FramLedningsBryt_->text());
-    const int n = std::isfinite(read) ? int(std::floor(std::clamp(read, 0.0, 256.0))) : 0;
+    // The count as the panel and its OK take it: the nearest whole number, a half to the even one.
+    const int n = std::isfinite(read) ? int(std::nearbyint(std::clamp(read, 0.0, 256.0))) : 0;
     MyChartFra_->setGrid(MakeSupplyCurveGrid(
         boxes(0), boxes(2), n,
         [this](int k) { return CurvePoint{curve_(1, k), curve_(2, k), curve_(3, k)}; }, LowConst_->isChecked(),

@@ -747,6 +747,14 @@ TEST_F(SystemWindow, TheCurveChartFollowsThePanelAndThePrintPageShowsBothCircuit
     find(QStringLiteral("FramTemp_1"))->setText(QStringLiteral("55"));
     ASSERT_EQ(chart->grid().rows.size(), 3u);
     EXPECT_EQ(chart->grid().rows[1][1], 55.0);
+    // A count with decimals draws as many break points as the panel selects and OK stores.
+    for (const auto& [count, breaks] : {std::pair{"2.6", 3}, {"2.5", 2}, {"1.5", 2}, {"0.4", 0}}) {
+        type(QStringLiteral("FramLedningsBryt"), QString::fromLatin1(count));
+        EXPECT_EQ(chart->grid().rows.size(), std::size_t(breaks + 2)) << count;
+        EXPECT_EQ(find<QScrollBar>(QStringLiteral("VScroll2"))->maximum(), std::max(1, breaks)) << count;
+    }
+    type(QStringLiteral("FramLedningsBryt"), QStringLiteral("1"));
+    find(QStringLiteral("FramTemp_1"))->setText(QStringLiteral("55"));
     find<QCheckBox>(QStringLiteral("LowConst"))->click();
     find<QCheckBox>(QStringLiteral("ReturShow"))->click();
     EXPECT_EQ(chart->grid().rows.size(), 4u);

@@ -26,6 +26,12 @@ void SolLoadWindows::openSolLoad()
     w.Form_Load();
 }
 
+void SolLoadWindows::projectReplaced()
+{
+    if (solLoad_)
+        solLoad_->projectReplaced();
+}
+
 SolarGraph& SolLoadWindows::solarGraph()
 {
     if (!solarGraph_)

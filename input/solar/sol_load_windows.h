@@ -26,6 +26,8 @@ public:
 
     Sollastfordelning& solLoad();
     void openSolLoad();
+    // The project open is another one now.
+    void projectReplaced();
     SolarGraph& solarGraph();
     void openSolarGraph();
 

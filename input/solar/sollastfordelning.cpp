@@ -345,6 +345,12 @@ void Sollastfordelning::Ok_Click()
         c_.committed();
 }
 
+void Sollastfordelning::projectReplaced()
+{
+    if (isVisible())
+        Form_Load();
+}
+
 void Sollastfordelning::Cancel_Click()
 {
     work_.reset();

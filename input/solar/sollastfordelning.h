@@ -57,6 +57,9 @@ public:
     void Cancel_Click();
     void Reset_Click();
     void LoadOld_Click();
+    // Another project was opened or made while the window stood: an open window starts again on the
+    // values of the project now open, so that its Ok never writes the closed project's table into it.
+    void projectReplaced();
 
     const SolLoadDistribution* workingCopy() const { return work_.get(); }
     int selectedDirection() const;
