@@ -107,6 +107,21 @@ TEST(HeatProductionResults, TheFuelAndItsCostPerSquareMetreKeepTheirDecimals)
     }
 }
 
+// A stored bought-fuel chart cannot show units of different measures: the fuel cost is drawn and kept.
+TEST(HeatProductionResults, AStoredFuelChartOfUnitsOfDifferentMeasuresGivesWayToTheCost)
+{
+    HeatResults h;
+    h.heat.Unit(2)->Sort = QStringLiteral("m³");
+    h.settings.Precentation_Mode_PE = 2;
+    h.window.Form_Load();
+    auto* fuel = h.window.findChild<QRadioButton*>(QStringLiteral("Graf_2"));
+    EXPECT_FALSE(fuel->isEnabled());
+    EXPECT_FALSE(fuel->isChecked());
+    EXPECT_TRUE(h.window.findChild<QRadioButton*>(QStringLiteral("Graf_3"))->isChecked());
+    EXPECT_EQ(h.settings.Precentation_Mode_PE, 3);
+    h.window.close();
+}
+
 TEST(HeatProductionResults, TheChartChoiceIsKeptInTheSettingsAndCancelCloses)
 {
     HeatResults h;
