@@ -65,12 +65,14 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
         const float share = std::max(u.bought[0], 1e-10f);
         for (int c = 0; c < 4; ++c) {
             const int p = HeatProductionParts[c];
-            row.produced[c] = wh   ? AFstrWhM2(h(u.produced[p]), h(u.demand[p]), locale)
+            row.produced[c] = wh   ? co_energy::AFstr(h(u.produced[p]), h(u.demand[p]), locale)
                               : m2 ? AFstrM2(a(u.produced[p]), a(u.demand[p]), locale)
                                    : AFstr(u.produced[p], u.demand[p], locale);
             if (in.co2Shown) {
                 const float kg = a(double(u.co2[p]) * u.energyContent);
                 row.bought[c] = m2 ? CO2FstrM2(kg, locale) : CO2Fstr(kg, locale);
+            } else if (wh) {
+                row.bought[c] = co_energy::BFstr(a(u.bought[p]), u.measure, u.fuelShortName, locale);
             } else {
                 row.bought[c] = m2 ? BFstrM2(a(u.bought[p]), u.measure, u.fuelShortName, locale)
                                    : BFstr(u.bought[p], u.measure, u.fuelShortName, locale);
@@ -78,9 +80,12 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
             if (u.tariff) {
                 // A tariff's amounts are money already; the floor only keeps the division defined.
                 const float amount = p == 0 ? u.tariffCost : static_cast<float>(double(u.bought[p]) / share * u.tariffCost);
-                row.cost[c] = MoneyFstr(a(amount), m2, locale);
+                const float perArea = a(amount);
+                row.cost[c] = !wh             ? MoneyFstr(perArea, m2, locale)
+                              : perArea == 0 ? NoFigure : co_energy::FstrKr(perArea, locale) + QStringLiteral(" kr/m²");
             } else {
-                row.cost[c] = m2 ? CFstrM2(a(u.bought[p]), u.price, locale) : CFstr(u.bought[p], u.price, locale);
+                row.cost[c] = wh ? co_energy::CFstr(a(u.bought[p]), u.price, locale)
+                              : m2 ? CFstrM2(a(u.bought[p]), u.price, locale) : CFstr(u.bought[p], u.price, locale);
             }
         }
         out.rows.append(row);
@@ -90,22 +95,25 @@ HeatProductionPanel SetPrimenergySiff(const HeatProductionInput& in, const Texts
     out.boughtSumVisible = same;
     const QString perArea = m2 ? QStringLiteral("/m²") : QString();
     out.covered = in.productionCovered;
+    // The heat production window's own figures where it asks for them, else the results window's.
+    const auto number = [&](float v) { return wh ? co_energy::Fstr(v, locale) : Fstr(v, locale); };
+    const auto kronor = [&](float v) { return wh ? co_energy::FstrKr(v, locale) : FstrKr(v, locale); };
     for (int c = 0; c < 4; ++c) {
         const int p = HeatProductionParts[c];
         if (in.co2Shown)
             out.boughtSum[c] = m2 ? CO2FstrM2(s2[p], locale) : CO2Fstr(s2[p], locale);
         else if (measureUnit >= 0)
-            out.boughtSum[c] = Fstr(s2[p], locale) + QLatin1Char(' ') + in.units[measureUnit].measure + perArea;
+            out.boughtSum[c] = number(s2[p]) + QLatin1Char(' ') + in.units[measureUnit].measure + perArea;
         else
-            out.boughtSum[c] = Fstr(s2[p], locale);
-        out.costSum[c] = FstrKr(s3[p], locale) + QStringLiteral(" kr") + perArea;
+            out.boughtSum[c] = number(s2[p]);
+        out.costSum[c] = kronor(s3[p]) + QStringLiteral(" kr") + perArea;
         if (in.productionCovered) {
-            out.producedSum[c] = Fstr(s1[p], locale) + (wh ? QStringLiteral(" Wh/m²")
+            out.producedSum[c] = number(s1[p]) + (wh ? QStringLiteral(" Wh/m²")
                                                         : m2 ? QStringLiteral(" kWh/m²") : QStringLiteral(" kWh"));
         } else {
             // The demand of the first unit in priority, with its sign reversed.
             const float demand = in.units.isEmpty() ? 0.0f : h(in.units[0].demand[p]);
-            out.producedSum[c] = wh   ? DFstrWhM2(s1[p], demand, locale)
+            out.producedSum[c] = wh   ? co_energy::DFstr(s1[p], demand, locale)
                                  : m2 ? DFstrM2(s1[p], demand, locale) : DFstr(s1[p], demand, locale);
         }
     }

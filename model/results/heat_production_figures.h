@@ -37,7 +37,7 @@ struct HeatProductionInput {
     QList<ProductionUnitFigures> units;  // in priority order
     QString reservedMeasure;             // the library's reserved measure (entry -1 of its measures)
     bool perM2 = false;                  // divide every figure by the floor area
-    bool heatInWh = false;               // per m²: produced heat and demand in Wh/m² instead of kWh/m²
+    bool heatInWh = false;               // per m²: the heat production window's figures (heat in Wh/m²)
     float area = 600;
     bool co2Shown = false;  // block 2 shows CO2 instead of bought fuel
     bool productionCovered = true;  // OkCalc of the model

@@ -156,4 +156,82 @@ QString DFstrWhM2(float produced, float demand, const QLocale& locale)
     return deficitText(produced, demand, QStringLiteral("Wh/m²"), locale);
 }
 
+namespace co_energy {
+
+QString Fstr(float value, const QLocale& locale)
+{
+    const float a = std::fabs(value);
+    if (a < 0.1f)
+        return pattern(value, "0", locale);
+    if (a < 1)
+        return pattern(value, "0.00", locale);
+    if (a < 10)
+        return pattern(value, "0.0", locale);
+    if (a > 1000000)
+        return pattern(value, "0.0E+00", locale);
+    return pattern(value, "0", locale);
+}
+
+QString FstrX(float value, const QLocale& locale)
+{
+    const float a = std::fabs(value);
+    if (a < 0.1f)
+        return pattern(value, "0.0", locale);
+    if (a < 1)
+        return pattern(value, "0.000", locale);
+    if (a < 10)
+        return pattern(value, "0.00", locale);
+    if (a > 1000000)
+        return pattern(value, "0.00E+00", locale);
+    return pattern(value, "0.0", locale);
+}
+
+QString FstrKr(float value, const QLocale& locale)
+{
+    const float a = std::fabs(value);
+    if (a < 0.01f)
+        return QStringLiteral("0");
+    if (a < 10)
+        return pattern(value, "0.00", locale);
+    if (a < 1000)
+        return pattern(value, "0.0", locale);
+    // Every digit is kept: the last groups are not replaced by zeros.
+    return figures::FstrKr(value, locale);
+}
+
+QString AFstr(float produced, float demand, const QLocale& locale)
+{
+    if (produced == 0)
+        return NoFigure;
+    if (demand == produced)
+        return Fstr(produced, locale) + QStringLiteral(" Wh/m²");
+    return Fstr(produced, locale) + QStringLiteral(" (") + Fstr(demand, locale) + QStringLiteral(") Wh/m²");
+}
+
+QString BFstr(float bought, const QString& measure, const QString& fuelShortName, const QLocale& locale)
+{
+    if (bought == 0)
+        return NoFigure;
+    return FstrX(bought, locale) + QLatin1Char(' ') + measure + QStringLiteral("/m² ") + fuelShortName;
+}
+
+QString CFstr(float bought, float price, const QLocale& locale)
+{
+    if (bought == 0)
+        return NoFigure;
+    return FstrKr(bought * price, locale) + QStringLiteral(" kr/m²");
+}
+
+QString DFstr(float produced, float demand, const QLocale& locale)
+{
+    if (produced == 0 && demand == 0)
+        return NoFigure;
+    if (produced != 0 && demand == produced)
+        return Fstr(produced, locale) + QStringLiteral(" Wh/m²");
+    const QString head = produced == 0 ? NoFigure : Fstr(produced, locale);
+    return head + QStringLiteral(" (") + Fstr(-demand, locale) + QStringLiteral(") Wh/m²");
+}
+
+}  // namespace co_energy
+
 }  // namespace kr7::figures

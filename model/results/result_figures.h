@@ -50,4 +50,25 @@ QString DFstr(float produced, float demand, const QLocale& locale = QLocale::sys
 QString DFstrM2(float produced, float demand, const QLocale& locale = QLocale::system());
 QString DFstrWhM2(float produced, float demand, const QLocale& locale = QLocale::system());
 
+// The heat production results window's own figures, all per m² of floor: small amounts keep more
+// decimals than the results window's, since a figure per m² is small where the building's is large.
+namespace co_energy {
+// Below 0.1 none, below 1 two decimals, below 10 one, above 1 000 000 scientific ("1.5E+06"), else none.
+QString Fstr(float value, const QLocale& locale = QLocale::system());
+// Fuel amounts: below 0.1 one decimal, below 1 three, below 10 two, above 1 000 000 "2.00E+06", else one.
+QString FstrX(float value, const QLocale& locale = QLocale::system());
+// Kronor: below 0.01 "0", below 10 two decimals, below 1000 one, from 1000 on whole and grouped by three
+// ("12 345", "1 234 567"), from 10^12 on "2.0E+12".
+QString FstrKr(float value, const QLocale& locale = QLocale::system());
+// "- - -", "1234 Wh/m²" or "1234 (1500) Wh/m²".
+QString AFstr(float produced, float demand, const QLocale& locale = QLocale::system());
+// "- - -" or "12.4 kWh/m² Pellets": the amount per m² in the unit's measure and the fuel's short name.
+QString BFstr(float bought, const QString& measure, const QString& fuelShortName,
+              const QLocale& locale = QLocale::system());
+// "- - -" or the cost of the fuel per m² at the unit's price: "5.00 kr/m²".
+QString CFstr(float bought, float price, const QLocale& locale = QLocale::system());
+// The produced-heat sum when the demand was not met: "1234 (-1500) Wh/m²", "- - - (-1500) Wh/m²".
+QString DFstr(float produced, float demand, const QLocale& locale = QLocale::system());
+}  // namespace co_energy
+
 }  // namespace kr7::figures

@@ -69,6 +69,45 @@ TEST(ResultFigures, TextsOfTheFormatters)
         EXPECT_EQ(c.text(), c.shown) << c.call;
 }
 
+TEST(ResultFigures, TheHeatProductionWindowKeepsTheDecimalsOfSmallFiguresPerSquareMetre)
+{
+    const std::vector<Case> cases = {
+        {"Fstr 0.05", [] { return co_energy::Fstr(0.05f, point); }, "0"},
+        {"Fstr 0.5", [] { return co_energy::Fstr(0.5f, point); }, "0.50"},
+        {"Fstr 5", [] { return co_energy::Fstr(5, point); }, "5.0"},
+        {"Fstr 999", [] { return co_energy::Fstr(999, point); }, "999"},
+        {"Fstr 1000000", [] { return co_energy::Fstr(1000000, point); }, "1000000"},
+        {"Fstr 1500000", [] { return co_energy::Fstr(1500000, point); }, "1.5E+06"},
+        {"Fstr -0.5", [] { return co_energy::Fstr(-0.5f, point); }, "-0.50"},
+        {"FstrX 0.04", [] { return co_energy::FstrX(0.04f, point); }, "0.0"},
+        {"FstrX 0.5", [] { return co_energy::FstrX(0.5f, point); }, "0.500"},
+        {"FstrX 5", [] { return co_energy::FstrX(5, point); }, "5.00"},
+        {"FstrX 50", [] { return co_energy::FstrX(50, point); }, "50.0"},
+        {"FstrX 2000000", [] { return co_energy::FstrX(2000000, point); }, "2.00E+06"},
+        {"FstrKr 0.005", [] { return co_energy::FstrKr(0.005f, point); }, "0"},
+        {"FstrKr 5", [] { return co_energy::FstrKr(5, point); }, "5.00"},
+        {"FstrKr 500", [] { return co_energy::FstrKr(500, point); }, "500.0"},
+        {"FstrKr 12345", [] { return co_energy::FstrKr(12345, point); }, "12 345"},
+        {"FstrKr -12345", [] { return co_energy::FstrKr(-12345, point); }, "-12 345"},
+        // Every digit stays: 1 234 567 kr is not shown as 1 234 000.
+        {"FstrKr 1234567", [] { return co_energy::FstrKr(1234567, point); }, "1 234 567"},
+        {"FstrKr 2e12", [] { return co_energy::FstrKr(2e12f, point); }, "2.0E+12"},
+        {"AFstr 0 7", [] { return co_energy::AFstr(0, 7, point); }, "- - -"},
+        {"AFstr 1234 1234", [] { return co_energy::AFstr(1234, 1234, point); }, "1234 Wh/m²"},
+        {"AFstr 1234 1500", [] { return co_energy::AFstr(1234, 1500, point); }, "1234 (1500) Wh/m²"},
+        {"DFstr 1234 1500", [] { return co_energy::DFstr(1234, 1500, point); }, "1234 (-1500) Wh/m²"},
+        {"DFstr 0 1500", [] { return co_energy::DFstr(0, 1500, point); }, "- - - (-1500) Wh/m²"},
+        {"DFstr 0 0", [] { return co_energy::DFstr(0, 0, point); }, "- - -"},
+        {"BFstr 12.4", [] { return co_energy::BFstr(12.4f, QStringLiteral("kWh"), QStringLiteral("Pell"), point); },
+         "12.4 kWh/m² Pell"},
+        {"BFstr 0", [] { return co_energy::BFstr(0, QStringLiteral("kWh"), QStringLiteral("Pell"), point); }, "- - -"},
+        {"CFstr 2 x 1.25", [] { return co_energy::CFstr(2, 1.25f, point); }, "2.50 kr/m²"},
+        {"CFstr 0", [] { return co_energy::CFstr(0, 1.25f, point); }, "- - -"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text(), c.shown) << c.call;
+}
+
 TEST(ResultFigures, TheLocaleGivesTheDecimalSign)
 {
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);

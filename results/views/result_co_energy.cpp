@@ -66,8 +66,10 @@ void ResultCoEnergy::SetPrimenergySiff()
     // Per m² of floor, the heat in Wh/m²; without a floor area the whole building's figures.
     figures::HeatProductionInput in = HeatProductionInputOf(*heat, area > 0, area, false);
     in.heatInWh = true;
-    panel_->SetPrimenergySiff(figures::SetPrimenergySiff(in, c_.texts));
+    // The stored choice first, so that a bought-fuel chart of units of different measures gives way to
+    // the fuel cost as the fill decides.
     panel_->setChartKind(int(c_.settings.Precentation_Mode_PE));
+    panel_->SetPrimenergySiff(figures::SetPrimenergySiff(in, c_.texts));
 }
 
 void ResultCoEnergy::DrawPrimEnergy()

@@ -86,6 +86,42 @@ TEST(HeatProductionResults, TheProducedHeatIsInWhPerSquareMetreAtEveryFloorArea)
     }
 }
 
+// Fuel and its cost per m² of floor keep their decimals: 2.5 kWh/m² of floor at 1.50 kr/kWh is
+// 3.75 kr/m², at every floor area (the model keeps the fuel in thousandths of the measure per m²).
+TEST(HeatProductionResults, TheFuelAndItsCostPerSquareMetreKeepTheirDecimals)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        HeatResults h;
+        h.area = area;
+        h.heat.UnitNr = 1;
+        auto unit = h.heat.Unit(1);
+        unit->Price().setValue(1.5f);
+        h.heat.setEnergy(0, 1, 3, 1, 2500.0f);
+        h.heat.setEnergy(0, 0, 3, 1, 2500.0f);
+        h.window.Form_Load();
+        EXPECT_EQ(h.label(QStringLiteral("ValueR2_0"))->text().left(12), QStringLiteral("2.50 kWh/m² "));
+        EXPECT_EQ(h.label(QStringLiteral("ValueR3_0"))->text(), QStringLiteral("3.75 kr/m²"));
+        EXPECT_EQ(h.label(QStringLiteral("ValueR3s"))->text(), QStringLiteral("3.75 kr/m²"));
+        h.window.close();
+    }
+}
+
+// A stored bought-fuel chart cannot show units of different measures: the fuel cost is drawn and kept.
+TEST(HeatProductionResults, AStoredFuelChartOfUnitsOfDifferentMeasuresGivesWayToTheCost)
+{
+    HeatResults h;
+    h.heat.Unit(2)->Sort = QStringLiteral("m³");
+    h.settings.Precentation_Mode_PE = 2;
+    h.window.Form_Load();
+    auto* fuel = h.window.findChild<QRadioButton*>(QStringLiteral("Graf_2"));
+    EXPECT_FALSE(fuel->isEnabled());
+    EXPECT_FALSE(fuel->isChecked());
+    EXPECT_TRUE(h.window.findChild<QRadioButton*>(QStringLiteral("Graf_3"))->isChecked());
+    EXPECT_EQ(h.settings.Precentation_Mode_PE, 3);
+    h.window.close();
+}
+
 TEST(HeatProductionResults, TheChartChoiceIsKeptInTheSettingsAndCancelCloses)
 {
     HeatResults h;
