@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -854,6 +855,8 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsItsOwnCaptions)
         {"Deletedata", "Delete", "Delete"},   {"OptionHolderOk", "ok", "ok"},
         {"OptionHolderCancel", "cancel", "cancel"}, {"SavePicOk", "ok", "ok"},
         {"SavePicCancel", "cancel", "cancel"}, {"MNUCancel", "&Avbryt", "&Cancel"},
+        {"Label4", "Height", "Height"},       {"Label1", "Width", "Width"},
+        {"LegendData", "Legend", "Legend"},   {"MNUedit", "Edit", "Edit"},
     };
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
@@ -874,6 +877,10 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsItsOwnCaptions)
                 shown = button->text();
             else if (auto* action = w.findChild<QAction*>(name))
                 shown = action->text();
+            else if (auto* label = w.findChild<QLabel*>(name))
+                shown = label->text();
+            else if (auto* menu = w.findChild<QMenu*>(name))
+                shown = menu->title();
             else
                 ADD_FAILURE() << "no control " << c.control;
             EXPECT_EQ(shown, QString::fromUtf8(svenska ? c.svenska : c.english)) << c.control;

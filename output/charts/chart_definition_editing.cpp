@@ -217,7 +217,7 @@ void Graph::ViewFileStart(ChartEditorForm& form, std::int16_t)
     list.clear();
     if (FileCount < 1)
         FileCount = 1;
-    const QString file = form.texts().Strings(T::File);
+    const QString file = form.texts().Strings(T::RowFile);
     for (int f = 1; f <= FileCount; ++f)
         list.addItem(file + QLatin1Char(' ') + QString::number(f));
     list.setCurrentIndex(0);

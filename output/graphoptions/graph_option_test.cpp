@@ -583,6 +583,7 @@ TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
         EXPECT_EQ(info->itemText(0), QStringLiteral("No text"));
         EXPECT_EQ(info->itemText(1), QStringLiteral("Use text below"));
         EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->itemText(0), QStringLiteral("Serie 1"));
+        EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->itemText(0), QStringLiteral("File 1"));
     }
 }
 
