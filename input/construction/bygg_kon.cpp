@@ -842,7 +842,8 @@ void Bygg_kon::showUALines()
     ua_text_[0]->setText(texts_.Strings(TextUAPrefix) + QLatin1Char(' ') + locale.toString(total.value, 'g', 12) +
                          QLatin1Char(' ') + texts_.Strings(total.kilo ? TextKiloUA : TextUA));
     ua_text_[1]->setText(texts_.Strings(TextHeavinessPrefix) + QLatin1Char(' ') +
-                         locale.toString(std::trunc(l.meanHeaviness * 1000) / 1000, 'g', 12));
+                         locale.toString(std::trunc(l.meanHeaviness * 1000) / 1000, 'g', 12) +
+                         QStringLiteral(" actv "));
 }
 
 void Bygg_kon::showLeakageFlows()

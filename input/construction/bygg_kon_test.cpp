@@ -106,6 +106,10 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     // 72 + 48 + 30 = 150 W/°C.
     EXPECT_TRUE(find<QLabel>("ua_text_0")->text().endsWith(QStringLiteral(" 150 ") + text(8556)))
         << find<QLabel>("ua_text_0")->text().toStdString();
+    // The mean heaviness line carries its own suffix after the figure.
+    EXPECT_TRUE(find<QLabel>("ua_text_1")->text().startsWith(text(397)));
+    EXPECT_TRUE(find<QLabel>("ua_text_1")->text().endsWith(QStringLiteral(" actv ")))
+        << find<QLabel>("ua_text_1")->text().toStdString();
 
     type("leaking", QStringLiteral("0.5"));
     type("leakfakt", QStringLiteral("1"));

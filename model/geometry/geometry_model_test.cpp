@@ -504,6 +504,36 @@ TEST(GeometryProjection, WallBehindIsHiddenOnlyWhereCovered)
     EXPECT_NEAR(seenFromEast, 20, 1e-3);
 }
 
+// Two bodies side by side, the eastern one twice as tall: the shared wall counts once in the lower interval,
+// and in the upper one the lower body's walls neither show nor hide the taller body's western wall.
+TEST(GeometryProjection, SharedWallsAndBodiesOutsideTheIntervalHideNothing)
+{
+    Building b{{5, 5, 10, 10, 0, 3, 0, 1}, {15, 5, 10, 10, 0, 6, 0, 2}};
+    ASSERT_TRUE(b.calc());
+    GeometryModel& m = b.model;
+    ASSERT_EQ(m.HeigthNr(), 2);
+    struct Case {
+        int direction, interval;
+        double seen;  // metres of plan line seen from that side, by hand
+    };
+    const Case cases[] = {
+        {1, 1, 20}, {2, 1, 10}, {3, 1, 20}, {4, 1, 10},
+        {1, 2, 10}, {2, 2, 10}, {3, 2, 10}, {4, 2, 10},
+    };
+    for (const Case& c : cases) {
+        double seen = 0;
+        for (int l = 1; l <= m.StreckNr(); ++l)
+            seen += m.Streck(l).ExposedArea(c.direction, c.interval);
+        EXPECT_NEAR(seen, c.seen, 1e-3) << "direction " << c.direction << ", interval " << c.interval;
+    }
+    // Lines of the lower body show nothing in the upper interval.
+    for (int l = 1; l <= m.StreckNr(); ++l)
+        if (m.LineBody(l) == 1) {
+            for (int d = 1; d <= 4; ++d)
+                EXPECT_FLOAT_EQ(m.Streck(l).ExposedArea(d, 2), 0) << l;
+        }
+}
+
 TEST(GeometryHandOver, SharesAndTheBuildingValues)
 {
     Building b{{10, 5, 20, 10}};
