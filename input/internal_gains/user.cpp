@@ -610,6 +610,7 @@ void User::Show()
     ++filling_;
     loaded_ = false;
     noRoomShown_ = true;
+    energyHeadingHeld_ = {};
     USERDAY_I_ = 1;
     TimeZone_ = 1;
     coolPowerOnOk_.reset();
@@ -1036,10 +1037,11 @@ void User::layoutGrid()
             gridBox(k, 1, i)->setVisible(column && energyRow);
             gridBox(k, 2, i)->setVisible(column && powerRow);
         }
-        sam_[2 * K]->setVisible(energyRow);
+        const bool energyHeading = energyRow && !energyHeadingHeld_[K];
+        sam_[2 * K]->setVisible(energyHeading);
         sam_[2 * K]->setText(texts_.Strings(powerTied_ ? TextCoincidence : TextCoincidenceEnergy));
         sam_[2 * K + 1]->setVisible(powerRow);
-        hlp_[static_cast<std::size_t>(7 + 2 * k)]->setVisible(energyRow);
+        hlp_[static_cast<std::size_t>(7 + 2 * k)]->setVisible(energyHeading);
         hlp_[static_cast<std::size_t>(8 + 2 * k)]->setVisible(powerRow);
         tid_[2 * K + 1]->setVisible(winter);
         Shedule_[2 * K + 1]->setVisible(winter && w_.GSt.ExistShema(USERDAY_I_, k + 1, 2, Ll_RoomTypeShown) != 0);
@@ -1137,6 +1139,17 @@ int User::askOkForm(const QString& info, bool offerNoMoreChecks)
 void User::A_Sam_Click()
 {
     if (A_Sam_->isChecked()) {
+        // A kind whose schedules cover every season it has gets its boxes back but not the row heading;
+        // the heading of a kind that showed it stays.
+        for (int k = 0; k < 3; ++k) {
+            const auto K = static_cast<std::size_t>(k);
+            const bool summerFree = Shedule_[2 * K]->isHidden();
+            const bool winterFree = vbel_[K]->isChecked() && Shedule_[2 * K + 1]->isHidden();
+            if (summerFree || winterFree)
+                energyHeadingHeld_[K] = false;
+            else if (sam_[2 * K]->isHidden())
+                energyHeadingHeld_[K] = true;
+        }
         layoutGrid();
         return;
     }
@@ -1157,6 +1170,7 @@ void User::A_Sam_Click()
         A_Sam_->setChecked(true);
         return;
     }
+    energyHeadingHeld_ = {};
     InputEdited = true;
     for (int I = 1; I <= w_.N(); ++I)
         for (int g = 1; g <= 3; ++g)
