@@ -295,6 +295,21 @@ void User::buildRoomControls()
     // The highest room type stands at the top.
     VScroll1_->setInvertedAppearance(true);
     VScroll1_->setInvertedControls(true);
+    // The arrows and the trough follow the picture: the upper arrow, and a click above the handle, go
+    // to a higher room type (the keys and the wheel do so through the inverted controls).
+    VScroll1_->installEventFilter(this);
+    connect(VScroll1_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (!scrollMousePressed_)
+            return;
+        const int v = VScroll1_->value();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: VScroll1_->setSliderPosition(v - VScroll1_->singleStep()); break;
+        case QAbstractSlider::SliderSingleStepSub: VScroll1_->setSliderPosition(v + VScroll1_->singleStep()); break;
+        case QAbstractSlider::SliderPageStepAdd: VScroll1_->setSliderPosition(v - VScroll1_->pageStep()); break;
+        case QAbstractSlider::SliderPageStepSub: VScroll1_->setSliderPosition(v + VScroll1_->pageStep()); break;
+        default: break;
+        }
+    });
     VScroll1_->setRange(1, 1);
     VScroll1_->setFixedHeight(40);
     g->addWidget(VScroll1_, 0, 2);
@@ -1337,6 +1352,12 @@ void User::VisaShema(int kind, int season, int room)
 
 bool User::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == VScroll1_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            scrollMousePressed_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            scrollMousePressed_ = false;
+    }
     if (event->type() == QEvent::Resize) {
         for (int k = 0; k < 8; ++k)
             if (watched == picture_[static_cast<std::size_t>(k)] && !noRoomShown_) {

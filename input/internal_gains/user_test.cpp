@@ -416,15 +416,28 @@ TEST(InternalGainsRoomTypes, TheScrollBarHasRoomTypeOneAtTheBottom)
         option.subControls = QStyle::SC_All;
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     };
+    // Drawn tall enough for the handle to travel.
+    const int height = bar->height();
+    bar->setFixedHeight(200);
+    bar->resize(bar->width(), 200);
     EXPECT_GT(handle(1).top(), handle(3).top());
+    bar->setFixedHeight(height);
+    bar->resize(bar->width(), height);
     bar->setValue(1);
-    const QPointF top(bar->width() / 2.0, 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, top, bar->mapToGlobal(top), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(bar, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, top, bar->mapToGlobal(top), Qt::LeftButton, {}, {});
-    QApplication::sendEvent(bar, &release);
+    auto clickAt = [&](double y) {
+        const QPointF at(bar->width() / 2.0, y);
+        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(bar, &release);
+    };
+    clickAt(2.0);
     EXPECT_EQ(bar->value(), 2);
     EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("2"));
+    clickAt(2.0);
+    EXPECT_EQ(bar->value(), 3);
+    clickAt(bar->height() - 2.0);  // the lower arrow goes back down
+    EXPECT_EQ(bar->value(), 2);
 }
 
 TEST(InternalGainsOk, OkWithoutAChangeCalculatesTwiceWithoutStamping)
