@@ -295,6 +295,21 @@ void User::buildRoomControls()
     // The highest room type stands at the top.
     VScroll1_->setInvertedAppearance(true);
     VScroll1_->setInvertedControls(true);
+    // The arrows and the trough follow the picture: the upper arrow, and a click above the handle, go
+    // to a higher room type (the keys and the wheel do so through the inverted controls).
+    VScroll1_->installEventFilter(this);
+    connect(VScroll1_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (!scrollMousePressed_)
+            return;
+        const int v = VScroll1_->value();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: VScroll1_->setSliderPosition(v - VScroll1_->singleStep()); break;
+        case QAbstractSlider::SliderSingleStepSub: VScroll1_->setSliderPosition(v + VScroll1_->singleStep()); break;
+        case QAbstractSlider::SliderPageStepAdd: VScroll1_->setSliderPosition(v - VScroll1_->pageStep()); break;
+        case QAbstractSlider::SliderPageStepSub: VScroll1_->setSliderPosition(v + VScroll1_->pageStep()); break;
+        default: break;
+        }
+    });
     VScroll1_->setRange(1, 1);
     VScroll1_->setFixedHeight(40);
     g->addWidget(VScroll1_, 0, 2);
@@ -610,6 +625,7 @@ void User::Show()
     ++filling_;
     loaded_ = false;
     noRoomShown_ = true;
+    energyHeadingHeld_ = {};
     USERDAY_I_ = 1;
     TimeZone_ = 1;
     coolPowerOnOk_.reset();
@@ -1036,10 +1052,11 @@ void User::layoutGrid()
             gridBox(k, 1, i)->setVisible(column && energyRow);
             gridBox(k, 2, i)->setVisible(column && powerRow);
         }
-        sam_[2 * K]->setVisible(energyRow);
+        const bool energyHeading = energyRow && !energyHeadingHeld_[K];
+        sam_[2 * K]->setVisible(energyHeading);
         sam_[2 * K]->setText(texts_.Strings(powerTied_ ? TextCoincidence : TextCoincidenceEnergy));
         sam_[2 * K + 1]->setVisible(powerRow);
-        hlp_[static_cast<std::size_t>(7 + 2 * k)]->setVisible(energyRow);
+        hlp_[static_cast<std::size_t>(7 + 2 * k)]->setVisible(energyHeading);
         hlp_[static_cast<std::size_t>(8 + 2 * k)]->setVisible(powerRow);
         tid_[2 * K + 1]->setVisible(winter);
         Shedule_[2 * K + 1]->setVisible(winter && w_.GSt.ExistShema(USERDAY_I_, k + 1, 2, Ll_RoomTypeShown) != 0);
@@ -1137,6 +1154,17 @@ int User::askOkForm(const QString& info, bool offerNoMoreChecks)
 void User::A_Sam_Click()
 {
     if (A_Sam_->isChecked()) {
+        // A kind whose schedules cover every season it has gets its boxes back but not the row heading;
+        // the heading of a kind that showed it stays.
+        for (int k = 0; k < 3; ++k) {
+            const auto K = static_cast<std::size_t>(k);
+            const bool summerFree = Shedule_[2 * K]->isHidden();
+            const bool winterFree = vbel_[K]->isChecked() && Shedule_[2 * K + 1]->isHidden();
+            if (summerFree || winterFree)
+                energyHeadingHeld_[K] = false;
+            else if (sam_[2 * K]->isHidden())
+                energyHeadingHeld_[K] = true;
+        }
         layoutGrid();
         return;
     }
@@ -1157,6 +1185,7 @@ void User::A_Sam_Click()
         A_Sam_->setChecked(true);
         return;
     }
+    energyHeadingHeld_ = {};
     InputEdited = true;
     for (int I = 1; I <= w_.N(); ++I)
         for (int g = 1; g <= 3; ++g)
@@ -1323,6 +1352,12 @@ void User::VisaShema(int kind, int season, int room)
 
 bool User::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == VScroll1_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            scrollMousePressed_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            scrollMousePressed_ = false;
+    }
     if (event->type() == QEvent::Resize) {
         for (int k = 0; k < 8; ++k)
             if (watched == picture_[static_cast<std::size_t>(k)] && !noRoomShown_) {

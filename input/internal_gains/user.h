@@ -163,6 +163,10 @@ private:
     int HighestRoomType = 1;
     bool loaded_ = false;       // the window has finished loading (LoadState)
     bool noRoomShown_ = true;   // the grid holds no room type yet
+    // Kinds whose energy coincidence row keeps its heading hidden after the factors were turned on again,
+    // their schedules standing where the row's boxes would be.
+    std::array<bool, 3> energyHeadingHeld_{};
+    bool scrollMousePressed_ = false;  // a mouse button is down on the room-type scroll bar
     int filling_ = 0;           // the window writes its controls: the change handlers do not run
     bool InputEdited = false;
     bool powerTied_ = true;     // the power coincidence follows the energy coincidence

@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QMouseEvent>
 
 #include "core/base/message_boxes.h"
 
@@ -392,6 +395,50 @@ struct ThreeRooms : GainsWindow {
     }
     QScrollBar* scroll() { return gains.findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
 };
+
+TEST(InternalGainsRoomTypes, TheScrollBarHasRoomTypeOneAtTheBottom)
+{
+    // The highest room type stands at the top; the arrow at the top goes up to the next room type.
+    ThreeRooms w;
+    w.gains.Show();
+    QScrollBar* bar = w.scroll();
+    auto handle = [&](int room) {
+        bar->setValue(room);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    };
+    // Drawn tall enough for the handle to travel.
+    const int height = bar->height();
+    bar->setFixedHeight(200);
+    bar->resize(bar->width(), 200);
+    EXPECT_GT(handle(1).top(), handle(3).top());
+    bar->setFixedHeight(height);
+    bar->resize(bar->width(), height);
+    bar->setValue(1);
+    auto clickAt = [&](double y) {
+        const QPointF at(bar->width() / 2.0, y);
+        QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(bar, &release);
+    };
+    clickAt(2.0);
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("2"));
+    clickAt(2.0);
+    EXPECT_EQ(bar->value(), 3);
+    clickAt(bar->height() - 2.0);  // the lower arrow goes back down
+    EXPECT_EQ(bar->value(), 2);
+}
 
 TEST(InternalGainsOk, OkWithoutAChangeCalculatesTwiceWithoutStamping)
 {
@@ -798,6 +845,33 @@ TEST(InternalGainsCoincidence, UncheckingCoincidenceResetsTheFactorsAfterAYes)
     w.click("OK_knapp");
     EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEne(1, 2, 1, 1, 3), 1);
     EXPECT_EQ(w.project.kr.Kr_A_Sam, 0);
+}
+
+TEST(InternalGainsCoincidence, TickingCoincidenceAgainLeavesTheHeadingOfAKindCoveredBySchedules)
+{
+    // Machines have a summer schedule and no winter values of their own: the schedule covers all of
+    // them, so their energy coincidence row gets its boxes back without its heading. Lighting, free of
+    // schedules, gets both; a machines winter without a schedule brings the heading back.
+    ThreeRooms w;
+    ASSERT_TRUE(w.GS.LShema(w.prompt, w.texts, 1, 3, 1, 1));
+    w.project.kr.Kr_A_Sam = 0;
+    w.gains.Show();
+    auto hidden = [&](const char* name) { return w.gains.findChild<QWidget*>(QString::fromLatin1(name))->isHidden(); };
+    ASSERT_FALSE(hidden("Shedule_4"));
+    QCheckBox* coincidence = w.check("A_Sam");
+    coincidence->click();
+    ASSERT_TRUE(coincidence->isChecked());
+    EXPECT_FALSE(hidden("sam_0"));
+    EXPECT_FALSE(hidden("hlp_7"));
+    EXPECT_TRUE(hidden("sam_4"));
+    EXPECT_TRUE(hidden("hlp_11"));
+    EXPECT_FALSE(w.box("msvarde_0")->isHidden());
+    // Turned off and on again with winter values for machines and no winter schedule.
+    coincidence->click();
+    w.check("vbel_2")->click();
+    coincidence->click();
+    EXPECT_FALSE(hidden("sam_4"));
+    EXPECT_FALSE(hidden("hlp_11"));
 }
 
 TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
