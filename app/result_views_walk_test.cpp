@@ -69,33 +69,11 @@ TEST(ResultViewsWalk, EveryResultViewOfTheOfficeOpensInItsLanguageAndFitsTheScre
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     testing::RemoveSettingsFile();
     QTemporaryDir root;
-    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
     const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    ASSERT_TRUE(testing::copyShippedData(
-        data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
-               QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"), QStringLiteral("Window_Descript"),
-               QStringLiteral("Authority_Descript"), QStringLiteral("Material_Descript"), QStringLiteral("TypeBuildings")}));
-    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
-                            QDir(data).filePath(QStringLiteral("KR7start.ini"))));
     testing::ScriptedPrompt prompt;
-    {
-        // The first start's window is confirmed by the quiet windows of the test.
-        Application first(root.path(), &prompt, StartSetup::quiet(registry));
-        ASSERT_TRUE(first.start());
-        first.removeRunMarker();
-    }
+    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
     // The start menu's first entry: the office.
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
-                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_0")); b && b->isVisible()) {
-                    b->click();
-                    return;
-                }
-        QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(20, *poll);
+    testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_0"));
     StartSetup setup = StartSetup::quiet(registry);
     setup.startSequence = true;
     setup.interactive = true;

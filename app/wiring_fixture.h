@@ -46,6 +46,42 @@ inline void CopyKirunaSvebyFiles(const QString& data)
 
 // The settings file a started program leaves names the folders of its installation, which go with the
 // test: the next test starts without it.
+// A data folder under root for a start from the start menu: the shipped data the start reads, the start
+// menu's own file, and a first start confirmed by the quiet windows, so that the next start shows the menu.
+inline ::testing::AssertionResult PrepareStartMenuFolder(const QString& root, const QString& registry, ScriptedPrompt& prompt)
+{
+    const QString data = QDir(root).filePath(QStringLiteral("data"));
+    if (!copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+                                QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"),
+                                QStringLiteral("Window_Descript"), QStringLiteral("Authority_Descript"),
+                                QStringLiteral("Material_Descript"), QStringLiteral("TypeBuildings")}))
+        return ::testing::AssertionFailure() << "the shipped data could not be copied";
+    if (!QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
+                     QDir(data).filePath(QStringLiteral("KR7start.ini"))))
+        return ::testing::AssertionFailure() << "KR7start.ini could not be copied";
+    Application first(root, &prompt, StartSetup::quiet(registry));
+    if (!first.start())
+        return ::testing::AssertionFailure() << "the first start failed";
+    first.removeRunMarker();
+    return ::testing::AssertionSuccess();
+}
+
+// Clicks the start menu's entry as soon as the menu shows it (the start waits on the menu).
+inline void ClickStartMenuEntryWhenShown(const QString& button)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll, button] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(button); b && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+}
+
 inline void RemoveSettingsFile()
 {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
