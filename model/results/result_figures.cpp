@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_format.h"
 
+#include <array>
 #include <cmath>
 
 namespace kr7::figures {
@@ -158,32 +159,21 @@ QString DFstrWhM2(float produced, float demand, const QLocale& locale)
 
 namespace co_energy {
 
-QString Fstr(float value, const QLocale& locale)
+namespace {
+// The pattern of a figure by its size: below 0.1, below 1, below 10, above a million, and the rest.
+QString byBand(float value, const std::array<const char*, 5>& patterns, const QLocale& locale)
 {
     const float a = std::fabs(value);
-    if (a < 0.1f)
-        return pattern(value, "0", locale);
-    if (a < 1)
-        return pattern(value, "0.00", locale);
-    if (a < 10)
-        return pattern(value, "0.0", locale);
-    if (a > 1000000)
-        return pattern(value, "0.0E+00", locale);
-    return pattern(value, "0", locale);
+    const char* p = a < 0.1f ? patterns[0] : a < 1 ? patterns[1] : a < 10 ? patterns[2] : a > 1000000 ? patterns[3] : patterns[4];
+    return pattern(value, p, locale);
 }
+}  // namespace
+
+QString Fstr(float value, const QLocale& locale) { return byBand(value, {"0", "0.00", "0.0", "0.0E+00", "0"}, locale); }
 
 QString FstrX(float value, const QLocale& locale)
 {
-    const float a = std::fabs(value);
-    if (a < 0.1f)
-        return pattern(value, "0.0", locale);
-    if (a < 1)
-        return pattern(value, "0.000", locale);
-    if (a < 10)
-        return pattern(value, "0.00", locale);
-    if (a > 1000000)
-        return pattern(value, "0.00E+00", locale);
-    return pattern(value, "0.0", locale);
+    return byBand(value, {"0.0", "0.000", "0.00", "0.00E+00", "0.0"}, locale);
 }
 
 QString FstrKr(float value, const QLocale& locale)
