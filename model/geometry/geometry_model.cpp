@@ -580,20 +580,17 @@ GeometryModel::Connections GeometryModel::SetAllConnections(int line, int other)
     Connections c;
     const std::int16_t p1 = Streck(line).P1;
     auto lineOr = [&](int i) -> const LineClass& { return i >= 1 ? Streck(i) : NoLine; };
-    const int l1 = ConnectLine(line, 0);
-    const int l2 = l1 >= 1 ? ConnectLine(line, l1) : -1;
-    if (lineOr(l1).HaveAPoint(p1) > 0)
-        c.myConP1 = l1, c.myConP2 = l2;
-    else
-        c.myConP1 = l2, c.myConP2 = l1;
-    const int l3 = ConnectLine(other, 0);
-    const int l4 = l3 >= 1 ? ConnectLine(other, l3) : -1;
-    // Both pairs are told apart by this line's P1, so that slot 1 of the lists pairs the neighbours at
-    // the same end.
-    if (lineOr(l3).HaveAPoint(p1) > 0)
-        c.otConP1 = l3, c.otConP2 = l4;
-    else
-        c.otConP1 = l4, c.otConP2 = l3;
+    // The two neighbours of a line, the one at this line's P1 first: both pairs are told apart by this
+    // line's P1, so that slot 1 of the lists pairs the neighbours at the same end.
+    auto neighbours = [&](int of, int& atP1, int& atP2) {
+        const int n1 = ConnectLine(of, 0);
+        const int n2 = n1 >= 1 ? ConnectLine(of, n1) : -1;
+        const bool first = lineOr(n1).HaveAPoint(p1) > 0;
+        atP1 = first ? n1 : n2;
+        atP2 = first ? n2 : n1;
+    };
+    neighbours(line, c.myConP1, c.myConP2);
+    neighbours(other, c.otConP1, c.otConP2);
     return c;
 }
 
