@@ -739,10 +739,12 @@ void GeometryModel::SetInOrOutOnAllLines(const Bodies& bodies, int a, int b)
         for (int j = i; j <= StreckNr(); ++j) {
             if (LineBody(j) != other || !Streck(i).SameAsP(Streck(j).P1, Streck(j).P2))
                 continue;
-            // The kind is always asked of the line of body a, with the line of body b as argument.
-            if ((o == a ? TypeOfSameLines(bodies, i, j) : TypeOfSameLines(bodies, j, i)) == 1)
+            // The kind is always asked of the line of body a, with the line of body b as argument; a
+            // partner of another kind leaves the search going.
+            if ((o == a ? TypeOfSameLines(bodies, i, j) : TypeOfSameLines(bodies, j, i)) == 1) {
                 Streck(i).Used = 1;
-            break;
+                break;
+            }
         }
     }
     CheckSameIfLine(bodies, [&](int body) { return body == a || body == b; }, 0);
