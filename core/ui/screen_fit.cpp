@@ -69,6 +69,19 @@ QPoint cornerWithin(QPoint corner, QSize size, const QRect& area, const QMargins
     return corner;
 }
 
+// Puts the window's inner rectangle at `inner`. Qt takes a corner given to `move` as the frame's only once
+// it knows the frame; before the window manager has framed the window (a window not yet shown, or shown
+// a moment ago) the corner is the inner rectangle's own, and the frame is drawn around it, so that an
+// inner corner moved by the guessed frame would put the title bar off the screen.
+void placeInner(QWidget& window, QPoint inner)
+{
+    const QPoint frameOffset = window.geometry().topLeft() - window.pos();
+    if (window.isVisible() && !frameOffset.isNull())
+        window.move(inner - frameOffset);
+    else
+        window.setGeometry(QRect(inner, window.size()));
+}
+
 }  // namespace
 
 void FitOnScreen(QWidget& window, QSize wanted)
@@ -88,8 +101,7 @@ void FitOnScreen(QWidget& window, QSize wanted)
     const QPoint corner = window.isVisible() ? window.geometry().topLeft()
                                              : QPoint(area.left() + (area.width() - framed.width()) / 2 + frame.left(),
                                                       area.top() + (area.height() - framed.height()) / 2 + frame.top());
-    // Qt places a top-level window by its frame's corner.
-    window.move(cornerWithin(corner, size, area, frame) - QPoint(frame.left(), frame.top()));
+    placeInner(window, cornerWithin(corner, size, area, frame));
 }
 
 namespace {
@@ -137,7 +149,7 @@ void KeepOnScreen(QWidget& window)
     const QPoint corner = window.geometry().topLeft();
     const QPoint within = cornerWithin(corner, size, area, frame);
     if (within != corner)
-        window.move(within - QPoint(frame.left(), frame.top()));
+        placeInner(window, within);
 }
 
 }  // namespace kr7

@@ -2,6 +2,8 @@
 // with Escape as with its title bar's close.
 #include "core/ui/window_keeping.h"
 
+#include "core/ui/screen_fit.h"
+
 #include "core/ui/window_stacking.h"
 
 #include <QApplication>
@@ -269,4 +271,22 @@ TEST_F(Keeping, AWindowStaysInTheWorkAreaWhenItShowsAndGrows)
     EXPECT_GE(placed.height(), area.height() / 2);
     EXPECT_TRUE(area.contains(placed.frameGeometry())) << placed.frameGeometry().y() << " + "
                                                        << placed.frameGeometry().height();
+}
+
+TEST_F(Keeping, AWindowAsTallAsTheScreenAllowsKeepsItsTitleBarOnTheScreen)
+{
+    // The program's windows have their window handle before they first show (their texts are set and
+    // their place asked for then); until the window manager has framed such a window, the corner given
+    // to it is its inner rectangle's, so a corner worked out for the frame would leave the title bar
+    // above the screen.
+    const QRect area = workArea();
+    QDialog tall;
+    tall.winId();
+    FitOnScreen(tall, QSize(area.width() / 2, area.height()));
+    showActive(tall);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(area.contains(tall.frameGeometry()))
+        << tall.frameGeometry().y() << " + " << tall.frameGeometry().height() << " in " << area.height();
+    EXPECT_GE(tall.geometry().top() - area.top(), 20) << "no room above for a title bar";
 }
