@@ -6,6 +6,7 @@
 #include "core/base/texts.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
@@ -398,6 +399,9 @@ void Grunden::MDIForm_Activate()
         captionEntries();
         showEntry("MNUbename", Show16);
         showEntry("MNU_OldSpecEn", Show16);
+        // The recent projects: a file saved under a new name since shows at once.
+        if (module_ && module_->settings)
+            SetIndivid(*module_->settings, *this);
         SetExportMenu();
         grunTimer_->start();
         // The results window's regulation panel follows the check of the latest result.
