@@ -5,6 +5,7 @@
 #include "core/files/climate_base_file.h"
 #include "core/settings/adress.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_tables.h"
@@ -328,6 +329,32 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1254"));
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+}
+
+// The message of a number without a file, in each language, and the climate-file index that is read for
+// it only where there is one.
+TEST_F(Reader, AMissingNumberIsToldInTheLanguageAndLooksInTheIndex)
+{
+    for (const auto& [file, expected] :
+         {std::pair{QStringLiteral("Svenska.cod"), QStringLiteral("Kan inte hitta klimat med nr 999")},
+          std::pair{QStringLiteral("English.cod"), QStringLiteral("Cannot find climate number 999")}}) {
+        SCOPED_TRACE(file.toStdString());
+        testing::ShippedLanguageTable language(file);
+        ASSERT_TRUE(language.loaded());
+        prompt.clear();
+        ClimatInfoClass index;
+        ClimateReadServices s{adress, dir.filePath("base"), {}, &index, language.texts(), prompt, {}, {}, {}};
+        ClimateReader r(climate, tables, choice, s);
+        r.ReadClimateFile(999);
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().first(), expected);
+        EXPECT_EQ(index.CurrentClimateNr(), 0);  // no index file: nothing to look in
+    }
+    writeFile(climateDir + "/ClimateFiles.kri", "999\t999 Nowhere.clm\tNowhere\t\r\n");
+    ClimateReader r = reader();
+    r.ReadClimateFile(999);
+    EXPECT_EQ(info.CurrentClimateNr(), 999);
+    EXPECT_EQ(info.NrOfFiles(), 1);
 }
 
 TEST_F(Reader, AMissingFileFoundByTheUserIsRead)
