@@ -243,6 +243,10 @@ TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
     EXPECT_LT(places.RadCorrection(1), 1.0f);
     EXPECT_GT(places.RadCorrection(1), 0.8f);
+    // By hand: the place's hours are its station's with the radiation scaled by 1 - 0.02 per degree north
+    // (Abisko 68.356, Jokkmokk 66.606: 0.965); both radiation fields give the same ratio.
+    EXPECT_NEAR(places.RadCorrection(1), 1.0 - 0.02 * (68.356 - 66.606), 0.001);
+    EXPECT_NEAR(places.RadCorrection(2), 1.0 - 0.02 * (68.356 - 66.606), 0.001);
 }
 
 TEST_F(ShippedClimate, EveryHourFileAndItsMonthFileRead)
