@@ -82,6 +82,8 @@ public:
     QString Kv_ClimateFileName;
     QString Kv_ClimateFilePath;
     QString Kv_ClimateDisplayName;
+    // True once a climate has been read. The project's own solar-load switch is the user's choice, stored
+    // with the project: a climate read, which also runs when a project is opened, leaves it as it is.
     bool Bl_SolarLoad = false;
     ClimateMenuEntries menu;
 
