@@ -162,11 +162,12 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
     }
     QString found;
     std::int16_t located = 0;
+    QString description = s_.LStrings ? s_.LStrings(23) : QString();
     const QString baseFolder = joinPath(s_.Wsx, QStringLiteral("Climate"));
     if (!(found = firstMatch(searchFolder, pattern)).isEmpty()) {
         if (s_.OpenFileAtNear) {
             QString picked;
-            located = s_.OpenFileAtNear(QStringLiteral("CLM"), picked);
+            located = s_.OpenFileAtNear(QStringLiteral("CLM"), description, picked);
         }
     } else if (!s_.Wsx.isEmpty() && !(found = firstMatch(baseFolder, pattern)).isEmpty()) {
         climateEntry.Dir = baseFolder;
@@ -176,7 +177,7 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
         located = 1;
     } else if (s_.OpenFileAtNear) {
         QString picked;
-        located = s_.OpenFileAtNear(QStringLiteral("OneMissingCLM") + QString::number(n), picked);
+        located = s_.OpenFileAtNear(QStringLiteral("OneMissingCLM") + QString::number(n), description, picked);
         if (located == 1 && !picked.isEmpty()) {
             const QFileInfo info(picked);
             if (info.isAbsolute()) {
