@@ -17,8 +17,9 @@ namespace kr7::envelope {
 
 namespace {
 constexpr int kPointNameText = 4157;
-constexpr int kLoadErrorText = 8910;
-constexpr int kLoadStopText = 8911;
+// The section's own reading messages; the position tells where in the section the reading stopped.
+const QString kLoadError = QStringLiteral("Error in loading umclass!");
+QString loadStop(int position) { return kLoadError + QStringLiteral(" pos ") + QString::number(position); }
 }
 
 UmClass::UmClass(const Texts* texts) : texts_(texts) {}
@@ -615,7 +616,7 @@ bool UmClass::setBridgeKinds(const UmBridgeKinds& kinds)
 }
 
 void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt,
-                     const Texts& texts)
+                     const Texts& /*texts*/)
 {
     auto damaged = [&](const QString& what) {
         const QString path = file.fileName();
@@ -751,12 +752,12 @@ void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersi
         OldPointBridgeUA = file.readSingle();
         UM_ = file.readSingle();
         if (file.readCodedString() != QLatin1String("BreakUm"))
-            damaged(texts.Strings(kLoadErrorText));
+            damaged(kLoadError);
         mark(6);
     } catch (const StopLoad& stop) {
-        damaged(texts.Strings(kLoadStopText).arg(stop.position));
+        damaged(loadStop(stop.position));
     } catch (const RuntimeError&) {
-        damaged(texts.Strings(kLoadStopText).arg(-1));
+        damaged(loadStop(-1));
     }
 }
 

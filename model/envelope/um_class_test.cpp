@@ -391,14 +391,14 @@ TEST(UmBridgeKindsRecord, UnknownKeysArePassedOverAndBadRangesRaise)
     EXPECT_THROW(readFrom(damaged, [&](BinaryFile& f) { read.read(f); }), kr7::SubscriptError);
 }
 
-TEST(UmClassFiling, OtherVersionStopsAtPositionOneInTheLanguageInForce)
+TEST(UmClassFiling, OtherVersionStopsAtPositionOneWithTheSameTextInEitherLanguage)
 {
     kr7::testing::ScriptedPrompt prompt;
     UmClass um;
     const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); });
     for (const auto& [file, expected] : {std::pair{QStringLiteral("Svenska.cod"), QStringLiteral("Error in loading umclass! pos 1")},
                                         std::pair{QStringLiteral("English.cod"),
-                                                  QStringLiteral("Error in reading the thermal bridges at place 1!")}}) {
+                                                  QStringLiteral("Error in loading umclass! pos 1")}}) {
         kr7::testing::ShippedLanguageTable language(file);
         ASSERT_TRUE(language.loaded()) << file.toStdString();
         for (float v : {201010.0f, 201200.0f, 201700.0f}) {
@@ -442,9 +442,10 @@ TEST(UmClassFiling, NegativePointCountReadsOneBridgeAndDamageIsReported)
     EXPECT_EQ(back.Point_Bridge_Nr(), 1);
     EXPECT_EQ(back.Point_Bridge_Name(1), "P");
 
+    // The messages are the section's own, whatever the language texts say.
     UmClass cut;
     TableTexts texts;
-    texts.table[8911] = QStringLiteral("Error in loading umclass! pos %1");
+    texts.table[8911] = QStringLiteral("Translated %1");
     readFrom(bytes.left(40), [&](BinaryFile& f) { cut.filing("load", f, 201605.0f, prompt, texts); });
     EXPECT_EQ(prompt.messages(), QStringList{"Error in loading umclass! pos -1"});
 }
