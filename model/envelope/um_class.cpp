@@ -453,6 +453,15 @@ std::int16_t UmClass::IntegratedCalc(int source, const UmSources& s)
         else
             totalUvalue_(d) = static_cast<float>(SafeDiv(totalUA_(d), totalArea_(d)));
     }
+    // An overflow on the way shows as a value that is no longer finite; it is the caller's error, and
+    // the record is then neither marked current nor told that no bridge loss remains.
+    for (const Array<float, 1>* t : {&allBridgeUA_, &noBridgeUA_, &totalUA_, &netDirectionUA_, &totalUvalue_,
+                                     &netAreaUA_, &windowUA_, &portUA_, &areaBridgeArea_})
+        for (float v : *t)
+            if (!std::isfinite(v))
+                throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
+    if (!std::isfinite(toOutdoorUA_))
+        throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
     toGroundUA_ = allBridgeUA_(5);
     std::int16_t result = 1;
     if (toOutdoorUA_ == 0.0f) {
@@ -460,11 +469,6 @@ std::int16_t UmClass::IntegratedCalc(int source, const UmSources& s)
         result = 0;
     }
     Aktuell = true;
-    // An overflow on the way shows as a value that is no longer finite; it is the caller's error.
-    for (const Array<float, 1>* t : {&totalUA_, &netDirectionUA_, &totalUvalue_, &netAreaUA_})
-        for (float v : *t)
-            if (!std::isfinite(v))
-                throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
     return result;
 }
 

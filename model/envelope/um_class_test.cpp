@@ -498,3 +498,24 @@ TEST(UmClassFiling, HandMadeSectionReadsAndIsWrittenAlike)
     EXPECT_FLOAT_EQ(um.Length_Bridge_NumberPerDirection(5, 1), 6);
     EXPECT_EQ(written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); }), bytes);
 }
+
+// An overflow is the caller's error: what was computed before it stays, but the record is not marked
+// current, and the steps after the surfaces (the ground bridge sum, Exist) are not taken.
+TEST(UmClass, OverflowRaisesBeforeTheRecordIsMarkedCurrent)
+{
+    Fixture f;
+    f.model.Kr_Wall(0, 0) = 10;
+    f.model.Kr_Wall(0, 2) = 3e38f;  // 10 m2 at this U-value overflows a Single
+    UmClass um(&f.texts);
+    um.Exist = 0;
+    ASSERT_FALSE(um.Aktuell);
+    EXPECT_THROW(um.IntegratedCalc(0, f.sources()), kr7::OverflowError);
+    EXPECT_FALSE(um.Aktuell);
+    EXPECT_EQ(um.Exist, 0);
+    EXPECT_FLOAT_EQ(um.Total_Area(1), 10);  // written before the overflow, and kept
+
+    f.model.Kr_Wall(0, 2) = 0.3f;
+    EXPECT_EQ(um.IntegratedCalc(0, f.sources()), 0);
+    EXPECT_TRUE(um.Aktuell);
+    EXPECT_EQ(um.Exist, 1);
+}
