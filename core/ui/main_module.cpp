@@ -315,8 +315,9 @@ bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
     if (project.ChangeStamp == project.SavedStamp)
         return true;
     if (answer == 0) {
-        answer = std::int16_t(prompt.message(texts.Strings(1742), Buttons::YesNoCancel, Icon::Question,
-                                             QStringLiteral("- * KR⁷ * -")));
+        // Enter answers No: a key pressed by habit neither saves over the file nor throws the question away.
+        answer = std::int16_t(prompt.ask(texts.Strings(1742), Buttons::YesNoCancel, Icon::Question,
+                                         QStringLiteral("- * KR⁷ * -"), Answer::No));
     }
     if (answer == 2)
         return false;

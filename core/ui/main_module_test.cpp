@@ -214,6 +214,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
+    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::No);
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
