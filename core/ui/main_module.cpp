@@ -78,7 +78,7 @@ void MainModule::raiseTraceStep(int by, int limit)
 
 // ---------------------------------------------------------------- project activation
 
-bool MainModule::activationChecks(bool show)
+bool MainModule::activationChecks(bool show, bool trace)
 {
     if (hooks.envelopeArea) {
         const float area = hooks.envelopeArea();
@@ -90,7 +90,7 @@ bool MainModule::activationChecks(bool show)
             return false;
         }
     }
-    if (show)
+    if (trace)
         state.TraceStep = 2;
     if (hooks.heatLossFactor) {
         const float ua = hooks.heatLossFactor();
@@ -129,7 +129,7 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
             }
         }
         state.TraceStep = 1;
-        if (!activationChecks(show))
+        if (!activationChecks(show, true))
             return;
         state.TraceStep = 3;
         if (hooks.CalcSunFactors)
@@ -214,7 +214,7 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
 void MainModule::AktivateProjPresent(std::int16_t fromFile, bool show)
 {
     try {
-        if (!activationChecks(false))
+        if (!activationChecks(false, false))
             return;
         if (hooks.CalcSunFactors)
             hooks.CalcSunFactors();
