@@ -136,6 +136,20 @@ TEST_F(Activation, AnErrorInTheRedrawShowsItsPosition)
     EXPECT_GE(text.section(QLatin1Char('\n'), 1, 1).mid(9).toInt(), 100);
 }
 
+// An error in the heat-loss check names the check's position, in a quiet activation too.
+TEST_F(Activation, AnErrorInTheHeatLossCheckShowsItsPosition)
+{
+    mm.hooks.heatLossFactor = []() -> float { throw OverflowError(); };
+    for (const bool show : {true, false}) {
+        SCOPED_TRACE(show);
+        prompt.clear();
+        mm.AktivateProj(0, show);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Läge är 2"));
+        EXPECT_TRUE(calls.isEmpty());
+    }
+}
+
 TEST_F(Activation, StartFormVariantLeavesTheMainCaptionAndPointer)
 {
     main.setWindowTitle(QStringLiteral("Start"));
@@ -214,6 +228,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
+    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::No);
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
