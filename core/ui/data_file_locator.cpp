@@ -274,7 +274,9 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         }
     }
 
-    if (P.toUpper().contains(QLatin1String("CLM"))) {
+    // A climate file (or climate request) is known by its name; a library in a folder whose name holds
+    // those letters is still opened.
+    if (FileOfPath(P).toUpper().contains(QLatin1String("CLM"))) {
         located_ = P;
         P = firstListed(P);
         state_.FoundClimateFileName = P;

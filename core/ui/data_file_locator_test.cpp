@@ -332,6 +332,17 @@ TEST(LocatorPaths, FolderAndFileParts)
     EXPECT_EQ(missing, QDir::currentPath());
 }
 
+// Only a climate file's name marks it as one: a library in a folder named like climate files is opened.
+TEST_F(Locator, ALibraryInAFolderNamedLikeClimateFilesIsOpened)
+{
+    settings->Adress().Window()->Dir = folder(QStringLiteral("mclm/lib"));
+    touch(dir.filePath(QStringLiteral("mclm/lib/Window [Svenska].KRI")), "fönster");
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 1);
+    ASSERT_TRUE(file && file->isOpen());
+    EXPECT_EQ(file->readAll(), QByteArray("fönster"));
+    EXPECT_TRUE(state.FoundClimateFileName.isEmpty());
+}
+
 TEST_F(Locator, ClimateLibraryIsLocatedNotOpened)
 {
     settings->Adress().Climate()->FileName = QStringLiteral("37416 Stockholm.clm");
