@@ -239,7 +239,8 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         w.pattern = S;
         w.DirPath->setText(D);
         w.Missing_file_for->setText(language.LStrings(17));
-        w.Descript->setText(language.LStrings(21) + QLatin1Char('\r') + description);
+        // The description on a line of its own under its heading (a label breaks its line at a line feed).
+        w.Descript->setText(language.LStrings(21) + QLatin1Char('\n') + description);
         w.Ok->setText(language.LStrings(5));
         w.end_program->setText(language.LStrings(15));
         w.Change->setText(language.LStrings(8));

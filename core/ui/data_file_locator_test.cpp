@@ -145,7 +145,7 @@ TEST_F(Locator, FolderWithoutLanguageShowsTheWindowAtOnce)
         EXPECT_EQ(w.File1->count(), 0);
         EXPECT_FALSE(w.Ok->isEnabled());
         EXPECT_TRUE(w.Use_this_as_the_default_directory->isChecked());
-        EXPECT_TRUE(w.Descript->text().endsWith(QStringLiteral("\rFönsterbibliotek")));
+        EXPECT_TRUE(w.Descript->text().endsWith(QStringLiteral("\nFönsterbibliotek")));
         w.Skip_this_search_Run_KR7_without_the_file->click();
     };
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
@@ -304,7 +304,8 @@ TEST_F(Locator, MessagesInBothLanguages)
         };
         EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("OneMissingCLM99999"), QStringLiteral("INPUT"), description), 0);
         EXPECT_EQ(description, c.climate);
-        EXPECT_TRUE(shown.endsWith(QLatin1Char('\r') + c.climate));
+        EXPECT_TRUE(shown.endsWith(QLatin1Char('\n') + c.climate));
+        EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
         answer = nullptr;
         QFile::remove(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
         settings->Language().DefinedLanguage = QStringLiteral("Svenska");
