@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/file_description.h"
 #include "core/files/path_helpers.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/dynamic_value.h"
@@ -421,8 +422,10 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
         return;
     }
     for (;;) {
-        QFileInfo info(target);
-        if (info.exists() && (info.isDir() || !info.isWritable())) {
+        // A folder or a read-only file of the target's name is not written over: the user names another.
+        FileInfoRecord record;
+        if (QFileInfo::exists(target) && FileInfoText(target, record, false, prompt)
+            && (record.IsDirectory || record.IsReadOnly)) {
             if (prompt.message(texts.Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
                                Buttons::YesNo, Icon::None, texts.Strings(TextCannotStoreTitle).arg(what))
                 != Answer::Yes)

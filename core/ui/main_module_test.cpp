@@ -397,6 +397,33 @@ TEST_F(ChangeStamps, ACopyThatCannotBeWrittenIsReportedAndLeavesNoPart)
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".part")));
 }
 
+TEST_F(ChangeStamps, AReadOnlyTargetAsksForAnotherNameWhoeverRunsTheProgram)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+    const QString target = dir.filePath(QStringLiteral("locked.rtf"));
+    for (const auto& [path, body] : {std::pair{source, QByteArray("new")}, std::pair{target, QByteArray("old")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    }
+    // Marked read-only for its owner: even a user who may write anything (an administrator) is asked.
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
+                                                   | QFileDevice::ReadOther));
+    texts.set(8900, QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?"));
+    texts.set(8901, QStringLiteral("Kan inte lagra %1!"));
+    QString chosen = target;
+    prompt.answer(Answer::No);
+    mm.CopyFileAskingName(source, chosen, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?")
+                                                 .arg(QDir::toNativeSeparators(target))});
+    EXPECT_EQ(chosen, target);
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(ChangeStamps, ACopyOnAFullDiskKeepsTheOldTarget)
 {
     QTemporaryDir dir;
