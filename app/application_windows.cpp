@@ -246,7 +246,11 @@ void Application::installWindows()
 
     languageWindows_ = std::make_unique<LanguageWindows>(LanguageWindowsContext{
         *prompt_, texts, *stdLang_, settings_->languageEnvironment().Benämningar(),
-        [this] { module_->RefreshSystemView(); },
+        [this] {
+            // The result quantities take their names anew, through the user's words.
+            renameResults();
+            module_->RefreshSystemView();
+        },
         [this] {
             if (module_->hooks.calculate)
                 module_->hooks.calculate();
