@@ -73,6 +73,11 @@ QString StdLang_Class::fileOf(const QString& windowName)
     return found.isEmpty() ? QDir(settings_.languageFolder()).filePath(name) : found;
 }
 
+bool StdLang_Class::hasWindowFile(const QString& windowName)
+{
+    return !windowName.isEmpty() && QFileInfo(fileOf(windowName)).isFile();
+}
+
 QString StdLang_Class::userFileOf(const QString& windowName)
 {
     return folders().writable(windowName + QLatin1Char('_') + languageName() + QStringLiteral(".txt"));
