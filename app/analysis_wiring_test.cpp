@@ -335,7 +335,10 @@ TEST_F(PowerDurationWiring, TheWindowTakesTheTextsOfTheFileTheLanguageToolMakes)
 
     Formhandler& tool = app->languageTool();
     tool.setClientForm(&w);
+    const qsizetype beforeTool = prompt.messages().size();
     control<QPushButton>(tool, "LangCreate_0")->click();
+    // The tool knows every control of the window.
+    EXPECT_EQ(prompt.messages().mid(beforeTool), QStringList());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QString text = fromAnsi(file.readAll());

@@ -111,7 +111,10 @@ TEST_F(PlantWiring, TheStatusViewTakesTheTextsOfItsOwnLanguageFile)
     w.close();
     Formhandler& tool = app->languageTool();
     tool.setClientForm(&w);
+    const qsizetype beforeTool = prompt.messages().size();
     tool.findChild<QPushButton*>(QStringLiteral("LangCreate_0"))->click();
+    // The tool knows every control of the window.
+    EXPECT_EQ(prompt.messages().mid(beforeTool), QStringList());
     const QString path = app->stdLang().userFileOf(QStringLiteral("ShowData"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
