@@ -323,6 +323,8 @@ public:
     Formhandler& languageTool();
     // The language text tool pointed at a window, shown modally.
     void showLanguageTool(QWidget& window);
+    // A window that offers the language text tool takes the texts of its own language file, when it has one.
+    void translateFromWindowFile(QWidget& window);
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
     // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).

@@ -33,6 +33,7 @@
 #include "model/internal_gains/extra_el_list.h"
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/internal_gains/user.h"
+#include "input/languagetool/form_texts.h"
 #include "input/languagetool/language_windows.h"
 #include "input/schedules/month_print.h"
 #include "input/schedules/schedule_windows.h"
@@ -246,7 +247,11 @@ void Application::installWindows()
 
     languageWindows_ = std::make_unique<LanguageWindows>(LanguageWindowsContext{
         *prompt_, texts, *stdLang_, settings_->languageEnvironment().Benämningar(),
-        [this] { module_->RefreshSystemView(); },
+        [this] {
+            // The result quantities take their names anew, through the user's words.
+            renameResults();
+            module_->RefreshSystemView();
+        },
         [this] {
             if (module_->hooks.calculate)
                 module_->hooks.calculate();
@@ -514,6 +519,11 @@ void Application::showLanguageTool(QWidget& window)
     Formhandler& tool = languageTool();
     tool.setClientForm(&window);
     tool.exec();
+}
+
+void Application::translateFromWindowFile(QWidget& window)
+{
+    SetFormFromWindowFile(*stdLang_, window, *prompt_);
 }
 
 BenamningarWindow& Application::benamningar()
