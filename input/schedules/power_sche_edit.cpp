@@ -62,7 +62,8 @@ void PowerSche::Lista_MouseMove(int index, int x, int y)
         return it ? it->text() : QString();
     };
     auto asNumber = [&](const QString& t) { return locale.toString(NumValueOrZero(t), 'g', 15); };
-    const int heightTwips = Lista_[static_cast<std::size_t>(index)]->height() * 15;
+    // The rows lie in the list's viewport, which the pointer's position is taken in.
+    const int heightTwips = Lista_[static_cast<std::size_t>(index)]->viewport()->height() * 15;
     if (index == 1) {
         const int r = static_cast<int>(std::floor(y * 18.0 / heightTwips));
         if (r >= 0 && r < Lista_[1]->count())

@@ -209,6 +209,45 @@ TEST_F(ScheduleTools, AScrolledListSplitsTheIntervalOfTheChosenRowsPoint)
     EXPECT_EQ(pointsOf(w), (Points{{0, 1}, {480, 4}, {780, 4}, {1080, 2}, {1440, 1}})) << describe(pointsOf(w));
 }
 
+TEST_F(ScheduleTools, TheListShowsItsWholeWindowAndItsHoverReadsTheRowUnderTheMouse)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
+    trigger("MNU_Show_List");
+    child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    QListWidget* values = child<QListWidget>(QStringLiteral("Lista_1"));
+    ASSERT_EQ(times->count(), 16);
+    ASSERT_EQ(values->count(), 15);
+    // The table lies inside the window, and every entry of its window is in view, with no scrolling
+    // of the lists themselves.
+    EXPECT_TRUE(window.rect().contains(child<QWidget>(QStringLiteral("Picture1"))->geometry()));
+    for (QListWidget* list : {times, values}) {
+        EXPECT_LE(list->visualItemRect(list->item(list->count() - 1)).bottom(), list->viewport()->height());
+        EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0);
+    }
+    auto hover = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(times->viewport(), &move);
+    };
+    auto text = [&](const char* name) { return box(name)->text(); };
+    for (int r = 0; r < 15; ++r) {
+        // Beside the times, level with value r: the interval it holds for.
+        const QPoint value =
+            times->viewport()->mapFromGlobal(values->viewport()->mapToGlobal(values->visualItemRect(values->item(r)).center()));
+        hover(QPoint(60, value.y()));
+        EXPECT_EQ(text("twv_0"), times->item(r)->text()) << r;
+        EXPECT_EQ(text("twv_1"), times->item(r + 1)->text()) << r;
+        EXPECT_EQ(text("twv_2"), values->item(r)->text()) << r;
+        // On time r: the change at the end of the interval from it.
+        hover(QPoint(10, times->visualItemRect(times->item(r)).center().y()));
+        EXPECT_EQ(text("twv_0"), times->item(r)->text()) << r;
+        EXPECT_EQ(text("twv_3"), times->item(r + 1)->text()) << r;
+        EXPECT_EQ(text("twv_4"), values->item(r)->text()) << r;
+    }
+}
+
 TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
 {
     open("0");
