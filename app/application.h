@@ -307,6 +307,8 @@ public:
     ScheduleWindowsHost& scheduleWindowsHost();
     // The folder the schedule windows' template-file dialogs open in: the authority descriptions'.
     QString templateFolder() const;
+    // The template-file dialogs' folders of a schedule editor: the folder table's.
+    void configureScheduleEditor(PowerSche& editor);
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;

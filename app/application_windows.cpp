@@ -83,6 +83,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -479,8 +480,23 @@ PowerSche& Application::scheduleEditor()
 {
     PowerSche& editor = scheduleWindows_->scheduleEditor();
     if (!editor.settings.authorityDir)
-        editor.settings.authorityDir = [this] { return templateFolder(); };
+        configureScheduleEditor(editor);
     return editor;
+}
+
+void Application::configureScheduleEditor(PowerSche& editor)
+{
+    editor.settings.authorityDir = [this] { return templateFolder(); };
+    editor.settings.climateDir = [this] {
+        const AdressSpecPtr climate = settings_->Adress().Climate();
+        return climate ? climate->Dir : QString();
+    };
+    // The climate entry follows the folder of a chosen template file where it is marked to.
+    editor.settings.templateFileChosen = [this](const QString& file) {
+        const AdressSpecPtr climate = settings_->Adress().Climate();
+        if (climate && climate->Update == 1)
+            climate->Dir = QFileInfo(file).absolutePath();
+    };
 }
 
 QString Application::templateFolder() const
