@@ -820,9 +820,9 @@ void Application::installUValueWindows()
     EditUvalHooks materialHooks;
     // A changed library goes into the user's own folder; the installed library is never written.
     materialHooks.storeLibrary = [this, library] {
-        const AdressSpecPtr entry = settings_->Adress().Material();
-        const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
-        return library().store(true, folders, settings_->Language().DefinedLanguage, settings_->Language());
+        library();
+        materialChanged_ = true;
+        return storeMaterialLibrary();
     };
     materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
         try {
