@@ -540,6 +540,43 @@ TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
     EXPECT_NEAR(leakage->curve().max, 0.6, 1e-6);
 }
 
+// The facade list names the four facades in the user's language, in the facade order south, east,
+// west, north.
+TEST_F(ConstructionWindow, TheFacadeListNamesTheFacadesInTheUsersLanguage)
+{
+    struct Case {
+        const char* file;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"Svenska.cod", {QStringLiteral("Söderfasad"), QStringLiteral("Österfasad"), QStringLiteral("Västerfasad"),
+                         QStringLiteral("Norrfasad")}},
+        {"English.cod", {QStringLiteral("South facade"), QStringLiteral("East facade"), QStringLiteral("West facade"),
+                         QStringLiteral("North facade")}}};
+    for (const Case& c : cases) {
+        ShippedLanguage language(QString::fromLatin1(c.file));
+        ASSERT_TRUE(language.loaded()) << c.file;
+        ProjectModel read(&language.texts());
+        read.building = project.building;
+        read.envelope.renewSimpleFacades(read.building);  // as reading a project does
+        Bygg_kon w(read, prompt, language.texts(), {});
+        w.Show();
+        QStringList lines;
+        QTimer::singleShot(0, [&lines] {
+            QWidget* list = QApplication::activeModalWidget();
+            ASSERT_NE(list, nullptr);
+            auto* items = list->findChild<QListWidget*>(QStringLiteral("Facade_List"));
+            for (int i = 0; i < items->count(); ++i)
+                lines << items->item(i)->text();
+            list->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        w.findChild<QPushButton*>(QStringLiteral("new"))->click();
+        ASSERT_EQ(lines.size(), 4) << c.file;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(lines[i].endsWith(QStringLiteral(": ") + c.names[i])) << c.file << ' ' << lines[i].toStdString();
+    }
+}
+
 TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
