@@ -58,6 +58,7 @@
 #include "input/air_treatment/air_flow_profile.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/material.h"
+#include "model/envelope/omgivning.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/type_building_rescale.h"
@@ -880,7 +881,8 @@ SunWindowContext Application::sunWindowContext()
             p.facadeArea[std::size_t(f)] = b.Kr_Wall(f, 0);
         }
         p.groundReflectance = project_->kr.Kv_MarkReflektion;
-        p.orientation = project_->envelope.omgivning.ByggnadsVinkel;
+        // Shown as the calculation reads it (0..360), so that an OK without a change stores nothing.
+        p.orientation = envelope::ShownAngle(project_->envelope.omgivning.ByggnadsVinkel);
         return p;
     };
     auto relocation = [this] {
