@@ -765,6 +765,9 @@ bool Application::mainWindowClosing()
                          Buttons::Ok, Icon::Exclamation, QStringLiteral("- * KR⁷ * -"));
         return false;
     }
+    // A library the material editor changed is written once more: an earlier write that failed (the
+    // editor said so) gets its second chance, and the library on disk is the one of this run.
+    storeMaterialLibrary();
     // The window's place goes into the settings, and the settings into their file (a file that cannot
     // be written is reported there). The run ended as it should: its marker goes, on every way out.
     mainWindow_->storePlacement(*settings_);
@@ -907,6 +910,16 @@ void Application::readLibrary(const QString& key, bool& done, const std::functio
 QString Application::userMaterialFolder() const
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Material_Descript"));
+}
+
+bool Application::storeMaterialLibrary()
+{
+    if (!materialLibrary_)
+        return true;
+    const AdressSpecPtr entry = settings_->Adress().Material();
+    const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
+    return materialLibrary_->store(materialChanged_, folders, settings_->Language().DefinedLanguage,
+                                   settings_->Language());
 }
 
 void Application::openTestFunctionForm()
