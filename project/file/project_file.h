@@ -33,6 +33,7 @@ inline constexpr int ReadError = 1462, ReadError2 = 1463, ReadErrorTitle = 1464,
 inline constexpr int ReadingAs = 5105;
 inline constexpr int SaveErrorTitle = 1727, SaveErrorFile = 8474;
 inline constexpr int NotAProject = 8480;
+inline constexpr int FolderCannotBeMade = 4970;
 inline constexpr int CannotReadAsProject = 7162;
 inline constexpr int NoSuchFile = 9200;
 inline constexpr int InputsBroughtIntoRange = 8934;
