@@ -211,6 +211,41 @@ TEST_F(StartSequence, TheProjectNamedOnTheCommandLineIsOpened)
     EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
 }
 
+// The start form's open reads the chosen project and activates it: the results window bears the
+// file's name.
+TEST_F(StartSequence, TheStartFormsOpenReadsTheChosenProjectUnderItsFileName)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Startat projekt.kr7"));
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start());
+        first.activeProject().Ps_AktuelProjectFile = path;
+        first.MNUFile_save_Click();
+        ASSERT_TRUE(QFile::exists(path)) << messages().toStdString();
+        first.removeRunMarker();
+    }
+    prompt.clear();
+    prompt.file(path);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_4")); b && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+    StartSetup s = setup();
+    s.interactive = true;
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
+    EXPECT_EQ(app.resultsWindow().windowTitle(), QStringLiteral("Startat projekt.kr7"));
+    app.removeRunMarker();
+}
+
 TEST_F(StartSequence, AMissingCommandLineProjectIsNamedAndTheOfficeStays)
 {
     const QString path = QDir(root.path()).filePath(QStringLiteral("saknas.kr7"));
