@@ -12,6 +12,8 @@
 
 #include "core/settings/settings_parts.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -54,6 +56,10 @@ private:
     std::int16_t partdesk[6] = {};
     std::optional<LayerPart> layers[14];
 };
+
+// A file's date and time as the information window of the open shows it: year, month and day, then
+// hours, minutes and seconds, each with leading zeros, between the locale's date and time separators.
+QString FileDateText(const QDateTime& moment, const QLocale& locale);
 
 // The name of the temporary copy in the per-user data folder.
 QString TemporaryCopyPath(const ProjectFileContext& ctx);
