@@ -1293,6 +1293,7 @@ void Application::activeToModel()
     project_->file.Ps_AktuelProjectFile = activeProject_.Ps_AktuelProjectFile;
     project_->bs.ChangeStamp = activeProject_.ChangeStamp;
     project_->bs.SavedStamp = activeProject_.SavedStamp;
+    project_->bs.PendingChange = activeProject_.PendingChange;
 }
 
 void Application::modelToActive()
@@ -1309,6 +1310,8 @@ void Application::modelToActive()
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
+    // A project just read has no edit waiting to be stamped; a failed read leaves the flag as it was.
+    activeProject_.PendingChange = project_->bs.PendingChange;
     // The project's own horizon decides whether it can be deleted.
     showHorizonDeleteEntry();
 }
@@ -1327,6 +1330,9 @@ bool Application::saveProjectFile()
     activeToModel();
     project_->file.Pl_WritingBackup = 0;
     const bool written = SaveProject(*fileCtx_);
+    // The writer took the change stamp: a project just saved has no edit waiting to be stamped.
+    if (written)
+        activeProject_.PendingChange = project_->bs.PendingChange;
     return written;
 }
 

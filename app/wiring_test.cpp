@@ -1134,6 +1134,35 @@ TEST_F(Wired, TheResultsWindowIsNamedAfterTheProjectFileOpened)
     EXPECT_EQ(res.windowTitle(), QStringLiteral("Kiruna kontor.kr7"));
 }
 
+// An edit marked as pending (one that no window has stamped yet) is settled by a save, which takes the
+// change stamp, and by reading a project; a save that fails leaves it waiting.
+TEST_F(Wired, ASaveOrAReadSettlesAnEditWaitingToBeStamped)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Väntande.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFile::exists(path));
+    app->activeProject().PendingChange = true;
+    choose("MNUFile_save");
+    EXPECT_FALSE(app->activeProject().PendingChange);
+
+    app->activeProject().PendingChange = true;
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(app->activeProject().PendingChange);
+
+    // A target that cannot be written: the edit still waits.
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("en mapp.kr7"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    app->activeProject().PendingChange = true;
+    app->activeProject().Ps_AktuelProjectFile = folder;
+    prompt.clear();
+    choose("MNUFile_save");
+    EXPECT_TRUE(app->activeProject().PendingChange);
+}
+
 TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
 {
     choose("MNUMonthLimit");

@@ -743,6 +743,21 @@ TEST_F(Reader, TheInformationWindowNamesTheVersionRange)
     EXPECT_EQ(model.file.Pv_ProjectVersion, 201605);
 }
 
+// The file's date in the information window stands between the separators of the user's locale.
+TEST(FileDate, TheLocalesSeparatorsStandBetweenTheFields)
+{
+    const QDateTime moment(QDate(2016, 5, 2), QTime(14, 3, 5));
+    struct Case { QLocale locale; const char* text; };
+    const Case cases[] = {
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2016-05-02 14:03:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2016/05/02 14:03:05"},
+        {QLocale(QLocale::German, QLocale::Germany), "2016.05.02 14:03:05"},
+        {QLocale(QLocale::Finnish, QLocale::Finland), "2016.05.02 14.03.05"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileDateText(moment, c.locale), QString::fromLatin1(c.text)) << c.locale.name().toStdString();
+}
+
 TEST_F(Reader, ASlotWithoutItsScheduleIsSavedEmpty)
 {
     model.lv.Ll_Max_rumstyper = 1.0f;
