@@ -182,11 +182,7 @@ void HotWater_BEN::build()
         DistSTAR_Pic[i]->setFixedSize(130, 70);
         yg->addWidget(DistSTAR_Option[i], i, 0);
         yg->addWidget(DistSTAR_Pic[i], i, 1);
-        onClick(DistSTAR_Option[i], [this] {
-            UpdateYearProfiles();
-            Minput_Combo_Click();
-            Calc();
-        });
+        onClick(DistSTAR_Option[i], [this] { DistSTAR_Option_Click(); });
     }
     grid->addWidget(year, 2, 1);
 
@@ -416,7 +412,10 @@ void HotWater_BEN::Form_Load()
             box("Power_Spec")->setText(PlainText(DynamicValue(u.POwer), env_.locale));
     }
     chain(1);
+    // Choosing the option as the user would: its picture shows as the one in force, and the average
+    // power follows it.
     DistSTAR_Option[project_.HotWaterYearDistributionReal != 0 ? 1 : 2]->setChecked(true);
+    DistSTAR_Option_Click();
     ford[0]->setText(PlainText(DynamicValue(u.ford), env_.locale));
     ford[1]->setText(PlainText(DynamicValue(100 - u.ford), env_.locale));
     control<QCheckBox>(QStringLiteral("Same_DayDistrub"))->setChecked(std::fabs(u.ford - 10 / 0.24) < 0.1);
@@ -702,6 +701,13 @@ int HotWater_BEN::selectedDistribution() const
     return 0;
 }
 
+void HotWater_BEN::DistSTAR_Option_Click()
+{
+    UpdateYearProfiles();
+    Minput_Combo_Click();
+    Calc();
+}
+
 void HotWater_BEN::UpdateYearProfiles()
 {
     const int selected = selectedDistribution();
@@ -902,8 +908,9 @@ void HotWater_BEN::OK_Click()
     hw.Menu = 0;
     project_.HotWaterYearDistributionReal = DistSTAR_Option[1]->isChecked() ? -1 : 0;
     hw.HeatBalance = float(num(box("HeatBalance")->text()));
-    // The hot-water temperature of the window is the one that holds (not a fixed 60 °C).
-    hw.HotWatertemp = float(num(box("TempVarmvatten")->text()));
+    // The system model's hot-water temperature is the standard 60 °C: the window's own temperature
+    // serves its sizing only.
+    hw.HotWatertemp = 60;
     hw.VVSLossis = float(num(box("VVSLossis")->text()));
     u.DimMode = std::int16_t(DimMetod->currentIndex());
     u.sorv = WholeBuilding ? -1 : 0;

@@ -1,4 +1,5 @@
 #include "input/hotwater/hot_water_ben.h"
+#include "input/hotwater/hot_water_picture.h"
 
 #include "model/hotwater/hot_water_project.h"
 
@@ -141,10 +142,40 @@ TEST(NormalisedHotWaterWindow, BenLockAndOk)
     get<QPushButton>(*w, "Ok_0")->click();
     EXPECT_EQ(f.project.ProjectHotWater.VVSLossis, 3.0f);
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
-    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 58.0f);
+    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 60.0f);  // the standard, whatever the window's 58 °C
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Ene(1), 5.0f * 5 / 12, 1e-5);
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Profile_Temp(7), 15, 1e-3);
     EXPECT_EQ(f.calculations, 2);
+}
+
+// The year distribution in force shows on opening: its picture drawn in colour (a red curve), the
+// others in grey, as when the user chooses it.
+TEST(NormalisedHotWaterWindow, OpensWithThePictureOfTheYearDistributionInForce)
+{
+    auto redPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    for (const std::int16_t real : {std::int16_t(0), std::int16_t(-1)}) {
+        SCOPED_TRACE(real);
+        Fixture f;
+        f.project.HotWaterYearDistributionReal = real;
+        auto w = f.open();
+        const int inForce = real != 0 ? 1 : 2;
+        EXPECT_TRUE(get<QRadioButton>(*w, QStringLiteral("DistSTAR_Option_%1").arg(inForce))->isChecked());
+        for (int i = 0; i < 4; ++i) {
+            const int red = redPixels(get<HotWaterPicture>(*w, QStringLiteral("DistSTAR_Pic_%1").arg(i))->image());
+            if (i == inForce)
+                EXPECT_GT(red, 0) << i;
+            else
+                EXPECT_EQ(red, 0) << i;
+        }
+    }
 }
 
 TEST(NormalisedHotWaterWindow, SizingMethodsFitTheBuildingType)

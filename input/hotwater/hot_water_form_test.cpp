@@ -267,7 +267,9 @@ TEST(HotWaterWindow, OkStoresPerSquareMetreAndRecalculatesTwice)
     EXPECT_EQ(u.ford, 60.0f);
     EXPECT_EQ(f.project.ProjectHotWater.Menu, 0);
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 25.0f);
-    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 55.0f);  // the window's temperature
+    // The system model takes the standard 60 °C whatever the window's 55 °C; the use profile keeps 55.
+    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 60.0f);
+    EXPECT_EQ(u.TempVarmvatten, 55.0f);
     EXPECT_EQ(f.calculations, 2);
     EXPECT_EQ(f.stamps, 1);
     EXPECT_EQ(f.cause, "Varmvatten");
