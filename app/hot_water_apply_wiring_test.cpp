@@ -7,6 +7,8 @@
 // is stored as its share per m² of floor.
 #include "app/wiring_fixture.h"
 
+#include "app/test_function_form.h"
+
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -49,11 +51,17 @@ protected:
     // (its Cancel, its close box or its OK).
     void inHotWaterWindow(const std::function<void(QDialog&)>& act, const std::function<void(QDialog&)>& close)
     {
+        inWindow(QStringLiteral("HotWater"), [this] { choose("MNUQtvv"); }, act, close);
+    }
+    // The modal window `name` that `open` shows, `act` run in it, then ended by `close`.
+    void inWindow(const QString& name, const std::function<void()>& open, const std::function<void(QDialog&)>& act,
+                  const std::function<void(QDialog&)>& close)
+    {
         bool shown = false;
         QTimer::singleShot(0, qApp, [&] {
             auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(w, nullptr);
-            ASSERT_EQ(w->objectName(), QStringLiteral("HotWater"));
+            ASSERT_EQ(w->objectName(), name);
             shown = true;
             // Titled in the chosen language.
             EXPECT_EQ(w->windowTitle(), app->settings().Language().Strings(818));
@@ -61,8 +69,8 @@ protected:
             close(*w);
             EXPECT_FALSE(w->isVisible());
         });
-        choose("MNUQtvv");
-        EXPECT_TRUE(shown);
+        open();
+        EXPECT_TRUE(shown) << name.toStdString();
     }
     // The yearly energy typed into the window, its Auto box cleared.
     static void typeEnergy(QDialog& w, const QString& text)
@@ -171,6 +179,66 @@ TEST_P(HotWaterApply, CancelAndTheCloseBoxKeepTheProjectOkStoresAndTheCalculatio
         },
         [](QDialog& w) { control<QPushButton>(w, QStringLiteral("cancel"))->click(); });
     EXPECT_NEAR(use.Ene(0) / perM2, 1.0, 1e-6);
+}
+
+// The normalised window of the launcher and the detailed window of the Building menu the same way: a
+// value changed and dropped by Cancel and by the close box, then taken by OK, twice.
+TEST_P(HotWaterApply, TheNormalisedAndTheDetailedWindowsStoreOnlyOnOk)
+{
+    const Walk walk = GetParam();
+    QString language = QString::fromUtf8(walk.languageFile);
+    ASSERT_EQ(app->settings().Language().SetLanguage(language), 2);
+    choose("MNUFile_new1");
+    HotWater_Class& system = app->project().HotWater;
+    struct Window {
+        const char* name;
+        const char* box;
+        const char* cancel;
+        const char* ok;
+        std::function<void()> open;
+        std::function<float()> stored;
+    };
+    const Window windows[] = {
+        {"HotWater_BEN", "HeatBalance", "Cancel", "Ok_0",
+         [this] { app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_26"))->click(); },
+         [&system] { return system.HeatBalance; }},
+        {"HotWater_II_Form", "HotWatertemp", "Cancel", "Ok",
+         [this, &system] {
+             system.Menu = 1;  // the detailed model in force: the menu entry opens the detailed window
+             choose("MNUQtvv");
+         },
+         [&system] { return system.HotWatertemp; }},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        const QString name = QString::fromUtf8(window.name);
+        for (const float typed : {37.0f, 41.0f}) {
+            const float before = window.stored();
+            ASSERT_NE(before, typed);
+            for (const bool closeBox : {false, true}) {
+                inWindow(name, window.open,
+                         [&](QDialog& w) {
+                             control<QLineEdit>(w, QString::fromUtf8(window.box))->setText(QString::number(typed));
+                         },
+                         [&](QDialog& w) {
+                             if (closeBox)
+                                 w.close();
+                             else
+                                 control<QPushButton>(w, QString::fromUtf8(window.cancel))->click();
+                         });
+                EXPECT_EQ(window.stored(), before) << closeBox;
+            }
+            inWindow(name, window.open,
+                     [&](QDialog& w) {
+                         // Shown as the project holds it, then changed.
+                         auto* box = control<QLineEdit>(w, QString::fromUtf8(window.box));
+                         EXPECT_DOUBLE_EQ(ShownFigure(box->text()), before);
+                         box->setText(QString::number(typed));
+                     },
+                     [&](QDialog& w) { control<QPushButton>(w, QString::fromUtf8(window.ok))->click(); });
+            EXPECT_EQ(window.stored(), typed);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndFloorAreas, HotWaterApply,
