@@ -243,7 +243,7 @@ void HotWater_BEN::build()
         onClick(sorv[i], [this, i] { WholeBuilding = i == 1; });
     }
     og->addWidget(results, 0, 0, 1, 3);
-    og->addWidget(label(other, QStringLiteral("Förluster i varmvattencirkulationen (tillkommer till förbrukningen ovan)"),
+    og->addWidget(label(other, QStringLiteral("Förluster i varmvatten cirkulation (tillkommer till ovan angivna förbrukning)"),
                         QStringLiteral("LossText"), 8811), 1, 0);
     og->addWidget(edit(other, "VVSLossis"), 1, 1);
     og->addWidget(label(other, QString(), QStringLiteral("VVSLossisSort")), 1, 2);

@@ -7,6 +7,8 @@
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +294,42 @@ TEST(NormalisedHotWaterWindow, ChainAndCalculatorBoxesKeepTheirLastAcceptedTexts
     get<QPushButton>(*w, "Ok_0")->click();
     EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'\n').toStdString();
     EXPECT_EQ(f.calculations, 2);
+}
+
+// The window's captions in the shipped Swedish file are its own, word for word.
+TEST(NormalisedHotWaterWindow, TheSwedishCaptionsAreTheWindowsOwn)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.project.ProjectHotWaterUse.QVV_Type = 0;
+    HotWater_BEN w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+    auto caption = [&](const char* name) -> QString {
+        QWidget* c = w.findChild<QWidget*>(QString::fromUtf8(name));
+        if (auto* l = qobject_cast<QLabel*>(c))
+            return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            return b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(c))
+            return g->title();
+        return QStringLiteral("<%1 missing>").arg(QString::fromUtf8(name));
+    };
+    const std::pair<const char*, const char*> expected[] = {
+        {"AreaSameAsBuilding", "Arean är samma som byggnaden"},
+        {"TempCap_0", "Temperatur kallvatten Sommar"},
+        {"TempCap_1", "Temperatur kallvatten Vinter"},
+        {"DistSTAR_Option_2", "Konstant flöde och nedan- stående temperaturprofil"},
+        {"DistSTAR_Option_3", "Typiskt flödesprofil och nedanstående temperaturprofil"},
+        {"LossText", "Förluster i varmvatten cirkulation (tillkommer till ovan angivna förbrukning)"},
+        {"UseBen", "Normaliserad indata. Lås data enligt BEN enligt BBR24"},
+        {"Frame2", "Hjälp att beräkna årsförbukning från ett månadsvärde"},
+        {"Cap_4", "Normflöde per lägnehet"},
+        {"Label1_4", "densitet och spec. värmekapacitet"},
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(caption(name), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(get<QComboBox>(w, "Power_DataType")->itemText(5), QStringLiteral("Specifik Effekt"));
+    EXPECT_EQ(get<QComboBox>(w, "Energy_DataType")->itemText(3), QStringLiteral("SVEBY/BEN data"));
 }
 
 TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)

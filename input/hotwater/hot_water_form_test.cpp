@@ -367,6 +367,20 @@ TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
     }
 }
 
+// The window's captions in the shipped Swedish file are its own, word for word.
+TEST(HotWaterWindowLanguage, TheSwedishCaptionsAreTheWindowsOwn)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.project.ProjectHotWaterUse.QVV_Type = 0;
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+    EXPECT_EQ(get<QLabel>(w, "Label1_4")->text(), QString::fromUtf8("densitet och spec. värmekapacitet"));
+    EXPECT_EQ(get<QLabel>(w, "Cap_11")->text(), QString::fromUtf8("Normflöde per lägnehet"));
+    get<QRadioButton>(w, "typval_1")->click();
+    EXPECT_EQ(get<QLabel>(w, "Cap_11")->text(), QString::fromUtf8("Normflöde/tp.st."));
+}
+
 TEST(HotWaterWindowLanguage, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
