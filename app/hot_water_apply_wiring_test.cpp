@@ -64,7 +64,7 @@ protected:
             ASSERT_EQ(w->objectName(), name);
             shown = true;
             // Titled in the chosen language.
-            EXPECT_EQ(w->windowTitle(), app->settings().Language().Strings(818));
+            EXPECT_EQ(w->windowTitle(), app->settings().Language().Strings(2775));
             act(*w);
             close(*w);
             EXPECT_FALSE(w->isVisible());

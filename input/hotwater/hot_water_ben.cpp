@@ -349,8 +349,9 @@ void HotWater_BEN::Form_Load()
         Power_DataType->setCurrentIndex(-1);
     }
     registerPanelTexts();
-    SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
+    // The translation titles the window by its own text number.
+    SetFormLanguageTexts(*this, texts_);
     // Centred on the main window at the size its content needs (the fixed size of the original layout
     // would cut the content in some languages).
     fitToContent();

@@ -332,6 +332,15 @@ TEST(NormalisedHotWaterWindow, TheSwedishCaptionsAreTheWindowsOwn)
     EXPECT_EQ(get<QComboBox>(w, "Energy_DataType")->itemText(3), QStringLiteral("SVEBY/BEN data"));
 }
 
+// The window is titled by its own text number, which the translation applies last.
+TEST(NormalisedHotWaterWindow, TheTitleIsTheWindowsOwnText)
+{
+    Fixture f;
+    f.texts.set(818, QStringLiteral("Varmvattenmeny"));
+    f.texts.set(2775, QStringLiteral("Tappvarmvatten"));
+    EXPECT_EQ(f.open()->windowTitle(), QStringLiteral("Tappvarmvatten"));
+}
+
 TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

@@ -513,8 +513,9 @@ void HotWater::Form_Load()
     control<QWidget>(QStringLiteral("DistSTAR_Hide"))->hide();
     DrawYearDistribution();
     registerPanelTexts();
-    SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
+    // The translation titles the window by its own text number.
+    SetFormLanguageTexts(*this, texts_);
     // Centred on the main window at the size its content needs (the fixed size of the original layout
     // would cut the content in some languages).
     fitToContent();

@@ -368,6 +368,15 @@ TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
 }
 
 // The window's captions in the shipped Swedish file are its own, word for word.
+// The window is titled by its own text number, which the translation applies last.
+TEST(HotWaterWindowLanguage, TheTitleIsTheWindowsOwnText)
+{
+    Fixture f;
+    f.texts.set(818, QStringLiteral("Varmvattenmeny"));
+    f.texts.set(2775, QStringLiteral("Tappvarmvatten"));
+    EXPECT_EQ(f.open()->windowTitle(), QStringLiteral("Tappvarmvatten"));
+}
+
 TEST(HotWaterWindowLanguage, TheSwedishCaptionsAreTheWindowsOwn)
 {
     testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
