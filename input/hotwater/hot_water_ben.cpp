@@ -391,12 +391,21 @@ void HotWater_BEN::Form_Load()
     typval[type]->setChecked(true);
     typval_Click(type);
 
-    // The input kind: the last field that the profile holds as typed.
-    const std::int16_t flags[6] = {u.AreaC, u.Lägenhc, u.NormflperC, u.Normflc, u.sannoflc, u.QtvvPowc};
+    // The input kind: the last quantity that the profile holds as typed, each as the kind that types it,
+    // so that the chain starts from the profile's own value (a typed norm flow opened as a typed probable
+    // flow or power would stand at 0 and size the heater for nothing). The norm flow per apartment is
+    // typed in every kind and chooses none.
     int chosen = -1;
-    for (int i = 0; i < 6; ++i)
-        if (flags[i] == 0)
-            chosen = i;
+    if (u.AreaC == 0)
+        chosen = 0;
+    if (u.Lägenhc == 0)
+        chosen = 1;
+    if (u.Normflc == 0)
+        chosen = 2;
+    if (u.sannoflc == 0)
+        chosen = 3;
+    if (u.QtvvPowc == 0)
+        chosen = u.QtvvPowTotc != 0 ? 4 : 5;
     Power_DataType->setCurrentIndex(chosen);
     box("HotWater_BuildingArea")->setText(PlainText(DynamicValue(u.AreaC != 0 ? u.Area : env_.Kr_Totalyta), env_.locale));
     if (u.Lägenhc == 0)

@@ -76,6 +76,55 @@ TEST(NormalisedHotWaterWindow, NewProjectDerivesTheWholeChain)
     EXPECT_LE(q, 2);
 }
 
+// A profile with one typed quantity opens with that quantity as the input, holding the profile's value,
+// and the chain derives the rest from it: a typed norm flow of 2 l/s gives its probable flow and design
+// power, not a typed probable flow or power of 0.
+TEST(NormalisedHotWaterWindow, OpensWithTheQuantityTheProfileHoldsTyped)
+{
+    struct Case { const char* flag; int kind; const char* box; const char* shown; };
+    const Case cases[] = {
+        {"Lägenhc", 1, "NrOfUnits", "0"},
+        {"Normflc", 2, "Flow_Norm", "2"},
+        {"sannoflc", 3, "Flow_Expected", "0.5"},
+        {"QtvvPowc total", 4, "Power_Building", "30"},
+        {"QtvvPowc specific", 5, "Power_Spec", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Fixture f;
+        QVV_Class& u = f.project.ProjectHotWaterUse;
+        u.gm = 0.2f;
+        u.Fi = 0.015f;
+        u.a = 3.1f;
+        u.Normfl = 2;
+        u.sannofl = 0.5f;
+        u.PowerTot = 30;
+        u.POwer = 12;
+        const std::string flag = c.flag;
+        if (flag == "Lägenhc")
+            u.Lägenhc = 0;
+        else if (flag == "Normflc")
+            u.Normflc = 0;
+        else if (flag == "sannoflc")
+            u.sannoflc = 0;
+        else {
+            u.QtvvPowc = 0;
+            u.QtvvPowTotc = flag == "QtvvPowc total" ? 1 : 0;
+        }
+        auto w = f.open();
+        EXPECT_EQ(get<QComboBox>(*w, "Power_DataType")->currentIndex(), c.kind);
+        auto* typed = get<QLineEdit>(*w, c.box);
+        EXPECT_TRUE(typed->isEnabled());
+        EXPECT_EQ(typed->text(), QString::fromUtf8(c.shown));
+        if (c.kind == 2 || c.kind == 3) {
+            // qm 0.2 l/s, Fi 0.015, a 3.1 on 2 l/s of norm flow: 0.2 + 0.027 + 3.1 × √0.003 × √1.8 = 0.455,
+            // shown as 0.5 l/s; heated by 50 K at ρ·cp 4.18: 104.5 kW, as for the typed 0.5 l/s.
+            EXPECT_EQ(get<QLineEdit>(*w, "Flow_Expected")->text(), "0.5");
+            EXPECT_NEAR(get<QLineEdit>(*w, "Power_Building")->text().toDouble(), 0.5 * 50 * 4.18, 1e-3);
+        }
+    }
+}
+
 TEST(NormalisedHotWaterWindow, EnergyKinds)
 {
     Fixture f;
