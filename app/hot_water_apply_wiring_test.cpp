@@ -8,6 +8,7 @@
 #include "app/wiring_fixture.h"
 
 #include "app/test_function_form.h"
+#include "input/hotwater/hot_water_ii_form.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -95,6 +96,8 @@ protected:
         return res.numberTable() ? ShownFigure(res.numberTable()->cell("Restot_E", 2)->text()) : -1;
     }
 };
+
+class HotWaterApplyOnce : public testing::WiredProgram {};
 
 TEST_P(HotWaterApply, CancelAndTheCloseBoxKeepTheProjectOkStoresAndTheCalculationBooksIt)
 {
@@ -239,6 +242,48 @@ TEST_P(HotWaterApply, TheNormalisedAndTheDetailedWindowsStoreOnlyOnOk)
             EXPECT_EQ(window.stored(), typed);
         }
     }
+}
+
+// The apartments typed into the building data of a dwelling reach the detailed hot-water window: its
+// sizing tip starts from them and its calculation sizes the probable flow by them. 8 apartments lie
+// between 5 (0.25 l/s) and 10 (0.31 l/s): 0.25 + 3/5 × 0.06 = 0.286 l/s, 17 l/minute.
+TEST_F(HotWaterApplyOnce, TheDetailedWindowSizesADwellingByTheApartmentsOfTheBuildingData)
+{
+    app->project().kr.Kr_Byggnad_Typ(0) = 2;  // "Bostad"
+    choose("MNU_buildingadministation");
+    QWidget* building = visibleWindowNamed("Byggnad");
+    ASSERT_NE(building, nullptr);
+    control<QLineEdit>(*building, QStringLiteral("AntLgt"))->setText(QStringLiteral("8"));
+    control<QPushButton>(*building, QStringLiteral("ok"))->click();
+    ASSERT_EQ(app->project().kr.Kr_Byggnad_Typ(1), 8);
+    app->project().HotWater.Menu = 1;
+    const double hand = (3 * 0.31 + 2 * 0.25) / 5;
+    QString tip;
+    float apartments = 0, flow = 0, areaPerApartment = 0;
+    bool shown = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("HotWater_II_Form"));
+        shown = true;
+        control<QPushButton>(*w, QStringLiteral("Help1Command"))->click();
+        EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("Help1_AntLäg"))->text(), QStringLiteral("8"));
+        tip = control<QLabel>(*w, QStringLiteral("Help1_Tips"))->text();
+        // The window's calculation of its working copy.
+        const HotWater_Class& copy = static_cast<HotWater_II_Form*>(w)->workingCopy();
+        apartments = copy.DesignApartments;
+        flow = copy.ProbableFlow;
+        areaPerApartment = copy.AreaPerApartment;
+        control<QPushButton>(*w, QStringLiteral("Help1_Klar"))->click();
+        control<QPushButton>(*w, QStringLiteral("Ok"))->click();
+    });
+    choose("MNUQtvv");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(tip, app->settings().Language().Strings(8876).arg(QStringLiteral("8"), QStringLiteral("17")));
+    EXPECT_EQ(apartments, 8.0f);
+    EXPECT_NEAR(flow / hand, 1.0, 1e-5);
+    EXPECT_NEAR(areaPerApartment, app->project().building.Kr_Totalyta / 8.0, 1e-3);
+    std::printf("8 apartments: probable flow %.4f l/s, by hand %.4f, ratio %.6f\n", double(flow), hand, flow / hand);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndFloorAreas, HotWaterApply,

@@ -310,6 +310,14 @@ TEST(HotWaterWindow, WholeBuildingUnitsAndTheRightClickPanel)
     EXPECT_FALSE(panel->isHidden());
     get<QPushButton>(*w, "GoOn")->click();
     EXPECT_TRUE(panel->isHidden());
+    // A right click on a caption inside the scrolling page reaches the window as well, at the point
+    // clicked.
+    w->show();
+    auto* caption = get<QLabel>(*w, "Label7");
+    QMouseEvent onCaption(QEvent::MouseButtonPress, QPointF(2, 2), caption->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &onCaption);
+    EXPECT_FALSE(panel->isHidden());
 }
 
 TEST(HotWaterWindow, EvenSplitBox)

@@ -107,6 +107,8 @@ void HotWater_II_Form::build()
     onClick(help, [this] {
         HelpApartments_ = env_.ApartmentCount;
         control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
+        // The tip follows the count shown, also when the box held that count already.
+        Help1_AntLäg_Change();
         Help1_Frame->setGeometry(rect());
         Help1_Frame->show();
         Help1_Frame->raise();
