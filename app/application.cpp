@@ -1200,6 +1200,10 @@ HotWaterEnvironment Application::hotWaterEnvironment() const
     // The climate and indoor tables of the last calculation, with the project's own values.
     HotWaterEnvironment env = runTables_->hotWaterEnv;
     env.Kr_Totalyta = project_->building.Kr_Totalyta;
+    // The building type and the apartments of the building data, which size a dwelling's hot water and
+    // fill the detailed window's sizing tip.
+    env.ProjectBuildingType = project_->kr.Kr_Byggnad_Typ(0);
+    env.ApartmentCount = project_->kr.Kr_Byggnad_Typ(1);
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();
     return env;

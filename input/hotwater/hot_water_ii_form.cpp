@@ -107,6 +107,8 @@ void HotWater_II_Form::build()
     onClick(help, [this] {
         HelpApartments_ = env_.ApartmentCount;
         control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
+        // The tip follows the count shown, also when the box held that count already.
+        Help1_AntLäg_Change();
         Help1_Frame->setGeometry(rect());
         Help1_Frame->show();
         Help1_Frame->raise();
@@ -285,7 +287,7 @@ QWidget* HotWater_II_Form::buildDimTab()
     };
     const Row rows[] = {{"DimPowerDescription", "Dimensionerande effekt", 2796, "DimPower", "DimPowerCaption", "DimPowerAuto",
                          "DimPowerSort", "[ kW ]", 8726},
-                        {"MaxFlowDescription", "Dimensionerande maxflöde", 8724, "MaxFlow", "MaxFlowCaption", "MaxFlowAuto",
+                        {"MaxFlowDescription", "Dimensionerade maxflöde", 8724, "MaxFlow", "MaxFlowCaption", "MaxFlowAuto",
                          "MaxFlowSort", "[ l/min ]", 8727},
                         {"DurationOfMaxflowDescription", "Maxflödets varaktighet", 8725, "DurationOfMaxflow",
                          "DurationOfMaxflowCaption", nullptr, "DurationOfMaxflowSort", "[ min ]", 8728}};
@@ -396,8 +398,8 @@ QWidget* HotWater_II_Form::buildLossTab()
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_1")), 3, 0, 1, 3);
     const char* texts[5] = {"UA mellan varmvatten och uppvärmd zon", "UA mellan varmvatten och ouppvärmd zon", "",
-                            "Effekt på VVC-utrustning med kontinuerlig drift", "Andel som värmer vattnet"};
-    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[ % ]", "[ W ]", "[ % ]"};
+                            "Effekt på vvcutrustning med konternuerlig drift", "andel som värmer vattnet"};
+    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[% ]", "[W ]", "[% ]"};
     const int textTags[5] = {8735, 8736, 0, 8737, 8738};
     const int unitTags[5] = {8732, 8732, 8739, 8740, 8739};
     for (int i = 0; i < 5; ++i) {
@@ -427,7 +429,7 @@ QWidget* HotWater_II_Form::buildTempTab()
     Watertempgraph->setMinimumSize(520, 240);
     Watertempgraph->resized = [this] { redrawSoon(); };
     g->addWidget(Watertempgraph, 0, 0, 1, 4);
-    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel"), 2781), 1, 0);
+    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel"), 4821), 1, 0);
     auto* hot = Named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
     g->addWidget(hot, 1, 1);
     // Labels 2, 3 and 4 carry no text of their own.
@@ -714,7 +716,7 @@ void HotWater_II_Form::DoCommandWhithOne(const QString& command, QWidget* c, int
         p.setColor(QPalette::ButtonText, colour);
         c->setPalette(p);
     } else {
-        prompt_.message(texts_.Strings(9201).arg(QStringLiteral("HotWaterII ") + command));
+        prompt_.message(QStringLiteral("Cant recognize command ") + command);
     }
 }
 

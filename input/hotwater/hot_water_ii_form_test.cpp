@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
@@ -120,7 +121,49 @@ TEST(DetailedHotWaterWindow, LeavingDetailedModeAsksFirst)
     box->click();
     EXPECT_EQ(w->workingCopy().DetaledInputs, 0);
     EXPECT_EQ(w->workingCopy().HeatBalance_i, 0.0f);
-    EXPECT_EQ(f.prompt.messages().back(), "Nu ändras detaljerade värden (röd text) till standardvärden.");
+    EXPECT_EQ(f.prompt.messages().back(), "Nu ändras detaljerade värden(röd text) till standardvärden");
+}
+
+// The window's captions in the shipped Swedish file are its own, word for word; a command word the
+// window does not know is named in a message and changes nothing.
+TEST(DetailedHotWaterWindow, TheSwedishCaptionsAreTheWindowsOwn)
+{
+    Fixture f;
+    f.project.ProjectHotWater.DetaledInputs = 1;
+    auto w = f.open();
+    auto caption = [&](const char* name) -> QString {
+        QWidget* c = w->findChild<QWidget*>(QString::fromUtf8(name));
+        if (auto* l = qobject_cast<QLabel*>(c))
+            return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            return b->text();
+        return QStringLiteral("<%1 missing>").arg(QString::fromUtf8(name));
+    };
+    const std::pair<const char*, const char*> expected[] = {
+        {"HotWatertempLabel", "Varmvatten temperatur"},
+        {"ColdWatertempLabel_0", "Kallvatten temperatur"},
+        {"ShowCop", "Visa detajerat resultat"},
+        {"MaxFlowDescription", "Dimensionerade maxflöde"},
+        {"UA_OfAcumulatorDescription_0", "Ackumulatorns UA värde"},
+        {"HeatBalanceText_3", "Effekt på vvcutrustning med konternuerlig drift"},
+        {"HeatBalanceText_4", "andel som värmer vattnet"},
+        {"DistributionOverTimeDiscription_0", "Varmvatten fördelning över dagen"},
+        {"DistributionOverTimeDiscription_1", "Varmvatten fördelning över året"},
+        {"DistributionOverTimeConsequence_0", "Fördeling i procent"},
+        {"DistributionOverTimeConsequence_2", "Fördeling i procent*"},
+        {"HeatBalanceSort_2", "[% ]"},
+        {"HeatBalanceSort_3", "[W ]"},
+        {"Label3", "Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% (8-11 m3/lägenhet)"},
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(caption(name), QString::fromUtf8(text)) << name;
+    auto* kinds = get<QComboBox>(*w, "Dimensioneringstyp_1");
+    EXPECT_EQ(kinds->itemText(3), QString::fromUtf8("24 timars ackumulator för typisk brukare"));
+    EXPECT_EQ(kinds->itemText(4), QString::fromUtf8("Bestäm effekt efter  Ackumulatorstorlek och vattenuttag"));
+    auto* header = get<QLabel>(*w, "HotWatertempLabel");
+    w->DoCommandWhithOne(QStringLiteral("Blink"), header, 0);
+    EXPECT_EQ(f.prompt.messages().back(), "Cant recognize command Blink");
+    EXPECT_FALSE(header->isHidden());
 }
 
 TEST(DetailedHotWaterWindow, InputsWriteTheWorkingCopy)
