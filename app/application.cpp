@@ -1732,6 +1732,15 @@ void Application::applyProjectDefaults(std::int16_t type)
                                   environment_->tempFolder, {}};
     ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
     ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    // The program-wide choices that a new project resets or starts from: the result parts shown, the
+    // curve memories of the diagrams and the air-flow units the user chose last.
+    ctx.services.setPartdesk = [this](int k, std::int16_t v) { settings_->setPartdesk(k, v); };
+    ctx.services.setCurveMemory = [this](std::int16_t balance, std::int16_t room, std::int16_t outdoor) {
+        settings_->Pl_BalMem = balance;
+        settings_->Pl_RetMem = room;
+        settings_->Pl_OutMem = outdoor;
+    };
+    ctx.services.SortIndexExc = [this](int k) { return settings_->SortIndexExc(k); };
     ctx.services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };
