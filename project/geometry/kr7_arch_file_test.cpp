@@ -251,7 +251,7 @@ TEST(KR7ArchFile, WrongIdentityIsRejectedAndLeavesOneEmptyItemEach)
     EXPECT_EQ(load(s, bytes, editor, prompt), 1);
     EXPECT_TRUE(prompt.messages().isEmpty());
     s.ReportNotGeometry(prompt, QStringLiteral("hus.kr7"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T8477 hus.kr7")});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T5110B7\nhus.kr7")});
     EXPECT_EQ(s.CubeNr, 1);
     EXPECT_EQ(s.ConstructNr(), 1);
     EXPECT_EQ(s.FasadeDataNr(), 1);
@@ -384,6 +384,15 @@ TEST(KR7ArchFile, NamingMethods)
     e.lists().setConstructNrInternt(1);
     EXPECT_TRUE(e.ExData());
     EXPECT_EQ(KR7ArchFile::CSt(10), QStringLiteral("A"));
+
+    // The references to the first four facades are named in the language of the program.
+    class English : public Texts {
+    public:
+        QString Strings(int n) const override { return n == 5109 ? QStringLiteral("Same as facade") : QString(); }
+    } english;
+    KR7ArchFile en(&english);
+    EXPECT_EQ(en.FasadDesc(1), QStringLiteral("Same as facade 1"));
+    EXPECT_EQ(en.FasadDesc(4), QStringLiteral("Same as facade 4"));
 }
 
 TEST(KR7ArchFile, HorizontalResultOfABody)
@@ -623,8 +632,8 @@ TEST(KR7ArchFile, ListingOfOneBody)
     std::int16_t count = 0;
     s.Printme(count, lines);
     EXPECT_EQ(lines[4], QStringLiteral("T7373TakT73741"));
-    EXPECT_EQ(lines[5], QStringLiteral("T7375Samma som fasad 1T73741"));
-    EXPECT_EQ(lines[8], QStringLiteral("T7378Samma som fasad 4T73744"));
+    EXPECT_EQ(lines[5], QStringLiteral("T7375T5109 1T73741"));
+    EXPECT_EQ(lines[8], QStringLiteral("T7378T5109 4T73744"));
     EXPECT_EQ(lines[9], QStringLiteral("T7379TakT73741"));
     EXPECT_EQ(lines[11], QStringLiteral("T73801T7381"));
     EXPECT_EQ(lines[12], QStringLiteral("T73851T73831) T683:Tak"));
