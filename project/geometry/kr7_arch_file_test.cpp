@@ -504,6 +504,37 @@ TEST(KR7ArchFile, DefaultGeometryOfOneWallAndOneWindowType)
     EXPECT_EQ(editor.PunktNr(), 9);
 }
 
+TEST(KR7ArchFile, TheDefaultBodyHasTheFloorAreaAndTheFacadeAreas)
+{
+    // Facades of 195, 108, 108 and 195 m² around floors of F m²: the box's plan is F and its facades
+    // have the (averaged) facade areas, whatever the grouping. By hand, grouped in two at 600 m²:
+    // H = sqrt(108 * 195 / 600) = 5.924 m, XL = 195 / H = 32.92 m, YL = 108 / H = 18.23 m.
+    struct Case {
+        std::int16_t grouping;
+        float floor;
+        double height;
+    };
+    const Case cases[] = {{2, 200.0f, 10.2616}, {2, 600.0f, 5.9245}, {2, 2400.0f, 2.9623},
+                          {1, 600.0f, 7.9608},  {4, 600.0f, 5.9245}, {4, 2400.0f, 2.9623}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grouping * 10000 + c.floor);
+        envelope::BuildingValues b = building();
+        b.Bl_Wall(0) = c.grouping;
+        b.Kr_Floor(0) = c.floor;
+        KR7ArchFile s;
+        GraphMenuModel editor;
+        ScriptedPrompt prompt;
+        std::int32_t started = 0;
+        s.NewSet(b, started, editor, prompt);
+        const CubeClass& body = s.Cube(1);
+        EXPECT_NEAR(body.Height / c.height, 1.0, 1e-4);
+        EXPECT_NEAR(body.XL * body.YL / c.floor, 1.0, 1e-5);
+        const double x = 195.0, y = c.grouping == 1 ? 195.0 : 108.0;
+        EXPECT_NEAR(body.Height * body.XL / x, 1.0, 1e-5);
+        EXPECT_NEAR(body.Height * body.YL / y, 1.0, 1e-5);
+    }
+}
+
 TEST(KR7ArchFile, TheRoofAndTheBaseOfABodyTakeTheirOwnDescriptions)
 {
     // A new set: description 1 the roof (U 0.15), 2 the base (U 0.05), 3 the walls (U 0.2).
