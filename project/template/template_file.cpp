@@ -430,6 +430,8 @@ void LoadTemplateFile(TemplateContext& t)
         if (section->Fileing(file, QStringLiteral("Read"), editor, c.prompt) == 0) {
             v = file.readSingle();
             code = ReadTemplateBody(file, c, v);
+        } else {
+            section->ReportNotGeometry(c.prompt, path);
         }
     } catch (const RuntimeError&) {
         code = 1;

@@ -212,10 +212,13 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
     const QByteArray bytes = f.readAll();
     f.close();
 
+    // The last two hold no geometry section: the reader says so with the identity it found (none), and
+    // then that the file is no template.
     const QByteArray cases[] = {bytes.left(bytes.size() / 2), bytes.left(bytes.size() - 30), QByteArray(3000, '\x5a'),
                                 QByteArray()};
     int i = 0;
     for (const QByteArray& damaged : cases) {
+        const bool noSection = i >= 2;
         SCOPED_TRACE(i);
         const QString bad = dir.filePath(QStringLiteral("skadad%1.mall").arg(i++));
         QFile g(bad);
@@ -237,7 +240,10 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         const ProjectModel before = q.model;
         load(q, bad);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
-        EXPECT_EQ(q.prompt.messages(), QStringList{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)});
+        QStringList expected{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
+        if (noSection)
+            expected.prepend(QStringLiteral("T5110\n") + QDir::toNativeSeparators(bad));
+        EXPECT_EQ(q.prompt.messages(), expected);
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
         EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 0);
