@@ -1,7 +1,9 @@
 // Template files from the main window's File menu: Save As under a name that is not a project file's
 // writes a template, Save goes on writing the template, and Open reads it into the open project.
 #include "app/wiring_fixture.h"
+#include "input/geometry/graph_menu.h"
 #include "model/project/project_model.h"
+#include "project/services/project_services.h"
 
 #include <QFile>
 
@@ -47,6 +49,35 @@ TEST_F(TemplateFilesWired, SaveAsTemplateThenSaveKeepsATemplateThatOpens)
     choose("MNUFile_load");
     EXPECT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->project().building.Kr_Wall(2, 0), 222.5f);
+}
+
+TEST_F(TemplateFilesWired, TheEditorShowsTheDrawingOfAnOpenedTemplate)
+{
+    // A template of a project drawn as two bodies.
+    choose("MNUFile_new1");
+    app->geometry().arch->CubeNr = 2;
+    app->geometry().arch->Cube(1).Name = QStringLiteral("Huvudbyggnad");
+    app->geometry().arch->Cube(2).Name = QStringLiteral("Flygel");
+    const QString templ = QDir(root.path()).filePath(QStringLiteral("flygel.mall"));
+    prompt.clear();
+    prompt.file(templ);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+
+    // Opened into a project described by numbers only, then the drawn input chosen: the editor shows
+    // the template's bodies, not a default box made from the numbers.
+    choose("MNUFile_new2");
+    ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 0);
+    prompt.clear();
+    prompt.file(templ);
+    choose("MNUFile_load");
+    ASSERT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.CubeNr(), 2);
+    EXPECT_EQ(app->geometry().arch->Cube(2).Name, QStringLiteral("Flygel"));
+    editor.close();
 }
 
 }  // namespace

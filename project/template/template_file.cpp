@@ -455,6 +455,10 @@ void LoadTemplateFile(TemplateContext& t)
     t.arch = std::move(section);
     t.editor = std::move(editor);
     c.model.kr.BL_GraphmenuStarted = 1;
+    // A template that carries a drawing makes it the project's drawing: the building command then
+    // opens the editor on it rather than on a default box made from the numbers.
+    if (t.arch->CubeNr > 0)
+        c.model.kr.BL_ArchFileUsed = 1;
     if (c.climate.SiteNr != c.model.kv.Kr_ClimateSite && c.services.ReadClimateFile)
         c.services.ReadClimateFile(c.model.kv.Kr_ClimateSite);
     // A template has no project file of its own: the next Save asks for a project name instead of
