@@ -1333,6 +1333,11 @@ bool Application::saveProjectFile()
 {
     activeToModel();
     project_->file.Pl_WritingBackup = 0;
+    // The open project was saved as, or opened from, a template: Save writes the template again. A
+    // project written under a template's name would open as a template that cannot be read.
+    const QString path = project_->file.Ps_AktuelProjectFile;
+    if (!path.isEmpty() && path.right(3).toUpper() != QLatin1String("KR7"))
+        return WriteTemplateFile(*fileCtx_, *geometry_, path);
     const bool written = SaveProject(*fileCtx_);
     // The writer took the change stamp: a project just saved has no edit waiting to be stamped.
     if (written)
