@@ -239,8 +239,8 @@ public:
     // ReadParam of a table entry that tells the user, when the name is missing, which names can be
     // asked for; the value then stays as it was.
     bool ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const;
-    // The message for names missing from a table entry (one message for several names).
-    QString missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QStringList& names) const;
+    // The message for a name missing from a table entry, with the names the entry holds.
+    QString missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const;
     // Shows a text through the library's prompt, when it has one.
     void tell(const QString& text) const;
 

@@ -324,8 +324,8 @@ TEST(PrimEnergyDataLibrary, ReadParamByExactShortName)
     EXPECT_FALSE(lib.ReadParam(table, QStringLiteral("p3"), value));
     EXPECT_FLOAT_EQ(value, -1.0f);
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_EQ(prompt.messages().first(),
-              "Parameters missing from Pump: p3. These names can be used:\nP1, P2, P3, P4, P5, \nP6, P7, ");
+    EXPECT_EQ(prompt.messages().first(), "Can't find Parameter p3 in PrimEnergyDataUnitBlockUnit:Pump\n"
+                                         "You can slelect by following words.\nP1, P2, P3, P4, P5, \nP6, P7, ");
 }
 
 // The shipped libraries, as the build copies them beside the program.
