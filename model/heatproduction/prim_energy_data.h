@@ -217,8 +217,9 @@ public:
     // block's entries; entry lines fill the block last reset for their keyword. A line that cannot be
     // used is told as it is met and skipped; an entry index outside its block asks whether to end the
     // program (not in the quiet mode), naming `fileName`; a line that breaks the format is told and
-    // ends the reading, and the blocks keep what the lines before it gave. Returns what was met.
-    PrimEnergyReadReport ReadData(QIODevice& file, const QString& fileName);
+    // ends the reading, and the blocks keep what the lines before it gave. Returns what was met. Where
+    // `locale` writes numbers with a decimal comma, every point after a line's keyword is read as a comma.
+    PrimEnergyReadReport ReadData(QIODevice& file, const QString& fileName, const QLocale& locale = QLocale::system());
 
     // How a Yes to the index question ends the program, and the quiet mode in which the question is
     // not asked (the index is refused all the same). By default the program ends at once and is never

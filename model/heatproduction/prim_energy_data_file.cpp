@@ -79,7 +79,9 @@ QStringList splitFields(const QString& line)
 
 class PrimEnergyData::Reader {
 public:
-    Reader(PrimEnergyData& lib) : lib_(lib) {}
+    // On a system that writes numbers with a decimal comma, every point after the keyword becomes a
+    // comma before anything is read.
+    Reader(PrimEnergyData& lib, bool decimalComma) : lib_(lib), decimalComma_(decimalComma) {}
 
     PrimEnergyReadReport run(const QStringList& lines, int firstLineNumber, const QString& fileName)
     {
@@ -150,6 +152,9 @@ private:
         fields_ = splitFields(line_);
         if (fields_.size() > MaxFields)
             throw FormatBreak{QStringLiteral("the line has more than 52 fields")};
+        if (decimalComma_)
+            for (int k = 1; k < fields_.size(); ++k)
+                fields_[k].replace(QLatin1Char('.'), QLatin1Char(','));
         QString keyword = field(0);
         keyword.remove(QLatin1Char(' '));
         keyword = keyword.toUpper();
@@ -338,6 +343,7 @@ private:
     }
 
     PrimEnergyData& lib_;
+    bool decimalComma_;
     PrimEnergyReadReport report_;
     // The block numbers of the last header line that gave them.
     std::int16_t own_ = 0;
@@ -350,7 +356,7 @@ private:
     QStringList fields_;
 };
 
-PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fileName)
+PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fileName, const QLocale& locale)
 {
     const QByteArray bytes = file.readAll();
     file.close();
@@ -367,7 +373,7 @@ PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fi
             lines.removeFirst();
         }
     }
-    Reader reader(*this);
+    Reader reader(*this, decimalSignOf(locale) == QLatin1String(","));
     return reader.run(lines, firstNumber, fileName);
 }
 

@@ -245,6 +245,39 @@ TEST_F(LibraryFile, TooManyFieldsEndTheReading)
     EXPECT_EQ(lib.Sorts().Unit(0).Name, "x");
 }
 
+// On a system that writes a decimal comma, every point after a line's keyword is read as a comma: the
+// values read the same, texts show the comma, and a header's index is the leading number before it.
+TEST_F(LibraryFile, ADecimalCommaSystemReadsPointsAsCommas)
+{
+    const QStringList lines{"t", "FUEL-,0,3.5", "FUEL*,1,Olja 1.5,EO.1,1,1,7.5,10,1.2,0.3",
+                            "COPS-,0,1", "COPS*,2,1,1,2,4.5,3.25"};
+    QByteArray bytes = toAnsi(lines.join(QStringLiteral("\r\n")));
+    struct Case {
+        QLocale locale;
+        int lastFuel;
+        const char* name;
+        const char* shortName;
+    };
+    const Case cases[] = {{QLocale(QLocale::Swedish, QLocale::Sweden), 3, "Olja 1,5", "EO,1"},
+                          {QLocale::c(), 4, "Olja 1.5", "EO.1"}};
+    for (const Case& c : cases) {
+        PrimEnergyData read(&prompt, &english.texts());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(read.ReadData(buffer, QStringLiteral("x"), c.locale).clean());
+        EXPECT_EQ(read.Fuels().IndexStop, c.lastFuel);
+        const PrimEnergyDataUnitBlockUnit& fuel = read.Fuels().Unit(1);
+        EXPECT_EQ(fuel.FuelsName(), c.name);
+        EXPECT_EQ(fuel.FuelsShortName(), c.shortName);
+        EXPECT_FLOAT_EQ(fuel.FuelsEnergiLog(), 7.5f);
+        EXPECT_FLOAT_EQ(fuel.FuelsPrice(), 1.2f);
+        EXPECT_FLOAT_EQ(fuel.FuelsCO2(), 0.3f);
+        EXPECT_FLOAT_EQ(read.COPs().Unit(1).DataValue(1), 4.5f);
+        EXPECT_FLOAT_EQ(read.COPs().Unit(1).DataValue(2), 3.25f);
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
+}
+
 TEST_F(LibraryFile, WholeIntegerRangeOfEntriesCostsNothingUntilUsed)
 {
     read({"t", "SORT-,-32768,32767", "SORT*,32767,last"});
