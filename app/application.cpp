@@ -510,6 +510,8 @@ void Application::makeProgramObjects()
     // from it; the library file is read once the description files are there: in the start sequence
     // after the other description libraries, with its own progress text.
     heatPlants_ = std::make_unique<PrimEnergyData>(prompt_, &texts, settings_->CurrencyName);
+    // A Yes to the library's index question ends the program at once; an automatic run asks nothing.
+    heatPlants_->setEnding(nullptr, [this] { return runKeep_.Pl_AutoCalc == 1; });
     project_->heatProduction.setLibrary(heatPlants_.get());
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     if (!setup_.startSequence)
@@ -686,6 +688,13 @@ void Application::makeProgramObjects()
     installMenus();
 }
 
+QString Application::heatPlantFileName() const
+{
+    // The library's questions name the file of the settings' heat-plant entry.
+    const AdressSpecPtr entry = settings_->Adress().HeatPlant();
+    return entry ? entry->FileName : QString();
+}
+
 void Application::readHeatPlantLibrary()
 {
     // The data-file locator finds the library whatever the letter case of its language part; when it
@@ -698,7 +707,7 @@ void Application::readHeatPlantLibrary()
         return;
     if (present_)
         present_->showProgress(settings_->Language().Strings(HeatPlantProgressText));
-    heatPlants_->ReadData(*file, QDir::toNativeSeparators(locator_->locatedPath()));
+    heatPlants_->ReadData(*file, heatPlantFileName());
     // A new project's heat supply starts from the library's standard heater type.
     project_->heatProduction.TypeNr = heatPlants_->Heaters().StandardNr;
     if (heatModel_)

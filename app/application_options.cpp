@@ -93,7 +93,7 @@ void Application::openOptionForm(bool modal)
     c.readHeatPlantLibrary = [this](const QString& path) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-            heatPlants_->ReadData(file, QDir::toNativeSeparators(path));
+            heatPlants_->ReadData(file, heatPlantFileName());
     };
     c.openSheetHeader = [this] { openSheetHeader(false); };
     c.saveSettings = [this] {

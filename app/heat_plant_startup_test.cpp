@@ -1,6 +1,7 @@
 // The heat-plant library at start-up: the program reads the library of its language from the data
-// folder, whatever the letter case of the file name, tells the user once about a damaged one and starts
-// without one that is missing.
+// folder, whatever the letter case of the file name, tells the user of each fault of a damaged one as
+// it meets it (an entry outside its block asks whether to end the program) and starts without one that
+// is missing.
 #include "app/application.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -70,21 +71,28 @@ TEST_F(HeatPlantStartup, LetterCaseOfTheFileNameDoesNotMatter)
     EXPECT_EQ(app->heatPlantLibrary().Heaters().Unit(1).HeatersName(), "Bergvärmepump");
 }
 
-TEST_F(HeatPlantStartup, DamagedLibraryIsToldOnceAndTheProgramStarts)
+TEST_F(HeatPlantStartup, DamagedLibraryIsToldLineByLineAndTheProgramStarts)
 {
     ASSERT_NO_FATAL_FAILURE(swedishOnly());
     QFile file(svenska());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nJUNK,1\r\nSORT*,7,x\r\nMORE JUNK\r\nFUEL-,5,1\r\nSORT*,0,y\r\n");
     file.close();
+    // No to the index question: the program goes on.
+    prompt.answer(Answer::No);
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_EQ(prompt.messages().size(), 1);
-    const QString text = prompt.messages().first();
-    const Texts& texts = app->settings().Language();
-    EXPECT_TRUE(text.startsWith(texts.Strings(9061).section(QStringLiteral("%1"), 0, 0))) << text.toStdString();
-    EXPECT_TRUE(text.contains("Data [Svenska].KR7HPData")) << text.toStdString();
-    EXPECT_TRUE(text.contains(texts.Strings(9063).arg("4", texts.Strings(9065).arg("JUNK")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(texts.Strings(9062).arg(7))) << text.toStdString();
+    EXPECT_EQ(prompt.unused(), 0u);
+    const QString crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(prompt.messages(),
+              (QStringList{"Unknown expr. in Class PrimEnergyData:ReadData Pointer->JUNK",
+                           "You have wrong index in the file \"Data [Selected language].KR7HPData\"" + crlf +
+                               " on row 4 ( SORT*,7,x )" + crlf + " it is 7 and cant be greater then 1" + crlf +
+                               "Do you whant to end the program?",
+                           "Unknown expr. in Class PrimEnergyData:ReadData Pointer->MOREJUNK",
+                           "Error when loading data about prim energy"}));
+    ASSERT_EQ(prompt.shown().size(), 4u);
+    EXPECT_EQ(prompt.shown()[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompt.shown()[1].title, "Error in conversion");
     EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(1).Name, "kWh");
     EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(0).Name, "UNSET UnitBlockUnit NAME");
 }
