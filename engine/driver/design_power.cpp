@@ -2,6 +2,7 @@
 #include "engine/driver/week_mean.h"
 
 #include "engine/driver/calc_context.h"
+#include "engine/hvac/hvac_run.h"
 #include "engine/hvac/leakage_loss.h"
 
 #include "model/project/project_model.h"
@@ -214,7 +215,10 @@ DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
 
         // 6. Fan heat: the part-flow factor of the fan power, the rise, and where the supply and the
         // exhaust fans' losses reach the air.
-        const double dim = hvac.Kr_SupplyAirFlow_Dim(d);
+        // The design flow and the heat-recovery efficiency are those the last run worked with: the run
+        // chooses its design flow by the system type, and an efficiency that follows a curve counts with
+        // the curve's largest value.
+        const double dim = hvac::SupplyAirFlowDim(ctx);
         double ratio = 1;
         if (q <= 1e-10)
             ratio = 0;
@@ -241,7 +245,7 @@ DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
         if (bitFan)
             T = CSng(double(T) + sA);
         const double Tx = bitFan ? double(in.IndoorTemp) + xA : double(in.IndoorTemp);
-        r.HrRise[g] = CSng((Tx - T) * hvac.Kr_Verkningsgrad(d) / 100);
+        r.HrRise[g] = CSng((Tx - T) * t.Kr_Verkningsgrad(d) / 100);
         r.FanRise[g] = CSng(double(t.Lv_VerkningsgradClass(d, a)) * xA / 100 + sB);
         if (bitRecovery)
             T = CSng(double(T) + r.HrRise[g]);
