@@ -4,6 +4,7 @@
 // the run.
 #include "tools/tool_run.h"
 
+#include "engine/driver/day_type_copies.h"
 #include "engine/driver/design_power.h"
 #include "engine/driver/envelope_um.h"
 #include "engine/driver/run_tables.h"
@@ -173,6 +174,54 @@ TEST_P(OfficeAtArea, ARunLeavesTheProjectAsItWas)
     }
     ASSERT_TRUE(r.write(path));
     EXPECT_EQ(bytesOf(path), before) << area;
+}
+
+// The holiday's cases are those of its own inputs, whatever the weekday before it left in the tables:
+// each day type starts its steps from the start values. The office runs a holiday of its own system
+// (night set-back to 14 °C, or an exhaust-air system) once after the office's own weekday and once after
+// a weekday that is the holiday itself.
+TEST_P(OfficeAtArea, TheHolidayDoesNotDependOnTheWeekdayBeforeIt)
+{
+    struct Holiday {
+        const char* name;
+        void (*make)(ProjectHvac&);
+    };
+    const Holiday holidays[] = {
+        {"set-back", [](ProjectHvac& h) { h.Lv_MinTillatenTemp(2, 1) = 16, h.Lv_MinTillatenTemp(2, 2) = 14; }},
+        {"exhaust air", [](ProjectHvac& h) { h.Kr_Systemval(2) = 4; }},
+    };
+    const ProjectModel office = r.project;
+    for (const Holiday& holiday : holidays) {
+        Array<float, 3> indoor[2];
+        Array<float, 4> cases[2];
+        for (const bool weekdayIsHoliday : {false, true}) {
+            r.project = office;
+            r.project.kr.HVACDAY = 1;
+            ProjectHvac& h = r.project.hvac;
+            CopySystemDayType(h, 2, 1);
+            CopyDayTypeSettings(h, 1, 2);
+            holiday.make(h);
+            if (weekdayIsHoliday) {
+                CopySystemDayType(h, 1, 2);
+                CopyDayTypeSettings(h, 2, 1);
+            }
+            ASSERT_TRUE(r.run().complete) << holiday.name;
+            indoor[weekdayIsHoliday] = r.tables.Lv_InDoorTempCase;
+            cases[weekdayIsHoliday] = r.tables.Lv_DayCase;
+        }
+        // The two weekdays differ, the two holidays do not.
+        bool weekdaysDiffer = false;
+        for (int c = -100; c <= 100; ++c)
+            for (int plane = -2; plane <= 2; ++plane) {
+                weekdaysDiffer = weekdaysDiffer || indoor[0](1, plane, c) != indoor[1](1, plane, c);
+                ASSERT_EQ(indoor[0](2, plane, c), indoor[1](2, plane, c)) << holiday.name << " class " << c;
+            }
+        EXPECT_TRUE(weekdaysDiffer) << holiday.name;
+        for (int q = 0; q <= 3; ++q)
+            for (int j = 1; j <= 2; ++j)
+                for (int c = -100; c <= 100; ++c)
+                    ASSERT_EQ(cases[0](2, q, j, c), cases[1](2, q, j, c)) << holiday.name << " " << q << " " << j << " " << c;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixHundredAndTwentyFourHundred, OfficeAtArea, ::testing::Values(1.0, 4.0));
