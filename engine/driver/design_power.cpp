@@ -2,6 +2,7 @@
 #include "engine/driver/week_mean.h"
 
 #include "engine/driver/calc_context.h"
+#include "engine/driver/day_type_copies.h"
 #include "engine/hvac/hvac_run.h"
 #include "engine/hvac/leakage_loss.h"
 
@@ -93,7 +94,9 @@ std::int16_t RealTempToFikClass(const CalcContext& ctx, float t, std::int16_t p)
     return CInt(MaxSingle(2.0 * t, first));
 }
 
-DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
+namespace {
+
+DimEffektData designPower(const CalcContext& ctx, const DimEffektData& in)
 {
     DimEffektData r = in;
     const RunTables& t = ctx.tables;
@@ -311,6 +314,22 @@ DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
         r.TotalPower[g] = CSng(double(r.CoilPower[g]) + r.BuildingPower[g]);
     }
     return r;
+}
+
+}  // namespace
+
+DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
+{
+    // A holiday whose system is not split from the weekday's ran with the weekday's system, in the run's
+    // own copy of the project: its design power takes the system that the run calculated, not the
+    // holiday settings the project keeps unused.
+    if (ctx.USERDAY_I == 2 && WorkHolidayCopiesOf(ctx.project).any()) {
+        ProjectModel asRun = ctx.project;
+        CopyWorkToHoliday(asRun, &ctx.GS);
+        const CalcContext same(ctx, asRun, ctx.GS, ctx.prompt);
+        return designPower(same, in);
+    }
+    return designPower(ctx, in);
 }
 
 }  // namespace kr7

@@ -271,6 +271,47 @@ TEST_F(DesignPower, RecoveryAndFanPartLoadAreThoseOfTheLastRun)
     EXPECT_NEAR(r.CoilPower[0], (18 - r.CoilInletTemp[0]) * 1.2 * air, 1e-4);
 }
 
+// A project that splits only its internal loads between weekday and holiday runs its holiday with the
+// weekday's system; the holiday's design power takes that system too, not the holiday settings the
+// project keeps beside it (here a stale "no system" and other fans), and the project keeps them.
+TEST_F(DesignPower, AHolidayWithoutASystemOfItsOwnTakesTheWeekdaysSystem)
+{
+    // The run's tables of the holiday, as the run fills them with the weekday's system.
+    for (int c = -100; c <= 100; ++c) {
+        for (int p = 1; p <= 2; ++p) {
+            t.Lv_AirFlowCase(2, p, c) = t.Lv_AirFlowCase(1, p, c);
+            t.Lv_SupplyAirTemp(2, p, c) = t.Lv_SupplyAirTemp(1, p, c);
+            for (int comp = 1; comp <= 4; ++comp)
+                t.Lv_PowerSet(2, comp, p, c) = t.Lv_PowerSet(1, comp, p, c);
+        }
+        t.Lv_VerkningsgradClass(2, c) = t.Lv_VerkningsgradClass(1, c);
+    }
+    t.Kr_Verkningsgrad(2) = t.Kr_Verkningsgrad(1);
+    in.GainFlags |= 32 | 64;
+    const DimEffektData weekday = CalcDesignPower(rig.ctx, in);
+
+    auto& project = rig.project;
+    project.kr.USERDAY = 1;  // the loads split, the system not
+    project.hvac.Kr_Systemval(2) = 0;
+    project.hvac.Kr_Fantal(2) = 7;
+    project.hvac.Kr_SupplyAirFlow_Dim(2) = 9;
+    const ProjectModel before = project;
+    rig.ctx.USERDAY_I = 2;
+    const DimEffektData holiday = CalcDesignPower(rig.ctx, in);
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_FLOAT_EQ(holiday.CoilPower[g], weekday.CoilPower[g]) << g;
+        EXPECT_FLOAT_EQ(holiday.FanRise[g], weekday.FanRise[g]) << g;
+        EXPECT_FLOAT_EQ(holiday.GainVent[g], weekday.GainVent[g]) << g;
+        EXPECT_FLOAT_EQ(holiday.TotalPower[g], weekday.TotalPower[g]) << g;
+    }
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 0);
+    EXPECT_EQ(project.hvac.Kr_Fantal(2), 7.0f);
+
+    // With the system split too, the holiday's own system counts.
+    project.kr.HVACDAY = 1;
+    EXPECT_EQ(CalcDesignPower(rig.ctx, in).CoilPower[0] < -1000, true);
+}
+
 // The envelope's UA and the ground slab's UA belong to the whole building, the air flows and the gains
 // of the run to each m² of floor: at a four times larger floor the building's own terms fall to a
 // quarter per m² and stay the same in kW, while the air's terms stay per m² and grow four times in kW.
