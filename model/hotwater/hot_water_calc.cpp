@@ -126,8 +126,10 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
         T(d, 15, c) = T(d, 13, c) + T(d, 12, c) + T(d, 14, c);
         T(d, 3, c) = T(d, 15, c) + T(d, 9, c);
     }
-    q_(1) = PartNightTime > 0 ? DimEffekt / A * 1000 : 0.0f;
-    q_(2) = PartNightTime < 100 ? DimEffekt / A * 1000 : 0.0f;
+    // The design power per m² of floor, in each day part that has a share of the use: the day part
+    // unless all the use falls at night, the night part unless none does.
+    q_(1) = PartNightTime < 100 ? DimEffekt / A * 1000 : 0.0f;
+    q_(2) = PartNightTime > 0 ? DimEffekt / A * 1000 : 0.0f;
     // Yearly energy per m² of the two parts, Wh/m², from the volume heated at the mean lift.
     const float yearWh = YearVolume * MeanTempRise * WaterHeatPerVolume * 1000 / A;
     q_(3) = yearWh * (1 - night);

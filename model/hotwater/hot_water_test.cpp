@@ -436,6 +436,10 @@ TEST(HotWaterCalc, PowerPerSquareMetreFollowsTheFloorArea)
                 for (int d = 1; d <= 2; ++d)
                     whPerM2 += double(hw.AveragePower(w, d, n)) * hw.RunTime(w, d, n);
         EXPECT_NEAR(whPerM2, annual * 1000 / area, 1) << area;
+        // The window's sentence gives the same energy per m² of floor: 10 kWh/m² on 600 m², 2 on 2400 m².
+        EXPECT_EQ(hw.mirror.DescriptionOfConsumeText,
+                  QStringLiteral("Detta motsvarar totalt för varmatten %1 kWh/m².år värme").arg(std::lround(annual / area)))
+            << area;
     }
 }
 
@@ -592,6 +596,34 @@ TEST(HotWaterPreSet, TheYearlyEnergyPerSquareMetreFollowsTheUnitOfTheUse)
         hw.Consume = c.consume;
         hw.PreSet(env, prompt, Swedish());
         EXPECT_NEAR(hw.q(3) + hw.q(4), c.whPerM2, 1) << c.area << " " << c.sort;
+    }
+}
+
+// The design power is given per m² of floor to the day parts that hold some of the use: 30 kW is 50 W/m²
+// on 600 m² and 12.5 W/m² on 2400 m².
+TEST(HotWaterPreSet, TheDesignPowerGoesPerSquareMetreToTheDayPartsThatUseHotWater)
+{
+    struct Case { float area; float night; double day, nightPower; };
+    const Case cases[] = {{600, 58.333f, 50, 50}, {2400, 58.333f, 12.5, 12.5}, {600, 100, 0, 50}, {2400, 0, 12.5, 0}};
+    for (const Case& c : cases) {
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = c.area;
+        ScriptedPrompt prompt;
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        hw.DimEffekt = 30;  // kW of the building
+        hw.PartNightTimeAuto = 0;
+        hw.PartNightTime = c.night;
+        hw.PreSet(env, prompt, Swedish());
+        EXPECT_NEAR(hw.q(1), c.day, 1e-3) << c.area << " " << c.night;
+        EXPECT_NEAR(hw.q(2), c.nightPower, 1e-3) << c.area << " " << c.night;
+        // All the use at night leaves the day part without energy, and the other way round.
+        if (c.night == 100) {
+            EXPECT_NEAR(hw.q(3), 0, 1e-3);
+        }
+        if (c.night == 0) {
+            EXPECT_NEAR(hw.q(4), 0, 1e-3);
+        }
     }
 }
 
