@@ -1187,6 +1187,10 @@ HotWaterEnvironment Application::hotWaterEnvironment() const
     // The climate and indoor tables of the last calculation, with the project's own values.
     HotWaterEnvironment env = runTables_->hotWaterEnv;
     env.Kr_Totalyta = project_->building.Kr_Totalyta;
+    // The building type and apartment count of the building-data window: a dwelling's design flow
+    // follows its apartments, any other building's its tapping points.
+    env.ProjectBuildingType = project_->kr.Kr_Byggnad_Typ(0);
+    env.ApartmentCount = project_->kr.Kr_Byggnad_Typ(1);
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();
     return env;

@@ -1167,6 +1167,8 @@ void Body::latePart(const QString& projectPath)
     if (rd) {
         HotWaterEnvironment env;
         env.Kr_Totalyta = m.building.Kr_Totalyta;
+        env.ProjectBuildingType = m.kr.Kr_Byggnad_Typ(0);
+        env.ApartmentCount = m.kr.Kr_Byggnad_Typ(1);
         env.USERDAY_I = c.USERDAY_I;
         if (!m.HotWater.load(f, v, m.QVV, env, c.texts, c.prompt))
             c.prompt.message(c.texts.Strings(TextNotANumberReplaced), Buttons::Ok, Icon::Exclamation);
