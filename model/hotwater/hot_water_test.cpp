@@ -818,6 +818,53 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     EXPECT_EQ(canvas.clears, clears);
 }
 
+// In kWh the distribution shows the use of each part of the time per m² of floor and day: an even use
+// gives every part the year's average day, a part that takes more than its time share lies above it in
+// proportion. 100 m³ heated by 50 K is 5807 kWh a year: 0.0265 kWh/m² a day on 600 m², 0.0066 on
+// 2400 m².
+TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
+{
+    const double annual = 100000.0 * 50 * 4.181 / 3600;
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = area;
+        ScriptedPrompt prompt;
+        const double day = annual / area / 365;
+        HotWater_Class even;
+        even.SetStartupValues();
+        even.UA = 0;
+        even.Distrub_Sort = 1;
+        even.Calc(env, Swedish(), prompt);
+        for (int s = 0; s <= 2; ++s)
+            for (int w = 0; w <= 2; ++w)
+                for (int d = 0; d <= 2; ++d)
+                    EXPECT_NEAR(even.GetDistrubFactorsEnergy(s, w, d), day, day * 1e-4) << s << w << d;
+        // The diagram's axis reaches the next round figure above the largest value.
+        RecordingCanvas canvas;
+        even.Draw_Distrub(canvas, env, Swedish());
+        const double top = area == 600 ? 0.05 : 0.01;
+        EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-7);
+
+        // 30 % of the use in summer, 70 % of each day's use at night.
+        HotWater_Class split;
+        split.SetStartupValues();
+        split.UA = 0;
+        split.PartSummerTimeAuto = 0;
+        split.PartSummerTime = 30;
+        split.PartNightTimeAuto = 0;
+        split.PartNightTime = 70;
+        split.Calc(env, Swedish(), prompt);
+        const double winter = split.WinterPart, summer = split.SommerPart;
+        ASSERT_GT(winter, 0.1);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), 0.7 / winter * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(2, 0, 0), 0.3 / summer * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(0, 0, 1), 0.3 / (10.0 / 24) * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubCMaxEnergy(2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
+    }
+}
+
 TEST(HotWaterDiagrams, LegendCurveIsDrawnOnlyWithBothValuesForTheSecondLegendKind)
 {
     HotWater_Class hw;
