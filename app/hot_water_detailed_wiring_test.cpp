@@ -5,6 +5,7 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "input/hotwater/hot_water_ii_form.h"
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
 
@@ -27,17 +28,21 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheAutomaticDesignFlowRestsOnTheBuild
         std::int16_t apartments;
         int count;           // apartments or tapping points the design flow is based on
         bool dwelling;
-        const char* flow;    // the automatic design flow, l/s with one decimal
+        const char* flow;    // the automatic design flow, l/min with one decimal
+        const char* power;   // the power it needs without a storage tank
     };
     const Case cases[] = {
-        // A dwelling without a count takes one apartment per 60 m²: 10 give 0.31 l/s, 40 give 0.55 l/s.
-        {"MNUFile_new2", 600, 0, 10, true, "0.3"},
-        {"MNUFile_new2", 2400, 0, 40, true, "0.6"},
-        // A count of its own: 20 apartments give 0.4 l/s on any floor.
-        {"MNUFile_new2", 2400, 20, 20, true, "0.4"},
-        // An office counts one tapping point per 100 m² and takes 10 l/s.
-        {"MNUFile_new1", 600, 0, 6, false, "10.0"},
-        {"MNUFile_new1", 2400, 0, 24, false, "10.0"},
+        // Water heated from 8 °C to 60 °C takes 52 K × 4.181 kJ/(l·K) = 217.41 kJ a litre (kW per l/s); the
+        // tank loses 5 W/°C at 40 °C over 20 °C, 0.2 kW more.
+        // A dwelling without a count takes one apartment per 60 m²: 10 give 0.31 l/s = 18.6 l/min and
+        // 0.31 × 217.41 + 0.2 = 67.6 kW; 40 give 0.55 l/s = 33 l/min and 119.8 kW.
+        {"MNUFile_new2", 600, 0, 10, true, "18.6", "68 kW"},
+        {"MNUFile_new2", 2400, 0, 40, true, "33.0", "120 kW"},
+        // A count of its own: 20 apartments give 0.4 l/s = 24 l/min and 87.2 kW on any floor.
+        {"MNUFile_new2", 2400, 20, 20, true, "24.0", "87 kW"},
+        // An office counts one tapping point per 100 m² and takes 10 l/min: 10 / 60 × 217.41 + 0.2 = 36.4 kW.
+        {"MNUFile_new1", 600, 0, 6, false, "10.0", "36 kW"},
+        {"MNUFile_new1", 2400, 0, 24, false, "10.0", "36 kW"},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -56,12 +61,15 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheAutomaticDesignFlowRestsOnTheBuild
         project.HotWater.MaxFlowAuto = 1;
         project.HotWater.DimEffektAuto = 1;
         project.HotWater.DetaledInputs = 0;
-        QString basis, flow;
+        QString basis, flow, power;
+        float rise = 0;
         inModalWindow<QDialog>(
             "MNUQtvv",
             [&](QDialog& w) {
                 basis = control<QLabel>(w, QStringLiteral("MaxFlowConsequence"))->text();
                 flow = control<QLineEdit>(w, QStringLiteral("MaxFlow"))->text();
+                power = control<QLabel>(w, QStringLiteral("DurationOfMaxflowConsequence"))->text();
+                rise = static_cast<HotWater_II_Form&>(w).workingCopy().TempRise;
                 control<QPushButton>(w, QStringLiteral("Cancel"))->click();
             },
             "HotWater_II_Form");
@@ -69,7 +77,9 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheAutomaticDesignFlowRestsOnTheBuild
         const Language& texts = app->settings().Language();
         const QString expected = texts.Strings(8851).arg(texts.Strings(c.dwelling ? 8852 : 8853).arg(c.count));
         EXPECT_EQ(basis.toStdString(), expected.toStdString());
+        EXPECT_EQ(rise, 52.0f);  // from the type building's 8 °C cold water to 60 °C
         EXPECT_EQ(flow.toStdString(), c.flow);
+        EXPECT_EQ(power.toStdString(), texts.Strings(8846).arg(QString::fromUtf8(c.power)).toStdString());
     }
 }
 

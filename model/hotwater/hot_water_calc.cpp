@@ -396,8 +396,9 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
         PeakShareTable(1, h) = weekTime > 0.0001f ? 0.5f * DistrubFactors(0, h + 1, 0) / weekTime : 0.0f;
     }
 
+    // The design flow box is in l/min; the probable flow of a dwelling's apartments is in l/s.
     if (DimEffektAuto == 1 && MaxFlowAuto == 1)
-        M.MaxFlowText = env.ProjectBuildingType == 2 ? fmt(ProbableFlow, "0.0") : fmt(10, "0.0");
+        M.MaxFlowText = env.ProjectBuildingType == 2 ? fmt(ProbableFlow * 60, "0.0") : fmt(10, "0.0");
     MeanColdWaterTemp = (ColdWaterTempSummer + ColdWaterTempWinter) / 2;
     TempRise = HotWatertemp - MeanColdWaterTemp;
     const QString noGain = texts.Strings(8840);
