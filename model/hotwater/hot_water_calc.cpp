@@ -495,10 +495,12 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
     AverageFlowPerSecond = AverageFlowPerHour / 3600;
     M.ShowAverageFlowCaption = texts.Strings(8843).arg(fmt(AnnualVolume, "0"), fmt(AverageFlowPerHour, "0.0"),
                                                        WaterFlow(AverageFlowPerSecond * 60));
-    DailyDrawFigure = AverageFlowPerHour * 24 * 1000;
+    // The litres of an average day, and the flow (l/s) that draws what the maximum-flow period leaves
+    // of them over the rest of the day.
+    DailyDrawFigure = AverageFlowPerHour * 24;
     {
         const float qd = MaxFlowSeconds * MaxFlowPerSecond;
-        MinFlow = qd >= DailyDrawFigure ? 0.0f : (DailyDrawFigure - qd) / (1 - MaxFlowSeconds);
+        MinFlow = qd >= DailyDrawFigure || MaxFlowSeconds >= 86400 ? 0.0f : (DailyDrawFigure - qd) / (86400 - MaxFlowSeconds);
     }
     if (std::fabs(LowestPower) > 0.0001f)
         PowerRatio = MaxFlowSeconds * PowerWithoutTank / LowestPower;
@@ -557,8 +559,8 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
             } else {
                 if (TankHoursMin > 8760)
                     M.ShowAckTimeCaption = base;
-                else
-                    M.ShowAckTimeCaption = base + texts.Strings(8848).arg(fmt(TankHoursMin, "0.0"), WaterFlow(MinFlow));
+                else  // the flow text is in l/min
+                    M.ShowAckTimeCaption = base + texts.Strings(8848).arg(fmt(TankHoursMin, "0.0"), WaterFlow(MinFlow * 60));
                 M.DurationOfMaxflowBackColor = 0xFFFFFF;
                 M.DurationOfMaxflowForeColor = 0;
             }

@@ -480,6 +480,16 @@ TEST(HotWaterCalc, TankTextsAndNoDivisionByZero)
     EXPECT_TRUE(std::isfinite(hw.DesignPower));
     EXPECT_GT(hw.DesignPower, 0);
     EXPECT_TRUE(hw.mirror.ShowAckTimeCaption.startsWith("Ackumulatortanken räcker i "));
+    // 100 m³ a year is 11.42 l/h or 274 l a day; 20 l/min for 10 minutes draws 200 l of them, the other
+    // 74 l run over the remaining 85 800 s at 0.000862 l/s (0.052 l/min), which the 500 l tank meets for
+    // 161 hours; at the mean flow it lasts 43.8 hours, at the maximum flow 0.4 hours.
+    EXPECT_EQ(hw.mirror.ShowAckTimeCaption.toStdString(),
+              "Ackumulatortanken räcker i 43.8 timmar vid medelflöde och 0.4 timmar vid maxflöde och 161.1 timmar vid "
+              "minflöde_ (0.052 l/m)");
+    hw.DurationOfMaxflow = 20;  // 400 l: more than the day's draw, no flow is left for the rest of the day
+    hw.Calc(env, Swedish(), prompt);
+    EXPECT_EQ(hw.mirror.ShowAckTimeCaption.toStdString(),
+              "Ackumulatortanken räcker i 43.8 timmar vid medelflöde och 0.4 timmar vid maxflöde");
     hw.Volume = 1e-8f;
     hw.Calc(env, Swedish(), prompt);
     EXPECT_EQ(hw.Volume, 0.0f);
