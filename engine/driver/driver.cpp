@@ -409,6 +409,8 @@ private:
                 HotWaterEnvironment& env = s_.hotWaterEnv;
                 env.USERDAY_I = d;
                 env.Kr_Totalyta = project.building.Kr_Totalyta;
+                // The zone temperatures of the last full run, as this run's are not yet known.
+                SetHotWaterSurroundings(env, ctx_.keep.lastTaken ? &ctx_.keep.Lv_LastIndoorTemp : nullptr);
                 s_.HotWater = project.HotWater;
                 PrepareHotWaterForRun(s_.HotWater, env, ctx_.prompt, ctx_.texts);
                 if (s_.HotWater.Menu == 1)
