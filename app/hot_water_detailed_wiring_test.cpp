@@ -5,13 +5,19 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
 #include "input/hotwater/hot_water_ii_form.h"
+#include "input/hotwater/hot_water_picture.h"
 #include "model/project/project_model.h"
 #include "project/services/project_scale.h"
 
+#include "engine/driver/run_tables.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +87,44 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheAutomaticDesignFlowRestsOnTheBuild
         EXPECT_EQ(flow.toStdString(), c.flow);
         EXPECT_EQ(power.toStdString(), texts.Strings(8846).arg(QString::fromUtf8(c.power)).toStdString());
     }
+}
+
+// The loss diagram puts the heated zone at the temperatures the last run found: with 1.2 W/K between
+// the hot water and the zone of the office of 600 m² (run when it was chosen), the losses at 10 °C
+// outdoors are (60 - T) × 1.2 / 600 W/m², 0.068 to 0.084 for a zone at 18 to 26 °C (0.12 if the zone
+// were taken at 0 °C).
+TEST_F(DetailedHotWaterWindowOfTheProject, TheLossDiagramHasTheZoneAtTheTemperaturesOfTheLastRun)
+{
+    choose("MNUFile_new1");
+    ProjectModel& project = app->project();
+    ASSERT_FLOAT_EQ(project.building.Kr_Totalyta, 600.0f);
+    ASSERT_TRUE(app->isCalculated());
+    project.HotWater.SetStartupValues();
+    project.HotWater.HeatBalance_i = 1.2f;
+    project.HotWater.HeatBalance_o = 0;
+    project.HotWater.UA = 0;
+    double curve = -1;
+    inModalWindow<QDialog>(
+        "MNUQtvv",
+        [&](QDialog& w) {
+            w.resize(1100, 700);
+            control<QTabWidget>(w, QStringLiteral("Flikar"))->setCurrentIndex(4);
+            QApplication::processEvents();
+            auto* graph = control<HotWaterPicture>(w, QStringLiteral("Lossisgraph"));
+            // The picture's scale is the diagram's (-60..60 °C by W/m²): the black curve at 10 °C.
+            for (double y = 0.001; y < 0.3 && curve < 0; y += 0.0005)
+                if (colorFromNumber(graph->Point(10, y)) == QColor(Qt::black))
+                    curve = y;
+            control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        },
+        "HotWater_II_Form");
+    EXPECT_GT(curve, 0.066);
+    EXPECT_LT(curve, 0.086);
+    // Exactly the run's day-part and night-part means of the zone at 10 °C (class 20), weighted 10 and 14 h.
+    const RunTables& run = app->runTables();
+    const double day = run.Lv_InDoorTempCase(1, 1, 20), night = run.Lv_InDoorTempCase(1, 2, 20);
+    const double expected = ((60 - day) * 10 / 24 + (60 - night) * 14 / 24) * 1.2 / 600;
+    EXPECT_NEAR(curve, expected, 0.0015);
 }
 
 }  // namespace
