@@ -9,11 +9,14 @@
 #include "input/hotwater/hot_water_ii_form.h"
 #include "input/hotwater/hot_water_picture.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 #include "project/services/project_scale.h"
 
 #include "engine/driver/run_tables.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +128,55 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheLossDiagramHasTheZoneAtTheTemperat
     const double day = run.Lv_InDoorTempCase(1, 1, 20), night = run.Lv_InDoorTempCase(1, 2, 20);
     const double expected = ((60 - day) * 10 / 24 + (60 - night) * 14 / 24) * 1.2 / 600;
     EXPECT_NEAR(curve, expected, 0.0015);
+}
+
+// A run with the detailed model in force takes its yearly use per m² of floor and its design power:
+// 20 kWh/m² a year, 10/24 of it in the day part, and 30 kW for the building, 50 W/m² on 600 m² and
+// 12.5 W/m² on 2400 m².
+TEST_F(DetailedHotWaterWindowOfTheProject, ARunTakesTheDetailedModelsEnergyAndPowerPerSquareMetre)
+{
+    bool first = true;
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        if (!first)
+            prompt.answer(Answer::No);
+        first = false;
+        choose("MNUFile_new1");
+        ProjectModel& project = app->project();
+        if (area != 600.0) {
+            ASSERT_TRUE(ScaleProject(project, area / 600.0));
+        }
+        HotWater_Class& hw = project.HotWater;
+        hw.SetStartupValues();
+        hw.ConsumeSort = 1;  // kWh per m² and year
+        hw.Consume = 20;
+        hw.HeatBalance_inc = 1;  // the use includes the losses
+        hw.UA = 0;
+        hw.DimEffekt = 30;  // kW
+        app->calculate();
+        const FysikalClass& water = *app->resultSets().CalcResult.HotWater();
+        const double energy = 20000, power = 30000 / area;  // Wh/m² a year, W/m²
+        EXPECT_NEAR(water.Ene(0) / energy, 1, 1e-4);
+        EXPECT_NEAR(water.Ene(1) / (energy * 10 / 24), 1, 1e-4);
+        EXPECT_NEAR(water.Ene(2) / (energy * 14 / 24), 1, 1e-4);
+        for (int p = 1; p <= 2; ++p)
+            EXPECT_NEAR(water.Eff(p) / power, 1, 1e-4) << p;
+        std::printf("%g m2: the run's hot water %.1f kWh/m2 (hand 20, ratio %.5f), %.2f W/m2 = %.1f kW (hand %.2f W/m2, "
+                    "ratio %.5f)\n",
+                    area, water.Ene(0) / 1000, water.Ene(0) / energy, double(water.Eff(1)), water.Eff(1) * area / 1000,
+                    power, water.Eff(1) / power);
+
+        // A yearly volume is the building's: 100 m³ heated by 50 K (from 10 °C on average to 60 °C) at
+        // 4177.43 kJ/(m³·K) is 5802 kWh, 9.67 kWh/m² on 600 m² and 2.42 kWh/m² on 2400 m².
+        hw.ConsumeSort = 0;
+        hw.Consume = 100;
+        app->calculate();
+        const FysikalClass& byVolume = *app->resultSets().CalcResult.HotWater();
+        const double building = 100 * 50 * 4177.43 / 3600;  // kWh a year
+        EXPECT_NEAR(byVolume.Ene(0) / (building * 1000 / area), 1, 1e-4);
+        std::printf("%g m2: 100 m3 a year gives %.3f kWh/m2 (hand %.3f, ratio %.5f)\n", area, byVolume.Ene(0) / 1000,
+                    building / area, byVolume.Ene(0) / (building * 1000 / area));
+    }
 }
 
 }  // namespace
