@@ -855,6 +855,8 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         even.Draw_Distrub(canvas, env, Swedish());
         const double top = area == 600 ? 0.05 : 0.01;
         EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-7);
+        EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QStringLiteral("Förbrukningen [kWh/m2,dygn]")),
+                  canvas.printed.end());
 
         // 30 % of the use in summer, 70 % of each day's use at night.
         HotWater_Class split;
