@@ -35,7 +35,8 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
     WaterHeatPerVolume = WaterHeatPerVolumeJ / 3.6f / 1000;
     const float w = MaxSingle(HotWatertemp - ColdWaterTempWinter, 0);
     const float s = MaxSingle(HotWatertemp - ColdWaterTempSummer, 0);
-    MeanTempRise = ((100 - PartSummerTime) * s + w * PartSummerTime) / 100;
+    // The summer share of the use is heated from the summer cold water, the rest from the winter's.
+    MeanTempRise = (PartSummerTime * s + w * (100 - PartSummerTime)) / 100;
 
     float inside, outside;
     if (UA_Int == 1) {
@@ -100,8 +101,8 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
 
     WinterEnergy = (HotWatertemp - ColdWaterTempWinter) * WaterHeatPerVolume * YearVolume;
     SummerEnergy = (HotWatertemp - ColdWaterTempSummer) * WaterHeatPerVolume * YearVolume;
-    WinterUsePower = WinterEnergy * PartSummerTime / 100 / 8.76f / A;
-    SummerUsePower = (100 - PartSummerTime) * SummerEnergy / 100 / 8.76f / A;
+    WinterUsePower = WinterEnergy * (100 - PartSummerTime) / 100 / 8.76f / A;
+    SummerUsePower = PartSummerTime * SummerEnergy / 100 / 8.76f / A;
     if (std::fabs(float(SummerUsePower + WinterUsePower)) < 0.01f)
         WinterUsePower = SummerUsePower = 1;
 

@@ -637,6 +637,27 @@ TEST(HotWaterPreSet, TheDesignPowerGoesPerSquareMetreToTheDayPartsThatUseHotWate
     }
 }
 
+// A yearly volume of which 30 % is used in summer: 30 % is heated from the summer cold water (45 K), 70 %
+// from the winter's (55 K): 100 m³ × 52 K × 4177.43 kJ/(m³·K) = 6034 kWh of the building, and the cold
+// classes draw more power than the warm ones.
+TEST(HotWaterPreSet, TheSummerShareOfTheUseIsHeatedFromTheSummerColdWater)
+{
+    const double building = 100 * (0.3 * 45 + 0.7 * 55) * 4177.43 / 3600;  // kWh a year
+    for (float area : {600.0f, 2400.0f}) {
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = area;
+        ScriptedPrompt prompt;
+        HotWater_Class hw;
+        hw.SetStartupValues();  // 100 m³ a year, 60 °C, cold water 15 °C in summer and 5 °C in winter
+        hw.UA = 0;
+        hw.PartSummerTimeAuto = 0;
+        hw.PartSummerTime = 30;
+        hw.PreSet(env, prompt, Swedish());
+        EXPECT_NEAR(hw.q(3) + hw.q(4), building * 1000 / area, 0.5) << area;  // Wh per m² of floor
+        EXPECT_GT(env.HotWaterClassTable(1, 0, -40), env.HotWaterClassTable(1, 0, 60)) << area;
+    }
+}
+
 TEST(HotWaterPreSet, NoRiseStopsWithArithmeticError)
 {
     HotWaterEnvironment env = EvenClimate();
