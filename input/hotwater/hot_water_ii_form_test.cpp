@@ -456,6 +456,7 @@ TEST(DetailedHotWaterWindow, TheYearSplitPanelNamesTheShareOfEachPart)
         EXPECT_EQ(get<QLabel>(*w, "TempDefConseq_0")->text(), QString::fromUtf8(c.winterText)) << c.winter;
         EXPECT_EQ(get<QLabel>(*w, "TempDefConseq_1")->text(), QString::fromUtf8(c.summerText)) << c.summer;
         EXPECT_EQ(get<QLabel>(*w, "TempDefConseq_2")->text(), QString::fromUtf8(c.between)) << c.winter;
+        EXPECT_EQ(get<QPushButton>(*w, "ShowCop")->text(), QString::fromUtf8("Visa detajerat resultat"));
     }
 }
 
