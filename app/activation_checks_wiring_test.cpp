@@ -4,8 +4,10 @@
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
+#include "results/window/res.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace kr7;
 
@@ -66,6 +68,35 @@ TEST_F(ActivationChecks, ABuildingWithoutAreaOrHeatLossIsToldAndNotCalculated)
             EXPECT_TRUE(prompt.showed(texts.Strings(409)));
             EXPECT_TRUE(app->activeProject().BackupTag.isEmpty()) << "no calculation after the message";
         }
+    }
+}
+
+// A new project and a project opened from its file, as the user makes them active from the File menu:
+// the main window carries the program's caption, the results window the project's name (the new
+// project's text, or the file's name without its folder), both in the language in force.
+TEST_F(ActivationChecks, TheActiveProjectNamesTheResultsWindow)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        choose("MNUFile_new1");
+        EXPECT_EQ(app->activeProject().ProjectName, texts.Strings(222));
+        EXPECT_EQ(app->mainWindow().windowTitle(), QStringLiteral("KR⁷ 2016"));
+        EXPECT_EQ(app->resultsWindow().windowTitle(), texts.Strings(222));
+
+        const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor %1.kr7").arg(QString::fromLatin1(language)));
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_save");
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_load");
+        ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, path) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->activeProject().ProjectName, QFileInfo(path).fileName());
+        EXPECT_EQ(app->mainWindow().windowTitle(), QStringLiteral("KR⁷ 2016"));
+        EXPECT_EQ(app->resultsWindow().windowTitle(), QFileInfo(path).fileName());
+        EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("AktivateProjGrunden 2"));
     }
 }
 

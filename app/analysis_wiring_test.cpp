@@ -13,6 +13,9 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
+#include "core/files/ansi_codec.h"
+#include "core/settings/std_lang.h"
+#include "input/languagetool/formhandler.h"
 #include "input/solar/sol_load_windows.h"
 
 #include <QApplication>
@@ -314,6 +317,46 @@ protected:
         return w;
     }
 };
+
+// The translator makes the window's language file with the language text tool and writes a text of
+// their own in it; the window shows it from its next opening. Without a file the window keeps its texts.
+TEST_F(PowerDurationWiring, TheWindowTakesTheTextsOfTheFileTheLanguageToolMakes)
+{
+    choose("MNUFile_new1");
+    DurationOfPower& w = open();
+    auto* cancel = control<QPushButton>(w, "Cancel");
+    const QString shipped = cancel->text();
+    ASSERT_FALSE(shipped.isEmpty());
+    w.hide();
+    const QString path = app->stdLang().userFileOf(QStringLiteral("DurationOfPower"));
+    QFile::remove(path);
+    EXPECT_EQ(open().findChild<QPushButton*>(QStringLiteral("Cancel"))->text(), shipped);
+    w.hide();
+
+    Formhandler& tool = app->languageTool();
+    tool.setClientForm(&w);
+    const qsizetype beforeTool = prompt.messages().size();
+    control<QPushButton>(tool, "LangCreate_0")->click();
+    // The tool knows every control of the window.
+    EXPECT_EQ(prompt.messages().mid(beforeTool), QStringList());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QString text = fromAnsi(file.readAll());
+    file.close();
+    const QString row = QLatin1Char('<') + shipped.toLower() + QLatin1Char('>') + shipped + QStringLiteral("</>");
+    ASSERT_TRUE(text.contains(row)) << text.toStdString();
+    text.replace(row, QLatin1Char('<') + shipped.toLower() + QStringLiteral(">stäng fönstret</>"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(toAnsi(text));
+    file.close();
+
+    const qsizetype shown = prompt.messages().size();
+    EXPECT_EQ(open().findChild<QPushButton*>(QStringLiteral("Cancel"))->text(), QString::fromUtf8("Stäng fönstret"));
+    // Every control of the window is one the translation knows.
+    EXPECT_EQ(prompt.messages().mid(shown), QStringList());
+    w.hide();
+    QFile::remove(path);
+}
 
 TEST_F(PowerDurationWiring, TheWindowShowsTheLastCalculationAndPrintsAndExportsItsTable)
 {

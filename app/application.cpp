@@ -525,9 +525,9 @@ void Application::makeProgramObjects()
     ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, [this] { return settings_->GetBBRZone; },
                                         dynamic_cast<ClimatInfoClass*>(settings_->ClimatInfo().get()),
                                         texts, *prompt_, {}, {}, {}};
-    climateServices.OpenFileAtNear = [this](const QString& kind, QString& found) {
+    climateServices.LStrings = [this](int n) { return settings_->Language().LStrings(n); };
+    climateServices.OpenFileAtNear = [this](const QString& kind, QString& description, QString& found) {
         std::unique_ptr<QFile> file;
-        QString description;
         const std::int16_t located = locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
         if (located == 1)
             found = state_.FoundClimateFileName;

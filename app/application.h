@@ -307,6 +307,8 @@ public:
     ScheduleWindowsHost& scheduleWindowsHost();
     // The folder the schedule windows' template-file dialogs open in: the authority descriptions'.
     QString templateFolder() const;
+    // The template-file dialogs' folders of a schedule editor: the folder table's.
+    void configureScheduleEditor(PowerSche& editor);
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;
@@ -323,6 +325,8 @@ public:
     Formhandler& languageTool();
     // The language text tool pointed at a window, shown modally.
     void showLanguageTool(QWidget& window);
+    // A window that offers the language text tool takes the texts of its own language file, when it has one.
+    void translateFromWindowFile(QWidget& window);
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
     // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).

@@ -60,7 +60,7 @@ void Application::installAnalysisWindows()
         mainWindow_->unsetCursor();
     };
     PowerDurationWindowContext duration{*prompt_, settings_->Language(), durationOfPowerSettings_, {}, printEngine_.get(),
-                                        {}, {}, {}};
+                                        {}, {}, {}, {}};
     duration.results = [this] {
         PowerDurationInputs in;
         in.Kr_ClassHeatPower = &runTables_->aggregation.Kr_ClassHeatPower;
@@ -75,6 +75,7 @@ void Application::installAnalysisWindows()
     duration.languageTool = [this](const QMouseEvent& event, QWidget& client) {
         return offerLanguageTool(event, client, languageTool());
     };
+    duration.windowTexts = [this](QWidget& window) { translateFromWindowFile(window); };
     duration.chooseColor = [this](std::uint32_t current) -> std::optional<std::uint32_t> {
         const QColor chosen = QColorDialog::getColor(colorFromNumber(current), &analysisWindows_->powerDuration());
         if (!chosen.isValid())

@@ -75,7 +75,7 @@ void Application::installBalanceViews()
     };
     heat.projectFile = [this] { return activeProject_.Ps_AktuelProjectFile; };
     heat.changeStamp = [this] { return activeProject_.ChangeStamp; };
-    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}};
+    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}, {}};
     curves.results = [this]() -> std::optional<HeatCurvesRun> {
         if (!calculated_)
             return std::nullopt;
@@ -95,6 +95,7 @@ void Application::installBalanceViews()
     curves.languageTool = [this](const QMouseEvent& event, QWidget& client) {
         return offerLanguageTool(event, client, languageTool());
     };
+    curves.windowTexts = [this](QWidget& window) { translateFromWindowFile(window); };
     EnergyDistributionWindowContext distribution{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}, {}, {}, {}};
     distribution.results = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
     distribution.header = [this] { return sheetHeaderSource(); };

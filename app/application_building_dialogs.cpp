@@ -134,7 +134,7 @@ void Application::installBuildingDialogs()
     };
     d.makeViewerEditor = [this] {
         auto editor = std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost());
-        editor->settings.authorityDir = [this] { return templateFolder(); };
+        configureScheduleEditor(*editor);
         return editor;
     };
     d.makeSchemaViewer = [this] {

@@ -217,7 +217,8 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this] { activeProject_.PendingChange = true; }, &state_.Ps_RunMode,
         [this](QWidget& window) { showLanguageTool(window); },
         [this](QWidget& window) { module_->CenterFormInMain(window); },
-        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("EESTI"); }});
+        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("EESTI"); },
+        [this](QWidget& window) { translateFromWindowFile(window); }});
 }
 
 void Application::printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title)

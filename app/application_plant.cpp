@@ -24,7 +24,7 @@ namespace kr7 {
 
 void Application::installPlantWindows()
 {
-    PlantStatusContext plant{*prompt_, settings_->Language(), {}, {}, {}, nullptr, {}};
+    PlantStatusContext plant{*prompt_, settings_->Language(), {}, {}, {}, nullptr, {}, {}};
     plant.tables = [this] {
         PlantTables t;
         t.run = calculated_ ? runTables_.get() : nullptr;
@@ -35,6 +35,7 @@ void Application::installPlantWindows()
         return t;
     };
     plant.languageTool = [this](QWidget& window) { showLanguageTool(window); };
+    plant.windowTexts = [this](QWidget& window) { translateFromWindowFile(window); };
     plant.ductLosses = [this](int dayType) {
         // The climate-control system's heat-recovery details: kind 2 of item 5 switches the duct-wall
         // transmission, items 5..7 the losses to the outdoor air, the ground and a fixed temperature.

@@ -82,9 +82,9 @@ ClimateReadServices Application::climateReadServices(Prompt& prompt)
     ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
                                  dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), a.settings_->Language(),
                                  prompt, {}, {}, {}};
-    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
+    services.LStrings = [&a](int n) { return a.settings_->Language().LStrings(n); };
+    services.OpenFileAtNear = [&a](const QString& kind, QString& description, QString& found) {
         std::unique_ptr<QFile> file;
-        QString description;
         const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
         if (located == 1)
             found = a.state_.FoundClimateFileName;

@@ -33,6 +33,7 @@
 #include "model/internal_gains/extra_el_list.h"
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/internal_gains/user.h"
+#include "input/languagetool/form_texts.h"
 #include "input/languagetool/language_windows.h"
 #include "input/schedules/month_print.h"
 #include "input/schedules/schedule_windows.h"
@@ -82,6 +83,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -246,7 +248,11 @@ void Application::installWindows()
 
     languageWindows_ = std::make_unique<LanguageWindows>(LanguageWindowsContext{
         *prompt_, texts, *stdLang_, settings_->languageEnvironment().Benämningar(),
-        [this] { module_->RefreshSystemView(); },
+        [this] {
+            // The result quantities take their names anew, through the user's words.
+            renameResults();
+            module_->RefreshSystemView();
+        },
         [this] {
             if (module_->hooks.calculate)
                 module_->hooks.calculate();
@@ -474,8 +480,23 @@ PowerSche& Application::scheduleEditor()
 {
     PowerSche& editor = scheduleWindows_->scheduleEditor();
     if (!editor.settings.authorityDir)
-        editor.settings.authorityDir = [this] { return templateFolder(); };
+        configureScheduleEditor(editor);
     return editor;
+}
+
+void Application::configureScheduleEditor(PowerSche& editor)
+{
+    editor.settings.authorityDir = [this] { return templateFolder(); };
+    editor.settings.climateDir = [this] {
+        const AdressSpecPtr climate = settings_->Adress().Climate();
+        return climate ? climate->Dir : QString();
+    };
+    // The climate entry follows the folder of a chosen template file where it is marked to.
+    editor.settings.templateFileChosen = [this](const QString& file) {
+        const AdressSpecPtr climate = settings_->Adress().Climate();
+        if (climate && climate->Update == 1)
+            climate->Dir = QFileInfo(file).absolutePath();
+    };
 }
 
 QString Application::templateFolder() const
@@ -514,6 +535,11 @@ void Application::showLanguageTool(QWidget& window)
     Formhandler& tool = languageTool();
     tool.setClientForm(&window);
     tool.exec();
+}
+
+void Application::translateFromWindowFile(QWidget& window)
+{
+    SetFormFromWindowFile(*stdLang_, window, *prompt_);
 }
 
 BenamningarWindow& Application::benamningar()

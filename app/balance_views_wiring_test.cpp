@@ -2,6 +2,8 @@
 #include "input/uvalue/trans_form.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "core/base/texts.h"
+#include "core/files/ansi_codec.h"
+#include "core/settings/std_lang.h"
 #include "core/settings/program_settings.h"
 #include "output/print/print_engine.h"
 
@@ -24,6 +26,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -181,6 +186,27 @@ TEST_F(BalanceViewsWiring, HeatProductionCurvesDrawTheRunsUnits)
     w.reject();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+// A language file of the window's own, made with the language text tool, gives the window its texts.
+TEST_F(BalanceViewsWiring, HeatProductionCurvesTakeTheTextsOfTheirOwnLanguageFile)
+{
+    const QString title = app->settings().Language().Strings(4331);
+    const QString path = app->stdLang().userFileOf(QStringLiteral("EnergyCurves"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(toAnsi(QStringLiteral("<EnergyCurves>x</>\r\n<") + title.toLower() + QStringLiteral(">my heat curves</>\r\n")));
+    file.close();
+    choose("MNUFile_new1");
+    const qsizetype shown = prompt.messages().size();
+    choose("MNUHeatProduceGraf");
+    EnergyCurves& w = app->balanceViews().heatCurves();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("My heat curves"));
+    EXPECT_EQ(prompt.messages().mid(shown), QStringList());
+    w.reject();
+    QFile::remove(path);
 }
 
 // The heat production curves print on one page with the window's caption and the picture at its print

@@ -2,6 +2,8 @@
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
 #include "core/ui/test_window_texts.h"
+#include "core/files/ansi_codec.h"
+#include "core/settings/std_lang.h"
 #include "results/views/dim_effekt.h"
 #include "results/views/analysis_windows.h"
 #include "core/settings/program_settings.h"
@@ -22,6 +24,8 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -807,6 +811,39 @@ TEST_F(ClimateControlWiring, ARightClickOnTheFluidPowerWindowOpensTheLanguageToo
     EXPECT_EQ(toolFor, QLatin1String("Formhandler"));
     EXPECT_EQ(labelText, QLatin1String("CalculateMaxPower_fromFluid"));
     climateChild<QPushButton>(*editor, "cancel")->click();
+}
+
+// The fluid-power window takes the texts of a language file of its own from its next opening.
+TEST_F(ClimateControlWiring, TheFluidPowerWindowTakesTheTextsOfItsOwnLanguageFile)
+{
+    choose("MNUFile_new1");
+    choose("MNU_HeatGeneration");
+    QWidget* editor = visibleTopLevel("EnergiTillforsel");
+    ASSERT_NE(editor, nullptr);
+    QString shipped, shown;
+    auto openAndRead = [&](QString& into) {
+        QTimer::singleShot(0, [&into] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            into = climateChild<QPushButton>(*w, "Cancel")->text();
+            climateChild<QPushButton>(*w, "Cancel")->click();
+        });
+        climateChild<QPushButton>(*editor, "Command2")->click();
+    };
+    openAndRead(shipped);
+    ASSERT_FALSE(shipped.isEmpty());
+    const QString path = app->stdLang().userFileOf(QStringLiteral("CalculateMaxPower_fromFluid"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(toAnsi(QLatin1Char('<') + shipped.toLower() + QStringLiteral(">avbryt beräkningen</>\r\n")));
+    file.close();
+    const qsizetype before = prompt.messages().size();
+    openAndRead(shown);
+    EXPECT_EQ(shown, QString::fromUtf8("Avbryt beräkningen"));
+    EXPECT_EQ(prompt.messages().mid(before), QStringList());
+    climateChild<QPushButton>(*editor, "cancel")->click();
+    QFile::remove(path);
 }
 
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)

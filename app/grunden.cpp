@@ -6,6 +6,7 @@
 #include "core/base/texts.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
@@ -259,9 +260,23 @@ void Grunden::setMainModule(MainModule* module)
         return;
     module_->main = this;
     module_->state.runState.setEndProgram([this] { End_Program_Execute(); });
-    SetFormLanguageTexts(*this, module_->texts);
-    markLaterEntries(*this, module_->texts.Strings(MenuComesLaterText));
-    captionEntries();
+    // The window's load, step by step: a step that fails is told with its number (and, in the step that
+    // goes through the menu entries, how many there are), then the start-up error ends the program.
+    int step = 2;
+    try {
+        SetFormLanguageTexts(*this, module_->texts);
+        markLaterEntries(*this, module_->texts.Strings(MenuComesLaterText));
+        captionEntries();
+        step = 3;
+        module_->SetCurrentForm(this);
+        step = 4;
+        module_->SetMainMenusVisible();
+    } catch (const RuntimeError& e) {
+        const qsizetype controls = step == 2 ? findChildren<QAction*>().size() : 0;
+        module_->prompt.message(QStringLiteral("Error in starting the Ground:Load(%1.%2):").arg(step).arg(controls)
+                                + e.description());
+        module_->ShowStartErrorAndEnd(e.description());
+    }
 }
 
 void Grunden::captionEntries()
@@ -398,6 +413,9 @@ void Grunden::MDIForm_Activate()
         captionEntries();
         showEntry("MNUbename", Show16);
         showEntry("MNU_OldSpecEn", Show16);
+        // The recent projects: a file saved under a new name since shows at once.
+        if (module_ && module_->settings)
+            SetIndivid(*module_->settings, *this);
         SetExportMenu();
         grunTimer_->start();
         // The results window's regulation panel follows the check of the latest result.

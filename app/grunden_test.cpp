@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/mainwindow/menu_tree.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -246,4 +247,58 @@ TEST_F(MainWindowMenus, TheSingleExportEntryNamesTheOneExportChosen)
     w.SetExportMenu();
     EXPECT_FALSE(entry("MNUFileExport_M")->isVisible());
     w.setMainModule(&module);
+}
+
+namespace {
+
+// A language table that cannot give one of its texts.
+class FailingTexts : public kr7::testing::MapTexts {
+public:
+    using MapTexts::MapTexts;
+    int failing = 0;
+    QString Strings(int n) const override
+    {
+        if (n == failing)
+            throw kr7::RuntimeError(5, QStringLiteral("Ogiltigt anrop"));
+        return MapTexts::Strings(n);
+    }
+};
+
+}  // namespace
+
+// The main window's load shows the project menus and becomes the Edit menu's window; a load that fails
+// tells its step, reports the start-up error and ends the program.
+TEST(MainWindowLoad, ShowsTheMenusOrEndsTheProgramWithTheStartError)
+{
+    FailingTexts texts{{1335, QStringLiteral("Programmet kunde inte starta: ")}, {1336, QStringLiteral("Fel vid start")}};
+    UiState state;
+    ActiveProject project;
+    kr7::testing::ScriptedPrompt prompt;
+    MainModule module(state, project, texts, prompt);
+    {
+        Grunden w;
+        for (const char* name : {"MNULoc", "MNUFile_save"})
+            menuItem(w, QString::fromLatin1(name))->setVisible(false);
+        w.setMainModule(&module);
+        for (const char* name : {"MNULoc", "MNUFile_save"})
+            EXPECT_TRUE(menuItem(w, QString::fromLatin1(name))->isVisible()) << name;
+        EXPECT_EQ(state.CurrentForm.data(), static_cast<QWidget*>(&w));
+        EXPECT_TRUE(prompt.shown().empty());
+        w.setMainModule(nullptr);
+    }
+
+    texts.failing = MenuComesLaterText;
+    Grunden w;
+    int ended = 0;
+    w.endProgram = [&] { ++ended; };
+    w.setMainModule(&module);
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_TRUE(prompt.shown()[0].text.startsWith(QStringLiteral("Error in starting the Ground:Load(2.")));
+    EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral("):Ogiltigt anrop")));
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::Ok);
+    EXPECT_EQ(prompt.shown()[1].text, QStringLiteral("Programmet kunde inte starta: Ogiltigt anrop\n"));
+    EXPECT_EQ(prompt.shown()[1].title, QStringLiteral("Fel vid start"));
+    EXPECT_EQ(prompt.shown()[1].icon, Icon::Information);
+    EXPECT_EQ(ended, 1);
+    w.setMainModule(nullptr);
 }

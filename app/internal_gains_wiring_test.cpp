@@ -4,6 +4,7 @@
 #include "input/internal_gains/user.h"
 
 #include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
 
 #include "core/ui/test_window_texts.h"
 

@@ -6,6 +6,7 @@
 #include "app/wiring_fixture.h"
 #include "app/windows/option_form.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/ui/main_module.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -315,6 +317,35 @@ TEST_F(OptionsWiring, OkWithoutEditsKeepsEverySettingAndCancelChangesNothing)
     EXPECT_TRUE(third.MenuP[4]->isVisible());
     EXPECT_FALSE(third.MenuP[0]->isVisible());
     third.Cancel->click();
+}
+
+// Closing the window always writes the settings file; the registry copy, with the date of the copy, is
+// refreshed only when the settings ask for it.
+TEST_F(OptionsWiring, ClosingRefreshesTheRegistryCopyOnlyWhenTheSettingsAskForIt)
+{
+    ProgramSettings& s = app->settings();
+    const QString key = Registry::programKey();
+    const QString old = QStringLiteral("2001/02/03");
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    for (std::int16_t dontUseReg : {std::int16_t{1}, std::int16_t{0}}) {
+        SCOPED_TRACE(dontUseReg);
+        s.DontUseReg = dontUseReg;
+        s.LatestDate = old;
+        {
+            const std::unique_ptr<Registry> reg = s.environment().openRegistry();
+            reg->SetRegString(RegRoot::CurrentUser, key, QStringLiteral("LatestDate"), old);
+            reg->SetRegLong(RegRoot::CurrentUser, key, QStringLiteral("ProjectFileMemoryNrMax"), 99);
+        }
+        QFile::remove(settingsFile());
+        open().Cancel->click();
+        EXPECT_TRUE(QFile::exists(settingsFile()));
+        const std::unique_ptr<Registry> reg = s.environment().openRegistry();
+        const bool copied = dontUseReg == 0;
+        EXPECT_EQ(reg->GetRegString(RegRoot::CurrentUser, key, QStringLiteral("LatestDate")), copied ? today : old);
+        EXPECT_EQ(reg->GetRegLong(RegRoot::CurrentUser, key, QStringLiteral("ProjectFileMemoryNrMax")),
+                  copied ? s.ProjectFileMemoryNrMax() : 99);
+        EXPECT_EQ(s.LatestDate, copied ? today : old);
+    }
 }
 
 TEST_F(OptionsWiring, TheFolderPageEditsCopiesThatOkWritesBack)

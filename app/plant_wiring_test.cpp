@@ -8,6 +8,9 @@
 #include "results/views/plant/plant_windows.h"
 #include "app/combined_run_host.h"
 #include "core/settings/language.h"
+#include "core/files/ansi_codec.h"
+#include "core/settings/std_lang.h"
+#include "input/languagetool/formhandler.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
@@ -26,6 +29,7 @@
 #include <QRadioButton>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -92,6 +96,45 @@ TEST_F(PlantWiring, BothEntriesOpenTheOneViewWithTheLastCalculationsFigures)
 
 // At 0 °C with 60 % heat recovery the supply air after the exchanger is warmed by what the exhaust
 // gives up: the label after the exchanger shows the warmed air, not the intake.
+// The status view takes the texts of the language file that the language text tool makes for it, from
+// its next opening.
+TEST_F(PlantWiring, TheStatusViewTakesTheTextsOfItsOwnLanguageFile)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNU_Status");
+    ShowData& w = app->plantWindows().plantStatus();
+    ASSERT_TRUE(w.isVisible());
+    auto* demo = w.findChild<QPushButton*>(QStringLiteral("ShowALL"));
+    ASSERT_NE(demo, nullptr);
+    const QString shipped = demo->text();
+    w.close();
+    Formhandler& tool = app->languageTool();
+    tool.setClientForm(&w);
+    const qsizetype beforeTool = prompt.messages().size();
+    tool.findChild<QPushButton*>(QStringLiteral("LangCreate_0"))->click();
+    // The tool knows every control of the window.
+    EXPECT_EQ(prompt.messages().mid(beforeTool), QStringList());
+    const QString path = app->stdLang().userFileOf(QStringLiteral("ShowData"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QString text = fromAnsi(file.readAll());
+    file.close();
+    const QString row = QLatin1Char('<') + shipped.toLower() + QLatin1Char('>') + shipped + QStringLiteral("</>");
+    ASSERT_TRUE(text.contains(row)) << text.toStdString();
+    text.replace(row, QLatin1Char('<') + shipped.toLower() + QStringLiteral(">hela anläggningen</>"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(toAnsi(text));
+    file.close();
+    const qsizetype shown = prompt.messages().size();
+    choose("MNU_Status");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(demo->text(), QString::fromUtf8("Hela anläggningen"));
+    EXPECT_EQ(prompt.messages().mid(shown), QStringList());
+    w.close();
+    QFile::remove(path);
+}
+
 TEST_F(PlantWiring, TheSupplyAirAfterTheHeatExchangerShowsTheRecoveredHeat)
 {
     choose("MNUFile_new1");

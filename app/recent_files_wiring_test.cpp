@@ -163,5 +163,28 @@ TEST_F(RecentFilesWiring, ADamagedFileOfTheListLeavesTheOpenProjectAndTheList)
     EXPECT_EQ(f.readAll(), bytes.left(bytes.size() / 2));
 }
 
+// The File menu shows the list as it stands whenever the main window becomes active: a project saved
+// under a new name is at the top without a calculation in between, and entries beyond the list are hidden.
+TEST_F(RecentFilesWiring, ActivationShowsTheListInTheFileMenu)
+{
+    ProgramSettings& s = app->settings();
+    s.setProjectFileMemoryNrMax(5);
+    s.ProjectFileMemoryNrAct = 1;
+    s.projectFileMemoryEntry(1) = QStringLiteral("/p/Skolan.kr7");
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_EQ(app->mainWindow().MNUFile_last(1)->text(), QStringLiteral("Skolan (/p)"));
+    EXPECT_FALSE(app->mainWindow().MNUFile_last(2)->isVisible());
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Hus.kr7"));
+    SetMemory(s, path);
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_EQ(app->mainWindow().MNUFile_last(1)->text(),
+              QStringLiteral("Hus (") + QDir(root.path()).absolutePath() + QLatin1Char(')'));
+    EXPECT_EQ(app->mainWindow().MNUFile_last(2)->text(), QStringLiteral("Skolan (/p)"));
+    EXPECT_TRUE(app->mainWindow().MNUFile_last(2)->isVisible());
+    EXPECT_FALSE(app->mainWindow().MNUFile_last(3)->isVisible());
+    EXPECT_EQ(app->mainWindow().FileMemmoryAreas(3, 1), QStringLiteral("Hus.kr7"));
+}
+
 }  // namespace
 }  // namespace kr7

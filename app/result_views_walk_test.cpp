@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -178,6 +179,36 @@ TEST(ResultViewsWalk, EveryResultViewOfTheOfficeOpensInItsLanguageAndFitsTheScre
         app.resultsWindow().show();
         EXPECT_FALSE(testing::UnboundTexts(app.resultsWindow(), other.texts()).isEmpty());
     }
+}
+
+// The results window names the project it shows: the school of the start menu by its type building, and
+// the office File > New makes afterwards as a new project, not as the school it replaced.
+TEST(ResultViewsWalk, TheResultsWindowNamesTheStartedSchoolAndThenTheNewOffice)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    testing::RemoveSettingsFile();
+    QTemporaryDir root;
+    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+    testing::ScriptedPrompt prompt;
+    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
+    testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_2"));
+    StartSetup setup = StartSetup::quiet(registry);
+    setup.startSequence = true;
+    setup.interactive = true;
+    Application app(root.path(), &prompt, setup);
+    ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(app.startData().kind, 5);  // the school from its file
+    app.calculate();
+    const Texts& t = app.settings().Language();
+    auto* label = app.resultsWindow().findChild<QLabel*>(QStringLiteral("Text2_0"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), (t.Strings(4353) + app.startData().name).toStdString());
+
+    menuItem(app.mainWindow(), QStringLiteral("MNUFile_new1"))->trigger();
+    ASSERT_EQ(app.project().kr.Kr_Byggnad_Typ(0), 1);
+    EXPECT_EQ(label->text().toStdString(), t.Strings(4357).toStdString());
+    testing::RemoveSettingsFile();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace kr7 {
 namespace schedule_viewer_tools_test {
@@ -145,6 +149,52 @@ TEST_F(ScheduleViewerTools, TemplateFileDialogsOpenInTheAuthorityFolder)
             ASSERT_FALSE(prompt.shown().empty()) << entry;
             EXPECT_EQ(prompt.shown().back().folder, folder.path()) << entry;
         }
+    }
+    v.viewer->close();
+    child<QPushButton>(*v.list, "Avbryt")->click();
+}
+
+// Without an authority-description folder the template-file dialogs open in the climate folder, and
+// the folder of a chosen template file becomes the climate folder where the folder table marks that
+// entry to follow the user's choices.
+TEST_F(ScheduleViewerTools, TemplateFileDialogsFollowTheClimateFolderWhereItIsMarkedTo)
+{
+    QTemporaryDir climateFolder;
+    QTemporaryDir chosenFolder;
+    ASSERT_TRUE(app->scheduleSet().Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
+    choose("MnuSchema");
+    Viewed v = viewPersonsWinter(*app);
+    ASSERT_TRUE(v.viewer->isVisible());
+    const AdressSpecPtr climate = app->settings().Adress().Climate();
+    ASSERT_TRUE(climate);
+    const QString chosen = QDir(chosenFolder.path()).filePath(QStringLiteral("mall.bsm"));
+    for (PowerSche* window : {v.viewer, &app->scheduleEditor()}) {
+        for (const char* entry : {"MNU_Arch_Stoa_Mall_file", "MNU_Arch_Loa_Mall_file"}) {
+            for (int update : {0, 1}) {
+                app->settings().Adress().Authority()->Dir.clear();
+                climate->Dir = climateFolder.path();
+                climate->Update = static_cast<std::int16_t>(update);
+                // A new file each time: no question whether to replace it.
+                if (QLatin1String(entry) == QLatin1String("MNU_Arch_Stoa_Mall_file"))
+                    QFile::remove(chosen);
+                prompt.file(chosen);
+                child<QAction>(*window, entry)->trigger();
+                ASSERT_FALSE(prompt.shown().empty()) << entry;
+                const auto dialog = std::find_if(prompt.shown().rbegin(), prompt.shown().rend(), [](const auto& s) {
+                    return s.kind == kr7::testing::ScriptedPrompt::Kind::Open
+                           || s.kind == kr7::testing::ScriptedPrompt::Kind::Save;
+                });
+                ASSERT_NE(dialog, prompt.shown().rend()) << entry;
+                EXPECT_EQ(dialog->folder, climateFolder.path()) << entry << " " << update;
+                EXPECT_EQ(climate->Dir, update == 1 ? chosenFolder.path() : climateFolder.path()) << entry << " " << update;
+            }
+        }
+        // A cancelled dialog leaves the folder as it was.
+        climate->Dir = climateFolder.path();
+        climate->Update = 1;
+        prompt.file(std::nullopt);
+        child<QAction>(*window, "MNU_Arch_Loa_Mall_file")->trigger();
+        EXPECT_EQ(climate->Dir, climateFolder.path());
     }
     v.viewer->close();
     child<QPushButton>(*v.list, "Avbryt")->click();

@@ -27,6 +27,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <cmath>
+#include <QtEndian>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,47 @@ TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
     EXPECT_EQ(float(southConstant.toDouble()), app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0));
 }
 
+
+// The editor's Save writes the open climate's base file: its header as held, the class hours, the
+// duration curves in tenths and the solar curves of the project's set, between the two marks.
+TEST_F(TariffWired, TheSolarCurveEditorSavesTheClimateBaseFile)
+{
+    choose("MNUFile_new1");
+    const std::int16_t sunCase = app->project().kv.Kv_VstreckTyp;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("egen.klm"));
+    prompt.file(path);
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<editsun*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    choose("MNUData_editsun");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_EQ(b.size(), 4720);
+    const auto i16 = [&](int at) { return qFromLittleEndian<std::int16_t>(b.constData() + at); };
+    const auto f32 = [&](int at) { return qFromLittleEndian<float>(b.constData() + at); };
+    const ClimateTables& c = app->climateTables();
+    EXPECT_EQ(qFromLittleEndian<std::int32_t>(b.constData()), c.Kv_ClimateFileHead[0]);
+    EXPECT_EQ(qFromLittleEndian<std::int32_t>(b.constData() + 4), c.Kv_ClimateFileHead[1]);
+    // Class 0 is the 101st class: (1, 1..5, 0) then (2, 1..5, 0).
+    for (int e = 1; e <= 5; ++e) {
+        EXPECT_EQ(i16(8 + 100 * 20 + (e - 1) * 2), c.Kv_ClassHours(1, e, 0));
+        EXPECT_EQ(i16(8 + 100 * 20 + 10 + (e - 1) * 2), c.Kv_ClassHours(2, e, 0));
+    }
+    // Point 20 of the curves, in the order 0, 2, 1, 3, in tenths rounded halves to even.
+    const int point = 4028 + 20 * 8;
+    const int order[] = {0, 2, 1, 3};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(i16(point + 2 * k), std::int16_t(std::nearbyint(double(c.Kv_DurationCurves(order[k], 20)) * 10.0)));
+    EXPECT_EQ(i16(4356), 1111);
+    EXPECT_EQ(f32(4358), c.Kv_SolarCurves(sunCase, 1, 0, -4));
+    EXPECT_EQ(f32(4358 + 4 * (9 * 5 + 9 * 2 + 4)), c.Kv_SolarCurves(sunCase, 2, 2, 0));
+    EXPECT_EQ(i16(4718), 2222);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
 
 // The supply and return temperature panels, from the launcher's button through the window's own
 // buttons, as a user meets them in each language: over the main window, within a small screen, every

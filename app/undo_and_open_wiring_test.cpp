@@ -274,4 +274,26 @@ TEST_F(UndoAndOpen, OlderProjectFilesOpenFromTheFileMenuAndCalculate)
     }
 }
 
+// Opening another project over a changed one asks whether to save it first; Enter (the default button)
+// answers No, so that a key pressed by habit neither writes the file nor loses the question's choice of
+// Cancel. Cancel keeps the changed project open and opens nothing.
+TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithNoAsTheDefault)
+{
+    choose("MNUFile_new1");
+    app->mainModule().StampProjectChange();
+    app->activeProject().SavedStamp = app->activeProject().ChangeStamp - 1;
+    ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
+    prompt.clear();
+    prompt.answer(Answer::Cancel);
+    choose("MNUFile_load");
+    EXPECT_EQ(prompt.unused(), 0u);
+    ASSERT_EQ(prompt.shown().size(), 1u) << prompt.messages().join(u'|').toStdString();
+    const auto& question = prompt.shown()[0];
+    EXPECT_EQ(question.text, app->settings().Language().Strings(1742));
+    EXPECT_EQ(question.title, QStringLiteral("- * KR⁷ * -"));
+    EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "input/schedules/power_sche.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/envelope/layered_construction.h"
+#include "model/results/calc_results.h"
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
@@ -812,10 +813,14 @@ TEST_F(Wired, ResultCategoryNamesFromTheFileSettingsMenu)
     BenamningarWindow& w = app->benamningar();
     ASSERT_TRUE(w.isVisible());
     child<QLineEdit>(w, "Text_6")->setText(QStringLiteral("Element"));
+    child<QLineEdit>(w, "Text_7")->setText(QStringLiteral("Airheater"));
     child<QPushButton>(w, "Ok")->click();
     EXPECT_TRUE(table.UseThis);
     EXPECT_EQ(table.Benämning_Mitt_Nr(6), QStringLiteral("Element"));
     EXPECT_TRUE(QFile::exists(table.namesFilePath()));
+    // The results name their quantities anew: the heating coil carries the user's word.
+    EXPECT_TRUE(app->resultSets().CalcResult.HeatBatt()->Namn().startsWith(QStringLiteral("Airheater")))
+        << app->resultSets().CalcResult.HeatBatt()->Namn().toStdString();
 }
 
 TEST_F(Wired, TheAttachedSpaceWindowFromTheTestLauncher)

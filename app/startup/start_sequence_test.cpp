@@ -728,12 +728,17 @@ TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
     s.interactive = true;
     QString stageWhenShown;
     bool stageShown = false;
+    // The menu's entries show a moment before the stage moves on to the wait for the choice (the stage
+    // texts are shown one after the other); the stage is read once it has settled, or after two seconds.
+    int pollsWithMenu = 0;
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&, poll] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("Present") && w->isVisible())
                 if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_0")); b && b->isVisible()) {
                     const auto* stage = w->findChild<QLabel*>(QStringLiteral("Label2Programstart_step_2"));
+                    if (!stage->text().endsWith(QStringLiteral("III:6339")) && ++pollsWithMenu < 100)
+                        break;
                     stageWhenShown = stage->text();
                     stageShown = stage->isVisible();
                     b->click();

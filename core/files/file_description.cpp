@@ -114,7 +114,8 @@ bool FileInfoText(const QString& path, FileInfoRecord& record, bool show, Prompt
     if (path.isEmpty() || !info.exists())
         return false;
     std::int32_t attributes = 0;
-    if (!(info.permissions() & QFileDevice::WriteOwner))
+    // Read-only: marked so for its owner, or not writable by this user.
+    if (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable())
         attributes |= AttrReadOnly;
     if (info.isHidden())
         attributes |= AttrHidden;

@@ -255,7 +255,11 @@ QString BenämningarClass::namesFilePath() const
 {
     if (!namesFile_.isEmpty())
         return namesFile_;
-    // The user's own data folder, where the program keeps everything else it writes for the user.
+    // The per-user data folder that the system names (APPDATA), where one is set.
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (!appData.isEmpty())
+        return QDir(appData).filePath(QStringLiteral("KR7/CustomNames.txt"));
+    // Else the user's own data folder, where the program keeps everything else it writes for the user.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("CustomNames.txt"));
 }

@@ -6,6 +6,8 @@
 #include "core/settings/language.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -140,6 +142,24 @@ TEST_F(BenamningarTest, NamesFileRoundTrip)
     other.setNamesFilePath(names.namesFilePath());
     other.SetData(english);
     EXPECT_EQ(other.Benämning_Mitt_Nr(0), "Fasader");
+}
+
+TEST(BenamningarNamesFile, LiesInTheFolderOfTheUsersDataThatTheSystemNames)
+{
+    const QByteArray before = qgetenv("APPDATA");
+    const bool had = qEnvironmentVariableIsSet("APPDATA");
+    QTemporaryDir appData;
+    qputenv("APPDATA", QFile::encodeName(appData.path()));
+    BenämningarClass names;
+    EXPECT_EQ(names.namesFilePath(), QDir(appData.path()).filePath("KR7/CustomNames.txt"));
+    names.SetData(Language());
+    EXPECT_TRUE(names.SaveTextFile());
+    EXPECT_TRUE(QFile::exists(QDir(appData.path()).filePath("KR7/CustomNames.txt")));
+    qunsetenv("APPDATA");
+    EXPECT_EQ(QFileInfo(names.namesFilePath()).fileName(), "CustomNames.txt");
+    EXPECT_FALSE(names.namesFilePath().startsWith(appData.path()));
+    if (had)
+        qputenv("APPDATA", before);
 }
 
 TEST_F(BenamningarTest, DamagedNamesFile)

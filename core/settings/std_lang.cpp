@@ -16,7 +16,6 @@ namespace {
 // Language texts of the messages.
 constexpr int TextNotWritten = 8904;
 constexpr int TextNoFile = 9204;
-constexpr int TextInternalError = 9201;
 constexpr int TextOverwriteQuestion = 9202;
 constexpr int TextOverwritingTitle = 9203;
 
@@ -72,6 +71,11 @@ QString StdLang_Class::fileOf(const QString& windowName)
     const QString name = windowName + QLatin1Char('_') + languageName() + QStringLiteral(".txt");
     const QString found = folders().readable(name);
     return found.isEmpty() ? QDir(settings_.languageFolder()).filePath(name) : found;
+}
+
+bool StdLang_Class::hasWindowFile(const QString& windowName)
+{
+    return !windowName.isEmpty() && QFileInfo(fileOf(windowName)).isFile();
 }
 
 QString StdLang_Class::userFileOf(const QString& windowName)
@@ -194,11 +198,11 @@ void StdLang_Class::appendLog(const QString& line)
 QString StdLang_Class::S(const QString& key, const QString& menu, const QString& gauge, const QString& modeToWork)
 {
     // A caller that passes the mode where the gauge belongs, or asks for a Swedish word as a key, is
-    // a fault of the program.
+    // a fault of the program: the developer's own notes, in every language.
     if (gauge == QLatin1String("CASE"))
-        prompt_.inform(texts_.Strings(TextInternalError).arg(QStringLiteral("S gauge")));
+        prompt_.inform(QStringLiteral("error in stlan"));
     if (key.toLower().contains(QLatin1String("sommar"))) {
-        prompt_.inform(texts_.Strings(TextInternalError).arg(QStringLiteral("S key")));
+        prompt_.inform(QStringLiteral("sommar in stlan"));
         return {};
     }
     QString replaced = key;

@@ -86,6 +86,8 @@ public:
     // The window's file to read in the current language: the user's copy, else the installed one
     // (the installed path when there is neither).
     QString fileOf(const QString& windowName);
+    // The window has a file of its own in the current language (the user's or the installed one).
+    bool hasWindowFile(const QString& windowName);
     // Where the tool writes the window's file: in the user's folder.
     QString userFileOf(const QString& windowName);
     QString logFile() const;

@@ -110,8 +110,10 @@ TEST_F(StdLangTest, KeysFoundNowhere)
     EXPECT_FALSE(QFile::exists(english.logFile()));
 
     EXPECT_EQ(english.S("Sommartid"), QString());
-    // A Swedish word as a key is a fault of the calling program.
-    EXPECT_EQ(prompt.messages(), QStringList{"Internt fel (S key)."});
+    // A Swedish word as a key, or the mode passed as the gauge, is a fault of the calling program; the
+    // lookup with the wrong gauge goes on.
+    EXPECT_EQ(english.S("close", "", "CASE"), "close");
+    EXPECT_EQ(prompt.messages(), (QStringList{"sommar in stlan", "error in stlan"}));
 }
 
 TEST_F(StdLangTest, SentenceCapitals)

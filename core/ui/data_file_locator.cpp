@@ -19,10 +19,13 @@ namespace kr7 {
 
 namespace {
 
-// Messages of files that could not be found.
-constexpr int TextFileNotFoundAt = 9561;
-constexpr int TextClimateFileMissing = 9562;
-constexpr int TextInternalError = 9563;
+// Messages of files that could not be found: a library missing after the language was looked for, a
+// file to read that is not there, a kind the routine does not know, and the description of a missing
+// climate file.
+constexpr int TextCannotFind = 151;
+constexpr int TextNoFile = 152;
+constexpr int TextUndefinedKind = 153;
+constexpr int TextClimateFileMissing = 154;
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
 
@@ -192,7 +195,7 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
                 discover = true;
                 continue;
             }
-            prompt_.message(language.Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(joinPath(D, F))));
+            prompt_.message(language.Strings(TextCannotFind).arg(QDir::toNativeSeparators(joinPath(D, F))));
         }
     } else if (kind.contains(QLatin1String("KLM"))) {
         F = FileOfPath(kind);
@@ -209,7 +212,7 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         D = table.DirName(QStringLiteral("Climate"), prompt_);
         climateRequest = true;
     } else {
-        prompt_.message(language.Strings(TextInternalError).arg(QStringLiteral("OpenFileAtNear: ") + kind));
+        prompt_.message(language.Strings(TextUndefinedKind).arg(kind));
         return 0;
     }
 
@@ -236,7 +239,8 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         w.pattern = S;
         w.DirPath->setText(D);
         w.Missing_file_for->setText(language.LStrings(17));
-        w.Descript->setText(language.LStrings(21) + QLatin1Char('\r') + description);
+        // The description on a line of its own under its heading (a label breaks its line at a line feed).
+        w.Descript->setText(language.LStrings(21) + QLatin1Char('\n') + description);
         w.Ok->setText(language.LStrings(5));
         w.end_program->setText(language.LStrings(15));
         w.Change->setText(language.LStrings(8));
@@ -271,7 +275,9 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         }
     }
 
-    if (P.toUpper().contains(QLatin1String("CLM"))) {
+    // A climate file (or climate request) is known by its name; a library in a folder whose name holds
+    // those letters is still opened.
+    if (FileOfPath(P).toUpper().contains(QLatin1String("CLM"))) {
         located_ = P;
         P = firstListed(P);
         state_.FoundClimateFileName = P;
@@ -281,13 +287,13 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
     if (m == QLatin1String("INPUT")) {
         const QString existing = existingFile(P);
         if (existing.isEmpty()) {
-            prompt_.message(settings_.Language().Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(P)));
+            prompt_.message(settings_.Language().Strings(TextNoFile).arg(QDir::toNativeSeparators(P)));
             return 0;
         }
         located_ = existing;
         file = std::make_unique<QFile>(existing);
         if (!file->open(QIODevice::ReadOnly | QIODevice::Text)) {
-            prompt_.message(settings_.Language().Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(P)));
+            prompt_.message(settings_.Language().Strings(TextNoFile).arg(QDir::toNativeSeparators(P)));
             file.reset();
             return 0;
         }
@@ -298,7 +304,7 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         located_ = existing.isEmpty() ? P : existing;
         file = std::make_unique<QFile>(located_);
         if (!file->open(QIODevice::ReadWrite)) {
-            prompt_.message(settings_.Language().Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(P)));
+            prompt_.message(settings_.Language().Strings(TextNoFile).arg(QDir::toNativeSeparators(P)));
             file.reset();
             return 0;
         }

@@ -5,6 +5,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "core/ui/main_module.h"
 #include "core/ui/start_select_file.h"
 
@@ -52,9 +53,11 @@ struct Locator : ::testing::Test {
         env.registryFolder = dir.filePath(QStringLiteral("registry"));
         settings = std::make_unique<ProgramSettings>(env);
         settings->Language().DefinedLanguage = QStringLiteral("Svenska");
-        settings->Language().setStrings(9561, QStringLiteral("Kan inte hitta filen %1."));
-        settings->Language().setStrings(9562, QStringLiteral("Klimatfilen med id-nummer %1 saknas."));
-        settings->Language().setStrings(9563, QStringLiteral("Internt fel: %1"));
+        settings->Language().setStrings(151, QStringLiteral("Kan inte hitta %1"));
+        settings->Language().setStrings(152, QStringLiteral("Filen finns inte: %1"));
+        settings->Language().setStrings(153, QStringLiteral("Not defined name in Modules:Global, "
+                                                            "Subroutine:OpenFileAtNear(Before),FileToRead:%1"));
+        settings->Language().setStrings(154, QStringLiteral("Klimatfilen med idnr=%1 saknas."));
         locator = std::make_unique<DataFileLocator>(*settings, state, prompt);
         locator->showWindow = [this](StartSelectFile& w) {
             ++windowsShown;
@@ -127,7 +130,7 @@ TEST_F(Locator, LanguageFoundButFileStillMissingAsksTheUser)
     touch(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
     EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Kan inte hitta filen %1.")
+              QStringList{QStringLiteral("Kan inte hitta %1")
                               .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("lib/Window [Deutsch].KRI"))))});
     EXPECT_EQ(windowsShown, 1);
     EXPECT_EQ(settings->AnserString, QStringLiteral("¤Skip"));
@@ -142,7 +145,7 @@ TEST_F(Locator, FolderWithoutLanguageShowsTheWindowAtOnce)
         EXPECT_EQ(w.File1->count(), 0);
         EXPECT_FALSE(w.Ok->isEnabled());
         EXPECT_TRUE(w.Use_this_as_the_default_directory->isChecked());
-        EXPECT_TRUE(w.Descript->text().endsWith(QStringLiteral("\rFönsterbibliotek")));
+        EXPECT_TRUE(w.Descript->text().endsWith(QStringLiteral("\nFönsterbibliotek")));
         w.Skip_this_search_Run_KR7_without_the_file->click();
     };
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
@@ -247,7 +250,7 @@ TEST_F(Locator, MissingClimateFileIsExplained)
         w.Skip_this_search_Run_KR7_without_the_file->click();
     };
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("OneMissingCLM99999"), QStringLiteral("INPUT"), description), 0);
-    EXPECT_EQ(description, QStringLiteral("Klimatfilen med id-nummer 99999 saknas."));
+    EXPECT_EQ(description, QStringLiteral("Klimatfilen med idnr=99999 saknas."));
     EXPECT_EQ(windowsShown, 1);
 }
 
@@ -255,7 +258,58 @@ TEST_F(Locator, UndefinedKind)
 {
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Heat"), QStringLiteral("INPUT"), description), 0);
     EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Internt fel: OpenFileAtNear: Heat")});
+              QStringList{QStringLiteral("Not defined name in Modules:Global, "
+                                         "Subroutine:OpenFileAtNear(Before),FileToRead:Heat")});
+}
+
+// The locator's messages read as the program's own texts in both languages.
+TEST_F(Locator, MessagesInBothLanguages)
+{
+    struct Case {
+        QString file, cannotFind, noFile, climate;
+    };
+    const QString undefined =
+        QStringLiteral("Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:Heat");
+    for (const Case& c :
+         {Case{QStringLiteral("Svenska.cod"), QStringLiteral("Kan inte hitta "), QStringLiteral("Filen finns inte: "),
+               QStringLiteral("Klimatfilen med idnr=99999 saknas. Leta upp filen eller använd en annan klimatfil")},
+          Case{QStringLiteral("English.cod"), QStringLiteral("Cannot find "), QStringLiteral("No File: "),
+               QStringLiteral("The climate file with idnr=99999 is missing. Find the file or use another climatefile")}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        kr7::testing::ShippedLanguageTable shipped(c.file);
+        ASSERT_TRUE(shipped.loaded());
+        for (int n = 151; n <= 154; ++n)
+            settings->Language().setStrings(n, shipped.texts().Strings(n));
+        prompt.clear();
+
+        // A library still missing once the folder told its language.
+        touch(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
+        settings->Adress().Window()->FileName = QStringLiteral("Window [Selected language].KRI");
+        EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
+        // An old climate file named by a pattern: located, but there is no such file to read.
+        touch(dir.filePath(QStringLiteral("old/Lund1.KLM")));
+        const QString pattern = dir.filePath(QStringLiteral("old/Lund*.KLM"));
+        EXPECT_EQ(locator->OpenFileAtNear(file, pattern, QStringLiteral("INPUT"), description), 0);
+        // A kind the locator does not know.
+        EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Heat"), QStringLiteral("INPUT"), description), 0);
+        EXPECT_EQ(prompt.messages(),
+                  (QStringList{c.cannotFind + QDir::toNativeSeparators(dir.filePath(QStringLiteral("lib/Window [Deutsch].KRI"))),
+                               c.noFile + QDir::toNativeSeparators(pattern), undefined}));
+
+        // A missing climate file is described to the user in the window.
+        QString shown = description;
+        answer = [&](StartSelectFile& w) {
+            shown = w.Descript->text();
+            w.Skip_this_search_Run_KR7_without_the_file->click();
+        };
+        EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("OneMissingCLM99999"), QStringLiteral("INPUT"), description), 0);
+        EXPECT_EQ(description, c.climate);
+        EXPECT_TRUE(shown.endsWith(QLatin1Char('\n') + c.climate));
+        EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+        answer = nullptr;
+        QFile::remove(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
+        settings->Language().DefinedLanguage = QStringLiteral("Svenska");
+    }
 }
 
 TEST(LocatorPaths, FolderAndFileParts)
@@ -277,6 +331,17 @@ TEST(LocatorPaths, FolderAndFileParts)
     QString missing = dir.filePath(QStringLiteral("gone"));
     EXPECT_EQ(FolderOrCurDir(missing), QDir::currentPath());
     EXPECT_EQ(missing, QDir::currentPath());
+}
+
+// Only a climate file's name marks it as one: a library in a folder named like climate files is opened.
+TEST_F(Locator, ALibraryInAFolderNamedLikeClimateFilesIsOpened)
+{
+    settings->Adress().Window()->Dir = folder(QStringLiteral("mclm/lib"));
+    touch(dir.filePath(QStringLiteral("mclm/lib/Window [Svenska].KRI")), "fönster");
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 1);
+    ASSERT_TRUE(file && file->isOpen());
+    EXPECT_EQ(file->readAll(), QByteArray("fönster"));
+    EXPECT_TRUE(state.FoundClimateFileName.isEmpty());
 }
 
 TEST_F(Locator, ClimateLibraryIsLocatedNotOpened)

@@ -37,9 +37,14 @@ TEST(DayNightTotal, PerSquareMetreAndTotals)
     EXPECT_EQ(t.cells.value(QStringLiteral("tot2")), QStringLiteral("1/10/3/0"));
     EXPECT_EQ(t.cells.value(QStringLiteral("tot5")), QStringLiteral("1/100/4/0"));
 
+    // Totals: W/m² × m² = W of the building, Wh/m² × m² = Wh of the building.
     ShowDayNightTotal(t, 2, 5, Quantity{}, 3, 4, 2, 1, 600.0f, text);
     EXPECT_EQ(t.cells.value(QStringLiteral("dag2")), QStringLiteral("1/6600/3/1"));
     EXPECT_EQ(t.cells.value(QStringLiteral("natt5")), QStringLiteral("1/61200/4/1"));
+    ShowDayNightTotal(t, 2, 5, Quantity{}, 3, 4, 2, 1, 2400.0f, text);
+    EXPECT_EQ(t.cells.value(QStringLiteral("dag2")), QStringLiteral("1/26400/3/1"));   // 11 × 2400
+    EXPECT_EQ(t.cells.value(QStringLiteral("tot2")), QStringLiteral("1/24000/3/1"));   // 10 × 2400
+    EXPECT_EQ(t.cells.value(QStringLiteral("natt5")), QStringLiteral("1/244800/4/1")); // 102 × 2400
 
     Table untouched;
     ShowDayNightTotal(untouched, 2, 5, Quantity{}, 3, 4, 3, 0, 600.0f, text);

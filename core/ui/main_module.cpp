@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/file_description.h"
 #include "core/files/path_helpers.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/dynamic_value.h"
@@ -78,7 +79,7 @@ void MainModule::raiseTraceStep(int by, int limit)
 
 // ---------------------------------------------------------------- project activation
 
-bool MainModule::activationChecks(bool show)
+bool MainModule::activationChecks(bool show, bool trace)
 {
     if (hooks.envelopeArea) {
         const float area = hooks.envelopeArea();
@@ -90,7 +91,7 @@ bool MainModule::activationChecks(bool show)
             return false;
         }
     }
-    if (show)
+    if (trace)
         state.TraceStep = 2;
     if (hooks.heatLossFactor) {
         const float ua = hooks.heatLossFactor();
@@ -129,7 +130,7 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
             }
         }
         state.TraceStep = 1;
-        if (!activationChecks(show))
+        if (!activationChecks(show, true))
             return;
         state.TraceStep = 3;
         if (hooks.CalcSunFactors)
@@ -214,7 +215,7 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
 void MainModule::AktivateProjPresent(std::int16_t fromFile, bool show)
 {
     try {
-        if (!activationChecks(false))
+        if (!activationChecks(false, false))
             return;
         if (hooks.CalcSunFactors)
             hooks.CalcSunFactors();
@@ -315,8 +316,9 @@ bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
     if (project.ChangeStamp == project.SavedStamp)
         return true;
     if (answer == 0) {
-        answer = std::int16_t(prompt.message(texts.Strings(1742), Buttons::YesNoCancel, Icon::Question,
-                                             QStringLiteral("- * KR⁷ * -")));
+        // Enter answers No: a key pressed by habit neither saves over the file nor throws the question away.
+        answer = std::int16_t(prompt.ask(texts.Strings(1742), Buttons::YesNoCancel, Icon::Question,
+                                         QStringLiteral("- * KR⁷ * -"), Answer::No));
     }
     if (answer == 2)
         return false;
@@ -420,8 +422,10 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
         return;
     }
     for (;;) {
-        QFileInfo info(target);
-        if (info.exists() && (info.isDir() || !info.isWritable())) {
+        // A folder or a read-only file of the target's name is not written over: the user names another.
+        FileInfoRecord record;
+        if (QFileInfo::exists(target) && FileInfoText(target, record, false, prompt)
+            && (record.IsDirectory || record.IsReadOnly)) {
             if (prompt.message(texts.Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
                                Buttons::YesNo, Icon::None, texts.Strings(TextCannotStoreTitle).arg(what))
                 != Answer::Yes)

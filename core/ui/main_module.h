@@ -223,7 +223,8 @@ private:
     void setPointer(bool busy);
     void setMainCaption(const QString& caption);
     void setResultsCaption(const QString& caption);
-    bool activationChecks(bool show);
+    // The area and heat-loss checks; `trace` keeps the activation's position counter.
+    bool activationChecks(bool show, bool trace);
     QString projectFolder() const;
     void recordInRecentList();
 };

@@ -136,6 +136,20 @@ TEST_F(Activation, AnErrorInTheRedrawShowsItsPosition)
     EXPECT_GE(text.section(QLatin1Char('\n'), 1, 1).mid(9).toInt(), 100);
 }
 
+// An error in the heat-loss check names the check's position, in a quiet activation too.
+TEST_F(Activation, AnErrorInTheHeatLossCheckShowsItsPosition)
+{
+    mm.hooks.heatLossFactor = []() -> float { throw OverflowError(); };
+    for (const bool show : {true, false}) {
+        SCOPED_TRACE(show);
+        prompt.clear();
+        mm.AktivateProj(0, show);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Läge är 2"));
+        EXPECT_TRUE(calls.isEmpty());
+    }
+}
+
 TEST_F(Activation, StartFormVariantLeavesTheMainCaptionAndPointer)
 {
     main.setWindowTitle(QStringLiteral("Start"));
@@ -214,6 +228,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
+    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::No);
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
@@ -380,6 +395,33 @@ TEST_F(ChangeStamps, ACopyThatCannotBeWrittenIsReportedAndLeavesNoPart)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Kunde inte skriva %1.").arg(QDir::toNativeSeparators(target))});
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".part")));
+}
+
+TEST_F(ChangeStamps, AReadOnlyTargetAsksForAnotherNameWhoeverRunsTheProgram)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+    const QString target = dir.filePath(QStringLiteral("locked.rtf"));
+    for (const auto& [path, body] : {std::pair{source, QByteArray("new")}, std::pair{target, QByteArray("old")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    }
+    // Marked read-only for its owner: even a user who may write anything (an administrator) is asked.
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
+                                                   | QFileDevice::ReadOther));
+    texts.set(8900, QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?"));
+    texts.set(8901, QStringLiteral("Kan inte lagra %1!"));
+    QString chosen = target;
+    prompt.answer(Answer::No);
+    mm.CopyFileAskingName(source, chosen, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?")
+                                                 .arg(QDir::toNativeSeparators(target))});
+    EXPECT_EQ(chosen, target);
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(ChangeStamps, ACopyOnAFullDiskKeepsTheOldTarget)

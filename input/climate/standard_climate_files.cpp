@@ -46,7 +46,7 @@ private:
 
 StandardClimateFiles::StandardClimateFiles(const QString& infoFolder, const SVEBY16_DataClass& places,
                                            const QString& outlinesPath, const Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window), texts_(texts)
 {
     setObjectName(QStringLiteral("StandardClimateFiles"));
     setProperty("Tag", 8392);
@@ -170,7 +170,7 @@ void StandardClimateFiles::List1_Click(int index)
         Picture1->clearDots();
         return;
     }
-    Label1->setText(table_->GetInfo(std::int16_t(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    Label1->setText(table_->GetInfo(std::int16_t(id), &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     mark(table_->Getlongitud(std::int16_t(id)), table_->GetLatitude(std::int16_t(id)));
 }
 
@@ -190,7 +190,7 @@ void StandardClimateFiles::Picture1_MouseDown(double longitude, double latitude)
         case 3: table_->SetPostNrInList(*lists_[0], id); break;
         default: break;
         }
-        Label1->setText(table_->GetInfo(std::int16_t(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        Label1->setText(table_->GetInfo(std::int16_t(id), &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     // The mark shows where the user clicked.
     mark(longitude, latitude);

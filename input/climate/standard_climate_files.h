@@ -45,6 +45,7 @@ public:
 private:
     void mark(double longitude, double latitude);
 
+    const Texts& texts_;
     std::unique_ptr<PostNr_Class> table_;
     class ListAdapter;
     std::unique_ptr<ListAdapter> lists_[2];

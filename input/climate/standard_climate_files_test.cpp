@@ -62,6 +62,7 @@ TEST_F(LocalityWindow, FindsALocalityInEachWayAndByTheMap)
     w.Combo1->setCurrentIndex(1);
     w.Picture1_MouseDown(20.2, 67.85);
     EXPECT_TRUE(w.Label1->text().contains(QStringLiteral("Norrbotten"))) << w.Label1->text().toStdString();
+    EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Chosen place\nCounty : "))) << w.Label1->text().toStdString();
     ASSERT_EQ(w.Picture1->dots().size(), 2u);
     EXPECT_EQ(w.Picture1->dots()[0].longitude, 20.2);
 }

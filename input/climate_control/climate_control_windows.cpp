@@ -149,6 +149,7 @@ std::pair<std::optional<float>, std::optional<float>> ClimateControlWindows::flu
         fluidPower_ = std::make_unique<CalculateMaxPower_fromFluid>(
             fluidCalculator_, [this] { return c_.project.building.Kr_Totalyta; }, c_.prompt, c_.texts);
     fluidPower_->setLanguageTool(c_.languageTool);
+    fluidPower_->setWindowTexts(c_.windowTexts);
     return fluidPower_->Ask();
 }
 

@@ -68,6 +68,8 @@ struct ClimateControlWindowsContext {
     std::function<void(QWidget& window)> centerInMain;
     // The program speaks Estonian.
     std::function<bool()> estonian;
+    // Translates a window from its own language file when it has one (the fluid-power window).
+    std::function<void(QWidget& window)> windowTexts;
 };
 
 class ClimateControlWindows {

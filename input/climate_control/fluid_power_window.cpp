@@ -156,6 +156,11 @@ void CalculateMaxPower_fromFluid::showResult()
 
 void CalculateMaxPower_fromFluid::Form_Load()
 {
+    if (windowTexts_) {
+        // From the language texts again, so that the window's own file meets the texts it was made from.
+        SetFormLanguageTexts(*this, texts_);
+        windowTexts_(*this);
+    }
     loading_ = true;
     Media_->setCurrentIndex(calc_.Media);
     Flowsort_->setCurrentIndex(calc_.Flowsort);

@@ -37,6 +37,8 @@ public:
     void Ok_Click();
     // The language text tool that a right click on the window opens for it.
     void setLanguageTool(std::function<void(QWidget&)> tool) { languageTool_ = std::move(tool); }
+    // Translates the window from its own language file when it has one; applied at each opening.
+    void setWindowTexts(std::function<void(QWidget&)> translate) { windowTexts_ = std::move(translate); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +49,7 @@ private:
     CalculateMaxPFF_Class& calc_;
     std::function<float()> floorArea_;
     std::function<void(QWidget&)> languageTool_;
+    std::function<void(QWidget&)> windowTexts_;
     const Texts& texts_;
     NumberFields fields_;
     bool loading_ = false;

@@ -57,8 +57,9 @@ enum : int {
     TextGlassTip = 8131,
     TextSolarTip = 8132,
 };
-// Roof, wall, ground slab, window, doors, advanced.
-const int TypeTexts[6] = {4037, 4038, 4039, 4017, 4063, 4040};
+// Roof, wall, ground slab, window, doors, advanced element (2385: the construction's own word, apart from
+// the advanced facade of 4040).
+const int TypeTexts[6] = {4037, 4038, 4039, 4017, 4063, 2385};
 const int TypeHeadings[6] = {4037, TextWallRoofHeading, 4039, 4017, 4063, 4040};
 const int BuildingHeaviness[3] = {1948, 1947, 1946};
 const int DoorHeaviness[3] = {4314, 4315, 4316};

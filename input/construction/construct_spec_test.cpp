@@ -201,8 +201,8 @@ TEST_F(ConstructionSpecWindow, EveryChangeOfTheRecordsMarksTheProjectChanged)
 TEST_F(ConstructionSpecWindow, TheTypeOptionsReadAsTheConstructionTypes)
 {
     open(1);
-    const char* captions[5] = {"Tak", "Vägg", "Bottenplatta", "Fönster", "Portar"};
-    for (int t = 0; t < 5; ++t)
+    const char* captions[6] = {"Tak", "Vägg", "Bottenplatta", "Fönster", "Portar", "Avancerat"};
+    for (int t = 0; t < 6; ++t)
         EXPECT_EQ(find<QRadioButton>(QStringLiteral("MenuType_%1").arg(t).toLatin1().constData())->text(),
                   QString::fromUtf8(captions[t]))
             << t;

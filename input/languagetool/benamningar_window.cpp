@@ -19,6 +19,17 @@
 
 namespace kr7 {
 
+namespace {
+
+// The language texts of the row labels: the program's own names of the rows, which are not always the
+// words that the user replaces (both cooling machines are "Kylmaskiner").
+constexpr int RowLabelTexts[BenämningarClass::Categories] = {
+    1984, 1985, 1986, 1987, 1988, 1989, 1990, 1991, 1992, 1993, 1994, 1995, 1995, 1996,
+    1997, 1998, 1999, 2000, 1993, 2001, 2002, 1993, 1994, 2003, 2004, 2005, 2006,
+};
+
+}  // namespace
+
 BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, const Texts& texts,
                                      std::function<void()> renameResults, std::function<void()> recalculate,
                                      QWidget* parent)
@@ -59,7 +70,7 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, c
         QGridLayout* grid = grids[c.tab];
         const int row = rowOfTab[c.tab]++;
         // Each row is named by the program's own word of its category.
-        auto* label = Named(new QLabel(QString::fromUtf16(c.rowLabel)), QStringLiteral("Label_%1").arg(i), c.textNumber);
+        auto* label = Named(new QLabel(QString::fromUtf16(c.rowLabel)), QStringLiteral("Label_%1").arg(i), RowLabelTexts[i]);
         auto* text = new QLineEdit;
         text->setObjectName(QStringLiteral("Text_%1").arg(i));
         auto* check = Named(new QCheckBox(QStringLiteral("Byt all förkomst")), QStringLiteral("Check1_%1").arg(i), 8658);
@@ -100,9 +111,19 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, c
     layout->addLayout(buttons);
 }
 
+void BenamningarWindow::followLanguage()
+{
+    // The window sets the program's own words beside the user's: its texts are read past the user's
+    // words, which would otherwise put "Element" in the row of "Radiator".
+    const bool on = names_.UseThis;
+    names_.UseThis = false;
+    SetFormLanguageTexts(*this, texts_);
+    names_.UseThis = on;
+}
+
 void BenamningarWindow::showEvent(QShowEvent* event)
 {
-    SetFormLanguageTexts(*this, texts_);
+    followLanguage();
     Form_Load();
     QWidget::showEvent(event);
 }

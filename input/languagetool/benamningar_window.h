@@ -3,6 +3,8 @@
 // cooling) and of eight free word pairs. Its texts are the language texts of the chosen language.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +15,7 @@ class BenämningarClass;
 class Prompt;
 class Texts;
 
-class BenamningarWindow : public QWidget {
+class BenamningarWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     // renameResults: the result quantities take their names anew (after Ok); recalculate: the project
@@ -26,6 +28,8 @@ public:
     void Ok_Click();
     void Reset_Click();
     void Cancel_Click();
+    // Translates the window's own texts (also after a change of language).
+    void followLanguage() override;
 
 protected:
     // Each time the window opens it shows the words as they stand.

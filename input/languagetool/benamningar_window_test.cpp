@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -124,6 +125,52 @@ TEST(BenamningarWindowLanguage, EveryPageShowsOneLanguageAndTheWindowFitsASmallS
         }
         EXPECT_LE(window.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(window.minimumSizeHint().height(), 700) << file;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The rows carry the program's own names, in the chosen language, beside the user's words: switched on,
+// the user's words do not reach the labels.
+TEST(BenamningarWindowLanguage, RowLabelsShowTheProgramsOwnNamesWhileTheUsersWordsAreOn)
+{
+    struct Case {
+        const char* file;
+        std::vector<std::pair<int, const char*>> labels;
+    };
+    const std::vector<Case> cases = {
+        {"Svenska.cod",
+         {{6, "Radiator"}, {11, "Kylmaskiner"}, {12, "Kylmaskiner"}, {16, "Extra"}, {17, "Lokal elproduktion"},
+          {23, "Person"}, {25, "Total Fjärrkyla"}, {26, "Tappvarmv"}}},
+        {"English.cod", {{6, "Radiator"}, {11, "Chillers"}, {17, "Local electricity production"}, {26, "Hot water"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing::ShippedLanguage language(QString::fromLatin1(c.file));
+        ASSERT_TRUE(language.loaded());
+        QTemporaryDir dir;
+        BenämningarClass& names = language.language().environment().Benämningar();
+        names.setNamesFilePath(dir.filePath("CustomNames.txt"));
+        names.SetData(language.language());
+        names.setBenämning_Mitt_Nr(6, QStringLiteral("Element"));
+        names.UseThis = true;
+        testing::ScriptedPrompt prompt;
+        BenamningarWindow window(names, prompt, language.texts(), {}, {});
+        window.show();
+        for (const auto& [row, caption] : c.labels)
+            EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_%1").arg(row))->text().toStdString(), std::string(caption))
+                << row;
+        EXPECT_EQ(window.findChild<QLineEdit*>("Text_6")->text(), "Element");
+        EXPECT_TRUE(names.UseThis);
+        // The rest of the program still reads the user's words.
+        EXPECT_EQ(language.texts().Strings(2892), "Element");
+        // A change of language translates the window the same way.
+        window.followLanguage();
+        EXPECT_EQ(window.findChild<QLabel*>("Label_6")->text(), "Radiator");
     }
 }
 

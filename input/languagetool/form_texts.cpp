@@ -132,6 +132,12 @@ WindowRows windowRows(QWidget& window, Prompt& prompt)
     return rows;
 }
 
+void SetFormFromWindowFile(StdLang_Class& texts, QWidget& window, Prompt& prompt)
+{
+    if (texts.hasWindowFile(window.objectName()))
+        SetForm(texts, window, prompt);
+}
+
 void SetForm(StdLang_Class& texts, QWidget& window, Prompt& prompt, const QString& modeToWork, const QString& altName,
              const QString& upperWord)
 {

@@ -4,6 +4,7 @@
 #include "core/settings/std_lang.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
 #include "input/languagetool/form_texts.h"
 
 #include <QCheckBox>
@@ -132,6 +133,25 @@ TEST_F(LanguageToolTest, ButtonsReachEveryOperation)
     QStringList expected = read("DurationOfPower_Svenska.txt").split("\r\n");
     expected.removeAt(expected.lastIndexOf("<energy>Energy</>"));
     EXPECT_EQ(read("DurationOfPower_Svenska.txt1").split("\r\n"), expected);
+}
+
+TEST_F(LanguageToolTest, TheToolsMessagesInEnglish)
+{
+    testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    ASSERT_TRUE(english.loaded());
+    settings.language = QStringLiteral("English");
+    StdLang_Class texts(settings, english.texts(), prompt);
+    Formhandler tool(texts, prompt);
+    Client client;
+    tool.setClientForm(&client);
+    tool.findChild<QPushButton*>("LangCreate_3")->click();
+    tool.findChild<QPushButton*>("LangCreate_0")->click();
+    prompt.answer(Answer::No);
+    tool.findChild<QPushButton*>("LangCreate_0")->click();
+    EXPECT_EQ(prompt.messages(),
+              (QStringList{"The file do not exist!", "The file exist! Do you whant to overwrite it!"}));
+    for (const auto& shown : prompt.shown())
+        EXPECT_EQ(shown.title, "Overwriting");
 }
 
 TEST_F(LanguageToolTest, OnlyTheRightButtonOpensTheTool)

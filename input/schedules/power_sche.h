@@ -56,6 +56,12 @@ struct PowerScheSettings {
     // The first folder of the template-file dialogs, asked for at each dialog (the folder table's
     // authority-description folder, which the options window may change meanwhile).
     std::function<QString()> authorityDir;
+    // The folder the dialogs fall back on when there is no authority-description folder (the folder
+    // table's climate folder, which the program uses as its current folder for these dialogs).
+    std::function<QString()> climateDir;
+    // Told of the file chosen in a template-file dialog: the folder table keeps its folder as the
+    // climate folder where that entry is marked to follow the user's choices.
+    std::function<void(const QString& file)> templateFileChosen;
 };
 
 class PowerSche : public QWidget {

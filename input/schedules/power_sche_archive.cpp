@@ -159,6 +159,8 @@ FileChoice PowerSche::templateFileChoice(int titleText) const
     FileChoice choice;
     choice.title = texts_.Strings(titleText);
     choice.folder = settings.authorityDir ? settings.authorityDir() : QString();
+    if (choice.folder.isEmpty() && settings.climateDir)
+        choice.folder = settings.climateDir();
     choice.fileName = QStringLiteral("*.bsm");
     choice.filter = texts_.Strings(2342);
     return choice;
@@ -168,10 +170,11 @@ void PowerSche::storeTemplateFile()
 {
     ArchiveMode_ = 7;
     const FileChoice choice = templateFileChoice(2358);
-    // The dialog's folder is not written back into the folder settings.
     const std::optional<QString> chosen = prompt_.saveFile(choice);
     if (!chosen || chosen->isEmpty())
         return;
+    if (settings.templateFileChosen)
+        settings.templateFileChosen(*chosen);
     QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".bsm");
@@ -189,6 +192,8 @@ void PowerSche::loadTemplateFile()
     const std::optional<QString> chosen = prompt_.openFile(choice);
     if (!chosen || chosen->isEmpty())
         return;
+    if (settings.templateFileChosen)
+        settings.templateFileChosen(*chosen);
     ScheduleTemplateData data;
     switch (readScheduleTemplate(*chosen, data)) {
     case TemplateFileStatus::Ok:

@@ -171,13 +171,20 @@ void PowerSche::buildTable()
     siffror_[1]->hide();
     // The times and, half a row lower, the values between them. The readouts over the table take the
     // row under the mouse from the lists' heights, 18 rows each.
+    // Each list is 18 of its rows high, so that a row counted as an 18th of the height is the row
+    // under the mouse and the 16 times and 15 values of a scrolled table are all in view.
     Lista_[0] = listBox(Picture1_, QStringLiteral("Lista_0"));
     Lista_[1] = listBox(Picture1_, QStringLiteral("Lista_1"));
-    Lista_[0]->setFixedSize(130, 212);
-    Lista_[1]->setFixedSize(113, 199);
+    Lista_[0]->addItem(QStringLiteral("00:00"));
+    const int rowHeight = std::max(1, Lista_[0]->sizeHintForRow(0));
+    Lista_[0]->clear();
+    const int listHeight = 18 * rowHeight + 2 * Lista_[0]->frameWidth();
+    Lista_[0]->setFixedSize(130, listHeight);
+    Lista_[1]->setFixedSize(113, listHeight);
     grid->addWidget(Lista_[0], 1, 0, Qt::AlignTop);
     auto* values = new QHBoxLayout;
-    values->setContentsMargins(0, 8, 0, 0);
+    // The values stand half a row lower, each between the two times that bound it.
+    values->setContentsMargins(0, rowHeight / 2, 0, 0);
     values->setSpacing(0);
     values->addWidget(Lista_[1], 0, Qt::AlignTop);
     for (int i = 0; i < 2; ++i) {
@@ -188,7 +195,7 @@ void PowerSche::buildTable()
         l->viewport()->setProperty("PressCode", 7800 + i);
     }
     ListaSett_ = Named(new QScrollBar(Qt::Vertical, Picture1_), QStringLiteral("ListaSett"));
-    ListaSett_->setFixedHeight(209);
+    ListaSett_->setFixedHeight(listHeight);
     values->addWidget(ListaSett_, 0, Qt::AlignTop);
     values->addStretch(1);
     grid->addLayout(values, 1, 1, 1, 2, Qt::AlignTop);

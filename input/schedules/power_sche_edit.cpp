@@ -62,7 +62,8 @@ void PowerSche::Lista_MouseMove(int index, int x, int y)
         return it ? it->text() : QString();
     };
     auto asNumber = [&](const QString& t) { return locale.toString(NumValueOrZero(t), 'g', 15); };
-    const int heightTwips = Lista_[static_cast<std::size_t>(index)]->height() * 15;
+    // The rows lie in the list's viewport, which the pointer's position is taken in.
+    const int heightTwips = Lista_[static_cast<std::size_t>(index)]->viewport()->height() * 15;
     if (index == 1) {
         const int r = static_cast<int>(std::floor(y * 18.0 / heightTwips));
         if (r >= 0 && r < Lista_[1]->count())
@@ -512,8 +513,8 @@ void PowerSche::PatternPreview()
             text = texts_.Strings(e == 0 ? 2200 : e == 0.5 ? 2198 : 2199);
         (void)part;
         g.Line(0, e, 1440, e, 0x808080);
-        // The labels go on the side of the day with more room beside the pattern.
-        if (t0 > 1440 - end)
+        // Left of the day while the pattern spans less than the day, else right of it.
+        if (t0 > end - 1440)
             g.Print(-50, e + th / 2, text);
         else
             g.Print(1490 - g.TextWidth(text), e + th / 2, text);
@@ -527,8 +528,11 @@ void PowerSche::PatternPreview()
     g.Line(t0 + h, e1, t0 + h, e1 + up * 0.4 * r, 0x808080);
     g.Line(t0 - 50, e1 + up * 0.35 * r, t0 + h + 100, e1 + up * 0.35 * r, 0x808080);
     g.Print(t0 + h + 50, e1 + up * 0.35 * r, len1);
-    g.Line(t0 + h, e2, t0 + h, e2 - up * 0.4 * r, 0x808080);
-    g.Line(t0 + h + m, e2, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
+    // Below a lower second part its marks reach down from the first part's level, above a higher one
+    // they start at its own.
+    const double from2 = e1 > e2 ? e1 : e2;
+    g.Line(t0 + h, from2, t0 + h, e2 - up * 0.4 * r, 0x808080);
+    g.Line(t0 + h + m, from2, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
     g.Line(t0 + h - 50, e2 - up * 0.35 * r, t0 + h + m + 100, e2 - up * 0.35 * r, 0x808080);
     g.Print(t0 + h + m + 50, e2 - up * 0.35 * r, len2);
 

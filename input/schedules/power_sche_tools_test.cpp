@@ -140,7 +140,7 @@ std::string describe(const Points& p)
     return s;
 }
 
-TEST_F(ScheduleTools, AValueClickInTheListInsertsAPointBeforeTheChosenTimeRow)
+TEST_F(ScheduleTools, AValueClickInTheListSplitsTheIntervalOfTheChosenTimeRow)
 {
     struct Case {
         int timeRow;  // the row chosen in the time column, -1 none
@@ -148,21 +148,27 @@ TEST_F(ScheduleTools, AValueClickInTheListInsertsAPointBeforeTheChosenTimeRow)
     };
     const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
     const Case cases[] = {
-        // None chosen, or the first row: halfway to the first change, half its value.
-        {-1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {0, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {2, {{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}}},
-        // The row of 24:00: between the last change and the end of the day.
-        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 0.5f}, {1440, 1}}},
+        // None chosen, or the first row: the interval from 00:00 is split at its middle.
+        {-1, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {0, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {1, {{0, 1}, {480, 4}, {780, 4}, {1080, 2}, {1440, 1}}},
+        {2, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
+        // The row of 24:00 starts no interval: the last one is split.
+        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
     };
     open("0");
     for (const Case& c : cases) {
         Shema& w = window.WorkShema();
         setPoints(w, start);
+        Shema before;
+        setPoints(before, start);
         trigger("MNU_Show_List");
         child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(c.timeRow);
         clickList(1, 0);
         EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.timeRow << ": " << describe(pointsOf(w));
+        // Both halves keep the interval's value: the day's curve is the same as before.
+        for (int t = 0; t < 1440; t += 15)
+            EXPECT_EQ(w.valueAt(float(t)), before.valueAt(float(t))) << c.timeRow << " at " << t;
         // The list and the point table show the new point at once.
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->count(), 5) << c.timeRow;
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), 4) << c.timeRow;
@@ -170,25 +176,76 @@ TEST_F(ScheduleTools, AValueClickInTheListInsertsAPointBeforeTheChosenTimeRow)
     }
 }
 
-TEST_F(ScheduleTools, AScrolledListInsertsBeforeThePointOfTheChosenRow)
+TEST_F(ScheduleTools, AScrolledListSplitsTheIntervalOfTheChosenRowsPoint)
 {
     open("0");
     Shema& w = window.WorkShema();
     spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
     trigger("MNU_Show_List");
     child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
-    // The fourth row listed is point 5 (05:00): the new point lies halfway from 04:00, at half its value.
+    // The fourth row listed is point 5 (05:00): its interval to 06:00 is split at 05:30, both halves at
+    // its value 10.
     child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(3);
     EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->item(3)->text(), QStringLiteral("05:00"));
     clickList(1, 3);
     EXPECT_EQ(w.Ntal, 17);
-    EXPECT_FLOAT_EQ(w.Mat(5, 0), 270);
-    EXPECT_FLOAT_EQ(w.Mat(5, 1), 5);
-    EXPECT_FLOAT_EQ(w.Mat(6, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(5, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(6, 0), 330);
+    EXPECT_FLOAT_EQ(w.Mat(6, 1), 10);
+    EXPECT_FLOAT_EQ(w.Mat(7, 0), 360);
+    EXPECT_FLOAT_EQ(w.Mat(7, 1), 12);
     EXPECT_FLOAT_EQ(w.Mat(18, 0), 1440);
     EXPECT_EQ(child<QScrollBar>(QStringLiteral("ListaSett"))->maximum(), 3);
     // The graph keeps the small place beside the list.
     EXPECT_TRUE(shown("Picture1"));
+
+    // Back to a short schedule: its table hides the scroll bar and lists every point from 00:00, so
+    // the chosen row is the point itself.
+    setPoints(w, {{0, 1}, {480, 4}, {1080, 2}, {1440, 1}});
+    trigger("MNU_Show_List");
+    ASSERT_TRUE(child<QScrollBar>(QStringLiteral("ListaSett"))->isHidden());
+    child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(1);
+    clickList(1, 1);
+    EXPECT_EQ(pointsOf(w), (Points{{0, 1}, {480, 4}, {780, 4}, {1080, 2}, {1440, 1}})) << describe(pointsOf(w));
+}
+
+TEST_F(ScheduleTools, TheListShowsItsWholeWindowAndItsHoverReadsTheRowUnderTheMouse)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
+    trigger("MNU_Show_List");
+    child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    QListWidget* values = child<QListWidget>(QStringLiteral("Lista_1"));
+    ASSERT_EQ(times->count(), 16);
+    ASSERT_EQ(values->count(), 15);
+    // The table lies inside the window, and every entry of its window is in view, with no scrolling
+    // of the lists themselves.
+    EXPECT_TRUE(window.rect().contains(child<QWidget>(QStringLiteral("Picture1"))->geometry()));
+    for (QListWidget* list : {times, values}) {
+        EXPECT_LE(list->visualItemRect(list->item(list->count() - 1)).bottom(), list->viewport()->height());
+        EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0);
+    }
+    auto hover = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(times->viewport(), &move);
+    };
+    auto text = [&](const char* name) { return box(name)->text(); };
+    for (int r = 0; r < 15; ++r) {
+        // Beside the times, level with value r: the interval it holds for.
+        const QPoint value =
+            times->viewport()->mapFromGlobal(values->viewport()->mapToGlobal(values->visualItemRect(values->item(r)).center()));
+        hover(QPoint(60, value.y()));
+        EXPECT_EQ(text("twv_0"), times->item(r)->text()) << r;
+        EXPECT_EQ(text("twv_1"), times->item(r + 1)->text()) << r;
+        EXPECT_EQ(text("twv_2"), values->item(r)->text()) << r;
+        // On time r: the change at the end of the interval from it.
+        hover(QPoint(10, times->visualItemRect(times->item(r)).center().y()));
+        EXPECT_EQ(text("twv_0"), times->item(r)->text()) << r;
+        EXPECT_EQ(text("twv_3"), times->item(r + 1)->text()) << r;
+        EXPECT_EQ(text("twv_4"), values->item(r)->text()) << r;
+    }
 }
 
 TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
@@ -450,28 +507,29 @@ bool inked(const SchedulePictureWidget& g, double x1, double x2, double y)
     return false;
 }
 
-TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsOnTheSideWithMoreRoom)
+TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsLeftOfTheDayUnlessThePatternSpansIt)
 {
     struct Case {
         const char* start;
+        const char* count;
         bool left;
     };
-    // From 8:00 four sequences of an hour end at 12:00, leaving more room after the pattern; from 18:00
-    // they end at 22:00, leaving more before it.
-    const Case cases[] = {{"8:00", false}, {"18:00", true}, {"2:00", false}};
+    // Sequences of an hour: four of them span less than the day wherever they start; 24 span it
+    // exactly and 30 more than it.
+    const Case cases[] = {{"8:00", "4", true}, {"18:00", "4", true}, {"1:00", "24", false}, {"2:00", "30", false}};
     open("0");
     trigger("MNU_tools_insert");
-    box("påsl")->setText(QStringLiteral("4"));
     box("Mönster_Eff_0")->setText(QStringLiteral("10"));
     box("Mönster_Eff_1")->setText(QStringLiteral("2"));
     auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
     for (const Case& c : cases) {
+        box("påsl")->setText(QString::fromLatin1(c.count));
         box("Kl1")->setText(QString::fromLatin1(c.start));
         ASSERT_TRUE(preview->isVisible()) << c.start;
         // The margins beside the day hold nothing but the labels.
         for (double level : {10.0, 2.0}) {
-            EXPECT_EQ(inked(*preview, -45, -5, level), c.left) << c.start << " " << level;
-            EXPECT_EQ(inked(*preview, 1445, 1485, level), !c.left) << c.start << " " << level;
+            EXPECT_EQ(inked(*preview, -45, -5, level), c.left) << c.start << " " << c.count << " " << level;
+            EXPECT_EQ(inked(*preview, 1445, 1485, level), !c.left) << c.start << " " << c.count << " " << level;
         }
     }
 }
@@ -526,6 +584,22 @@ TEST_F(ScheduleTools, ThePatternPreviewClosesTheLastSequenceAtTheMiddleLevel)
         EXPECT_EQ(inked(*preview, 599, 601, 8.5), c.upToPart1) << c.count;
         EXPECT_TRUE(inked(*preview, 599, 601, 3)) << c.count;
     }
+}
+
+TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromTheFirstPartsLevel)
+{
+    // One sequence from 8:00, 45 minutes at 10 and 15 at 2: its end at 9:00 (minute 540) rises only to
+    // the middle level 6, so above it stands only the mark of the second part's length, which reaches
+    // down from the first part's level to below the second's.
+    open("0");
+    trigger("MNU_tools_insert");
+    box("påsl")->setText(QStringLiteral("1"));
+    box("Kl1")->setText(QStringLiteral("8:00"));
+    box("Mönster_Eff_0")->setText(QStringLiteral("10"));
+    box("Mönster_Eff_1")->setText(QStringLiteral("2"));
+    auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
+    EXPECT_TRUE(inked(*preview, 539, 541, 8.5));
+    EXPECT_TRUE(inked(*preview, 539, 541, 0.5));
 }
 
 TEST_F(ScheduleTools, TypingTheTopOfTheValueAxisEndsItsAutomaticSetting)

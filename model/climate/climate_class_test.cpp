@@ -220,6 +220,16 @@ TEST(ClimatInfoClass, ReadsTheIndex)
     EXPECT_EQ(info.Name(), QStringLiteral("Alpha"));
     EXPECT_THROW(info.IdNr(1000), SubscriptError);
 
+    // Without an index the name is that of the entry at the number, even where another entry has it as
+    // its id number.
+    QBuffer numbered;
+    numbered.setData("2\tA.clm\tAlpha\t\r\n5\tB.clm\tBeta\t\r\n7\tC.clm\tGamma\t\r\n");
+    numbered.open(QIODevice::ReadOnly);
+    ClimatInfoClass small;
+    ASSERT_TRUE(small.ReadFile(numbered));
+    small.SetClimateNr(2);
+    EXPECT_EQ(small.Name(), QStringLiteral("Gamma"));
+
     QBuffer bad;
     bad.setData("201\tX.clm\tX\tnot a date\t\r\n");
     bad.open(QIODevice::ReadOnly);

@@ -155,17 +155,19 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
     s_.prompt.message(s_.texts.Strings(9213).arg(n), Buttons::Ok);
     if (s_.ClimatInfo) {
         const QString index = findFileNoCase(climateEntry.Dir, climateEntry.InfoFilename);
-        if (!index.isEmpty())
+        if (!index.isEmpty()) {
             s_.ClimatInfo->ReadFile(index);
-        s_.ClimatInfo->SetClimateNr(n);
+            s_.ClimatInfo->SetClimateNr(n);
+        }
     }
     QString found;
     std::int16_t located = 0;
+    QString description = s_.LStrings ? s_.LStrings(23) : QString();
     const QString baseFolder = joinPath(s_.Wsx, QStringLiteral("Climate"));
     if (!(found = firstMatch(searchFolder, pattern)).isEmpty()) {
         if (s_.OpenFileAtNear) {
             QString picked;
-            located = s_.OpenFileAtNear(QStringLiteral("CLM"), picked);
+            located = s_.OpenFileAtNear(QStringLiteral("CLM"), description, picked);
         }
     } else if (!s_.Wsx.isEmpty() && !(found = firstMatch(baseFolder, pattern)).isEmpty()) {
         climateEntry.Dir = baseFolder;
@@ -175,7 +177,7 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
         located = 1;
     } else if (s_.OpenFileAtNear) {
         QString picked;
-        located = s_.OpenFileAtNear(QStringLiteral("OneMissingCLM") + QString::number(n), picked);
+        located = s_.OpenFileAtNear(QStringLiteral("OneMissingCLM") + QString::number(n), description, picked);
         if (located == 1 && !picked.isEmpty()) {
             const QFileInfo info(picked);
             if (info.isAbsolute()) {
@@ -317,7 +319,7 @@ void ClimateReader::load(const Request& r)
             throw FileError(FileError::PathFileAccessError, r.path);
         fileOpen = true;
         climate_.LoadFromFile(r.n, file, s_.prompt, s_.texts);
-        const ClimateMarkers markers = ReadClimateBody(file, work, step, s_.prompt, s_.texts);
+        const ClimateMarkers markers = ReadClimateBody(file, work, step, s_.prompt);
         step = 7;
         file.close();
 
@@ -346,17 +348,27 @@ void ClimateReader::load(const Request& r)
         const QString staPath =
             staName.isEmpty() ? QString() : findFileNoCase(QFileInfo(staName).path(), QFileInfo(staName).fileName());
         work.Kv_MonthDataOk = staPath.isEmpty() ? 0 : 1;
+        // A month file gone since it was found is named before the read ends on it.
+        const auto readMonths = [&](const std::function<void(int)>& onBlock) {
+            try {
+                ReadMonthFile(staPath, work, onBlock);
+            } catch (const FileError& e) {
+                if (e.kind() == FileError::FileNotFound)
+                    s_.prompt.message(QStringLiteral("NoFile:") + QDir::toNativeSeparators(staPath), Buttons::Ok);
+                throw;
+            }
+        };
         if (r.place == 0) {
             entries.Climate_1Caption = staPath.isEmpty() ? QString() : QStringLiteral("Information om temperaturfördelning");
             entries.Climate_1Visible = !staPath.isEmpty();
             if (!staPath.isEmpty() && !r.oldSite)
-                ReadMonthFile(staPath, work);
+                readMonths({});
         } else {
             step = 81;
             if (!staPath.isEmpty()) {
                 step = 8101;
                 static constexpr int StepOfBlock[6] = {0, 0, 82, 83, 85, 87};
-                ReadMonthFile(staPath, work, [&step](int b) { step = StepOfBlock[b]; });
+                readMonths([&step](int b) { step = StepOfBlock[b]; });
             } else {
                 step = 89;
             }
@@ -414,7 +426,7 @@ void ClimateReader::readHumidity(const QString& climatePath, ClimateTables& work
         if (e.kind() != FileError::FileNotFound)
             throw;
         // Gone since it was found: the table stays empty.
-        s_.prompt.message(s_.texts.Strings(9200).arg(QDir::toNativeSeparators(humPath)), Buttons::Ok);
+        s_.prompt.message(QStringLiteral("NoFile:") + QDir::toNativeSeparators(humPath), Buttons::Ok);
     }
 }
 

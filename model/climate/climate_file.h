@@ -57,14 +57,17 @@ struct ClimateReadServices {
     ClimatInfoClass* ClimatInfo = nullptr;  // the climate-file index, read when a number has no file
     const Texts& texts;
     Prompt& prompt;
-    // Locates a missing climate file: kind "CLM" or "OneMissingCLM" + number. 1 when found, with the
-    // file's path (or name in the climate folder) in `found`; anything else when not.
-    std::function<std::int16_t(const QString& kind, QString& found)> OpenFileAtNear;
+    // Locates a missing climate file: kind "CLM" or "OneMissingCLM" + number, with the description of
+    // the file the user is asked for. 1 when found, with the file's path (or name in the climate folder)
+    // in `found`; anything else when not.
+    std::function<std::int16_t(const QString& kind, QString& description, QString& found)> OpenFileAtNear;
     // The zone question window; may change the two zones of the tables.
     std::function<void(ClimateTables&)> BBRASK;
     // The developer-mode word and the word of the test mode that shows the current climate's name.
     QString Ps_DebugWord;
     QString testModeWord = QStringLiteral("test");
+    // The built-in start-up texts by number (the description of a climate file to locate is text 23).
+    std::function<QString(int)> LStrings = {};
 };
 
 // One reader for the run, beside the current climate: it remembers which standard-climate place it
@@ -82,6 +85,8 @@ public:
     QString Kv_ClimateFileName;
     QString Kv_ClimateFilePath;
     QString Kv_ClimateDisplayName;
+    // True once a climate has been read. The project's own solar-load switch is the user's choice, stored
+    // with the project: a climate read, which also runs when a project is opened, leaves it as it is.
     bool Bl_SolarLoad = false;
     ClimateMenuEntries menu;
 

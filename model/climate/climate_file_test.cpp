@@ -5,6 +5,7 @@
 #include "core/files/climate_base_file.h"
 #include "core/settings/adress.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_tables.h"
@@ -109,8 +110,9 @@ protected:
     ClimateReader reader()
     {
         ClimateReadServices s{adress, dir.filePath("base"), [this] { return getBBRZone; }, &info, texts, prompt, {}, {}, {}};
-        s.OpenFileAtNear = [this](const QString& kind, QString& found) {
+        s.OpenFileAtNear = [this](const QString& kind, QString& description, QString& found) {
             located << kind;
+            descriptions << description;
             found = locateAnswer;
             return std::int16_t(locateAnswer.isEmpty() ? 0 : 1);
         };
@@ -134,6 +136,7 @@ protected:
     std::int16_t getBBRZone = 0;
     int zoneQuestions = 0;
     QStringList located;
+    QStringList descriptions;
     QString locateAnswer;
 };
 
@@ -330,6 +333,32 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
 }
 
+// The message of a number without a file, in each language, and the climate-file index that is read for
+// it only where there is one.
+TEST_F(Reader, AMissingNumberIsToldInTheLanguageAndLooksInTheIndex)
+{
+    for (const auto& [file, expected] :
+         {std::pair{QStringLiteral("Svenska.cod"), QStringLiteral("Kan inte hitta klimat med nr 999")},
+          std::pair{QStringLiteral("English.cod"), QStringLiteral("Cannot find climate number 999")}}) {
+        SCOPED_TRACE(file.toStdString());
+        testing::ShippedLanguageTable language(file);
+        ASSERT_TRUE(language.loaded());
+        prompt.clear();
+        ClimatInfoClass index;
+        ClimateReadServices s{adress, dir.filePath("base"), {}, &index, language.texts(), prompt, {}, {}, {}};
+        ClimateReader r(climate, tables, choice, s);
+        r.ReadClimateFile(999);
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().first(), expected);
+        EXPECT_EQ(index.CurrentClimateNr(), 0);  // no index file: nothing to look in
+    }
+    writeFile(climateDir + "/ClimateFiles.kri", "999\t999 Nowhere.clm\tNowhere\t\r\n");
+    ClimateReader r = reader();
+    r.ReadClimateFile(999);
+    EXPECT_EQ(info.CurrentClimateNr(), 999);
+    EXPECT_EQ(info.NrOfFiles(), 1);
+}
+
 TEST_F(Reader, AMissingFileFoundByTheUserIsRead)
 {
     writeClimate(dir.filePath("elsewhere/40001 Visby.clm"), "Visby", 3);
@@ -339,6 +368,39 @@ TEST_F(Reader, AMissingFileFoundByTheUserIsRead)
     EXPECT_EQ(located, QStringList{"OneMissingCLM40001"});
     EXPECT_EQ(climate.Name, QStringLiteral("Visby"));
     EXPECT_EQ(tables.Kv_ClassHours(1, 1, 0), 3);
+}
+
+// A file that turns up while the user is told it is missing is located by its kind, with the description
+// of a climate file, and read.
+TEST_F(Reader, AFileThatTurnsUpWhileMissingIsLocatedAndRead)
+{
+    class ArrivingPrompt : public testing::ScriptedPrompt {
+    public:
+        std::function<void()> onMissing;
+
+    protected:
+        Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+        {
+            if (text.startsWith(QStringLiteral("T9213")) && onMissing)
+                onMissing();
+            return testing::ScriptedPrompt::showMessage(text, buttons, icon, title);
+        }
+    };
+    ArrivingPrompt arriving;
+    arriving.onMissing = [this] { writeClimate(climateDir + "/50001 Lulea.clm", "Lulea", 4); };
+    ClimateReadServices s{adress, dir.filePath("base"), {}, &info, texts, arriving, {}, {}, {}};
+    s.LStrings = [](int n) { return QStringLiteral("L%1").arg(n); };
+    s.OpenFileAtNear = [this](const QString& kind, QString& description, QString&) {
+        located << kind;
+        descriptions << description;
+        return std::int16_t(1);
+    };
+    ClimateReader r(climate, tables, choice, s);
+    r.ReadClimateFile(50001);
+    EXPECT_EQ(located, QStringList{"CLM"});
+    EXPECT_EQ(descriptions, QStringList{"L23"});
+    EXPECT_EQ(climate.Name, QStringLiteral("Lulea"));
+    EXPECT_EQ(tables.Kv_ClassHours(1, 1, 0), 4);
 }
 
 // ----------------------------------------------------------------------- standard reference climates ---

@@ -35,14 +35,12 @@ ClimatInfoClass::ClimatInfoClass()
 
 QString ClimatInfoClass::Name() const
 {
-    // Climate numbers of files are far above the entry range (57407): the current climate's entry is the
-    // one with that id number. A number without such an entry is taken as an entry index, as before.
-    const int byId = indexOfId(currentClimateNr_);
-    if (byId >= 0)
-        return name_(byId);
+    // The entry at the current climate number. Climate numbers of files lie far above the entries
+    // (57407): for those the entry with that id number stands in, rather than a subscript error.
     if (currentClimateNr_ >= 0 && currentClimateNr_ < Capacity)
         return name_(currentClimateNr_);
-    return {};
+    const int byId = indexOfId(currentClimateNr_);
+    return byId >= 0 ? name_(byId) : QString();
 }
 
 int ClimatInfoClass::indexOfId(std::int32_t climateNr) const

@@ -29,8 +29,8 @@ public:
     // Entry lookups (index 0..999; kr7::SubscriptError outside).
     std::int32_t IdNr(std::int16_t index) const { return idNr_(index); }
     QString FileName(std::int16_t index) const { return fileName_(index); }
-    // Without an index: the display name of the current climate (SetClimateNr): the entry with that id
-    // number, else the entry at that index, else an empty text.
+    // Without an index: the entry at the current climate number (SetClimateNr); a number beyond the
+    // entries gives the entry with that id number, else an empty text.
     QString Name(std::int16_t index) const { return name_(index); }
     QString Name() const;
     // The date as a date serial (days since 30 December 1899); 0 when none was read.

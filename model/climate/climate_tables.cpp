@@ -3,7 +3,6 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
-#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/num_value.h"
 
@@ -13,9 +12,6 @@
 namespace kr7 {
 
 namespace {
-
-// The climate zones at the end of the file are followed by a second mark; without it the tail is damaged.
-constexpr int TextDamagedZoneTail = 9564;
 
 constexpr int DaysOfMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -53,8 +49,9 @@ void readMonthLine(const QString& line, Array<std::int16_t, 2>& table, int class
         const int column = i - 1;
         const bool last = i == pieces.size() - 1;
         if (last) {
-            // The text after the last TAB counts only as a value of the months, and only when there is one.
-            if (column > 12 || pieces[i].trimmed().isEmpty())
+            // The text after the last TAB counts only as a value of the months; an empty one reads as 0,
+            // so a trailing TAB does not leave the previous climate's hours in that column.
+            if (column > 12)
                 break;
         } else if (column > 12) {
             throw SubscriptError(QStringLiteral("more than 13 columns in a month line"));
@@ -80,7 +77,7 @@ ClimateTables::ClimateTables()
 {
 }
 
-ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& t, int& step, Prompt& prompt, const Texts& texts)
+ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& t, int& step, Prompt& prompt)
 {
     ClimateMarkers markers;
     step = 0;
@@ -141,7 +138,9 @@ ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& t, int& step, Pr
         t.Kv_BBRZone2008 = file.readInteger();
         markers.second = file.readInteger();
         if (markers.second != ClimateTailZones)
-            prompt.message(texts.Strings(TextDamagedZoneTail), Buttons::Ok);
+            // The climate zones at the end of the file are closed by a second mark; without it the tail
+            // is damaged, and the zones read stay in effect.
+            prompt.message(QStringLiteral("error last part of 2010"), Buttons::Ok);
     }
     return markers;
 }

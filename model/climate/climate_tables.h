@@ -32,7 +32,6 @@
 
 namespace kr7 {
 
-class Texts;
 
 class BinaryFile;
 class Prompt;
@@ -95,8 +94,7 @@ struct ClimateMarkers {
 // marker and 6 before the second marker and the tail. A file that ends inside the body raises
 // kr7::FileError (reading past the end), a bad closing value of the zone block shows "error last part of
 // 2010" and reading goes on.
-ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& tables, int& step, Prompt& prompt,
-                               const Texts& texts);
+ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& tables, int& step, Prompt& prompt);
 
 // The warning text when both markers are wrong ("<first> -< second>"), or an empty text.
 QString climateMarkerWarning(const ClimateMarkers& markers, const QString& text1252);

@@ -1,7 +1,6 @@
 #include "model/climate/climate_tables.h"
 
 #include "core/base/errors.h"
-#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
 
@@ -16,13 +15,6 @@
 
 namespace kr7 {
 namespace {
-
-// Language texts that name their number.
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
-const NumberTexts texts;
 
 // Little-endian pieces of a climate-file body.
 struct Bytes {
@@ -97,7 +89,7 @@ TEST(ClimateFileBody, ReadsTheBodyAndEachKindOfTail)
          2222, {}},
         {"zone block", Bytes().i16(0).i16(20101).i16(1).i16(2).i16(20101).data, 10, 1000.0f, 1000.0f, 1, 2, 20101, {}},
         {"zone block with a bad end", Bytes().i16(0).i16(20101).i16(2).i16(3).i16(77).data, 10, 1000.0f, 1000.0f, 2,
-         3, 77, {"T9564"}},
+         3, 77, {"error last part of 2010"}},
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +104,7 @@ TEST(ClimateFileBody, ReadsTheBodyAndEachKindOfTail)
         t.Kv_SolarCurves(3, 1, 0, -4) = -1.0f;
         testing::ScriptedPrompt prompt;
         int step = -1;
-        const ClimateMarkers markers = ReadClimateBody(file, t, step, prompt, texts);
+        const ClimateMarkers markers = ReadClimateBody(file, t, step, prompt);
         EXPECT_EQ(step, 6);
         EXPECT_EQ(t.Kv_ClimateFileHead[0], 42);
         EXPECT_EQ(t.Kv_ClimateFileHead[1], -7);
@@ -147,7 +139,7 @@ TEST(ClimateFileBody, ABodyThatEndsEarlyRaisesWithTheStepReached)
     ClimateTables t;
     testing::ScriptedPrompt prompt;
     int step = -1;
-    EXPECT_THROW(ReadClimateBody(file, t, step, prompt, texts), FileError);
+    EXPECT_THROW(ReadClimateBody(file, t, step, prompt), FileError);
     EXPECT_EQ(step, 2);
 }
 
@@ -197,6 +189,7 @@ TEST_F(SideFiles, MonthLinesStoreTheirColumnsAndSharesFollow)
 {
     ClimateTables t;
     t.Kv_MonthClassHours(5, 3) = 77;
+    t.Kv_MonthClassHours(2, 4) = 66;  // the previous climate's hours
     t.Kv_MonthShare(0, 1, -100) = 9.0f;
     const QString path = write("a.sta", sta({{3, "label\t10\t5"}, {4, "label\t10\t5\t"}, {-100, "x\t0\t0"},
                                              {1000 + 2, "b\t2.5\t3.5"}}));
@@ -207,7 +200,7 @@ TEST_F(SideFiles, MonthLinesStoreTheirColumnsAndSharesFollow)
     EXPECT_EQ(t.Kv_MonthClassHours(1, 3), 5);
     EXPECT_EQ(t.Kv_MonthClassHours(5, 3), 77);  // a short line leaves the other months alone
     EXPECT_EQ(t.Kv_MonthClassHours(0, 4), 10);
-    EXPECT_EQ(t.Kv_MonthClassHours(2, 4), 0);
+    EXPECT_EQ(t.Kv_MonthClassHours(2, 4), 0);  // the empty field after a trailing TAB reads as 0
     EXPECT_EQ(t.Kv_MonthClassHours2(0, 2), 2);  // 2.5 rounds to the even 2
     EXPECT_EQ(t.Kv_MonthClassHours2(1, 2), 4);  // 3.5 to 4
     // Totals: 198 classes of 12 hours and two of 10 in the year.

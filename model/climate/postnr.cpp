@@ -1,6 +1,7 @@
 #include "model/climate/postnr.h"
 
 #include "core/base/errors.h"
+#include "core/base/texts.h"
 #include "core/files/ansi_codec.h"
 #include "core/files/binary_file.h"
 
@@ -13,6 +14,9 @@
 namespace kr7 {
 
 namespace {
+
+// The words of a record's description: heading, county, locality, latitude, longitude, postal number.
+constexpr int InfoTexts = 2148;
 
 const QString Ranking = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ");
 
@@ -267,15 +271,16 @@ void PostNr_Class::SetHirarkiInList(PostNrList& l1, PostNrList& l2, std::int32_t
     select(l2, ortOf(ID));
 }
 
-QString PostNr_Class::GetInfo(std::int16_t ID) const
+QString PostNr_Class::GetInfo(std::int16_t ID, const Texts* texts) const
 {
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QChar cr(13);
-    return QStringLiteral("Vald ort") + cr + QStringLiteral("Län : ") + lanOf(ID) + cr + QStringLiteral("Ort : ") +
-           ortOf(ID) + cr + QStringLiteral("Latitud : ") + locale.toString(latitude_(ID), 'g', 7) + cr +
-           QStringLiteral("Longitud : ") + locale.toString(longitude_(ID), 'g', 7) + cr +
-           QStringLiteral("Postnummer : ") + QString::number(postNummer_(ID));
+    static const char* const Swedish[6] = {"Vald ort", "Län : ", "Ort : ", "Latitud : ", "Longitud : ", "Postnummer : "};
+    auto word = [texts](int i) { return texts ? texts->Strings(InfoTexts + i) : QString::fromUtf8(Swedish[i]); };
+    return word(0) + cr + word(1) + lanOf(ID) + cr + word(2) + ortOf(ID) + cr + word(3) +
+           locale.toString(latitude_(ID), 'g', 7) + cr + word(4) + locale.toString(longitude_(ID), 'g', 7) + cr +
+           word(5) + QString::number(postNummer_(ID));
 }
 
 std::int16_t PostNr_Class::CharOf(const QString& Text, std::int16_t Position)

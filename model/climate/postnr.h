@@ -22,6 +22,8 @@
 
 namespace kr7 {
 
+class Texts;
+
 // A list control of the calling window, as the class uses it.
 class PostNrList {
 public:
@@ -71,7 +73,10 @@ public:
     // selects the record's locality in l2.
     void SetHirarkiInList(PostNrList& l1, PostNrList& l2, std::int32_t ID, const std::function<void()>& processEvents = {});
     void Write_SelOrt(PostNrList& L, const QString& Text) const;
-    QString GetInfo(std::int16_t ID) const;
+    // The record's description: a heading and the lines county, locality, latitude, longitude and postal
+    // number, each after a carriage return. With the language texts the words are the chosen language's
+    // (texts 2148..2153); without them the Swedish words.
+    QString GetInfo(std::int16_t ID, const Texts* texts = nullptr) const;
     float GetLatitude(std::int16_t ID) const { return latitude_(ID); }
     float Getlongitud(std::int16_t ID) const { return longitude_(ID); }
     // True when Text1 comes after Text2 in the program's text order.

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
 #include "core/files/binary_file.h"
+#include "core/testing/shipped_language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -85,6 +86,15 @@ TEST(PostNr, EmptyPostalTable)
     const QChar cr(13);
     EXPECT_EQ(p.GetInfo(0), QStringLiteral("Vald ort") + cr + "Län : " + cr + "Ort : " + cr + "Latitud : 0" + cr +
                                 "Longitud : 0" + cr + "Postnummer : 0");
+    // In the chosen language: the Swedish file holds the same words, the English its own.
+    for (const auto& [file, expected] :
+         {std::pair{QStringLiteral("Svenska.cod"), p.GetInfo(0)},
+          std::pair{QStringLiteral("English.cod"), QStringLiteral("Chosen place") + cr + "County : " + cr + "Locality : " +
+                                                       cr + "Latitude : 0" + cr + "Longitude : 0" + cr + "Postal number : 0"}}) {
+        testing::ShippedLanguageTable language(file);
+        ASSERT_TRUE(language.loaded()) << file.toStdString();
+        EXPECT_EQ(p.GetInfo(0, &language.texts()), expected) << file.toStdString();
+    }
     p.GetCityInList(l, "Any");
     EXPECT_EQ(l.selected, -1);
     EXPECT_THROW(p.GetLatitude(20001), SubscriptError);

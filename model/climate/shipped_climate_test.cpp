@@ -234,6 +234,13 @@ TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
     EXPECT_EQ(day, 3650);
     EXPECT_NEAR(climate.AverageTempDygn, 7.3f, 0.5f);
     EXPECT_LT(climate.MinTempDygn, -14.0f);
+    // By hand from the place's hour file (°C): day hours 8..17 average 8.7997, night hours 6.2225, the
+    // day as (10 x day + 14 x night) / 24 = 7.2963; the highest day hour 25.4, the lowest hour -16.0.
+    EXPECT_NEAR(climate.AverageTempDag, 8.7997, 0.001);
+    EXPECT_NEAR(climate.AverageTempNatt, 6.2225, 0.001);
+    EXPECT_NEAR(climate.AverageTempDygn, 7.2963, 0.001);
+    EXPECT_FLOAT_EQ(climate.MaxTempDag, 25.4f);
+    EXPECT_FLOAT_EQ(climate.MinTempDygn, -16.0f);
 
     // A place north of its station: colder, less sun.
     choice.SVEBY16 = 1;
@@ -243,6 +250,10 @@ TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
     EXPECT_LT(places.RadCorrection(1), 1.0f);
     EXPECT_GT(places.RadCorrection(1), 0.8f);
+    // By hand: the place's hours are its station's with the radiation scaled by 1 - 0.02 per degree north
+    // (Abisko 68.356, Jokkmokk 66.606: 0.965); both radiation fields give the same ratio.
+    EXPECT_NEAR(places.RadCorrection(1), 1.0 - 0.02 * (68.356 - 66.606), 0.001);
+    EXPECT_NEAR(places.RadCorrection(2), 1.0 - 0.02 * (68.356 - 66.606), 0.001);
 }
 
 TEST_F(ShippedClimate, EveryHourFileAndItsMonthFileRead)

@@ -261,38 +261,53 @@ const char* const kColumnBoxes[] = {"flow",    "FlowTemp",   "LowTemp",      "St
 
 QString singleText(float v) { return PlainText(DynamicValue(v)); }
 
-// Language texts of the decimal-sign question, and of a control of a kind the reading does not know
-// (a fault of the program).
-constexpr int TextDecimalQuestion = 9208;
-constexpr int TextDecimalTitle = 9209;
-constexpr int TextInternalError = 9201;
+// The record asks its decimal-sign questions in English, in its own words, whatever the language of the
+// window.
+const QString kCommaInForce =
+    QStringLiteral("Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?");
+const QString kPointInForce =
+    QStringLiteral("Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?");
+const QString kDecimalTitle = QStringLiteral("Decimalsign");
 
-// A text box read under the regional decimal sign; a number typed with the other sign is offered for
-// correction. An unreadable text reads as 0.
-float readBox(InputControl* box, Prompt& prompt, const Texts& texts)
+// A text box read under the regional decimal sign. A number typed with the other sign is offered for
+// correction; declined, the number before that sign counts. Group separators are not accepted, so a
+// typed "2,5" never reads as 25 under a point locale. Anything else unreadable reads as 0, and so does
+// a control that is not a text box, which is reported.
+float readBox(InputControl* box, Prompt& prompt)
 {
     if (box->typeName() != QLatin1String("TextBox")) {
-        prompt.message(texts.Strings(TextInternalError).arg(QStringLiteral("NumValue_A ") + box->typeName()));
+        prompt.message(QStringLiteral("TypeName = ") + box->typeName() +
+                       QStringLiteral(" is undefined in the routine NumValue_A"));
         return 0.0f;
     }
     const QLocale locale = QLocale::system();
+    QLocale reader = locale;
+    reader.setNumberOptions(QLocale::RejectGroupSeparator);
+    auto number = [&reader](const QString& t, bool* ok) { return reader.toDouble(t, ok); };
     const QString sign = locale.decimalPoint();
     const QString other = sign == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
     QString text = box->text().trimmed();
     if (text.isEmpty())
         return 0.0f;
+    bool ok = false;
+    double v = number(text, &ok);
+    if (ok)
+        return static_cast<float>(v);
     if (text.contains(other) && !text.contains(sign)) {
-        const QString question = texts.Strings(TextDecimalQuestion).arg(sign, other);
-        if (prompt.message(question, Buttons::YesNo, Icon::Question, texts.Strings(TextDecimalTitle)) == Answer::Yes) {
-            text.replace(other, sign);
-            box->setText(text);
+        const qsizetype at = text.indexOf(other);
+        const QString candidate = text.left(at) + sign + text.mid(at + 1);
+        number(candidate, &ok);
+        if (ok) {
+            const QString& question = sign == QLatin1String(",") ? kCommaInForce : kPointInForce;
+            if (prompt.message(question, Buttons::YesNo, Icon::Question, kDecimalTitle) == Answer::Yes) {
+                box->setText(candidate);
+                return static_cast<float>(number(candidate, &ok));
+            }
+            v = number(text.left(at), &ok);
+            return ok ? static_cast<float>(v) : 0.0f;
         }
     }
-    bool ok = false;
-    QLocale reader = locale;
-    reader.setNumberOptions(QLocale::RejectGroupSeparator);
-    const double v = reader.toDouble(text, &ok);
-    return ok ? static_cast<float>(v) : 0.0f;
+    return 0.0f;
 }
 
 }  // namespace
@@ -314,13 +329,13 @@ void ExternalBuildingPart::SetForm(FormControls& form) const
                 box->setText(singleText((*cols[n])(k)));
 }
 
-void ExternalBuildingPart::ReadForm(FormControls& form, Prompt& prompt, const Texts& texts)
+void ExternalBuildingPart::ReadForm(FormControls& form, Prompt& prompt, const Texts& /*texts*/)
 {
     Array<float, 1>* parts[] = {&area_, &uval_, &glasPart_, &shadeWarm_, &shadeCold_, &temp_};
     for (int i = 0; i <= 6; ++i)
         for (int n = 0; n < 6; ++n)
             if (InputControl* box = form.control(QLatin1String(kPartBoxes[n]), i))
-                (*parts[n])(i) = readBox(box, prompt, texts);
+                (*parts[n])(i) = readBox(box, prompt);
     if (InputControl* check = form.control(QStringLiteral("BuildingtempLoc")))
         BuildingTempLogic = check->value();
     if (InputControl* check = form.control(QStringLiteral("FlowTempLoc")))
@@ -330,7 +345,7 @@ void ExternalBuildingPart::ReadForm(FormControls& form, Prompt& prompt, const Te
     for (int k = 0; k <= 3; ++k)
         for (int n = 0; n < 9; ++n)
             if (InputControl* box = form.control(QLatin1String(kColumnBoxes[n]), k))
-                (*cols[n])(k) = readBox(box, prompt, texts);
+                (*cols[n])(k) = readBox(box, prompt);
 }
 
 }  // namespace kr7::envelope

@@ -86,7 +86,8 @@ public:
                       const AttachedSpaceContext& ctx);
 
     // Writes every input into the window's controls, and reads them back (numbers by the locale,
-    // asking in English when the other decimal sign was typed).
+    // asking in English, in the record's own words, when the other decimal sign was typed; the texts
+    // are not used for it).
     void SetForm(FormControls& form) const;
     void ReadForm(FormControls& form, Prompt& prompt, const Texts& texts);
 

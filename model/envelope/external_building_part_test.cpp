@@ -18,7 +18,7 @@ using kr7::envelope::testing::TableTexts;
 using kr7::envelope::testing::written;
 
 namespace {
-// The texts of the decimal-sign question.
+// Language texts of a decimal-sign question: the record asks in its own words instead.
 TableTexts decimalTexts()
 {
     TableTexts t;
@@ -209,10 +209,51 @@ TEST(AttachedSpace, WindowTransferRoundTripsAndAsksAboutTheDecimalSign)
     ExternalBuildingPart back;
     back.ReadForm(form, prompt, texts);
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].title, "Decimaltecken");
-    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Tecken %1, används %2.").arg(QLocale::system().decimalPoint(), other));
+    // The record asks in English, in its own words, whatever the language texts say.
+    const QString question =
+        other == "." ? QStringLiteral("Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?")
+                     : QStringLiteral("Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?");
+    EXPECT_EQ(prompt.shown()[0].title, "Decimalsign");
+    EXPECT_EQ(prompt.shown()[0].text, question);
     EXPECT_FLOAT_EQ(back.Area(2), 2.5f);
     EXPECT_EQ(back.FlowTempLogic, 1);
     EXPECT_FLOAT_EQ(back.Uval(5), 0.05f);
     EXPECT_FLOAT_EQ(back.MaxTemp(1), 40);
+}
+
+TEST(AttachedSpace, WindowReadingFollowsTheNumberRulesOfTheTextBoxes)
+{
+    const QString sign = QLocale::system().decimalPoint();
+    const QString other = sign == QLatin1String(",") ? "." : ",";
+    struct Case {
+        QString text;
+        kr7::Answer answer;  // to the decimal-sign question, when it is asked
+        int questions;
+        float value;
+    } cases[] = {
+        {"2" + other + "5", kr7::Answer::Yes, 1, 2.5f},
+        {"2" + other + "5", kr7::Answer::No, 1, 2.0f},  // the number before the other sign
+        {"abc", kr7::Answer::Yes, 0, 0.0f},
+        {"", kr7::Answer::Yes, 0, 0.0f},
+        {"7" + sign + "25", kr7::Answer::Yes, 0, 7.25f},
+    };
+    for (const Case& c : cases) {
+        FakeForm form;
+        form.add("Area", 3).setText(c.text);
+        kr7::testing::ScriptedPrompt prompt;
+        prompt.answer(c.answer);
+        ExternalBuildingPart space;
+        space.ReadForm(form, prompt, texts);
+        EXPECT_EQ(int(prompt.shown().size()), c.questions) << c.text.toStdString();
+        EXPECT_FLOAT_EQ(space.Area(3), c.value) << c.text.toStdString();
+    }
+
+    // A control of another kind under a box's name is named in the message and reads as 0.
+    FakeForm form;
+    form.add("Temp", 5, "CheckBox");
+    kr7::testing::ScriptedPrompt prompt;
+    ExternalBuildingPart space;
+    space.ReadForm(form, prompt, texts);
+    EXPECT_EQ(prompt.messages(), QStringList{"TypeName = CheckBox is undefined in the routine NumValue_A"});
+    EXPECT_FLOAT_EQ(space.Temp(5), 0);
 }

@@ -347,3 +347,36 @@ TEST(Envelope, HandMadeWallPartRecord)
     EXPECT_EQ(w.WindowUvalRev, 7);
     EXPECT_EQ(written([&](BinaryFile& f) { w.Save(f); }), bytes);
 }
+
+// The basement balance by hand at two slab areas: the air flows and gains are per m² of slab, the
+// surfaces' conductances are the building's own. No floor heating, class -20 (-10 C), zone 20 C,
+// ground 8 C, basement set temperature 16 C.
+TEST(Envelope, BasementTemperatureAndPowerByHandAtTwoSlabAreas)
+{
+    struct Case { float area; };
+    for (const Case& k : {Case{600}, Case{2400}}) {
+        BuildingSheild_Class e;
+        e.Base.GroundSlab.Area = k.area;
+        e.Base.GroundSlab.Uval = 0.3f;
+        e.Base.GroundTemp_NoFloorHeat_Fix = 8;
+        Basement_Class& b = e.Base.Basement;
+        b.Outdoor.UA = 50;
+        b.BuildingZon.UA = 200;
+        b.Ground.UA = 100;
+        Basement_Value_Class& v = b.Value(1, 1);
+        v.FromOutAir_Flow = 0.35f;  // l/s per m² of slab
+        v.FromZone_Flow = 0.1f;
+        v.HeatEl = 2;  // W/m² of slab
+        v.HeatFree = 1;
+        const double A = k.area;
+        const double Hoa = 0.35 * 1.2156 * A, Hza = 0.1 * 1.2156 * A, Hg = 0.3 * A + 100;
+        const double Htot = Hoa + Hza + 50 + 200 + Hg;  // W/K
+        const double tFree = (Hza * 20 + Hoa * -10 + 50 * -10 + 200 * 20 + Hg * 8 + 3 * A) / Htot;  // C
+        const double power = Htot * (16 - tFree);  // W of the basement
+        // 600 m²: Htot 858.2 W/K, free 7.51 C, 7285 W; 2400 m²: 2382.8 W/K, 5.41 C, 25242 W.
+        EXPECT_NEAR(tFree, k.area == 600 ? 7.511 : 5.407, 1e-3);
+        EXPECT_FLOAT_EQ(e.TempOfBasement(1, 1, -20), 16);
+        EXPECT_NEAR(v.HeatingPower(-20) / power, 1.0, 1e-5) << k.area;
+        EXPECT_NEAR(v.HeatingPower(-20), k.area == 600 ? 7285.3 : 25242.0, 1.0) << k.area;
+    }
+}

@@ -17,8 +17,9 @@ namespace kr7::envelope {
 
 namespace {
 constexpr int kPointNameText = 4157;
-constexpr int kLoadErrorText = 8910;
-constexpr int kLoadStopText = 8911;
+// The section's own reading messages; the position tells where in the section the reading stopped.
+const QString kLoadError = QStringLiteral("Error in loading umclass!");
+QString loadStop(int position) { return kLoadError + QStringLiteral(" pos ") + QString::number(position); }
 }
 
 UmClass::UmClass(const Texts* texts) : texts_(texts) {}
@@ -452,6 +453,15 @@ std::int16_t UmClass::IntegratedCalc(int source, const UmSources& s)
         else
             totalUvalue_(d) = static_cast<float>(SafeDiv(totalUA_(d), totalArea_(d)));
     }
+    // An overflow on the way shows as a value that is no longer finite; it is the caller's error, and
+    // the record is then neither marked current nor told that no bridge loss remains.
+    for (const Array<float, 1>* t : {&allBridgeUA_, &noBridgeUA_, &totalUA_, &netDirectionUA_, &totalUvalue_,
+                                     &netAreaUA_, &windowUA_, &portUA_, &areaBridgeArea_})
+        for (float v : *t)
+            if (!std::isfinite(v))
+                throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
+    if (!std::isfinite(toOutdoorUA_))
+        throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
     toGroundUA_ = allBridgeUA_(5);
     std::int16_t result = 1;
     if (toOutdoorUA_ == 0.0f) {
@@ -459,11 +469,6 @@ std::int16_t UmClass::IntegratedCalc(int source, const UmSources& s)
         result = 0;
     }
     Aktuell = true;
-    // An overflow on the way shows as a value that is no longer finite; it is the caller's error.
-    for (const Array<float, 1>* t : {&totalUA_, &netDirectionUA_, &totalUvalue_, &netAreaUA_})
-        for (float v : *t)
-            if (!std::isfinite(v))
-                throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
     return result;
 }
 
@@ -615,7 +620,7 @@ bool UmClass::setBridgeKinds(const UmBridgeKinds& kinds)
 }
 
 void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt,
-                     const Texts& texts)
+                     const Texts& /*texts*/)
 {
     auto damaged = [&](const QString& what) {
         const QString path = file.fileName();
@@ -751,12 +756,12 @@ void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersi
         OldPointBridgeUA = file.readSingle();
         UM_ = file.readSingle();
         if (file.readCodedString() != QLatin1String("BreakUm"))
-            damaged(texts.Strings(kLoadErrorText));
+            damaged(kLoadError);
         mark(6);
     } catch (const StopLoad& stop) {
-        damaged(texts.Strings(kLoadStopText).arg(stop.position));
+        damaged(loadStop(stop.position));
     } catch (const RuntimeError&) {
-        damaged(texts.Strings(kLoadStopText).arg(-1));
+        damaged(loadStop(-1));
     }
 }
 

@@ -150,7 +150,7 @@ public:
     void CopyOf(UmClass& other);
 
     // Writes ("save") or reads (any other direction) the record's file section; problems are shown
-    // through the prompt, in the language of the texts and naming the file, and never raised.
+    // through the prompt with the section's own fixed texts and the file's name, and never raised.
     void filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt, const Texts& texts);
 
     // Meas and Detalj of entries 1..count of the three lists, which filing does not store.

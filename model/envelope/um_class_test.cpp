@@ -391,14 +391,14 @@ TEST(UmBridgeKindsRecord, UnknownKeysArePassedOverAndBadRangesRaise)
     EXPECT_THROW(readFrom(damaged, [&](BinaryFile& f) { read.read(f); }), kr7::SubscriptError);
 }
 
-TEST(UmClassFiling, OtherVersionStopsAtPositionOneInTheLanguageInForce)
+TEST(UmClassFiling, OtherVersionStopsAtPositionOneWithTheSameTextInEitherLanguage)
 {
     kr7::testing::ScriptedPrompt prompt;
     UmClass um;
     const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); });
     for (const auto& [file, expected] : {std::pair{QStringLiteral("Svenska.cod"), QStringLiteral("Error in loading umclass! pos 1")},
                                         std::pair{QStringLiteral("English.cod"),
-                                                  QStringLiteral("Error in reading the thermal bridges at place 1!")}}) {
+                                                  QStringLiteral("Error in loading umclass! pos 1")}}) {
         kr7::testing::ShippedLanguageTable language(file);
         ASSERT_TRUE(language.loaded()) << file.toStdString();
         for (float v : {201010.0f, 201200.0f, 201700.0f}) {
@@ -442,9 +442,10 @@ TEST(UmClassFiling, NegativePointCountReadsOneBridgeAndDamageIsReported)
     EXPECT_EQ(back.Point_Bridge_Nr(), 1);
     EXPECT_EQ(back.Point_Bridge_Name(1), "P");
 
+    // The messages are the section's own, whatever the language texts say.
     UmClass cut;
     TableTexts texts;
-    texts.table[8911] = QStringLiteral("Error in loading umclass! pos %1");
+    texts.table[8911] = QStringLiteral("Translated %1");
     readFrom(bytes.left(40), [&](BinaryFile& f) { cut.filing("load", f, 201605.0f, prompt, texts); });
     EXPECT_EQ(prompt.messages(), QStringList{"Error in loading umclass! pos -1"});
 }
@@ -496,4 +497,25 @@ TEST(UmClassFiling, HandMadeSectionReadsAndIsWrittenAlike)
     EXPECT_FLOAT_EQ(um.Length_Bridge_Length(1), 2);
     EXPECT_FLOAT_EQ(um.Length_Bridge_NumberPerDirection(5, 1), 6);
     EXPECT_EQ(written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); }), bytes);
+}
+
+// An overflow is the caller's error: what was computed before it stays, but the record is not marked
+// current, and the steps after the surfaces (the ground bridge sum, Exist) are not taken.
+TEST(UmClass, OverflowRaisesBeforeTheRecordIsMarkedCurrent)
+{
+    Fixture f;
+    f.model.Kr_Wall(0, 0) = 10;
+    f.model.Kr_Wall(0, 2) = 3e38f;  // 10 m2 at this U-value overflows a Single
+    UmClass um(&f.texts);
+    um.Exist = 0;
+    ASSERT_FALSE(um.Aktuell);
+    EXPECT_THROW(um.IntegratedCalc(0, f.sources()), kr7::OverflowError);
+    EXPECT_FALSE(um.Aktuell);
+    EXPECT_EQ(um.Exist, 0);
+    EXPECT_FLOAT_EQ(um.Total_Area(1), 10);  // written before the overflow, and kept
+
+    f.model.Kr_Wall(0, 2) = 0.3f;
+    EXPECT_EQ(um.IntegratedCalc(0, f.sources()), 0);
+    EXPECT_TRUE(um.Aktuell);
+    EXPECT_EQ(um.Exist, 1);
 }

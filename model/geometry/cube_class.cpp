@@ -100,15 +100,12 @@ void CubeClass::SetPunktsAndLines(GeometryModel& m)
         cornerY_(i) = cy[i - 1];
         corner_(i) = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, cx[i - 1], cy[i - 1]));
     }
-    MaxX = MaxY = -1e30f;
-    MinX = MinY = 1e30f;
-    for (int i = 1; i <= 4; ++i) {
-        const PointClass& p = m.Punkt(corner_(i));
-        MaxX = std::max(MaxX, p.x);
-        MaxY = std::max(MaxY, p.Y);
-        MinX = std::min(MinX, p.x);
-        MinY = std::min(MinY, p.Y);
-    }
+    const PointClass &p1 = m.Punkt(corner_(1)), &p2 = m.Punkt(corner_(2)), &p3 = m.Punkt(corner_(3)),
+                     &p4 = m.Punkt(corner_(4));
+    MaxX = MaxPointCoord(1, p1, p2, p3, p4);
+    MaxY = MaxPointCoord(2, p1, p2, p3, p4);
+    MinX = MinPointCoord(1, p1, p2, p3, p4);
+    MinY = MinPointCoord(2, p1, p2, p3, p4);
     for (int s = 1; s <= 4; ++s) {
         lineRef_(s) = static_cast<std::int16_t>(m.FasadeAdd(MyNr, corner_(s), corner_(s % 4 + 1)));
         m.FasadeAt(lineRef_(s)).FasadDataPointer = static_cast<std::int16_t>(s);

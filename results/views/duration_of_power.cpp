@@ -320,6 +320,8 @@ void DurationOfPower::Form_Load()
     FormLoaded = false;
     // In the language chosen now, which may have changed since the window was made.
     SetFormLanguageTexts(*this, c_.texts);
+    if (c_.windowTexts)
+        c_.windowTexts(*this);
     work_ = c_.settings;
     for (int i = 0; i < 3; ++i)
         paintButton(Color[std::size_t(i)], work_.color[std::size_t(i)]);

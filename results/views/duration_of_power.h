@@ -79,6 +79,9 @@ struct PowerDurationWindowContext {
     // A mouse button pressed on an empty part of the window: the right one opens the language text tool
     // on the window (true when it did).
     std::function<bool(const QMouseEvent&, QWidget&)> languageTool;
+    // Translates the window from its own language file when it has one (the files the language text tool
+    // makes).
+    std::function<void(QWidget&)> windowTexts;
 };
 
 class DurationOfPower : public QDialog {

@@ -45,7 +45,7 @@ struct DurationRig {
             hours(0, c.t) = c.dayHours + c.nightHours;
             share(0, 1, c.t) = 0.5f;
         }
-        PowerDurationWindowContext c{prompt, texts, settings, {}, nullptr, {}, {}, {}};
+        PowerDurationWindowContext c{prompt, texts, settings, {}, nullptr, {}, {}, {}, {}};
         c.results = [this] { return PowerDurationInputs{&heat, &cool, &hours, &share, false, 600.0f}; };
         c.chooseColor = [this](std::uint32_t) -> std::optional<std::uint32_t> { return colour; };
         c.languageTool = [this](const QMouseEvent& event, QWidget& client) {
@@ -280,7 +280,7 @@ TEST(DurationOfPowerWindow, ALongTableGoesOnOnTheNextPage)
         rig.hours(1, t) = 1;
         rig.hours(2, t) = 1;
     }
-    PowerDurationWindowContext c{rig.prompt, language.texts(), rig.settings, {}, &engine, {}, {}, {}};
+    PowerDurationWindowContext c{rig.prompt, language.texts(), rig.settings, {}, &engine, {}, {}, {}, {}};
     c.results = [&rig] { return PowerDurationInputs{&rig.heat, &rig.cool, &rig.hours, &rig.share, false, 600.0f}; };
     c.header = [&project] {
         SheetHeaderSource source;

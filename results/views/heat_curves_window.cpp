@@ -83,6 +83,8 @@ EnergyCurves::EnergyCurves(HeatCurvesWindowContext context, QWidget* parent)
     setProperty("Tag", int(HcTitle));
     build();
     SetFormLanguageTexts(*this, c_.texts);
+    if (c_.windowTexts)
+        c_.windowTexts(*this);
 }
 
 EnergyCurves::~EnergyCurves() = default;

@@ -52,6 +52,9 @@ struct HeatCurvesWindowContext {
     std::function<SheetHeaderSource()> header;
     // The language text tool, offered on a right click in the window or its picture (true when it opened).
     std::function<bool(const QMouseEvent&, QWidget&)> languageTool;
+    // Translates the window from its own language file when it has one (the files the language text tool
+    // makes).
+    std::function<void(QWidget&)> windowTexts;
 };
 
 class EnergyCurves : public QDialog {

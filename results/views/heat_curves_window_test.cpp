@@ -59,7 +59,7 @@ class HeatCurvesWindow : public ::testing::Test {
 protected:
     std::unique_ptr<EnergyCurves> make(bool calculated = true, const Texts* texts = nullptr)
     {
-        HeatCurvesWindowContext c{prompt, texts ? *texts : language.texts(), {}, nullptr, {}, {}};
+        HeatCurvesWindowContext c{prompt, texts ? *texts : language.texts(), {}, nullptr, {}, {}, {}};
         c.languageTool = [this](const QMouseEvent& e, QWidget& client) {
             toolOpenedFor = &client;
             return e.button() == Qt::RightButton;

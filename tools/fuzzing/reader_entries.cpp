@@ -249,7 +249,7 @@ struct ClimateRig {
     {
         ClimateReadServices s{adress, QDir(folder).filePath(QStringLiteral("base")), {}, &info, texts, prompt,
                               {}, {}, {}};
-        s.OpenFileAtNear = [](const QString&, QString&) { return std::int16_t(0); };
+        s.OpenFileAtNear = [](const QString&, QString&, QString&) { return std::int16_t(0); };
         s.BBRASK = [](ClimateTables&) {};
         ClimateReader reader(climate, tables, choice, s);
         choice.Kr_ClimateSite = 57401;

@@ -57,6 +57,8 @@ constexpr TypeBuilding TypeBuildings[] = {
 constexpr const char* Languages[] = {"Svenska", "English"};
 // The folder of the type buildings, as KR7start.ini names it (relative to its own folder).
 constexpr const char* Folder = "TypeBuildings";
+// yymmddhhnnss of the day the shipped type buildings were stamped.
+constexpr double EditionStamp = 261230120000.0;
 
 int fail(const QString& text)
 {
@@ -114,6 +116,9 @@ int writeTypeBuildings(const QString& bin, const QDir& out, const QString& langu
         // The regulation settings of the type, as the program's New command gives them.
         NewProjectRegulation(sections, project);
         NewProjectGeometry(project, geometry, prompt);
+        // Stamped as saved on the day of this edition of the data, as a file the user saves is: a project
+        // made by File > New, never stamped, is then told apart from the type building it was made from.
+        project.bs.ChangeStamp = EditionStamp;
         // The file names no one: no installation user, and its own name as the stored path.
         project.bs.Ps_InstallationUser.clear();
         project.file.Ps_AktuelProjectFile.clear();

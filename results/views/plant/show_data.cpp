@@ -278,6 +278,8 @@ QWidget* ShowData::buildHeatPart()
 void ShowData::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    if (c_.windowTexts)
+        c_.windowTexts(*this);
     SweepDirection = 1;
     Demotimer->stop();
     Demo->setText(c_.texts.Strings(TxtDemoOn));

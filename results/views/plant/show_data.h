@@ -38,6 +38,9 @@ struct PlantStatusContext {
     // Printing: the run's print engine and the project block of the page header.
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header;
+    // Translates the window from its own language file when it has one (the files the language text tool
+    // makes).
+    std::function<void(QWidget&)> windowTexts;
 };
 
 class ShowData : public QWidget {

@@ -40,7 +40,7 @@ struct View {
 
     explicit View(const char* file = "English.cod")
         : language(QString::fromLatin1(file)),
-          window(PlantStatusContext{prompt, language.texts(), [this] { return p.tables; }, {}, [this](int w) { return losses[w]; }, nullptr, {}})
+          window(PlantStatusContext{prompt, language.texts(), [this] { return p.tables; }, {}, [this](int w) { return losses[w]; }, nullptr, {}, {}})
     {
         p.everyClass([&](int w, int d, int k) {
             p.run->caseBalance.Lv_HeatBattCase(w, d, k) = k < 0 ? 20.0f : 10.0f;
@@ -223,7 +223,8 @@ TEST(PlantStatusView, PrintingAColderTemperatureThanEveryClassPrintsTheColdestCl
                                            SheetHeaderSource source;
                                            source.project = &project;
                                            return source;
-                                       }});
+                                       },
+                                       {}});
     window.Form_Load();
     window.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-90"));
     window.Print_Click();
