@@ -101,6 +101,7 @@
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "model/hotwater/hot_water_run.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
@@ -1215,6 +1216,9 @@ HotWaterEnvironment Application::hotWaterEnvironment() const
     env.ApartmentCount = project_->kr.Kr_Byggnad_Typ(1);
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();
+    // Before any run the zone is at the engine's starting 20 °C, not at the 0 °C of an empty table.
+    if (!calculated_)
+        SetHotWaterSurroundings(env, nullptr);
     return env;
 }
 
