@@ -3,6 +3,9 @@
 // it meets it (an entry outside its block asks whether to end the program) and starts without one that
 // is missing.
 #include "app/application.h"
+#include "app/grunden.h"
+#include "app/windows/option_form.h"
+#include "core/ui/main_module.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -10,7 +13,12 @@
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,3 +116,47 @@ TEST_F(HeatPlantStartup, MissingLibraryLeavesItEmpty)
 }
 
 }  // namespace
+
+// Read again from the options window while a changed project is open, a damaged library's question
+// whether to end the program, answered Yes, ends it through the exit: the changed project is asked
+// about first, and Cancel there keeps the program and the project.
+TEST_F(HeatPlantStartup, EndingFromTheOptionsWindowsReadAsksAboutTheChangedProjectFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    app->mainWindow().show();
+    app->mainModule().StampProjectChange();
+    ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
+    QTemporaryDir elsewhere;
+    QFile file(QDir(elsewhere.path()).filePath(QStringLiteral("Damaged.KR7HPData")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nSORT*,7,x\r\n");
+    file.close();
+
+    QAction* tools = app->mainWindow().findChild<QAction*>(QStringLiteral("MNUFile_tools"));
+    ASSERT_NE(tools, nullptr);
+    tools->trigger();
+    OptionForm* options = app->optionForm();
+    ASSERT_NE(options, nullptr);
+    auto* rows = options->findChild<QListWidget*>(QStringLiteral("SpaceFiles"));
+    auto* read = options->findChild<QPushButton*>(QStringLiteral("ReadFile"));
+    ASSERT_TRUE(rows && read);
+    for (int r = 0; r < rows->count() && !read->isEnabled(); ++r)
+        rows->setCurrentRow(r);
+    ASSERT_TRUE(read->isEnabled()) << "no row reads its file";
+    options->findChild<QLineEdit*>(QStringLiteral("FileDirBox"))->setText(elsewhere.path());
+    options->findChild<QLineEdit*>(QStringLiteral("FileNameBox"))->setText(QStringLiteral("Damaged.KR7HPData"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);     // end the program
+    prompt.answer(Answer::Cancel);  // ... but not the changed project
+    read->click();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+    const Texts& t = app->settings().Language();
+    bool asked = false;
+    for (const QString& m : prompt.messages())
+        asked = asked || m.startsWith(t.Strings(211));
+    EXPECT_TRUE(asked) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
