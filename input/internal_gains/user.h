@@ -64,6 +64,11 @@ public:
     std::int16_t vbel(int i) const override;
     QString loadText(int kind, int index) const override;
     std::int16_t Lv_PersonAntal() const override;
+    // The room type's "Varierande under året" as the window holds it: the seasons of its working set.
+    std::int16_t LI_Different_in_Year(int userDay, int kind, int room) const override
+    {
+        return w_.LIt_Different_in_Year(userDay, kind, room);
+    }
 
     // Puts a value into the box of load kind (1..3) for day type dayType, day part and season (1..2) of
     // room type room, as if typed: the window turns to that day type (when it shows two) and room type
