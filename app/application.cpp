@@ -264,6 +264,13 @@ public:
     // selection of its bar takes up.
     std::function<void()> beforeCalculate;
     std::function<void()> selectStaple;
+    // The internal-gains window's OK checks its inputs again after a schedule was changed.
+    std::function<void()> recheck;
+    void setRecheckPending() override
+    {
+        if (recheck)
+            recheck();
+    }
     void StampProjectChange() override
     {
         if (beforeStamp)
@@ -552,6 +559,12 @@ void Application::makeProgramObjects()
                 res_->select_staple();
         };
     }
+    // The flag belongs to the internal-gains window: its next OK asks its seasonal questions, and its
+    // next opening starts without it.
+    scheduleHost_->recheck = [this] {
+        if (User* gains = internalGainsWindows_ ? internalGainsWindows_->openUser() : nullptr)
+            gains->setRecheckPending();
+    };
     monthHost_->beforeStamp = [this] {
         ProjectBuilding& kr = project_->kr;
         kr.MonthDistrub_Control = monthTables_.MonthDistrub_Control;

@@ -579,6 +579,28 @@ TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
+// A schedule confirmed in the editor counts as an edit of the internal gains: their OK checks the inputs
+// again. A cancelled one does not, and the next opening of the window starts without it.
+TEST_F(Wired, AScheduleConfirmedInTheEditorHasTheInternalGainsCheckedAgain)
+{
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    EXPECT_FALSE(gains.recheckPending());
+    PowerSche& editor = app->scheduleEditor();
+    child<QPushButton>(gains, "tid_0")->click();
+    ASSERT_TRUE(editor.isVisible());
+    child<QPushButton>(editor, "Cancel")->click();
+    EXPECT_FALSE(gains.recheckPending());
+    child<QPushButton>(gains, "tid_0")->click();
+    child<QPushButton>(editor, "Ok")->click();
+    ASSERT_FALSE(editor.isVisible());
+    EXPECT_TRUE(gains.recheckPending());
+    child<QPushButton>(gains, "OK_knapp")->click();
+    choose("MNUBuilding_user");
+    EXPECT_FALSE(gains.recheckPending());
+}
+
 TEST_F(Wired, InternalGainsShowTheProjectsLoadsAndOkStoresThemIntoTheSavedFile)
 {
     // The change stamp counts in seconds: the clock moves on a second at every change.

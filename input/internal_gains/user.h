@@ -75,6 +75,10 @@ public:
     // first, so the value lands where it belongs and the window's OK stores it.
     void PutLoad(int kind, int dayType, int dayPart, int season, int room, const QString& value);
 
+    // A schedule of the working set was changed: the next OK checks the inputs again as after an edit.
+    void setRecheckPending() { InputEdited = true; }
+    bool recheckPending() const { return InputEdited; }
+
     // The working copy (for the windows that read it while this one is open, and for tests).
     const GainsWorkingCopy& workingCopy() const { return w_; }
     float Get_Lvt_diff_area(int room) const { return w_.Lvt_diff_area(room); }
