@@ -1306,6 +1306,8 @@ void Application::modelToActive()
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1707,6 +1709,8 @@ void Application::MNU_File_new_(std::int16_t type)
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

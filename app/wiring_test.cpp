@@ -488,6 +488,22 @@ TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
     EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 0.25f);
 }
 
+// The monthly operating times window open while another project is made: it shows the new project's
+// tables, and its OK stores nothing of what was typed for the project that was open.
+TEST_F(Wired, TheMonthlyOperatingTimesFollowANewProject)
+{
+    choose("MNUMonthLimit");
+    MonthCutOffs& w = app->monthCutOffs();
+    w.TextArea(1, 1)->setText(QStringLiteral("30"));
+    if (app->activeProject().hasUnsavedChanges())
+        prompt.answer(Answer::No);
+    choose("MNUFile_new1");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.TextArea(1, 1)->text(), QStringLiteral("100"));
+    child<QPushButton>(w, "ok_0")->click();
+    EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 1.0f);
+}
+
 TEST_F(Wired, HeatPerPersonIsPickedFromTheShippedPeopleTable)
 {
     // The language's name is kept in capitals; the library ships as "People [Svenska].KRI".

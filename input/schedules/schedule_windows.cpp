@@ -56,6 +56,15 @@ void ScheduleWindows::openMonthCutOffs()
     monthCutOffs().Show();
 }
 
+void ScheduleWindows::projectReplaced()
+{
+    if (!monthCutOffs_ || !monthCutOffs_->isVisible())
+        return;
+    if (c_.loadMonthTables)
+        c_.loadMonthTables();
+    monthCutOffs_->Show();
+}
+
 void ScheduleWindows::openPerList()
 {
     if (c_.readPeopleLibrary)
