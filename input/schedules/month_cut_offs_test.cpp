@@ -146,6 +146,31 @@ TEST_F(MonthTest, PeriodsWriteDaysIntoTheChosenRows)
     EXPECT_EQ(box(4, 2), QStringLiteral("27"));
 }
 
+// The period panel of an earlier opening is gone at the next one: closed, dates 6/6 to 6/6, no row chosen.
+TEST_F(MonthTest, EachOpeningStartsWithThePeriodPanelAsDesigned)
+{
+    for (const char* leave : {"Cancel", "close"}) {
+        SCOPED_TRACE(leave);
+        child<QPushButton>(QStringLiteral("iland"))->click();
+        child<QLineEdit>(QStringLiteral("Dates_0"))->setText(QStringLiteral("10"));
+        child<QLineEdit>(QStringLiteral("Dates_3"))->setText(QStringLiteral("8"));
+        child<QCheckBox>(QStringLiteral("SelectIt_2"))->setChecked(true);
+        if (QLatin1String(leave) == QLatin1String("Cancel")) {
+            child<QPushButton>(QStringLiteral("Cancel_u"))->click();
+            child<QPushButton>(QStringLiteral("Cancel"))->click();
+        } else {
+            window.close();
+        }
+        ASSERT_FALSE(window.isVisible());
+        window.Show();
+        EXPECT_FALSE(child<QFrame>(QStringLiteral("UPic"))->isVisible());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(child<QLineEdit>(QStringLiteral("Dates_%1").arg(i))->text(), QStringLiteral("6")) << i;
+        for (int r = 0; r < 7; ++r)
+            EXPECT_FALSE(child<QCheckBox>(QStringLiteral("SelectIt_%1").arg(r))->isChecked()) << r;
+    }
+}
+
 TEST_F(MonthTest, OkStoresTheSharesAndRecalculatesTwice)
 {
     window.TextArea(1, 1)->setText(QStringLiteral("50"));
