@@ -290,6 +290,10 @@ void MonthCutOffs::Form_Load()
     dateFields_.showAll();
     for (QCheckBox* row : SelectIt_)
         row->setChecked(false);
+    // The month boxes take the colour of a unit only when the user chooses it.
+    for (auto& row : TPart_)
+        for (QLineEdit* box : row)
+            box->setStyleSheet(QString());
     for (int i = 0; i <= 10; ++i)
         SavedControl_(i) = tables_.MonthDistrub_Control(i);
     Loaded_ = 0;

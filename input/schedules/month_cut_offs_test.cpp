@@ -168,6 +168,9 @@ TEST_F(MonthTest, EachOpeningStartsWithThePeriodPanelAsDesigned)
             EXPECT_EQ(child<QLineEdit>(QStringLiteral("Dates_%1").arg(i))->text(), QStringLiteral("6")) << i;
         for (int r = 0; r < 7; ++r)
             EXPECT_FALSE(child<QCheckBox>(QStringLiteral("SelectIt_%1").arg(r))->isChecked()) << r;
+        // The period made the boxes the colour of days; the unit the window opens in is percent again.
+        EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Inputdata_0"))->isChecked());
+        EXPECT_EQ(window.TextArea(1, 1)->styleSheet(), QString());
     }
 }
 
