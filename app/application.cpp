@@ -265,6 +265,13 @@ public:
     // selection of its bar takes up.
     std::function<void()> beforeCalculate;
     std::function<void()> selectStaple;
+    // The internal-gains window's OK checks its inputs again after a schedule was changed.
+    std::function<void()> recheck;
+    void setRecheckPending() override
+    {
+        if (recheck)
+            recheck();
+    }
     void StampProjectChange() override
     {
         if (beforeStamp)
@@ -555,6 +562,12 @@ void Application::makeProgramObjects()
                 res_->select_staple();
         };
     }
+    // The flag belongs to the internal-gains window: its next OK asks its seasonal questions, and its
+    // next opening starts without it.
+    scheduleHost_->recheck = [this] {
+        if (User* gains = internalGainsWindows_ ? internalGainsWindows_->openUser() : nullptr)
+            gains->setRecheckPending();
+    };
     monthHost_->beforeStamp = [this] {
         ProjectBuilding& kr = project_->kr;
         kr.MonthDistrub_Control = monthTables_.MonthDistrub_Control;
@@ -1324,6 +1337,8 @@ void Application::modelToActive()
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1735,6 +1750,8 @@ void Application::MNU_File_new_(std::int16_t type)
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();
