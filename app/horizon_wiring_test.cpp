@@ -1,0 +1,173 @@
+// The building's horizon as a user walks it from the building menu, in Swedish and in English: the
+// simplified window and the detailed editor open on what the project holds, Cancel and the close box
+// keep the project as it was, OK stores the horizon and the calculation that follows shades the
+// building's solar gain as the horizon says.
+#include "app/wiring_fixture.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/typing_test_support.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/shading/shading_factor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class HorizonWiring : public testing::WiredProgram {
+protected:
+    // The year's solar gain of the last calculation, per m² of floor.
+    float solarGain() const { return app->resultSets().CalcResult.SolarPart()->Ene(0); }
+    const ShadingFactor& horizon() const { return app->project().BuildingHorizon; }
+    QString text(int number) const { return app->settings().Language().Strings(number); }
+
+    // Chooses the building's horizon in the menu and runs act in the window that opens; a window that
+    // hands over to the other one leaves act to run there through then.
+    void inHorizonWindow(const char* expected, const std::function<void(QDialog&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->objectName(), QString::fromLatin1(expected));
+            shown = true;
+            act(*w);
+        });
+        choose("MNUEdit_sun");
+        EXPECT_TRUE(shown) << expected;
+    }
+    static QPushButton* button(QDialog& w, const char* name)
+    {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    static QLineEdit* box(QDialog& w, const QString& name)
+    {
+        auto* b = w.findChild<QLineEdit*>(name);
+        EXPECT_NE(b, nullptr) << name.toStdString();
+        return b;
+    }
+    // In the detailed editor: part 0 in the part editor with both densities of its edges at `density`.
+    static void changeBaseDensities(QDialog& w, const QString& density)
+    {
+        auto* list = w.findChild<QListWidget*>(QStringLiteral("PointList"));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+        button(w, "Change")->click();
+        for (int cell : {6, 7, 10, 11})
+            testing::TypeInto(box(w, QStringLiteral("PunktEditor_Value_%1").arg(cell)), density);
+    }
+};
+
+TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        app->project().building.Kr_Totalyta = 600;
+        app->calculate();
+        const float open = solarGain();
+        ASSERT_GT(open, 0);
+
+        // Cancel and the close box after typing an angle: the project keeps its open horizon.
+        for (bool closeBox : {false, true}) {
+            inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+                EXPECT_EQ(w.windowTitle(), text(9401));
+                EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), text(9452));
+                EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("0"));
+                testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("90"));
+                if (closeBox)
+                    w.close();
+                else
+                    button(w, "Cancel")->click();
+            });
+            EXPECT_EQ(horizon().EditData, 0);
+            EXPECT_EQ(horizon().Part(0).TopAngleHigh, 0.0f);
+            EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+            EXPECT_EQ(solarGain(), open);
+        }
+
+        // OK: a horizon 90 degrees high all round lets no sky through, so the sun adds nothing.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("90"));
+            button(w, "ok")->click();
+        });
+        EXPECT_EQ(horizon().EditData, 1);
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 90.0f);
+        EXPECT_EQ(horizon().ShadingFactors(1, 1, 2), 0.0f);
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        EXPECT_EQ(solarGain(), 0.0f) << open;
+
+        // Again: the window shows the stored angle, and Cancel keeps it.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("90"));
+            button(w, "Cancel")->click();
+        });
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 90.0f);
+
+        // The detailed editor, by the hand-over: a density committed there and then cancelled, and
+        // another typed and closed with the close box, leave the project's densities at 1.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& simple) {
+            QTimer::singleShot(0, qApp, [&] {
+                auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(editor, nullptr);
+                ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
+                EXPECT_EQ(editor->windowTitle(), text(9401));
+                changeBaseDensities(*editor, QStringLiteral("0.5"));
+                button(*editor, "ok")->click();      // commits the change and calculates
+                EXPECT_TRUE(editor->isVisible());
+                button(*editor, "cancel")->click();  // drops the working copy
+                EXPECT_FALSE(editor->isVisible());
+            });
+            button(simple, "Detalj")->click();
+        });
+        EXPECT_EQ(horizon().WorkingMode, 5);
+        EXPECT_EQ(horizon().Part(0).OpacTopAngleLow, 1.0f);
+        inHorizonWindow("HorizontalShading", [&](QDialog& w) {
+            changeBaseDensities(w, QStringLiteral("0.5"));
+            w.close();
+        });
+        EXPECT_EQ(horizon().Part(0).OpacTopAngleLow, 1.0f);
+        EXPECT_EQ(solarGain(), 0.0f);
+
+        // OK in the editor: every sky cell now passes half, so the direct and the diffuse factor are a
+        // half in every direction and season (0.8 x 0.5 + 0.2 x 0.5), and the solar gain per m² of
+        // floor is half the open horizon's.
+        inHorizonWindow("HorizontalShading", [&](QDialog& w) {
+            changeBaseDensities(w, QStringLiteral("0.5"));
+            button(w, "ok")->click();
+            button(w, "ok")->click();
+        });
+        for (float v : {horizon().Part(0).OpacTopAngleLow, horizon().Part(0).OpacTopAngleHigh,
+                        horizon().Part(0).OpacBottomAngleLow, horizon().Part(0).OpacBottomAngleHigh})
+            EXPECT_EQ(v, 0.5f);
+        for (int r = 1; r <= 2; ++r)
+            for (int d = 0; d <= 4; ++d)
+                for (int p = 0; p <= 2; ++p)
+                    EXPECT_NEAR(horizon().ShadingFactors(r, d, p), 0.5f, 1e-6) << r << d << p;
+        EXPECT_NEAR(solarGain() / open, 0.5, 1e-4) << solarGain() << " " << open;
+
+        // At four times the floor: the same half of that building's open-horizon gain.
+        app->project().building.Kr_Totalyta = 2400;
+        app->calculate();
+        const float shadedLarge = solarGain();
+        prompt.answer(Answer::Yes);
+        choose("MNUEdit_sunDelete");
+        EXPECT_EQ(horizon().EditData, 0);
+        const float openLarge = solarGain();
+        ASSERT_GT(openLarge, 0);
+        EXPECT_NEAR(shadedLarge / openLarge, 0.5, 1e-4) << shadedLarge << " " << openLarge;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
