@@ -177,6 +177,28 @@ TEST(HorizonRun, AHorizonIsComputedForTheSiteInTheRunsOwnCopy)
     EXPECT_EQ(BuildingShade(t, 1, 10, 0, 20).direct, 1.0f);
 }
 
+// The collectors' own horizon is computed for the site whenever a unit looks at it (state 2), also
+// while its own flag says it holds no edited data; with the state 0 or 1 it is left as stored.
+TEST(HorizonRun, TheCollectorsOwnHorizonIsComputedWheneverAUnitUsesIt)
+{
+    for (std::int16_t editData : {0, 1}) {
+        SCOPED_TRACE(editData);
+        ShadingFactor collector = closedHorizon();
+        collector.EditData = editData;
+        collector.LattitudeDeg = 40;
+        ShadingFactor building = openHorizon();
+        for (std::int16_t state : {0, 1, 2}) {
+            SCOPED_TRACE(state);
+            HorizonRunTables t;
+            PrepareHorizons(building, collector, state, 59.33f, t);
+            const bool computed = state == 2;
+            EXPECT_EQ(t.collector.ShadingFactors(1, 1, 1), computed ? 0.0f : 1.0f);
+            EXPECT_EQ(t.collector.LattitudeDeg, computed ? 59.33f : 40.0f);
+            EXPECT_EQ(collector.LattitudeDeg, 40.0f);  // the project's horizon is not written
+        }
+    }
+}
+
 TEST(HorizonRun, SummerAndWinterAreBlendedByTheOutdoorTemperature)
 {
     HorizonRunTables t;
