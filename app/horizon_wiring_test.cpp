@@ -10,7 +10,9 @@
 #include "model/results/calc_results.h"
 #include "model/shading/shading_factor.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,6 +54,19 @@ protected:
         EXPECT_NE(b, nullptr) << name.toStdString();
         return b;
     }
+    // The windows' own Swedish captions, word for word, by control name.
+    static void expectCaptions(QDialog& w, std::initializer_list<std::pair<const char*, const char*>> captions)
+    {
+        for (auto [name, caption] : captions) {
+            const QString expected = QString::fromUtf8(caption);
+            if (auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+                EXPECT_EQ(b->text(), expected) << name;
+            else if (auto* l = w.findChild<QLabel*>(QString::fromLatin1(name)))
+                EXPECT_EQ(l->text(), expected) << name;
+            else
+                ADD_FAILURE() << "no control " << name;
+        }
+    }
     // In the detailed editor: part 0 in the part editor with both densities of its edges at `density`.
     static void changeBaseDensities(QDialog& w, const QString& density)
     {
@@ -69,6 +84,7 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
 {
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         SCOPED_TRACE(language);
+        const bool swedish = QByteArray(language) == "SVENSKA";
         app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
         if (app->activeProject().hasUnsavedChanges())
             prompt.answer(Answer::No);
@@ -84,6 +100,11 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
                 EXPECT_EQ(w.windowTitle(), text(9401));
                 EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), text(9452));
                 EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("0"));
+                if (swedish)
+                    expectCaptions(w, {{"Label2", "Beräkningen av hur vald horisont påverkar solinstrålningen tar ca 10 "
+                                                  "sekunder beroende på dator."},
+                                       {"ok", "&Ok"}, {"Cancel", "&Avbryt"}, {"PrintIt", "Skriv Ut"},
+                                       {"Detalj", "Använd en detaljerad horisont"}, {"Command1", "Hjälp för Höjdvinklar"}});
                 testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("90"));
                 if (closeBox)
                     w.close();
@@ -122,6 +143,25 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
                 ASSERT_NE(editor, nullptr);
                 ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
                 EXPECT_EQ(editor->windowTitle(), text(9401));
+                if (swedish) {
+                    expectCaptions(*editor, {{"ok", "ok"}, {"cancel", "avbryt"}, {"Detalj", "Använd enförenklad horisont"},
+                                             {"Label9", "Ö S T E R"}, {"Label10", "V Ä S T E R"}});
+                    auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+                    ASSERT_NE(tabs, nullptr);
+                    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Solkurvor"));
+                    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Korigeringsvärden"));
+                    button(*editor, "Questionmark_0")->click();
+                    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("QuestionAnser"))->text(),
+                              QStringLiteral("Här anges den övre höjd vinkel som hindret för solstrålning har."));
+                    button(*editor, "QuestionAnserCancel")->click();
+                    // Loading a file asks first; a No leaves the editor as it was.
+                    prompt.clear();
+                    prompt.answer(Answer::No);
+                    button(*editor, "Load")->click();
+                    EXPECT_EQ(prompt.messages(), QStringList(QStringLiteral(
+                                                     "De data som är inlagda i den avanserade horisonten kommer att "
+                                                     "försvinna när data läses från fil. Vill du forsätta?")));
+                }
                 changeBaseDensities(*editor, QStringLiteral("0.5"));
                 button(*editor, "ok")->click();      // commits the change and calculates
                 EXPECT_TRUE(editor->isVisible());

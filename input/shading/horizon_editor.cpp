@@ -329,8 +329,8 @@ void HorizontalShading::build()
     auto* save = Named(new QPushButton(this), QStringLiteral("Save"), t::SaveFile);
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), t::Print);
     auto* detalj = Named(new QPushButton(this), QStringLiteral("Detalj"), t::UseSimplified);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::OkButton);
-    auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), t::CancelButton);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::EditorOk);
+    auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), t::EditorCancel);
     okButton->setDefault(true);
     print->setVisible(bool(hooks_.print));
     for (auto* b : {Simulate_, load, save, print, detalj})
