@@ -86,11 +86,23 @@ HorizontalShading::HorizontalShading(ShadingFactor& horizon, std::int16_t Mode, 
     WriteParts();
     Manual_->setChecked(work_.Manual == 1);
     showManualState();
-    work_.RebuildSkyView();
+    prepareGrid();
     redraw();
 }
 
 HorizontalShading::~HorizontalShading() = default;
+
+void HorizontalShading::prepareGrid()
+{
+    RunV = 0;
+    // Factors typed by hand keep the horizon's sky view and sums as they are; the note says so.
+    if (Manual_->isChecked()) {
+        ManualMode_->show();
+        return;
+    }
+    ManualMode_->hide();
+    work_.RebuildSkyView();
+}
 
 void HorizontalShading::build()
 {
@@ -675,7 +687,7 @@ void HorizontalShading::loadFile()
     WriteParts();
     Manual_->setChecked(work_.Manual == 1);
     showManualState();
-    work_.RebuildSkyView();
+    prepareGrid();
     redraw();
 }
 

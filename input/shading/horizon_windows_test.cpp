@@ -152,6 +152,27 @@ TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
     EXPECT_EQ(calls.runs, 1);
 }
 
+// The editor opens on factors typed by hand with the manual-mode note shown and the horizon's sky view
+// and sums as they were; on computed factors the sky view is made anew from the parts.
+TEST(HorizonEditor, OpeningOnFactorsTypedByHandKeepsTheSkyView)
+{
+    for (std::int16_t manual : {0, 1}) {
+        SCOPED_TRACE(manual);
+        ShadingFactor building = openHorizon();
+        building.WorkingMode = 5;
+        building.Manual = manual;
+        building.SkyView.fill(0.3f);
+        building.TotalCounter(1, 0, 0) = 5;
+        Calls calls;
+        testing::ScriptedPrompt prompt;
+        testing::MapTexts texts;
+        HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+        EXPECT_EQ(find<QLabel>(window, "ManualMode")->isVisibleTo(&window), manual == 1);
+        EXPECT_EQ(window.EditorHorizon().SkyView(180, 10), manual == 1 ? 0.3f : 1.0f);
+        EXPECT_EQ(window.EditorHorizon().TotalCounter(1, 0, 0), manual == 1 ? 5.0f : 0.0f);
+    }
+}
+
 TEST(HorizonEditor, OkOnAnUncalculatedHorizonAsksFirst)
 {
     ShadingFactor collector = openHorizon();
