@@ -606,17 +606,19 @@ void HorizontalShading::ok()
         if (a == Answer::Yes)
             runCalculation();
     }
-    // Factors typed by hand go with the horizon, whichever horizon it is.
+    // Factors typed by hand go with the horizon, whichever horizon it is; the collectors' horizon
+    // spreads its factors over the outdoor temperatures in any case.
     if (Manual_->isChecked()) {
         if (!manualFields_->acceptAll()) {
             SSTab1_->setCurrentIndex(1);
             return;
         }
         work_.SetFactor(manual_);
+    }
+    if (Manual_->isChecked() || Mode_ == 2)
         if (hooks_.yearDistribution)
             if (const auto* distribution = hooks_.yearDistribution())
                 work_.TempDistrube_SFT(*distribution);
-    }
     work_.Manual = Manual_->isChecked() ? 1 : 0;
     target_.CopyOf(work_);
     if (Mode_ == 2) {

@@ -173,6 +173,33 @@ TEST(HorizonEditor, OpeningOnFactorsTypedByHandKeepsTheSkyView)
     }
 }
 
+// OK on the collectors' horizon spreads its summer and winter factors over the outdoor temperatures,
+// also when they were calculated: the coldest classes take the winter factor, the warmest the summer one.
+TEST(HorizonEditor, TheCollectorsHorizonIsSpreadOverTheOutdoorTemperatures)
+{
+    ShadingFactor collectors = openHorizon();
+    collectors.WorkingMode = 5;
+    collectors.Actual = 1;
+    collectors.ShadingFactors(1, 1, 2) = 0.2f;
+    collectors.ShadingFactors(1, 1, 1) = 0.8f;
+    Array<float, 2> year({0, 2}, {-100, 100});
+    year(1, -10) = 10;
+    year(2, 20) = 10;
+    Calls calls;
+    HorizonWindowHooks hooks = hooksFor(calls);
+    hooks.yearDistribution = [&year]() -> const Array<float, 2>* { return &year; };
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(collectors, 2, hooks, prompt, texts);
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(calls.collectorTests, 1);
+    EXPECT_EQ(collectors.Manual, 0);
+    EXPECT_EQ(collectors.SFT(1, 1, -20), 0.2f);
+    EXPECT_EQ(collectors.SFT(1, 1, 30), 0.8f);
+    EXPECT_NEAR(collectors.SFT(1, 1, 0), 0.5f, 1e-6);  // half the year lies below
+}
+
 TEST(HorizonEditor, OkOnAnUncalculatedHorizonAsksFirst)
 {
     ShadingFactor collector = openHorizon();
