@@ -265,3 +265,27 @@ TEST(HorizonCalculation, AnAllRoundHorizonShadesAsTheSunsHeightsSay)
 
 }  // namespace
 }  // namespace kr7::shading
+
+namespace kr7::shading {
+namespace {
+
+// An all-round edge of exactly 30 degrees blocks the sky rows 0 to 30: by hand the diffuse sky rows 33
+// to 90 (every 3 degrees, weighted 1 + elevation / 90) hold 33.667 of the 46.5 of the whole sky, an open
+// share of 0.724014 for every direction and season, so each diffuse factor is 0.8 x 0.724014 + 0.2 x the
+// direct factor of its direction and season, within the rounding of its single-precision sums. The direct factor of the horizontal surface over the year
+// is, by an hourly reckoning with exact pi that counts the sun as blocked below 30 degrees, 0.5548.
+TEST(HorizonCalculation, AnEdgeOfThirtyDegreesLetsThroughWhatTheSkyAboveItHolds)
+{
+    ShadingFactor h = openHorizon();
+    h.Part(0).TopAngleLow = h.Part(0).TopAngleHigh = 30;
+    Draw(h, 59.33f);
+    const auto& F = h.ShadingFactors;
+    const double openShare = 33.0 + 2.0 / 3.0;
+    for (int d = 0; d <= 4; ++d)
+        for (int p = 0; p <= 2; ++p)
+            EXPECT_NEAR(F(2, d, p), 0.8 * (openShare / 46.5) + 0.2 * F(1, d, p), 1e-3) << d << " " << p;
+    EXPECT_NEAR(F(1, 0, 0), 0.5548, 0.015);
+}
+
+}  // namespace
+}  // namespace kr7::shading
