@@ -71,5 +71,8 @@ inline constexpr int SimpleCancel = 5810;
 inline constexpr int SimplePrint = 5811;
 // The printed factor boxes' captions: direct horizontal, south, east, west, north, then diffuse.
 inline constexpr int PrintedFactorCaption = 5812;
+// The labels of the angle help's sketch: the simulated building and the shading object.
+inline constexpr int SketchBuilding = 5822;
+inline constexpr int SketchObject = 5823;
 
 }  // namespace kr7::horizon_text

@@ -22,6 +22,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -260,7 +262,10 @@ TEST(HorizonSimple, HandOverAndAngleHelp)
     ShadingFactor building = openHorizon();
     Calls calls;
     testing::ScriptedPrompt prompt;
-    testing::MapTexts texts{{horizon_text::AngleIs, "Vinkel är"}, {horizon_text::DegreesWord, "grader"}};
+    testing::MapTexts texts{{horizon_text::AngleIs, "Vinkel är"},
+                            {horizon_text::DegreesWord, "grader"},
+                            {horizon_text::SketchBuilding, "simulerad byggnad"},
+                            {horizon_text::SketchObject, " skuggande föremål "}};
     HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
     find<QPushButton>(window, "Command1")->click();
     EXPECT_EQ(find<QLabel>(window, "AngleText_0")->text(), "Vinkel är 26.6 grader");
@@ -268,6 +273,18 @@ TEST(HorizonSimple, HandOverAndAngleHelp)
     EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 45.0 grader");
     find<QLineEdit>(window, "Distance")->setText("0");
     EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 90.0 grader");
+    // The sketch names the building and the object; a click on the panel works the angles out anew.
+    EXPECT_EQ(find<QLabel>(window, "SketchBuilding")->text(), "simulerad byggnad");
+    EXPECT_EQ(find<QLabel>(window, "SketchObject")->text(), " skuggande föremål ");
+    {
+        QSignalBlocker quiet(find<QLineEdit>(window, "Distance"));
+        find<QLineEdit>(window, "Distance")->setText("40");
+    }
+    EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 90.0 grader");
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(find<QFrame>(window, "AngleHelp"), &click);
+    EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 45.0 grader");
 
     type(find<QLineEdit>(window, "Hights"), "12,5");
     find<QPushButton>(window, "Detalj")->click();
