@@ -5,6 +5,7 @@
 #include "app/wiring_fixture.h"
 
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -99,6 +100,8 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
             inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
                 EXPECT_EQ(w.windowTitle(), text(9401));
                 EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), text(9452));
+                const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
                 EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("0"));
                 if (swedish)
                     expectCaptions(w, {{"Label2", "Beräkningen av hur vald horisont påverkar solinstrålningen tar ca 10 "
@@ -143,6 +146,8 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
                 ASSERT_NE(editor, nullptr);
                 ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
                 EXPECT_EQ(editor->windowTitle(), text(9401));
+                const QStringList unbound = kr7::testing::UnboundTexts(*editor, app->settings().Language());
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
                 if (swedish) {
                     expectCaptions(*editor, {{"ok", "ok"}, {"cancel", "avbryt"}, {"Detalj", "Använd enförenklad horisont"},
                                              {"Label9", "Ö S T E R"}, {"Label10", "V Ä S T E R"}});
