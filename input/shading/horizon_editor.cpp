@@ -501,14 +501,19 @@ void HorizontalShading::runCalculation()
     run.manual = Manual_->isChecked();
     run.showManualMode = [this](bool visible) { ManualMode_->setVisible(visible); };
     RunV = 0;
+    // A calculation that failed leaves the horizon marked as not calculated, so that OK asks again; one
+    // the user stopped counts as done.
+    bool computed = true;
     try {
         shading::Draw(work_, hooks_.siteLatitude ? hooks_.siteLatitude() : 0.0f, run);
     } catch (const RuntimeError& e) {
         prompt_.inform(e.message(), Icon::Exclamation);
+        computed = false;
     }
     Actvate_->hide();
     redraw();
-    work_.Actual = 1;
+    if (computed)
+        work_.Actual = 1;
     for (auto* b : busyButtons_)
         b->setEnabled(true);
     running_ = false;

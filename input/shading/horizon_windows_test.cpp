@@ -9,6 +9,7 @@
 #include "input/shading/horizon_sketch.h"
 #include "input/shading/horizon_texts.h"
 
+#include "core/base/errors.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/window_openers.h"
@@ -200,6 +201,35 @@ TEST(HorizonEditor, TheCollectorsHorizonIsSpreadOverTheOutdoorTemperatures)
     EXPECT_EQ(collectors.SFT(1, 1, -20), 0.2f);
     EXPECT_EQ(collectors.SFT(1, 1, 30), 0.8f);
     EXPECT_NEAR(collectors.SFT(1, 1, 0), 0.5f, 1e-6);  // half the year lies below
+}
+
+// A calculation that fails is reported and leaves the horizon marked as not calculated: OK then asks
+// before it applies, and a Cancel there keeps the window open with nothing applied.
+TEST(HorizonEditor, AFailedCalculationLeavesTheHorizonUncalculated)
+{
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    HorizonWindowHooks hooks = hooksFor(calls);
+    hooks.siteLatitude = []() -> float { throw OverflowError(QStringLiteral("latitude")); };
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooks, prompt, texts);
+    find<QPushButton>(window, "Add")->click();
+    for (auto [cell, text] : {std::pair{"PunktEditor_Value_0", "-10"}, {"PunktEditor_Value_1", "10"},
+                              {"PunktEditor_Value_2", "20"}, {"PunktEditor_Value_3", "20"}})
+        find<QLineEdit>(window, QString::fromLatin1(cell))->setText(QString::fromLatin1(text));
+    find<QPushButton>(window, "ok")->click();  // commits the part; its calculation fails
+    EXPECT_EQ(window.EditorHorizon().NrOfPart(), 1);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(window.EditorHorizon().Actual, 0);
+    prompt.clear();
+    prompt.answer(Answer::Cancel);
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_TRUE(prompt.showed(texts.Strings(horizon_text::NotCalculated)));
+    EXPECT_EQ(window.result(), 0);
+    EXPECT_EQ(building.NrOfPart(), 0);
+    EXPECT_EQ(calls.runs, 0);
 }
 
 TEST(HorizonEditor, OkOnAnUncalculatedHorizonAsksFirst)
