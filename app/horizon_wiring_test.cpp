@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "input/energy_supply/energi_tillforsel.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/shading/shading_factor.h"
@@ -212,6 +213,91 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
         ASSERT_GT(openLarge, 0);
         EXPECT_NEAR(shadedLarge / openLarge, 0.5, 1e-4) << shadedLarge << " " << openLarge;
     }
+}
+
+// The solar collectors' own horizon from the energy-supply window's "Ange" button: Cancel and the close
+// box keep it, OK stores it without marking the project as changed, and the window's solar test runs
+// again on it: with a horizon 90 degrees high all round no sun reaches the collector.
+struct CollectorHorizonWired : testing::WiredProgram {
+    CollectorHorizonWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(CollectorHorizonWired, TheCollectorsHorizonFromTheEnergySupplyWindow)
+{
+    choose("MNUFile_new1");
+    PrimärEnergiUnits& u = *app->project().heatProduction.Unit(app->project().heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 10;
+    u.Heater_TypeNr = 3;
+    u.COPMenyNr = 5;
+    u.SolarArea = 10;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.7f;
+    u.SolarEfficiencyDirect = 0.7f;
+    u.UseHorisont = 2;
+    // The units look at a horizon only once the building's horizon is calculated: its window's OK on
+    // the open horizon does that.
+    QTimer::singleShot(0, qApp, [] {
+        auto* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    choose("MNUEdit_sun");
+    ASSERT_EQ(app->project().BuildingHorizon.Actual, 1);
+    ASSERT_EQ(app->project().BuildingHorizon.EditData, 0);
+    app->mainModule().StampProjectChange();
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_HeatGeneration");
+    EnergiTillforsel* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+    auto* heat = w->findChild<QLabel*>(QStringLiteral("TestRes_5"));
+    ASSERT_NE(heat, nullptr);
+    const QString open = heat->text();
+    EXPECT_NE(open, QStringLiteral("0"));
+    auto* set = w->findChild<QPushButton*>(QStringLiteral("SheildSet"));
+    ASSERT_NE(set, nullptr);
+    ASSERT_TRUE(set->isVisible());
+    const ShadingFactor& horizon = app->project().CollectorHorizon;
+
+    const auto inWindow = [&](const std::function<void(QDialog&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->objectName(), QStringLiteral("HorizontalShadingW1"));
+            shown = true;
+            act(*d);
+        });
+        set->click();
+        EXPECT_TRUE(shown);
+    };
+    for (bool closeBox : {false, true}) {
+        inWindow([&](QDialog& d) {
+            testing::TypeInto(d.findChild<QLineEdit*>(QStringLiteral("Hights")), QStringLiteral("90"));
+            if (closeBox)
+                d.close();
+            else
+                d.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        EXPECT_EQ(horizon.EditData, 0);
+        EXPECT_EQ(horizon.Part(0).TopAngleHigh, 0.0f);
+        EXPECT_EQ(heat->text(), open);
+    }
+    inWindow([&](QDialog& d) {
+        testing::TypeInto(d.findChild<QLineEdit*>(QStringLiteral("Hights")), QStringLiteral("90"));
+        d.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    EXPECT_EQ(horizon.EditData, 1);
+    EXPECT_EQ(horizon.Part(0).TopAngleHigh, 90.0f);
+    EXPECT_EQ(horizon.Name, app->settings().Language().Strings(9446));
+    EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(heat->text(), QStringLiteral("0")) << open.toStdString();
+    prompt.answer(Answer::No);
+    w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
 }
 
 }  // namespace
