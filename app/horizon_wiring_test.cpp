@@ -1,7 +1,8 @@
 // The building's horizon as a user walks it from the building menu, in Swedish and in English: the
 // simplified window and the detailed editor open on what the project holds, Cancel and the close box
 // keep the project as it was, OK stores the horizon and the calculation that follows shades the
-// building's solar gain as the horizon says.
+// building's solar gain as the horizon says; the solar collectors' horizon the same from the
+// energy-supply window.
 #include "app/wiring_fixture.h"
 
 #include "core/settings/program_settings.h"
