@@ -144,7 +144,7 @@ TEST_F(DriverTest, HolidayUsageJoinsTheYearWithItsShareOfTheWeek)
     EXPECT_EQ(ctx.USERDAY_I, 1);
 }
 
-TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCopy)
+TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCopyWhichTakesTheUseProfile)
 {
     project.HotWater.SetStartupValues();
     project.HotWater.Menu = 1;
@@ -157,7 +157,8 @@ TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCo
     };
     run();
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
-    EXPECT_EQ(tables.HotWater.Menu, 1);
+    // The run's copy takes the use profile; the project keeps the detailed model as its choice.
+    EXPECT_EQ(tables.HotWater.Menu, 0);
     EXPECT_FLOAT_EQ(tables.HotWater.SommerTemp, 0.75f);
     EXPECT_FLOAT_EQ(tables.HotWater.WinterTemp, -0.25f);
     // The unset limits stay unset in the project, so the next climate finds them again.
