@@ -243,6 +243,12 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
             EXPECT_EQ(w.UnitIndex, 1);
             EXPECT_EQ(w.chart()->spec().valueAxisTitle, QStringLiteral("Power [kW]"));
             EXPECT_EQ(w.chart()->spec().series.size(), 19u);
+            // The axes write their titles and labels in 10 points.
+            ASSERT_NE(w.chart()->chart(), nullptr);
+            for (QAbstractAxis* axis : w.chart()->chart()->axes()) {
+                EXPECT_EQ(axis->labelsFont().pointSize(), 10) << axis->objectName().toStdString();
+                EXPECT_EQ(axis->titleFont().pointSize(), 10) << axis->objectName().toStdString();
+            }
             // Every bar adds up to zero.
             for (const auto& day : w.shown().days) {
                 float s = 0;
