@@ -1016,14 +1016,20 @@ void Application::calculate(const Primärenergi* heat)
         project_->file.Ps_ActionText = activeProject_.BackupTag;
         BackupProjectFiles(*fileCtx_);
     };
-    // The calculation notice lives while the run goes on; it is made at the start and removed at the end.
+    // The calculation notice belongs to the class loop of the active-cooling step: made at its first bar
+    // width, moved at every class and removed after the loop (or with the run when the step fails). The
+    // window events that wait meanwhile run, the user's input excepted, so that no command starts in the
+    // middle of a calculation.
     std::unique_ptr<CALCSHOW> notice;
-    ctx.progress = [this, &notice](int percent) {
+    ctx.calcNotice = [this, &notice](int twips) {
+        if (twips < 0) {
+            notice.reset();
+            return;
+        }
         if (!notice)
             notice = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
-        notice->setBarWidth(CalcNoticeWidth(percent, 0, 100));
-        if (percent >= 100)
-            notice.reset();
+        notice->setBarWidth(twips);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
