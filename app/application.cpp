@@ -1018,8 +1018,9 @@ void Application::calculate(const Primärenergi* heat)
     };
     // The calculation notice belongs to the class loop of the active-cooling step: made at its first bar
     // width, moved at every class and removed after the loop (or with the run when the step fails). The
-    // window events that wait meanwhile run, the user's input excepted, so that no command starts in the
-    // middle of a calculation.
+    // events that wait meanwhile are left for after the run: run in its middle, queued work of the
+    // windows (a new project's sample measures, named in the language just chosen) would meet a half-done
+    // calculation.
     std::unique_ptr<CALCSHOW> notice;
     ctx.calcNotice = [this, &notice](int twips) {
         if (twips < 0) {
@@ -1029,7 +1030,6 @@ void Application::calculate(const Primärenergi* heat)
         if (!notice)
             notice = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
         notice->setBarWidth(twips);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.

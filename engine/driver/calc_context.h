@@ -153,8 +153,8 @@ struct CalcContext {
     // Told how far the run has come, in percent (0 on entry, 100 at the end); may be empty.
     std::function<void(int percent)> progress;
     // The calculation notice of the class loop: the width of its bar in twips (0 to CalcNoticeBarWidth)
-    // before the loop and at every class, after which pending window events run; a negative width
-    // removes the notice. Only a run on the window thread sets it; may be empty.
+    // before the loop and at every class; a negative width removes the notice. Only a run on the window
+    // thread sets it; may be empty.
     std::function<void(int twips)> calcNotice;
     // Set from any thread to stop the run: it ends at the next step, clears the heat results and says
     // that it was cancelled.
