@@ -101,6 +101,7 @@
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "model/hotwater/hot_water_run.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
@@ -264,6 +265,13 @@ public:
     // selection of its bar takes up.
     std::function<void()> beforeCalculate;
     std::function<void()> selectStaple;
+    // The internal-gains window's OK checks its inputs again after a schedule was changed.
+    std::function<void()> recheck;
+    void setRecheckPending() override
+    {
+        if (recheck)
+            recheck();
+    }
     void StampProjectChange() override
     {
         if (beforeStamp)
@@ -510,6 +518,8 @@ void Application::makeProgramObjects()
     // from it; the library file is read once the description files are there: in the start sequence
     // after the other description libraries, with its own progress text.
     heatPlants_ = std::make_unique<PrimEnergyData>(prompt_, &texts, settings_->CurrencyName);
+    // A Yes to the library's index question ends the program at once; an automatic run asks nothing.
+    heatPlants_->setEnding(nullptr, [this] { return runKeep_.Pl_AutoCalc == 1; });
     project_->heatProduction.setLibrary(heatPlants_.get());
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     if (!setup_.startSequence)
@@ -552,6 +562,12 @@ void Application::makeProgramObjects()
                 res_->select_staple();
         };
     }
+    // The flag belongs to the internal-gains window: its next OK asks its seasonal questions, and its
+    // next opening starts without it.
+    scheduleHost_->recheck = [this] {
+        if (User* gains = internalGainsWindows_ ? internalGainsWindows_->openUser() : nullptr)
+            gains->setRecheckPending();
+    };
     monthHost_->beforeStamp = [this] {
         ProjectBuilding& kr = project_->kr;
         kr.MonthDistrub_Control = monthTables_.MonthDistrub_Control;
@@ -686,6 +702,13 @@ void Application::makeProgramObjects()
     installMenus();
 }
 
+QString Application::heatPlantFileName() const
+{
+    // The library's questions name the file of the settings' heat-plant entry.
+    const AdressSpecPtr entry = settings_->Adress().HeatPlant();
+    return entry ? entry->FileName : QString();
+}
+
 void Application::readHeatPlantLibrary()
 {
     // The data-file locator finds the library whatever the letter case of its language part; when it
@@ -698,7 +721,7 @@ void Application::readHeatPlantLibrary()
         return;
     if (present_)
         present_->showProgress(settings_->Language().Strings(HeatPlantProgressText));
-    heatPlants_->ReadData(*file, QDir::toNativeSeparators(locator_->locatedPath()));
+    heatPlants_->ReadData(*file, heatPlantFileName());
     // A new project's heat supply starts from the library's standard heater type.
     project_->heatProduction.TypeNr = heatPlants_->Heaters().StandardNr;
     if (heatModel_)
@@ -765,6 +788,9 @@ bool Application::mainWindowClosing()
                          Buttons::Ok, Icon::Exclamation, QStringLiteral("- * KR⁷ * -"));
         return false;
     }
+    // A library the material editor changed is written once more: an earlier write that failed (the
+    // editor said so) gets its second chance, and the library on disk is the one of this run.
+    storeMaterialLibrary();
     // The window's place goes into the settings, and the settings into their file (a file that cannot
     // be written is reported there). The run ended as it should: its marker goes, on every way out.
     mainWindow_->storePlacement(*settings_);
@@ -907,6 +933,16 @@ void Application::readLibrary(const QString& key, bool& done, const std::functio
 QString Application::userMaterialFolder() const
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Material_Descript"));
+}
+
+bool Application::storeMaterialLibrary()
+{
+    if (!materialLibrary_)
+        return true;
+    const AdressSpecPtr entry = settings_->Adress().Material();
+    const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
+    return materialLibrary_->store(materialChanged_, folders, settings_->Language().DefinedLanguage,
+                                   settings_->Language());
 }
 
 void Application::openTestFunctionForm()
@@ -1193,8 +1229,15 @@ HotWaterEnvironment Application::hotWaterEnvironment() const
     // The climate and indoor tables of the last calculation, with the project's own values.
     HotWaterEnvironment env = runTables_->hotWaterEnv;
     env.Kr_Totalyta = project_->building.Kr_Totalyta;
+    // The building type and the apartments of the building data, which size a dwelling's hot water and
+    // fill the detailed window's sizing tip.
+    env.ProjectBuildingType = project_->kr.Kr_Byggnad_Typ(0);
+    env.ApartmentCount = project_->kr.Kr_Byggnad_Typ(1);
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();
+    // Before any run the zone is at the engine's starting 20 °C, not at the 0 °C of an empty table.
+    if (!calculated_)
+        SetHotWaterSurroundings(env, nullptr);
     return env;
 }
 
@@ -1286,6 +1329,7 @@ void Application::activeToModel()
     project_->file.Ps_AktuelProjectFile = activeProject_.Ps_AktuelProjectFile;
     project_->bs.ChangeStamp = activeProject_.ChangeStamp;
     project_->bs.SavedStamp = activeProject_.SavedStamp;
+    project_->bs.PendingChange = activeProject_.PendingChange;
 }
 
 void Application::modelToActive()
@@ -1299,9 +1343,13 @@ void Application::modelToActive()
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
+    // A project just read has no edit waiting to be stamped; a failed read leaves the flag as it was.
+    activeProject_.PendingChange = project_->bs.PendingChange;
     // The project's own horizon decides whether it can be deleted.
     showHorizonDeleteEntry();
 }
@@ -1319,7 +1367,15 @@ bool Application::saveProjectFile()
 {
     activeToModel();
     project_->file.Pl_WritingBackup = 0;
+    // The open project was saved as, or opened from, a template: Save writes the template again. A
+    // project written under a template's name would open as a template that cannot be read.
+    const QString path = project_->file.Ps_AktuelProjectFile;
+    if (!path.isEmpty() && path.right(3).toUpper() != QLatin1String("KR7"))
+        return WriteTemplateFile(*fileCtx_, *geometry_, path);
     const bool written = SaveProject(*fileCtx_);
+    // The writer took the change stamp: a project just saved has no edit waiting to be stamped.
+    if (written)
+        activeProject_.PendingChange = project_->bs.PendingChange;
     return written;
 }
 
@@ -1700,6 +1756,8 @@ void Application::MNU_File_new_(std::int16_t type)
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();
@@ -1715,6 +1773,15 @@ void Application::applyProjectDefaults(std::int16_t type)
                                   environment_->tempFolder, {}};
     ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
     ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    // The program-wide choices that a new project resets or starts from: the result parts shown, the
+    // curve memories of the diagrams and the air-flow units the user chose last.
+    ctx.services.setPartdesk = [this](int k, std::int16_t v) { settings_->setPartdesk(k, v); };
+    ctx.services.setCurveMemory = [this](std::int16_t balance, std::int16_t room, std::int16_t outdoor) {
+        settings_->Pl_BalMem = balance;
+        settings_->Pl_RetMem = room;
+        settings_->Pl_OutMem = outdoor;
+    };
+    ctx.services.SortIndexExc = [this](int k) { return settings_->SortIndexExc(k); };
     ctx.services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };

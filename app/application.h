@@ -549,6 +549,8 @@ private:
     void readDescriptionLibraries();
     // The user's own folder of the material library, where the material editor keeps a changed library.
     QString userMaterialFolder() const;
+    // Writes the material library into the user's folder when the material editor changed it in this run.
+    bool storeMaterialLibrary();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
     bool loadStartProject(int entry, int restoreMode);
@@ -631,6 +633,7 @@ private:
     void prepareGeometry();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
+    QString heatPlantFileName() const;
     bool mainWindowClosing();
     void registerFileType();
     HotWaterEnvironment hotWaterEnvironment() const;
@@ -716,6 +719,8 @@ private:
     std::unique_ptr<WindowTypeTable> windowLibrary_;
     std::unique_ptr<AuthorityTexts> authorityTexts_;
     std::unique_ptr<envelope::Material> materialLibrary_;
+    // The material editor changed the library in this run: the exit writes it once more.
+    bool materialChanged_ = false;
     std::unique_ptr<ProgramBackup_Class> backup_;
     std::unique_ptr<Present> present_;
     std::unique_ptr<Restore_OldRuns_Form> restoreForm_;

@@ -59,6 +59,7 @@
 #include "input/air_treatment/air_flow_profile.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/material.h"
+#include "model/envelope/omgivning.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/type_building_rescale.h"
@@ -846,9 +847,9 @@ void Application::installUValueWindows()
     EditUvalHooks materialHooks;
     // A changed library goes into the user's own folder; the installed library is never written.
     materialHooks.storeLibrary = [this, library] {
-        const AdressSpecPtr entry = settings_->Adress().Material();
-        const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
-        return library().store(true, folders, settings_->Language().DefinedLanguage, settings_->Language());
+        library();
+        materialChanged_ = true;
+        return storeMaterialLibrary();
     };
     materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
         try {
@@ -906,7 +907,8 @@ SunWindowContext Application::sunWindowContext()
             p.facadeArea[std::size_t(f)] = b.Kr_Wall(f, 0);
         }
         p.groundReflectance = project_->kr.Kv_MarkReflektion;
-        p.orientation = project_->envelope.omgivning.ByggnadsVinkel;
+        // Shown as the calculation reads it (0..360), so that an OK without a change stores nothing.
+        p.orientation = envelope::ShownAngle(project_->envelope.omgivning.ByggnadsVinkel);
         return p;
     };
     auto relocation = [this] {

@@ -262,21 +262,10 @@ TEST(GeometryStartMenu, ASecondBodyDrawnInTheOfficeIsThereWhenTheEditorOpensAgai
     };
     for (const Walk walk : {Walk{"Acnolige", true}, Walk{"Cancel", false}}) {
         SCOPED_TRACE(walk.answer);
-        QStandardPaths::setTestModeEnabled(true);
-        // A first run: no settings file, run marker or backups of an earlier test.
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-        kr7::testing::RemoveSettingsFile();
-        QTemporaryDir root;
-        const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-        kr7::testing::ScriptedPrompt prompt;
-        ASSERT_TRUE(kr7::testing::PrepareStartMenuFolder(root.path(), registry, prompt));
         // The start menu's first entry: the office.
-        kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_0"));
-        StartSetup s = StartSetup::quiet(registry);
-        s.startSequence = true;
-        s.interactive = true;
-        Application app(root.path(), &prompt, s);
-        ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+        kr7::testing::StartMenuRun run(QStringLiteral("TextIn_0"));
+        ASSERT_TRUE(run.start());
+        Application& app = run.app();
         ASSERT_EQ(app.startData().kind, 1);  // the office from its file
 
         auto open = [&] {

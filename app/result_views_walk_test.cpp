@@ -66,20 +66,11 @@ QStringList viewFaults(QWidget& w, const Texts& texts)
 
 TEST(ResultViewsWalk, EveryResultViewOfTheOfficeOpensInItsLanguageAndFitsTheScreen)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    testing::RemoveSettingsFile();
-    QTemporaryDir root;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    testing::ScriptedPrompt prompt;
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
     // The start menu's first entry: the office.
-    testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_0"));
-    StartSetup setup = StartSetup::quiet(registry);
-    setup.startSequence = true;
-    setup.interactive = true;
-    Application app(root.path(), &prompt, setup);
-    ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+    testing::StartMenuRun run(QStringLiteral("TextIn_0"));
+    ASSERT_TRUE(run.start());
+    Application& app = run.app();
+    testing::ScriptedPrompt& prompt = run.prompt;
     ASSERT_EQ(app.startData().kind, 1);  // the office from its file
     app.calculate();
     QWidget& main = app.mainWindow();
@@ -185,19 +176,9 @@ TEST(ResultViewsWalk, EveryResultViewOfTheOfficeOpensInItsLanguageAndFitsTheScre
 // the office File > New makes afterwards as a new project, not as the school it replaced.
 TEST(ResultViewsWalk, TheResultsWindowNamesTheStartedSchoolAndThenTheNewOffice)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    testing::RemoveSettingsFile();
-    QTemporaryDir root;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    testing::ScriptedPrompt prompt;
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_2"));
-    StartSetup setup = StartSetup::quiet(registry);
-    setup.startSequence = true;
-    setup.interactive = true;
-    Application app(root.path(), &prompt, setup);
-    ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+    testing::StartMenuRun run(QStringLiteral("TextIn_2"));
+    ASSERT_TRUE(run.start());
+    Application& app = run.app();
     ASSERT_EQ(app.startData().kind, 5);  // the school from its file
     app.calculate();
     const Texts& t = app.settings().Language();
@@ -208,7 +189,6 @@ TEST(ResultViewsWalk, TheResultsWindowNamesTheStartedSchoolAndThenTheNewOffice)
     menuItem(app.mainWindow(), QStringLiteral("MNUFile_new1"))->trigger();
     ASSERT_EQ(app.project().kr.Kr_Byggnad_Typ(0), 1);
     EXPECT_EQ(label->text().toStdString(), t.Strings(4357).toStdString());
-    testing::RemoveSettingsFile();
 }
 
 }  // namespace

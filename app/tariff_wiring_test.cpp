@@ -184,6 +184,27 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
 }
 
+// An angle stored outside 0..360 (the construction window keeps -45..45) is shown as the calculation
+// reads it, and an OK without a change stores nothing: the project stays unchanged.
+TEST_F(TariffWired, TheSunDisplayShowsAStoredNegativeAngleAsTheCalculationReadsIt)
+{
+    choose("MNUFile_new1");
+    app->project().envelope.omgivning.ByggnadsVinkel = -45;
+    app->calculate();
+    const double stampBefore = app->activeProject().ChangeStamp;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        shown = w->findChild<QLineEdit*>(QStringLiteral("Inpa"))->text();
+        w->Command1_Click();
+    });
+    choose("MNUData_sun");
+    EXPECT_EQ(shown, QStringLiteral("315"));
+    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, -45.0f);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stampBefore);
+}
+
 // A fault of the solar curves is told once in each opening of the sun display, not once for good.
 TEST_F(TariffWired, TheSunDisplayTellsAFaultOfTheSolarCurvesInEachOpening)
 {

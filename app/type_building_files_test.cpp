@@ -5,6 +5,7 @@
 #include "app/grunden.h"
 #include "app/total_analysis_office.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "project/services/project_sections.h"
 #include "results/totalanalysis/reset_window.h"
@@ -330,4 +331,60 @@ TEST_F(TypeBuildingFiles, ANewOfficeIsAnOfficeWhateverFileItsSlotNames)
     prompt.answer(Answer::No);
     menuItem(main, QStringLiteral("MNUFile_new2"))->trigger();
     EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(0), 2);
+}
+
+// File > New resets the program's choices that belong to a new project (every result part shown, no
+// curve kept in the diagrams) and writes the new building's air-flow entries in the units the user
+// chose last, as the air-handling window remembers them; the flows the saved file gives back are the
+// project's own. The office at 600 m²: its 4 l/s m² are 4 × 600 × 3.6 = 8640 m³/h, its minimum flow
+// 100 l/s m² is 100 × 600 = 60000 l/s.
+TEST_F(TypeBuildingFiles, ANewProjectTakesTheFlowUnitsChosenLastAndShowsEveryResultPart)
+{
+    Grunden& main = app->mainWindow();
+    main.File1N.clear();
+    ProgramSettings& s = app->settings();
+    s.setSortIndexExc(1, QStringLiteral("7"));
+    s.setSortIndexExc(2, QStringLiteral("3"));
+    s.setPartdesk(3, 0);
+    s.Pl_BalMem = 1;
+    s.Pl_RetMem = 1;
+    s.Pl_OutMem = 1;
+    prompt.answer(Answer::No);
+    menuItem(main, QStringLiteral("MNUFile_new1"))->trigger();
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const ProjectHvac& h = app->project().hvac;
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_EQ(h.Kr_FlowExcSort(d, 1), 7);
+            EXPECT_EQ(h.Kr_FlowExcSort(d, 2), 3);
+            EXPECT_EQ(NumValueSimple(h.Kr_FlowExcData(d, 1)), 8640.0);
+            EXPECT_EQ(NumValueSimple(h.Kr_FlowExcData(d, 2)), 60000.0);
+            EXPECT_FLOAT_EQ(h.Kr_SupplyAirFlow_Max(d), 4.0f);
+            EXPECT_FLOAT_EQ(h.Kr_MinFlow(d, 0), 100.0f);
+            // The office's unit (water-borne cooling): its SFP 2.5 half on each fan.
+            EXPECT_FLOAT_EQ(h.Kr_Sfp_HygDay(d), 1.25f);
+            EXPECT_FLOAT_EQ(h.Kr_SFP_HygNight(d), 1.25f);
+        }
+        EXPECT_EQ(app->project().building.Kr_Totalyta, 600.0f);
+    };
+    check("new");
+    for (int k : {0, 2, 3, 4, 5})
+        EXPECT_EQ(s.Partdesk(k), -1) << k;
+    EXPECT_EQ(s.Pl_BalMem, 0);
+    EXPECT_EQ(s.Pl_RetMem, 0);
+    EXPECT_EQ(s.Pl_OutMem, 0);
+
+    const QString chosen = QDir(root.path()).filePath(QStringLiteral("Enheter.kr7"));
+    prompt.clear();
+    prompt.file(chosen);
+    menuItem(main, QStringLiteral("MNUFile_save"))->trigger();
+    ASSERT_TRUE(QFile::exists(chosen));
+    prompt.clear();
+    prompt.answer(Answer::No);
+    menuItem(main, QStringLiteral("MNUFile_new2"))->trigger();
+    prompt.clear();
+    prompt.file(chosen);
+    menuItem(main, QStringLiteral("MNUFile_load"))->trigger();
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, chosen) << prompt.messages().join(u'|').toStdString();
+    check("opened");
 }

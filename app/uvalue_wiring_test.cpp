@@ -426,6 +426,37 @@ TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibr
     w->findChild<QPushButton*>(QStringLiteral("quit"))->click();
 }
 
+// A library the material editor changed is written again when the program ends: a copy lost since the
+// editor's OK is there again after the exit.
+TEST_F(UValueWired, TheExitWritesTheLibraryTheMaterialEditorChanged)
+{
+    const QDir userCopy(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                            .filePath(QStringLiteral("Material_Descript")));
+    auto written = [&userCopy] { return userCopy.exists() && !userCopy.entryList(QDir::Files).isEmpty(); };
+    QDir(userCopy.path()).removeRecursively();
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    QTimer::singleShot(0, [] {
+        if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            // OK stores and keeps the editor open; Cancel closes it.
+            editor->findChild<QPushButton*>(QStringLiteral("ok_k"))->click();
+            editor->findChild<QPushButton*>(QStringLiteral("cancel_k"))->click();
+        }
+    });
+    w->findChild<QPushButton*>(QStringLiteral("edits"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("quit"))->click();
+    EXPECT_TRUE(written());
+    QDir(userCopy.path()).removeRecursively();
+    ASSERT_FALSE(written());
+    prompt.clear();
+    prompt.answer(Answer::No);
+    choose("MNUEdit_exit");
+    EXPECT_TRUE(app->endRequested());
+    EXPECT_TRUE(written()) << prompt.messages().join(u'|').toStdString();
+    QDir(userCopy.path()).removeRecursively();
+}
+
 }  // namespace
 
 namespace {

@@ -88,6 +88,45 @@ inline void RemoveSettingsFile()
                       .filePath(QStringLiteral("KR7.INI")));
 }
 
+// A first run of the program started as on the desktop, the start menu's entry `button` chosen
+// ("TextIn_0" the office, "TextIn_2" the school): no settings file, run marker or backups of an earlier
+// test, the shipped data a start reads.
+class StartMenuRun {
+public:
+    explicit StartMenuRun(QString button) : button_(std::move(button)) {}
+    ~StartMenuRun()
+    {
+        app_.reset();
+        RemoveSettingsFile();
+    }
+
+    ::testing::AssertionResult start()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        RemoveSettingsFile();
+        const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+        if (::testing::AssertionResult prepared = PrepareStartMenuFolder(root.path(), registry, prompt); !prepared)
+            return prepared;
+        ClickStartMenuEntryWhenShown(button_);
+        StartSetup setup = StartSetup::quiet(registry);
+        setup.startSequence = true;
+        setup.interactive = true;
+        app_ = std::make_unique<Application>(root.path(), &prompt, setup);
+        if (!app_->start())
+            return ::testing::AssertionFailure() << "the start failed: " << prompt.messages().join(u'|').toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    Application& app() { return *app_; }
+
+    QTemporaryDir root;
+    ScriptedPrompt prompt;
+
+private:
+    QString button_;
+    std::unique_ptr<Application> app_;
+};
+
 // A window placed in the middle of the screen area the start-up recorded (at its corner when larger),
 // and made the window the Edit menu works on.
 inline void ExpectPlacedInTheScreenArea(const UiState& ui, const QWidget& w)

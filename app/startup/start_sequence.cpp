@@ -457,7 +457,8 @@ void Application::openStartFile(const QString& path)
                          Icon::Exclamation, texts.Strings(3601));
         return;
     }
-    if (openNamedProject(path, 1)) {
+    // Not a command of the main window: a file of an older format is read without its notice.
+    if (openNamedProject(path, -1)) {
         calculateTimes(2, QStringLiteral("Start 2"));
         return;
     }

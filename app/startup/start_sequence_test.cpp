@@ -13,6 +13,8 @@
 #include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/data_folders.h"
+#include "project/file/project_body.h"
+#include "core/files/binary_file.h"
 #include "model/climate/climate_lib.h"
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
@@ -27,6 +29,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -209,6 +212,87 @@ TEST_F(StartSequence, TheProjectNamedOnTheCommandLineIsOpened)
     EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
     EXPECT_EQ(ProjectFileMemory(app.settings(), 1), path);
     EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+}
+
+// The start form's open reads the chosen project and activates it: the results window bears the
+// file's name.
+TEST_F(StartSequence, TheStartFormsOpenReadsTheChosenProjectUnderItsFileName)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Startat projekt.kr7"));
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start());
+        first.activeProject().Ps_AktuelProjectFile = path;
+        first.MNUFile_save_Click();
+        ASSERT_TRUE(QFile::exists(path)) << messages().toStdString();
+        first.removeRunMarker();
+    }
+    prompt.clear();
+    prompt.file(path);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("TextIn_4")); b && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+    StartSetup s = setup();
+    s.interactive = true;
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
+    EXPECT_EQ(app.resultsWindow().windowTitle(), QStringLiteral("Startat projekt.kr7"));
+    app.removeRunMarker();
+}
+
+// A project of an older format named on the command line is read without the notice about older files
+// that the commands of the main window show and wait on; opened from the File menu, the notice comes.
+TEST_F(StartSequence, AnOlderProjectNamedOnTheCommandLineIsReadWithoutTheOlderFileNotice)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Gammalt projekt.kr7"));
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start());
+        BinaryFile file;
+        ASSERT_TRUE(file.open(path, BinaryFile::Mode::Write));
+        file.writeSingle(200101.0f);
+        WriteProjectBody(file, first.projectFile(), path, {}, 200101.0f);
+        ASSERT_TRUE(file.commit());
+        first.removeRunMarker();
+    }
+    // Every notice shown is noted and answered at once, until the test ends.
+    auto notices = std::make_shared<int>(0);
+    auto stop = std::make_shared<bool>(false);
+    struct Stop {
+        std::shared_ptr<bool> flag;
+        ~Stop() { *flag = true; }
+    } stopAtEnd{stop};
+    auto answer = std::make_shared<std::function<void()>>();
+    *answer = [notices, stop, answer] {
+        if (*stop)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->objectName() == QStringLiteral("Message_ok")
+                                                          && box->isVisible()) {
+                ++*notices;
+                box->button(QMessageBox::Ok)->click();
+            }
+        QTimer::singleShot(20, *answer);
+    };
+    QTimer::singleShot(20, *answer);
+    prompt.clear();
+    Application app(program, &prompt, setup(QLatin1Char('"') + path + QLatin1Char('"')));
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
+    EXPECT_EQ(*notices, 0);
+    prompt.file(path);
+    menuItem(app.mainWindow(), QStringLiteral("MNUFile_load"))->trigger();
+    EXPECT_EQ(*notices, 1);
+    app.removeRunMarker();
 }
 
 TEST_F(StartSequence, AMissingCommandLineProjectIsNamedAndTheOfficeStays)

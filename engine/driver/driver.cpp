@@ -409,6 +409,11 @@ private:
                 HotWaterEnvironment& env = s_.hotWaterEnv;
                 env.USERDAY_I = d;
                 env.Kr_Totalyta = project.building.Kr_Totalyta;
+                // A dwelling's hot water is sized by the apartments of the building data.
+                env.ProjectBuildingType = project.kr.Kr_Byggnad_Typ(0);
+                env.ApartmentCount = project.kr.Kr_Byggnad_Typ(1);
+                // The zone temperatures of the last full run, as this run's are not yet known.
+                SetHotWaterSurroundings(env, ctx_.keep.lastTaken ? &ctx_.keep.Lv_LastIndoorTemp : nullptr);
                 s_.HotWater = project.HotWater;
                 PrepareHotWaterForRun(s_.HotWater, env, ctx_.prompt, ctx_.texts);
                 if (s_.HotWater.Menu == 1)

@@ -167,6 +167,36 @@ TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCo
     EXPECT_EQ(project.HotWater.Menu, 1);
 }
 
+// The detailed hot-water model loses heat to a zone at the temperatures the last full run found (20 °C
+// before any), and to unheated space at the outdoor temperature of the class; per m² of floor.
+TEST_F(DriverTest, TheHotWaterLossesFollowTheZoneTemperaturesOfTheLastRun)
+{
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        project.HotWater.SetStartupValues();
+        project.HotWater.Menu = 1;
+        project.HotWater.UA = 0;
+        project.HotWater.HeatBalance_i = 12;  // W/K to the heated zone
+        project.HotWater.HeatBalance_o = 6;   // W/K to unheated space
+        keep.lastTaken = before;
+        for (int c = -100; c <= 100; ++c) {
+            keep.Lv_LastIndoorTemp(1, 1, c) = 22;
+            keep.Lv_LastIndoorTemp(1, 2, c) = 18;
+        }
+        run();
+        ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+        const double A = project.building.Kr_Totalyta;
+        const double day = before ? 22 : 20, night = before ? 18 : 20;
+        const auto& T = tables.hotWaterEnv.HotWaterClassTable;
+        for (int c : {-40, 0, 30}) {
+            EXPECT_NEAR(T(1, 7, c), (60 - day) * 12 / A, 1e-5) << c;
+            EXPECT_NEAR(T(1, 13, c), (60 - night) * 12 / A, 1e-5) << c;
+            EXPECT_NEAR(T(1, 8, c), (60 - c / 2.0) * 6 / A, 1e-5) << c;
+            EXPECT_NEAR(T(1, 14, c), (60 - c / 2.0) * 6 / A, 1e-5) << c;
+        }
+    }
+}
+
 TEST_F(DriverTest, DayTypesFollowTheWeekdayHolidaySplits)
 {
     struct Case {

@@ -877,10 +877,16 @@ void Bygg_kon::drawHouse()
                        vind_->isChecked());
 }
 
+envelope::Walls_Class& Bygg_kon::simpleFacades()
+{
+    if (!project_.envelope.SimpleFacades)
+        project_.envelope.renewSimpleFacades(project_.building);
+    return *project_.envelope.SimpleFacades;
+}
+
 void Bygg_kon::openFacadeList()
 {
-    envelope::Walls_Class facades(project_.building);
-    Walls list(facades, texts_, [this](int wallNr) { editFacade(wallNr); }, this);
+    Walls list(simpleFacades(), texts_, [this](int wallNr) { editFacade(wallNr); }, this);
     list.exec();
 }
 
@@ -908,7 +914,24 @@ void Bygg_kon::editFacade(int wallNr)
         move(values.Lv_InternalShade, c.Lv_InternalShadeEdit);
     };
     exchange(true);
-    envelope::Walls_Class facades(values);
+    // The project's facades keep what only they hold (names, the same-as choices, the heaviness index and
+    // the reflection choice) from one opening to the next; their values are taken anew from the copy,
+    // so that the window never shows, nor gives back, values older than the ones edited elsewhere.
+    envelope::Walls_Class& facades = simpleFacades();
+    for (int i = 1; i <= facades.NrOfWall(); ++i) {
+        envelope::Wall_Class& wall = facades.Wall(i);
+        const envelope::WallSimple_Class kept = wall.Wall_Simple();
+        const QString name = wall.Name;
+        wall.SetFromOldData(facades, i, values);
+        envelope::WallSimple_Class& w = wall.Wall_Simple();
+        wall.Name = name;
+        w.SameAs_A = kept.SameAs_A;
+        w.SameAs_F = kept.SameAs_F;
+        w.SameAs_W = kept.SameAs_W;
+        w.SameAs_P = kept.SameAs_P;
+        w.WallHeavyIndex = kept.WallHeavyIndex;
+        w.WindowProp = kept.WindowProp;
+    }
     Wall_Simple window(facades, wallNr, texts_, prompt_, this);
     const std::pair<float, float> limits = hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{0, 10};
     window.setShading({&c.Kr_ShadeOnTempEdit, &c.Kr_ShadeFaktorDirEdit, &c.Kr_ShadeFaktorDiffEdit, limits.first, limits.second,

@@ -33,6 +33,10 @@ class QWidget;
 
 namespace kr7 {
 
+namespace envelope {
+class Walls_Class;
+}
+
 class ProjectModel;
 class Prompt;
 class Texts;
@@ -128,6 +132,8 @@ public:
     void editFacade(int wallNr);
     // The facade list of the simple input (the "new" button), from which a facade is opened.
     void openFacadeList();
+    // The project's facades of the simple input, made from the building values when there are none yet.
+    envelope::Walls_Class& simpleFacades();
 
     // A window of one part (walls, windows, ...) stored its input into the working copy: the part is
     // named in the change text (name, or shortName after another part), its standard-values box

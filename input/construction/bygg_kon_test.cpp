@@ -5,12 +5,15 @@
 #include "core/ui/test_window_texts.h"
 #include "input/construction/construction_pictures.h"
 #include "input/thermal_bridges/um_itegated.h"
+#include "model/envelope/simple_facades.h"
 #include "model/project/project_model.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -443,6 +446,71 @@ TEST_F(ConstructionWindow, AFacadeEditedInTheFacadeWindowGoesIntoTheCopyOnly)
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
 }
 
+// The facade list and the facade window work on the project's facades: a name and a same-as choice given
+// on OK are there the next time the list is opened, one given and cancelled is not; the values shown are
+// those of the construction window's copy, also after they were edited elsewhere.
+TEST_F(ConstructionWindow, TheFacadeListKeepsTheFacadesNamesAndChoicesBetweenOpenings)
+{
+    window->Show();
+    struct Step {
+        bool accept;
+        QString name;
+        int windowsLike;
+    };
+    const Step steps[] = {{true, QStringLiteral("Entréfasad"), 2}, {false, QStringLiteral("Gavel"), 3}};
+    for (const Step& step : steps) {
+        QTimer::singleShot(0, [step] {
+            QWidget* list = QApplication::activeModalWidget();
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->objectName(), "Walls");
+            list->findChild<QListWidget*>(QStringLiteral("Facade_List"))->setCurrentRow(0);
+            QTimer::singleShot(0, [step] {
+                QWidget* facade = QApplication::activeModalWidget();
+                ASSERT_NE(facade, nullptr);
+                ASSERT_EQ(facade->objectName(), "Wall_Simple");
+                facade->findChild<QLineEdit*>(QStringLiteral("Namn_Text"))->setText(step.name);
+                facade->findChild<QComboBox*>(QStringLiteral("WindowData_Combo"))->setCurrentIndex(step.windowsLike);
+                facade->findChild<QPushButton*>(QString::fromLatin1(step.accept ? "OK" : "Cancel"))->click();
+            });
+            list->findChild<QPushButton*>(QStringLiteral("Facade_Edit"))->click();
+            list->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        });
+        find<QPushButton>("new")->click();
+    }
+    ASSERT_NE(project.envelope.SimpleFacades, nullptr);
+    envelope::Wall_Class& south = project.envelope.SimpleFacades->Wall(1);
+    EXPECT_EQ(south.Name, QStringLiteral("Entréfasad"));
+    EXPECT_EQ(south.Wall_Simple().SameAs_W, 2);
+
+    // Opened again: the list and the window show the kept name and choice, with the copy's values.
+    window->workingCopy().edit.Kr_WallEdit(0, 0) = 140;
+    QString line, shownName, shownArea;
+    int shownChoice = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* list = QApplication::activeModalWidget();
+        ASSERT_NE(list, nullptr);
+        auto* lines = list->findChild<QListWidget*>(QStringLiteral("Facade_List"));
+        line = lines->item(0)->text();
+        lines->setCurrentRow(0);
+        QTimer::singleShot(0, [&] {
+            QWidget* facade = QApplication::activeModalWidget();
+            ASSERT_NE(facade, nullptr);
+            shownName = facade->findChild<QLineEdit*>(QStringLiteral("Namn_Text"))->text();
+            shownArea = facade->findChild<QLineEdit*>(QStringLiteral("Area_Text"))->text();
+            shownChoice = facade->findChild<QComboBox*>(QStringLiteral("WindowData_Combo"))->currentIndex();
+            facade->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        list->findChild<QPushButton*>(QStringLiteral("Facade_Edit"))->click();
+        list->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    find<QPushButton>("new")->click();
+    EXPECT_TRUE(line.endsWith(QStringLiteral("Entréfasad"))) << line.toStdString();
+    EXPECT_EQ(shownName, QStringLiteral("Entréfasad"));
+    EXPECT_EQ(shownChoice, 2);
+    EXPECT_EQ(shownArea, QStringLiteral("140"));
+    EXPECT_EQ(stored, 0);
+}
+
 TEST_F(ConstructionWindow, TheFacadeWindowOpensTheWallsThermalBridges)
 {
     window->Show();
@@ -470,6 +538,43 @@ TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
     type("leaking", QStringLiteral("0.5"));
     type("leakfakt", QStringLiteral("0.5"));
     EXPECT_NEAR(leakage->curve().max, 0.6, 1e-6);
+}
+
+// The facade list names the four facades in the user's language, in the facade order south, east,
+// west, north.
+TEST_F(ConstructionWindow, TheFacadeListNamesTheFacadesInTheUsersLanguage)
+{
+    struct Case {
+        const char* file;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"Svenska.cod", {QStringLiteral("Söderfasad"), QStringLiteral("Österfasad"), QStringLiteral("Västerfasad"),
+                         QStringLiteral("Norrfasad")}},
+        {"English.cod", {QStringLiteral("South facade"), QStringLiteral("East facade"), QStringLiteral("West facade"),
+                         QStringLiteral("North facade")}}};
+    for (const Case& c : cases) {
+        ShippedLanguage language(QString::fromLatin1(c.file));
+        ASSERT_TRUE(language.loaded()) << c.file;
+        ProjectModel read(&language.texts());
+        read.building = project.building;
+        read.envelope.renewSimpleFacades(read.building);  // as reading a project does
+        Bygg_kon w(read, prompt, language.texts(), {});
+        w.Show();
+        QStringList lines;
+        QTimer::singleShot(0, [&lines] {
+            QWidget* list = QApplication::activeModalWidget();
+            ASSERT_NE(list, nullptr);
+            auto* items = list->findChild<QListWidget*>(QStringLiteral("Facade_List"));
+            for (int i = 0; i < items->count(); ++i)
+                lines << items->item(i)->text();
+            list->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        w.findChild<QPushButton*>(QStringLiteral("new"))->click();
+        ASSERT_EQ(lines.size(), 4) << c.file;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(lines[i].endsWith(QStringLiteral(": ") + c.names[i])) << c.file << ' ' << lines[i].toStdString();
+    }
 }
 
 TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)

@@ -39,7 +39,6 @@ namespace kr7 {
 namespace {
 
 // Language texts of the window.
-constexpr int TextTooSmallPump = 9120;
 constexpr int TextTitle = 9122;
 constexpr int TextDynamic = 9123;
 constexpr int TextUses[3] = {9124, 9125, 9126};
@@ -671,7 +670,8 @@ void HeatPumpTest::processEvents()
 
 void HeatPumpTest::tooSmallPump()
 {
-    prompt_.inform(texts_.Strings(TextTooSmallPump), Icon::Exclamation);
+    // The check's own fixed message, the same in every language.
+    prompt_.inform(QStringLiteral("to small pump"), Icon::Exclamation);
 }
 
 }  // namespace kr7

@@ -41,7 +41,7 @@ void screenshot(QWidget& w, const QString& name)
 // A heat pump with a COP of 3 at every temperature and a heating factor of 3 on its compressor.
 struct Window : ::testing::Test {
     PrimärEnergiUnits unit;
-    MapTexts texts{{9120, "För liten pump"}, {9141, "Avbrutet: %1"}};
+    MapTexts texts{{9141, "Avbrutet: %1"}};
     ScriptedPrompt prompt;
     std::unique_ptr<HeatPumpTest> w;
 
@@ -126,7 +126,7 @@ TEST_F(Window, TooSmallPumpIsToldOnce)
     w->TestUnit().LimitedPowerTypeData = 20;
     find<QCheckBox>(QStringLiteral("Draw_0"))->setChecked(true);
     w->RunCycleTest(true);
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("För liten pump")});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("to small pump")});
 }
 
 TEST_F(Window, ErrorOfTheCheckIsShownAndEndsTheRun)

@@ -182,11 +182,7 @@ void HotWater_BEN::build()
         DistSTAR_Pic[i]->setFixedSize(130, 70);
         yg->addWidget(DistSTAR_Option[i], i, 0);
         yg->addWidget(DistSTAR_Pic[i], i, 1);
-        onClick(DistSTAR_Option[i], [this] {
-            UpdateYearProfiles();
-            Minput_Combo_Click();
-            Calc();
-        });
+        onClick(DistSTAR_Option[i], [this] { DistSTAR_Option_Click(); });
     }
     grid->addWidget(year, 2, 1);
 
@@ -247,7 +243,7 @@ void HotWater_BEN::build()
         onClick(sorv[i], [this, i] { WholeBuilding = i == 1; });
     }
     og->addWidget(results, 0, 0, 1, 3);
-    og->addWidget(label(other, QStringLiteral("Förluster i varmvattencirkulationen (tillkommer till förbrukningen ovan)"),
+    og->addWidget(label(other, QStringLiteral("Förluster i varmvatten cirkulation (tillkommer till ovan angivna förbrukning)"),
                         QStringLiteral("LossText"), 8811), 1, 0);
     og->addWidget(edit(other, "VVSLossis"), 1, 1);
     og->addWidget(label(other, QString(), QStringLiteral("VVSLossisSort")), 1, 2);
@@ -353,8 +349,9 @@ void HotWater_BEN::Form_Load()
         Power_DataType->setCurrentIndex(-1);
     }
     registerPanelTexts();
-    SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
+    // The translation titles the window by its own text number.
+    SetFormLanguageTexts(*this, texts_);
     // Centred on the main window at the size its content needs (the fixed size of the original layout
     // would cut the content in some languages).
     fitToContent();
@@ -394,12 +391,21 @@ void HotWater_BEN::Form_Load()
     typval[type]->setChecked(true);
     typval_Click(type);
 
-    // The input kind: the last field that the profile holds as typed.
-    const std::int16_t flags[6] = {u.AreaC, u.Lägenhc, u.NormflperC, u.Normflc, u.sannoflc, u.QtvvPowc};
+    // The input kind: the last quantity that the profile holds as typed, each as the kind that types it,
+    // so that the chain starts from the profile's own value (a typed norm flow opened as a typed probable
+    // flow or power would stand at 0 and size the heater for nothing). The norm flow per apartment is
+    // typed in every kind and chooses none.
     int chosen = -1;
-    for (int i = 0; i < 6; ++i)
-        if (flags[i] == 0)
-            chosen = i;
+    if (u.AreaC == 0)
+        chosen = 0;
+    if (u.Lägenhc == 0)
+        chosen = 1;
+    if (u.Normflc == 0)
+        chosen = 2;
+    if (u.sannoflc == 0)
+        chosen = 3;
+    if (u.QtvvPowc == 0)
+        chosen = u.QtvvPowTotc != 0 ? 4 : 5;
     Power_DataType->setCurrentIndex(chosen);
     box("HotWater_BuildingArea")->setText(PlainText(DynamicValue(u.AreaC != 0 ? u.Area : env_.Kr_Totalyta), env_.locale));
     if (u.Lägenhc == 0)
@@ -416,7 +422,10 @@ void HotWater_BEN::Form_Load()
             box("Power_Spec")->setText(PlainText(DynamicValue(u.POwer), env_.locale));
     }
     chain(1);
+    // Choosing the option as the user would: its picture shows as the one in force, and the average
+    // power follows it.
     DistSTAR_Option[project_.HotWaterYearDistributionReal != 0 ? 1 : 2]->setChecked(true);
+    DistSTAR_Option_Click();
     ford[0]->setText(PlainText(DynamicValue(u.ford), env_.locale));
     ford[1]->setText(PlainText(DynamicValue(100 - u.ford), env_.locale));
     control<QCheckBox>(QStringLiteral("Same_DayDistrub"))->setChecked(std::fabs(u.ford - 10 / 0.24) < 0.1);
@@ -702,6 +711,13 @@ int HotWater_BEN::selectedDistribution() const
     return 0;
 }
 
+void HotWater_BEN::DistSTAR_Option_Click()
+{
+    UpdateYearProfiles();
+    Minput_Combo_Click();
+    Calc();
+}
+
 void HotWater_BEN::UpdateYearProfiles()
 {
     const int selected = selectedDistribution();
@@ -902,8 +918,9 @@ void HotWater_BEN::OK_Click()
     hw.Menu = 0;
     project_.HotWaterYearDistributionReal = DistSTAR_Option[1]->isChecked() ? -1 : 0;
     hw.HeatBalance = float(num(box("HeatBalance")->text()));
-    // The hot-water temperature of the window is the one that holds (not a fixed 60 °C).
-    hw.HotWatertemp = float(num(box("TempVarmvatten")->text()));
+    // The system model's hot-water temperature is the standard 60 °C: the window's own temperature
+    // serves its sizing only.
+    hw.HotWatertemp = 60;
     hw.VVSLossis = float(num(box("VVSLossis")->text()));
     u.DimMode = std::int16_t(DimMetod->currentIndex());
     u.sorv = WholeBuilding ? -1 : 0;

@@ -48,6 +48,8 @@ private:
     void chain(int link);
     int kind() const;
     void UpdateYearProfiles();
+    // A year distribution chosen: the pictures, the month-to-year conversion and the average power.
+    void DistSTAR_Option_Click();
     void Minput_Combo_Click();
     void DimMetod_Click() override;
     void Energy_DataType_Click();

@@ -1,4 +1,5 @@
 #include "input/hotwater/hot_water_ben.h"
+#include "input/hotwater/hot_water_picture.h"
 
 #include "model/hotwater/hot_water_project.h"
 
@@ -6,6 +7,8 @@
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +74,55 @@ TEST(NormalisedHotWaterWindow, NewProjectDerivesTheWholeChain)
     const double q = get<QLineEdit>(*w, "Flow_Expected")->text().toDouble();
     EXPECT_GE(q, 0);
     EXPECT_LE(q, 2);
+}
+
+// A profile with one typed quantity opens with that quantity as the input, holding the profile's value,
+// and the chain derives the rest from it: a typed norm flow of 2 l/s gives its probable flow and design
+// power, not a typed probable flow or power of 0.
+TEST(NormalisedHotWaterWindow, OpensWithTheQuantityTheProfileHoldsTyped)
+{
+    struct Case { const char* flag; int kind; const char* box; const char* shown; };
+    const Case cases[] = {
+        {"Lägenhc", 1, "NrOfUnits", "0"},
+        {"Normflc", 2, "Flow_Norm", "2"},
+        {"sannoflc", 3, "Flow_Expected", "0.5"},
+        {"QtvvPowc total", 4, "Power_Building", "30"},
+        {"QtvvPowc specific", 5, "Power_Spec", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Fixture f;
+        QVV_Class& u = f.project.ProjectHotWaterUse;
+        u.gm = 0.2f;
+        u.Fi = 0.015f;
+        u.a = 3.1f;
+        u.Normfl = 2;
+        u.sannofl = 0.5f;
+        u.PowerTot = 30;
+        u.POwer = 12;
+        const std::string flag = c.flag;
+        if (flag == "Lägenhc")
+            u.Lägenhc = 0;
+        else if (flag == "Normflc")
+            u.Normflc = 0;
+        else if (flag == "sannoflc")
+            u.sannoflc = 0;
+        else {
+            u.QtvvPowc = 0;
+            u.QtvvPowTotc = flag == "QtvvPowc total" ? 1 : 0;
+        }
+        auto w = f.open();
+        EXPECT_EQ(get<QComboBox>(*w, "Power_DataType")->currentIndex(), c.kind);
+        auto* typed = get<QLineEdit>(*w, c.box);
+        EXPECT_TRUE(typed->isEnabled());
+        EXPECT_EQ(typed->text(), QString::fromUtf8(c.shown));
+        if (c.kind == 2 || c.kind == 3) {
+            // qm 0.2 l/s, Fi 0.015, a 3.1 on 2 l/s of norm flow: 0.2 + 0.027 + 3.1 × √0.003 × √1.8 = 0.455,
+            // shown as 0.5 l/s; heated by 50 K at ρ·cp 4.18: 104.5 kW, as for the typed 0.5 l/s.
+            EXPECT_EQ(get<QLineEdit>(*w, "Flow_Expected")->text(), "0.5");
+            EXPECT_NEAR(get<QLineEdit>(*w, "Power_Building")->text().toDouble(), 0.5 * 50 * 4.18, 1e-3);
+        }
+    }
 }
 
 TEST(NormalisedHotWaterWindow, EnergyKinds)
@@ -141,10 +193,40 @@ TEST(NormalisedHotWaterWindow, BenLockAndOk)
     get<QPushButton>(*w, "Ok_0")->click();
     EXPECT_EQ(f.project.ProjectHotWater.VVSLossis, 3.0f);
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
-    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 58.0f);
+    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 60.0f);  // the standard, whatever the window's 58 °C
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Ene(1), 5.0f * 5 / 12, 1e-5);
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Profile_Temp(7), 15, 1e-3);
     EXPECT_EQ(f.calculations, 2);
+}
+
+// The year distribution in force shows on opening: its picture drawn in colour (a red curve), the
+// others in grey, as when the user chooses it.
+TEST(NormalisedHotWaterWindow, OpensWithThePictureOfTheYearDistributionInForce)
+{
+    auto redPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    for (const std::int16_t real : {std::int16_t(0), std::int16_t(-1)}) {
+        SCOPED_TRACE(real);
+        Fixture f;
+        f.project.HotWaterYearDistributionReal = real;
+        auto w = f.open();
+        const int inForce = real != 0 ? 1 : 2;
+        EXPECT_TRUE(get<QRadioButton>(*w, QStringLiteral("DistSTAR_Option_%1").arg(inForce))->isChecked());
+        for (int i = 0; i < 4; ++i) {
+            const int red = redPixels(get<HotWaterPicture>(*w, QStringLiteral("DistSTAR_Pic_%1").arg(i))->image());
+            if (i == inForce)
+                EXPECT_GT(red, 0) << i;
+            else
+                EXPECT_EQ(red, 0) << i;
+        }
+    }
 }
 
 TEST(NormalisedHotWaterWindow, SizingMethodsFitTheBuildingType)
@@ -261,6 +343,51 @@ TEST(NormalisedHotWaterWindow, ChainAndCalculatorBoxesKeepTheirLastAcceptedTexts
     get<QPushButton>(*w, "Ok_0")->click();
     EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'\n').toStdString();
     EXPECT_EQ(f.calculations, 2);
+}
+
+// The window's captions in the shipped Swedish file are its own, word for word.
+TEST(NormalisedHotWaterWindow, TheSwedishCaptionsAreTheWindowsOwn)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.project.ProjectHotWaterUse.QVV_Type = 0;
+    HotWater_BEN w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+    auto caption = [&](const char* name) -> QString {
+        QWidget* c = w.findChild<QWidget*>(QString::fromUtf8(name));
+        if (auto* l = qobject_cast<QLabel*>(c))
+            return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            return b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(c))
+            return g->title();
+        return QStringLiteral("<%1 missing>").arg(QString::fromUtf8(name));
+    };
+    const std::pair<const char*, const char*> expected[] = {
+        {"AreaSameAsBuilding", "Arean är samma som byggnaden"},
+        {"TempCap_0", "Temperatur kallvatten Sommar"},
+        {"TempCap_1", "Temperatur kallvatten Vinter"},
+        {"DistSTAR_Option_2", "Konstant flöde och nedan- stående temperaturprofil"},
+        {"DistSTAR_Option_3", "Typiskt flödesprofil och nedanstående temperaturprofil"},
+        {"LossText", "Förluster i varmvatten cirkulation (tillkommer till ovan angivna förbrukning)"},
+        {"UseBen", "Normaliserad indata. Lås data enligt BEN enligt BBR24"},
+        {"Frame2", "Hjälp att beräkna årsförbukning från ett månadsvärde"},
+        {"Cap_4", "Normflöde per lägnehet"},
+        {"Label1_4", "densitet och spec. värmekapacitet"},
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(caption(name), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(get<QComboBox>(w, "Power_DataType")->itemText(5), QStringLiteral("Specifik Effekt"));
+    EXPECT_EQ(get<QComboBox>(w, "Energy_DataType")->itemText(3), QStringLiteral("SVEBY/BEN data"));
+}
+
+// The window is titled by its own text number, which the translation applies last.
+TEST(NormalisedHotWaterWindow, TheTitleIsTheWindowsOwnText)
+{
+    Fixture f;
+    f.texts.set(818, QStringLiteral("Varmvattenmeny"));
+    f.texts.set(2775, QStringLiteral("Tappvarmvatten"));
+    EXPECT_EQ(f.open()->windowTitle(), QStringLiteral("Tappvarmvatten"));
 }
 
 TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)

@@ -513,8 +513,9 @@ void HotWater::Form_Load()
     control<QWidget>(QStringLiteral("DistSTAR_Hide"))->hide();
     DrawYearDistribution();
     registerPanelTexts();
-    SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
+    // The translation titles the window by its own text number.
+    SetFormLanguageTexts(*this, texts_);
     // Centred on the main window at the size its content needs (the fixed size of the original layout
     // would cut the content in some languages).
     fitToContent();
@@ -767,8 +768,9 @@ void HotWater::OK_Click()
     hw.Menu = 0;
     project_.HotWaterYearDistributionReal = DistSTAR_Option[1]->isChecked() ? -1 : 0;
     hw.HeatBalance = box("HeatBalance");
-    // The hot-water temperature of the window is the one that holds (not a fixed 60 °C).
-    hw.HotWatertemp = box("TempVarmvatten");
+    // The system model's hot-water temperature is the standard 60 °C: the window's own temperature
+    // serves its sizing and is kept in the use profile.
+    hw.HotWatertemp = 60;
     u.DimMode = std::int16_t(DimMetod->currentIndex());
     u.sorv = wholeBuilding_ ? -1 : 0;
     float eff = float(num(qtvvPow_.T->text()));

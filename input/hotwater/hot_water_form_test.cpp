@@ -267,7 +267,9 @@ TEST(HotWaterWindow, OkStoresPerSquareMetreAndRecalculatesTwice)
     EXPECT_EQ(u.ford, 60.0f);
     EXPECT_EQ(f.project.ProjectHotWater.Menu, 0);
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 25.0f);
-    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 55.0f);  // the window's temperature
+    // The system model takes the standard 60 °C whatever the window's 55 °C; the use profile keeps 55.
+    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 60.0f);
+    EXPECT_EQ(u.TempVarmvatten, 55.0f);
     EXPECT_EQ(f.calculations, 2);
     EXPECT_EQ(f.stamps, 1);
     EXPECT_EQ(f.cause, "Varmvatten");
@@ -308,6 +310,14 @@ TEST(HotWaterWindow, WholeBuildingUnitsAndTheRightClickPanel)
     EXPECT_FALSE(panel->isHidden());
     get<QPushButton>(*w, "GoOn")->click();
     EXPECT_TRUE(panel->isHidden());
+    // A right click on a caption inside the scrolling page reaches the window as well, at the point
+    // clicked.
+    w->show();
+    auto* caption = get<QLabel>(*w, "Label7");
+    QMouseEvent onCaption(QEvent::MouseButtonPress, QPointF(2, 2), caption->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &onCaption);
+    EXPECT_FALSE(panel->isHidden());
 }
 
 TEST(HotWaterWindow, EvenSplitBox)
@@ -363,6 +373,29 @@ TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
         EXPECT_EQ(calculations, 0);
         EXPECT_NE(w.result(), QDialog::Accepted);
     }
+}
+
+// The window's captions in the shipped Swedish file are its own, word for word.
+// The window is titled by its own text number, which the translation applies last.
+TEST(HotWaterWindowLanguage, TheTitleIsTheWindowsOwnText)
+{
+    Fixture f;
+    f.texts.set(818, QStringLiteral("Varmvattenmeny"));
+    f.texts.set(2775, QStringLiteral("Tappvarmvatten"));
+    EXPECT_EQ(f.open()->windowTitle(), QStringLiteral("Tappvarmvatten"));
+}
+
+TEST(HotWaterWindowLanguage, TheSwedishCaptionsAreTheWindowsOwn)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.project.ProjectHotWaterUse.QVV_Type = 0;
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+    EXPECT_EQ(get<QLabel>(w, "Label1_4")->text(), QString::fromUtf8("densitet och spec. värmekapacitet"));
+    EXPECT_EQ(get<QLabel>(w, "Cap_11")->text(), QString::fromUtf8("Normflöde per lägnehet"));
+    get<QRadioButton>(w, "typval_1")->click();
+    EXPECT_EQ(get<QLabel>(w, "Cap_11")->text(), QString::fromUtf8("Normflöde/tp.st."));
 }
 
 TEST(HotWaterWindowLanguage, ShowsOneLanguage)

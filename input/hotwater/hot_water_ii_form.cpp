@@ -107,6 +107,8 @@ void HotWater_II_Form::build()
     onClick(help, [this] {
         HelpApartments_ = env_.ApartmentCount;
         control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
+        // The tip follows the count shown, also when the box held that count already.
+        Help1_AntLäg_Change();
         Help1_Frame->setGeometry(rect());
         Help1_Frame->show();
         Help1_Frame->raise();
@@ -285,7 +287,7 @@ QWidget* HotWater_II_Form::buildDimTab()
     };
     const Row rows[] = {{"DimPowerDescription", "Dimensionerande effekt", 2796, "DimPower", "DimPowerCaption", "DimPowerAuto",
                          "DimPowerSort", "[ kW ]", 8726},
-                        {"MaxFlowDescription", "Dimensionerande maxflöde", 8724, "MaxFlow", "MaxFlowCaption", "MaxFlowAuto",
+                        {"MaxFlowDescription", "Dimensionerade maxflöde", 8724, "MaxFlow", "MaxFlowCaption", "MaxFlowAuto",
                          "MaxFlowSort", "[ l/min ]", 8727},
                         {"DurationOfMaxflowDescription", "Maxflödets varaktighet", 8725, "DurationOfMaxflow",
                          "DurationOfMaxflowCaption", nullptr, "DurationOfMaxflowSort", "[ min ]", 8728}};
@@ -396,8 +398,8 @@ QWidget* HotWater_II_Form::buildLossTab()
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_1")), 3, 0, 1, 3);
     const char* texts[5] = {"UA mellan varmvatten och uppvärmd zon", "UA mellan varmvatten och ouppvärmd zon", "",
-                            "Effekt på VVC-utrustning med kontinuerlig drift", "Andel som värmer vattnet"};
-    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[ % ]", "[ W ]", "[ % ]"};
+                            "Effekt på vvcutrustning med konternuerlig drift", "andel som värmer vattnet"};
+    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[% ]", "[W ]", "[% ]"};
     const int textTags[5] = {8735, 8736, 0, 8737, 8738};
     const int unitTags[5] = {8732, 8732, 8739, 8740, 8739};
     for (int i = 0; i < 5; ++i) {
@@ -427,7 +429,7 @@ QWidget* HotWater_II_Form::buildTempTab()
     Watertempgraph->setMinimumSize(520, 240);
     Watertempgraph->resized = [this] { redrawSoon(); };
     g->addWidget(Watertempgraph, 0, 0, 1, 4);
-    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel"), 2781), 1, 0);
+    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel"), 4821), 1, 0);
     auto* hot = Named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
     g->addWidget(hot, 1, 1);
     // Labels 2, 3 and 4 carry no text of their own.
@@ -714,7 +716,7 @@ void HotWater_II_Form::DoCommandWhithOne(const QString& command, QWidget* c, int
         p.setColor(QPalette::ButtonText, colour);
         c->setPalette(p);
     } else {
-        prompt_.message(texts_.Strings(9201).arg(QStringLiteral("HotWaterII ") + command));
+        prompt_.message(QStringLiteral("Cant recognize command ") + command);
     }
 }
 
@@ -999,7 +1001,8 @@ void HotWater_II_Form::Draw_Temp()
     p.FilledBox(-1000, 40, 9700, -30, back);
     p.setDrawWidth(1);
     p.setFont(QStringLiteral("Arial"), 8);
-    const double h = std::fabs(p.TextHeight(QStringLiteral("I")));
+    // Negative in this scale, where y grows upward: a text printed at y reaches down from y by -h.
+    const double h = p.TextHeight(QStringLiteral("I"));
     p.FilledBox(8760, 30, (1 - m.SommerTempAndel) * 8760, m.SommerTemp, RGBColor(255, 192, 192));
     p.FilledBox(0, -20, m.WinterTempAndel * 8760, m.WinterTemp, RGBColor(0, 255, 255));
     p.setDrawWidth(3);
@@ -1013,7 +1016,7 @@ void HotWater_II_Form::Draw_Temp()
     for (int T = -20; T <= 30; T += 10) {
         p.Line(0, T, 8760, T, RGBColor(128, 128, 128));
         const QString label = QString::number(T);
-        p.Print(-500 - 0.3 * p.TextWidth(label), T + 0.5 * h, label);
+        p.Print(-500 - 0.3 * p.TextWidth(label), T - 0.5 * h, label);
     }
     for (int X = 0; X <= 8500; X += 500)
         p.Line(X, -20, X, 30, RGBColor(192, 192, 192));

@@ -202,7 +202,7 @@ int HotWaterInputWindow::addDetailRows(QWidget& panel, QGridLayout& g, int r, bo
         {"Qm", "Label1_1", "Qm (summerat maxflöde per lägenhet)", 2779, "Spec_5", "l/s", 0},
         {"Fi", "Label1_5", "faktor (sannolikhet för överskridande av Qm*n)", 2776, nullptr, nullptr, 0},
         {"a", "Label1_3", "faktor (sannolikhet för överskridande av qm)", 2778, nullptr, nullptr, 0},
-        {"racp", "Label1_4", "densitet och specifik värmekapacitet", 2777, "Spec_4", "kJ/m³°C", 0},
+        {"racp", "Label1_4", "densitet och spec. värmekapacitet", 2777, "Spec_4", "kJ/m³°C", 0},
     };
     for (const Row& row : rows) {
         if (!temperatures && QByteArray(row.box).startsWith("Temp"))

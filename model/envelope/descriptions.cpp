@@ -442,7 +442,11 @@ void KR7ArchLists::setFasadeData(int i, std::unique_ptr<FasadeData> d)
 
 LeakageData& KR7ArchLists::Leakage(int i)
 {
-    return slotOf<LeakageData>(leakages_, i, this, [this](LeakageData& d) { d.lists_ = this; });
+    return slotOf<LeakageData>(leakages_, i, this, [this](LeakageData& d) {
+        d.lists_ = this;
+        if (texts_)
+            d.Name = text(LeakageData::DefaultNameText);
+    });
 }
 
 void KR7ArchLists::setLeakage(int i, std::unique_ptr<LeakageData> d)

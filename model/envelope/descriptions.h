@@ -139,6 +139,8 @@ private:
 
 class LeakageData {
 public:
+    // The language text of the name of a new description (the Swedish name without texts).
+    static constexpr int DefaultNameText = 3668;
     float Data1 = 0.1f;  // air changes per hour at equal temperatures
     float Data2 = 0.2f;  // at 20 K colder outdoors
     QString Name = QStringLiteral("Normal svensk konstruktion (0.2 oms/hr)");
@@ -158,7 +160,7 @@ private:
 // The numbered description lists of the geometry section, with their counts.
 class KR7ArchLists {
 public:
-    // Texts gives the default names (76, 3529..3532); it must outlive the lists.
+    // Texts gives the default names (76, 3529..3532, 3668); it must outlive the lists.
     explicit KR7ArchLists(const Texts* texts = nullptr);
     ~KR7ArchLists();
 

@@ -25,6 +25,7 @@ struct Lists {
         texts.table[3530] = "Tak";
         texts.table[3531] = "Vägg";
         texts.table[3532] = "Platta";
+        texts.table[3668] = "Normal svensk konstruktion (0.2 oms/hr)";
     }
 };
 
@@ -42,6 +43,18 @@ TEST(Descriptions, ListSlotsAreCreatedWithDefaultsAndNumbered)
     EXPECT_EQ(l.lists.Leakage(2).Name, "Normal svensk konstruktion (0.2 oms/hr)");
     EXPECT_THROW(l.lists.Construct(1000), kr7::SubscriptError);
     EXPECT_THROW(l.lists.Leakage(256), kr7::SubscriptError);
+}
+
+// A new leakage description is named in the user's language; without texts it has the Swedish name.
+TEST(Descriptions, ANewLeakageDescriptionIsNamedInTheUsersLanguage)
+{
+    TableTexts english;
+    english.table[3668] = "Normal Swedish construction (0.2 ach)";
+    KR7ArchLists lists(&english);
+    EXPECT_EQ(lists.Leakage(4).Name, "Normal Swedish construction (0.2 ach)");
+    EXPECT_FLOAT_EQ(lists.Leakage(4).Data2, 0.2f);
+    KR7ArchLists plain;
+    EXPECT_EQ(plain.Leakage(1).Name, "Normal svensk konstruktion (0.2 oms/hr)");
 }
 
 TEST(Descriptions, AddAndDelOnTheConstructionList)

@@ -15,13 +15,15 @@
 namespace kr7::envelope {
 
 struct ProjectEnvelopeModel {
-    explicit ProjectEnvelopeModel(const Texts* texts = nullptr) : Um(texts) {}
+    explicit ProjectEnvelopeModel(const Texts* texts = nullptr) : Um(texts), texts(texts) {}
 
     UmClass Um;
     BuildingSheild_Class ProjectEnvelope;
     ExternalBuildingPart ProjectAttachedSpace;
     Omgivning omgivning;
     std::unique_ptr<Walls_Class> SimpleFacades;
+    // The language texts of the facades' names (none: Swedish names); they must outlive the model.
+    const Texts* texts = nullptr;
 
     // A new project: a fresh attached space and surroundings (angle 0) and a ground record of its own;
     // the rest of the envelope aggregate stays. The ground record left by the project before would be
@@ -34,7 +36,10 @@ struct ProjectEnvelopeModel {
         ProjectEnvelope.Base = BaseOfBuilding_Class();
     }
     // After a project was read or set up: the simple input's facades anew from the building values.
-    void renewSimpleFacades(const BuildingValues& building) { SimpleFacades = std::make_unique<Walls_Class>(building); }
+    void renewSimpleFacades(const BuildingValues& building)
+    {
+        SimpleFacades = std::make_unique<Walls_Class>(building, texts);
+    }
 };
 
 }  // namespace kr7::envelope

@@ -1,6 +1,7 @@
 #include "model/envelope/simple_facades.h"
 
 #include "core/base/array.h"
+#include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "model/envelope/building_values.h"
@@ -35,16 +36,16 @@ void setList(FormControls& form, const char* name, std::int16_t position)
 
 // ------------------------------------------------------------------ Walls_Class
 
-Walls_Class::Walls_Class(const BuildingValues& building)
+Walls_Class::Walls_Class(const BuildingValues& building, const Texts* texts)
 {
-    // Facades 1..4 are the building's facade rows south, east, west, north.
+    // Facades 1..4 are the building's facade rows south, east, west, north, named in the user's language.
     static const char* const kNames[4] = {"Söderfasad", "Österfasad", "Västerfasad", "Norrfasad"};
     for (int i = 1; i <= 4; ++i) {
         walls_[static_cast<std::size_t>(i - 1)] = std::make_unique<Wall_Class>();
         Wall(i).SetFromOldData(*this, i, building);
     }
     for (int i = 1; i <= 4; ++i)
-        Wall(i).Name = QString::fromUtf8(kNames[i - 1]);
+        Wall(i).Name = texts ? texts->Strings(FacadeNameText + i - 1) : QString::fromUtf8(kNames[i - 1]);
 }
 
 Wall_Class& Walls_Class::Wall(int index)

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace kr7 {
+class Texts;
+}
+
 namespace kr7::envelope {
 
 struct BuildingValues;
@@ -45,8 +49,11 @@ private:
 
 class Walls_Class {
 public:
-    // The four facades south, east, west, north from the building values.
-    explicit Walls_Class(const BuildingValues& building);
+    // The language texts of the names of facades 1..4 (south, east, west, north).
+    static constexpr int FacadeNameText = 3664;
+    // The four facades south, east, west, north from the building values; their names from the texts
+    // (in Swedish without them).
+    explicit Walls_Class(const BuildingValues& building, const Texts* texts = nullptr);
     Walls_Class(const Walls_Class&) = delete;
     Walls_Class& operator=(const Walls_Class&) = delete;
 

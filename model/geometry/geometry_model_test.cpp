@@ -570,6 +570,38 @@ TEST(GeometryHandOver, SharesAndTheBuildingValues)
     EXPECT_FLOAT_EQ(values.Lv_InternalShade, 0);
 }
 
+// The figures handed to the building at two sizes, against the box's own measures: floor area (m²) =
+// plan × floors, volume (m³) = plan × height, each facade (m², windows included) = its length × height,
+// roof and base = the plan.
+TEST(GeometryHandOver, FiguresOfTheBuildingAtTwoSizes)
+{
+    struct Case {
+        float xl, yl;
+        float floorArea;
+    };
+    for (const Case c : {Case{20, 10, 600}, Case{40, 20, 2400}}) {
+        Building b{{c.xl / 2, c.yl / 2, c.xl, c.yl}};
+        ASSERT_TRUE(b.calc());
+        b.model.PrepareHandOver(b.bodies);
+        b.model.Rev().CopyFrom(b.model.Results());
+        envelope::BuildingValues values;
+        envelope::Omgivning omg;
+        b.model.HandOver(values, omg);
+        const float plan = c.xl * c.yl;
+        EXPECT_FLOAT_EQ(values.Kr_Totalyta, c.floorArea);
+        EXPECT_FLOAT_EQ(values.Kr_Floor(0), plan);
+        EXPECT_FLOAT_EQ(values.Kr_Floor(3), 3);
+        EXPECT_FLOAT_EQ(values.Kr_VOLYM, plan * 10);
+        EXPECT_FLOAT_EQ(values.Kr_Roof(0), plan);
+        EXPECT_FLOAT_EQ(values.Kr_Base(0), plan);
+        // South and north run along x, east and west along y.
+        EXPECT_NEAR(values.Kr_Wall(0, 0) / (c.xl * 10), 1, 0.005) << c.floorArea;
+        EXPECT_NEAR(values.Kr_Wall(3, 0) / (c.xl * 10), 1, 0.005) << c.floorArea;
+        EXPECT_NEAR(values.Kr_Wall(1, 0) / (c.yl * 10), 1, 0.005) << c.floorArea;
+        EXPECT_NEAR(values.Kr_Wall(2, 0) / (c.yl * 10), 1, 0.005) << c.floorArea;
+    }
+}
+
 TEST(GeometryHandOver, ResultsLogHasItsSeventyLines)
 {
     envelope::BuildingValues values;

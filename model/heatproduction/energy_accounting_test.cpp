@@ -1,5 +1,8 @@
 #include "model/heatproduction/heat_model_fixture.h"
 
+#include "model/heatproduction/bought_energy.h"
+#include "model/heatproduction/floor_units.h"
+
 #include "core/base/errors.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +186,92 @@ TEST_F(HeatModelCases, StoresAreClearedCopiedAndAdded)
     EXPECT_EQ(model.EnergyMonth(1, 1, 2, 2, 1), 0.0f);
     // Cost of an empty unit place is an error, not a crash.
     EXPECT_THROW(model.Energy(0, 0, 4, 0), ObjectNotSetError);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+using testing::caseTable;
+
+// A ground-source heat pump limited to 3 kW of electricity for the building, with an electric boiler
+// behind it, through one cold class (-10 °C; 100 hours of day part, 140 of night part). Radiators need
+// 20 W/m² and hot water 5 W/m² in both day parts. Worked by hand:
+// - brine at -10 °C: -2 °C (line -10 → -2, +10 → 4), 0.3 of the way along the brine axis -5..5;
+// - corner COPs at that brine: low circuit 4 + 0.3 x 1 = 4.3, high circuit 2.5 + 0.3 x 0.5 = 2.65;
+// - radiators and ventilation at 50 °C (2/3 of 30..60): COP 4.3 - 2/3 x 1.65 = 3.2; hot water at
+//   60 °C: 2.65. All uses together run at the lowest, 2.65;
+// - the electricity needed, 25 / 2.65 = 9.43 W/m², is more than 3 kW allows, so the pump delivers
+//   3 kW x 2.65 = 7.95 kW of heat, in the uses' proportion, and the boiler the rest.
+TEST(HeatModelFigures, AHeatPumpsElectricLimitHoldsTheBuildingsKWAtEveryFloorArea)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        Primärenergi model;
+        HeatClassTables tables;
+        tables.FloorArea = area;
+        constexpr int t = -20;
+        tables.ClassPartTemperature(1, t) = tables.ClassPartTemperature(2, t) = -10;
+        tables.ClassPartTime(1, t) = 100;
+        tables.ClassPartTime(2, t) = 140;
+        tables.ClassPartTime(0, t) = 240;
+        tables.ClassMonthShare(0, 1, t) = 1;
+
+        auto pump = testing::heatPump();
+        pump->Limited = 1;
+        pump->LimitedPower = 3;  // kW of electricity for the building
+        pump->LimitedPowerType = 0;
+        pump->FuelNr = 3;
+        pump->SysTempBrineLow = -2;
+        pump->SysTempBrineHigh = 4;
+        pump->COPBrineLowHeatCircLow = 4;
+        pump->COPBrineHighHeatCircLow = 5;
+        pump->COPBrineLowHeatCircHigh = 2.5f;
+        pump->COPBrineHighHeatCircHigh = 3;
+        for (int u = 1; u <= 3; ++u) {
+            pump->SysTempHeatCircLow(u) = u == 3 ? 60 : 50;
+            pump->SysTempHeatCircHigh(u) = u == 3 ? 60 : 50;
+        }
+        auto boiler = testing::boiler();
+        boiler->Efficiency = 1;
+        boiler->FuelNr = 3;
+        model.UnitNr = model.NrOfUnits = 2;
+        model.setUnit(1, pump);
+        model.setUnit(2, boiler);
+        model.ClearEnergy();
+
+        Array<float, 2> need = caseTable({{{20, 0, 5}, {20, 0, 5}}});
+        float rest = -1, ack = 0;
+        model.AddEnergy(need, caseTable(), t, rest, ack, 0, 0, 0, 1, tables);
+        model.Set_MaxElectricalPower();
+        model.SumEnergy();
+        EXPECT_EQ(rest, 0.0f);
+
+        EXPECT_NEAR(pump->COPResAll(1, 1), 3.2f, 1e-5);
+        EXPECT_NEAR(pump->COPResAll(2, 3), 2.65f, 1e-5);
+        // Per m² of floor: 3 kW is 5 W/m² of 600 m² and 1.25 W/m² of 2400 m².
+        const double budget = 3000.0 / area;            // W/m²
+        const double pumpHeat = budget * 2.65;          // W/m²
+        const double boilerHeat = 25 - pumpHeat;        // W/m²
+        EXPECT_NEAR(model.Energy(0, 0, 2, 1), pumpHeat * 240, 1e-3 * pumpHeat * 240);   // Wh/m²
+        EXPECT_NEAR(model.Energy(0, 0, 3, 1), budget * 240, 1e-3 * budget * 240);       // Wh/m²
+        EXPECT_NEAR(model.Energy(0, 1, 2, 1), pumpHeat * 0.8 * 240, 1e-3 * pumpHeat * 240);
+        EXPECT_NEAR(model.Energy(0, 0, 2, 2), boilerHeat * 240, 1e-3 * boilerHeat * 240);
+        EXPECT_NEAR(model.Energy(0, 0, 3, 2), boilerHeat * 240, 1e-3 * boilerHeat * 240);
+        // The building's figures: the pump buys 3 kW for 240 hours, 720 kWh, and delivers 2.65 times it,
+        // at 600 m² and at 2400 m² alike.
+        EXPECT_NEAR(floor_units::buildingKWh(model.BoughtEnergy(0, 0, 1), area), 720.0, 0.5);
+        EXPECT_NEAR(floor_units::buildingKWh(model.Energy(0, 0, 2, 1), area), 720.0 * 2.65, 1.0);
+        EXPECT_NEAR(floor_units::buildingKW(pump->MaxPower_Electric(0), area), 3.0, 0.003);
+        EXPECT_NEAR(floor_units::buildingKWh(model.Energy(0, 0, 2, 0), area), 25.0 * 240 * area / 1000,
+                    1e-4 * 25 * 240 * area / 1000);
+        // Both units buy electricity: the carrier total is the sum, kWh per m² of floor.
+        const ProductionPurchases bought = BoughtByCarrier(model);
+        EXPECT_NEAR(bought.electricity, (budget + boilerHeat) * 240 / 1000, 1e-3);
+        EXPECT_EQ(bought.otherFuels, 0.0f);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void ProjectModel::copyObjects(const ProjectModel& other)
     envelope.ProjectEnvelope.CopyOf(other.envelope.ProjectEnvelope);
     envelope.ProjectAttachedSpace = other.envelope.ProjectAttachedSpace;
     envelope.omgivning = other.envelope.omgivning;
+    envelope.texts = other.envelope.texts;
     // The simple input's facades are built from the building values, never shared.
     if (other.envelope.SimpleFacades)
         envelope.renewSimpleFacades(building);

@@ -6,6 +6,8 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/units.h"
 #include "model/climate/climate_class.h"
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
@@ -188,6 +190,7 @@ void stageOne(DefaultsContext& ctx, int type, const TypeValues& tv)
     if (type == General)
         U = 1;
 
+    b.Lv_InternalShade = 0.0f;
     m.lv.Lv_diff_area(1) = 100.0f;
     for (int k = 2; k <= 5; ++k)
         m.lv.Lv_diff_area(k) = 0.0f;
@@ -378,9 +381,16 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
         h.Kr_SFP_ExponentType(U) = 2;
         h.Kr_SFP_Exponent(U) = 2.5f;
     }
-    // The SFP at the hygiene flows follows the fan-power curve (below -990) until the user measures one.
-    h.Kr_Sfp_HygDay(U) = -999.0f;
-    h.Kr_SFP_HygNight(U) = -999.0f;
+    // The fan power at the hygiene flows is split from the unit's SFP: an exhaust-air or natural-draught
+    // building has no supply fan, so the exhaust side takes it whole; the others share it half and half.
+    const int system = h.Kr_Systemval(U);
+    if (system == 4 || system == 5) {
+        h.Kr_Sfp_HygDay(U) = 0.0f;
+        h.Kr_SFP_HygNight(U) = h.Kr_Fantal(U);
+    } else if (system >= 0 && system <= 3) {
+        h.Kr_Sfp_HygDay(U) = h.Kr_Fantal(U) / 2.0f;
+        h.Kr_SFP_HygNight(U) = h.Kr_Fantal(U) / 2.0f;
+    }
     h.Kr_InAirProtected(U) = -99.0f;
     h.Kr_HeatingPart_In(U) = 0.5f;
     h.Kr_HeatingPart_Exhaust(U) = 0.5f;
@@ -398,13 +408,24 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     auto significant = [&ctx](double v) {
         return ctx.services.SignificantStr ? ctx.services.SignificantStr(v, 2) : FormatSignificant(v, 2);
     };
+    // Entry 0 is the reference of the per-cent unit and is read back as l/s m². An entry whose remembered
+    // unit is another one holds its flow in that unit, as the air-handling window writes it, so that the
+    // flows the file gives back at the next open are the ones set here.
     h.Kr_FlowExcData(U, 0) = significant(h.Kr_SupplyAirFlow_Max(U));
-    h.Kr_FlowExcData(U, 1) = significant(h.Kr_SupplyAirFlow_Max(U));
-    h.Kr_FlowExcData(U, 2) = significant(h.Kr_MinFlow(U, 0));
-    h.Kr_FlowExcData(U, 3) = significant(h.Kr_HygienFlow(U, 1));
-    h.Kr_FlowExcData(U, 5) = significant(h.Kr_HygienFlow(U, 1));
-    h.Kr_FlowExcData(U, 4) = significant(h.Kr_HygienFlow(U, 2));
-    h.Kr_FlowExcData(U, 6) = significant(h.Kr_HygienFlow(U, 2));
+    const double reference = NumValueSimple(h.Kr_FlowExcData(U, 0));
+    auto inUnit = [&](int k, float q) {
+        const std::int16_t sort = h.Kr_FlowExcSort(U, k);
+        if (sort == 0)
+            return significant(q);
+        const double value = AirFlowToUnitExact(q, sort, b.Kr_Totalyta, b.Kr_VOLYM, reference);
+        return ctx.services.SignificantStr ? ctx.services.SignificantStr(value, 7) : FormatSignificant(value, 7);
+    };
+    h.Kr_FlowExcData(U, 1) = inUnit(1, h.Kr_SupplyAirFlow_Max(U));
+    h.Kr_FlowExcData(U, 2) = inUnit(2, h.Kr_MinFlow(U, 0));
+    h.Kr_FlowExcData(U, 3) = inUnit(3, h.Kr_HygienFlow(U, 1));
+    h.Kr_FlowExcData(U, 5) = inUnit(5, h.Kr_HygienFlow(U, 1));
+    h.Kr_FlowExcData(U, 4) = inUnit(4, h.Kr_HygienFlow(U, 2));
+    h.Kr_FlowExcData(U, 6) = inUnit(6, h.Kr_HygienFlow(U, 2));
     for (int k = 7; k <= 12; ++k)
         h.Kr_FlowExcData(U, k) = QStringLiteral("0");
 

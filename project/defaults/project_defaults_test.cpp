@@ -2,6 +2,8 @@
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/units.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/project/sol_last_data.h"
@@ -134,7 +136,9 @@ TEST(ProjectDefaults, NewGeneralProject)
         EXPECT_EQ(m.hvac.Lv_MaxTillatenTemp(d, 1), 22.0f);
         EXPECT_EQ(m.hvac.Kr_CoolingDimTemp(d), 22.0f);
         EXPECT_EQ(m.hvac.Kr_HygienFlow(d, 2), 0.3f);
-        EXPECT_FLOAT_EQ(m.hvac.Kr_Sfp_HygDay(d), -999.0f);  // follows the fan-power curve
+        // The unit's SFP 2.5 shared between the two fans at the hygiene flows.
+        EXPECT_FLOAT_EQ(m.hvac.Kr_Sfp_HygDay(d), 1.25f);
+        EXPECT_FLOAT_EQ(m.hvac.Kr_SFP_HygNight(d), 1.25f);
         EXPECT_EQ(m.hvac.Kr_SFP_ExponentType(d), 1);
         EXPECT_EQ(m.hvac.Kr_FlowExcSort(d, 12), 22);
         EXPECT_EQ(m.hvac.Kr_FlowExcData(d, 9), QStringLiteral("0"));
@@ -217,12 +221,47 @@ TEST_P(TypeBuildings, GiveTheirValuesToBothDayTypes)
 INSTANTIATE_TEST_SUITE_P(
     Types, TypeBuildings,
     ::testing::Values(
-        TypeCase{0, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, -999, -999, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{4, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, -999, -999, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{-1, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, -999, -999, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{1, 40.3f, 5.04f, 3, 21, 25, 23, 23, 0.5f, 0.25f, -999, -999, 5, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{2, 20, 10, 4, 21, 99, 20, 99, 0.5f, 0.5f, -999, -999, 1, 12.5f, 17.5f, 28, 0.7f, 0, -1, -1},
-        TypeCase{3, 40.3f, 5.04f, 1, 20, 999, 21, 999, 0.5f, 0.5f, -999, -999, 2, 25.0f / 12, 35.0f / 12, 23, 0, -1, 1, 0}));
+        TypeCase{0, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{4, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{-1, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{1, 40.3f, 5.04f, 3, 21, 25, 23, 23, 0.5f, 0.25f, 1.25f, 1.25f, 5, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        // An exhaust-air building: the whole SFP on the exhaust fan.
+        TypeCase{2, 20, 10, 4, 21, 99, 20, 99, 0.5f, 0.5f, 0.0f, 2.5f, 1, 12.5f, 17.5f, 28, 0.7f, 0, -1, -1},
+        TypeCase{3, 40.3f, 5.04f, 1, 20, 999, 21, 999, 0.5f, 0.5f, 1.25f, 1.25f, 2, 25.0f / 12, 35.0f / 12, 23, 0, -1, 1, 0}));
+
+// The flow entries of a new project stand in the units the user chose last: each holds its flow in its
+// unit, so that the flows read back from the texts are the ones the defaults set. At 600 m² and
+// 1620 m³: 4 l/s m² is 4 × 600 × 3.6 = 8640 m³/h, the minimum flow 100 l/s m² is 60000 l/s, the day
+// hygiene flow 0.3 l/s m² is 0.3 × 600 × 3.6 / 1620 = 0.4 air changes an hour and the night one 0.3 / 4
+// = 7.5 % of the reference flow.
+TEST(ProjectDefaults, FlowTextsStandInTheRememberedUnits)
+{
+    Fixture f;
+    const std::int16_t units[13] = {0, 7, 3, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0};
+    f.ctx.services.SortIndexExc = [&](int k) { return QString::number(units[k]); };
+    f.model.building.Lv_InternalShade = 0.6f;
+    std::vector<std::pair<int, int>> partdesk;
+    f.ctx.services.setPartdesk = [&](int k, std::int16_t v) { partdesk.emplace_back(k, v); };
+    NewProject(f.ctx, General);
+    const ProjectModel& m = f.model;
+    const auto& h = m.hvac;
+    EXPECT_EQ(m.building.Lv_InternalShade, 0.0f);
+    EXPECT_EQ(partdesk, (std::vector<std::pair<int, int>>{{0, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}}));
+    struct Entry { int k; double shown; float flow; };
+    for (int d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(NumValueSimple(h.Kr_FlowExcData(d, 0)), 4.0);
+        const double reference = NumValueSimple(h.Kr_FlowExcData(d, 0));
+        for (const Entry& e : {Entry{1, 8640.0, 4.0f}, Entry{2, 60000.0, 100.0f}, Entry{3, 0.4, 0.3f}, Entry{4, 7.5, 0.3f},
+                               Entry{5, 0.3, 0.3f}}) {
+            SCOPED_TRACE(e.k);
+            EXPECT_EQ(h.Kr_FlowExcSort(d, e.k), units[e.k]);
+            EXPECT_NEAR(NumValueSimple(h.Kr_FlowExcData(d, e.k)) / e.shown, 1.0, 1e-6);
+            EXPECT_NEAR(AirFlowTextFromUnit(h.Kr_FlowExcData(d, e.k), h.Kr_FlowExcSort(d, e.k), 600.0, 1620.0, reference),
+                        e.flow, 1e-5 * e.flow);
+        }
+    }
+}
 
 TEST(ProjectDefaults, DwellingHotWater)
 {

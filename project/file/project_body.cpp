@@ -1167,6 +1167,9 @@ void Body::latePart(const QString& projectPath)
     if (rd) {
         HotWaterEnvironment env;
         env.Kr_Totalyta = m.building.Kr_Totalyta;
+        // The building type and the apartments of the building data: a dwelling is sized by its apartments.
+        env.ProjectBuildingType = k.Kr_Byggnad_Typ(0);
+        env.ApartmentCount = k.Kr_Byggnad_Typ(1);
         env.USERDAY_I = c.USERDAY_I;
         if (!m.HotWater.load(f, v, m.QVV, env, c.texts, c.prompt))
             c.prompt.message(c.texts.Strings(TextNotANumberReplaced), Buttons::Ok, Icon::Exclamation);

@@ -111,6 +111,27 @@ void saveError(ProjectFileContext& ctx, const QString& path, const QString& desc
 
 }  // namespace
 
+namespace {
+
+// The first character of a locale's short format that is no part of a field, a quote or a blank.
+QChar separatorOf(const QString& format, const QString& fieldLetters, QChar fallback)
+{
+    for (QChar c : format)
+        if (!fieldLetters.contains(c) && c != QLatin1Char('\'') && c != QLatin1Char(' '))
+            return c;
+    return fallback;
+}
+
+}  // namespace
+
+QString FileDateText(const QDateTime& moment, const QLocale& locale)
+{
+    const QString date = separatorOf(locale.dateFormat(QLocale::ShortFormat), QStringLiteral("dMy"), QLatin1Char('/'));
+    const QString time = separatorOf(locale.timeFormat(QLocale::ShortFormat), QStringLiteral("hHmszaAtp"), QLatin1Char(':'));
+    return moment.toString(QStringLiteral("yyyy") + date + QStringLiteral("MM") + date + QStringLiteral("dd hh") + time
+                           + QStringLiteral("mm") + time + QStringLiteral("ss"));
+}
+
 QString TemporaryCopyPath(const ProjectFileContext& ctx)
 {
     return QDir(ctx.dataFolder).filePath(QStringLiteral("KR7LT.KR7"));
@@ -226,7 +247,7 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
             fs.Pl_FileError = -1;
             return 0;
         }
-        const QString stamp = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        const QString stamp = FileDateText(QFileInfo(path).lastModified(), QLocale::system());
         QString info;
         if (fs.Pl_Unattended == 0) {
             if (v >= 200201.0f) {

@@ -12,6 +12,8 @@
 
 #include "core/settings/settings_parts.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +35,7 @@ inline constexpr int ReadError = 1462, ReadError2 = 1463, ReadErrorTitle = 1464,
 inline constexpr int ReadingAs = 5105;
 inline constexpr int SaveErrorTitle = 1727, SaveErrorFile = 8474;
 inline constexpr int NotAProject = 8480;
+inline constexpr int FolderCannotBeMade = 4970;
 inline constexpr int CannotReadAsProject = 7162;
 inline constexpr int NoSuchFile = 9200;
 inline constexpr int InputsBroughtIntoRange = 8934;
@@ -53,6 +56,10 @@ private:
     std::int16_t partdesk[6] = {};
     std::optional<LayerPart> layers[14];
 };
+
+// A file's date and time as the information window of the open shows it: year, month and day, then
+// hours, minutes and seconds, each with leading zeros, between the locale's date and time separators.
+QString FileDateText(const QDateTime& moment, const QLocale& locale);
 
 // The name of the temporary copy in the per-user data folder.
 QString TemporaryCopyPath(const ProjectFileContext& ctx);

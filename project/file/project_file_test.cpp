@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -839,6 +840,238 @@ TEST_F(ProjectFileTest, FixedFieldsOfTheFirstSectionHaveTheirLayout)
     EXPECT_GE(b.indexOf(areas), 0);
     // No extra electricity: the count 0 and then the ventilation mark.
     EXPECT_GE(b.indexOf(QByteArray(2, '\0') + singleBytes(9932.0f)), 0);
+}
+
+// The body as a reader that knows only the layout sees it: every field of the first five sections and
+// of the block after them is taken in its place with its width and compared with the project's value.
+// The class sections of other objects are passed over by their own lengths.
+TEST_F(ProjectFileTest, EveryFieldOfTheLeadingSectionsStandsInItsPlace)
+{
+    QDir().mkpath(path(QStringLiteral("l")));
+    Program p(path(QStringLiteral("l")));
+    fill(p);
+    p.GS.RemoveShema_All();
+    auto ctx = p.context();
+    const ProjectModel m = p.model;
+    const auto& b = m.building;
+    const auto& h = m.hvac;
+    const auto& k = m.kr;
+    const auto& lv = m.lv;
+    // The lengths of the class sections, each written alone.
+    auto length = [](const std::function<void(BinaryFile&)>& write) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        BinaryFile f(&buffer);
+        write(f);
+        return buffer.data().size();
+    };
+    const qint64 hotWater = length([&](BinaryFile& f) { m.QVV.PutToFile(f, ProjectFileVersion); });
+    const qint64 attached = length([&](BinaryFile& f) { m.envelope.ProjectAttachedSpace.Save(f); });
+    const qint64 uValues = length([&](BinaryFile& f) {
+        auto um = m.envelope.Um;
+        um.filing(QStringLiteral("save"), f, ProjectFileVersion, p.prompt, p.texts);
+    });
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile out(&buffer);
+    WriteProjectBody(out, ctx, QStringLiteral("C:\\p\\KR7LT.KR7"), {});
+    QByteArray bytes = buffer.data();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    BinaryFile f(&in);
+    int field = 0;
+    auto S = [&](float x) { ++field; EXPECT_EQ(f.readSingle(), x) << "Single " << field << " at " << in.pos() - 4; };
+    auto I = [&](std::int16_t x) { ++field; EXPECT_EQ(f.readInteger(), x) << "Integer " << field << " at " << in.pos() - 2; };
+    auto L = [&](std::int32_t x) { ++field; EXPECT_EQ(f.readLong(), x) << "Long " << field << " at " << in.pos() - 4; };
+    auto T = [&](const QString& x) { ++field; EXPECT_EQ(f.readString(), x) << "String " << field; };
+    auto skip = [&](qint64 n) { in.seek(in.pos() + n); };
+    auto mark = [&] { S(201605.0f); };
+    auto pair2 = [&](const Array<float, 2>& a) {
+        S(a(0, 0)); S(a(0, 1)); S(a(1, 0)); S(a(1, 1));
+    };
+
+    // First section.
+    T(QStringLiteral(",C:\\p\\KR7LT.KR7"));
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) S(b.Kr_Wall(fa, kind));
+        I(b.Bl_Wall(kind));
+    }
+    for (int fa = 0; fa <= 3; ++fa) S(b.Kr_Wall(fa, 3));
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) S(b.Kr_Window(fa, kind));
+        I(b.Bl_Window(kind));
+    }
+    for (int fa = 0; fa <= 3; ++fa) S(b.Kr_Window(fa, 3));
+    for (int i = 0; i <= 3; ++i) I(b.Bl_Avskuggning(i));
+    for (int i = 0; i <= 3; ++i) S(b.Kr_Roof(i));
+    for (int i = 0; i <= 4; ++i) S(b.Kr_Base(i));
+    for (int i = 0; i <= 4; ++i) S(b.Kr_Floor(i));
+    S(k.Lv_FlyttTemp);
+    S(h.Lv_MinTillatenTemp(1, 1)); S(h.Lv_MinTillatenTemp(1, 2));
+    S(h.Lv_MaxTillatenTemp(1, 1)); S(h.Lv_MaxTillatenTemp(1, 2));
+    T(m.bs.Ps_InstallationUser);
+    I(k.SOLBELASTNING);
+    S(b.Kr_Totalyta);
+    S(m.envelope.omgivning.ByggnadsVinkel);
+    I(0);  // the empty tagged value
+    S(k.Kr_TotalOmgivningsyta);
+    S(b.Kr_Totalyta);
+    I(k.Bl_BaseArea);
+    for (int i = 0; i <= 4; ++i) I(k.Pl_stdkomp(i));
+    I(h.Bl_UserFlowSel(1));
+    I(h.Kr_Systemval(1));
+    S(h.Kr_Verkningsgrad(1)); S(h.Kr_SupplyAirTemp_low(1)); S(h.Kr_SupplyAirTemp_high(1));
+    S(h.Kr_MinFlow(1, 0)); S(h.Kr_MinFlow(1, 1)); S(h.Kr_SupplyAirFlow_Max(1));
+    S(b.Lv_MaxStoreEffekt);
+    I(k.Pl_NoSimp); I(k.Pv_SimpVal); I(h.Bl_TwoFlow(1));
+    S(h.Kr_SupplyAirFlow_Dim(1)); S(h.Kr_DFlowBreak(1, 0)); S(h.Kr_DFlowBreak(1, 1));
+    S(h.Kr_Max_int_Belastning(1)); S(k.Kv_MarkReflektion);
+    S(h.Kr_UteTempMax_inblås(1)); S(h.Kr_UteTempMin_inblås(1));
+    S(h.Kr_HygienFlow(1, 1)); S(h.Kr_HygienFlow(1, 2));
+    I(k.Kr_FlowSort(2)); I(k.Kr_FlowSort(1)); I(k.Kr_HFlowNSort);
+    I(h.Kr_CoolRegen(1)); S(h.Kr_Fantal(1)); I(h.Kr_FreqContr(1));
+    S(k.Kr_Wallalfa); S(k.Kr_Flooralfa); S(k.Kr_Roofalfa); S(k.Kr_Basealfa);
+    I(h.Bl_AC(1));
+    S(b.Kr_Leaking); S(b.Kr_Leakfakt);
+    S(k.Kr_Walldeep); S(k.Kr_Wallsunheat); S(k.Kr_Roofdeep); S(k.Kr_Roofsunheat);
+    S(k.Bl_CoolLimit);
+    S(h.Bl_ForcedNightCool(1)); S(h.Kr_ForcedNightCool_ON(1)); S(h.Kr_ForcedNightCool_OFF(1));
+    for (int i = 0; i <= 5; ++i) I(p.settings.Partdesk(i));
+    S(h.Kr_CoolFactor(1)); S(h.Kr_FreeCoolTemp(1)); S(b.Kr_VOLYM); I(k.Bl_VolChange);
+    S(9998.0f);
+    I(lv.Ll_diff_area_m2);
+    S(lv.Ll_Max_rumstyper);
+    const int n = static_cast<int>(lv.Ll_Max_rumstyper);
+    auto four = [&](const Array5<float>& a, int j, int r) {
+        S(a(1, j, 1, 1, r)); S(a(1, j, 2, 1, r)); S(a(1, j, 1, 2, r)); S(a(1, j, 2, 2, r));
+    };
+    for (int r = 1; r <= n; ++r) {
+        S(lv.Lv_diff_area(r));
+        T(lv.Ps_Typename(r));
+        for (int j = 1; j <= 3; ++j) {
+            I(lv.LI_Different_in_Year(1, j, r));
+            four(lv.Lv_Load, j, r);
+            four(lv.Lv_SamEne, j, r);
+            four(lv.Lv_SamEff, j, r);
+        }
+    }
+    S(9999.0f);
+
+    // Second section.
+    S(b.Lv_InternalShade); I(h.Pv_BrytPunkt(1)); I(k.Kr_NUTEK);
+    for (int i = 0; i <= 9; ++i) T(m.bs.Bs_beskriv(i));
+    I(h.Kr_NightFan(1)); I(h.Bl_FreeCool(1));
+    I(m.kv.SVEBY16); T(m.kv.Ps_Sveby16SiteName); I(k.DistSTAR_Aktiv); I(m.kv.SVEBY16_Generation);
+    T(QStringLiteral("37405"));
+    for (int i = 0; i < 3; ++i) T(QStringLiteral("Stockholm"));
+    I(6); I(0); S(10.0f); S(10.0f);
+    ++field;
+    EXPECT_EQ(f.readDouble(), m.bs.ChangeStamp);
+    I(h.Kr_NightOnlyLowFlow(1)); S(h.Kr_CoolingDimTemp(1)); I(k.Kr_ShadeSame);
+    for (int i = 0; i <= 4; ++i) {
+        S(b.Kr_ShadeOnTemp(i, 0)); S(b.Kr_ShadeOnTemp(i, 1));
+        S(b.Kr_ShadeFaktorDir(i, 0)); S(b.Kr_ShadeFaktorDir(i, 1));
+        S(b.Kr_ShadeFaktorDiff(i, 0)); S(b.Kr_ShadeFaktorDiff(i, 1));
+    }
+    I(k.Kr_Ene_Eff); I(k.Kr_A_Sam); I(k.Kr_Antal_ExtraEl);
+    for (int i = 0; i < k.Kr_Antal_ExtraEl; ++i) {
+        const auto& e = k.Kr_ExtraEl(i);
+        T(e.Beskriv); S(e.Antal); S(e.Drifttid); I(e.typ); S(e.Data_1); S(e.Data_2); S(e.Data_3); S(e.Effekt);
+    }
+    S(9932.0f);
+    S(h.Lv_BörTemp(1, 1)); S(h.Lv_BörTemp(1, 2));
+    I(h.Bl_DetaljFan(1).Set); I(h.Bl_DetaljFan(1).nr);
+    I(h.Bl_ACnight(1));
+    skip(hotWater);
+    const auto& e = m.designPower;
+    I(e.Bl_DimDiffDay); I(e.Kr_DimOutTempChoice); pair2(e.Kr_DimOwnOutTemp); pair2(e.Kr_DimOwnGain);
+    I(e.Kr_DimOutTempChoice); pair2(e.Kr_DimBuildingPower); I(e.Kr_DimGainMask); pair2(e.Kr_DimBuildingHeat);
+    I(e.Bl_DimLocked); S(e.Kr_DimInTemp); I(e.Bl_DimInTempAuto); I(e.Bl_DimWholeBuilding); I(e.FileTemptyp);
+    I(e.Bl_DimStatic); S(e.Kr_DimUA); I(e.Bl_DimUAAuto); I(e.Kr_DimVentTempChoice); pair2(e.Kr_DimOwnVentTemp);
+    I(e.Kr_DimVentTempChoice); pair2(e.Kr_DimVentPower); I(e.FileEUTEffChoise); pair2(e.Kr_DimRecoveryPower);
+    for (int slot = 0; slot < n * 4 * 2; ++slot) {
+        I(99);
+        I(0);
+    }
+    mark();
+
+    // Third section.
+    for (int i = 0; i <= 12; ++i) {
+        T(h.Kr_FlowExcData(1, i));
+        I(h.Kr_FlowExcSort(1, i));
+    }
+    for (int K = 1; K <= 5; ++K) {
+        S(h.Lv_extrem(1, 0, K));
+        S(h.Lv_extrem(1, 1, K));
+    }
+    for (int i : {2, 1, 3, 4, 0, 5}) I(k.Kr_FlowSort(i));
+    mark();
+
+    // Fourth section.
+    I(h.Kr_MaximeraCoolingPower(1)); S(h.Kr_MaxCoolingPower(1));
+    for (int K = 0; K <= 3; ++K) {
+        S(b.Kr_PortArea(K)); S(b.Kr_PortUVal(K)); I(b.Kr_PortFlag(K));
+    }
+    const auto& ek = m.KalkylInst;
+    for (int i = 0; i <= 2; ++i) S(ek.EnergyCost(i));
+    for (int i = 0; i <= 3; ++i) S(ek.Energiprisökning(i));
+    S(ek.kostnadt); S(ek.InvestCost); S(ek.Kalkylränta); S(ek.Kalkylperiod);
+    I(ek.prisfix); I(ek.Ökningsfix); I(ek.rentfix); I(ek.periodfix);
+    // The comment's line break travels as a break tag.
+    T(QStringLiteral("Rad ett</br>Rad två"));
+    const auto& r = m.RefKalkyl;
+    S(r.värmemängd); S(r.elmängd); S(r.kylmängd); I(r.Cool);
+    for (int i = 0; i <= 2; ++i) S(r.pris(i));
+    for (int i = 0; i <= 3; ++i) S(r.ökning(i));
+    for (int i = 0; i <= 3; ++i) S(r.Kost(i));
+    S(r.Period); S(r.Ränta); I(r.prisfix); I(r.Ökningsfix); I(r.rentfix); I(r.periodfix);
+    T(m.bs.Ps_RefText);
+    const auto& w = m.Fönsteröppningar;
+    I(w.typ); S(w.TempHigh); S(w.TempLow);
+    S(w.Öppningsgr(0, 0)); S(w.Öppningsgr(1, 0)); S(w.Öppningsgr(0, 1)); S(w.Öppningsgr(1, 1));
+    const auto& a = m.AktivNattKyla;
+    S(a.IndoorTempMin); I(a.IndoorTempMinSet); S(a.IndoorTempStart); I(a.IndoorTempStartSet); I(a.Lowtempaction);
+    S(a.MaxInAirTemp); I(a.MaxInAirTempSet); S(a.MaxTempUte); S(a.MinInAirTemp); I(a.MinInAirTempSet);
+    S(a.MinTempUte); S(a.UseCoolingset);
+    mark();
+
+    // Fifth section and the class-section block.
+    for (int i = 4; i <= 8; ++i) S(b.Kr_Roof(i));
+    S(b.Kr_Leaking2);
+    T(m.bs.Bs_beskriv(10));
+    for (int i = 0; i <= 10; ++i) I(m.bs.Bl_beskriv(i));
+    I(0);
+    for (int rr = 1; rr <= n; ++rr) {
+        four(lv.Lv_Load, 0, rr);
+        four(lv.Lv_Load, -1, rr);
+    }
+    mark();
+    L(1); L(2); L(3);
+    L(k.BL_ArchFileUsed); L(k.BL_GraphmenuStarted);
+    mark();
+    mark();  // no geometry section in this program's test context: the marks stand together
+    I(p.settings.StaplesPropNrOfCol);
+    for (int z = 1; z <= 12; ++z) {
+        T(m.keptResults(z).name);
+        T(m.keptResults(z).fileName);
+        for (int i = 1; i <= 12; ++i) S(m.keptResults(z).values(i));
+    }
+    mark();
+    skip(attached);
+    mark();
+    // No heat-production section here either; then the two marks in a row.
+    mark();
+    mark();
+    skip(uValues);
+    mark();
+    I(k.Kr_UseAdvancedSystem); S(h.Kr_SFP_ZeroFlow(1)); S(h.Kr_SFP_Exponent(1)); I(h.Kr_SFP_ExponentType(1));
+    S(h.Kr_Sfp_HygDay(1)); S(h.Kr_SFP_HygNight(1)); S(h.Kr_InAirProtected(1)); S(h.Kr_HeatingPart_In(1));
+    S(h.Kr_HeatingPart_Exhaust(1));
+    mark();
+    T(m.bs.Ps_ChangeUser); I(m.bs.Pl_ChangeUserNr); T(QStringLiteral("42495.5")); I(m.bs.Pl_ChangeUserCode);
+    I(m.bs.Pl_ChangeUserVer);
+    mark();
 }
 
 TEST_F(ProjectFileTest, ReaderTakesTheFileDecimalSignAndAsksAboutSuspectLeakage)

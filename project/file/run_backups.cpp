@@ -64,7 +64,7 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
                            Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::SaveErrorTitle));
     };
     if (!QDir().mkpath(ctx.dataFolder))
-        return refused(ctx.dataFolder, QStringLiteral("the folder cannot be made"));
+        return refused(ctx.dataFolder, ctx.texts.Strings(T::FolderCannotBeMade));
     // Whether the folder takes a file at all, before any generation is moved.
     {
         QTemporaryFile probe(folder.filePath(QStringLiteral("KR7_BackUp_XXXXXX.tmp")));

@@ -147,17 +147,19 @@ TEST_F(Backups, ADataFolderThatTakesNoBackupIsSaidOnce)
         std::function<void()> spoil;   // makes the folder refuse
         std::function<void()> mend;
         QString file;                  // the file the message names
+        QString reason;                // the reason, when it is the program's own
     };
     const QString third = inData(QStringLiteral("KR7_BackUp_3.kr7"));
     const Case cases[] = {
         {"a file where the folder should be",
-         [&] { ASSERT_TRUE(testing::putFileBytes(data(), "x")); }, [&] { QFile::remove(data()); }, data()},
+         [&] { ASSERT_TRUE(testing::putFileBytes(data(), "x")); }, [&] { QFile::remove(data()); }, data(),
+         texts.Strings(ProjectFileText::FolderCannotBeMade)},
         {"an oldest generation that cannot be removed",
          [&] {
              ASSERT_TRUE(QDir().mkpath(third + QStringLiteral("/inside")));
              ASSERT_TRUE(testing::putFileBytes(inData(QStringLiteral("KR7_BackUp_2.kr7")), "second"));
          },
-         [&] { QDir(third).removeRecursively(); }, third},
+         [&] { QDir(third).removeRecursively(); }, third, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,6 +175,9 @@ TEST_F(Backups, ADataFolderThatTakesNoBackupIsSaidOnce)
         const QString head = texts.Strings(ProjectFileText::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(c.file) + QLatin1Char('\n');
         EXPECT_TRUE(prompt.messages()[0].startsWith(head)) << prompt.messages()[0].toStdString();
         EXPECT_GT(prompt.messages()[0].size(), head.size()) << "no reason";
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(prompt.messages()[0].mid(head.size()), c.reason);
+        }
         EXPECT_EQ(model.file.Pl_WritingBackup, 0);
         EXPECT_FALSE(QFileInfo(inData(QStringLiteral("KR7_BackUp.kr7"))).isFile());
         if (QFileInfo(data()).isDir()) {

@@ -100,6 +100,9 @@ int writeTypeBuildings(const QString& bin, const QDir& out, const QString& langu
         defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
                                     scratch.path(), {}};
         d.services.ReadClimateFile = readClimate;
+        // The result parts and the flow units of a new project, as the program's New command sets them.
+        d.services.setPartdesk = [&settings](int k, std::int16_t v) { settings.setPartdesk(k, v); };
+        d.services.SortIndexExc = [&settings](int k) { return settings.SortIndexExc(k); };
         d.services.detailDefaults = [&](int kind, int component, int parameter) {
             return DetailsDefault(details, kind, component, parameter);
         };
