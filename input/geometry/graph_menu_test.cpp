@@ -880,6 +880,9 @@ TEST_F(GraphMenuTest, TheSettingsWindowShowsItsOwnCaptions)
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Inställningar"));
+    auto* tabs = find<QTabWidget>(*options, "SSTab1");
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Grafiska parametrar"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Byggnads data"));
     struct Case { const char* box; const char* leading; const char* trailing; };
     const Case cases[] = {{"Grid", "upplösning i graf", "m"},
                           {"GridDraw", "Rita stödlinjer med upplösning", "m"},
