@@ -495,6 +495,35 @@ TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 5), 21);
 }
 
+// The memory curve of the indoor diagram is left out only while the print dialog's pages are drawn
+// (ActivePrint -1), on the printer as on its preview; the screen and other pages show it.
+TEST_F(DiagramFixture, TheIndoorMemoryCurveIsLeftOutOfThePrintDialogsPages)
+{
+    using M = DiagramTarget::Medium;
+    struct Case { M medium; std::int16_t activePrint; bool drawn; };
+    const Case cases[] = {{M::Screen, 0, true}, {M::Paper, -1, false}, {M::Preview, -1, false}, {M::Preview, 1, true},
+                          {M::Paper, 1, true}};
+    for (int c = -100; c <= 100; ++c)
+        in.Lv_DiagIndoorTemp(1, c) = 19;
+    settings.Pl_RetMem = -1;
+    for (const Case& k : cases) {
+        RecordingTarget surface(k.medium);
+        surface.state.DiagramKind = -2;
+        surface.state.VarakIndex = 1;
+        settings.prints().ActivePrint = k.activePrint;
+        curves = CurveRegister{};
+        DiagramContext c{surface, in, settings, switches, texts, prompt, curves, scales, {}};
+        DrawIndoorTemp(c);
+        std::size_t memoryLines = 0;
+        for (const Op& op : surface.lines(0xFFFFFF))
+            memoryLines += op.y2 == 19 ? 1 : 0;
+        EXPECT_EQ(memoryLines > 0, k.drawn) << int(k.medium) << " " << k.activePrint;
+        EXPECT_EQ(curves.CurvePlotValue(1, 1, 0) == 19.0f, k.drawn) << int(k.medium) << " " << k.activePrint;
+    }
+    settings.prints().ActivePrint = 0;
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 // ---------------------------------------------------------------- kind 0
 
 struct ClimateSystem : DiagramFixture {
