@@ -1,4 +1,5 @@
 #include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/air_flow_quantity.h"
 #include "engine/hvac/balance_temps.h"
 #include "engine/hvac/demand_supply_temp.h"
 #include "engine/hvac/design_flow.h"
@@ -368,6 +369,39 @@ TEST_F(HvacTest, DesignFlowBySystemType)
     // The project keeps what the user entered.
     EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(1), 2.0f);
     EXPECT_EQ(h.Kr_SupplyAirFlow_Max(1), 3.0f);
+}
+
+TEST_F(HvacTest, DesignFlowsMatchTheHandFigureAtTwoFloorAreas)
+{
+    // 100 m² of south windows at 10 W/(m²·K) lose 26 kW from a room held at 26 °C at 0 °C outdoors; the
+    // peak gain is 50 W/m² of floor and the supply air is 10 K colder than the room. The rest of the gain
+    // is carried off by the air: l/s per m² of floor, and m³/h for the building.
+    system(1);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Bl_UserFlowSel(1) = -1;
+    h.Kr_SupplyAirFlow_Max(1) = 50;
+    p.building.Kr_Window(0, 0) = 100;
+    p.building.Kr_Window(0, 2) = 10;
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    t.Lv_PowerSet(1, 0, 1, 0) = 50;
+    AirFlowClass quantity;
+    for (const float area : {600.0f, 2400.0f}) {
+        p.building.Kr_Totalyta = area;
+        const double hand = 1000 * (50 - 26000 / double(area)) / 1215.6 / 10;  // l/s per m² of floor
+        const auto proposal = CalcAirFlowForm(ctx, 16, 0, 1, 26);
+        ASSERT_TRUE(proposal) << area;
+        EXPECT_NEAR(*proposal / hand, 1.0, 1e-5) << area;
+        const auto design = CalcAirFlow(ctx, 0, 16, 25, 0, 1);
+        ASSERT_TRUE(design) << area;
+        EXPECT_NEAR(*design / hand, 1.0, 1e-5) << area;
+        float flow = *design;
+        SetDesignFlow(ctx, flow);
+        EXPECT_NEAR(SupplyAirFlowDim(ctx) / hand, 1.0, 1e-5) << area;
+        // m³/h of the whole building: l/s per m² x floor area x 3.6.
+        quantity.setBuildingArea(area);
+        quantity.setNorm(SupplyAirFlowDim(ctx));
+        EXPECT_NEAR(quantity.NormToUnit(7, SupplyAirFlowDim(ctx), -1) / (hand * area * 3.6), 1.0, 1e-5) << area;
+    }
 }
 
 TEST_F(HvacTest, TheProgramsVariableFlowBecomesTheRunsLargestFlow)
