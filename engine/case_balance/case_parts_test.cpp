@@ -246,7 +246,7 @@ TEST_F(Envelope, WindowsDoorsAndLeakageFollowTheDayPartsTemperature)
             EXPECT_NEAR(losing ? loss(part) : gain(part), value, 1e-5) << part << " " << dTday;
             EXPECT_EQ(losing ? gain(part) : loss(part), 0.0f) << part << " " << dTday;
         };
-        // The East windows: East area 12 m² and East U-value 3.
+        // The west windows (facade 2): their own area 12 m² and their own U-value 3.
         expectSide(9, 3.0f * 12.0f * 10.0f / 100.0f);
         expectSide(11, (1 * 10 + 2 * 11 + 3 * 12 + 4 * 13) * 10.0f / 100.0f);
         expectSide(23, 2.0f * 5.0f * 10.0f / 100.0f);
@@ -293,7 +293,7 @@ TEST_F(Envelope, WallsFollowTheClassTemperatureAndTheSumsAddUp)
 
 TEST_F(Envelope, PowersPerSquareMetreFollowTheFloorArea)
 {
-    // The East windows (12 m² at 3 W/(m²·K)), the leakage (50 W/K) and the ground, 10 K and 12 K.
+    // The west windows (12 m² at 3 W/(m²·K)), the leakage (50 W/K) and the ground, 10 K and 12 K.
     for (const float area : {600.0f, 2400.0f}) {
         project.building.Kr_Totalyta = area;
         EnvelopeTransmission(ctx, t, 1, c, 10, 5, 50);
@@ -465,8 +465,8 @@ TEST_F(DistributionRows, LowestClassGoesUnderTheHeaderAndNightColumnsFollowTheNi
     EXPECT_EQ(row().Row, 4);
     const auto& cell = row().Cells;
     EXPECT_EQ(cell(1), -10.0f);
-    EXPECT_EQ(cell(16), 20.0f);  // East windows, day
-    EXPECT_EQ(cell(17), 0.0f);   // East windows, night: no night hours
+    EXPECT_EQ(cell(16), 20.0f);  // west windows, day
+    EXPECT_EQ(cell(17), 0.0f);   // west windows, night: no night hours
     EXPECT_EQ(cell(40), 70.0f);  // total
     EXPECT_EQ(cell(42), 5.0f);   // leakage
     EXPECT_EQ(cell(44), 30.0f);  // ventilation
