@@ -633,6 +633,7 @@ private:
     void prepareGeometry();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
+    QString heatPlantFileName() const;
     bool mainWindowClosing();
     void registerFileType();
     HotWaterEnvironment hotWaterEnvironment() const;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -65,6 +66,35 @@ TEST_F(HvacTest, LeakageAloneHoldsTheRoomAboveTheLeakageAir)
     EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0), 168.83, 0.005);
     t.Lv_PowerSet(1, 0, 1, 0) = 10;  // 1000 W over 100 m²
     EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 5), 5 + 1000 / 168.83, 1e-3);
+}
+
+TEST_F(HvacTest, TheLeakageOfTheWholeBuildingCarriesTheLoadOfTheWholeFloor)
+{
+    // 3 m of room height, 0.5 1/h: 0.5065 W/K per m² of floor, so 20 W/m² hold the room 39.49 K above
+    // the leakage air at any size; a mix-up of floor and volume shows at one of the two sizes.
+    struct Case {
+        float area, volume;
+        double leakWK, room;
+    };
+    const Case cases[] = {
+        {600, 1800, 0.5 * 1800 / 3600 * 1215.6, 5 + 12000 / 303.9},
+        {2400, 7200, 0.5 * 7200 / 3600 * 1215.6, 5 + 48000 / 1215.6},
+    };
+    p.building.Kr_Leaking = 0.5f;
+    t.Lv_PowerSet(1, 0, 1, 0) = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        p.building.Kr_Totalyta = c.area;
+        p.building.Kr_VOLYM = c.volume;
+        EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0), c.leakWK, 0.01);
+        EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0) / c.area, 0.5065, 1e-4);
+        EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 5), c.room, 1e-3);
+        // The flow that holds 22 °C with 18 °C supply air: the load less the leakage at 22 K over the
+        // outdoor air at 0 °C, carried off over 4 K: 1.822 l/s per m² at both sizes.
+        const double surplus = 20.0 * c.area - c.leakWK * 22;
+        EXPECT_NEAR(GetFlowForRoomTemp(ctx, 1, 0, 22, 18, 0), surplus / 4 * 1000 / 1215.6 / c.area, 1e-6);
+        EXPECT_NEAR(GetFlowForRoomTemp(ctx, 1, 0, 22, 18, 0), 1.8222, 1e-3);
+    }
 }
 
 TEST_F(HvacTest, RoomTemperatureOfTheHeatBalance)
@@ -657,6 +687,40 @@ TEST_F(HvacTest, BalanceTemperaturesOfAClass)
     t.Lv_GroundSideTemp(0, 1, 4) = 10;
     SetCaseBalanceTemps(ctx, 4, 20, 21, 21, 21);
     EXPECT_EQ(t.Lv_BalansTemp(1, 0, 4), 26.0f);
+}
+
+TEST_F(HvacTest, BalanceTemperaturesAtTwoFloorAreas)
+{
+    // A ground of 600 m² at 0.3 W/m²K with 2 K per W/m² of loss resistance couples the room to the space
+    // beside it (10 °C) by 0.3 × ground / floor × 2: 0.6 under a one-storey 600 m² building, 0.15 under
+    // the same ground carrying 2400 m² of floor. Load rise 5 K, room 20 °C, indoor 21 °C, class 2 °C,
+    // loss factor 2 W/m²K, load 7 W/m².
+    struct Case {
+        float area, ground;
+        float balance, offset, heat;
+    };
+    const Case cases[] = {
+        {600, 600, 21 - (5 - 0.6f * 10), 20 - (5 - 0.6f * 10), (22 - 2) * 2 + 7},           // 22 °C, 47 W/m²
+        {2400, 600, 21 - (5 - 0.15f * 10), 20 - (5 - 0.15f * 10), (17.5f - 2) * 2 + 7},   // 17.5 °C, 38 W/m²
+        {2400, 2400, 21 - (5 - 0.6f * 10), 20 - (5 - 0.6f * 10), (22 - 2) * 2 + 7},
+    };
+    system(1);
+    t.Lv_GainTemp(1, 0, 4) = 5;
+    t.Lv_LossFactor(0, 4) = 2;
+    t.Lv_PowerSet(1, 0, 1, 4) = 7;
+    t.Lv_LossResistance(0, 4) = 2;
+    t.Lv_GroundSideTemp(0, 1, 4) = 10;
+    p.building.Kr_Base(2) = 0.3f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        p.building.Kr_Totalyta = c.area;
+        p.building.Kr_Base(0) = c.ground;
+        SetCaseBalanceTemps(ctx, 4, 20, 20, 21, 21);
+        EXPECT_NEAR(t.Lv_BalansTemp(1, 0, 4), c.balance, 1e-5);
+        EXPECT_NEAR(t.hvac.Lv_BalansTempOffset(1, 1, 4), c.offset, 1e-5);
+        EXPECT_NEAR(t.hvac.Lv_BalansTempLast(1, 4), c.balance, 1e-5);
+        EXPECT_NEAR(t.hvac.Lv_BalanceHeat(1, 1, 4), c.heat, 1e-4);
+    }
 }
 
 TEST_F(HvacTest, ABalanceClassOutsideTheRangeWritesNothing)

@@ -896,6 +896,36 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
 }
 
+// The editor's picker of local schedules offers the summer and the winter schedule of a room type
+// whose lighting varies over the year, as the window's check box says.
+TEST(InternalGainsSchedules, ThePickerOffersBothSeasonsOfALoadThatVariesOverTheYear)
+{
+    ThreeRooms w;
+    w.project.lv.LI_Different_in_Year(1, 1, 2) = 1;
+    for (auto [season, name] : {std::pair{1, "Sommar"}, std::pair{2, "Vinter"}}) {
+        Shema s;
+        s.Namn = QString::fromUtf8(name);
+        ASSERT_TRUE(w.GS.Tilldela_PShema(w.prompt, w.texts, 1, 1, season, 2, s));
+    }
+    w.gains.Show();
+    w.box("Rumstypsnr")->setText(QStringLiteral("2"));
+    ASSERT_TRUE(w.check("vbel_0")->isChecked());
+    w.click("tid_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    w.editor.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_lok"))->trigger();
+    auto shown = [&](const char* name) { return w.editor.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(); };
+    auto previewed = [&] { return w.editor.findChild<QLabel*>(QStringLiteral("Fr_g_text"))->text(); };
+    ASSERT_TRUE(shown("FR"));
+    EXPECT_FALSE(shown("Frame_SameYear"));
+    EXPECT_EQ(previewed(), QStringLiteral("Sommar"));
+    w.editor.findChild<QRadioButton*>(QStringLiteral("Frår_2"))->click();
+    EXPECT_EQ(previewed(), QStringLiteral("Vinter"));
+
+    // Room type 1 has one lighting schedule for the whole year.
+    w.editor.findChild<QLineEdit*>(QStringLiteral("Frrum"))->setText(QStringLiteral("1"));
+    EXPECT_TRUE(shown("Frame_SameYear"));
+}
+
 // The schedule buttons of the first lighting slot and of the two cooling-cabinet slots carry the tooltip
 // "Använd och editera shema", in the window's language.
 TEST(InternalGainsSchedules, TheScheduleButtonsOfSlotsZeroSixAndSevenSayWhatTheyDo)

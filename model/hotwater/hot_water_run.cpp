@@ -17,6 +17,23 @@ float OutdoorTempAtCumulativeShare(const HotWaterEnvironment& env, float percent
     return cum(0, -100) >= percent ? -50.0f : 50.0f;
 }
 
+void SetHotWaterSurroundings(HotWaterEnvironment& env, const Array<float, 3>* indoor)
+{
+    // The engine starts a zone at 20 °C; a table never calculated holds 0.
+    auto zone = [indoor](int d, int part, int c) {
+        const float t = indoor ? (*indoor)(d, part, c) : 0.0f;
+        return t != 0 ? t : 20.0f;
+    };
+    for (int c = -100; c <= 100; ++c) {
+        for (int d = 1; d <= 2; ++d) {
+            env.IndoorTempByClass(d, 3, c) = zone(d, 1, c);
+            env.IndoorTempByClass(d, 4, c) = zone(d, 2, c);
+        }
+        for (int part = 0; part <= 2; ++part)
+            env.UnheatedTempByClass(c, part) = c / 2.0f;
+    }
+}
+
 void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt, const Texts& texts)
 {
     if (hotWater.SommerTemp == -999)

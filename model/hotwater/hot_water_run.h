@@ -14,6 +14,12 @@ class Texts;
 // (straight line between classes), cut for display.
 float OutdoorTempAtCumulativeShare(const HotWaterEnvironment& env, float percent);
 
+// The surroundings of the hot-water installation for the losses: the heated zone at the mean
+// temperatures of the day part and of the night part that a calculation found (indoor(d, 1, c) and
+// indoor(d, 2, c) by day type d and class c), 20 °C where none has been found, and the unheated space at
+// the outdoor temperature of the class.
+void SetHotWaterSurroundings(HotWaterEnvironment& env, const Array<float, 3>* indoor);
+
 // Replaces an unset summer limit by the 80 % temperature and an unset winter limit by the 20 % one,
 // then runs PreSet.
 void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt, const Texts& texts);
