@@ -585,6 +585,50 @@ TEST_F(HvacTest, FullFlowShareWeighsTheHoursOfTheDayPart)
     EXPECT_NEAR(CalcFullFlowShare(ctx, 2, 0, 22, false, 0), (10 * 0.5 + 4 * 2) / 14.0 / 2, 1e-6);
 }
 
+// The branches of the constant-flow share: minimum flow 0.5, full flow 2, design flow 2 l/s per m², the
+// extract air of the day part at 25 °C and 4 of the day's 10 hours at one level. Each case gives the
+// share and the case flow of its branch; the weightings of two branches give the same share, so the
+// case flow tells them apart.
+TEST_F(HvacTest, FullFlowShareTakesTheBranchOfTheRoomTemperaturesOfTheClass)
+{
+    system(2);
+    h.Kr_NightFan(1) = 1;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_PartUA(6) = 100;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    t.Lv_InDoorTempCase(1, 1, 0) = 25;
+    t.hvac.Lv_MinFlowHours(1, 0) = 4;
+    const double Tpass = GetMinFlowTemp(ctx, 1, 0, -9999, 0);
+    const double Tlow = GetPassiveTemp(ctx, 1, 0, 0);
+    ASSERT_LT(Tpass, 23.5);
+    ASSERT_LE(Tlow, 26);
+    const double mixToFull = (6 * 0.5 + 4 * 2) / 10.0;  // 1.1: the unit at full flow for the 4 hours
+    const double mixToMin = (6 * 2 + 4 * 0.5) / 10.0;   // 1.4: the unit at minimum flow for the 4 hours
+    const struct {
+        const char* branch;
+        float slot0, slotMinus1, limit;
+        double share, caseFlow;
+    } cases[] = {
+        // Equal room temperatures of the class with the passive temperature below the limit: minimum
+        // flow, though the limit lies below those room temperatures.
+        {"equal rooms", 24, 24, float(Tpass + 0.5), 0.5 / 2, 0.5},
+        {"both rooms below the limit", 20, 21, 22, 0.5 / 2, 0.5},
+        // A limit within 0.05 K of the extract air: the mix, and the mix is the case flow.
+        {"limit at the extract air", 20, 24.99f, 24.97f, mixToFull / 2, mixToFull},
+        // 0.1 K off: the time-weighted rule, whose case flow is the minimum flow.
+        {"limit below the extract air", 20, 24.99f, 24.9f, mixToFull / 2, 0.5},
+        {"both rooms above the limit", 23, 24, 22, 1, mixToFull},
+        {"limit above the extract air", 20, 27, 26, mixToMin / 2, 2},
+    };
+    for (const auto& k : cases) {
+        t.Lv_InDoorTempCase(1, 0, 0) = k.slot0;
+        t.Lv_InDoorTempCase(1, -1, 0) = k.slotMinus1;
+        EXPECT_NEAR(CalcFullFlowShare(ctx, 1, 0, k.limit, false, 0), k.share, 1e-6) << k.branch;
+        EXPECT_NEAR(t.hvac.Lv_CaseFlow(1, 0), k.caseFlow, 1e-6) << k.branch;
+    }
+}
+
 TEST_F(HvacTest, FullFlowShareAgainstAZeroDesignFlowIsLimitedToOne)
 {
     system(1);
