@@ -551,6 +551,46 @@ TEST_F(CaseControlTest, PartLoadWithoutATemperatureSpanIsZero)
     EXPECT_TRUE(rig.prompt.messages().isEmpty());
 }
 
+// A variable supply temperature hands the case to the full-flow share: with the room left to itself
+// below the cooling set point it holds the set point (code 4), at night under forced night cooling the
+// lowest room temperature instead; with the room above the set point and supply air colder than the
+// extract air, the set point with variable flow (code 6).
+TEST_F(CaseControlTest, VariableSupplyTemperatureRulesHoldTheirOwnLimit)
+{
+    system(2);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_PartUA(6) = 100;
+    t.Lv_BalansTemp(1, 0, 0) = -5;  // a span between the balance and the highest outdoor temperature
+    t.Lv_BalansTemp(1, 1, 0) = -5;
+    for (int d = 1; d <= 2; ++d) {
+        t.Lv_SupplyAirTemp(1, d, 0) = 16;
+        t.Lv_InDoorTemp_Set(1, 0, d) = 23;
+        t.hvac.Lv_MinFlowHours(d, 0) = 4;
+    }
+    t.Lv_InDoorTempCase(1, 0, 0) = 22;
+    t.Lv_InDoorTempCase(1, -1, 0) = 25;
+
+    // Code 4: the lowest room temperature, 20 °C, is what the room settles at by itself.
+    for (int d = 1; d <= 2; ++d)
+        t.Lv_InDoorTemp_Min(1, 0, d) = 20;
+    const double atSetPoint = CalcFullFlowShare(ctx, 1, 0, 23, true, 0);
+    const double atLowest = CalcFullFlowShare(ctx, 1, 0, 20, true, 0);
+    ASSERT_NE(atSetPoint, atLowest);
+    EXPECT_NEAR(*CalcAirFlow(ctx, 1, 16, 0, 0, 1), atSetPoint, 1e-6);
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 4.0f);
+    forcedNightCooling();
+    EXPECT_NEAR(*CalcAirFlow(ctx, 1, 16, 0, 0, 2), CalcFullFlowShare(ctx, 2, 0, 20, true, 0), 1e-6);
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 4.0f);
+    EXPECT_NE(CalcFullFlowShare(ctx, 2, 0, 20, true, 0), CalcFullFlowShare(ctx, 2, 0, 23, true, 0));
+
+    // Code 6: a lowest room temperature above the set point keeps the room above it.
+    t.Lv_InDoorTemp_Min(1, 0, 1) = 23.5f;
+    EXPECT_NEAR(*CalcAirFlow(ctx, 1, 16, 0, 0, 1), CalcFullFlowShare(ctx, 1, 0, 23, true, 0), 1e-6);
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 6.0f);
+}
+
 TEST_F(CaseControlTest, AnErrorIsToldAndMarksTheRunIncomplete)
 {
     // Extract air as warm as the supply air of the case: the part-load ratio divides by zero.
