@@ -240,7 +240,7 @@ TEST_F(MonthTable, TheExportWritesTheShownTable)
                        [&](int r, int c, double v) { numbers[std::pair{r, c}] = v; }});
     auto text = [&](int r, int c) { return texts[std::pair{r, c}]; };
     auto number = [&](int r, int c) { return numbers[std::pair{r, c}]; };
-    EXPECT_EQ(text(1, 3), QStringLiteral("Totalt"));
+    EXPECT_EQ(text(1, 3), QStringLiteral("Total"));
     EXPECT_EQ(text(1, 15), QStringLiteral("Dec"));
     EXPECT_EQ(text(2, 1), QStringLiteral("V Ä R M E"));
     EXPECT_EQ(text(2, 2), QStringLiteral("Radiator"));
