@@ -649,10 +649,10 @@ void HVAC_Losses::Form_Load()
 {
     loading_ = true;
     FocusedShareField.clear();
-    // Nothing typed in an earlier opening survives: the display and duct fields start from their design
-    // values, as a window that is loaded afresh. The exchanger's efficiency alone is kept, since the
-    // opening reads it to decide whether the exchanger shows.
+    // Nothing typed in an earlier opening survives: the display and duct fields and the exchanger's
+    // efficiency start from their design values, as a window that is loaded afresh.
     FtempT_->setText(QStringLiteral("0"));
+    Verkningsgrad_->setText(QStringLiteral("75"));
     DayS_[0]->setChecked(true);
     V1u_->setText(QStringLiteral("-20"));
     V2u_->setText(QStringLiteral("1"));

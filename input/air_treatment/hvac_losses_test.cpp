@@ -288,19 +288,20 @@ TEST_F(HvacLossesTest, EachTickedRowShowsTheHeadersOfItsOwnFields)
     EXPECT_EQ(box(*w, "Trans_Val_7")->text(), QStringLiteral("4"));
 }
 
-TEST_F(HvacLossesTest, ThePointNamesShowWithTheHeatExchanger)
+TEST_F(HvacLossesTest, ThePointNamesShowWithTheHeatExchangerOfEveryOpening)
 {
     auto w = open();
     auto shown = [&w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(w.get()); };
     for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4"})
         EXPECT_TRUE(shown(name)) << name;
-    // A unit without an exchanger: its sections and the names of its points go with it.
+    // The efficiency typed in one opening is not kept: the next opening starts from the design 75 %, and
+    // the exchanger with the names of its points shows again.
     box(*w, "Verkningsgrad")->setText(QStringLiteral("0"));
+    w->close();
     w->Show();
-    for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4"})
-        EXPECT_FALSE(shown(name)) << name;
-    EXPECT_TRUE(shown("Tv_5"));
-    EXPECT_TRUE(shown("Tv_6"));
+    EXPECT_EQ(box(*w, "Verkningsgrad")->text(), QStringLiteral("75"));
+    for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4", "Tv_5", "Tv_6"})
+        EXPECT_TRUE(shown(name)) << name;
 }
 
 TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
