@@ -463,11 +463,13 @@ bool XdgAssociation::install(const QString& programPath, const QString& iconPath
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         "  <mime-type type=\"application/x-kr7-project\">\n"
         "    <comment>KR7 project</comment>\n"
+        "    <comment xml:lang=\"sv\">KR7-projekt</comment>\n"
         "    <glob pattern=\"*.kr7\"/>\n"
         "    <glob pattern=\"*.KR7\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n";
-    QString desktop = QStringLiteral("[Desktop Entry]\nType=Application\nName=KR7\nComment=Building energy calculation\n");
+    QString desktop = QStringLiteral("[Desktop Entry]\nType=Application\nName=KR7\nComment=Building energy calculation\n"
+                                     "Comment[sv]=Energiberäkning för byggnader\n");
     desktop += QStringLiteral("Exec=") + quotedExecArgument(programPath) + QStringLiteral(" %f\n");
     if (!iconPath.isEmpty())
         desktop += QStringLiteral("Icon=") + entryValue(iconPath) + QLatin1Char('\n');

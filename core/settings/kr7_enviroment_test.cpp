@@ -149,12 +149,15 @@ TEST(XdgAssociationTest, DesktopEntryAndMimeType)
     const QString m = QString::fromUtf8(mime.readAll());
     EXPECT_TRUE(m.contains("type=\"application/x-kr7-project\""));
     EXPECT_TRUE(m.contains("<glob pattern=\"*.kr7\"/>"));
+    // A file window in a Swedish desktop names the file type in Swedish.
+    EXPECT_TRUE(m.contains("<comment xml:lang=\"sv\">KR7-projekt</comment>"));
 
     QFile desktop(xdg.desktopFile());
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(desktop.readAll()).split('\n');
     EXPECT_TRUE(lines.contains("Exec=\"/opt/my \\\\$dir/kr7\" %f"));
     EXPECT_TRUE(lines.contains("MimeType=application/x-kr7-project;"));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Comment[sv]=Energiberäkning för byggnader")));
     EXPECT_EQ(xdg.icon(), "/opt/kr7/kr7.png");
     EXPECT_TRUE(xdg.setIcon("/other.png"));
     EXPECT_EQ(xdg.icon(), "/other.png");
