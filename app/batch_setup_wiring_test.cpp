@@ -172,7 +172,12 @@ TEST_F(BatchSetupWiring, TheTotalAreaFollowsTheFilesAreasOrTheSquareMetresGiven)
     z.Kr_BatchFiler(1, 2).Filname.clear();
     z.Kr_BatchFiler(0, 2).Filname.clear();
     Batch& again = open();
-    EXPECT_EQ(in<QLineEdit>(again, QStringLiteral("SumArea"))->text(), text(3892) + QStringLiteral("2"));
+    auto* message = in<QLineEdit>(again, QStringLiteral("SumArea"));
+    EXPECT_EQ(message->text(), text(3892) + QStringLiteral("2"));
+    // The message shows whole in its box.
+    again.show();
+    QApplication::processEvents();
+    EXPECT_LE(message->fontMetrics().horizontalAdvance(message->text()), message->width() - 6);
     EXPECT_TRUE(in(again, QStringLiteral("NotAllFile"))->isVisible());
     again.reject();
 

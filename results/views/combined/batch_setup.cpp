@@ -702,8 +702,15 @@ void Batch::DrawZones()
     // The cell areas, the total area and the zones' shares of it.
     const combined::DiagramAreas d =
         combined::DrawCellAreas(copy_, fields_->value(SumArea).value_or(0.0), x);
-    if (!d.totalText.isEmpty())
+    if (!d.totalText.isEmpty()) {
         SumArea->setText(d.totalText);
+        // A message in place of the area ("no area in position 2") is wider than a number: the box grows
+        // to show it whole, from its start.
+        const int need = SumArea->fontMetrics().horizontalAdvance(d.totalText) + 16;
+        SumArea->setMinimumWidth(std::min(need, 320));
+        SumArea->setMaximumWidth(std::max(130, need));
+        SumArea->setCursorPosition(0);
+    }
     SumArea->setEnabled(d.totalEditable);
     if (d.notImplemented)
         c_.prompt.message(x.Strings(BtNotImplemented), Buttons::Ok, Icon::Exclamation);
