@@ -446,14 +446,20 @@ TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGiv
     pick(0, good);
     EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 1).TotArea, 1234);
     EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).TotArea, 1234);
-    // Neither a missing nor a damaged file lends the open project's area to its cell; each is named.
-    for (const QString& bad : {QDir(root.path()).filePath(QStringLiteral("borta.kr7")), broken}) {
+    // Neither a missing nor a damaged file lends the open project's area to its cell; each is named once,
+    // a missing one by the words "No File: " and its path.
+    const QString missing = QDir(root.path()).filePath(QStringLiteral("borta.kr7"));
+    for (const QString& bad : {missing, broken}) {
         const qsizetype before = prompt.messages().size();
         pick(1, bad);
-        ASSERT_GT(prompt.messages().size(), before);
+        ASSERT_EQ(prompt.messages().size(), before + 1);
         EXPECT_TRUE(prompt.messages().last().contains(QFileInfo(bad).fileName())) << prompt.messages().last().toStdString();
         EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).TotArea, 0);
         EXPECT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Filname, bad);
+        if (bad == missing)
+            EXPECT_EQ(prompt.messages().last(), text(152).arg(QDir::toNativeSeparators(missing)));
+        else
+            EXPECT_TRUE(prompt.messages().last().startsWith(text(6600)));
     }
     b.reject();
 }

@@ -71,9 +71,8 @@ Batch& CombinedRunHost::setup()
     if (!setup_) {
         BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString(), &app_.settings_->Language().startupTexts()};
         c.zones = [this]() -> zonelist::ZoneList& { return app_.project_->zones; };
+        // A missing file is named by the reader itself ("No File: " and the path).
         c.fileArea = [this](const QString& path) -> std::optional<float> {
-            if (!QFileInfo::exists(path))
-                return std::nullopt;
             ProjectModel scratch(&app_.settings_->Language());
             ShemaGrupp GS;
             BenämningarClass names;

@@ -444,7 +444,7 @@ float ReadBatchInput(ProjectFileContext& ctx, const QString& path)
     auto& area = ctx.model.building.Kr_Totalyta;
     const float kept = area;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ctx.prompt.message(ctx.texts.Strings(T::NoSuchFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
+        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
                            Icon::Exclamation);
         return kept;
     }

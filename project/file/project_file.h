@@ -38,6 +38,7 @@ inline constexpr int NotAProject = 8480;
 inline constexpr int FolderCannotBeMade = 4970;
 inline constexpr int CannotReadAsProject = 7162;
 inline constexpr int NoSuchFile = 9200;
+inline constexpr int NoFile = 152;  // "No File: " and the path
 inline constexpr int InputsBroughtIntoRange = 8934;
 }  // namespace ProjectFileText
 

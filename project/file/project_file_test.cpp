@@ -1116,7 +1116,7 @@ TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
     EXPECT_EQ(p.model.building.Kr_Totalyta, 1250.0f);
     p.model.building.Kr_Totalyta = 10.0f;
     EXPECT_EQ(ReadBatchInput(ctx, QString()), 10.0f);
-    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T9200")));
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T152")));
     writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
     EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
 }

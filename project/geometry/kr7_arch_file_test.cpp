@@ -433,6 +433,27 @@ TEST(KR7ArchFile, HorizontalResultOfABody)
     }
 }
 
+TEST(KR7ArchFile, EachBodyTakesTheTemperatureBelowItsOwnBase)
+{
+    // Body 1 stands on ground at 8 °C, body 2 over a space kept at 15 °C: the second body's base is not
+    // the first one's.
+    KR7ArchFile s;
+    s.CubeNr = 2;
+    s.FasadeData(1).Temp = 8.0f;
+    s.FasadeData(2).Temp = 15.0f;
+    s.Cube(1).FasadDataRef(5) = 1;
+    s.Cube(2).FasadDataRef(5) = 2;
+    for (int i = 1; i <= 2; ++i) {
+        s.Cube(i).NrFloor = 1;
+        s.Cube(i).Height = 3.0f;
+    }
+    envelope::GraphResultClass re;
+    s.SetForKR7_Hor(re, 2, 100.0f, 3.0f);
+    EXPECT_FLOAT_EQ(re.BaseTemp, 15.0f);
+    s.SetForKR7_Hor(re, 1, 100.0f, 3.0f);
+    EXPECT_FLOAT_EQ(re.BaseTemp, 8.0f);
+}
+
 envelope::BuildingValues building()
 {
     envelope::BuildingValues b;

@@ -1014,10 +1014,12 @@ void Batch::OK_SFN_Click()
             cell.TotArea = *area;
             copy_.Kr_BatchFiler(0, a).TotArea = *area;
         } else {
-            // The cell keeps no area of another project.
+            // The cell keeps no area of another project. A file that is not there has been named by the
+            // reader of the area; one that is there but could not be read is named here.
             cell.TotArea = 0;
-            c_.prompt.message(c_.texts.Strings(combined::ZoneFileFailedText) + QLatin1Char('\n') + cell.Filname,
-                              Buttons::Ok, Icon::Exclamation);
+            if (QFileInfo::exists(cell.Filname))
+                c_.prompt.message(c_.texts.Strings(combined::ZoneFileFailedText) + QLatin1Char('\n') + cell.Filname,
+                                  Buttons::Ok, Icon::Exclamation);
         }
     }
     DrawZones();

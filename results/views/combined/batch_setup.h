@@ -45,7 +45,7 @@ struct BatchContext {
     Prompt& prompt;
     const Texts& texts;
     std::function<zonelist::ZoneList&()> zones;  // the project's zone list
-    // The floor area a project file holds; nothing when it cannot be read.
+    // The floor area a project file holds; nothing when it cannot be read. It names a missing file itself.
     std::function<std::optional<float>(const QString&)> fileArea;
     // Runs the combined calculation of the stored zone list.
     std::function<void()> run;
