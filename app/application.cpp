@@ -625,6 +625,13 @@ void Application::makeProgramObjects()
         return CSng(double(b.Kr_Roof(0)) + b.Kr_Wall(0, 0) + b.Kr_Wall(1, 0) + b.Kr_Wall(2, 0) + b.Kr_Wall(3, 0));
     };
     module_->hooks.heatLossFactor = [this] { return BuildingHeatLossFactor(*project_, *prompt_); };
+    // A window that locks the main menus takes away the start form that still stands over the main window
+    // (an offer of a newer edition keeps it up). Only once the start is through does the form have its own
+    // way out; until then the start sequence owns it.
+    module_->hooks.unloadStartForm = [this] {
+        if (present_ && present_->unload)
+            present_->unload();
+    };
     module_->hooks.WriteArchFile = [this](const QString& path) {
         activeToModel();
         return WriteTemplateFile(*fileCtx_, *geometry_, path);

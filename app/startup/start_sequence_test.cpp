@@ -10,6 +10,7 @@
 #include "core/testing/paths.h"
 #include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
 #include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/data_folders.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
@@ -113,6 +115,24 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
     EXPECT_FALSE(QFile::exists(marker()));
+}
+
+// A window that locks the main menus takes the start form away when it still stands over the main window,
+// as it does while it offers a newer edition.
+TEST_F(StartSequence, AWindowThatLocksTheMenusTakesTheStartFormAway)
+{
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_NE(app.startForm(), nullptr);
+    app.startForm()->Label4_1->setText(QStringLiteral("KR7 2016.2"));
+    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUFileExportIndata"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_FALSE(menuItem(app.mainWindow(), QStringLiteral("mnuFile"))->isEnabled());
+    for (QDeadlineTimer wait(500); !wait.hasExpired() && app.startForm();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(app.startForm(), nullptr);
+    app.removeRunMarker();
 }
 
 // A run that was killed leaves its marker and its backups; the next start asks whether to resume and
