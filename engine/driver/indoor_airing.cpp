@@ -1,5 +1,7 @@
 #include "engine/driver/indoor_airing.h"
 
+#include <algorithm>
+
 #include "engine/driver/calc_context.h"
 #include "model/project/project_model.h"
 
@@ -29,17 +31,18 @@ Airing AiringOf(const ProjectModel& project)
 }
 
 // Share of the window airing at indoor temperature T: the base share up to the lower airing
-// temperature, then the straight line up to the full share at the upper one, the full share above it.
-// The line runs between the user's two temperatures, as the airing window tells the user: a fixed rise
-// of a fifth of the difference per kelvin would jump at the upper temperature of a narrower span and go
-// past the full share, even past 1 (the rooms colder than outdoors), in a wider one.
+// temperature, then rising by a fifth of the difference to the full share per kelvin, the full share
+// above the upper temperature. In a span wider than 5 K the rise would pass the full share (even 1, the
+// rooms then colder than outdoors): it is held at the full share there.
 float AiringShare(const Airing& a, int part, float T)
 {
     if (T > a.high)
         return a.full[part];
-    // Here low < T <= high, so the span is positive.
-    if (T > a.low)
-        return a.base[part] + (a.full[part] - a.base[part]) * (T - a.low) / (a.high - a.low);
+    if (T > a.low) {
+        const float base = a.base[part], full = a.full[part];
+        const float w = base + (full - base) * (T - a.low) / 5;
+        return full >= base ? std::min(w, full) : std::max(w, full);
+    }
     return a.base[part];
 }
 

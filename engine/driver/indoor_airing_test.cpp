@@ -61,7 +61,7 @@ TEST_F(AiringTest, WithoutAiringTheTemperaturesOnlyRiseWithTheClass)
     EXPECT_EQ(day(24), 22);
 }
 
-TEST_F(AiringTest, TheShareFollowsTheLineBetweenTheTwoTemperatures)
+TEST_F(AiringTest, TheShareRisesAFifthOfTheDifferencePerKelvinUpToTheFullShare)
 {
     shares(0.5f, 0, 0.1f, 0);
     struct Case {
@@ -69,10 +69,11 @@ TEST_F(AiringTest, TheShareFollowsTheLineBetweenTheTwoTemperatures)
     };
     const Case cases[] = {
         {21, 23, 21, 0.1f},    // at the lower temperature: the base share
-        {21, 23, 22, 0.3f},    // half-way: half-way between the shares
-        {21, 23, 23, 0.5f},    // at the upper temperature the line reaches the full share
+        {21, 23, 22, 0.18f},   // 1 K above it: a fifth of the 0.4 difference more
+        {21, 23, 23, 0.26f},   // at the upper temperature still on the rise
         {21, 23, 24, 0.5f},    // above it: the full share
-        {20, 30, 29, 0.46f},   // a span wider than 5 K stays under the full share
+        {20, 30, 24, 0.42f},   // 4 K into a span wider than 5 K
+        {20, 30, 29, 0.5f},    // 9 K in: the rise is held at the full share, not 0.82
         {22, 22, 22, 0.1f},    // no span: the base share up to the temperature, the full share above
         {22, 22, 22.5f, 0.5f},
     };
