@@ -9,6 +9,7 @@
 #include "output/charts/bar_chart.h"
 #include "core/ui/test_window_texts.h"
 #include "input/economy/costs_konstants.h"
+#include "input/schedules/month_cut_offs.h"
 #include "output/print/print_engine.h"
 #include "results/window/copy_graph_form.h"
 #include "results/window/option_res.h"
@@ -116,6 +117,35 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
     QApplication::processEvents();
     for (int picture = 1; picture <= 2; ++picture)
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+TEST_F(ResultDiagramsWiring, AnInputWindowsRunWorksOnTheDayTypeTheDiagramsShow)
+{
+    Res& res = shownOffice();
+    // The office with a holiday of its own loads.
+    app->project().kr.USERDAY = 1;
+    const auto runFromMonthWindow = [this] {
+        choose("MNUMonthLimit");
+        QPushButton* ok = app->monthCutOffs().findChild<QPushButton*>(QStringLiteral("ok_0"));
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+    };
+    // The holiday's duration diagram, from the results window's own buttons.
+    res.findChild<QPushButton*>(QStringLiteral("ViewDurationSelect"))->click();
+    QPushButton* holiday = res.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelH_0"));
+    ASSERT_NE(holiday, nullptr);
+    ASSERT_TRUE(holiday->isVisibleTo(&res));
+    holiday->click();
+    ASSERT_EQ(app->uiState().DisplayDayType, 2);
+    const double before = app->runKeep().Pv_LastCalcTime;
+    runFromMonthWindow();
+    EXPECT_GT(app->runKeep().Pv_LastCalcTime, before);
+    EXPECT_EQ(app->uiState().USERDAY_I, 2);
+    // The weekday's diagram: the next run works on the weekday.
+    res.findChild<QPushButton*>(QStringLiteral("ViewDurationSelect"))->click();
+    res.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelV_0"))->click();
+    runFromMonthWindow();
+    EXPECT_EQ(app->uiState().USERDAY_I, 1);
 }
 
 TEST_F(ResultDiagramsWiring, ThePointerOnTheBalanceCurveReadsItsHeatPowerPerSquareMetreOfFloor)

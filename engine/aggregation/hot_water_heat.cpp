@@ -2,6 +2,7 @@
 
 #include "engine/driver/calc_context.h"
 #include "engine/driver/hot_water_power.h"
+#include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 
 #include "core/base/errors.h"
@@ -27,7 +28,9 @@ float GetHotWaterHeat(CalcContext& ctx, std::int16_t dayPart, std::int16_t cls, 
     const RunTables& t = ctx.tables;
     const ProjectBuilding& kr = ctx.project.kr;
     const bool monthTimes = kr.MonthDistrub_Control(1) == 1;
-    const bool realYear = kr.DistSTAR_Aktiv != 0;
+    // The year's real distribution is fitted to the months' mean temperatures, which only a climate with
+    // hours by month has: without them the hot-water step spreads the year evenly, and so does this.
+    const bool realYear = kr.DistSTAR_Aktiv != 0 && ctx.climate.Kv_MonthDataOk == 1;
     const float hours = dayPart == 1 ? 10.0f : 14.0f;
     const float G = GetPiecewiseValue(t.hotWaterPower, cls);
 

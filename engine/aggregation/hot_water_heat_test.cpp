@@ -11,6 +11,7 @@ namespace {
 struct HotWaterHeatTest : ::testing::Test, CalcRig<NumberTexts> {
     void SetUp() override
     {
+        climate.Kv_MonthDataOk = 1;
         tables.climateStep.Kv_MonthShare(0, 2, 4) = 0.5f;
         tables.climateStep.Kv_MonthShare(0, 11, 4) = 0.5f;
         for (int m = 0; m <= 12; ++m)
@@ -58,6 +59,17 @@ TEST_F(HotWaterHeatTest, HeatOfTheDayPartByModelAndMonthTimes)
             << c.menu << c.monthTimes << c.realYear << " " << c.novemberShare;
         EXPECT_FLOAT_EQ(GetHotWaterHeat(ctx, 2, 4, 2.0f), c.night)
             << c.menu << c.monthTimes << c.realYear << " " << c.novemberShare;
+    }
+}
+
+TEST_F(HotWaterHeatTest, WithoutHoursByMonthTheRealYearDistributionSpreadsEvenly)
+{
+    // The climate gives no hours by month: the run fits no profile line, and the heat is the even one.
+    climate.Kv_MonthDataOk = 0;
+    for (const std::int16_t menu : {0, 1}) {
+        setUp(menu, 0, -1);
+        EXPECT_FLOAT_EQ(GetHotWaterHeat(ctx, 1, 4, 2.0f), 20) << menu;
+        EXPECT_FLOAT_EQ(GetHotWaterHeat(ctx, 2, 4, 2.0f), 28) << menu;
     }
 }
 

@@ -197,3 +197,33 @@ TEST_F(OfficeRun, TheMeanFlowsOfTheHeatingSeasonLieAmongTheCasesFlows)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The hot water asked to follow the year's real distribution on a climate without hours by month: the
+// run spreads it evenly, and every class keeps its hot-water heat, as it does without the choice.
+TEST_F(OfficeRun, TheRealYearDistributionWithoutMonthHoursKeepsTheHotWaterHeatOfEveryClass)
+{
+    makeOffice();
+    UseCaseSteps(ctx, site);
+    climate.Kv_MonthDataOk = 0;
+    const auto hotWaterHeat = [this](std::int16_t realYear) {
+        project.kr.DistSTAR_Aktiv = realYear;
+        HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+        const RunOutcome outcome = RunCalculation(heat, ctx);
+        EXPECT_TRUE(outcome.complete) << outcome.incomplete.join('|').toStdString();
+        std::vector<float> byClass;
+        for (int d = 1; d <= 2; ++d)
+            for (int c = tables.Kv_MinTempClass(0); c <= tables.Kv_MaxTempClass(0); ++c)
+                byClass.push_back(tables.caseBalance.Lv_HeatEnergyTable(ctx.USERDAY_I, d, 3, c));
+        return byClass;
+    };
+    const std::vector<float> even = hotWaterHeat(0);
+    ASSERT_FALSE(even.empty());
+    EXPECT_GT(*std::max_element(even.begin(), even.end()), 0.0f);
+    EXPECT_EQ(hotWaterHeat(-1), even);
+}
+
+}  // namespace
+}  // namespace kr7
