@@ -1016,9 +1016,16 @@ std::array<float, 4> Application::resultAverageFlows() const
     return flows;
 }
 
-void Application::showCombinedBuilding(float area, const std::array<float, 4>& airFlows)
+std::optional<float> Application::resultDvutFlow() const
 {
-    combinedBuilding_ = CombinedBuilding{area, airFlows};
+    if (combinedBuilding_)
+        return combinedBuilding_->dvutFlow;
+    return std::nullopt;
+}
+
+void Application::showCombinedBuilding(float area, const std::array<float, 4>& airFlows, float dvutFlow)
+{
+    combinedBuilding_ = CombinedBuilding{area, airFlows, dvutFlow};
     refreshEconomy();
 }
 

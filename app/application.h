@@ -394,10 +394,14 @@ public:
     // The four average air flows of the last result (kinds 0..3, the whole day of both day types,
     // l/s m²): the open project's calculation's, or the combined building's; zeros before a calculation.
     std::array<float, 4> resultAverageFlows() const;
-    // A combined run's figures now stand in for the last calculation: the combined building's floor area
-    // and air flows go with them, until the open project is calculated again. The user's project keeps
-    // its own.
-    void showCombinedBuilding(float area, const std::array<float, 4>& airFlows);
+    // The outdoor-air flow at DVUT of the combined building while a combined run's figures stand in for
+    // the last calculation (the zones' stored flows by their weights, l/s m²); nothing otherwise, when
+    // the open project's own stored flow holds.
+    std::optional<float> resultDvutFlow() const;
+    // A combined run's figures now stand in for the last calculation: the combined building's floor area,
+    // air flows and flow at DVUT go with them, until the open project is calculated again. The user's
+    // project keeps its own.
+    void showCombinedBuilding(float area, const std::array<float, 4>& airFlows, float dvutFlow);
     // The combined building's floor area given anew in the combined-run window; nothing without one.
     void setCombinedBuildingArea(float area);
     EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
@@ -690,6 +694,7 @@ private:
     struct CombinedBuilding {
         float area = 0;                   // m²
         std::array<float, 4> airFlows{};  // l/s m²
+        float dvutFlow = 0;               // l/s m²
     };
     std::optional<CombinedBuilding> combinedBuilding_;
     QStringList incompleteReasons_;

@@ -50,7 +50,7 @@ void Application::installRegulationWindows()
         return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
     };
 
-    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     full.load = [this] {
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)
@@ -80,6 +80,7 @@ void Application::installRegulationWindows()
         const std::array<float, 4> all = resultAverageFlows();
         return std::array<float, 3>{all[1], all[2], all[3]};
     };
+    full.dvutFlow = [this] { return resultDvutFlow(); };
     full.result = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
     full.heat = [this]() -> const Primärenergi* { return &project_->heatProduction; };
     full.heatOfRun = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };

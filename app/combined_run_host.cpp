@@ -60,6 +60,13 @@ constexpr int LogFailedText = 6618;
 const char* const ProjectMenus[] = {"mnuFile",   "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
                                     "MNULoc",    "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
 
+// The outdoor-air flow at DVUT that the specific-energy window takes for a project of its own: the
+// value stored with the project's regulation choices (choice 10), l/s per m² of its floor.
+float RegulationDvutFlow(const ProjectModel& project)
+{
+    return project.kr.BBRMinne(11);
+}
+
 }  // namespace
 
 CombinedRunHost::CombinedRunHost(Application& app) : app_(app) {}
@@ -361,6 +368,7 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     z.results = file->results;
     z.heat = file->heat;
     z.airFlows = file->airFlows;
+    z.dvutFlow = RegulationDvutFlow(*file->project);
     z.area = file->project->building.Kr_Totalyta;
     z.changeStamp = file->project->bs.ChangeStamp;
     return z;
@@ -381,6 +389,7 @@ combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads, 
             z.results = file->results;
             z.heat = file->heat;
             z.airFlows = file->airFlows;
+            z.dvutFlow = RegulationDvutFlow(*file->project);
             z.area = file->project->building.Kr_Totalyta;
             z.changeStamp = file->project->bs.ChangeStamp;
             out.emplace_back(std::move(z));
@@ -443,7 +452,7 @@ bool CombinedRunHost::verställ_Click()
     ZoneAreas = out.ZoneAreas;
     // The combined building: the area sum of the zones, or with one area zone the floor area its file has.
     const float area = out.AreaSum > 0.001f ? out.AreaSum : out.lastFileArea;
-    a.showCombinedBuilding(area, out.airFlows);
+    a.showCombinedBuilding(area, out.airFlows, out.dvutFlow);
 
     // Batch_Load: the main window in combined-run mode.
     QAction* figures = menuItem(*a.mainWindow_, QStringLiteral("MNUHelp_ShowResInSiff"));

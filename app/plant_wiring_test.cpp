@@ -26,12 +26,20 @@
 #include "results/figures/change_results.h"
 #include "results/views/combined/res_siff.h"
 #include "model/results/calc_results.h"
+#include "core/ui/number_fields.h"
+#include "project/services/project_scale.h"
+#include "results/regulation/bbr_text12.h"
+#include "results/regulation/regulation_windows.h"
+#include "rules/bbr/specific_energy.h"
+#include <QCheckBox>
 #include <QRadioButton>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <tuple>
 
 #include "input/economy/ekonomi.h"
 
@@ -421,6 +429,166 @@ TEST_F(CombinedRunWiring, ACombinedRunOfTwoAreaZonesShowsTheirWeightedFiguresAnd
     EXPECT_FALSE(run.CombinedRunShown);
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
     EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUData"))->isVisible());
+}
+
+// A combined run of a school of 600 m² and an office of 2400 m², each zone taking its file's own floor
+// area, set up from the menu entry, and the specific-energy window opened from the combined run's menu.
+// The zone files hold flows at DVUT of their own, 2.5 and 0.5 l/s per m² of floor; the open project, a
+// new office, holds none (0).
+class CombinedRunRegulation : public CombinedRunWiring {
+protected:
+    // By hand: the mean flow of the heating period (kind 1, the window's first option) and the flow at
+    // DVUT of the combined building, the zones' weighted by their floor areas, l/s per m² of its 3000 m².
+    double meanFlow = 0, dvutFlow = 0;
+
+    BBRText12* openCheck()
+    {
+        const QString school = QDir(root.path()).filePath(QStringLiteral("skola.kr7"));
+        const QString office = QDir(root.path()).filePath(QStringLiteral("kontor.kr7"));
+        struct Zone {
+            const char* entry;
+            float area, dvut;  // m², l/s per m² of floor
+            QString file;
+        };
+        for (const Zone& z : {Zone{"MNUFile_new3", 600, 2.5f, school}, Zone{"MNUFile_new1", 2400, 0.5f, office}}) {
+            choose(z.entry);
+            ProjectModel& p = app->project();
+            EXPECT_TRUE(ScaleProject(p, z.area / p.building.Kr_Totalyta));
+            EXPECT_NEAR(p.building.Kr_Totalyta, z.area, 0.01) << z.entry;
+            p.kr.BBRMinne(11) = z.dvut;
+            if (!WriteProjectFile(app->projectFile(), z.file))
+                return nullptr;
+        }
+        choose("MNUFile_new1");
+        EXPECT_EQ(app->project().kr.BBRMinne(11), 0.0f);
+        QString error;
+        const auto small = app->combinedRun().calculateZoneFile(school, error);
+        const auto large = app->combinedRun().calculateZoneFile(office, error);
+        if (!small || !large) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        meanFlow = (600.0 * small->airFlows[1] + 2400.0 * large->airFlows[1]) / 3000;
+        dvutFlow = (600.0 * 2.5 + 2400.0 * 0.5) / 3000;
+
+        zonelist::ZoneList& zones = app->project().zones;
+        zones.Kr_ZonAntalTime = 1;
+        zones.Kr_ZonAntalArea = 1;
+        choose("MNUBatch");
+        Batch& b = app->combinedRun().setup();
+        EXPECT_TRUE(b.isVisible());
+        b.findChild<QPushButton*>(QStringLiteral("AddAreaZones"))->click();
+        for (const auto& [k, file] : {std::pair{0, school}, std::pair{1, office}}) {
+            b.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k))->click();
+            b.findChild<QLineEdit*>(QStringLiteral("Filename"))->setText(file);
+            b.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
+        }
+        b.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+        if (!app->combinedRun().CombinedRunShown) {
+            ADD_FAILURE() << prompt.messages().join(u'|').toStdString();
+            return nullptr;
+        }
+        EXPECT_FLOAT_EQ(app->resultFloorArea(), 3000);
+        QAction* specific = app->combinedRun().window().findChild<QAction*>(QStringLiteral("MNUSpecEnergy"));
+        if (!specific || !specific->isEnabled())
+            return nullptr;
+        specific->trigger();
+        BBRText12& check = app->regulationWindows().specificEnergy();
+        EXPECT_TRUE(check.isVisible());
+        check.findChild<QRadioButton*>(QStringLiteral("FlowSel_0"))->click();
+        EXPECT_TRUE(check.figures().premises);
+        EXPECT_EQ(check.figures().ZoneNumber, 4);
+        return &check;
+    }
+    void closeCombinedRun()
+    {
+        prompt.answer(Answer::No);
+        app->combinedRun().window().close();
+    }
+};
+
+// The allowance of the mean flow is worked from the combined building's mean flow itself, not from the
+// two decimals its box shows (0.5347 l/s,m² gives 12.93 kWh/m², 0.53 would give 12.60).
+TEST_F(CombinedRunRegulation, TheMeanFlowAllowanceTakesTheCombinedBuildingsFlowItself)
+{
+    BBRText12* check = openCheck();
+    ASSERT_NE(check, nullptr);
+    ASSERT_GT(meanFlow, 0.35);
+    ASSERT_GT(std::abs(meanFlow - std::round(meanFlow * 100) / 100), 1e-3);  // two decimals would differ
+    EXPECT_EQ(check->findChild<QLineEdit*>(QStringLiteral("AvFlow"))->text(), Format(meanFlow, QStringLiteral("0.00")));
+    const RequirementFigures& f = check->figures();
+    // The specific energy's requirement, kWh per m² of floor and year, BBR 24, premises, zone IV: the
+    // limit + the coefficient × (mean flow − 0.35), 65 and 70 heated otherwise, 45 and 45 electrically.
+    QCheckBox* electric = check->findChild<QCheckBox*>(QStringLiteral("ElectricHeat"));
+    ASSERT_FALSE(electric->isChecked());
+    for (const auto& [heatedElectrically, limit, coefficient] : {std::tuple{false, 65, 70.0}, std::tuple{true, 45, 45.0}}) {
+        if (electric->isChecked() != heatedElectrically)
+            electric->click();
+        const double addition = coefficient * (std::min(meanFlow, 1.0) - 0.35);
+        EXPECT_EQ(f.EnergyLimitValue, limit) << heatedElectrically;
+        EXPECT_NEAR(f.FlowEnergyAddition / addition, 1.0, 1e-5) << heatedElectrically;
+        EXPECT_NEAR(f.energyRequirement() / (limit + addition), 1.0, 1e-6) << heatedElectrically;
+        std::cerr << (heatedElectrically ? "electric" : "other heating") << ", mean flow " << meanFlow
+                  << " l/s,m2: allowance " << f.FlowEnergyAddition << " kWh/m2, by hand " << addition << ", ratio "
+                  << f.FlowEnergyAddition / addition << "; requirement " << f.energyRequirement() << " kWh/m2, by hand "
+                  << limit + addition << ", ratio " << f.energyRequirement() / (limit + addition) << '\n';
+    }
+    check->close();
+    closeCombinedRun();
+}
+
+// With electric heating the power limit takes the combined building's flow at DVUT, 0.9 l/s per m² of
+// floor, not the open project's own (0); OK leaves the open project's own flow as it was.
+TEST_F(CombinedRunRegulation, ThePowerLimitTakesTheCombinedBuildingsFlowAtDvut)
+{
+    BBRText12* check = openCheck();
+    ASSERT_NE(check, nullptr);
+    QLineEdit* q = check->findChild<QLineEdit*>(QStringLiteral("q"));
+    EXPECT_EQ(q->text(), Format(dvutFlow, QStringLiteral("0.00")));
+    EXPECT_TRUE(q->isReadOnly());
+    check->findChild<QCheckBox*>(QStringLiteral("ElectricHeat"))->click();
+    const RequirementFigures& f = check->figures();
+    ASSERT_TRUE(f.power);
+    // The power limit of electric heating, kW of the building: 4.5 kW + 0.025 kW per m² above 130 m²
+    // + 0.022 kW per l/s,m² above 0.35 at DVUT and m² of floor.
+    const double flowPower = 0.022 * (dvutFlow - 0.35) * 3000;
+    const double power = 4.5 + 0.025 * (3000 - 130) + flowPower;
+    EXPECT_NEAR(f.MaxFlow / dvutFlow, 1.0, 1e-6);
+    EXPECT_NEAR(f.flowAddition / flowPower, 1.0, 1e-5);
+    EXPECT_NEAR(f.PowerLimit / power, 1.0, 1e-5);
+    std::cerr << "flow at DVUT " << f.MaxFlow << " l/s,m2 (by hand " << dvutFlow << "): allowance " << f.flowAddition
+              << " kW, by hand " << flowPower << "; power limit " << f.PowerLimit << " kW, by hand " << power
+              << ", ratio " << f.PowerLimit / power << '\n';
+
+    // The combined building's flow is no value the user gave: OK keeps the open project's own.
+    check->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(check->isVisible());
+    EXPECT_EQ(app->project().kr.BBRMinne(11), 0.0f);
+    closeCombinedRun();
+
+    // Each zone file calculated alone keeps its own typed flow at DVUT: 4.5 kW + 0.025 kW per m² above
+    // 130 m² + 0.022 kW per l/s,m² above 0.35 and m² of its own floor.
+    for (const auto& [name, area, flow] : {std::tuple{"skola.kr7", 600.0, 2.5}, std::tuple{"kontor.kr7", 2400.0, 0.5}}) {
+        prompt.file(QDir(root.path()).filePath(QString::fromLatin1(name)));
+        app->MNUFile_load_Click();
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01) << name;
+        app->calculate();
+        choose("MNU_OldSpecEn");
+        BBRText12* alone = visibleWindowNamed<BBRText12>("BBRText12");
+        ASSERT_NE(alone, nullptr);
+        QLineEdit* own = alone->findChild<QLineEdit*>(QStringLiteral("q"));
+        EXPECT_EQ(own->text(), NumberFieldText(flow)) << name;
+        EXPECT_FALSE(own->isReadOnly()) << name;
+        QCheckBox* electric = alone->findChild<QCheckBox*>(QStringLiteral("ElectricHeat"));
+        if (!electric->isChecked())
+            electric->click();
+        const double hand = 4.5 + 0.025 * (area - 130) + 0.022 * (flow - 0.35) * area;
+        EXPECT_NEAR(alone->figures().PowerLimit / hand, 1.0, 1e-5) << name;
+        std::cerr << name << " alone, " << area << " m2, flow at DVUT " << alone->figures().MaxFlow << " l/s,m2: power limit "
+                  << alone->figures().PowerLimit << " kW, by hand " << hand << ", ratio " << alone->figures().PowerLimit / hand
+                  << '\n';
+        alone->close();
+    }
 }
 
 TEST_F(CombinedRunWiring, AThreeZoneCombinedRunGivesTheSameFiguresOnOneAndOnFourThreads)

@@ -402,8 +402,11 @@ void BBRText12::buildSettings(QGridLayout* g)
     fields_->add(InstallPower, TextInstalledPowerLabel, 0, 100000, [this] { return double(work_.values[3]); },
                  [this](double v) { work_.values[3] = float(v); });
     fields_->addHeld(Atemp, TextAreaATemp, 0, 10000000);
-    fields_->add(q, TextMaxFlowAtDvut, 0, 100, [this] { return double(work_.values[10]); },
-                 [this](double v) { work_.values[10] = float(v); });
+    // A combined building's flow at DVUT is shown, not the user's: it never takes the project's own.
+    fields_->add(q, TextMaxFlowAtDvut, 0, 100, [this] { return double(work_.values[10]); }, [this](double v) {
+        if (!dvutFlowOfRun())
+            work_.values[10] = float(v);
+    });
 
     FlowSelCH = Named(new QWidget(Settings), QStringLiteral("FlowSelCH_0"));
     auto* fg = new QGridLayout(FlowSelCH);
@@ -557,6 +560,11 @@ int BBRText12::edition() const
 {
     const int k = Site->currentIndex();
     return k < 0 ? EditionEstonia : k;
+}
+
+std::optional<float> BBRText12::dvutFlowOfRun() const
+{
+    return c_.dvutFlow ? c_.dvutFlow() : std::nullopt;
 }
 
 float BBRText12::number(QLineEdit* box, int index) const
@@ -859,6 +867,9 @@ void BBRText12::composeRequirement()
     const float At = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
 
     // The derived boxes: the installed power of the heat production, the project's area, the mean flow.
+    // A derived flow counts as it is; its box shows it with two decimals.
+    std::optional<float> meanFlowOfRun;
+    const std::optional<float> dvutOfRun = dvutFlowOfRun();
     {
         const QSignalBlocker b1(InstallPower), b2(Atemp), b3(q), b4(AvFlow);
         // The last calculation's units know the power they bought; before one, the project's units.
@@ -875,7 +886,8 @@ void BBRText12::composeRequirement()
                 kind = i;
         if (kind < 3) {
             const std::array<float, 3> flows = c_.averageFlows ? c_.averageFlows() : std::array<float, 3>{};
-            AvFlow->setText(Format(flows[std::size_t(kind)], QStringLiteral("0.00")));
+            meanFlowOfRun = flows[std::size_t(kind)];
+            AvFlow->setText(Format(*meanFlowOfRun, QStringLiteral("0.00")));
         } else if (flowKind_ != 3) {
             // Back to the own value: the box shows what the user gave, not the last calculated flow.
             AvFlow->setText(NumberFieldText(ownMeanFlow_));
@@ -886,7 +898,10 @@ void BBRText12::composeRequirement()
         AvFlow->setReadOnly(kind < 3);
         if (qsame->isChecked())
             q->setText(AvFlow->text());
+        else if (dvutOfRun)
+            q->setText(Format(*dvutOfRun, QStringLiteral("0.00")));
         q->setEnabled(!qsame->isChecked());
+        q->setReadOnly(dvutOfRun.has_value());
     }
 
     RequirementInputs in;
@@ -897,8 +912,8 @@ void BBRText12::composeRequirement()
     in.electric = electric;
     in.Kr_Totalyta = At;
     in.windowArea = number(Atemp, -1);
-    in.dvutFlow = number(q, 10);
-    in.meanFlow = number(AvFlow, 11);
+    in.meanFlow = meanFlowOfRun ? *meanFlowOfRun : number(AvFlow, 11);
+    in.dvutFlow = qsame->isChecked() ? in.meanFlow : dvutOfRun ? *dvutOfRun : number(q, 10);
     figures_ = EvaluateRequirement(in, tables_);
     if (estonia && zoneOption_ <= 1) {
         // The Estonian rules set one limit for every building.

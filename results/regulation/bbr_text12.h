@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct BBRText12Context {
     std::function<int()> svebyPlace;                 // 0: none
     std::function<int(int place)> placeZone;         // 1..4, 0 unknown
     std::function<std::array<float, 3>()> averageFlows;  // of the last calculation, l/s,m²
+    // The outdoor-air flow at DVUT of the building the last result is of when that is not the open project
+    // (a combined run's combined building), l/s,m²; nothing: the project's own stored flow holds.
+    std::function<std::optional<float>()> dvutFlow;
     std::function<const ResultatClass*()> result;    // nothing before the first calculation
     std::function<const Primärenergi*()> heat;       // the units as the project holds them
     std::function<const Primärenergi*()> heatOfRun;  // the last calculation's; nothing before the first
@@ -128,6 +132,8 @@ private:
     void buildReport(QGridLayout* grid);
     void addEnergyRow(int gridRow, int value, int headingText, int captionText, bool dayNight, const char* sign = nullptr);
     int edition() const;
+    // The flow at DVUT of a building other than the open project's (a combined run's), l/s,m².
+    std::optional<float> dvutFlowOfRun() const;
     float number(QLineEdit* box, int index) const;
     void Site_Click();
     void zoneClicked(int option);

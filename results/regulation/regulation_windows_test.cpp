@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 namespace kr7 {
 namespace {
 
@@ -64,7 +67,7 @@ struct Fixture {
 
     BBRText12Context context(const Texts& texts)
     {
-        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.load = [this] { return project; };
         c.store = [this](const SpecificEnergyChoices& s) {
             project = s;
@@ -481,6 +484,66 @@ TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
     child<QPushButton>(w, "ok")->click();
     EXPECT_FLOAT_EQ(f.project.values[11], 1.2f);
     EXPECT_EQ(f.project.choice[2], 3);
+}
+
+// The mean flow and the flow at DVUT as the requirement takes them: a flow the window derives counts as
+// it is while its box shows it with two decimals; a flow the user typed counts as typed. The flow at
+// DVUT of a combined building is shown in its box, read only, and OK leaves the project's own as it was.
+TEST(SpecificEnergyWindow, ADerivedFlowCountsAsItIsAndATypedOneAsTyped)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    struct Case {
+        const char* what;
+        int kind;                       // the mean flow's option; 3 the own value
+        QString typedMean, typedDvut;   // typed into AvFlow (own kind) and q; empty: nothing typed
+        bool same;                      // qsame ticked
+        std::optional<float> combined;  // a combined building's flow at DVUT
+        float mean, dvut;               // what the requirement takes, l/s,m²
+        float stored;                   // the flow at DVUT the project holds after OK
+    };
+    const Case cases[] = {
+        {"derived mean, typed DVUT", 0, {}, QStringLiteral("2.5"), false, {}, 0.5347f, 2.5f, 2.5f},
+        {"own mean, typed DVUT", 3, QStringLiteral("0.6"), QStringLiteral("1.25"), false, {}, 0.6f, 1.25f, 1.25f},
+        {"DVUT as the derived mean", 1, {}, {}, true, {}, 0.6183f, 0.6183f, 0.62f},
+        {"combined building", 0, {}, {}, false, 0.8734f, 0.5347f, 0.8734f, 0.3f},
+        {"combined building, DVUT as the mean", 0, {}, {}, true, 0.8734f, 0.5347f, 0.5347f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.project.values[10] = 0.3f;  // the user's own flow at DVUT
+        f.project.values[7] = 1;      // electric heating: the power limit takes the flow at DVUT
+        f.project.choice[2] = std::int16_t(c.kind);
+        BBRText12Context context = f.context(language.texts());
+        context.averageFlows = [] { return std::array<float, 3>{0.5347f, 0.6183f, 0.7f}; };
+        if (c.combined)
+            context.dvutFlow = [&c] { return c.combined; };
+        BBRText12 w(std::move(context));
+        w.Show();
+        auto* mean = child<QLineEdit>(w, "AvFlow");
+        auto* dvut = child<QLineEdit>(w, "q");
+        if (!c.typedMean.isEmpty())
+            mean->setText(c.typedMean);
+        if (!c.typedDvut.isEmpty())
+            dvut->setText(c.typedDvut);
+        if (c.same)
+            child<QCheckBox>(w, "qsame")->click();
+        EXPECT_EQ(mean->text(), c.kind < 3 ? Format(c.mean, QStringLiteral("0.00")) : c.typedMean);
+        if (c.combined && !c.same) {
+            EXPECT_EQ(dvut->text(), Format(*c.combined, QStringLiteral("0.00")));
+            EXPECT_TRUE(dvut->isReadOnly());
+        }
+        const RequirementFigures& r = w.figures();
+        ASSERT_TRUE(r.premises && r.power);
+        EXPECT_FLOAT_EQ(r.MeanFlow, c.mean);
+        EXPECT_FLOAT_EQ(r.MaxFlow, c.dvut);
+        EXPECT_NEAR(r.FlowEnergyAddition, (c.mean - 0.35f) * r.FlowEnergyCoefficient, 1e-4);
+        EXPECT_NEAR(r.flowAddition, r.PowerLimit - r.powerBase - r.areaAddition, 1e-3);
+        EXPECT_GT(r.flowAddition, 0);
+        child<QPushButton>(w, "ok")->click();
+        EXPECT_FLOAT_EQ(f.project.values[10], c.stored);
+    }
 }
 
 TEST(SpecificEnergyWindow, TheFlowFormulaWritesItsNumbersWithOneDecimalSign)

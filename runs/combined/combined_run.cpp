@@ -135,6 +135,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
     // plain sum would add the m² figures of different floors); the time zones weigh by their shares.
     std::vector<std::shared_ptr<Primärenergi>> timeHeat(std::size_t(T) + 1);
     std::vector<std::array<float, 4>> timeFlows(std::size_t(T) + 1, std::array<float, 4>{});
+    std::vector<double> timeDvutFlows(std::size_t(T) + 1, 0.0);
     for (int t = 1; t <= T; ++t)
         for (int a = 1; a <= A; ++a) {
             const ZoneFigures& z = figureOf(t, a);
@@ -145,6 +146,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
                 out.lastFileArea = z.area;
             for (int k = 0; k < 4; ++k)
                 timeFlows[std::size_t(t)][std::size_t(k)] += float(share.factor * z.airFlows[std::size_t(k)]);
+            timeDvutFlows[std::size_t(t)] += share.factor * z.dvutFlow;
             auto& heat = timeHeat[std::size_t(t)];
             if (!heat)
                 heat = ZeroedCopy(*z.heat);
@@ -155,6 +157,7 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
         const double g = zonelist::TimeFactor(zones, t);
         for (int k = 0; k < 4; ++k)
             out.airFlows[std::size_t(k)] += float(g * timeFlows[std::size_t(t)][std::size_t(k)]);
+        out.dvutFlow += float(g * timeDvutFlows[std::size_t(t)]);
         out.heat->AddTime(*timeHeat[std::size_t(t)], g);
     }
     out.complete = true;

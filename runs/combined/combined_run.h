@@ -2,9 +2,9 @@
 // time of use (time zones, in days a week or in percent). Each zone file is calculated on its own; the
 // area zones of a time zone are summed weighted by their shares of the floor area, and the time zones
 // are summed weighted by their shares of the time, where a power is the larger of the time zones'
-// powers. The same weights combine the month and group results, the four average air flows and the
-// heat-production energies (the latter unweighted by area: each file's model already holds building
-// totals).
+// powers. The same weights combine the month and group results, the four average air flows, the flows
+// at the design winter outdoor temperature (DVUT) and the heat-production energies (the latter
+// unweighted by area: each file's model already holds building totals).
 //
 // Headless: the caller hands a routine that loads and calculates one zone file with objects of its own,
 // so the project the user has open is never touched by the run.
@@ -38,6 +38,7 @@ struct ZoneFigures {
     std::shared_ptr<CalcResultSets> results;  // the year result and the month and group results
     std::shared_ptr<Primärenergi> heat;       // the heat-production model with the run's energies
     std::array<float, 4> airFlows{};          // the four average air flows, l/s m²
+    float dvutFlow = 0;                       // the file's outdoor-air flow at DVUT for the regulation check, l/s m²
     float area = 0;                           // the file's own floor area, m²
     double changeStamp = 0;                   // the file's change stamp as calculated
 };
@@ -68,6 +69,7 @@ struct CombinedOutcome {
     std::unique_ptr<CalcResultSets> results;   // the combined year and month results
     std::shared_ptr<Primärenergi> heat;        // the combined heat-production energies
     std::array<float, 4> airFlows{};
+    float dvutFlow = 0;                        // the zones' flows at DVUT by the same weights, l/s m²
     Array<float, 1> ZoneAreas{{0, 10}};        // m² per area zone, element 0 their sum
     float AreaSum = 0;                         // the area sum of the last time zone
     float lastFileArea = 0;                    // the floor area the last zone left (one area zone: its own)

@@ -50,6 +50,7 @@ struct Zones {
             z.heat = std::make_shared<Primärenergi>();
             z.heat->setEnergy(0, 0, 1, 1, f->second.unitHeat);
             z.airFlows = {f->second.flow, 2 * f->second.flow, 0, 0};
+            z.dvutFlow = 1.5f * f->second.flow;
             z.area = f->second.area;
             z.changeStamp = f->second.stamp;
             return z;
@@ -82,6 +83,8 @@ TEST(CombinedRun, AreaZonesOfSixtyAndFortyPercentWeighTheirFiguresAndGiveTheZone
     EXPECT_FLOAT_EQ(out.ZoneAreas(0), 1000);
     EXPECT_FLOAT_EQ(out.AreaSum, 1000);
     EXPECT_FLOAT_EQ(out.airFlows[1], 0.6f * 2 + 0.4f * 4);
+    // The flows at DVUT by the same shares of the floor, l/s per m² of the building's floor.
+    EXPECT_FLOAT_EQ(out.dvutFlow, 0.6f * 1.5f + 0.4f * 3);
     // The heat-production energies are Wh per m² of each file's floor: they weigh by the area shares
     // like the results, 0.6 × 1000 + 0.4 × 3000 Wh/m² of the building's floor.
     EXPECT_FLOAT_EQ(out.heat->Energy(0, 0, 1, 1), 1800);
@@ -132,6 +135,7 @@ TEST(CombinedRun, TimeZonesWeighEnergiesByTheirDaysAndTakeTheLargerPower)
     EXPECT_FLOAT_EQ(out.results->CalcResult.HeatRad()->Maxeff(1), 30);
     EXPECT_FLOAT_EQ(out.heat->Energy(0, 0, 1, 1), 700.0f * 5 / 7 + 1400.0f * 2 / 7);
     EXPECT_FLOAT_EQ(out.airFlows[0], 1.0f * 5 / 7 + 3.0f * 2 / 7);
+    EXPECT_FLOAT_EQ(out.dvutFlow, 1.5f * 5 / 7 + 4.5f * 2 / 7);
     // One area zone: the areas are not touched, the file keeps its own floor area.
     EXPECT_FLOAT_EQ(out.AreaSum, 0);
     EXPECT_FLOAT_EQ(out.lastFileArea, 500);
