@@ -4,10 +4,13 @@
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
+#include "results/window/option_res.h"
 #include "results/window/res.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 
 using namespace kr7;
 
@@ -97,6 +100,47 @@ TEST_F(ActivationChecks, TheActiveProjectNamesTheResultsWindow)
         EXPECT_EQ(app->mainWindow().windowTitle(), QStringLiteral("KR⁷ 2016"));
         EXPECT_EQ(app->resultsWindow().windowTitle(), QFileInfo(path).fileName());
         EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("AktivateProjGrunden 2"));
+    }
+}
+
+// A project edited and saved, then opened again from the File menu: the open rebuilds the results
+// window for it, captioned with the file's name (not its folder, not the new-project text), and the
+// result options' OK, which rebuilds the window the same way, keeps that name; the project line shows
+// the file's path.
+TEST_F(ActivationChecks, AnEditedProjectOpenedFromTheFileMenuKeepsItsFilesNameThroughARebuild)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        choose("MNUFile_new1");
+        app->mainModule().StampProjectChange();
+        const double edited = app->activeProject().ChangeStamp;
+        ASSERT_NE(edited, ActiveProject::NeverChanged);
+        const QString path = QDir(root.path()).filePath(QStringLiteral("Ändrat kontor %1.kr7").arg(QString::fromLatin1(language)));
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_save");
+        ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(u'|').toStdString();
+
+        choose("MNUFile_new2");
+        Res& res = app->resultsWindow();
+        EXPECT_EQ(res.windowTitle(), texts.Strings(222));
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_load");
+        ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, path) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->activeProject().ChangeStamp, edited);
+        EXPECT_EQ(res.windowTitle(), QFileInfo(path).fileName());
+        EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Text1_0"))->text(), path);
+
+        choose("MNUScreenOptions");
+        OptionRes* options = res.optionRes();
+        ASSERT_NE(options, nullptr);
+        prompt.clear();
+        options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(res.windowTitle(), QFileInfo(path).fileName());
     }
 }
 

@@ -603,9 +603,12 @@ void Application::makeProgramObjects()
     };
     fileCtx_->services.projectOpen = [this] { return !startingUp_; };
     fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
-    fileCtx_->services.activateProject = [this](std::int16_t) {
+    fileCtx_->services.activateProject = [this](std::int16_t clearStoredResults) {
         modelToActive();
         module_->AktivateProj(-1, true);  // True: the project was just read from its file
+        // The results window is built again for the project opened and captioned with it.
+        if (clearStoredResults != 0)
+            res_->StoredataAreaCancel_Click();
     };
     runTables_ = std::make_unique<RunTables>();
     module_->hooks.calculate = [this] { calculate(); };
@@ -1430,7 +1433,7 @@ void Application::readClimateFile(std::int32_t& n)
     }
 }
 
-void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode)
+void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode, std::int16_t clearStoredResults)
 {
     if (!module_->AskSaveChanges(saveMode))
         return;
@@ -1444,10 +1447,10 @@ void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveM
     const std::optional<QString> chosen = prompt_->openFile(choice);
     if (!chosen || chosen->isEmpty())
         return;
-    openUserFile(*chosen);
+    openUserFile(*chosen, clearStoredResults);
 }
 
-void Application::openUserFile(const QString& path)
+void Application::openUserFile(const QString& path, std::int16_t clearStoredResults)
 {
     const UndoGenerations keptUndo = undo_;
     // A file that holds no version (an empty one) or cannot be read goes to the reader all the same,
@@ -1458,7 +1461,7 @@ void Application::openUserFile(const QString& path)
     resultStore_->Witch_do = 1;
     module_->RefreshSystemView();
     activeToModel();
-    OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
+    OpenProjectOrTemplate(*fileCtx_, path, clearStoredResults, 1);
     modelToActive();
     // A file that was not read leaves the project open, and the undo of its changes.
     if (project_->file.Pl_FileError != 0)

@@ -441,8 +441,10 @@ public:
     void toggleFigures();
     // The project commands of the File menu.
     // Asks for a project file (the proposed name first in the dialog) and opens it; the result options
-    // window asks with save mode 1.
-    void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0);
+    // window asks with save mode 1. A non-zero clearStoredResults rebuilds the results window for the
+    // project opened; the start form, whose results window is yet to be shown, passes 0.
+    void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0,
+                            std::int16_t clearStoredResults = -1);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
     // Opens a file named without the file dialog as one the user chose, after the question about
@@ -658,7 +660,7 @@ private:
     // user's reports folder in place of one of the program's own (only read) or of none.
     QString writableReportsFolder(const QString& folder) const;
     // Opens a file the user named (project or template) and shows it.
-    void openUserFile(const QString& path);
+    void openUserFile(const QString& path, std::int16_t clearStoredResults = -1);
     void saveCorrectedProjectAs();
 
     QString programFolder_;

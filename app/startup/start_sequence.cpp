@@ -444,7 +444,8 @@ bool Application::loadStartProject(int entry, int restoreMode)
         return true;
     }
     default:
-        MNUFile_load_Click();
+        // The start form's open: the results window is made for the project when the program shows it.
+        MNUFile_load_Click(QStringLiteral("*.kr7"), 0, 0);
         return true;
     }
 }

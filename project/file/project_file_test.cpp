@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -760,6 +761,34 @@ TEST_F(ProjectFileTest, ATruncatedOrDamagedFileLeavesTheOpenProjectAsItWas)
         EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, path(QStringLiteral("open.kr7")));
         EXPECT_EQ(p.settings.Partdesk(3), 5);
         EXPECT_TRUE(p.prompt.showed(QStringLiteral("T1462\nT1463"))) << file.size();
+    }
+}
+
+// A file read through activates the project with the caller's result-clearing flag (the File menu's
+// open asks for the results window to be rebuilt, the start form's does not); a file not read
+// activates nothing.
+TEST_F(ProjectFileTest, AReadProjectIsActivatedWithTheCallersClearingFlag)
+{
+    const QString good = path(QStringLiteral("Hus.kr7"));
+    const QByteArray bytes = savedProject(path(QStringLiteral("w")), good);
+    const QString bad = path(QStringLiteral("kort.kr7"));
+    writeBytes(bad, bytes.left(200));
+    struct Case {
+        const char* what;
+        QString file;
+        std::int16_t flag;
+        std::vector<std::int16_t> activations;
+    };
+    for (const Case& c : {Case{"the File menu's open", good, -1, {-1}}, Case{"the start form's open", good, 0, {0}},
+                          Case{"a file cut short", bad, -1, {}}}) {
+        SCOPED_TRACE(c.what);
+        QDir().mkpath(path(QStringLiteral("p")));
+        Program p(path(QStringLiteral("p")));
+        auto ctx = p.context();
+        std::vector<std::int16_t> activations;
+        ctx.services.activateProject = [&activations](std::int16_t clear) { activations.push_back(clear); };
+        OpenProjectOrTemplate(ctx, c.file, c.flag, 1);
+        EXPECT_EQ(activations, c.activations) << p.prompt.messages().join(u'|').toStdString();
     }
 }
 

@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFontDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,6 +82,7 @@ constexpr int ZerosText = 8034;
 constexpr int ZerosCancelText = 8035;
 constexpr int ZerosSettingsText = 8036;
 constexpr int NewProjectText = 4357;
+constexpr int FileGoneText = 1191;  // the project's file is no longer there
 constexpr int TypeText = 7396;
 constexpr int ZoneText = 7459;
 constexpr int ElHeatedText = 3955;
@@ -1675,9 +1677,16 @@ void Res::StoredataAreaCancel_Click()
 
 void Res::showProjectCaption()
 {
-    const double stamp = sources_.changeStamp ? sources_.changeStamp() : 999999999999.0;
+    // Named as the activation names the project: by its file's name. A project saved before any edit
+    // still carries the never-changed stamp, so the stamp cannot tell a new project from one opened
+    // from its file; having no file can.
     const QString file = sources_.projectFileName ? sources_.projectFileName() : QString();
-    setWindowTitle(stamp == 999999999999.0 || file.isEmpty() ? texts().Strings(NewProjectText) : QDir::toNativeSeparators(file));
+    if (file.isEmpty()) {
+        setWindowTitle(texts().Strings(NewProjectText));
+        return;
+    }
+    const QFileInfo listed(file);
+    setWindowTitle(listed.isFile() ? listed.fileName() : texts().Strings(FileGoneText));
 }
 
 void Res::followLanguage()

@@ -273,8 +273,8 @@ public:
     // The result options' mirror fields for one shown column and for several.
     void setOneStaple();
     void setseveralStaple();
-    // Rebuilds the window from the store and captions it with the project ("Nytt projekt" for a new,
-    // unchanged one, else the project file's path).
+    // Rebuilds the window from the store and captions it with the project: the new-project text while
+    // the project has no file, else the file's name (a text saying the file is gone when it is).
     void StoredataAreaCancel_Click();
     // Lays out the bar area after a change of the comparison switch; the charts fill their holder, so
     // nothing moves.

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,47 @@ TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
         w.res.SetMeAt(views[v], 1);
         for (int b = 0; b < 4; ++b)
             EXPECT_EQ(w.find<QPushButton>(buttons[b])->font().bold(), b == v) << views[v] << ' ' << buttons[b];
+    }
+}
+
+// The rebuild of the window (after an open, after the result options' OK) names the project by its
+// file: a project saved before any edit keeps the never-changed stamp and is still not a new one.
+TEST(ResultsWindow, TheRebuildNamesTheProjectByItsFileWhateverItsStamp)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(4357, QStringLiteral("Nytt projekt"));
+    texts.set(1191, QStringLiteral("Projektfilen finns inte längre"));
+    Window w(texts);
+    const QString saved = QDir(w.dir.path()).filePath(QStringLiteral("Kontor i Luleå.kr7"));
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString gone = QDir(w.dir.path()).filePath(QStringLiteral("borttagen.kr7"));
+    QString file;
+    double stamp = 0;
+    w.res.sources().projectFileName = [&file] { return file; };
+    w.res.sources().changeStamp = [&stamp] { return stamp; };
+    struct Case {
+        const char* what;
+        QString file;
+        double stamp;
+        QString caption;
+    };
+    for (const Case& c : {Case{"a new project", QString(), 999999999999.0, QStringLiteral("Nytt projekt")},
+                          Case{"a restored project, edited, without a file", QString(), 260504100112.0,
+                               QStringLiteral("Nytt projekt")},
+                          Case{"a project saved before any edit", saved, 999999999999.0,
+                               QStringLiteral("Kontor i Luleå.kr7")},
+                          Case{"an edited project", saved, 260504100112.0, QStringLiteral("Kontor i Luleå.kr7")},
+                          Case{"a project whose file was removed", gone, 260504100112.0,
+                               QStringLiteral("Projektfilen finns inte längre")}}) {
+        SCOPED_TRACE(c.what);
+        file = c.file;
+        stamp = c.stamp;
+        w.res.setWindowTitle(QStringLiteral("-----"));
+        w.res.StoredataAreaCancel_Click();
+        EXPECT_EQ(w.res.windowTitle(), c.caption);
     }
 }
 
