@@ -12,15 +12,24 @@
 #include "output/print/print_view.h"
 #include "results/views/combined/result_co_op.h"
 #include "engine/driver/run_tables.h"
+#include "core/ui/window_openers.h"
+#include "project/services/project_scale.h"
+#include "results/views/combined/res_siff.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <vector>
 
@@ -287,6 +296,92 @@ TEST_F(ResultPrintWiring, TheCombinedRunPrintsItsBatchPageAndThenItsResults)
         EXPECT_EQ(app->settings().ResPer_m2, c.resPer);
     }
     host.CombinedRunShown = false;
+}
+
+// The results page on paper from the results window's print button, read back from its PDF: every energy
+// figure of a row as the window shows it, in the building's unit and per m² of floor, at two floor areas.
+TEST_F(ResultPrintWiring, TheResultsPagePrintsTheWindowsFiguresWithTheirUnitsAtTwoFloorAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    std::map<std::pair<int, bool>, double> printedTotal;  // the whole day's total heat, by area and unit
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01 * area);
+        const float floor = app->project().building.Kr_Totalyta;
+        app->openers().open(QStringLiteral("ResSiff"));
+        ResSiff& w = app->combinedRun().netDemand();
+        for (bool whole : {false, true}) {
+            SCOPED_TRACE(whole ? "whole building" : "per m2");
+            w.findChild<QRadioButton*>(QString::fromLatin1(whole ? "dataval_1" : "dataval_0"))->click();
+            const std::size_t before = app->printPreviews().size();
+            w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            ASSERT_EQ(app->printPreviews().size(), before + 1);
+            const PrintDocument& d = app->printPreview()->document();
+            ASSERT_EQ(d.pageCount(), 1);
+            const QString pdf = QDir(root.path()).filePath(QStringLiteral("results_%1_%2.pdf").arg(area).arg(int(whole)));
+            QString error;
+            ASSERT_TRUE(writePdf(d, pdf, &error)) << error.toStdString();
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            ASSERT_TRUE(text.waitForFinished(60000));
+            const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+            EXPECT_TRUE(lines.join(u'\n').contains(T(whole ? 2564 : 2566)));
+            const QString unit = whole ? QStringLiteral("[MWh]")
+                                       : QStringLiteral("[kWh/m²,") + app->settings().languageEnvironment().YearWord +
+                                             QStringLiteral("]");
+            // The energy rows of the heat band: window row, quantity.
+            const struct {
+                int row;
+                FysikalPtr q;
+            } rows[] = {{20, app->resultSets().CalcResult.TotalHeat()},
+                        {11, app->resultSets().CalcResult.HeatRad()},
+                        {35, app->resultSets().CalcResult.HotWater()}};
+            for (const auto& r : rows) {
+                SCOPED_TRACE(r.q->Namn().toStdString());
+                // The energy row is the second line of the page with this name.
+                QStringList named;
+                for (const QString& l : lines)
+                    if (l.trimmed().startsWith(r.q->Namn()))
+                        named << l;
+                ASSERT_EQ(named.size(), 2) << lines.join(u'\n').toStdString();
+                QString line = named[1].trimmed().mid(r.q->Namn().size());
+                ASSERT_TRUE(line.trimmed().endsWith(unit)) << line.toStdString();
+                line = line.trimmed().chopped(unit.size());
+                const QStringList figures = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                ASSERT_EQ(figures.size(), 3) << line.toStdString();
+                const char* shown[3] = {"Resdag_%1", "Resnatt_%1", "Restot_%1"};
+                const int parts[3] = {1, 2, 0};
+                for (int c = 0; c < 3; ++c) {
+                    // By hand: Wh/m² of floor times the floor area in MWh, or in kWh per m² of floor.
+                    const double hand = whole ? r.q->Ene(parts[c]) * double(floor) / 1e6 : r.q->Ene(parts[c]) / 1e3;
+                    const double printed = number(figures[c]);
+                    const QString windowText = w.findChild<QLabel*>(QString::fromLatin1(shown[c]).arg(r.row))->text();
+                    const double window = number(windowText);
+                    // The window rounds to its own decimals; the page to three significant figures or more.
+                    const qsizetype sign = std::max(windowText.indexOf(u'.'), windowText.indexOf(u','));
+                    const int decimals = sign < 0 ? 0 : int(windowText.trimmed().size() - windowText.trimmed().indexOf(windowText[sign]) - 1);
+                    EXPECT_NEAR(printed, hand, 0.005 * std::abs(hand) + 0.0015) << figures[c].toStdString();
+                    EXPECT_NEAR(printed, window, 0.5 * std::pow(10.0, -decimals) + 0.005 * std::abs(hand) + 0.0015)
+                        << figures[c].toStdString() << " " << windowText.toStdString();
+                    if (r.row == 20 && c == 2) {
+                        EXPECT_GT(hand, 0);
+                        printedTotal[{area, whole}] = printed;
+                    }
+                }
+            }
+        }
+        w.close();
+    }
+    // Per m² of floor the figure stays; for the building it grows with the floor.
+    const double perFloor = printedTotal[std::pair(2400, false)] / printedTotal[std::pair(600, false)];
+    const double building = printedTotal[std::pair(2400, true)] / printedTotal[std::pair(600, true)];
+    EXPECT_NEAR(perFloor, 1.0, 0.03);
+    EXPECT_NEAR(building, 4.0, 0.12);
 }
 
 }  // namespace
