@@ -336,5 +336,55 @@ TEST_F(PrintWiring, TheDesignPowerPagePrintsItsPowerForTheBuildingAndPerFloorAre
     EXPECT_NEAR(printed[std::pair(2400, 1)] / printed[std::pair(600, 1)], 4.0, 0.12);
 }
 
+// The construction page on paper, read back from its PDF at two floor areas: the floor area, the volume
+// and the room height (the volume over the floor area) with their units.
+TEST_F(PrintWiring, TheConstructionPagePrintsTheFloorAreaVolumeAndRoomHeightAtTwoAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    std::map<int, double> heights;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const envelope::BuildingValues& b = app->project().building;
+        const std::size_t before = app->printPreviews().size();
+        printKinds({QStringLiteral("Qption_0")});
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("construction_%1.pdf").arg(area));
+        QString error;
+        ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        // The figure printed after a label, and its unit.
+        const auto figure = [&](int label, const QString& unit) {
+            for (const QString& l : lines) {
+                const qsizetype at = l.indexOf(T(label));
+                if (at < 0)
+                    continue;
+                const QString rest = l.mid(at + T(label).size()).trimmed();
+                const qsizetype u = rest.indexOf(unit);
+                EXPECT_GT(u, 0) << rest.toStdString();
+                return u > 0 ? number(rest.left(u)) : -1.0;
+            }
+            ADD_FAILURE() << T(label).toStdString() << "\n" << lines.join(u'\n').toStdString();
+            return -1.0;
+        };
+        const double floor = figure(2508, QStringLiteral("[m²]"));
+        const double volume = figure(2509, QStringLiteral("[m³]"));
+        const double height = figure(2511, QStringLiteral("[m]"));
+        EXPECT_NEAR(floor / b.Kr_Totalyta, 1.0, 0.001);
+        EXPECT_NEAR(volume / b.Kr_VOLYM, 1.0, 0.001);
+        // By hand: the room height is the volume over the floor area.
+        EXPECT_NEAR(height / (volume / floor), 1.0, 0.01);
+        heights[area] = height;
+    }
+    EXPECT_NEAR(heights[2400], heights[600], 0.011);
+}
+
 }  // namespace
 }  // namespace kr7::testing
