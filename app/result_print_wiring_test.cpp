@@ -4,6 +4,7 @@
 
 #include "app/combined_run_host.h"
 #include "app/test_function_form.h"
+#include "core/numbers/units.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -382,6 +383,68 @@ TEST_F(ResultPrintWiring, TheResultsPagePrintsTheWindowsFiguresWithTheirUnitsAtT
     const double building = printedTotal[std::pair(2400, true)] / printedTotal[std::pair(600, true)];
     EXPECT_NEAR(perFloor, 1.0, 0.03);
     EXPECT_NEAR(building, 4.0, 0.12);
+}
+
+// The result table of File > Print in the building's units, read back from its PDF at two floor areas:
+// the largest power in kW and the energy in MWh of the year, each the figure per m² of floor times the
+// floor area.
+TEST_F(ResultPrintWiring, TheResultTablePrintsTheBuildingsFiguresInTheChosenUnitsAtTwoFloorAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    app->settings().StaplesPropPSort = 3;  // kW
+    app->settings().StaplesPropESort = 6;  // MWh
+    app->settings().ResDecimals = 2;
+    const QString powerUnit = PowerSortText(3);
+    const QString energyUnit = EnergySortText(6, app->settings().languageEnvironment().YearWord);
+    std::map<std::pair<int, int>, double> printed;  // the whole day's total heat: area, 0 power / 1 energy
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const double floor = app->project().building.Kr_Totalyta;
+        const std::size_t before = app->printPreviews().size();
+        printFromMenu([](PrintView& v) {
+            v.SSTab1->setCurrentIndex(1);
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_4"))->click();
+            v.Ok_button->click();
+        });
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("table_%1.pdf").arg(area));
+        QString error;
+        ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        const FysikalPtr q = app->resultSets().CalcResult.TotalHeat();
+        QStringList named;
+        for (const QString& l : lines)
+            if (l.trimmed().startsWith(q->Namn()))
+                named << l.trimmed().mid(q->Namn().size()).trimmed();
+        ASSERT_EQ(named.size(), 2) << lines.join(u'\n').toStdString();
+        for (int energy : {0, 1}) {
+            SCOPED_TRACE(energy);
+            const QString unit = energy ? energyUnit : powerUnit;
+            ASSERT_TRUE(named[energy].endsWith(unit)) << named[energy].toStdString();
+            const QStringList figures = named[energy].chopped(unit.size()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            ASSERT_EQ(figures.size(), 3) << named[energy].toStdString();
+            const int parts[3] = {1, 2, 0};
+            for (int c = 0; c < 3; ++c) {
+                // By hand: W/m² of floor times the floor area in kW, Wh/m² of floor times it in MWh.
+                const double hand = energy ? q->Ene(parts[c]) * floor / 1e6 : q->Maxeff(parts[c]) * floor / 1e3;
+                EXPECT_NEAR(number(figures[c]), hand, 0.006 + 1e-4 * std::abs(hand)) << figures[c].toStdString();
+            }
+            printed[{area, energy}] = number(figures[2]);
+            EXPECT_GT(printed[std::pair(area, energy)], 0);
+        }
+    }
+    // The energy grows with the floor. The largest power does not: the hot water's peak per m² falls as the
+    // building grows (more users draw at once less often), so only the per-cell hand figures hold for it.
+    EXPECT_NEAR(printed[std::pair(2400, 1)] / printed[std::pair(600, 1)], 4.0, 0.12);
 }
 
 }  // namespace
