@@ -299,6 +299,44 @@ TEST_F(ResultPrintWiring, TheCombinedRunPrintsItsBatchPageAndThenItsResults)
     host.CombinedRunShown = false;
 }
 
+// While a combined run is loaded the results window's print button prints the table of its files first and
+// the results on a page of their own, as the combined-run window's print commands do.
+TEST_F(ResultPrintWiring, TheResultsWindowPrintsTheBatchPageFirstWhileACombinedRunIsLoaded)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    CombinedRunHost& host = app->combinedRun();
+    zonelist::ZoneList& z = app->project().zones;
+    z.Kr_ZonAntalTime = 2;
+    z.Kr_ZonAntalArea = 1;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("Kontor.kr7");
+    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("Helg.kr7");
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    host.ZoneAreas(1) = 1000;
+    app->openers().open(QStringLiteral("ResSiff"));
+    ResSiff& w = host.netDemand();
+    app->printEngine().KeepAllPages = 1;
+    for (bool combined : {false, true}) {
+        SCOPED_TRACE(combined ? "combined run" : "one project");
+        host.CombinedRunShown = combined;
+        const std::size_t before = app->printPreviews().size();
+        w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const PrintDocument& d = app->printPreview()->document();
+        ASSERT_EQ(d.pageCount(), combined ? 2 : 1);
+        const QStringList first = pageTexts(d, 0), last = pageTexts(d, d.pageCount() - 1);
+        EXPECT_EQ(first.contains(T(2487)), combined) << first.join(u'|').toStdString();
+        if (combined) {
+            EXPECT_TRUE(first.contains(QStringLiteral("Kontor.kr7 (1000m²)")));
+        }
+        EXPECT_FALSE(last.contains(T(2487)));
+        EXPECT_TRUE(last.contains(T(2570))) << last.join(u'|').toStdString();
+        EXPECT_EQ(last.contains(T(2456)), combined);
+    }
+    host.CombinedRunShown = false;
+}
+
 // The results page on paper from the results window's print button, read back from its PDF: every energy
 // figure of a row as the window shows it, in the building's unit and per m² of floor, at two floor areas.
 TEST_F(ResultPrintWiring, TheResultsPagePrintsTheWindowsFiguresWithTheirUnitsAtTwoFloorAreas)
