@@ -259,6 +259,12 @@ ResSiff& CombinedRunHost::netDemand()
             const bool preview = p.preview;
             p.preview = false;
             engine.InitPrint();
+            // The results of a combined run are printed after the table of the files that make them up.
+            const SheetHeaderSource source = a.sheetHeaderSource();
+            if (auto* header = dynamic_cast<CombinedRunSheetHeader*>(source.combinedRun)) {
+                PrintoutBatch(engine, source, *header);
+                engine.printer().NewPage();
+            }
             PrintoutResults(engine, a.sheetHeaderSource(), a.resultSets_->CalcResult, a.resultFloorArea(),
                             a.project_->designPower.Bl_DimLocked);
             engine.printer().EndDoc();

@@ -11,6 +11,7 @@
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "output/print/print_view.h"
+#include "project/services/project_scale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <map>
 
 namespace kr7::testing {
 namespace {
@@ -279,6 +282,108 @@ TEST_F(PrintWiring, TheDialogInBothLanguages)
             }
         });
     }
+}
+
+// The design-power page on paper, read back from its PDF at two floor areas: the building's heating power
+// before gains in kW for the building and in W/m² of floor, the one the other times the floor area.
+TEST_F(PrintWiring, TheDesignPowerPagePrintsItsPowerForTheBuildingAndPerFloorAreaAtTwoAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    std::map<std::pair<int, int>, double> printed;  // building heating power, day column, by area and presentation
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const float floor = app->project().building.Kr_Totalyta;
+        for (int whole : {0, 1}) {
+            SCOPED_TRACE(whole);
+            app->project().designPower.Bl_DimLocked = 1;
+            app->project().designPower.Bl_DimWholeBuilding = whole;
+            const std::size_t before = app->printPreviews().size();
+            printKinds({QStringLiteral("Qption_8")});
+            ASSERT_EQ(app->printPreviews().size(), before + 1);
+            const QString pdf = QDir(root.path()).filePath(QStringLiteral("design_%1_%2.pdf").arg(area).arg(whole));
+            QString error;
+            ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            ASSERT_TRUE(text.waitForFinished(60000));
+            const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+            const QString unit = whole ? QStringLiteral("[kW]") : QStringLiteral("[W/m²]");
+            QString row;
+            for (const QString& l : lines)
+                if (l.contains(T(3569)))
+                    row = l;
+            ASSERT_FALSE(row.isEmpty()) << lines.join(u'\n').toStdString();
+            row = row.mid(row.indexOf(T(3569)) + T(3569).size()).trimmed();
+            ASSERT_TRUE(row.endsWith(unit)) << row.toStdString();
+            const QStringList figures =
+                row.chopped(unit.size()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            ASSERT_EQ(figures.size(), 2) << row.toStdString();
+            printed[{area, whole}] = number(figures[0]);
+            EXPECT_GT(printed[std::pair(area, whole)], 0);
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        }
+        // By hand: W/m² of floor times the floor area is the building's power in kW.
+        const double hand = printed[std::pair(area, 0)] * double(floor) / 1000.0;
+        EXPECT_NEAR(printed[std::pair(area, 1)] / hand, 1.0, 0.01);
+    }
+    EXPECT_NEAR(printed[std::pair(2400, 0)] / printed[std::pair(600, 0)], 1.0, 0.03);
+    EXPECT_NEAR(printed[std::pair(2400, 1)] / printed[std::pair(600, 1)], 4.0, 0.12);
+}
+
+// The construction page on paper, read back from its PDF at two floor areas: the floor area, the volume
+// and the room height (the volume over the floor area) with their units.
+TEST_F(PrintWiring, TheConstructionPagePrintsTheFloorAreaVolumeAndRoomHeightAtTwoAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    std::map<int, double> heights;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const envelope::BuildingValues& b = app->project().building;
+        const std::size_t before = app->printPreviews().size();
+        printKinds({QStringLiteral("Qption_0")});
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("construction_%1.pdf").arg(area));
+        QString error;
+        ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        // The figure printed after a label, and its unit.
+        const auto figure = [&](int label, const QString& unit) {
+            for (const QString& l : lines) {
+                const qsizetype at = l.indexOf(T(label));
+                if (at < 0)
+                    continue;
+                const QString rest = l.mid(at + T(label).size()).trimmed();
+                const qsizetype u = rest.indexOf(unit);
+                EXPECT_GT(u, 0) << rest.toStdString();
+                return u > 0 ? number(rest.left(u)) : -1.0;
+            }
+            ADD_FAILURE() << T(label).toStdString() << "\n" << lines.join(u'\n').toStdString();
+            return -1.0;
+        };
+        const double floor = figure(2508, QStringLiteral("[m²]"));
+        const double volume = figure(2509, QStringLiteral("[m³]"));
+        const double height = figure(2511, QStringLiteral("[m]"));
+        EXPECT_NEAR(floor / b.Kr_Totalyta, 1.0, 0.001);
+        EXPECT_NEAR(volume / b.Kr_VOLYM, 1.0, 0.001);
+        // By hand: the room height is the volume over the floor area.
+        EXPECT_NEAR(height / (volume / floor), 1.0, 0.01);
+        heights[area] = height;
+    }
+    EXPECT_NEAR(heights[2400], heights[600], 0.011);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/combined_run_host.h"
 #include "app/test_function_form.h"
+#include "core/numbers/units.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -12,15 +13,24 @@
 #include "output/print/print_view.h"
 #include "results/views/combined/result_co_op.h"
 #include "engine/driver/run_tables.h"
+#include "core/ui/window_openers.h"
+#include "project/services/project_scale.h"
+#include "results/views/combined/res_siff.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <vector>
 
@@ -287,6 +297,192 @@ TEST_F(ResultPrintWiring, TheCombinedRunPrintsItsBatchPageAndThenItsResults)
         EXPECT_EQ(app->settings().ResPer_m2, c.resPer);
     }
     host.CombinedRunShown = false;
+}
+
+// While a combined run is loaded the results window's print button prints the table of its files first and
+// the results on a page of their own, as the combined-run window's print commands do.
+TEST_F(ResultPrintWiring, TheResultsWindowPrintsTheBatchPageFirstWhileACombinedRunIsLoaded)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    CombinedRunHost& host = app->combinedRun();
+    zonelist::ZoneList& z = app->project().zones;
+    z.Kr_ZonAntalTime = 2;
+    z.Kr_ZonAntalArea = 1;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("Kontor.kr7");
+    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("Helg.kr7");
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    host.ZoneAreas(1) = 1000;
+    app->openers().open(QStringLiteral("ResSiff"));
+    ResSiff& w = host.netDemand();
+    app->printEngine().KeepAllPages = 1;
+    for (bool combined : {false, true}) {
+        SCOPED_TRACE(combined ? "combined run" : "one project");
+        host.CombinedRunShown = combined;
+        const std::size_t before = app->printPreviews().size();
+        w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const PrintDocument& d = app->printPreview()->document();
+        ASSERT_EQ(d.pageCount(), combined ? 2 : 1);
+        const QStringList first = pageTexts(d, 0), last = pageTexts(d, d.pageCount() - 1);
+        EXPECT_EQ(first.contains(T(2487)), combined) << first.join(u'|').toStdString();
+        if (combined) {
+            EXPECT_TRUE(first.contains(QStringLiteral("Kontor.kr7 (1000m²)")));
+        }
+        EXPECT_FALSE(last.contains(T(2487)));
+        EXPECT_TRUE(last.contains(T(2570))) << last.join(u'|').toStdString();
+        EXPECT_EQ(last.contains(T(2456)), combined);
+    }
+    host.CombinedRunShown = false;
+}
+
+// The results page on paper from the results window's print button, read back from its PDF: every energy
+// figure of a row as the window shows it, in the building's unit and per m² of floor, at two floor areas.
+TEST_F(ResultPrintWiring, TheResultsPagePrintsTheWindowsFiguresWithTheirUnitsAtTwoFloorAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    std::map<std::pair<int, bool>, double> printedTotal;  // the whole day's total heat, by area and unit
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01 * area);
+        const float floor = app->project().building.Kr_Totalyta;
+        app->openers().open(QStringLiteral("ResSiff"));
+        ResSiff& w = app->combinedRun().netDemand();
+        for (bool whole : {false, true}) {
+            SCOPED_TRACE(whole ? "whole building" : "per m2");
+            w.findChild<QRadioButton*>(QString::fromLatin1(whole ? "dataval_1" : "dataval_0"))->click();
+            const std::size_t before = app->printPreviews().size();
+            w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            ASSERT_EQ(app->printPreviews().size(), before + 1);
+            const PrintDocument& d = app->printPreview()->document();
+            ASSERT_EQ(d.pageCount(), 1);
+            const QString pdf = QDir(root.path()).filePath(QStringLiteral("results_%1_%2.pdf").arg(area).arg(int(whole)));
+            QString error;
+            ASSERT_TRUE(writePdf(d, pdf, &error)) << error.toStdString();
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            ASSERT_TRUE(text.waitForFinished(60000));
+            const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+            EXPECT_TRUE(lines.join(u'\n').contains(T(whole ? 2564 : 2566)));
+            const QString unit = whole ? QStringLiteral("[MWh]")
+                                       : QStringLiteral("[kWh/m²,") + app->settings().languageEnvironment().YearWord +
+                                             QStringLiteral("]");
+            // The energy rows of the heat band: window row, quantity.
+            const struct {
+                int row;
+                FysikalPtr q;
+            } rows[] = {{20, app->resultSets().CalcResult.TotalHeat()},
+                        {11, app->resultSets().CalcResult.HeatRad()},
+                        {35, app->resultSets().CalcResult.HotWater()}};
+            for (const auto& r : rows) {
+                SCOPED_TRACE(r.q->Namn().toStdString());
+                // The energy row is the second line of the page with this name.
+                QStringList named;
+                for (const QString& l : lines)
+                    if (l.trimmed().startsWith(r.q->Namn()))
+                        named << l;
+                ASSERT_EQ(named.size(), 2) << lines.join(u'\n').toStdString();
+                QString line = named[1].trimmed().mid(r.q->Namn().size());
+                ASSERT_TRUE(line.trimmed().endsWith(unit)) << line.toStdString();
+                line = line.trimmed().chopped(unit.size());
+                const QStringList figures = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                ASSERT_EQ(figures.size(), 3) << line.toStdString();
+                const char* shown[3] = {"Resdag_%1", "Resnatt_%1", "Restot_%1"};
+                const int parts[3] = {1, 2, 0};
+                for (int c = 0; c < 3; ++c) {
+                    // By hand: Wh/m² of floor times the floor area in MWh, or in kWh per m² of floor.
+                    const double hand = whole ? r.q->Ene(parts[c]) * double(floor) / 1e6 : r.q->Ene(parts[c]) / 1e3;
+                    const double printed = number(figures[c]);
+                    const QString windowText = w.findChild<QLabel*>(QString::fromLatin1(shown[c]).arg(r.row))->text();
+                    const double window = number(windowText);
+                    // The window rounds to its own decimals; the page to three significant figures or more.
+                    const qsizetype sign = std::max(windowText.indexOf(u'.'), windowText.indexOf(u','));
+                    const int decimals = sign < 0 ? 0 : int(windowText.trimmed().size() - windowText.trimmed().indexOf(windowText[sign]) - 1);
+                    EXPECT_NEAR(printed, hand, 0.005 * std::abs(hand) + 0.0015) << figures[c].toStdString();
+                    EXPECT_NEAR(printed, window, 0.5 * std::pow(10.0, -decimals) + 0.005 * std::abs(hand) + 0.0015)
+                        << figures[c].toStdString() << " " << windowText.toStdString();
+                    if (r.row == 20 && c == 2) {
+                        EXPECT_GT(hand, 0);
+                        printedTotal[{area, whole}] = printed;
+                    }
+                }
+            }
+        }
+        w.close();
+    }
+    // Per m² of floor the figure stays; for the building it grows with the floor.
+    const double perFloor = printedTotal[std::pair(2400, false)] / printedTotal[std::pair(600, false)];
+    const double building = printedTotal[std::pair(2400, true)] / printedTotal[std::pair(600, true)];
+    EXPECT_NEAR(perFloor, 1.0, 0.03);
+    EXPECT_NEAR(building, 4.0, 0.12);
+}
+
+// The result table of File > Print in the building's units, read back from its PDF at two floor areas:
+// the largest power in kW and the energy in MWh of the year, each the figure per m² of floor times the
+// floor area.
+TEST_F(ResultPrintWiring, TheResultTablePrintsTheBuildingsFiguresInTheChosenUnitsAtTwoFloorAreas)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    app->settings().StaplesPropPSort = 3;  // kW
+    app->settings().StaplesPropESort = 6;  // MWh
+    app->settings().ResDecimals = 2;
+    const QString powerUnit = PowerSortText(3);
+    const QString energyUnit = EnergySortText(6, app->settings().languageEnvironment().YearWord);
+    std::map<std::pair<int, int>, double> printed;  // the whole day's total heat: area, 0 power / 1 energy
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const double floor = app->project().building.Kr_Totalyta;
+        const std::size_t before = app->printPreviews().size();
+        printFromMenu([](PrintView& v) {
+            v.SSTab1->setCurrentIndex(1);
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_4"))->click();
+            v.Ok_button->click();
+        });
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("table_%1.pdf").arg(area));
+        QString error;
+        ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        const FysikalPtr q = app->resultSets().CalcResult.TotalHeat();
+        QStringList named;
+        for (const QString& l : lines)
+            if (l.trimmed().startsWith(q->Namn()))
+                named << l.trimmed().mid(q->Namn().size()).trimmed();
+        ASSERT_EQ(named.size(), 2) << lines.join(u'\n').toStdString();
+        for (int energy : {0, 1}) {
+            SCOPED_TRACE(energy);
+            const QString unit = energy ? energyUnit : powerUnit;
+            ASSERT_TRUE(named[energy].endsWith(unit)) << named[energy].toStdString();
+            const QStringList figures = named[energy].chopped(unit.size()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            ASSERT_EQ(figures.size(), 3) << named[energy].toStdString();
+            const int parts[3] = {1, 2, 0};
+            for (int c = 0; c < 3; ++c) {
+                // By hand: W/m² of floor times the floor area in kW, Wh/m² of floor times it in MWh.
+                const double hand = energy ? q->Ene(parts[c]) * floor / 1e6 : q->Maxeff(parts[c]) * floor / 1e3;
+                EXPECT_NEAR(number(figures[c]), hand, 0.006 + 1e-4 * std::abs(hand)) << figures[c].toStdString();
+            }
+            printed[{area, energy}] = number(figures[2]);
+            EXPECT_GT(printed[std::pair(area, energy)], 0);
+        }
+    }
+    // The energy grows with the floor. The largest power does not: the hot water's peak per m² falls as the
+    // building grows (more users draw at once less often), so only the per-cell hand figures hold for it.
+    EXPECT_NEAR(printed[std::pair(2400, 1)] / printed[std::pair(600, 1)], 4.0, 0.12);
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ void CombinedRunSheetHeader::drawBlocks(PrintEngine& e)
                                      : CombinedAreaTerm(z.Kr_BatchFiler(0, 2), facts.Kr_ZonArea(2), T(2465));
         first = term1 + z.Kr_BatchFiler(1, 1).Filname + T(2463) + term2 + z.Kr_BatchFiler(t2, a2).Filname +
                 QStringLiteral(")");
-        // The identities are joined as the files are.
-        second = term1 + identity(1, 1) + T(2463) + term2 + identity(t2, a2);
+        second = term1 + identity(1, 1) + T(2334) + term2 + identity(t2, a2);
     } else {
         firstLabel = T(2466);
         first = wholeNumber(times) + T(2467) + wholeNumber(areas) + T(2468);

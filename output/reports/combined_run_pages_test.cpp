@@ -45,7 +45,7 @@ struct CombinedRunPagesTest : PrintFixture {
         source.combinedRun = &header;
         header.source = source;
         static const std::pair<int, const char*> texts[] = {
-            {255, "dagar/vecka"}, {2454, " (lång)"}, {2455, " (forts)"}, {2456, "Samkörning"}, {2461, "Not"},
+            {255, "dagar/vecka"}, {2334, " samt "}, {2454, " (lång)"}, {2455, " (forts)"}, {2456, "Samkörning"}, {2461, "Not"},
             {2462, "Sammansättning"}, {2463, " + "}, {2464, "Id"}, {2465, " m² *("}, {2466, "Kombination av "},
             {2467, " tider och "}, {2468, " areor"}, {2487, "Batch"}, {2488, "Fil"}, {2489, "Id"}, {2490, "Area"},
             {2491, "Enhet"}, {1048, "Tid"}, {2492, "Batch forts"}, {2494, "Hela"}};
@@ -92,7 +92,9 @@ TEST_F(CombinedRunPagesTest, TwoTimeZonesNameBothFilesAndIdentities)
     facts.zones.Kr_BatchFiler(2, 0).Time = 2;
     PrintBlanketHeader(engine, source, QStringLiteral("Titel"));
     EXPECT_TRUE(texts().contains(QStringLiteral("5/7*(F11 + 2/7*(F21)"))) << texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts().contains(QStringLiteral("5/7*(00042:11) + 2/7*(00042:21)")));
+    // The identities are joined by their own word, not by the files' plus.
+    EXPECT_TRUE(texts().contains(QStringLiteral("5/7*(00042:11) samt 2/7*(00042:21)")))
+        << texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts().contains(QStringLiteral("Not")));
     EXPECT_TRUE(prompt.shown().empty());
 }

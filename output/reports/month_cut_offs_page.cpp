@@ -37,12 +37,12 @@ constexpr int FirstKindText = 9826;
 // The message of a page that stopped on an error.
 constexpr int TextPageNotFinished = 9219;
 
-// Page layout in centimetres: thirteen columns from the left edge of the figures, and for each kind a
-// block of 2 cm: its caption, the column heads, the figures and the month bars under the twelve months.
+// Page layout in centimetres: thirteen columns from the left edge of the figures, text boxes 1 cm high
+// with their text on the middle line, and each kind's chart at its own size to the right above its heads.
 constexpr double FiguresLeft = 4.0;
 constexpr double ColumnWidth = 1.2;
-constexpr double LineHeight = 0.5;
-constexpr double BarsTop = 1.5;
+constexpr double LineHeight = 1.0;
+constexpr double ChartLeft = 12.0;
 
 class InvalidPropertyValue : public RuntimeError {
 public:
@@ -163,7 +163,7 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
     auto value = [&values](int row, int kind) -> const QString& { return values.TPart[std::size_t(row)][std::size_t(kind)]; };
     auto blockTop = [](int kind) { return 2.0 * kind + 5 + (kind == 0 ? 0 : 1); };
 
-    // Charts, under the figures of the twelve months.
+    // Charts.
     MonthCutOffs_Print& twin = printTwin();
     for (int k = 0; k <= 6; ++k) {
         double sum = 0;
@@ -188,24 +188,34 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
         }
         // Each chart has an image slot of its own, so that a preview page shows all seven.
         engine_.PrintPictureOnPage(twin.picture(), MonthCutOffs_Print::WidthCm, MonthCutOffs_Print::HeightCm,
-                                   FiguresLeft + ColumnWidth, blockTop(k) + BarsTop, std::int16_t(1 + k),
-                                   12 * ColumnWidth, MonthCutOffs_Print::HeightCm);
+                                   ChartLeft, blockTop(k), std::int16_t(1 + k), MonthCutOffs_Print::WidthCm,
+                                   MonthCutOffs_Print::HeightCm);
     }
 
     // Texts.
-    auto line = [this](const QString& t, double x, double y, double w, bool bold = false) {
-        engine_.PrintTextLine(t, x, y, w, LineHeight, 10, bold, false, 1, 0);
+    auto line = [this](const QString& t, double x, double y, double w) {
+        engine_.PrintTextLine(t, x, y, w, LineHeight, 10, false, false, 1, 0);
     };
     for (int k = 0; k <= 6; ++k) {
         const double top = blockTop(k);
         if (k == 0)
-            line(texts.Strings(BuildingHeadText) + unitText, 2, 4.3, 17, true);
+            line(texts.Strings(BuildingHeadText) + unitText, 2, 4.5, 12);
         if (k == 1)
-            line(texts.Strings(UsesHeadText) + unitText, 2, 7.3, 17, true);
-        line(texts.Strings(FirstKindText + k), 2, top, 17);
+            line(texts.Strings(UsesHeadText) + unitText, 2, 7.5, 12);
+        // The caption in two lines, broken at its first blank; the whole building has none, its
+        // heading names it.
+        QString first, second;
+        if (k > 0) {
+            const QString caption = texts.Strings(FirstKindText + k);
+            const qsizetype blank = caption.indexOf(QLatin1Char(' '));
+            first = blank < 0 ? caption : caption.left(blank);
+            second = blank < 0 ? QString() : caption.mid(blank + 1);
+        }
+        line(first, 2, top + 0.5, 2);
+        line(second, 2, top + 1, 2);
         for (int c = 0; c <= 12; ++c) {
-            line(texts.Strings(FirstColumnText + c), FiguresLeft + ColumnWidth * c, top + 0.5, ColumnWidth);
-            line(value(c, k), FiguresLeft + ColumnWidth * c, top + 1, ColumnWidth);
+            line(texts.Strings(FirstColumnText + c), FiguresLeft + ColumnWidth * c, top + 0.5, 1);
+            line(value(c, k), FiguresLeft + ColumnWidth * c, top + 1, 1);
         }
     }
 

@@ -10,7 +10,6 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
-#include "project/defaults/project_defaults.h"
 
 #include <QDateTime>
 
@@ -181,12 +180,8 @@ QString BlanketHeaderValue(PrintEngine& engine, const SheetHeaderSource& source,
     case 15:
         return source.FormatedValue ? source.FormatedValue(A, B) : QString();
     default:
-        if (Kind >= 4 && Kind <= 14) {
-            // A text still at its default is the field's own caption, a prompt for the user to fill
-            // in: the printed sheet leaves the field empty instead of repeating its caption.
-            const QString text = projectOf(source).bs.Bs_beskriv(Kind - 4);
-            return text == defaults::DefaultIdText(Kind - 4, texts) ? QString() : text;
-        }
+        if (Kind >= 4 && Kind <= 14)
+            return projectOf(source).bs.Bs_beskriv(Kind - 4);
         return QStringLiteral("target=") + QString::number(engine.settings().BlanketHeaderIndex(Kind, 0));
     }
 }

@@ -153,16 +153,17 @@ TEST_F(SheetHeaderTest, RowPrintsItsLabelAndValue)
     EXPECT_NEAR(pageRect(value->rect).center().y(), 1.2 + 0.5 * 3 + 0.25, 0.15);
 }
 
-TEST_F(SheetHeaderTest, AnIdentificationTextLeftAtItsDefaultPrintsNoValue)
+TEST_F(SheetHeaderTest, AnIdentificationTextPrintsAsTheProjectHoldsIt)
 {
     // A new project's identification texts are the captions of their fields until the user fills them
-    // in: the printed row shows its label and no repeated caption.
+    // in; the row prints the text the project holds, the caption too.
     defaults::SetDefaultIdTexts(project, engine.settings().Language());
     settings.setBlanketHeaderVisible(3, 1);
     settings.setBlanketHeader(3, QStringLiteral("Uppdrag nr"));
     settings.setBlanketHeaderIndex(3, 0, 4);
     for (int k = 0; k <= 10; ++k)
-        EXPECT_EQ(BlanketHeaderValue(engine, source(), 4 + k, 0, 0), QString()) << k;
+        EXPECT_EQ(BlanketHeaderValue(engine, source(), 4 + k, 0, 0), project.bs.Bs_beskriv(k)) << k;
+    EXPECT_EQ(BlanketHeaderValue(engine, source(), 11, 0, 0), QStringLiteral("ID1"));
     project.bs.Bs_beskriv(0) = QStringLiteral("A-1234");
     EXPECT_EQ(BlanketHeaderValue(engine, source(), 4, 0, 0), QStringLiteral("A-1234"));
 }
