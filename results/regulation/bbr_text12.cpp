@@ -1125,12 +1125,15 @@ void BBRText12::storePanel()
 
 void BBRText12::OK_Settings_Click()
 {
-    if (!fields_->checkAll())
+    if (!fields_->acceptAll())
         return;
     // The Estonian entry, or none, has no climate-zone division to take the zone into.
     const int e = edition();
     if (e < EditionBBR15 || e > EditionBBR24)
         c_.prompt.message(c_.texts.Strings(TextNoUnitChosen), Buttons::Ok);
+    storePanel();
+    if (c_.storeChoices)
+        c_.storeChoices(work_);
     Settings->setVisible(false);
     BuildingTypeAuto();
 }
@@ -1141,7 +1144,7 @@ void BBRText12::ok_Click()
     if (!fields_->acceptAll())
         return;
     storePanel();
-    if (c_.store && !(c_.load && c_.load() == work_))
+    if (c_.store)
         c_.store(work_);
     accept();
 }
