@@ -15,6 +15,7 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/dynamic_value.h"
 #include "model/results/resultat.h"
+#include "rules/bbr/swedish_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,7 +272,7 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
         const QString area = QString::number(double(c.area), 'f', 0);
         const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
         EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
-                  QStringLiteral("Tillägg har gjorts för stor area (") + area + QStringLiteral(" m²) = ") + addition + QStringLiteral(" kW"));
+                  QStringLiteral("Tillägg har gjorts för stor area(") + area + QStringLiteral("m²) = ") + addition + QStringLiteral(" kW"));
         EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("Installerad eleffekt = 6 kW. Max tillåten är 5.50 + ") + addition +
                                                         QStringLiteral(" + 0.00 = ") + allowed + QStringLiteral(" kW"));
         EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
@@ -1050,6 +1051,47 @@ TEST(RegulationRecordTexts, TheUnknownEditionMessageIsTheRecordsOwn)
         BBR_Class r;
         r.SetVersion(25, prompt, language.texts());
         EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Cant use version : 25")}) << file;
+    }
+}
+
+// The compact report states the record's own allowance lines in Swedish; English has its own words.
+TEST(RegulationRecordTexts, TheReportsAllowanceLinesAreTheRecordsOwn)
+{
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    const Texts& t = swedish.texts();
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        BBR_Class r;
+        EXPECT_EQ(AllowanceTextEnergy(r, t), r.TilläggsText_Energi_1());
+        EXPECT_EQ(AllowanceTextArea(r, area, t), r.TilläggsText_Effekt_1(area));
+        EXPECT_EQ(AllowanceTextDvutFlow(r, t), r.TilläggsText_Effekt_2());
+        r.Luftflöde_ÄrVärde = 1.2f;
+        r.Luftflöde_Tillskott = 45.5f;
+        r.A_Temp_Tillägg = 0.025f * (area - 130);
+        r.Luftflöde_DVUT_ÄrVärde = 0.85f;
+        r.Luftflöde_DVUT_tillskott = 0.022f * 0.5f * area;
+        EXPECT_EQ(AllowanceTextEnergy(r, t), r.TilläggsText_Energi_1());
+        EXPECT_EQ(AllowanceTextArea(r, area, t), r.TilläggsText_Effekt_1(area));
+        // The flow at DVUT keeps its two decimals: as a whole number 0.85 l/s,m² would read 1.
+        EXPECT_EQ(AllowanceTextDvutFlow(r, t), QStringLiteral("Tillägg har gjorts för stort luftflöde(") + TwoDecimals(0.85f) +
+                                                    QStringLiteral("l/s,m²)  är ") + Format(r.Luftflöde_DVUT_tillskott, QStringLiteral("0.0")) +
+                                                    QStringLiteral(" kW"));
+    }
+}
+
+// The climate link file's message when neither place holds the file, in the program's own words.
+TEST(RegulationRecordTexts, TheMissingLinkFileIsToldInTheProgramsOwnWords)
+{
+    const std::pair<const char*, const char*> cases[] = {{"Svenska.cod", "Kan inte hitta klimat länk fil!"},
+                                                         {"English.cod", "The climate link file cannot be found!"}};
+    for (const auto& [file, text] : cases) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        testing::ScriptedPrompt prompt;
+        Swedish_Roules_Class rules;
+        EXPECT_FALSE(rules.LoadLinkFile({QStringLiteral("/nonexistent/Standard_Link.prn")}, prompt, language.texts()));
+        EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(text)}) << file;
     }
 }
 
