@@ -980,15 +980,31 @@ void BBRText12::composeRequirement()
     Spec21->setVisible(power);
     if (figures_.power) {
         const QString installed = InstallPower->text();
-        mx[0]->setText(t.Strings(TextPowerLine)
-                           .arg(installed, TwoDecimals(figures_.powerBase), TwoDecimals(figures_.areaAddition), TwoDecimals(figures_.flowAddition),
-                                TwoDecimals(figures_.PowerLimit)));
-        const QString area = Format(figures_.areaQuoted ? in.windowArea : At, QStringLiteral("0"));
-        mx[1]->setText(figures_.areaAddition > 0.00001f ? t.Strings(TextAllowanceArea).arg(area, plain(figures_.areaAddition))
-                                                        : t.Strings(TextNoAllowanceArea));
-        mx[2]->setText(figures_.flowAddition > 0.001f
-                           ? t.Strings(TextAllowanceDvutFlow).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
-                           : t.Strings(TextNoAllowanceFlowEnergy));
+        const float base = figures_.powerBase, x = figures_.areaAddition, y = figures_.flowAddition;
+        const float limit = figures_.PowerLimit;
+        if (modern) {
+            // Editions 22 and 24: the base as it is, the additions as they count.
+            mx[0]->setText(t.Strings(TextPowerLine).arg(installed, plain(base), TwoDecimals(x), TwoDecimals(y), TwoDecimals(limit)));
+            mx[1]->setText(t.Strings(TextAdditionLargeAtemp) + QStringLiteral(" (") + Format(At, QStringLiteral("0")) +
+                           QStringLiteral("m²)= ") + Format(x, QStringLiteral("0.0")));
+            mx[2]->setText(t.Strings(TextAdditionHighFlow) + QStringLiteral(" (") + plain(figures_.MaxFlow) + QStringLiteral(")= ") +
+                           Format(y, QStringLiteral("0.0")));
+        } else {
+            // Editions 16 to 21 quote the area where the window's area is the project's.
+            const QString quoted = QStringLiteral("(") + Format(in.windowArea, QStringLiteral("0")) + QStringLiteral("m²)");
+            if (x > 0.00001f)
+                mx[1]->setText(t.Strings(TextAdditionLargeAtemp) +
+                               (figures_.areaQuoted ? QStringLiteral(" ") + quoted + QStringLiteral("= ") : QStringLiteral(" = ")) + plain(x));
+            else
+                mx[1]->setText(t.Strings(TextNoAdditionLargeAtemp) + (figures_.areaQuoted ? quoted : QString()));
+            mx[2]->setText(y > 0.001f ? t.Strings(TextAdditionOutdoorAirFlow) + QStringLiteral(" = ") + plain(y)
+                                      : t.Strings(TextNoAdditionOutdoorAirFlow));
+            if (figures_.premises)
+                mx[0]->setText(t.Strings(TextPowerLinePremises)
+                                   .arg(installed, TwoDecimals(base), TwoDecimals(x), TwoDecimals(y), TwoDecimals(limit)));
+            else
+                mx[0]->setText(t.Strings(TextPowerLineDwelling).arg(installed, TwoDecimals(base), TwoDecimals(x), TwoDecimals(limit)));
+        }
         // Dwellings have no flow allowance on the power; from edition 22 only premises of normal size
         // have allowances on it at all.
         const bool allowances = !modern || buildingTypeIndex_ == CategoryPremises;

@@ -272,14 +272,62 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
         const QString area = QString::number(double(c.area), 'f', 0);
         const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
         EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
-                  QStringLiteral("Tillägg har gjorts för stor area(") + area + QStringLiteral("m²) = ") + addition + QStringLiteral(" kW"));
-        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("Installerad eleffekt = 6 kW. Max tillåten är 5.50 + ") + addition +
-                                                        QStringLiteral(" + 0.00 = ") + allowed + QStringLiteral(" kW"));
+                  QStringLiteral("Tillägg med avseende på stort Atemp (") + area + QStringLiteral("m²)= ") + addition);
+        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 6[kW] Max tillåten är 5.50 + ") + addition +
+                                                        QStringLiteral(" = ") + allowed);
         EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
-                  QStringLiteral("Installerad eleffekt för uppvärmning = 6 kW (max enligt BBR = ") + allowed + QStringLiteral(" kW)"));
+                  QStringLiteral("Installerad eleffekt för uppvärmning=6 kW (Max enlig BBR = ") + allowed + QStringLiteral("kW)"));
         EXPECT_TRUE(child<QLabel>(w, "BuildingTypesLa")->text().contains(QStringLiteral("95"))) << child<QLabel>(w, "BuildingTypesLa")->text().toStdString();
         EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), QStringLiteral("95.00"));
     }
+}
+
+// The power lines of electric premises in the words of each edition's view: editions 22 and 24 with the
+// additions of a large Atemp and a high flow, edition 16 with its own words, and a small building that
+// has no area addition.
+TEST(SpecificEnergyWindow, ThePowerLinesOfPremisesInTheirOwnWords)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    float area = 1130;
+    BBRText12Context context = f.context(language.texts());
+    context.Kr_Totalyta = [&area] { return area; };
+    BBRText12 w(context);
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+    child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
+    child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
+    child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("12"));
+    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.85"));
+    // 5.5 + 0.035 × 1000 + 0.03 × 0.5 × 1130 = 57.45 kW.
+    const QString flowAddition = Format(w.figures().flowAddition, QStringLiteral("0.0"));
+    EXPECT_NEAR(w.figures().flowAddition, 16.95f, 1e-3);
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 12[kW] Max tillåten är 5.5 + 35.00 + 16.95 = 57.45"));
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 35.0"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på stort flöde (0.85)= ") + flowAddition);
+    EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(), QStringLiteral("Installerad eleffekt för uppvärmning=12 kW (Max enlig BBR = 57kW)"));
+    EXPECT_EQ(child<QLabel>(w, "Spec_20")->text(), QStringLiteral("Genomsnittlig värmegenomgångskoefficient=0.35 W/m2K (Max enligt BBR = 0.6)"));
+
+    // Edition 16, zone II: 5.00 + 0.030 × 1000 + 0.026 × 0.5 × 1130 = 49.69 kW.
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QRadioButton>(w, "BuildingTypes_0")->click();
+    child<QRadioButton>(w, "ZonSel_1")->click();
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad effekt = 12[kW] Max tillåten är 5.00 + 30.00 + 14.69 = 49.69"));
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 30"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på uteluftflöde = ") + PlainText(DynamicValue(w.figures().flowAddition)));
+    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.3"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Inget tillägg pga uteluftflöde"));
+
+    // 120 m² of premises: no area addition, the area quoted where the window's area is the project's.
+    area = 120;
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QRadioButton>(w, "BuildingTypes_0")->click();
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Inget tillägg pga stort Atemp(120m²)"));
 }
 
 // The rows of electric heating: the installed power and the area from edition 16, the flow at DVUT for
