@@ -1052,14 +1052,20 @@ void Application::calculate(const Primärenergi* heat)
         project_->file.Ps_ActionText = activeProject_.BackupTag;
         BackupProjectFiles(*fileCtx_);
     };
-    // The calculation notice lives while the run goes on; it is made at the start and removed at the end.
+    // The calculation notice belongs to the class loop of the active-cooling step: made at its first bar
+    // width, moved at every class and removed after the loop (or with the run when the step fails). The
+    // events that wait meanwhile are left for after the run: run in its middle, queued work of the
+    // windows (a new project's sample measures, named in the language just chosen) would meet a half-done
+    // calculation.
     std::unique_ptr<CALCSHOW> notice;
-    ctx.progress = [this, &notice](int percent) {
+    ctx.calcNotice = [this, &notice](int twips) {
+        if (twips < 0) {
+            notice.reset();
+            return;
+        }
         if (!notice)
             notice = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
-        notice->setBarWidth(CalcNoticeWidth(percent, 0, 100));
-        if (percent >= 100)
-            notice.reset();
+        notice->setBarWidth(twips);
     };
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.

@@ -130,10 +130,12 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheLossDiagramHasTheZoneAtTheTemperat
     EXPECT_NEAR(curve, expected, 0.0015);
 }
 
-// A run with the detailed model in force takes its yearly use per m² of floor and its design power:
-// 20 kWh/m² a year, 10/24 of it in the day part, and 30 kW for the building, 50 W/m² on 600 m² and
-// 12.5 W/m² on 2400 m².
-TEST_F(DetailedHotWaterWindowOfTheProject, ARunTakesTheDetailedModelsEnergyAndPowerPerSquareMetre)
+// A run takes the hot water from the use profile even while the detailed model is the project's choice,
+// whatever unit the detailed use is given in: the office's profile of 25 kWh/m² a year, 40 % of it in the
+// day part, is booked (10 and 15 kWh/m²) and neither the detailed 20 kWh/m² nor its 100 m³ a year
+// (5802 kWh of the building, 9.67 kWh/m² on 600 m²) reaches the result, at 600 and 2400 m²; the
+// project's choice stays the detailed model, so the hot-water entry still opens the detailed window.
+TEST_F(DetailedHotWaterWindowOfTheProject, ARunTakesTheUseProfileWhateverUnitTheDetailedUseIsGivenIn)
 {
     bool first = true;
     for (const double area : {600.0, 2400.0}) {
@@ -146,37 +148,37 @@ TEST_F(DetailedHotWaterWindowOfTheProject, ARunTakesTheDetailedModelsEnergyAndPo
         if (area != 600.0) {
             ASSERT_TRUE(ScaleProject(project, area / 600.0));
         }
+        project.QVV.setEne(0, 25);  // kWh/m² a year
+        project.QVV.ford = 40;
         HotWater_Class& hw = project.HotWater;
         hw.SetStartupValues();
-        hw.ConsumeSort = 1;  // kWh per m² and year
-        hw.Consume = 20;
         hw.HeatBalance_inc = 1;  // the use includes the losses
         hw.UA = 0;
         hw.DimEffekt = 30;  // kW
-        app->calculate();
-        const FysikalClass& water = *app->resultSets().CalcResult.HotWater();
-        const double energy = 20000, power = 30000 / area;  // Wh/m² a year, W/m²
-        EXPECT_NEAR(water.Ene(0) / energy, 1, 1e-4);
-        EXPECT_NEAR(water.Ene(1) / (energy * 10 / 24), 1, 1e-4);
-        EXPECT_NEAR(water.Ene(2) / (energy * 14 / 24), 1, 1e-4);
-        for (int p = 1; p <= 2; ++p)
-            EXPECT_NEAR(water.Eff(p) / power, 1, 1e-4) << p;
-        std::printf("%g m2: the run's hot water %.1f kWh/m2 (hand 20, ratio %.5f), %.2f W/m2 = %.1f kW (hand %.2f W/m2, "
-                    "ratio %.5f)\n",
-                    area, water.Ene(0) / 1000, water.Ene(0) / energy, double(water.Eff(1)), water.Eff(1) * area / 1000,
-                    power, water.Eff(1) / power);
-
-        // A yearly volume is the building's: 100 m³ heated by 50 K (from 10 °C on average to 60 °C) at
-        // 4177.43 kJ/(m³·K) is 5802 kWh, 9.67 kWh/m² on 600 m² and 2.42 kWh/m² on 2400 m².
-        hw.ConsumeSort = 0;
-        hw.Consume = 100;
-        app->calculate();
-        const FysikalClass& byVolume = *app->resultSets().CalcResult.HotWater();
-        const double building = 100 * 50 * 4177.43 / 3600;  // kWh a year
-        EXPECT_NEAR(byVolume.Ene(0) / (building * 1000 / area), 1, 1e-4);
-        std::printf("%g m2: 100 m3 a year gives %.3f kWh/m2 (hand %.3f, ratio %.5f)\n", area, byVolume.Ene(0) / 1000,
-                    building / area, byVolume.Ene(0) / (building * 1000 / area));
+        const double profile = 25000;  // Wh/m² a year
+        for (const int sort : {1, 0}) {
+            SCOPED_TRACE(sort);
+            hw.ConsumeSort = std::int16_t(sort);
+            hw.Consume = sort == 1 ? 20 : 100;  // kWh/m² a year, or m³ a year
+            app->calculate();
+            const FysikalClass& water = *app->resultSets().CalcResult.HotWater();
+            EXPECT_NEAR(water.Ene(0) / profile, 1, 1e-5);
+            EXPECT_NEAR(water.Ene(1) / (profile * 0.4), 1, 1e-5);
+            EXPECT_NEAR(water.Ene(2) / (profile * 0.6), 1, 1e-5);
+            EXPECT_EQ(project.HotWater.Menu, 1);
+            std::printf("%g m2, detailed unit %d: the run's hot water %.2f kWh/m2 (the profile's 25, ratio %.6f)\n",
+                        area, sort, water.Ene(0) / 1000, water.Ene(0) / profile);
+        }
     }
+    bool detailed = false;
+    inModalWindow<QDialog>(
+        "MNUQtvv",
+        [&](QDialog& w) {
+            detailed = true;
+            control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+        },
+        "HotWater_II_Form");
+    EXPECT_TRUE(detailed);
 }
 
 }  // namespace

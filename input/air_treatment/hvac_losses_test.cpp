@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,39 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
     type(*w, QStringLiteral("Lees_2"), QStringLiteral("30"));
     control<QPushButton>(*w, "CANCEL")->click();
     EXPECT_TRUE(copy == before);
+}
+
+TEST_F(HvacLossesTest, OpeningAgainStartsFromTheDesignValuesNotWhatWasTypedBefore)
+{
+    auto w = open();
+    struct Typed {
+        const char* box;
+        const char* typed;
+        const char* design;
+    };
+    const Typed boxes[] = {{"FtempT", "12.5", "0"},     {"V1u", "-5", "-20"},       {"V2u", "3", "1"},
+                           {"V3_0", "-3", "-20"},       {"V3_2", "8", "5"},         {"V3_5", "18", "16"},
+                           {"V3_9", "24", "22"},        {"Trans_Val_6", "10", "0"}, {"Trans_Temp_8", "30", "0"}};
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    control<QCheckBox>(*w, "Trans_If_6")->click();
+    for (const Typed& t : boxes)
+        type(*w, QString::fromLatin1(t.box), QString::fromLatin1(t.typed));
+    control<QComboBox>(*w, "SelSort")->setCurrentIndex(3);
+    control<QRadioButton>(*w, "DayS_1")->click();
+    for (const char* closing : {"OK", "CANCEL"}) {
+        control<QPushButton>(*w, closing)->click();
+        ASSERT_FALSE(w->isVisible()) << closing;
+        w->Show();
+        QApplication::processEvents();
+        for (const Typed& t : boxes)
+            EXPECT_EQ(box(*w, t.box)->text(), QString::fromLatin1(t.design)) << t.box << " after " << closing;
+        EXPECT_EQ(control<QComboBox>(*w, "SelSort")->currentIndex(), 0) << closing;
+        EXPECT_TRUE(control<QRadioButton>(*w, "DayS_0")->isChecked()) << closing;
+        EXPECT_FALSE(control<QCheckBox>(*w, "Trans_If_6")->isChecked()) << closing;
+        EXPECT_TRUE(control<QWidget>(*w, "V1u")->isHidden()) << closing;
+        for (const Typed& t : boxes)
+            type(*w, QString::fromLatin1(t.box), QString::fromLatin1(t.typed));
+    }
 }
 
 TEST_F(HvacLossesTest, ADuctRowTakesItsAirFlowInEveryUnitOverTheFloorArea)

@@ -199,5 +199,25 @@ TEST_F(HeatExchangerAdvancedTest, EveryTextComesFromTheLanguageFiles)
     }
 }
 
+// The duct-wall switch and its six paths carry the program's own Swedish captions.
+TEST_F(HeatExchangerAdvancedTest, TheDuctWallPathsHaveTheirOwnSwedishCaptions)
+{
+    open(swedish.texts());
+    EXPECT_EQ(get<QCheckBox>("HeatLossings")->text(), QStringLiteral("Transmission i lufttrumv\u00e4ggar"));
+    const char* const paths[] = {
+        "Transmissionsf\u00f6rluster till uteluft p\u00e5 tilluftskanal",
+        "Transmissionsf\u00f6rluster till mark p\u00e5 tilluftskanal",
+        "Transmissionsf\u00f6rluster till fixtemperatur p\u00e5 tilluftskanal",
+        "Transmissionsf\u00f6rluster till uteluft p\u00e5 fr\u00e5nluftskanal",
+        "Transmissionsf\u00f6rluster till mark p\u00e5 fr\u00e5nluftskanal",
+        "Transmissionsf\u00f6rluster till fixtemperatur p\u00e5 fr\u00e5nluftskanal",
+    };
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(get<QCheckBox>(QStringLiteral("Trans_If_%1").arg(i).toUtf8().constData())->text(),
+                  QString::fromUtf8(paths[i]))
+            << i;
+    w->reject();
+}
+
 }  // namespace
 }  // namespace kr7

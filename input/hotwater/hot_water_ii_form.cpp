@@ -1080,6 +1080,7 @@ void HotWater_II_Form::ShowCop_Click()
     };
 
     ShowHotwaterenergy table(prompt_, env_.locale, this);
+    table.translate(texts_);
     table.Color3D();
     table.ClearRows();
     table.SuperHead(1)->setText(texts_.Strings(8865).arg(fmt(m.WinterTemp, "0.0"), fmt(m.WinterTempAndel * 100, "0"),

@@ -256,6 +256,34 @@ TEST(InternalGainsLoads, TheDayTypeCopiesTakeAndShowTheBoxesOnScreen)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 9.0f);
 }
 
+TEST(InternalGainsDayTypes, TurningTheWeekendOffShowsTheWorkingDayAndClearsTheWeekendOnOk)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.project.lv.Lv_Load(1, 1, 1, 1, 1) = 8.0f;  // working-day lighting, summer day
+    w.project.lv.Lv_Load(2, 1, 1, 1, 1) = 5.0f;  // weekend lighting, summer day
+    w.project.lv.Lv_Load(2, 3, 2, 2, 1) = 3.0f;  // weekend machines, winter night
+    w.GS.LShema(w.prompt, w.texts, 2, 2, 1, 1);  // a weekend persons schedule
+    w.gains.Show();
+    w.click("WorkingDay_Weekend_1");
+    ASSERT_EQ(w.gains.dayTypeShown(), 2);
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("5"));
+    w.check("TWOZONE")->setChecked(false);
+    // The weekend shown is stored and the working day comes back before the weekend is cleared.
+    EXPECT_EQ(w.gains.dayTypeShown(), 1);
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("8"));
+    EXPECT_TRUE(w.gains.findChild<QPushButton*>(QStringLiteral("WorkingDay_Weekend_1"))->isHidden());
+    EXPECT_EQ(w.gains.WorkingShemaGrupp().ExistShema(2, 2, 1, 1), 0);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 5.0f);  // the project keeps it until OK
+    w.click("OK_knapp");
+    EXPECT_EQ(w.project.kr.USERDAY, 0);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 8.0f);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 3, 2, 2, 1), 0.0f);
+    EXPECT_EQ(w.GS.ExistShema(2, 2, 1, 1), 0);
+}
+
 TEST(InternalGainsLoads, PersonsGivenAsANumberAreKindFive)
 {
     GainsWindow w;
