@@ -913,14 +913,17 @@ void BBRText12::composeRequirement()
     const QString category = modern ? BuildType_Combo->currentText()
                                     : t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
     Dayc3->setText(t.Strings(TextPageHeading) + category);
-    QString word = category;
+    // The building-type line names the view (premises or dwelling), whatever category the list holds;
+    // the heading above it names the category.
+    QString typeLine = t.Strings(TextBuildingTypeLine) + t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
     if (electric && e >= EditionBBR16 && !estonia)
-        word += QLatin1Char(' ') + t.Strings(TextWithElectricHeating);
-    if (figures_.noRequirement() || !figures_.known)
-        BuildingTypesLa->setText(t.Strings(TextBuildingTypeLabel) + QStringLiteral(": ") + word +
-                                 (figures_.known ? QStringLiteral(" (") + t.Strings(TextNoRequirement) + QLatin1Char(')') : QString()));
-    else
-        BuildingTypesLa->setText(t.Strings(TextBuildingTypeLine).arg(word, QString::number(figures_.EnergyLimitValue)));
+        typeLine += QLatin1Char(' ') + t.Strings(TextWithElectricHeating);
+    // A category without a requirement says so, where the limit would read 9999.
+    if (figures_.known && figures_.noRequirement())
+        typeLine += QStringLiteral(" (") + t.Strings(TextNoRequirement) + QLatin1Char(')');
+    else if (figures_.known)
+        typeLine += QStringLiteral(" ( max ") + QString::number(figures_.EnergyLimitValue) + QStringLiteral(" kWh/m²)");
+    BuildingTypesLa->setText(typeLine);
     if (e == EditionBBR15)
         ElectricHeat->setText(t.Strings(TextElectricHouse));
     else if (figures_.premises && !modern)
@@ -947,11 +950,15 @@ void BBRText12::composeRequirement()
     const QString coefficient = plain(figures_.FlowEnergyCoefficient);
     // The flow above which the allowance counts, in the same decimal sign as the flows beside it.
     const QString threshold = plain(0.35f);
+    // The allowance's formula: the coefficient times the mean flow above the threshold.
+    auto formula = [&](const QString& flow) {
+        return t.Strings(TextAddition) + QStringLiteral(" = ") + coefficient + QStringLiteral(" * ( ") + flow + QStringLiteral(" - ") +
+               threshold + QLatin1Char(')');
+    };
     if (add > 0) {
         FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
-        FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
-                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold) +
-                              t.Strings(TextFlowLimitedTo1));
+        // The report's line states the flow as counted (at most 1) and says so.
+        FlowSelLa[1]->setText(formula(plain(std::min(in.meanFlow, 1.0f))) + t.Strings(TextFlowLimitedTo1));
         int kind = 0;
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
@@ -968,8 +975,8 @@ void BBRText12::composeRequirement()
     }
     for (int i = 0; i < 3; ++i)
         FlowSelLa[std::size_t(i)]->setVisible(flowLines && !FlowSelLa[std::size_t(i)]->text().isEmpty());
-    FlowSelLa[3]->setText(
-        t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add), threshold));
+    // The settings panel's line: the flow as typed, and the allowance it gives.
+    FlowSelLa[3]->setText(formula(AvFlow->text()) + QStringLiteral(" = ") + TwoDecimals(add) + QStringLiteral(" kWh/m2"));
     FlowSelLa[4]->setText(ElectricHeat->text());
     FlowSelLa[4]->setVisible(!figures_.premises && electric && help);
 
@@ -1034,8 +1041,8 @@ void BBRText12::SetFormForEstonia()
     const QString category = t.Strings(TextDwellingOption);
     Dayc7->setText(household);
     Dayc3->setText(t.Strings(TextPageHeading) + category);
-    BuildingTypesLa->setText(figures_.known ? t.Strings(TextBuildingTypeLine).arg(category, QString::number(figures_.EnergyLimitValue))
-                                            : t.Strings(TextBuildingTypeLabel) + QStringLiteral(": ") + category);
+    // The one limit stands in the requirement row; the building-type line names the building only.
+    BuildingTypesLa->setText(t.Strings(TextBuildingTypeLine) + category);
     ZonSelLa->setText(ZonSel[std::size_t(zoneOption_)]->text());
     const bool help = BBRhelp->isChecked();
     ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
@@ -1176,7 +1183,7 @@ void BBRText12::Help_Click(int index)
         if (e == EditionBBR15)
             TextInHelp->setText(t.Strings(TextHelpLightShare + 3));
         else if (e >= EditionBBR16 && e <= EditionBBR21)
-            TextInHelp->setText(t.Strings(TextHelpThreeZones));
+            TextInHelp->setText(QString(t.Strings(TextHelpThreeZones)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         else if (modernEdition(e))
             TextInHelp->setText(ZoneCountiesText(t));
         else

@@ -96,10 +96,9 @@ enum RegulationText : int {
     TextShowRequirements = 5993,
     TextSameAsBelow = 5994,
     TextUseHeatUnits = 5995,
-    TextHelpThreeZones = 5996,
+    TextHelpThreeZones = 5996,  // the counties of the three zones, one zone a line
     TextULine = 5997,
     TextInstalledPowerLine = 5998,
-    TextFlowFormula = 5999,
 
     TextPropertyElectricity = 7418,
     TextDistrictCooling = 7417,
@@ -137,7 +136,7 @@ enum RegulationText : int {
     TextSharePercentOf = 7455,
     TextShareRemaining = 7456,
     TextSharePercentCountsAs = 7457,
-    TextBuildingTypeLine = 7458,
+    TextBuildingTypeLine = 7458,  // the start of the building-type line
     TextZoneLine = 7459,
     TextPageHeading = 7460,
     TextNoFlowAddition = 7461,

@@ -564,7 +564,7 @@ TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
     EXPECT_EQ(text->text(), t.Strings(7448));
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
     child<QPushButton>(w, "Help_3")->click();
-    EXPECT_EQ(text->text(), t.Strings(TextHelpThreeZones));
+    EXPECT_EQ(text->text(), QString(t.Strings(TextHelpThreeZones)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
     child<QPushButton>(w, "Help_3")->click();
     EXPECT_EQ(text->text(), t.Strings(7446));
@@ -1034,6 +1034,86 @@ TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)
     EXPECT_EQ(settingsOpened, 1);
     EXPECT_EQ(verdict->text(), t.Strings(TextEnergyNotApproved));
     EXPECT_TRUE(verdict->font().bold());
+}
+
+// The condition lines of the report in the window's own words, at 600 and 2400 m² of floor: the
+// building-type line names the view, the heating and the limit (kWh/m²); the flow-allowance formula of the report states the flow as counted (at most
+// 1) and says so, the settings panel's formula the flow as typed with its allowance; categories without a
+// requirement and the Estonian page say no limit in the line.
+TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
+{
+    const QString k = PlainText(DynamicValue(0.35f));
+    for (const char* file : {"Svenska.cod", "English.cod"})
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(::testing::Message() << file << ", " << area << " m²");
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        const Texts& t = language.texts();
+        const bool swedish = QString::fromLatin1(file) == QStringLiteral("Svenska.cod");
+        Fixture f;
+        BBRText12Context context = f.context(t);
+        // The limit and the flow allowance are per m² of floor: the same lines at any floor area.
+        context.Kr_Totalyta = [area] { return area; };
+        BBRText12 w(context);
+        w.Show();
+        child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+        child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
+        child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
+        child<QRadioButton>(w, "FlowSel_3")->click();
+        child<QLineEdit>(w, "AvFlow")->setText(QStringLiteral("1.4"));
+        // Zone I, electric premises: 85 kWh/m², and 65 × (1 − 0.35) = 42.25 kWh/m² for the flow counted as 1.
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
+                  swedish ? QStringLiteral("Byggnadstyp: Lokalbyggnad med elvärme ( max 85 kWh/m²)")
+                          : QStringLiteral("Building type: Premises with electric heating ( max 85 kWh/m²)"));
+        const QString addition = t.Strings(TextAddition);
+        EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(),
+                  addition + QStringLiteral(" = 65 * ( 1 - ") + k + QStringLiteral(")") + t.Strings(TextFlowLimitedTo1));
+        EXPECT_EQ(child<QLabel>(w, "FlowSelLa_3")->text(),
+                  addition + QStringLiteral(" = 65 * ( 1.4 - ") + k + QStringLiteral(") = ") + TwoDecimals(42.25) + QStringLiteral(" kWh/m2"));
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(85 + 42.25));
+        if (swedish) {
+            EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(), QStringLiteral("Tillägg = 65 * ( 1 - ") + k +
+                                                                   QStringLiteral(") flödet är begränsat till 1."));
+        }
+
+        // Premises of at most 50 m² heated otherwise have no requirement.
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(false);
+        child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremisesUnder50);
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
+                  t.Strings(7458) + t.Strings(7434) + QStringLiteral(" (") + t.Strings(TextNoRequirement) + QStringLiteral(")"));
+
+        // Edition 19, zone III, a dwelling not heated by electricity: 90 kWh/m².
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+        child<QRadioButton>(w, "BuildingTypes_1")->click();
+        child<QRadioButton>(w, "ZonSel_0")->click();
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
+                  swedish ? QStringLiteral("Byggnadstyp: Bostadshus ( max 90 kWh/m²)") : QStringLiteral("Building type: Dwelling ( max 90 kWh/m²)"));
+
+        // The Estonian page: its one limit stands in the requirement row only.
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(), t.Strings(7458) + t.Strings(7433));
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(220));
+    }
+}
+
+// The help on the zones of edition 16 names the counties of each zone, one zone a line.
+TEST(SpecificEnergyWindow, TheZoneHelpOfEdition16NamesTheCountiesOneZoneALine)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QPushButton>(w, "Help_3")->click();
+    const QStringList lines = child<QLabel>(w, "TextInHelp")->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << child<QLabel>(w, "TextInHelp")->text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands län tillhör byggnaden klimatzon I "));
+    EXPECT_EQ(lines[1], QStringLiteral("Om byggnaden är belägen i Västernorrlands län, Gävleborgs län, Dalarnas län eller Värmlands län, "
+                                       "tillhör byggnaden klimatzon II. "));
+    EXPECT_EQ(lines[2].trimmed(), QStringLiteral("Övriga län tillhör klimatzon III."));
+    EXPECT_TRUE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
 }
 
 }  // namespace
