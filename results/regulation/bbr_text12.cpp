@@ -984,7 +984,6 @@ void BBRText12::composeRequirement()
     const bool power = figures_.power && help;
     for (QLabel* l : mx)
         l->setVisible(power);
-    Spec21->setVisible(power);
     if (figures_.power) {
         const QString installed = InstallPower->text();
         const float base = figures_.powerBase, x = figures_.areaAddition, y = figures_.flowAddition;
@@ -1021,7 +1020,10 @@ void BBRText12::composeRequirement()
         Spec21->setText(t.Strings(TextInstalledPowerLine)
                             .arg(installed, modern ? Format(figures_.PowerLimit, QStringLiteral("0")) : plain(figures_.PowerLimit)));
     }
-    const bool uLine = figures_.umMax > 0 && help;
+    // The summary lines of the U-value and the installed power belong to the dwelling's page; premises
+    // state their power requirement in the lines above and have none of them.
+    Spec21->setVisible(power && !figures_.premises);
+    const bool uLine = figures_.umMax > 0 && help && !figures_.premises;
     Spec20->setVisible(uLine);
     if (figures_.umMax > 0)
         Spec20->setText(t.Strings(TextULine).arg(TwoDecimals(averageU_), plain(figures_.umMax)));

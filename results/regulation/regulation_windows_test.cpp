@@ -1116,6 +1116,36 @@ TEST(SpecificEnergyWindow, TheZoneHelpOfEdition16NamesTheCountiesOneZoneALine)
     EXPECT_TRUE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
 }
 
+// The summary lines of the average U-value and the installed power stand on the dwelling's page only:
+// premises state their power in the lines above, under every Swedish edition.
+TEST(SpecificEnergyWindow, PremisesShowNoSummaryLinesOfTheUValueAndThePower)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("12"));
+    struct Case {
+        int edition, category;
+        bool premises;
+    };
+    for (const Case& c : {Case{EditionBBR24, CategoryPremises, true}, Case{EditionBBR24, CategoryApartments, false},
+                          Case{EditionBBR22, CategoryPremisesUnder50, true}, Case{EditionBBR19, 0, true},
+                          Case{EditionBBR19, 1, false}, Case{EditionBBR16, 0, true}, Case{EditionBBR16, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << "edition " << c.edition << " category " << c.category);
+        child<QComboBox>(w, "Site")->setCurrentIndex(c.edition);
+        if (c.edition >= EditionBBR22)
+            child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(c.category);
+        else
+            child<QRadioButton>(w, c.category == 0 ? "BuildingTypes_0" : "BuildingTypes_1")->click();
+        EXPECT_EQ(child<QLabel>(w, "Spec_20")->isVisibleTo(&w), !c.premises);
+        EXPECT_EQ(child<QLabel>(w, "Spec_21")->isVisibleTo(&w), !c.premises);
+        EXPECT_TRUE(child<QLabel>(w, "mx_0")->isVisibleTo(&w));
+    }
+}
+
 }  // namespace
 }  // namespace kr7
 
