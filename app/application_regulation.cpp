@@ -61,16 +61,28 @@ void Application::installRegulationWindows()
         c.zone2008 = climateTables_->Kv_BBRZone2008;
         return c;
     };
-    full.store = [this](const SpecificEnergyChoices& c) {
+    // The choices into the project where they differ from what it holds; true when they did.
+    auto storeChoices = [this, load = full.load](const SpecificEnergyChoices& c) {
+        if (load() == c)
+            return false;
         for (int i = 0; i < 15; ++i)
             project_->kr.BBRMinne(i + 1) = c.values[std::size_t(i)];
         for (int i = 0; i < 3; ++i)
             project_->kr.BBR_Text(i) = c.choice[std::size_t(i)];
         climateTables_->Kv_BBRZone2006 = c.zone2006;
         climateTables_->Kv_BBRZone2008 = c.zone2008;
-        sections_->CurrentBBR.SetFromLegacy(project_->kr.BBRMinne, project_->kv.SVEBY16);
         module_->StampProjectChange();
-        calculateAfterInput(QStringLiteral("BBRText12"), 1);
+        return true;
+    };
+    full.storeChoices = [storeChoices](const SpecificEnergyChoices& c) { storeChoices(c); };
+    full.store = [this, storeChoices](const SpecificEnergyChoices& c) {
+        const bool stored = storeChoices(c);
+        // A settings OK may have put the choices into the project already: the regulation settings take
+        // them now in any case, and the building is calculated again where anything changed.
+        const BBR_Class before = sections_->CurrentBBR;
+        sections_->CurrentBBR.SetFromLegacy(project_->kr.BBRMinne, project_->kv.SVEBY16);
+        if (stored || !(sections_->CurrentBBR == before))
+            calculateAfterInput(QStringLiteral("BBRText12"), 1);
     };
     // The building the last result is of: a combined run's combined building while its figures show.
     full.Kr_Totalyta = [this] { return resultFloorArea(); };

@@ -255,6 +255,33 @@ TEST_F(RegulationWindowsWired, CancelAndABadNumberLeaveTheProjectAsItWas)
     EXPECT_EQ(app->projectSections().CurrentBBR, settings);
 }
 
+TEST_F(RegulationWindowsWired, TheSettingsPanelsOkKeepsItsChoicesInTheProjectWhenTheWindowIsClosed)
+{
+    choose("MNUFile_new1");
+    const BBR_Class settings = app->projectSections().CurrentBBR;
+    choose("MNU_OldSpecEn");
+    BBRText12& w = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(w.isVisible());
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("40"));
+    child<QPushButton>(w, "OK_Settings")->click();
+    EXPECT_TRUE(w.isVisible());
+    // The choices are the project's at once; the regulation settings wait for the window's OK.
+    EXPECT_EQ(app->project().kr.BBRMinne(1), 40.0f);
+    EXPECT_EQ(app->projectSections().CurrentBBR, settings);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->project().kr.BBRMinne(1), 40.0f);
+    EXPECT_EQ(app->projectSections().CurrentBBR, settings);
+
+    // Reopened, the window shows them; its OK takes them into the regulation settings even unchanged.
+    choose("MNU_OldSpecEn");
+    EXPECT_EQ(child<QLineEdit>(w, "LightPartFVal")->text(), QStringLiteral("40"));
+    child<QPushButton>(w, "OK_Settings")->click();
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->projectSections().CurrentBBR.Fastighetsel_Belysning_Andel, 40.0f);
+}
+
 TEST_F(RegulationWindowsWired, ShareAndElectricHeatingRedrawTheReport)
 {
     choose("MNUFile_new1");

@@ -928,14 +928,17 @@ void BBRText12::composeRequirement()
     const QString category = modern ? BuildType_Combo->currentText()
                                     : t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
     Dayc3->setText(t.Strings(TextPageHeading) + category);
-    QString word = category;
+    // The building-type line names the view (premises or dwelling), whatever category the list holds;
+    // the heading above it names the category.
+    QString typeLine = t.Strings(TextBuildingTypeLine) + t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
     if (electric && e >= EditionBBR16 && !estonia)
-        word += QLatin1Char(' ') + t.Strings(TextWithElectricHeating);
-    if (figures_.noRequirement() || !figures_.known)
-        BuildingTypesLa->setText(t.Strings(TextBuildingTypeLabel) + QStringLiteral(": ") + word +
-                                 (figures_.known ? QStringLiteral(" (") + t.Strings(TextNoRequirement) + QLatin1Char(')') : QString()));
-    else
-        BuildingTypesLa->setText(t.Strings(TextBuildingTypeLine).arg(word, QString::number(figures_.EnergyLimitValue)));
+        typeLine += QLatin1Char(' ') + t.Strings(TextWithElectricHeating);
+    // A category without a requirement says so, where the limit would read 9999.
+    if (figures_.known && figures_.noRequirement())
+        typeLine += QStringLiteral(" (") + t.Strings(TextNoRequirement) + QLatin1Char(')');
+    else if (figures_.known)
+        typeLine += QStringLiteral(" ( max ") + QString::number(figures_.EnergyLimitValue) + QStringLiteral(" kWh/m²)");
+    BuildingTypesLa->setText(typeLine);
     if (e == EditionBBR15)
         ElectricHeat->setText(t.Strings(TextElectricHouse));
     else if (figures_.premises && !modern)
@@ -962,11 +965,15 @@ void BBRText12::composeRequirement()
     const QString coefficient = plain(figures_.FlowEnergyCoefficient);
     // The flow above which the allowance counts, in the same decimal sign as the flows beside it.
     const QString threshold = plain(0.35f);
+    // The allowance's formula: the coefficient times the mean flow above the threshold.
+    auto formula = [&](const QString& flow) {
+        return t.Strings(TextAddition) + QStringLiteral(" = ") + coefficient + QStringLiteral(" * ( ") + flow + QStringLiteral(" - ") +
+               threshold + QLatin1Char(')');
+    };
     if (add > 0) {
         FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
-        FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
-                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold) +
-                              t.Strings(TextFlowLimitedTo1));
+        // The report's line states the flow as counted (at most 1) and says so.
+        FlowSelLa[1]->setText(formula(plain(std::min(in.meanFlow, 1.0f))) + t.Strings(TextFlowLimitedTo1));
         int kind = 0;
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
@@ -983,8 +990,8 @@ void BBRText12::composeRequirement()
     }
     for (int i = 0; i < 3; ++i)
         FlowSelLa[std::size_t(i)]->setVisible(flowLines && !FlowSelLa[std::size_t(i)]->text().isEmpty());
-    FlowSelLa[3]->setText(
-        t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add), threshold));
+    // The settings panel's line: the flow as typed, and the allowance it gives.
+    FlowSelLa[3]->setText(formula(AvFlow->text()) + QStringLiteral(" = ") + TwoDecimals(add) + QStringLiteral(" kWh/m2"));
     FlowSelLa[4]->setText(ElectricHeat->text());
     FlowSelLa[4]->setVisible(!figures_.premises && electric && help);
 
@@ -992,18 +999,33 @@ void BBRText12::composeRequirement()
     const bool power = figures_.power && help;
     for (QLabel* l : mx)
         l->setVisible(power);
-    Spec21->setVisible(power);
     if (figures_.power) {
         const QString installed = InstallPower->text();
-        mx[0]->setText(t.Strings(TextPowerLine)
-                           .arg(installed, TwoDecimals(figures_.powerBase), TwoDecimals(figures_.areaAddition), TwoDecimals(figures_.flowAddition),
-                                TwoDecimals(figures_.PowerLimit)));
-        const QString area = Format(figures_.areaQuoted ? in.windowArea : At, QStringLiteral("0"));
-        mx[1]->setText(figures_.areaAddition > 0.00001f ? t.Strings(TextAllowanceArea).arg(area, plain(figures_.areaAddition))
-                                                        : t.Strings(TextNoAllowanceArea));
-        mx[2]->setText(figures_.flowAddition > 0.001f
-                           ? t.Strings(TextAllowanceDvutFlow).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
-                           : t.Strings(TextNoAllowanceFlowEnergy));
+        const float base = figures_.powerBase, x = figures_.areaAddition, y = figures_.flowAddition;
+        const float limit = figures_.PowerLimit;
+        if (modern) {
+            // Editions 22 and 24: the base as it is, the additions as they count.
+            mx[0]->setText(t.Strings(TextPowerLine).arg(installed, plain(base), TwoDecimals(x), TwoDecimals(y), TwoDecimals(limit)));
+            mx[1]->setText(t.Strings(TextAdditionLargeAtemp) + QStringLiteral(" (") + Format(At, QStringLiteral("0")) +
+                           QStringLiteral("m²)= ") + Format(x, QStringLiteral("0.0")));
+            mx[2]->setText(t.Strings(TextAdditionHighFlow) + QStringLiteral(" (") + plain(figures_.MaxFlow) + QStringLiteral(")= ") +
+                           Format(y, QStringLiteral("0.0")));
+        } else {
+            // Editions 16 to 21 quote the area where the window's area is the project's.
+            const QString quoted = QStringLiteral("(") + Format(in.windowArea, QStringLiteral("0")) + QStringLiteral("m²)");
+            if (x > 0.00001f)
+                mx[1]->setText(t.Strings(TextAdditionLargeAtemp) +
+                               (figures_.areaQuoted ? QStringLiteral(" ") + quoted + QStringLiteral("= ") : QStringLiteral(" = ")) + plain(x));
+            else
+                mx[1]->setText(t.Strings(TextNoAdditionLargeAtemp) + (figures_.areaQuoted ? quoted : QString()));
+            mx[2]->setText(y > 0.001f ? t.Strings(TextAdditionOutdoorAirFlow) + QStringLiteral(" = ") + plain(y)
+                                      : t.Strings(TextNoAdditionOutdoorAirFlow));
+            if (figures_.premises)
+                mx[0]->setText(t.Strings(TextPowerLinePremises)
+                                   .arg(installed, TwoDecimals(base), TwoDecimals(x), TwoDecimals(y), TwoDecimals(limit)));
+            else
+                mx[0]->setText(t.Strings(TextPowerLineDwelling).arg(installed, TwoDecimals(base), TwoDecimals(x), TwoDecimals(limit)));
+        }
         // Dwellings have no flow allowance on the power; from edition 22 only premises of normal size
         // have allowances on it at all.
         const bool allowances = !modern || buildingTypeIndex_ == CategoryPremises;
@@ -1013,7 +1035,10 @@ void BBRText12::composeRequirement()
         Spec21->setText(t.Strings(TextInstalledPowerLine)
                             .arg(installed, modern ? Format(figures_.PowerLimit, QStringLiteral("0")) : plain(figures_.PowerLimit)));
     }
-    const bool uLine = figures_.umMax > 0 && help;
+    // The summary lines of the U-value and the installed power belong to the dwelling's page; premises
+    // state their power requirement in the lines above and have none of them.
+    Spec21->setVisible(power && !figures_.premises);
+    const bool uLine = figures_.umMax > 0 && help && !figures_.premises;
     Spec20->setVisible(uLine);
     if (figures_.umMax > 0)
         Spec20->setText(t.Strings(TextULine).arg(TwoDecimals(averageU_), plain(figures_.umMax)));
@@ -1033,8 +1058,8 @@ void BBRText12::SetFormForEstonia()
     const QString category = t.Strings(TextDwellingOption);
     Dayc7->setText(household);
     Dayc3->setText(t.Strings(TextPageHeading) + category);
-    BuildingTypesLa->setText(figures_.known ? t.Strings(TextBuildingTypeLine).arg(category, QString::number(figures_.EnergyLimitValue))
-                                            : t.Strings(TextBuildingTypeLabel) + QStringLiteral(": ") + category);
+    // The one limit stands in the requirement row; the building-type line names the building only.
+    BuildingTypesLa->setText(t.Strings(TextBuildingTypeLine) + category);
     ZonSelLa->setText(ZonSel[std::size_t(zoneOption_)]->text());
     const bool help = BBRhelp->isChecked();
     ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
@@ -1140,12 +1165,15 @@ void BBRText12::storePanel()
 
 void BBRText12::OK_Settings_Click()
 {
-    if (!fields_->checkAll())
+    if (!fields_->acceptAll())
         return;
     // The Estonian entry, or none, has no climate-zone division to take the zone into.
     const int e = edition();
     if (e < EditionBBR15 || e > EditionBBR24)
         c_.prompt.message(c_.texts.Strings(TextNoUnitChosen), Buttons::Ok);
+    storePanel();
+    if (c_.storeChoices)
+        c_.storeChoices(work_);
     Settings->setVisible(false);
     BuildingTypeAuto();
 }
@@ -1156,7 +1184,7 @@ void BBRText12::ok_Click()
     if (!fields_->acceptAll())
         return;
     storePanel();
-    if (c_.store && !(c_.load && c_.load() == work_))
+    if (c_.store)
         c_.store(work_);
     accept();
 }
@@ -1172,7 +1200,7 @@ void BBRText12::Help_Click(int index)
         if (e == EditionBBR15)
             TextInHelp->setText(t.Strings(TextHelpLightShare + 3));
         else if (e >= EditionBBR16 && e <= EditionBBR21)
-            TextInHelp->setText(t.Strings(TextHelpThreeZones));
+            TextInHelp->setText(QString(t.Strings(TextHelpThreeZones)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         else if (modernEdition(e))
             TextInHelp->setText(ZoneCountiesText(t));
         else

@@ -57,7 +57,9 @@ struct BBRText12Context {
     Prompt& prompt;
     const Texts& texts;
     std::function<SpecificEnergyChoices()> load;
-    std::function<void(const SpecificEnergyChoices&)> store;  // OK: into the project, then calculate
+    // OK: the choices into the project and the regulation settings, then calculate where they changed
+    // either (a settings OK may have stored them in the project before).
+    std::function<void(const SpecificEnergyChoices&)> store;
     std::function<float()> Kr_Totalyta;
     std::function<int()> svebyPlace;                 // 0: none
     std::function<int(int place)> placeZone;         // 1..4, 0 unknown
@@ -77,6 +79,9 @@ struct BBRText12Context {
     std::function<bool()> debugMode;                 // the developer switch of the command console
     std::function<void()> openRegulationPage;
     std::function<QString()> mapOutlines;            // the outline file of the zone map
+    // The settings panel's OK: the choices into the project only. They stay there however the window
+    // is closed afterwards; the regulation settings take them at the window's OK.
+    std::function<void(const SpecificEnergyChoices&)> storeChoices;
 };
 
 class BBRText12 : public QDialog {

@@ -85,13 +85,20 @@ enum RegulationText : int {
     TextCategoryPremisesModern = 5990,
     TextCategoryPremisesUnder50 = 5991,
     TextPowerLine = 5992,
+    // The requirement lines of the installed power, in the words of each view.
+    TextAdditionLargeAtemp = 8935,
+    TextNoAdditionLargeAtemp = 8936,
+    TextAdditionHighFlow = 8937,
+    TextAdditionOutdoorAirFlow = 8938,
+    TextNoAdditionOutdoorAirFlow = 8939,
+    TextPowerLineDwelling = 8940,
+    TextPowerLinePremises = 8941,
     TextShowRequirements = 5993,
     TextSameAsBelow = 5994,
     TextUseHeatUnits = 5995,
-    TextHelpThreeZones = 5996,
+    TextHelpThreeZones = 5996,  // the counties of the three zones, one zone a line
     TextULine = 5997,
     TextInstalledPowerLine = 5998,
-    TextFlowFormula = 5999,
 
     TextPropertyElectricity = 7418,
     TextDistrictCooling = 7417,
@@ -129,7 +136,7 @@ enum RegulationText : int {
     TextSharePercentOf = 7455,
     TextShareRemaining = 7456,
     TextSharePercentCountsAs = 7457,
-    TextBuildingTypeLine = 7458,
+    TextBuildingTypeLine = 7458,  // the start of the building-type line
     TextZoneLine = 7459,
     TextPageHeading = 7460,
     TextNoFlowAddition = 7461,

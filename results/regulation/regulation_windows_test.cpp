@@ -15,6 +15,7 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/dynamic_value.h"
 #include "model/results/resultat.h"
+#include "rules/bbr/swedish_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -274,14 +275,62 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
         const QString area = QString::number(double(c.area), 'f', 0);
         const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
         EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
-                  QStringLiteral("Tillägg har gjorts för stor area (") + area + QStringLiteral(" m²) = ") + addition + QStringLiteral(" kW"));
-        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("Installerad eleffekt = 6 kW. Max tillåten är 5.50 + ") + addition +
-                                                        QStringLiteral(" + 0.00 = ") + allowed + QStringLiteral(" kW"));
+                  QStringLiteral("Tillägg med avseende på stort Atemp (") + area + QStringLiteral("m²)= ") + addition);
+        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 6[kW] Max tillåten är 5.50 + ") + addition +
+                                                        QStringLiteral(" = ") + allowed);
         EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
-                  QStringLiteral("Installerad eleffekt för uppvärmning = 6 kW (max enligt BBR = ") + allowed + QStringLiteral(" kW)"));
+                  QStringLiteral("Installerad eleffekt för uppvärmning=6 kW (Max enlig BBR = ") + allowed + QStringLiteral("kW)"));
         EXPECT_TRUE(child<QLabel>(w, "BuildingTypesLa")->text().contains(QStringLiteral("95"))) << child<QLabel>(w, "BuildingTypesLa")->text().toStdString();
         EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), QStringLiteral("95.00"));
     }
+}
+
+// The power lines of electric premises in the words of each edition's view: editions 22 and 24 with the
+// additions of a large Atemp and a high flow, edition 16 with its own words, and a small building that
+// has no area addition.
+TEST(SpecificEnergyWindow, ThePowerLinesOfPremisesInTheirOwnWords)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    float area = 1130;
+    BBRText12Context context = f.context(language.texts());
+    context.Kr_Totalyta = [&area] { return area; };
+    BBRText12 w(context);
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+    child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
+    child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
+    child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("12"));
+    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.85"));
+    // 5.5 + 0.035 × 1000 + 0.03 × 0.5 × 1130 = 57.45 kW.
+    const QString flowAddition = Format(w.figures().flowAddition, QStringLiteral("0.0"));
+    EXPECT_NEAR(w.figures().flowAddition, 16.95f, 1e-3);
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 12[kW] Max tillåten är 5.5 + 35.00 + 16.95 = 57.45"));
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 35.0"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på stort flöde (0.85)= ") + flowAddition);
+    EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(), QStringLiteral("Installerad eleffekt för uppvärmning=12 kW (Max enlig BBR = 57kW)"));
+    EXPECT_EQ(child<QLabel>(w, "Spec_20")->text(), QStringLiteral("Genomsnittlig värmegenomgångskoefficient=0.35 W/m2K (Max enligt BBR = 0.6)"));
+
+    // Edition 16, zone II: 5.00 + 0.030 × 1000 + 0.026 × 0.5 × 1130 = 49.69 kW.
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QRadioButton>(w, "BuildingTypes_0")->click();
+    child<QRadioButton>(w, "ZonSel_1")->click();
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad effekt = 12[kW] Max tillåten är 5.00 + 30.00 + 14.69 = 49.69"));
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 30"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på uteluftflöde = ") + PlainText(DynamicValue(w.figures().flowAddition)));
+    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.3"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Inget tillägg pga uteluftflöde"));
+
+    // 120 m² of premises: no area addition, the area quoted where the window's area is the project's.
+    area = 120;
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QRadioButton>(w, "BuildingTypes_0")->click();
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Inget tillägg pga stort Atemp(120m²)"));
 }
 
 // The rows of electric heating: the installed power and the area from edition 16, the flow at DVUT for
@@ -578,7 +627,7 @@ TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
     EXPECT_EQ(text->text(), t.Strings(7448));
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
     child<QPushButton>(w, "Help_3")->click();
-    EXPECT_EQ(text->text(), t.Strings(TextHelpThreeZones));
+    EXPECT_EQ(text->text(), QString(t.Strings(TextHelpThreeZones)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
     child<QPushButton>(w, "Help_3")->click();
     EXPECT_EQ(text->text(), t.Strings(7446));
@@ -1050,6 +1099,116 @@ TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)
     EXPECT_TRUE(verdict->font().bold());
 }
 
+// The condition lines of the report in the window's own words, at 600 and 2400 m² of floor: the
+// building-type line names the view, the heating and the limit (kWh/m²); the flow-allowance formula of the report states the flow as counted (at most
+// 1) and says so, the settings panel's formula the flow as typed with its allowance; categories without a
+// requirement and the Estonian page say no limit in the line.
+TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
+{
+    const QString k = PlainText(DynamicValue(0.35f));
+    for (const char* file : {"Svenska.cod", "English.cod"})
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(::testing::Message() << file << ", " << area << " m²");
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        const Texts& t = language.texts();
+        const bool swedish = QString::fromLatin1(file) == QStringLiteral("Svenska.cod");
+        Fixture f;
+        BBRText12Context context = f.context(t);
+        // The limit and the flow allowance are per m² of floor: the same lines at any floor area.
+        context.Kr_Totalyta = [area] { return area; };
+        BBRText12 w(context);
+        w.Show();
+        child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+        child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
+        child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
+        child<QRadioButton>(w, "FlowSel_3")->click();
+        child<QLineEdit>(w, "AvFlow")->setText(QStringLiteral("1.4"));
+        // Zone I, electric premises: 85 kWh/m², and 65 × (1 − 0.35) = 42.25 kWh/m² for the flow counted as 1.
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
+                  swedish ? QStringLiteral("Byggnadstyp: Lokalbyggnad med elvärme ( max 85 kWh/m²)")
+                          : QStringLiteral("Building type: Premises with electric heating ( max 85 kWh/m²)"));
+        const QString addition = t.Strings(TextAddition);
+        EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(),
+                  addition + QStringLiteral(" = 65 * ( 1 - ") + k + QStringLiteral(")") + t.Strings(TextFlowLimitedTo1));
+        EXPECT_EQ(child<QLabel>(w, "FlowSelLa_3")->text(),
+                  addition + QStringLiteral(" = 65 * ( 1.4 - ") + k + QStringLiteral(") = ") + TwoDecimals(42.25) + QStringLiteral(" kWh/m2"));
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(85 + 42.25));
+        if (swedish) {
+            EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(), QStringLiteral("Tillägg = 65 * ( 1 - ") + k +
+                                                                   QStringLiteral(") flödet är begränsat till 1."));
+        }
+
+        // Premises of at most 50 m² heated otherwise have no requirement.
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(false);
+        child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremisesUnder50);
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
+                  t.Strings(7458) + t.Strings(7434) + QStringLiteral(" (") + t.Strings(TextNoRequirement) + QStringLiteral(")"));
+
+        // Edition 19, zone III, a dwelling not heated by electricity: 90 kWh/m².
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+        child<QRadioButton>(w, "BuildingTypes_1")->click();
+        child<QRadioButton>(w, "ZonSel_0")->click();
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
+                  swedish ? QStringLiteral("Byggnadstyp: Bostadshus ( max 90 kWh/m²)") : QStringLiteral("Building type: Dwelling ( max 90 kWh/m²)"));
+
+        // The Estonian page: its one limit stands in the requirement row only.
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(), t.Strings(7458) + t.Strings(7433));
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(220));
+    }
+}
+
+// The help on the zones of edition 16 names the counties of each zone, one zone a line.
+TEST(SpecificEnergyWindow, TheZoneHelpOfEdition16NamesTheCountiesOneZoneALine)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QPushButton>(w, "Help_3")->click();
+    const QStringList lines = child<QLabel>(w, "TextInHelp")->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << child<QLabel>(w, "TextInHelp")->text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands län tillhör byggnaden klimatzon I "));
+    EXPECT_EQ(lines[1], QStringLiteral("Om byggnaden är belägen i Västernorrlands län, Gävleborgs län, Dalarnas län eller Värmlands län, "
+                                       "tillhör byggnaden klimatzon II. "));
+    EXPECT_EQ(lines[2].trimmed(), QStringLiteral("Övriga län tillhör klimatzon III."));
+    EXPECT_TRUE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
+}
+
+// The summary lines of the average U-value and the installed power stand on the dwelling's page only:
+// premises state their power in the lines above, under every Swedish edition.
+TEST(SpecificEnergyWindow, PremisesShowNoSummaryLinesOfTheUValueAndThePower)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("12"));
+    struct Case {
+        int edition, category;
+        bool premises;
+    };
+    for (const Case& c : {Case{EditionBBR24, CategoryPremises, true}, Case{EditionBBR24, CategoryApartments, false},
+                          Case{EditionBBR22, CategoryPremisesUnder50, true}, Case{EditionBBR19, 0, true},
+                          Case{EditionBBR19, 1, false}, Case{EditionBBR16, 0, true}, Case{EditionBBR16, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << "edition " << c.edition << " category " << c.category);
+        child<QComboBox>(w, "Site")->setCurrentIndex(c.edition);
+        if (c.edition >= EditionBBR22)
+            child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(c.category);
+        else
+            child<QRadioButton>(w, c.category == 0 ? "BuildingTypes_0" : "BuildingTypes_1")->click();
+        EXPECT_EQ(child<QLabel>(w, "Spec_20")->isVisibleTo(&w), !c.premises);
+        EXPECT_EQ(child<QLabel>(w, "Spec_21")->isVisibleTo(&w), !c.premises);
+        EXPECT_TRUE(child<QLabel>(w, "mx_0")->isVisibleTo(&w));
+    }
+}
+
 }  // namespace
 }  // namespace kr7
 
@@ -1113,6 +1272,47 @@ TEST(RegulationRecordTexts, TheUnknownEditionMessageIsTheRecordsOwn)
         BBR_Class r;
         r.SetVersion(25, prompt, language.texts());
         EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Cant use version : 25")}) << file;
+    }
+}
+
+// The compact report states the record's own allowance lines in Swedish; English has its own words.
+TEST(RegulationRecordTexts, TheReportsAllowanceLinesAreTheRecordsOwn)
+{
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    const Texts& t = swedish.texts();
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        BBR_Class r;
+        EXPECT_EQ(AllowanceTextEnergy(r, t), r.TilläggsText_Energi_1());
+        EXPECT_EQ(AllowanceTextArea(r, area, t), r.TilläggsText_Effekt_1(area));
+        EXPECT_EQ(AllowanceTextDvutFlow(r, t), r.TilläggsText_Effekt_2());
+        r.Luftflöde_ÄrVärde = 1.2f;
+        r.Luftflöde_Tillskott = 45.5f;
+        r.A_Temp_Tillägg = 0.025f * (area - 130);
+        r.Luftflöde_DVUT_ÄrVärde = 0.85f;
+        r.Luftflöde_DVUT_tillskott = 0.022f * 0.5f * area;
+        EXPECT_EQ(AllowanceTextEnergy(r, t), r.TilläggsText_Energi_1());
+        EXPECT_EQ(AllowanceTextArea(r, area, t), r.TilläggsText_Effekt_1(area));
+        // The flow at DVUT keeps its two decimals: as a whole number 0.85 l/s,m² would read 1.
+        EXPECT_EQ(AllowanceTextDvutFlow(r, t), QStringLiteral("Tillägg har gjorts för stort luftflöde(") + TwoDecimals(0.85f) +
+                                                    QStringLiteral("l/s,m²)  är ") + Format(r.Luftflöde_DVUT_tillskott, QStringLiteral("0.0")) +
+                                                    QStringLiteral(" kW"));
+    }
+}
+
+// The climate link file's message when neither place holds the file, in the program's own words.
+TEST(RegulationRecordTexts, TheMissingLinkFileIsToldInTheProgramsOwnWords)
+{
+    const std::pair<const char*, const char*> cases[] = {{"Svenska.cod", "Kan inte hitta klimat länk fil!"},
+                                                         {"English.cod", "The climate link file cannot be found!"}};
+    for (const auto& [file, text] : cases) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        testing::ScriptedPrompt prompt;
+        Swedish_Roules_Class rules;
+        EXPECT_FALSE(rules.LoadLinkFile({QStringLiteral("/nonexistent/Standard_Link.prn")}, prompt, language.texts()));
+        EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(text)}) << file;
     }
 }
 

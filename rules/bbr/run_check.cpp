@@ -1,6 +1,7 @@
 #include "rules/bbr/run_check.h"
 
 #include "core/base/errors.h"
+#include "core/base/prompt.h"
 
 #include <algorithm>
 #include <set>
@@ -73,10 +74,17 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     BBR_Class checked;
     checked.CopyOf(sections.CurrentBBR);
     BBR24_Class energies = sections.CurrentBBR24;
+    // The energies of the 2016 form come first and tell the user why they cannot be had; the run goes on.
+    try {
+        CalcBBR24(energies, project.kr.BBRMinne, in);
+    } catch (const RuntimeError& e) {
+        ctx.prompt.message(QStringLiteral("Error in BBRText12:BBR22,BBR24 ErrorMessage:") + e.description(), Buttons::Ok);
+        return {};
+    }
+    // The check of the record: a run it cannot judge stays unchecked, which the results panel says.
     try {
         in.UM = CalcBridgeUA(project, ctx.prompt);
         CalcBBR(checked, in);
-        CalcBBR24(energies, project.kr.BBRMinne, in);
     } catch (const RuntimeError&) {
         return {};
     }

@@ -33,7 +33,8 @@ std::array<float, 4> RegulationAirFlows(const RunTables& tables, const ProjectMo
 
 // Checks the finished run of ctx into sections.CheckedBBR and sections.CurrentBBR24 and gives the
 // figures of the result set's BBR quantity: the check's specific energy, edition and limit. A run the
-// check cannot judge (no floor area) gives the unchecked figures (edition 0) and leaves both records.
+// check cannot judge (no floor area) gives the unchecked figures (edition 0) and leaves both records;
+// where the 2016-form energies cannot be had the user is told why, through the run's prompt.
 Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, ProjectSections& sections);
 
 }  // namespace kr7

@@ -3,10 +3,13 @@
 // of the building.
 #include "rules/bbr/run_check.h"
 
+#include "engine/driver/calc_rig_test.h"
 #include "engine/driver/run_tables.h"
 #include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/results/resultat.h"
+#include "project/services/project_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,45 @@ TEST(DesignWinterAirFlow, IsTheLargerWorkingDayFlowOfTheColdestClass)
     EXPECT_FLOAT_EQ(DesignWinterAirFlow(t), 1.1f);
     t.Lv_AirFlowCase(1, 1, -30) = 1.4f;
     EXPECT_FLOAT_EQ(DesignWinterAirFlow(t), 1.4f);
+}
+
+// The check at the end of a run. A building without floor area has no specific energy: the user is told
+// why in the check's own words, once, and the run stays unchecked with the records as they were. With a
+// floor area the energies of the 2016 form are per m² of floor and the same at 600 and 2400 m².
+TEST(RunRegulationCheck, ABuildingWithoutFloorAreaIsToldWhyAndStaysUnchecked)
+{
+    using Q = ResultatClass::Quantity;
+    struct Case {
+        float area;
+        bool checked;
+    };
+    for (const Case& c : {Case{0, false}, Case{600, true}, Case{2400, true}}) {
+        SCOPED_TRACE(c.area);
+        CalcRig<NumberTexts> rig;
+        rig.project.building.Kr_Totalyta = c.area;
+        rig.project.kr.BBRMinne(1) = 50;  // half the lighting is property electricity
+        rig.project.kr.BBRMinne(5) = 6;   // edition 24
+        ResultatClass& result = rig.results.CalcResult;
+        result.quantity(Q::LightPart)->setEne(1, 6000);  // Wh/m² of floor and year
+        result.quantity(Q::LightPart)->setEne(2, 4000);
+        Primärenergi heat;
+        ProjectSections sections;
+        sections.CurrentBBR24.Version = 19;  // the energies of an earlier run
+        const Bbr24Figures f = RunRegulationCheck(rig.ctx, heat, sections);
+        const QStringList told = rig.prompt.messages();
+        if (!c.checked) {
+            EXPECT_EQ(f.Version, 0.0f);
+            EXPECT_EQ(sections.CurrentBBR24.Version, 19.0f);
+            ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            EXPECT_EQ(told[0], QStringLiteral("Error in BBRText12:BBR22,BBR24 ErrorMessage:Division by zero"));
+            continue;
+        }
+        EXPECT_FALSE(told.join(u'|').contains(QStringLiteral("Error in BBRText12"))) << told.join(u'|').toStdString();
+        EXPECT_EQ(f.Version, 24.0f);
+        // 0.5 × (6000 + 4000) Wh/m² / 1000 = 5 kWh/m² of floor and year, at any floor area.
+        EXPECT_NEAR(f.SpecifikEnergi, 5.0, 1e-6);
+        EXPECT_FLOAT_EQ(sections.CurrentBBR24.ATempArea, c.area);
+    }
 }
 
 }  // namespace

@@ -16,13 +16,6 @@ namespace {
 
 using Q = ResultatClass::Quantity;
 
-// The building code of the edition tables for a category of editions 22 and 24 (not electric).
-int categoryCode(int category)
-{
-    static constexpr int Codes[6] = {110, 100, 210, 200, 310, 300};
-    return category >= 0 && category < 6 ? Codes[category] : -1;
-}
-
 bool swedish(int edition) { return edition >= EditionBBR15 && edition <= EditionBBR24; }
 
 float energyOf(const ResultatClass& r, Q q, int part)
@@ -44,19 +37,34 @@ void SpecificEnergyLimitTables::SetStandard(int index)
 {
     if (index != EditionBBR22 && index != EditionBBR24)
         return;
-    // The edition tables of the check are the one source of the limits.
-    const BBREdition e = BBREdition::BBR22;
+    // The window's own limits of editions 22 and 24, by category (0..5) and zone number (1..4). They
+    // are those of the check's edition tables but for the small variants: a one-family house and
+    // premises of at most 50 m² have no energy requirement of their own without electric heating and
+    // no power limit, their Um limit is 0.33, and electric premises of at most 50 m² keep 55 kWh/m² in
+    // zone IV.
+    using Zones = std::array<float, 4>;
+    auto all = [](float v) { return Zones{v, v, v, v}; };
+    const Zones none = all(9999), power{5.5f, 5.0f, 4.5f, 4.5f}, area{0.035f, 0.03f, 0.025f, 0.025f};
+    const Zones energy[6] = {{130, 110, 90, 80}, none, {115, 100, 80, 75}, {125, 110, 90, 80}, {105, 90, 70, 65}, none};
+    const Zones energyEl[6] = {{95, 75, 55, 50}, none, {85, 65, 50, 45}, {90, 70, 55, 50}, {85, 65, 50, 45}, {95, 75, 55, 55}};
+    const float um[6] = {0.4f, 0.33f, 0.4f, 0.4f, 0.6f, 0.33f};
     for (int c = 0; c <= 5; ++c) {
-        const int code = categoryCode(c), el = code + 1;
+        const bool premises = c == CategoryPremises || c == CategoryPremisesUnder50;
+        const bool small = c == CategorySmallHouseUnder50 || c == CategoryPremisesUnder50;
+        const Zones powerBase = small ? none : power;
+        const Zones flowPower = premises ? Zones{0.03f, 0.026f, 0.022f, 0.022f} : all(0);
+        const Zones flowEnergy = premises ? Zones{110, 90, 70, 70} : all(0);
+        const Zones flowEnergyEl = premises ? Zones{65, 55, 45, 45} : all(0);
         for (int z = 1; z <= 4; ++z) {
-            EnergyReq(c, z) = MaxSpecifikaEnergianvändning(e, code, z);
-            EnergyReqEl(c, z) = MaxSpecifikaEnergianvändning(e, el, z);
-            UmReq(c, z) = U_medel(e, code, z);
-            PowerReq(c, z) = MaxInstalleradEffekt(e, el, z);
-            PowerAreaAdd(c, z) = TilläggFörStorArea(e, el, z);
-            PowerFlowAdd(c, z) = TilläggFörHögtLuftflöde_DVUT(e, el, z);
-            FlowEnergyAdd(c, z) = TilläggFörHögtLuftflöde(e, code, z);
-            FlowEnergyAddEl(c, z) = TilläggFörHögtLuftflöde(e, el, z);
+            const std::size_t k = std::size_t(z - 1);
+            EnergyReq(c, z) = energy[c][k];
+            EnergyReqEl(c, z) = energyEl[c][k];
+            UmReq(c, z) = um[c];
+            PowerReq(c, z) = powerBase[k];
+            PowerAreaAdd(c, z) = area[k];
+            PowerFlowAdd(c, z) = flowPower[k];
+            FlowEnergyAdd(c, z) = flowEnergy[k];
+            FlowEnergyAddEl(c, z) = flowEnergyEl[k];
         }
     }
 }

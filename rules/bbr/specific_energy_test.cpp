@@ -36,6 +36,53 @@ TEST(SpecificEnergyTables, SetStandardFillsEditions22And24FromTheEditionTables)
     EXPECT_EQ(t.EnergyReq(0, 4), 80.0f);
 }
 
+TEST(SpecificEnergyTables, TheSmallVariantsKeepTheWindowsOwnLimits)
+{
+    SpecificEnergyLimitTables t;
+    t.SetStandard(EditionBBR22);
+    // Category, then its cells in zones 1..4 of each table.
+    struct Row {
+        int category;
+        std::array<float, 4> energy, energyEl;
+        float um;
+        std::array<float, 4> power, areaAdd, flowPower, flowEnergy, flowEnergyEl;
+    };
+    const std::array<float, 4> none{9999, 9999, 9999, 9999}, zero{0, 0, 0, 0};
+    const std::array<float, 4> power{5.5f, 5, 4.5f, 4.5f}, area{0.035f, 0.03f, 0.025f, 0.025f};
+    const std::array<float, 4> flowPower{0.03f, 0.026f, 0.022f, 0.022f};
+    const Row rows[] = {
+        {0, {130, 110, 90, 80}, {95, 75, 55, 50}, 0.4f, power, area, zero, zero, zero},
+        {1, none, none, 0.33f, none, area, zero, zero, zero},
+        {2, {115, 100, 80, 75}, {85, 65, 50, 45}, 0.4f, power, area, zero, zero, zero},
+        {3, {125, 110, 90, 80}, {90, 70, 55, 50}, 0.4f, power, area, zero, zero, zero},
+        {4, {105, 90, 70, 65}, {85, 65, 50, 45}, 0.6f, power, area, flowPower, {110, 90, 70, 70}, {65, 55, 45, 45}},
+        {5, none, {95, 75, 55, 55}, 0.33f, none, area, flowPower, {110, 90, 70, 70}, {65, 55, 45, 45}},
+    };
+    for (const Row& r : rows)
+        for (int z = 1; z <= 4; ++z) {
+            const std::size_t k = std::size_t(z - 1);
+            SCOPED_TRACE(::testing::Message() << "category " << r.category << " zone " << z);
+            EXPECT_FLOAT_EQ(t.EnergyReq(r.category, z), r.energy[k]);
+            EXPECT_FLOAT_EQ(t.EnergyReqEl(r.category, z), r.energyEl[k]);
+            EXPECT_FLOAT_EQ(t.UmReq(r.category, z), r.um);
+            EXPECT_FLOAT_EQ(t.PowerReq(r.category, z), r.power[k]);
+            EXPECT_FLOAT_EQ(t.PowerAreaAdd(r.category, z), r.areaAdd[k]);
+            EXPECT_FLOAT_EQ(t.PowerFlowAdd(r.category, z), r.flowPower[k]);
+            EXPECT_FLOAT_EQ(t.FlowEnergyAdd(r.category, z), r.flowEnergy[k]);
+            EXPECT_FLOAT_EQ(t.FlowEnergyAddEl(r.category, z), r.flowEnergyEl[k]);
+        }
+
+    // Premises of at most 50 m² without electric heating: no requirement, as the report states it.
+    RequirementInputs in;
+    in.edition = EditionBBR24;
+    in.category = CategoryPremisesUnder50;
+    in.zoneOption = 0;  // zone IV
+    in.Kr_Totalyta = in.windowArea = 45;
+    EXPECT_TRUE(EvaluateRequirement(in, t).noRequirement());
+    in.electric = true;
+    EXPECT_EQ(EvaluateRequirement(in, t).EnergyLimitValue, 55);
+}
+
 TEST(SpecificEnergyTables, ZoneOptionsAndColours)
 {
     EXPECT_EQ(ZI2008(3, 2), 0);
