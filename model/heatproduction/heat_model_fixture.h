@@ -42,6 +42,7 @@ inline std::shared_ptr<PrimärEnergiUnits> heatPump()
     u->Efficiency = 1.0f;
     u->Energy = 1.0f;
     u->Connect = 123;
+    u->Limited = 1;  // a pump held to its compressor power, as the library's pumps are
     u->LimitedPower = 100.0f;
     u->LimitedPowerTemp = 100.0f;
     u->OutdoorTempMin = -50;

@@ -92,7 +92,9 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* System, std::int16_t FTempI,
         }
         case 2: {
             // The electric and source limits are typed in kW for the building; the case is per m².
-            const float electricLimit = tables.casePower(LimitedPowerTemp);
+            // A pump whose power is not limited is held to no compressor power, in every calculation
+            // alike, however the limit it last had was prepared.
+            const float electricLimit = Limited == 1 ? tables.casePower(LimitedPowerTemp) : 1e14f;
             std::array<float, 3> PartPowerLimit{0.0f, electricLimit, electricLimit};
             Array<float, 2> ScaledNeed = Powerneed;
             CalcHeatPumpCOPAll(0, FTempI, ScaledNeed, tables);

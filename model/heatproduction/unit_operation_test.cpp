@@ -183,6 +183,30 @@ TEST_F(UnitOperation, HeatPumpWithinItsSourceLimit)
     EXPECT_EQ(need(1, 1), 4.0f);
 }
 
+TEST_F(UnitOperation, AHeatPumpIsHeldToItsCompressorPowerOnlyWhenItsPowerIsLimited)
+{
+    // COP 4. Held to 2 kW of compressor power on 1000 m², the pump gives 8 W/m² of heat of the 20 asked;
+    // not held to a power, it covers all 20 whatever compressor power it was last prepared with.
+    tables.FloorArea = 1000;
+    struct Case {
+        const char* what;
+        std::int16_t limited;
+        float heat;
+    };
+    for (const Case& c : {Case{"limited", 1, 8.0f}, Case{"unlimited", 0, 20.0f}}) {
+        auto unit = testing::heatPump();
+        unit->Limited = c.limited;
+        unit->LimitedPower = 2;
+        unit->LimitedPowerTemp = 2;
+        Array<float, 2> need = caseTable({{{20, 0, 0}, {0, 0, 0}}});
+        run(*unit, need);
+        EXPECT_NEAR(prod(1, 1), c.heat, 1e-4) << c.what;
+        EXPECT_NEAR(cons(1, 1), c.heat / 4.0f, 1e-4) << c.what;
+        EXPECT_NEAR(need(1, 1), 20.0f - c.heat, 1e-4) << c.what;
+        EXPECT_EQ(unit->LimitedPower, 2.0f) << c.what;  // the typed limit stays in the unit
+    }
+}
+
 TEST_F(UnitOperation, CollectorInHotWaterModePlacesWhatTheDayNeedsAndGathersTheRest)
 {
     auto unit = testing::collector();
