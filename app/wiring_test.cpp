@@ -662,6 +662,8 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     ASSERT_NE(remove, nullptr);
     EXPECT_FALSE(remove->isVisible());
 
+    // The result of the horizon's calculation is changed input's result: a new result set is offered.
+    app->project().file.Pl_NewResultPending = 0;
     // The window opens modally: the angle is typed and OK pressed from inside its event loop.
     bool answered = false;
     QTimer::singleShot(0, [&answered] {
@@ -682,6 +684,7 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     EXPECT_LT(horizon.ShadingFactors(1, 1, 2), 1.0f);
     EXPECT_TRUE(remove->isVisible());
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
 
     // Deleting asks first: a No keeps the horizon and its figures.
     prompt.clear();
@@ -829,8 +832,11 @@ TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
         });
         simple->findChild<QPushButton*>(QStringLiteral("Detalj"))->click();
     });
+    app->project().file.Pl_NewResultPending = 0;
     choose("MNUEdit_sun");
     ASSERT_TRUE(edited);
+    // The applied horizon's result is offered as a new result set.
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     const ShadingFactor& horizon = app->project().BuildingHorizon;
     EXPECT_EQ(horizon.NrOfPart(), 1);
     EXPECT_EQ(horizon.WorkingMode, 5);
