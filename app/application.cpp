@@ -1085,6 +1085,10 @@ void Application::calculate(const Primärenergi* heat)
         if (!caption.isEmpty())
             horizonNotice = ShowShadinCalculation(caption, mainWindow_.get());
     };
+    ctx.hooks.HorizonStep = [&horizonNotice](float pos) {
+        if (horizonNotice)
+            ShowShadinProgress(*horizonNotice, pos);
+    };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
     horizonNotice.reset();
     refreshEconomy();

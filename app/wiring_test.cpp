@@ -721,8 +721,15 @@ TEST_F(Wired, ARecalculationNamesTheHorizonItComputesForTheSite)
     struct Watch : QObject {
         QWidget* main = nullptr;
         QStringList shown;
+        // How far the notice's bar came, as a share of its full width.
+        double done = 0;
         bool eventFilter(QObject* o, QEvent* e) override
         {
+            if (e->type() == QEvent::Resize && o->objectName() == QStringLiteral("ActvC")) {
+                auto* bar = static_cast<QWidget*>(o);
+                if (bar->window()->objectName() == QStringLiteral("ShowShadinCalculation") && bar->parentWidget())
+                    done = std::max(done, double(bar->width()) / bar->parentWidget()->width());
+            }
             if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("ShowShadinCalculation")) {
                 auto* w = static_cast<QWidget*>(o);
                 const auto* label = w->findChild<QLabel*>(QStringLiteral("NameLabel"));
@@ -738,6 +745,8 @@ TEST_F(Wired, ARecalculationNamesTheHorizonItComputesForTheSite)
     choose("MNU_recalc");
     qApp->removeEventFilter(&watch);
     EXPECT_EQ(watch.shown, QStringList{app->settings().Language().Strings(9469)});
+    // The notice shows how far the computation of the horizon has come, to the end of the year.
+    EXPECT_GT(watch.done, 0.95);
     EXPECT_EQ(horizon.LattitudeDeg, 10.0f);
     EXPECT_TRUE(app->mainWindow().findChildren<QWidget*>(QStringLiteral("ShowShadinCalculation")).isEmpty());
 }
