@@ -1108,6 +1108,10 @@ void Application::calculate(const Primärenergi* heat)
         if (!caption.isEmpty())
             horizonNotice = ShowShadinCalculation(caption, mainWindow_.get());
     };
+    ctx.hooks.HorizonStep = [&horizonNotice](float pos) {
+        if (horizonNotice)
+            ShowShadinProgress(*horizonNotice, pos);
+    };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
     horizonNotice.reset();
     refreshEconomy();
@@ -1312,8 +1316,14 @@ HorizonWindowHooks Application::horizonHooks()
     hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
     hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
     hooks.calculate = [this] {
+        // A changed horizon is changed input: its result is offered as a new result set.
+        project_->file.Pl_NewResultPending = 1;
+        if (mainWindow_)
+            mainWindow_->setCursor(Qt::WaitCursor);
         if (module_->hooks.calculate)
             module_->hooks.calculate();
+        if (mainWindow_)
+            mainWindow_->unsetCursor();
     };
     hooks.deleteEntryVisible = [this](bool) { showHorizonDeleteEntry(); };
     // Horizon files are looked for with the climate files.

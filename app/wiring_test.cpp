@@ -662,6 +662,8 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     ASSERT_NE(remove, nullptr);
     EXPECT_FALSE(remove->isVisible());
 
+    // The result of the horizon's calculation is changed input's result: a new result set is offered.
+    app->project().file.Pl_NewResultPending = 0;
     // The window opens modally: the angle is typed and OK pressed from inside its event loop.
     bool answered = false;
     QTimer::singleShot(0, [&answered] {
@@ -682,6 +684,7 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     EXPECT_LT(horizon.ShadingFactors(1, 1, 2), 1.0f);
     EXPECT_TRUE(remove->isVisible());
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
 
     // Deleting asks first: a No keeps the horizon and its figures.
     prompt.clear();
@@ -718,8 +721,15 @@ TEST_F(Wired, ARecalculationNamesTheHorizonItComputesForTheSite)
     struct Watch : QObject {
         QWidget* main = nullptr;
         QStringList shown;
+        // How far the notice's bar came, as a share of its full width.
+        double done = 0;
         bool eventFilter(QObject* o, QEvent* e) override
         {
+            if (e->type() == QEvent::Resize && o->objectName() == QStringLiteral("ActvC")) {
+                auto* bar = static_cast<QWidget*>(o);
+                if (bar->window()->objectName() == QStringLiteral("ShowShadinCalculation") && bar->parentWidget())
+                    done = std::max(done, double(bar->width()) / bar->parentWidget()->width());
+            }
             if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("ShowShadinCalculation")) {
                 auto* w = static_cast<QWidget*>(o);
                 const auto* label = w->findChild<QLabel*>(QStringLiteral("NameLabel"));
@@ -735,6 +745,8 @@ TEST_F(Wired, ARecalculationNamesTheHorizonItComputesForTheSite)
     choose("MNU_recalc");
     qApp->removeEventFilter(&watch);
     EXPECT_EQ(watch.shown, QStringList{app->settings().Language().Strings(9469)});
+    // The notice shows how far the computation of the horizon has come, to the end of the year.
+    EXPECT_GT(watch.done, 0.95);
     EXPECT_EQ(horizon.LattitudeDeg, 10.0f);
     EXPECT_TRUE(app->mainWindow().findChildren<QWidget*>(QStringLiteral("ShowShadinCalculation")).isEmpty());
 }
@@ -829,8 +841,11 @@ TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
         });
         simple->findChild<QPushButton*>(QStringLiteral("Detalj"))->click();
     });
+    app->project().file.Pl_NewResultPending = 0;
     choose("MNUEdit_sun");
     ASSERT_TRUE(edited);
+    // The applied horizon's result is offered as a new result set.
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     const ShadingFactor& horizon = app->project().BuildingHorizon;
     EXPECT_EQ(horizon.NrOfPart(), 1);
     EXPECT_EQ(horizon.WorkingMode, 5);

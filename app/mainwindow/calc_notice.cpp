@@ -4,7 +4,10 @@
 #include "core/settings/language.h"
 #include "core/ui/form_translation.h"
 
+#include "input/shading/horizon_progress.h"
+
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -66,10 +69,37 @@ std::unique_ptr<QWidget> ShowShadinCalculation(const QString& caption, QWidget* 
     auto* label = Named(new QLabel(caption, window.get()), QStringLiteral("NameLabel"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
+    // The progress bar of the computation; the calculation's first step shows it.
+    auto* bar = Named(new QFrame(window.get()), QStringLiteral("Actvate"));
+    auto* row = new QHBoxLayout(bar);
+    row->addWidget(Named(new QLabel(QStringLiteral("-"), bar), QStringLiteral("ActV")));
+    auto* base = Named(new QFrame(bar), QStringLiteral("ActvBase"));
+    base->setFrameShape(QFrame::Box);
+    base->setFixedSize(260, 14);
+    auto* done = Named(new QFrame(base), QStringLiteral("ActvC"));
+    done->setStyleSheet(QStringLiteral("background-color: #3060c0;"));
+    done->setGeometry(0, 0, 0, 14);
+    row->addWidget(base);
+    bar->hide();
+    layout->addWidget(bar);
+    window->setProperty("Steps", 0);
     window->show();
     // The run does not hand control back to the event loop until it ends: the text is drawn now.
     window->repaint();
     return window;
+}
+
+void ShowShadinProgress(QWidget& window, float pos)
+{
+    const HorizonProgressBar bar{window.findChild<QFrame*>(QStringLiteral("Actvate")),
+                                 window.findChild<QLabel*>(QStringLiteral("ActV")),
+                                 window.findChild<QFrame*>(QStringLiteral("ActvBase")),
+                                 window.findChild<QFrame*>(QStringLiteral("ActvC"))};
+    if (!bar.Actvate || !bar.ActV || !bar.ActvBase || !bar.ActvC)
+        return;
+    auto steps = static_cast<std::int16_t>(window.property("Steps").toInt());
+    ShowHorizonProgress(bar, pos, steps, QLocale::system(), false);
+    window.setProperty("Steps", int(steps));
 }
 
 }  // namespace kr7

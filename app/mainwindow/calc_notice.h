@@ -42,5 +42,8 @@ private:
 // The small window that says, while a calculation computes a horizon for the site, which horizon it is
 // (caption in its label NameLabel). It stays in front of parent and is shown at once; the caller removes it.
 std::unique_ptr<QWidget> ShowShadinCalculation(const QString& caption, QWidget* parent);
+// The progress of that computation in the window's bar (Actvate, ActV, ActvBase, ActvC): -N starts N
+// steps, positive values are steps, 256 hides the bar.
+void ShowShadinProgress(QWidget& window, float pos);
 
 }  // namespace kr7

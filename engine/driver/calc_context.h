@@ -53,6 +53,8 @@ struct DriverHooks {
     std::function<void()> AirFlowViewReload;         // air-flow view: shows the new flows
     // A horizon is being computed before the loops: the caption to show meanwhile; empty when it is done.
     std::function<void(const QString& caption)> HorizonProgress;
+    // How far that computation has come: -N starts N steps, positive values are steps, 256 ends it.
+    std::function<void(float pos)> HorizonStep;
     std::function<void()> ResultsWindowNewData;      // results window: takes the new figures of a full run
     // Regulation check of a finished full run on its own results and heat model: the figures the year result
     // carries in its BBR quantity. Without it the result stays unchecked.

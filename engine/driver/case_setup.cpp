@@ -45,8 +45,15 @@ void UseCaseSteps(CalcContext& ctx, const ClimateClass& site)
                                               : c.texts.Strings(BuildingHorizonCaption));
             told = true;
         };
+        shading::ShadingRun run;
+        run.SetAct = [&c](float pos) {
+            if (!c.hooks.HorizonStep)
+                return;
+            const FloatingPointPause windowWork;
+            c.hooks.HorizonStep(pos);
+        };
         shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, collectorState, latitude,
-                                 c.tables.horizons, {}, starting);
+                                 c.tables.horizons, run, starting);
         if (told) {
             const FloatingPointPause windowWork;
             c.hooks.HorizonProgress(QString());

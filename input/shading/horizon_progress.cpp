@@ -8,7 +8,8 @@
 
 namespace kr7 {
 
-void ShowHorizonProgress(const HorizonProgressBar& bar, float pos, std::int16_t& steps, const QLocale& locale)
+void ShowHorizonProgress(const HorizonProgressBar& bar, float pos, std::int16_t& steps, const QLocale& locale,
+                         bool userInput)
 {
     if (pos <= 0) {
         steps = CInt(-pos);
@@ -21,7 +22,10 @@ void ShowHorizonProgress(const HorizonProgressBar& bar, float pos, std::int16_t&
         const float share = steps != 0 ? pos / float(steps) : 1.0f;
         bar.ActvC->setFixedWidth(int(bar.ActvBase->width() * share));
     }
-    QApplication::processEvents();
+    if (userInput)
+        QApplication::processEvents();
+    else
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace kr7
