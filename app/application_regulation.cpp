@@ -50,7 +50,7 @@ void Application::installRegulationWindows()
         return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
     };
 
-    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     full.load = [this] {
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)

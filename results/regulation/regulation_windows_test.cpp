@@ -68,7 +68,7 @@ struct Fixture {
 
     BBRText12Context context(const Texts& texts)
     {
-        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.load = [this] { return project; };
         c.store = [this](const SpecificEnergyChoices& s) {
             project = s;
