@@ -30,8 +30,9 @@ namespace {
 // Texts of the dialog that have no number of their own elsewhere.
 constexpr int WeekdaysText = 7133, HolidaysText = 7134, SetAllText = 7135, ResetAllText = 7136, AllsidesText = 7137,
               BuildingHorizonText = 7138, CollectorHorizonText = 7139, InputTabText = 7140, DiagramTabText = 7141,
-              SettingsTabText = 7142, SystemWeekdayText = 7144, SystemHolidayText = 7145, WeekdayWord = 7146,
-              HolidayWord = 7147;
+              SettingsTabText = 7142, SystemWeekdayText = 7144, SystemHolidayText = 7145;
+// The day-type words that the internal-use and system pages also put after their titles.
+constexpr int WeekdayWord = 7563, HolidayWord = 7564;
 
 // The order of the page kinds on the Indata tab, from the top; SetAll and ResetAll go through them too.
 constexpr int InputKinds[] = {0, 14, 1, 19, 2, 18, 3, 7, 8, 5, 11, 12, 10, 15, 17, 20, 21, 22};

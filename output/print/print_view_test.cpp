@@ -197,11 +197,11 @@ TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
 {
     facts.HolidayDayType = -1;
     facts.HolidayInternalGains = 1;
-    settings.Language().setStrings(7146, QStringLiteral("Veckodag"));
-    settings.Language().setStrings(7147, QStringLiteral("Helg"));
+    settings.Language().setStrings(7563, QStringLiteral("Vardag"));
+    settings.Language().setStrings(7564, QStringLiteral("Helgdag"));
     PrintView& v = view();
-    EXPECT_EQ(v.Qption[1]->text(), QStringLiteral("T823 veckodag"));
-    EXPECT_EQ(v.Qption[19]->text(), QStringLiteral("T823 helg"));
+    EXPECT_EQ(v.Qption[1]->text(), QStringLiteral("T823 vardag"));
+    EXPECT_EQ(v.Qption[19]->text(), QStringLiteral("T823 helgdag"));
     EXPECT_TRUE(v.Qption[19]->isVisibleTo(&v));
     EXPECT_FALSE(v.Qption[18]->isVisibleTo(&v));  // the climate-control pair does not change
     EXPECT_EQ(v.Qption[2]->text(), QStringLiteral("T3336"));
