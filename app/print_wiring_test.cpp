@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -279,6 +282,70 @@ TEST_F(PrintWiring, TheDialogInBothLanguages)
             }
         });
     }
+}
+
+// The diagram page scale chosen in the dialog is the one the printed pages follow: with "mm-skala i
+// diagram" a page unit is a centimetre of the sheet, without it the logical page of 19.7 by 28.35 units
+// fills the A4 sheet of 21.0 by 29.7 cm, so every distance on the sheet grows by 21.0 / 19.7 across and
+// 29.7 / 28.35 down. Read back from the PDF file the page is written to.
+TEST_F(PrintWiring, TheDialogsPageScaleIsTheScaleOfThePrintedPdf)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    struct Word {
+        QString text;
+        double x, y;  // points from the sheet's top left corner
+    };
+    const auto printed = [&](bool trueSize) {
+        std::vector<Word> words;
+        printFromMenu([trueSize](PrintView& v) {
+            if (v.mm_scale->isChecked() != trueSize)
+                v.mm_scale->click();
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_0"))->click();
+            v.Ok_button->click();
+        });
+        EXPECT_EQ(app->settings().prints().mm_scale != 0, trueSize);
+        const PrintDocument& d = app->printPreview()->document();
+        EXPECT_EQ(d.pageCount(), 1);
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("scale_%1.pdf").arg(trueSize ? 1 : 0));
+        QString error;
+        EXPECT_TRUE(writePdf(d, pdf, &error)) << error.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(60000));
+        const QString html = QString::fromUtf8(text.readAllStandardOutput());
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        for (auto m = word.globalMatch(html); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            words.push_back({w.captured(3), w.captured(1).toDouble(), w.captured(2).toDouble()});
+        }
+        return words;
+    };
+    const std::vector<Word> stretched = printed(false);
+    const std::vector<Word> trueSize = printed(true);
+    ASSERT_GT(trueSize.size(), 20u);
+    ASSERT_EQ(stretched.size(), trueSize.size());
+    // The ratio of the distances between the first word and every word far from it, the median of them:
+    // fitted font sizes move a word's start by a fraction of a letter, not by the scale.
+    const auto ratio = [&](double Word::*axis) {
+        std::vector<double> r;
+        for (std::size_t k = 1; k < trueSize.size(); ++k) {
+            EXPECT_EQ(stretched[k].text, trueSize[k].text);
+            const double t = trueSize[k].*axis - trueSize[0].*axis;
+            if (std::abs(t) > 5 / 2.54 * 72)  // 5 cm
+                r.push_back((stretched[k].*axis - stretched[0].*axis) / t);
+        }
+        EXPECT_GT(r.size(), 5u);
+        if (r.empty())
+            return 0.0;
+        std::sort(r.begin(), r.end());
+        return r[r.size() / 2];
+    };
+    EXPECT_NEAR(ratio(&Word::x), 21.0 / 19.7, 0.01);
+    EXPECT_NEAR(ratio(&Word::y), 29.7 / 28.35, 0.01);
 }
 
 }  // namespace
