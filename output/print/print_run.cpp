@@ -451,7 +451,7 @@ void PrintView::PrintResultatTab(std::int16_t powerUnit, std::int16_t energyUnit
     if (context_.pages.resultTable)
         context_.pages.resultTable(run, powerUnit, energyUnit);
     QCoreApplication::processEvents();
-    nowpage->setText(QStringLiteral("1"));
+    setPageNumber(1);
     klar[4]->show();
     settings_.setCount_Form_Max(engine_.ProgressPageIndex, engine_.ProgressStepCount);
     QCoreApplication::processEvents();

@@ -379,6 +379,21 @@ TEST_F(DialogFixture, AResultListPrintsEveryStoredSetAsAPageOfItsOwn)
     EXPECT_EQ(jobs.size(), 5u);
 }
 
+// Each result table shows page 1 of the total, and the page bar follows the number shown.
+TEST_F(DialogFixture, EveryResultTableMovesThePageBarToItsFirstPage)
+{
+    settings.Precentation_Mode_G = 2;
+    settings.StaplesPropNrOfCol = 4;
+    tick(PrintKind::ResultList1);
+    PrintView& v = view();
+    ASSERT_EQ(v.ToBeWr->text(), QStringLiteral("4"));
+    v.Ok_Button_Click();  // the dialog is deleted once the event loop runs again
+    EXPECT_EQ(printed.size(), 4u);
+    EXPECT_EQ(v.nowpage->text(), QStringLiteral("1"));
+    ASSERT_GT(v.vier[2]->width(), 0);
+    EXPECT_EQ(v.vier[3]->width(), v.vier[2]->width() / 4);
+}
+
 TEST_F(DialogFixture, RunChoiceIsHiddenAndResetWithOneStoredSet)
 {
     settings.StaplesPropNrOfCol = 1;
