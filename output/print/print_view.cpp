@@ -588,8 +588,10 @@ void PrintView::setPageNumber(int page)
 
 void PrintView::SetAll_Click()
 {
+    // Every kind shown is ticked, also one that is disabled for now: its page is still counted and
+    // printed by the kind's own rule (design power only once worked out).
     for (int i : InputKinds)
-        if (!Qption[std::size_t(i)]->isHidden() && Qption[std::size_t(i)]->isEnabled())
+        if (!Qption[std::size_t(i)]->isHidden())
             Qption[std::size_t(i)]->setChecked(true);
 }
 

@@ -193,6 +193,25 @@ TEST_F(DialogFixture, KindsWithoutAPageRoutineAreNotOffered)
     EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("0"));
 }
 
+// "Sätt alla" ticks every kind shown, the disabled ones too: the climate-control page of a project
+// without a weekday system is printed, the design-power page only once the design power is worked out.
+TEST_F(DialogFixture, SetAllTicksTheShownKindsAlsoWhenDisabled)
+{
+    facts.SystemWeekday = 0;
+    facts.DesignPowerDone = 0;
+    PrintView& v = view();
+    ASSERT_FALSE(v.Qption[PrintKind::SystemWeekday]->isEnabled());
+    ASSERT_FALSE(v.Qption[PrintKind::DesignPower]->isEnabled());
+    v.SetAll_Click();
+    EXPECT_TRUE(v.Qption[PrintKind::SystemWeekday]->isChecked());
+    EXPECT_TRUE(v.Qption[PrintKind::DesignPower]->isChecked());
+    // Construction, internal use, system and U-values; design power adds nothing under its Auto box.
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("4"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("construction"), QStringLiteral("internal use"),
+                                             QStringLiteral("system"), QStringLiteral("u-values")}));
+}
+
 TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
 {
     facts.HolidayDayType = -1;
