@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDialog>
 #include <QTimer>
 
 namespace kr7::testing {
@@ -127,6 +128,51 @@ TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
     choose("mnuStandardPrint");
     ASSERT_NE(app->printPreview(), nullptr);
     EXPECT_TRUE(pageTexts(app->printPreview()->document(), 0).contains(T(821)));
+    EXPECT_FALSE(app->printEngine().hasPrintview());
+}
+
+// A standard print lets the main window take commands while it prints: the standard-print and print
+// commands chosen meanwhile start no second run into the one under way, and change nothing of it.
+TEST_F(PrintWiring, AStandardPrintUnderWayStartsNoSecondRun)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    menuItem(app->mainWindow(), QStringLiteral("mnuStandardPrint"))->setVisible(true);
+    app->settings().setStdPr2(0, 1);   // construction
+    app->settings().setStdPr2(17, 1);  // U-value summary
+    int chosenMeanwhile = 0;
+    // Chooses both commands at the first point where the run lets events run.
+    QTimer meanwhile;
+    meanwhile.setInterval(0);
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        if (!app->printEngine().hasPrintview() || !app->printEngine().printview().printing())
+            return;
+        meanwhile.stop();
+        app->settings().setStdPr2(0, 0);
+        choose("mnuStandardPrint");
+        choose("MNUPrint");
+        ++chosenMeanwhile;
+        EXPECT_TRUE(app->printEngine().printview().printing());
+    });
+    meanwhile.start();
+    // No print dialog is shown at all: should one be, the check closes it again.
+    QTimer shownCheck;
+    shownCheck.setInterval(20);
+    QObject::connect(&shownCheck, &QTimer::timeout, [] {
+        if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog was shown during the standard print";
+            shown->done(QDialog::Rejected);
+        }
+    });
+    shownCheck.start();
+    choose("mnuStandardPrint");
+    meanwhile.stop();
+    shownCheck.stop();
+    EXPECT_EQ(chosenMeanwhile, 1);
+    ASSERT_EQ(app->printPreviews().size(), 1u);
+    const PrintDocument& d = app->printPreview()->document();
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_TRUE(pageTexts(d, 0).contains(T(821)));
     EXPECT_FALSE(app->printEngine().hasPrintview());
 }
 

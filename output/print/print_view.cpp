@@ -680,7 +680,8 @@ void PrintView::Standardutskrift_Click(int index)
             settings_.setStdPr3(i, std::int16_t(lists[i]->currentIndex()));
         return;
     }
-    if (index != 0)
+    // Applying during a run would change the choice that the run is printing.
+    if (index != 0 || running_)
         return;
     running_ = true;  // one count after all boxes are set
     for (int i = 0; i < DiagramBoxCount; ++i)

@@ -111,6 +111,8 @@ public:
     PrintChoice choice() const;
     // Whether the program has the page routine of page kind i.
     bool offered(int kind) const;
+    // Whether a print run is under way (it lets events run, so a command may arrive meanwhile).
+    bool printing() const { return running_; }
     // Whether the dialog has asked to be unloaded (the engine drops it then).
     bool unloaded() const { return unloaded_; }
 
