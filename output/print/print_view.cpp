@@ -548,13 +548,21 @@ PrintChoice PrintView::choice() const
         c.AutoPrint[std::size_t(i)] = AutoPrint[std::size_t(i)]->isChecked() ? 1 : 0;
     }
     for (int k = 0; k < 3; ++k)
-        c.SelectUnit[std::size_t(k)] = SelectUnit[std::size_t(k)]->currentIndex();
+        c.SelectUnit[std::size_t(k)] = runChoiceOf(k);
     return c;
 }
 
 std::int16_t PrintView::Resantal(int list) const
 {
-    return kr7::Resantal(settings_.StaplesPropNrOfCol, SelectUnit[std::size_t(list)]->currentIndex());
+    return kr7::Resantal(settings_.StaplesPropNrOfCol, runChoiceOf(list));
+}
+
+int PrintView::runChoiceOf(int list) const
+{
+    // Without a run choice the list prints one table, of the live result, whatever is stored: the count
+    // says so too.
+    const QComboBox* runs = SelectUnit[std::size_t(list)];
+    return runs->isHidden() ? -1 : runs->currentIndex();
 }
 
 QString PrintView::Totalpage(std::int16_t& internalPages, std::int16_t& /*extraPages*/)

@@ -92,6 +92,8 @@ public:
     QString Totalpage(std::int16_t& internalPages, std::int16_t& extraPages);
     // The pages of result list 0, 1 or 2.
     std::int16_t Resantal(int list) const;
+    // The run choice of result list 0..2 as the count takes it: -1 when no run choice is offered.
+    int runChoiceOf(int list) const;
     // Recounts into `totpage` (what every click of a page-kind or diagram box does).
     void recount();
     // The print run of the current choice; the dialog is unloaded when it ends.

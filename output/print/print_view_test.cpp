@@ -398,6 +398,21 @@ TEST_F(DialogFixture, AResultListPrintsEveryStoredSetAsAPageOfItsOwn)
     EXPECT_EQ(jobs.size(), 5u);
 }
 
+// Without a run choice (a presentation that shows no stored sets) a result list prints the live result
+// alone, and the count announces that one page, however many sets are stored.
+TEST_F(DialogFixture, AResultListWithoutARunChoiceCountsTheOnePageItPrints)
+{
+    settings.Precentation_Mode_G = 3;
+    settings.StaplesPropNrOfCol = 5;
+    tick(PrintKind::ResultList1);
+    PrintView& v = view();
+    ASSERT_TRUE(v.SelectUnit[0]->isHidden());
+    EXPECT_EQ(v.Resantal(0), 1);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("1"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, std::vector<QString>{QStringLiteral("result 0")});
+}
+
 // Each result table shows page 1 of the total, and the page bar follows the number shown.
 TEST_F(DialogFixture, EveryResultTableMovesThePageBarToItsFirstPage)
 {
