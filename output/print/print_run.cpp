@@ -370,7 +370,8 @@ void PrintView::printReportStep(int step, int& page)
     case 17:
         if (ticked(EnergyDistribution)) {
             pageIndex(25);
-            advance(facts_.UnitNr);
+            // One page, as the count has it, whatever the number of production units.
+            advance(1);
             header(3613);
             pages.energyDistribution();
             endPage(false);

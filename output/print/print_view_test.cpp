@@ -150,6 +150,7 @@ struct DialogFixture : ::testing::Test {
         c.pages.internalUse = page("internal use");
         c.pages.system = page("system");
         c.pages.uValueSummary = page("u-values");
+        c.pages.energyDistribution = page("energy distribution");
         c.pages.resultTable = [this](std::int16_t run, std::int16_t, std::int16_t) {
             printed.push_back(QStringLiteral("result %1").arg(run));
             engine.printer().Print(QStringLiteral("result"));
@@ -411,6 +412,20 @@ TEST_F(DialogFixture, AResultListWithoutARunChoiceCountsTheOnePageItPrints)
     EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("1"));
     v.Ok_Button_Click();
     EXPECT_EQ(printed, std::vector<QString>{QStringLiteral("result 0")});
+}
+
+// The energy distribution is one page whatever the number of production units: the page number shown
+// ends at the total announced.
+TEST_F(DialogFixture, TheEnergyDistributionAdvancesThePageNumberByItsOnePage)
+{
+    facts.UnitNr = 3;
+    tick(PrintKind::UValueSummary);
+    tick(PrintKind::EnergyDistribution);
+    PrintView& v = view();
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("2"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("energy distribution"), QStringLiteral("u-values")}));
+    EXPECT_EQ(v.nowpage->text(), QStringLiteral("2"));
 }
 
 // Each result table shows page 1 of the total, and the page bar follows the number shown.
