@@ -101,6 +101,7 @@
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "model/hotwater/hot_water_run.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
@@ -264,6 +265,13 @@ public:
     // selection of its bar takes up.
     std::function<void()> beforeCalculate;
     std::function<void()> selectStaple;
+    // The internal-gains window's OK checks its inputs again after a schedule was changed.
+    std::function<void()> recheck;
+    void setRecheckPending() override
+    {
+        if (recheck)
+            recheck();
+    }
     void StampProjectChange() override
     {
         if (beforeStamp)
@@ -510,6 +518,8 @@ void Application::makeProgramObjects()
     // from it; the library file is read once the description files are there: in the start sequence
     // after the other description libraries, with its own progress text.
     heatPlants_ = std::make_unique<PrimEnergyData>(prompt_, &texts, settings_->CurrencyName);
+    // A Yes to the library's index question ends the program at once; an automatic run asks nothing.
+    heatPlants_->setEnding(nullptr, [this] { return runKeep_.Pl_AutoCalc == 1; });
     project_->heatProduction.setLibrary(heatPlants_.get());
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     if (!setup_.startSequence)
@@ -552,6 +562,12 @@ void Application::makeProgramObjects()
                 res_->select_staple();
         };
     }
+    // The flag belongs to the internal-gains window: its next OK asks its seasonal questions, and its
+    // next opening starts without it.
+    scheduleHost_->recheck = [this] {
+        if (User* gains = internalGainsWindows_ ? internalGainsWindows_->openUser() : nullptr)
+            gains->setRecheckPending();
+    };
     monthHost_->beforeStamp = [this] {
         ProjectBuilding& kr = project_->kr;
         kr.MonthDistrub_Control = monthTables_.MonthDistrub_Control;
@@ -686,6 +702,13 @@ void Application::makeProgramObjects()
     installMenus();
 }
 
+QString Application::heatPlantFileName() const
+{
+    // The library's questions name the file of the settings' heat-plant entry.
+    const AdressSpecPtr entry = settings_->Adress().HeatPlant();
+    return entry ? entry->FileName : QString();
+}
+
 void Application::readHeatPlantLibrary()
 {
     // The data-file locator finds the library whatever the letter case of its language part; when it
@@ -698,7 +721,7 @@ void Application::readHeatPlantLibrary()
         return;
     if (present_)
         present_->showProgress(settings_->Language().Strings(HeatPlantProgressText));
-    heatPlants_->ReadData(*file, QDir::toNativeSeparators(locator_->locatedPath()));
+    heatPlants_->ReadData(*file, heatPlantFileName());
     // A new project's heat supply starts from the library's standard heater type.
     project_->heatProduction.TypeNr = heatPlants_->Heaters().StandardNr;
     if (heatModel_)
@@ -1029,14 +1052,20 @@ void Application::calculate(const Primärenergi* heat)
         project_->file.Ps_ActionText = activeProject_.BackupTag;
         BackupProjectFiles(*fileCtx_);
     };
-    // The calculation notice lives while the run goes on; it is made at the start and removed at the end.
+    // The calculation notice belongs to the class loop of the active-cooling step: made at its first bar
+    // width, moved at every class and removed after the loop (or with the run when the step fails). The
+    // events that wait meanwhile are left for after the run: run in its middle, queued work of the
+    // windows (a new project's sample measures, named in the language just chosen) would meet a half-done
+    // calculation.
     std::unique_ptr<CALCSHOW> notice;
-    ctx.progress = [this, &notice](int percent) {
+    ctx.calcNotice = [this, &notice](int twips) {
+        if (twips < 0) {
+            notice.reset();
+            return;
+        }
         if (!notice)
             notice = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
-        notice->setBarWidth(CalcNoticeWidth(percent, 0, 100));
-        if (percent >= 100)
-            notice.reset();
+        notice->setBarWidth(twips);
     };
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
@@ -1206,6 +1235,9 @@ HotWaterEnvironment Application::hotWaterEnvironment() const
     env.ApartmentCount = project_->kr.Kr_Byggnad_Typ(1);
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();
+    // Before any run the zone is at the engine's starting 20 °C, not at the 0 °C of an empty table.
+    if (!calculated_)
+        SetHotWaterSurroundings(env, nullptr);
     return env;
 }
 
@@ -1311,6 +1343,8 @@ void Application::modelToActive()
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1333,6 +1367,11 @@ bool Application::saveProjectFile()
 {
     activeToModel();
     project_->file.Pl_WritingBackup = 0;
+    // The open project was saved as, or opened from, a template: Save writes the template again. A
+    // project written under a template's name would open as a template that cannot be read.
+    const QString path = project_->file.Ps_AktuelProjectFile;
+    if (!path.isEmpty() && path.right(3).toUpper() != QLatin1String("KR7"))
+        return WriteTemplateFile(*fileCtx_, *geometry_, path);
     const bool written = SaveProject(*fileCtx_);
     // The writer took the change stamp: a project just saved has no edit waiting to be stamped.
     if (written)
@@ -1717,6 +1756,8 @@ void Application::MNU_File_new_(std::int16_t type)
         internalGainsWindows_->projectReplaced();
     if (solLoadWindows_)
         solLoadWindows_->projectReplaced();
+    if (scheduleWindows_)
+        scheduleWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

@@ -276,6 +276,8 @@ public:
     Prompt& prompt() { return *prompt_; }
     // The program's registry (or its copy), as the settings use it.
     std::unique_ptr<Registry> openRegistry() const;
+    // The user's data folder of the desktop's association of project files (empty: the standard one).
+    const QString& associationDataHome() const { return setup_.associationDataHome; }
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
     ProjectSections& projectSections() { return *sections_; }
@@ -633,6 +635,7 @@ private:
     void prepareGeometry();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
+    QString heatPlantFileName() const;
     bool mainWindowClosing();
     void registerFileType();
     HotWaterEnvironment hotWaterEnvironment() const;

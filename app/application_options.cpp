@@ -2,6 +2,8 @@
 // diagrams' switches, the language of the result sets, and the settings saved when it closes.
 #include "app/application.h"
 
+#include "core/files/binary_transfer.h"
+
 #include "app/grunden.h"
 #include "app/windows/notes_window.h"
 #include "app/windows/option_form.h"
@@ -22,6 +24,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QFontDialog>
 
 namespace kr7 {
@@ -92,8 +95,28 @@ void Application::openOptionForm(bool modal)
     };
     c.readHeatPlantLibrary = [this](const QString& path) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-            heatPlants_->ReadData(file, QDir::toNativeSeparators(path));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        // While a project is open, a Yes to the library's question whether to end the program ends it
+        // through the exit, which asks about a changed project first; ending at once would lose it.
+        struct EndThroughExit : ProgramExit {
+            struct Requested {};
+            [[noreturn]] void endNow() override { throw Requested{}; }
+        } ending;
+        const auto quiet = [this] { return runKeep_.Pl_AutoCalc == 1; };
+        heatPlants_->setEnding(&ending, quiet);
+        bool endRequested = false;
+        try {
+            heatPlants_->ReadData(file, heatPlantFileName());
+        } catch (const EndThroughExit::Requested&) {
+            endRequested = true;
+        } catch (...) {
+            heatPlants_->setEnding(nullptr, quiet);
+            throw;
+        }
+        heatPlants_->setEnding(nullptr, quiet);
+        if (endRequested)
+            QTimer::singleShot(0, mainWindow_.get(), [this] { mainWindow_->close(); });
     };
     c.openSheetHeader = [this] { openSheetHeader(false); };
     c.saveSettings = [this] {

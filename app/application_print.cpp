@@ -155,7 +155,8 @@ void Application::installPrintWindows()
         const int column = box >= 14 ? (box - 14) % 4 : box / 3;
         module_->AutoScaleDiagrams();
         diagramDrawer_->drawPrintedDiagram(printEngine_->target(), settings_->prints().preview,
-                                           Kinds[std::size_t(column)], dayType, dayPart, pagePosition);
+                                           Kinds[std::size_t(column)], dayType, dayPart, pagePosition,
+                                           printEngine_.get());
     };
     // The bar charts of the shown result sets, each on a page of its own below its header: the chart
     // 10035 by 9000 twips, 2 cm below the top of the page body, in the preview as on paper.

@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/office/workbook.h"
+#include "project/services/project_scale.h"
 #include "model/results/energy_distribution_values.h"
 #include "output/reports/energy_distribution_page.h"
 #include "output/charts/bar_chart.h"
@@ -31,6 +32,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 
 namespace kr7 {
@@ -303,6 +307,64 @@ TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeave
     EXPECT_FALSE(app->runTables().caseBalance.distribution.rows(low).written);
     w.close();
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BalanceViewsWiring, TheExportsRoofAndSlabMatchTheirHandFigureAtTwoFloorAreas)
+{
+    // The roof construction and the ground slab of the new project at 600 and 2400 m², through the
+    // window's Excel export: W/K by hand from the construction input, then per class and day part
+    // W/K x (room - outdoor class temperature, or room - the space beside the slab) x the class's hours
+    // / floor area, in Wh/m² of floor. The sheet holds the rows of the last day type calculated.
+    choose("MNUFile_new1");
+    for (const float area : {600.0f, 2400.0f}) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        app->calculate();
+        const auto& b = app->project().building;
+        const RunTables& t = app->runTables();
+        const double roofUA = (double(b.Kr_Roof(0)) - b.Kr_Roof(3)) * b.Kr_Roof(2);
+        const double programUA = t.envelopeLoss.Um.Net_Direction_UA(0);
+        std::printf("%g m2: roof %.3f W/K, by hand %.3f W/K, ratio %.5f\n", double(area), programUA, roofUA,
+                    programUA / roofUA);
+        EXPECT_NEAR(programUA / roofUA, 1.0, 1e-4) << area;
+        const double slabUA = double(b.Kr_Base(0)) * b.Kr_Base(2);
+        ASSERT_GT(slabUA, 0) << area;
+        EXPECT_NEAR(t.envelopeLoss.Um.Net_Direction_UA(5) / slabUA, 1.0, 1e-4) << area;
+
+        choose("MNUEnergyDistribution");
+        EnergyDistribution& w = app->balanceViews().energyDistribution();
+        ASSERT_TRUE(w.isVisible());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hand.xlsx");
+        prompt.file(path);
+        control<QPushButton>(w, "excel")->click();
+        w.close();
+        const auto book = office::ReadXlsx(path);
+        ASSERT_TRUE(book) << prompt.messages().join(u'|').toStdString();
+        const office::Sheet& sheet = book->sheets().first();
+        const int low = t.Kv_MinTempClass(0);
+        const std::int16_t last = t.Pv_LastDayType;
+        double roof = 0, roofHand = 0, slab = 0, slabHand = 0;
+        for (int row = 4; row <= sheet.lastRow(); ++row) {
+            const int c = row - 4 + low;
+            for (int d = 1; d <= 2; ++d) {
+                const double hours = sheet.number(row, 47 + d).value_or(0);
+                EXPECT_FLOAT_EQ(float(hours), t.Kv_UseHours(d, c)) << c;
+                const double room = t.Lv_InDoorTempCase(last, d, c);
+                roof += sheet.number(row, 33 + d).value_or(0);
+                roofHand += roofUA * std::max(0.0, room - c / 2.0) * hours / area;
+                slab += sheet.number(row, 31 + d).value_or(0);
+                slabHand += slabUA * std::max(0.0, room - double(t.Lv_GroundSideTemp(0, d, c))) * hours / area;
+            }
+        }
+        ASSERT_GT(roofHand, 0) << area;
+        ASSERT_GT(slabHand, 0) << area;
+        std::printf("%g m2: roof %.2f kWh/m2, by hand %.2f kWh/m2, ratio %.5f; slab %.2f kWh/m2, by hand %.2f, "
+                    "ratio %.5f\n",
+                    double(area), roof / 1000, roofHand / 1000, roof / roofHand, slab / 1000, slabHand / 1000,
+                    slab / slabHand);
+        EXPECT_NEAR(roof / roofHand, 1.0, 1e-3) << area;
+        EXPECT_NEAR(slab / slabHand, 1.0, 1e-3) << area;
+    }
 }
 
 TEST_F(BalanceViewsWiring, EnergyDistributionPrintsThePageOfItsTableLayout)

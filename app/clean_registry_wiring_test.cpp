@@ -79,8 +79,17 @@ TEST_F(CleanRegistryWiring, ShowsTheEditionsFoundAndRemovesOneOnYes)
         EXPECT_TRUE(registry->keyExists(RegRoot::CurrentUser, QStringLiteral("Software\\Tallbacken Data AB\\KR7_2013")));
     }
 
+    // The icon reaches the desktop's association of project files, not only the registry.
+    const XdgAssociation association(app->associationDataHome());
+    const bool associatedBefore = association.installed();
+    if (!associatedBefore) {
+        ASSERT_TRUE(association.install(QStringLiteral("/opt/kr7/kr7"), QString()));
+    }
     w->Std_icon->setText(QStringLiteral("/opt/kr7/kr7.png"));
     w->SetNewValue->click();
+    EXPECT_EQ(association.icon(), QStringLiteral("/opt/kr7/kr7.png"));
+    if (!associatedBefore)
+        association.remove();
     w->Cancel->click();
     EXPECT_FALSE(app->mainWindow().findChild<CleanReg*>(QStringLiteral("CleanReg")) && w->isVisible());
 

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QAbstractAxis>
+#include <QChart>
 #include <QValueAxis>
 
 #include <map>
@@ -93,6 +95,28 @@ TEST_F(EnergyBalanceWiring, TheYearlyBalanceOfTheDefaultOfficeClosesByDayPart)
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+// The yearly and the monthly chart write their legend, axis titles and axis labels in 10 points, on
+// screen and on the printed page alike.
+TEST_F(EnergyBalanceWiring, TheYearlyAndMonthlyChartsWriteTheirTextsInTenPoints)
+{
+    choose("MNUFile_new1");
+    menuItem(app->mainWindow(), QStringLiteral("MNUEnergyBalance"))->trigger();
+    app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
+    for (BalanceTableWindow* w : {static_cast<BalanceTableWindow*>(&windows().year()),
+                                  static_cast<BalanceTableWindow*>(&windows().month())}) {
+        ASSERT_TRUE(w->isVisible());
+        const charts::BarChartSpec& spec = w->chart()->spec();
+        ASSERT_TRUE(spec.textFont.has_value()) << w->objectName().toStdString();
+        EXPECT_EQ(spec.textFont->pointSize(), 10);
+        ASSERT_NE(w->chart()->chart(), nullptr);
+        for (QAbstractAxis* axis : w->chart()->chart()->axes()) {
+            EXPECT_EQ(axis->labelsFont().pointSize(), 10);
+            EXPECT_EQ(axis->titleFont().pointSize(), 10);
+        }
+        control<QPushButton>(*w, "Cancel")->click();
+    }
 }
 
 TEST_F(EnergyBalanceWiring, TheMonthlyBalanceShowsTheMonthsOfTheDayTypeAndSwitchesToTheYear)
@@ -219,6 +243,12 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
             EXPECT_EQ(w.UnitIndex, 1);
             EXPECT_EQ(w.chart()->spec().valueAxisTitle, QStringLiteral("Power [kW]"));
             EXPECT_EQ(w.chart()->spec().series.size(), 19u);
+            // The axes write their titles and labels in 10 points.
+            ASSERT_NE(w.chart()->chart(), nullptr);
+            for (QAbstractAxis* axis : w.chart()->chart()->axes()) {
+                EXPECT_EQ(axis->labelsFont().pointSize(), 10) << axis->objectName().toStdString();
+                EXPECT_EQ(axis->titleFont().pointSize(), 10) << axis->objectName().toStdString();
+            }
             // Every bar adds up to zero.
             for (const auto& day : w.shown().days) {
                 float s = 0;

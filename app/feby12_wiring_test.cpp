@@ -697,6 +697,35 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
 // units at two floor areas: electricity is the result's electricity plus the electric units, district
 // heating the district-heating units, other fuels the rest; kWh per m² of floor a year, the same at
 // every floor area of the scaled office.
+// Unticking the Auto box of a bought energy keeps the figure the row shows: the sum and the balance go
+// on counting it, and OK stores it as the typed value, also in a project whose record was never
+// stored with a calculation (its bought energies 0 until now).
+TEST_F(Feby12Wiring, UntickingABoughtEnergysAutoBoxKeepsTheFigureShown)
+{
+    choose("MNUFile_new1");
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();
+    FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_FLOAT_EQ(record().Nollenergihus.E_el_.Till, 0);
+    const double el = shownNumber(control<QLineEdit>(w, "ET_0"));
+    const double district = shownNumber(control<QLineEdit>(w, "ET_2"));
+    ASSERT_GT(el, 1.0);
+    const double sum = shownNumber(control<QLineEdit>(w, "ET_4"));
+    control<QCheckBox>(w, "AT_0")->click();
+    ASSERT_FALSE(control<QCheckBox>(w, "AT_0")->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(w, "ET_0")->isEnabled());
+    EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_0")), el, 1e-9);
+    EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), sum, 1e-9);
+    EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "Bal")), sum, 1e-9);
+    control<QCheckBox>(w, "AT_2")->click();
+    control<QPushButton>(w, "Ok")->click();
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_EQ(record().Nollenergihus.E_el_.Till_Auto, 0);
+    EXPECT_NEAR(record().Nollenergihus.E_el_.Till / el, 1.0, 1e-5);
+    EXPECT_EQ(record().Nollenergihus.E_fjv_.Till_Auto, 0);
+    EXPECT_NEAR(record().Nollenergihus.E_fjv_.Till / district, 1.0, 1e-5);
+}
+
 TEST_F(Feby12Wiring, TheZeroEnergyBoughtEnergiesArePerSquareMetreAtEveryFloorArea)
 {
     choose("MNUFile_new1");

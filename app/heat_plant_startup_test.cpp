@@ -1,7 +1,11 @@
 // The heat-plant library at start-up: the program reads the library of its language from the data
-// folder, whatever the letter case of the file name, tells the user once about a damaged one and starts
-// without one that is missing.
+// folder, whatever the letter case of the file name, tells the user of each fault of a damaged one as
+// it meets it (an entry outside its block asks whether to end the program) and starts without one that
+// is missing.
 #include "app/application.h"
+#include "app/grunden.h"
+#include "app/windows/option_form.h"
+#include "core/ui/main_module.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -9,7 +13,12 @@
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,21 +79,28 @@ TEST_F(HeatPlantStartup, LetterCaseOfTheFileNameDoesNotMatter)
     EXPECT_EQ(app->heatPlantLibrary().Heaters().Unit(1).HeatersName(), "Bergvärmepump");
 }
 
-TEST_F(HeatPlantStartup, DamagedLibraryIsToldOnceAndTheProgramStarts)
+TEST_F(HeatPlantStartup, DamagedLibraryIsToldLineByLineAndTheProgramStarts)
 {
     ASSERT_NO_FATAL_FAILURE(swedishOnly());
     QFile file(svenska());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nJUNK,1\r\nSORT*,7,x\r\nMORE JUNK\r\nFUEL-,5,1\r\nSORT*,0,y\r\n");
     file.close();
+    // No to the index question: the program goes on.
+    prompt.answer(Answer::No);
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_EQ(prompt.messages().size(), 1);
-    const QString text = prompt.messages().first();
-    const Texts& texts = app->settings().Language();
-    EXPECT_TRUE(text.startsWith(texts.Strings(9061).section(QStringLiteral("%1"), 0, 0))) << text.toStdString();
-    EXPECT_TRUE(text.contains("Data [Svenska].KR7HPData")) << text.toStdString();
-    EXPECT_TRUE(text.contains(texts.Strings(9063).arg("4", texts.Strings(9065).arg("JUNK")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(texts.Strings(9062).arg(7))) << text.toStdString();
+    EXPECT_EQ(prompt.unused(), 0u);
+    const QString crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(prompt.messages(),
+              (QStringList{"Unknown expr. in Class PrimEnergyData:ReadData Pointer->JUNK",
+                           "You have wrong index in the file \"Data [Selected language].KR7HPData\"" + crlf +
+                               " on row 4 ( SORT*,7,x )" + crlf + " it is 7 and cant be greater then 1" + crlf +
+                               "Do you whant to end the program?",
+                           "Unknown expr. in Class PrimEnergyData:ReadData Pointer->MOREJUNK",
+                           "Error when loading data about prim energy"}));
+    ASSERT_EQ(prompt.shown().size(), 4u);
+    EXPECT_EQ(prompt.shown()[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompt.shown()[1].title, "Error in conversion");
     EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(1).Name, "kWh");
     EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(0).Name, "UNSET UnitBlockUnit NAME");
 }
@@ -100,3 +116,47 @@ TEST_F(HeatPlantStartup, MissingLibraryLeavesItEmpty)
 }
 
 }  // namespace
+
+// Read again from the options window while a changed project is open, a damaged library's question
+// whether to end the program, answered Yes, ends it through the exit: the changed project is asked
+// about first, and Cancel there keeps the program and the project.
+TEST_F(HeatPlantStartup, EndingFromTheOptionsWindowsReadAsksAboutTheChangedProjectFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    app->mainWindow().show();
+    app->mainModule().StampProjectChange();
+    ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
+    QTemporaryDir elsewhere;
+    QFile file(QDir(elsewhere.path()).filePath(QStringLiteral("Damaged.KR7HPData")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nSORT*,7,x\r\n");
+    file.close();
+
+    QAction* tools = app->mainWindow().findChild<QAction*>(QStringLiteral("MNUFile_tools"));
+    ASSERT_NE(tools, nullptr);
+    tools->trigger();
+    OptionForm* options = app->optionForm();
+    ASSERT_NE(options, nullptr);
+    auto* rows = options->findChild<QListWidget*>(QStringLiteral("SpaceFiles"));
+    auto* read = options->findChild<QPushButton*>(QStringLiteral("ReadFile"));
+    ASSERT_TRUE(rows && read);
+    for (int r = 0; r < rows->count() && !read->isEnabled(); ++r)
+        rows->setCurrentRow(r);
+    ASSERT_TRUE(read->isEnabled()) << "no row reads its file";
+    options->findChild<QLineEdit*>(QStringLiteral("FileDirBox"))->setText(elsewhere.path());
+    options->findChild<QLineEdit*>(QStringLiteral("FileNameBox"))->setText(QStringLiteral("Damaged.KR7HPData"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);     // end the program
+    prompt.answer(Answer::Cancel);  // ... but not the changed project
+    read->click();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+    const Texts& t = app->settings().Language();
+    bool asked = false;
+    for (const QString& m : prompt.messages())
+        asked = asked || m.startsWith(t.Strings(211));
+    EXPECT_TRUE(asked) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}

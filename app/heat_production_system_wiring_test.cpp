@@ -34,9 +34,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <iostream>
 
 namespace kr7 {
@@ -339,6 +342,82 @@ TEST_F(SystemWindowWired, TheTableFiguresArePerM2OfFloorAndTheTariffBillsTheBuil
     EXPECT_NEAR(perM2, 1.0, 0.02);
     EXPECT_NEAR(energy, 4.0, 0.08);
     EXPECT_NEAR(power, 4.0, 0.08);
+}
+
+// A unit's price typed in the energy supply editor (kr per kWh of its fuel) prices the year's bought
+// energy of the whole building in the results window: at 600 and at 2400 m² each unit's cost is its
+// delivered heat over its efficiency and its energy content, times the price, in kr per year; the cost
+// of the larger building is four times that of the smaller.
+TEST_F(SystemWindowWired, TheResultsCostIsTheBuildingsBoughtEnergyTimesTheUnitsPrice)
+{
+    choose("MNUFile_new1");
+    // The price as a user types it into the editor, for the unit the editor shows first.
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QRadioButton>(*w, "TaxeOption_0")->setChecked(true);
+    auto* priceBox = child<QLineEdit>(*w, "PropertySimple_FuelPrice");
+    priceBox->setFocus();
+    priceBox->setText(QStringLiteral("0,85"));
+    auto* efficiencyBox = child<QLineEdit>(*w, "DetailDataText_1");
+    efficiencyBox->setFocus();
+    efficiencyBox->setText(QStringLiteral("0,9"));
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "ok")->click();
+    ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    const Primärenergi& supply = app->project().heatProduction;
+    int priced = 0;
+    for (int u = 1; u <= supply.UnitNr; ++u)
+        if (supply.Unit(u) && std::fabs(supply.Unit(u)->Price().Value(0) - 0.85f) < 1e-6f &&
+            std::fabs(supply.Unit(u)->Efficiency - 0.9f) < 1e-6f)
+            priced = u;
+    ASSERT_GT(priced, 0) << "no unit took the typed price";
+
+    auto kronor = [](QString text) {
+        return text.contains(u'k') ? text.remove(QRegularExpression(QStringLiteral("[^0-9-]"))).toDouble() : 0.0;
+    };
+    std::map<int, double> costOf;
+    for (double area : {600.0, 2400.0}) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        app->calculate();
+        const Primärenergi& heat = *app->heatModel();
+        Res& res = app->resultsWindow();
+        res.ViewSystemSelect_Click();
+        EnergySupplyPanel* panel = res.energySupply();
+        ASSERT_NE(panel, nullptr);
+        double handSum = 0;
+        bool everyUnitByHand = true;
+        for (int u = 1; u <= heat.UnitNr; ++u) {
+            const PrimärEnergiUnits& unit = *heat.Unit(u);
+            const double shown = kronor(child<QLabel>(*panel, QStringLiteral("ValueSum3_%1").arg(u - 1).toUtf8())->text());
+            // By hand: the heat the unit delivered over the year, Wh per m² of floor, for the building in
+            // kWh; over the efficiency and the kWh in each unit of its fuel; times kr per unit of fuel.
+            const double deliveredKWh = heat.Energy(0, 0, 2, u) / 1000.0 * area;
+            if (unit.Heater_TypeNr == 2 || unit.Price().TaxeSystem != 0) {
+                everyUnitByHand = false;
+                continue;
+            }
+            const double fuel = deliveredKWh / (double(unit.Efficiency) * double(unit.Energy));
+            const double hand = fuel * unit.Price().Value(0);
+            handSum += hand;
+            std::printf("%g m2: unit %d %s: delivered %.1f kWh, fuel %.3f %s at %.3f kr, cost %.0f kr, by hand "
+                        "%.1f kr, ratio %.5f\n",
+                        area, u, qPrintable(unit.Name), deliveredKWh, fuel, qPrintable(unit.Sort),
+                        double(unit.Price().Value(0)), shown, hand, hand > 0 ? shown / hand : 1.0);
+            EXPECT_NEAR(shown, hand, 0.5 + 1e-4 * hand) << area << " unit " << u;
+            if (u == priced)
+                costOf[int(area)] = shown;
+        }
+        if (everyUnitByHand) {
+            const double sum = kronor(child<QLabel>(*panel, "ValueSum3s")->text());
+            std::printf("%g m2: cost of the year %.0f kr, by hand %.1f kr, ratio %.5f\n", area, sum, handSum,
+                        handSum > 0 ? sum / handSum : 1.0);
+            EXPECT_NEAR(sum, handSum, 0.5 * heat.UnitNr + 1e-4 * handSum) << area;
+        }
+    }
+    ASSERT_GT(costOf[600], 0.0);
+    std::printf("2400/600 m2: cost of the priced unit %.4f\n", costOf[2400] / costOf[600]);
+    EXPECT_NEAR(costOf[2400] / costOf[600], 4.0, 0.08);
 }
 
 // The energy-supply editor from its menu entry, as a new user meets it: while the add panel is open the

@@ -169,5 +169,54 @@ TEST_F(HotWaterDesignPower, TheWindowTheResultsAndTheExportShowOneDesignPowerAtE
     }
 }
 
+// A run takes the hot water from the use profile even where the project holds the detailed model as the
+// one in force, and leaves that choice in the project: the office's profile at 25 kWh/m² a year, 40 % of
+// it in the day part, gives 10 and 15 kWh/m² whatever the detailed model says (60 kWh/m² here), at 600
+// and 2400 m²; the total heat is that of a run with the use profile chosen.
+TEST_F(HotWaterDesignPower, ARunTakesTheUseProfileAndKeepsTheProjectsChoiceOfModel)
+{
+    bool first = true;
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        if (!first)
+            prompt.answer(Answer::No);  // the smaller office is not saved
+        first = false;
+        choose("MNUFile_new1");
+        ProjectModel& project = app->project();
+        if (area != 600.0) {
+            ASSERT_TRUE(ScaleProject(project, area / 600.0));
+        }
+        project.QVV.setEne(0, 25);  // kWh/m² a year
+        project.QVV.ford = 40;
+        HotWater_Class& hw = project.HotWater;
+        hw.SetStartupValues();
+        hw.ConsumeSort = 1;  // kWh per m² and year
+        hw.Consume = 60;
+        hw.HeatBalance_inc = 1;
+        hw.UA = 0;
+        hw.DimEffekt = 30;  // kW
+        ASSERT_EQ(hw.Menu, 1);
+
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        EXPECT_EQ(project.HotWater.Menu, 1);
+        const double energy = 25000;  // Wh/m² a year
+        EXPECT_NEAR(year.HotWater()->Ene(0) / energy, 1, 1e-5);
+        EXPECT_NEAR(year.HotWater()->Ene(1) / (energy * 0.4), 1, 1e-5);
+        EXPECT_NEAR(year.HotWater()->Ene(2) / (energy * 0.6), 1, 1e-5);
+        const double total = year.TotalHeat()->Ene(0);
+        const double power = year.HotWater()->Eff(1);
+        std::printf("%g m2: a run with the detailed model chosen books %.2f kWh/m2 of hot water (hand 25, ratio "
+                    "%.6f) in a total heat of %.2f kWh/m2\n",
+                    area, year.HotWater()->Ene(0) / 1000, year.HotWater()->Ene(0) / energy, total / 1000);
+
+        hw.Menu = 0;
+        app->calculate();
+        EXPECT_NEAR(year.HotWater()->Ene(0) / energy, 1, 1e-5);
+        EXPECT_FLOAT_EQ(float(year.HotWater()->Eff(1)), float(power));
+        EXPECT_NEAR(year.TotalHeat()->Ene(0) / total, 1, 1e-6);
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -489,6 +489,22 @@ TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
     EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 0.25f);
 }
 
+// The monthly operating times window open while another project is made: it shows the new project's
+// tables, and its OK stores nothing of what was typed for the project that was open.
+TEST_F(Wired, TheMonthlyOperatingTimesFollowANewProject)
+{
+    choose("MNUMonthLimit");
+    MonthCutOffs& w = app->monthCutOffs();
+    w.TextArea(1, 1)->setText(QStringLiteral("30"));
+    if (app->activeProject().hasUnsavedChanges())
+        prompt.answer(Answer::No);
+    choose("MNUFile_new1");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.TextArea(1, 1)->text(), QStringLiteral("100"));
+    child<QPushButton>(w, "ok_0")->click();
+    EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 1.0f);
+}
+
 TEST_F(Wired, HeatPerPersonIsPickedFromTheShippedPeopleTable)
 {
     // The language's name is kept in capitals; the library ships as "People [Svenska].KRI".
@@ -578,6 +594,28 @@ TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
     ASSERT_NE(GS.ExistShema(1, 1, 1, 2), 0);
     EXPECT_FLOAT_EQ(GS.LShema(prompt, app->settings().Language(), 1, 1, 1, 2)->Mat(1, 1), 12);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+// A schedule confirmed in the editor counts as an edit of the internal gains: their OK checks the inputs
+// again. A cancelled one does not, and the next opening of the window starts without it.
+TEST_F(Wired, AScheduleConfirmedInTheEditorHasTheInternalGainsCheckedAgain)
+{
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    EXPECT_FALSE(gains.recheckPending());
+    PowerSche& editor = app->scheduleEditor();
+    child<QPushButton>(gains, "tid_0")->click();
+    ASSERT_TRUE(editor.isVisible());
+    child<QPushButton>(editor, "Cancel")->click();
+    EXPECT_FALSE(gains.recheckPending());
+    child<QPushButton>(gains, "tid_0")->click();
+    child<QPushButton>(editor, "Ok")->click();
+    ASSERT_FALSE(editor.isVisible());
+    EXPECT_TRUE(gains.recheckPending());
+    child<QPushButton>(gains, "OK_knapp")->click();
+    choose("MNUBuilding_user");
+    EXPECT_FALSE(gains.recheckPending());
 }
 
 TEST_F(Wired, InternalGainsShowTheProjectsLoadsAndOkStoresThemIntoTheSavedFile)

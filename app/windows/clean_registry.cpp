@@ -32,8 +32,10 @@ int OtherEdition(int removed, const std::array<bool, 5>& present)
     return other;
 }
 
-CleanReg::CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Prompt& prompt, QWidget* parent)
-    : QDialog(parent), registry_(std::move(registry)), texts_(texts), prompt_(prompt), env_(*registry_, prompt)
+CleanReg::CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Prompt& prompt, QWidget* parent,
+                   QString associationDataHome)
+    : QDialog(parent), registry_(std::move(registry)), texts_(texts), prompt_(prompt), env_(*registry_, prompt),
+      associationDataHome_(std::move(associationDataHome))
 {
     setObjectName(QStringLiteral("CleanReg"));
     setProperty("Tag", Caption);
@@ -65,7 +67,7 @@ CleanReg::CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Promp
     buttons->addWidget(Cancel);
     outer->addLayout(buttons);
 
-    connect(SetNewValue, &QPushButton::clicked, this, [this] { env_.setStandard_Icon(Std_icon->text()); });
+    connect(SetNewValue, &QPushButton::clicked, this, &CleanReg::SetNewValue_Click);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     SetFormLanguageTexts(*this, texts_);
@@ -84,6 +86,17 @@ void CleanReg::ShowInstalledVersions()
         Versiondata[i]->setChecked(present_[i]);
         TakeAway[i]->setVisible(present_[i]);
     }
+}
+
+void CleanReg::SetNewValue_Click()
+{
+    const QString icon = Std_icon->text();
+    env_.setStandard_Icon(icon);
+    // The desktop shows project files by the icon of the association that opens them with the program;
+    // the registry value alone would change nothing there.
+    const XdgAssociation association(associationDataHome_);
+    if (!icon.isEmpty() && association.installed())
+        association.setIcon(icon);
 }
 
 void CleanReg::TakeAway_Click(int row)

@@ -27,7 +27,10 @@ class CleanReg : public QDialog {
 public:
     static constexpr int Rows = 5;
 
-    CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Prompt& prompt, QWidget* parent = nullptr);
+    // associationDataHome: the user's data folder that holds the desktop's association of project files
+    // (empty for the standard one).
+    CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Prompt& prompt, QWidget* parent = nullptr,
+             QString associationDataHome = {});
     ~CleanReg() override;
 
     std::array<QCheckBox*, Rows> Versiondata{};
@@ -38,12 +41,15 @@ public:
 
     void ShowInstalledVersions();
     void TakeAway_Click(int row);
+    // The icon typed in Std_icon becomes the project files' icon.
+    void SetNewValue_Click();
 
 private:
     std::unique_ptr<Registry> registry_;
     const Texts& texts_;
     Prompt& prompt_;
     KR7_Enviroment env_;
+    QString associationDataHome_;
     std::array<bool, Rows> present_{};
 };
 

@@ -56,7 +56,8 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         std::unique_ptr<Registry> registry = app.openRegistry();
         if (!registry)
             return;
-        auto* window = new CleanReg(std::move(registry), app.settings().Language(), app.prompt(), &app.mainWindow());
+        auto* window = new CleanReg(std::move(registry), app.settings().Language(), app.prompt(), &app.mainWindow(),
+                                    app.associationDataHome());
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     });

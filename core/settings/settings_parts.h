@@ -109,9 +109,10 @@ public:
     virtual std::shared_ptr<ClimateLibPart> makeClimateLib() const;
     virtual std::shared_ptr<ClimatInfoPart> makeClimatInfo() const;
 
-    // Start values of the project model that new settings give (calculation day type, air-handling tables
-    // over the outdoor-temperature classes, design-power inputs). The project model is not the settings'
-    // own; the application connects these once it exists.
+    // Start values that belong to the project model and the calculation (calculation day type, air-handling
+    // tables over the outdoor-temperature classes, design-power inputs). The program leaves them empty: a
+    // project gets these values from its building type and its file, and every run resets its own tables,
+    // so that new settings never write into the open project.
     virtual void setCurrentDayType(std::int16_t /*dayType*/) const {}
     virtual void resetAirHandlingTables() const {}
     virtual void resetDesignPowerInputs() const {}

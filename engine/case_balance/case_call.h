@@ -78,7 +78,6 @@ struct CaseCall {
     // The part of the cooling coil's power of the day part that dries the air, W/m²: the coil's inlet
     // temperature counts the moisture of the outdoor air as heat (the climate's moisture factor).
     Array<float, 1> CoilMoisture{{1, 2}};
-    Array<float, 1> HeatBattLoad{{1, 2}};  // heating-coil power of the day part kept for the heating results, W/m²
     // False when the cooling stage settled the case: the heat recovery and the heating coil are passed
     // over and the room heat stage follows.
     bool ToHeatingSide = true;

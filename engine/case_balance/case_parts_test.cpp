@@ -246,7 +246,7 @@ TEST_F(Envelope, WindowsDoorsAndLeakageFollowTheDayPartsTemperature)
             EXPECT_NEAR(losing ? loss(part) : gain(part), value, 1e-5) << part << " " << dTday;
             EXPECT_EQ(losing ? gain(part) : loss(part), 0.0f) << part << " " << dTday;
         };
-        // The East windows: East area 12 m² and East U-value 3.
+        // The west windows (facade 2): their own area 12 m² and their own U-value 3.
         expectSide(9, 3.0f * 12.0f * 10.0f / 100.0f);
         expectSide(11, (1 * 10 + 2 * 11 + 3 * 12 + 4 * 13) * 10.0f / 100.0f);
         expectSide(23, 2.0f * 5.0f * 10.0f / 100.0f);
@@ -293,13 +293,55 @@ TEST_F(Envelope, WallsFollowTheClassTemperatureAndTheSumsAddUp)
 
 TEST_F(Envelope, PowersPerSquareMetreFollowTheFloorArea)
 {
-    // The East windows (12 m² at 3 W/(m²·K)), the leakage (50 W/K) and the ground, 10 K and 12 K.
+    // The west windows (12 m² at 3 W/(m²·K)), the leakage (50 W/K) and the ground, 10 K and 12 K.
     for (const float area : {600.0f, 2400.0f}) {
         project.building.Kr_Totalyta = area;
         EnvelopeTransmission(ctx, t, 1, c, 10, 5, 50);
         EXPECT_NEAR(loss(9) / (3.0 * 12 * 10 / area), 1.0, 1e-6) << area;
         EXPECT_NEAR(t.LeakTable(1, 1) / (50.0 * 10 / area), 1.0, 1e-6) << area;
         EXPECT_NEAR(loss(1) / (12.0 * Um.Net_Direction_UA(5) / area), 1.0, 1e-6) << area;
+    }
+}
+
+TEST_F(Envelope, EveryBuildingPartMatchesItsHandFigureAndItsYearlyEnergy)
+{
+    // By hand from the construction input: the facades 100 m² at 0.3 W/(m²·K) less their windows
+    // (10, 11, 12, 13 m²), the roof 100 m² at 0.2 less its 5 m² of roof windows, the slab 100 m² at
+    // 0.25. Walls and roof at 5 K (class), windows, roof windows and leakage at 10 K (day part), the slab
+    // at 12 K. The export's figure is that power over the class's 10 hours of the day part.
+    struct Part {
+        int part;
+        double UA;  // W/K
+        double dT;  // K
+    };
+    const Part parts[] = {
+        {2, 90 * 0.3, 5},  {3, 89 * 0.3, 5},  {4, 88 * 0.3, 5},  {5, 87 * 0.3, 5},  {22, 95 * 0.2, 5},
+        {7, 10 * 1.0, 10}, {8, 11 * 2.0, 10}, {9, 12 * 3.0, 10}, {10, 13 * 4.0, 10}, {23, 5 * 2.0, 10},
+        {1, 100 * 0.25, 12},
+    };
+    double totalUAdT = 0;
+    for (const Part& p : parts)
+        totalUAdT += p.UA * p.dT;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(Um.Net_Direction_UA(k == 0 ? 0 : k), k == 0 ? 19.0 : (91 - k) * 0.3, 1e-4) << k;
+    EXPECT_NEAR(Um.Net_Direction_UA(5), 25.0, 1e-4);
+
+    rig.keep.Kv_ExportCases = 1;
+    tables.Kv_UseHours(1, c) = 10;
+    for (const float area : {600.0f, 2400.0f}) {
+        project.building.Kr_Totalyta = area;
+        EnvelopeTransmission(ctx, t, 1, c, 10, 5, 50);
+        for (const Part& p : parts)
+            EXPECT_NEAR(loss(p.part) / (p.UA * p.dT / area), 1.0, 1e-5) << p.part << " at " << area;
+        // W/m² of floor for the whole envelope: the building's W over its floor area.
+        EXPECT_NEAR(loss(0) / (totalUAdT / area), 1.0, 1e-5) << area;
+        WriteDistributionRow(ctx, c, t);
+        const DistributionRow& row = tables.caseBalance.distribution.rows(c);
+        // Transmission total, Wh/m² of floor over the class's day hours; kWh/m² a thousandth of it.
+        const double handWh = totalUAdT / area * 10;
+        EXPECT_NEAR(row.Cells(40) / handWh, 1.0, 1e-5) << area;
+        EXPECT_NEAR(row.Cells(40) / 1000 / (totalUAdT * 10 / 1000 / area), 1.0, 1e-5) << area;
+        EXPECT_NEAR(row.Cells(42) / (50.0 * 10 / area * 10), 1.0, 1e-5) << area;
     }
 }
 
@@ -423,8 +465,8 @@ TEST_F(DistributionRows, LowestClassGoesUnderTheHeaderAndNightColumnsFollowTheNi
     EXPECT_EQ(row().Row, 4);
     const auto& cell = row().Cells;
     EXPECT_EQ(cell(1), -10.0f);
-    EXPECT_EQ(cell(16), 20.0f);  // East windows, day
-    EXPECT_EQ(cell(17), 0.0f);   // East windows, night: no night hours
+    EXPECT_EQ(cell(16), 20.0f);  // west windows, day
+    EXPECT_EQ(cell(17), 0.0f);   // west windows, night: no night hours
     EXPECT_EQ(cell(40), 70.0f);  // total
     EXPECT_EQ(cell(42), 5.0f);   // leakage
     EXPECT_EQ(cell(44), 30.0f);  // ventilation

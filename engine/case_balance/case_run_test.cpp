@@ -66,6 +66,43 @@ TEST_F(OfficeRun, FillsTheCaseTablesAndLeavesTheProjectAsItWas)
     }
 }
 
+// The monthly means of a run: each month's indoor mean of a day part lies among the extract-air
+// temperatures of the run's cases, the whole day weighs the night 14 hours and the day 10, and a second
+// run gives the same means, nothing of the first run's sums left in them.
+TEST_F(OfficeRun, TheMonthlyMeansWeighTheDayPartsAndComeOutTheSameInASecondRun)
+{
+    ASSERT_EQ(climate.Kv_MonthDataOk, 1);
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    ASSERT_TRUE(RunCalculation(heat, ctx).error.isEmpty());
+    const auto first = tables.caseBalance.Lv_MonthMeans;
+    const int U = ctx.USERDAY_I;
+    float low = 1e9f, high = -1e9f;
+    for (int c = tables.Kv_MinTempClass(0); c <= tables.Kv_MaxTempClass(0); ++c)
+        for (int d = 1; d <= 2; ++d) {
+            low = std::min(low, tables.Lv_InDoorTempCase(U, d, c));
+            high = std::max(high, tables.Lv_InDoorTempCase(U, d, c));
+        }
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(first(0, 0, m), 0.0f) << m;
+        for (int d = 1; d <= 2; ++d) {
+            ASSERT_GT(first(d, 0, m), 0.0f) << m;
+            EXPECT_GE(first(d, 1, m), low - 1e-3f) << m;
+            EXPECT_LE(first(d, 1, m), high + 1e-3f) << m;
+        }
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_FLOAT_EQ(first(0, r, m), (first(2, r, m) * 14 + first(1, r, m) * 10) / 24) << m << " " << r;
+    }
+    // January is colder outdoors than July.
+    EXPECT_LT(first(0, 2, 1), first(0, 2, 7));
+
+    heat = std::make_shared<Primärenergi>(project.heatProduction);
+    ASSERT_TRUE(RunCalculation(heat, ctx).error.isEmpty());
+    for (int m = 1; m <= 12; ++m)
+        for (int r = 0; r <= 3; ++r)
+            for (int col = 0; col <= 2; ++col)
+                EXPECT_EQ(tables.caseBalance.Lv_MonthMeans(col, r, m), first(col, r, m)) << m << " " << r << " " << col;
+}
+
 // A heat model of the project's units with a flat 1 m² collector first that catches all the radiation.
 HeatModelRef WithFlatCollectorFirst(const ProjectModel& project)
 {

@@ -372,6 +372,22 @@ TEST_F(CoolingCoilTest, TheRecoveredColdCountsAsTheColdProductionBuysIt)
     }
 }
 
+TEST_F(CoolingCoilTest, ACaseTheCoolingStageSettlesHandsOverNoHeatingCoil)
+{
+    // The last class on the heating side left 5 kW of heating coil for the heat production; the cooling
+    // stage settles this class, with and without an upper supply temperature, and its coil stays off.
+    for (const float upper : {20.0f, -99.0f}) {
+        project.hvac.Kr_SupplyAirTemp_high(1) = upper;
+        for (std::int16_t d = 1; d <= 2; ++d) {
+            cc.Dag_ = d;
+            cc.HeatDemandKW(d, 2) = 5;
+            CoolingCoil(cc);
+            ASSERT_FALSE(cc.ToHeatingSide) << upper;
+            EXPECT_EQ(cc.HeatDemandKW(d, 2), 0) << upper << " day part " << d;
+        }
+    }
+}
+
 TEST_F(CoolingCoilTest, TheNightPartCoolsOnlyWhenTheCoilMayRunAtNight)
 {
     cc.Dag_ = 2;

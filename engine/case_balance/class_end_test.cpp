@@ -4,6 +4,7 @@
 
 #include "engine/driver/calc_rig_test.h"
 #include "model/heatproduction/heat_class_tables.h"
+#include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/price_advanced.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -56,6 +57,43 @@ TEST_F(ClassEndTest, UncoveredDemandAboveTheLimitMarksTheCall)
         ClassEnd(cc);
         EXPECT_EQ(cc.NotCovered, k.notCovered) << k.demandKW;
         EXPECT_NEAR(cc.Unmet, k.demandKW, k.demandKW * 1e-5) << k.demandKW;
+    }
+}
+
+TEST_F(ClassEndTest, AWeekOfTwoDayTypesHandsTheClassOverWithTheDayTypesShareOfTheWeek)
+{
+    // A boiler covers 3 kW of room heat in the day part of a 1000 m² building, 10 hours of the class:
+    // 30 Wh/m² in a week of one day type, 5/7 of it when the weekday is one of two day types.
+    rig.project.building.Kr_Totalyta = 1000;
+    Array<float, 1> week{{0, 3}};
+    week(1) = 5;
+    week(2) = 2;
+    const struct {
+        std::int16_t twoDayTypes;
+        std::int16_t dayType;
+        double share;
+    } cases[] = {{0, 1, 1.0}, {-1, 1, 5.0 / 7.0}, {-1, 2, 2.0 / 7.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.dayType);
+        model.Clear();
+        model.UnitNr = 1;
+        model.NrOfUnits = 1;
+        model.setUnit(1, testing::boiler());
+        heat.ClassPartTime(1, 0) = 10;
+        heat.ClassPartTime(2, 0) = 0;
+        heat.ClassPartTime(0, 0) = 10;
+        heat.ClassMonthShare(0, 1, 0) = 1;
+        model.ClearEnergy();
+        tables.Pl_DetailMode = k.twoDayTypes;
+        ctx.USERDAY_I = k.dayType;
+        rig.results.Multi.SetFact(k.dayType, week);
+        cc.FtempI = 0;
+        cc.NotCovered = 0;
+        cc.HeatDemandKW.fill(0);
+        cc.HeatDemandKW(1, 1) = 3;
+        ClassEnd(cc);
+        EXPECT_EQ(cc.NotCovered, 0);
+        EXPECT_NEAR(model.Energy(0, 0, 2, 1), 30 * k.share, 1e-4);
     }
 }
 

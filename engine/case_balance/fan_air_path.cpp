@@ -363,7 +363,6 @@ void CoolingCoil(CaseCall& cc)
         record[2] = load;
         bookCooling(cc, ResultUnit<"CoolBatt">(), load, weight, *result.CoolBatt());
         t.Lv_CoilPower(d, c).SecHeat = 0;
-        cc.HeatBattLoad(d) = 0;
         cb.state.BalanceDiff(d) = 0;
         bookCooling(cc, ResultUnit<"CoolHX">(), coolDown, weight, *result.CoolHX());
     } else {
@@ -403,6 +402,10 @@ void CoolingCoil(CaseCall& cc)
     }
     // The cold the exchanger gave the supply air, as heat moved (negative).
     cc.Recovered(d) = static_cast<float>(-double(flow) * coolUp * AirHeat / 1000);
+    // The heating coil does not run in a case this stage settles: the class hands the heat production
+    // no coil heat of its own. (Left alone, the demand of the last class whose coil ran would be handed
+    // over again by every warmer class.)
+    cc.HeatDemandKW(d, 2) = 0;
     t.Lv_CoilPower(1, c).BuildingHeat = 0;
     t.Lv_CoilPower(2, c).BuildingHeat = 0;
 }

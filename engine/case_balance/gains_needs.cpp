@@ -75,7 +75,11 @@ void RoomNeed(CaseCall& cc)
     bool booked = false;
     if (Tout > room) {
         const double Q1 = (double(Tout) - room) * F;
-        const double Q2 = (double(T.Lv_GroundSideTemp(0, d, t)) - room) * base(2) * base(0);
+        // The slab's U-value times its area couples the room to the adjacent space, W/K for the
+        // building; per m² of floor, as the outdoor term is, so the branch does not depend on the
+        // building's size.
+        const double Q2 = (double(T.Lv_GroundSideTemp(0, d, t)) - room) * base(2) * base(0) /
+                          ctx.project.building.Kr_Totalyta;
         if (Q2 < Q1) {
             // Warmer outdoors than the room: no room heat; the cooling need goes to the year result only.
             heat = 0;

@@ -132,6 +132,35 @@ TEST_F(RoomNeedTest, OutdoorsWarmerThanTheRoom)
     EXPECT_EQ(R().BuildingHeat()->Ene(1), 0);
 }
 
+TEST_F(RoomNeedTest, TheAdjacentSpaceIsWeighedPerSquareMetreOfFloorAtEverySize)
+{
+    // 25 °C outdoors, room 20 °C, loss factor 2: Q1 = 10 W/m². The slab (its area the floor's) couples
+    // the room to the adjacent space by its U-value: at 22 °C with U 0.2, 0.4 W/m² (< Q1: no room heat,
+    // the cooling need only in the year result); at 30 °C with U 2, 20 W/m² (the cooling need goes to
+    // the month results too). The branch is the same in a building of 600 m² and of 2400 m².
+    const struct {
+        float adjacent, u;
+        bool months;
+    } cases[] = {{22, 0.2f, false}, {30, 2.0f, true}};
+    T().climateStep.Kv_MonthShare(0, 7, t) = 1;
+    for (const auto& k : cases)
+        for (const float area : {600.0f, 2400.0f}) {
+            SCOPED_TRACE(::testing::Message() << k.adjacent << " °C, " << area << " m²");
+            rig.project.building.Kr_Totalyta = area;
+            rig.project.building.Kr_Base(0) = area;
+            rig.project.building.Kr_Base(2) = k.u;
+            cc.Tout = 25;
+            T().Lv_GroundSideTemp(0, 1, t) = k.adjacent;
+            T().Lv_BalansTemp(u, 0, t) = 22;
+            R().CoolCh()->setEne(1, 0);
+            rig.results.MonthResults(u, 7).CoolCh()->setEne(1, 0);
+            RoomNeed(cc);
+            EXPECT_EQ(heat(), 0);
+            EXPECT_FLOAT_EQ(R().CoolCh()->Ene(1), -600);  // (22 - 25) × 2 W/m² × 100 h
+            EXPECT_FLOAT_EQ(rig.results.MonthResults(u, 7).CoolCh()->Ene(1), k.months ? -600.0f : 0.0f);
+        }
+}
+
 TEST_F(RoomNeedTest, TheVentilationCarriesTheAirFromTheIntakeToTheExtractLessWhatTheUnitGivesBack)
 {
     struct Case {

@@ -6,7 +6,6 @@
 
 #include "engine/aggregation/hot_water_heat.h"
 #include "engine/aggregation/month_weighting.h"
-#include "engine/case_balance/case_b_texts.h"
 #include "engine/case_balance/unit_inputs.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
@@ -16,7 +15,6 @@
 
 #include "core/base/conversions.h"
 #include "core/base/prompt.h"
-#include "core/base/texts.h"
 
 #include <QStringLiteral>
 
@@ -190,9 +188,10 @@ void HeatDemandAndMonthSums(CaseCall& cc)
     cb.Lv_HotWaterKW(d, t) = cc.HeatDemandKW(d, 3);
     cb.Lv_RoomHeatKW(d, t) = cc.HeatDemandKW(d, 1);
     if (cc.HeatDemandKW(d, 1) < 0 && !cb.NegativeRadiatorShown) {
-        // Said once per run; the run goes on with the negative value.
+        // Said once per run, in the stage's own fixed words whatever the language; the run goes on with
+        // the negative value.
         cb.NegativeRadiatorShown = true;
-        ctx.prompt.message(ctx.texts.Strings(casetext::NegativeRadiatorEnergy));
+        ctx.prompt.message(QStringLiteral("Negative radiator energy"));
     }
     cb.Lv_CoilHeatKW(d, t) = cc.HeatDemandKW(d, 2);
 

@@ -1,7 +1,5 @@
 #include "engine/case_balance/case_b_fixture_test.h"
 
-#include "engine/case_balance/case_b_texts.h"
-
 namespace kr7::casebalance {
 namespace {
 
@@ -194,13 +192,14 @@ TEST_F(DemandTest, EdgeClassesFillTheClassesBeyondThem)
     EXPECT_EQ(cc.HeatDemandKW(1, 3), 2);
 }
 
-TEST_F(DemandTest, ANegativeRoomHeatIsSaidOncePerRun)
+TEST_F(DemandTest, ANegativeRoomHeatIsSaidOncePerRunInItsOwnWordsInEveryLanguage)
 {
+    // The texts of the rig answer every number with "T<number>": the message is none of them.
     caseAt(0, -1, 0);
     HeatDemandAndMonthSums(cc);
     caseAt(1, -2, 0);
     HeatDemandAndMonthSums(cc);
-    EXPECT_EQ(rig.prompt.messages(), QStringList{QStringLiteral("T%1").arg(casetext::NegativeRadiatorEnergy)});
+    EXPECT_EQ(rig.prompt.messages(), QStringList{QStringLiteral("Negative radiator energy")});
     EXPECT_EQ(T().caseBalance.Lv_RoomHeatKW(1, 1), -2);
 }
 

@@ -270,6 +270,33 @@ TEST_F(ReheatTest, RoomHeatPeakAndReheat)
     EXPECT_FLOAT_EQ(R().SecHeat()->Ene(1), float(200 * k));
 }
 
+// The coils' powers are W per m² of floor whatever the size; the heat demand handed to the heat
+// production is the building's kW: 2 K of reheat on 1 l/s per m² is 2.4312 W/m², 1.459 kW on 600 m² and
+// 5.835 kW on 2400 m²; the heating coil's 15 -> 18 °C on 2 l/s per m² is 7.2936 W/m², 4.376 and 17.50 kW.
+TEST_F(ReheatTest, TheHeatDemandIsTheBuildingsKilowattsAtEveryFloorArea)
+{
+    T().Lv_AirFlowCase(u, 1, t) = 2;
+    T().Lv_SupplyTemp2(u, 1, t) = 15;
+    T().Lv_SupplyTemp3(u, 1, t) = 18;
+    T().Lv_IntakeAirTemp(u, 1, t) = 12;
+    hvac().Kr_LowLimit(u) = 10;  // below the intake air: no low-limit term
+    hvac().Kr_Systemval(u) = 1;
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        rig.project.building.Kr_Totalyta = float(area);
+        T().Lv_AirFlowCase(u, 1, t) = 2;
+        HeatingCoil(cc);
+        const double coilWm2 = 3 * 2 * k;
+        EXPECT_NEAR(T().Lv_CoilPower(1, t).HeatBatt / coilWm2, 1, 1e-6);
+        EXPECT_NEAR(cc.HeatDemandKW(1, 2) / (coilWm2 * area / 1000), 1, 1e-6);
+        T().Lv_AirFlowCase(u, 1, t) = 1;
+        RoomPeakAndReheat(cc);
+        const double reheatWm2 = 2 * 1 * k;
+        EXPECT_NEAR(T().Lv_CoilPower(1, t).SecHeat / reheatWm2, 1, 1e-6);
+        EXPECT_NEAR(cc.HeatDemandKW(1, 1) / (reheatWm2 * area / 1000), 1, 1e-6);
+    }
+}
+
 TEST_F(ReheatTest, NoReheatForAWarmRoomOrAReheatTemperatureAtTheSupply)
 {
     struct Case {

@@ -105,6 +105,9 @@ struct DriverHooks {
     HeatStep FinishFullRun;
 };
 
+// The full width of the calculation notice's bar, in twips.
+inline constexpr int CalcNoticeBarWidth = 3735;
+
 struct CalcContext {
     CalcContext(const ProjectModel& project, const ClimateTables& climate, CalcResultSets& results,
                 const ShemaGrupp& GS, RunTables& tables, RunKeep& keep, Prompt& prompt, const Texts& texts)
@@ -121,7 +124,7 @@ struct CalcContext {
           GS(GS), tables(outer.tables), keep(outer.keep), USERDAY_I(outer.USERDAY_I), prompt(prompt),
           texts(outer.texts), NewStart(outer.NewStart), Ps_DebugWord(outer.Ps_DebugWord),
           endRequested(outer.endRequested), now(outer.now), locale(outer.locale), progress(outer.progress),
-          cancel(outer.cancel), hooks(outer.hooks)
+          calcNotice(outer.calcNotice), cancel(outer.cancel), hooks(outer.hooks)
     {
     }
 
@@ -149,6 +152,10 @@ struct CalcContext {
     QLocale locale = QLocale::system();
     // Told how far the run has come, in percent (0 on entry, 100 at the end); may be empty.
     std::function<void(int percent)> progress;
+    // The calculation notice of the class loop: the width of its bar in twips (0 to CalcNoticeBarWidth)
+    // before the loop and at every class; a negative width removes the notice. Only a run on the window
+    // thread sets it; may be empty.
+    std::function<void(int twips)> calcNotice;
     // Set from any thread to stop the run: it ends at the next step, clears the heat results and says
     // that it was cancelled.
     const std::atomic<bool>* cancel = nullptr;

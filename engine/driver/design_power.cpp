@@ -2,6 +2,8 @@
 #include "engine/driver/week_mean.h"
 
 #include "engine/driver/calc_context.h"
+#include "engine/driver/day_type_copies.h"
+#include "engine/hvac/hvac_run.h"
 #include "engine/hvac/leakage_loss.h"
 
 #include "model/project/project_model.h"
@@ -92,7 +94,9 @@ std::int16_t RealTempToFikClass(const CalcContext& ctx, float t, std::int16_t p)
     return CInt(MaxSingle(2.0 * t, first));
 }
 
-DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
+namespace {
+
+DimEffektData designPower(const CalcContext& ctx, const DimEffektData& in)
 {
     DimEffektData r = in;
     const RunTables& t = ctx.tables;
@@ -214,7 +218,10 @@ DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
 
         // 6. Fan heat: the part-flow factor of the fan power, the rise, and where the supply and the
         // exhaust fans' losses reach the air.
-        const double dim = hvac.Kr_SupplyAirFlow_Dim(d);
+        // The design flow and the heat-recovery efficiency are those the last run worked with: the run
+        // chooses its design flow by the system type, and an efficiency that follows a curve counts with
+        // the curve's largest value.
+        const double dim = hvac::SupplyAirFlowDim(ctx);
         double ratio = 1;
         if (q <= 1e-10)
             ratio = 0;
@@ -241,7 +248,7 @@ DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
         if (bitFan)
             T = CSng(double(T) + sA);
         const double Tx = bitFan ? double(in.IndoorTemp) + xA : double(in.IndoorTemp);
-        r.HrRise[g] = CSng((Tx - T) * hvac.Kr_Verkningsgrad(d) / 100);
+        r.HrRise[g] = CSng((Tx - T) * t.Kr_Verkningsgrad(d) / 100);
         r.FanRise[g] = CSng(double(t.Lv_VerkningsgradClass(d, a)) * xA / 100 + sB);
         if (bitRecovery)
             T = CSng(double(T) + r.HrRise[g]);
@@ -307,6 +314,22 @@ DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
         r.TotalPower[g] = CSng(double(r.CoilPower[g]) + r.BuildingPower[g]);
     }
     return r;
+}
+
+}  // namespace
+
+DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& in)
+{
+    // A holiday whose system is not split from the weekday's ran with the weekday's system, in the run's
+    // own copy of the project: its design power takes the system that the run calculated, not the
+    // holiday settings the project keeps unused.
+    if (ctx.USERDAY_I == 2 && WorkHolidayCopiesOf(ctx.project).any()) {
+        ProjectModel asRun = ctx.project;
+        CopyWorkToHoliday(asRun, &ctx.GS);
+        const CalcContext same(ctx, asRun, ctx.GS, ctx.prompt);
+        return designPower(same, in);
+    }
+    return designPower(ctx, in);
 }
 
 }  // namespace kr7

@@ -50,6 +50,7 @@ struct DesignPower : ::testing::Test {
         h.Kr_SupplyAirFlow_Dim(1) = 1.2f;
         h.Kr_Fantal(1) = 2;
         h.Kr_Verkningsgrad(1) = 80;
+        t.Kr_Verkningsgrad(1) = 80;  // as the run leaves it for a constant efficiency
         h.Kr_Details(1, 3, 1) = h.Kr_Details(1, 4, 1) = 90;
         h.Kr_Details(1, 3, 2) = h.Kr_Details(1, 4, 2) = 70;
         h.Kr_Details(1, 1, 3) = 100;  // the whole rise after the coil; the supply fan's loss before it
@@ -247,6 +248,68 @@ TEST_F(DesignPower, CoilInletRaisedByRecoveryAndFansAndCalibrated)
     rig.results.CalcResult.HeatBatt()->setEff(1, close);
     r = CalcDesignPower(rig.ctx, in);
     EXPECT_NEAR(r.CoilPower[0], plain.CoilPower[0], 1e-5);
+}
+
+// The unit works as the last run had it work: a heat recovery that follows a curve recovers with the
+// curve's largest efficiency, not the constant the project keeps beside the curve, and the fans' part
+// load is taken of the design flow that the run chose for the system, not of the flow the user entered.
+TEST_F(DesignPower, RecoveryAndFanPartLoadAreThoseOfTheLastRun)
+{
+    in.GainFlags |= 32;
+    const DimEffektData plain = CalcDesignPower(rig.ctx, in);
+    EXPECT_NEAR(plain.HrRise[0], (21 - (-18)) * 0.8, 1e-5);
+    EXPECT_NEAR(plain.FanRise[0], fullFanRise(), 1e-5);
+
+    rig.project.hvac.Kr_Verkningsgrad(1) = 50;  // the project's constant, unused while the curve is on
+    t.Kr_Verkningsgrad(1) = 85;  // the curve's largest value, which the run worked with
+    rig.ctx.tables.hvac.Kr_SupplyAirFlow_Dim(1) = 2.4f;  // the run's design flow: twice the case flow
+    rig.ctx.tables.hvac.DimSet(1) = -1;
+    const DimEffektData r = CalcDesignPower(rig.ctx, in);
+    EXPECT_NEAR(r.HrRise[0], (21 - (-18)) * 0.85, 1e-5);
+    EXPECT_NEAR(r.CoilInletTemp[0], -18 + r.HrRise[0], 1e-4);
+    EXPECT_NEAR(r.FanRise[0], fullFanRise() * (0.3 + 0.7 * std::pow(0.5, 2.5)), 1e-5);
+    EXPECT_NEAR(r.CoilPower[0], (18 - r.CoilInletTemp[0]) * 1.2 * air, 1e-4);
+}
+
+// A project that splits only its internal loads between weekday and holiday runs its holiday with the
+// weekday's system; the holiday's design power takes that system too, not the holiday settings the
+// project keeps beside it (here a stale "no system" and other fans), and the project keeps them.
+TEST_F(DesignPower, AHolidayWithoutASystemOfItsOwnTakesTheWeekdaysSystem)
+{
+    // The run's tables of the holiday, as the run fills them with the weekday's system.
+    for (int c = -100; c <= 100; ++c) {
+        for (int p = 1; p <= 2; ++p) {
+            t.Lv_AirFlowCase(2, p, c) = t.Lv_AirFlowCase(1, p, c);
+            t.Lv_SupplyAirTemp(2, p, c) = t.Lv_SupplyAirTemp(1, p, c);
+            for (int comp = 1; comp <= 4; ++comp)
+                t.Lv_PowerSet(2, comp, p, c) = t.Lv_PowerSet(1, comp, p, c);
+        }
+        t.Lv_VerkningsgradClass(2, c) = t.Lv_VerkningsgradClass(1, c);
+    }
+    t.Kr_Verkningsgrad(2) = t.Kr_Verkningsgrad(1);
+    in.GainFlags |= 32 | 64;
+    const DimEffektData weekday = CalcDesignPower(rig.ctx, in);
+
+    auto& project = rig.project;
+    project.kr.USERDAY = 1;  // the loads split, the system not
+    project.hvac.Kr_Systemval(2) = 0;
+    project.hvac.Kr_Fantal(2) = 7;
+    project.hvac.Kr_SupplyAirFlow_Dim(2) = 9;
+    const ProjectModel before = project;
+    rig.ctx.USERDAY_I = 2;
+    const DimEffektData holiday = CalcDesignPower(rig.ctx, in);
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_FLOAT_EQ(holiday.CoilPower[g], weekday.CoilPower[g]) << g;
+        EXPECT_FLOAT_EQ(holiday.FanRise[g], weekday.FanRise[g]) << g;
+        EXPECT_FLOAT_EQ(holiday.GainVent[g], weekday.GainVent[g]) << g;
+        EXPECT_FLOAT_EQ(holiday.TotalPower[g], weekday.TotalPower[g]) << g;
+    }
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 0);
+    EXPECT_EQ(project.hvac.Kr_Fantal(2), 7.0f);
+
+    // With the system split too, the holiday's own system counts.
+    project.kr.HVACDAY = 1;
+    EXPECT_EQ(CalcDesignPower(rig.ctx, in).CoilPower[0] < -1000, true);
 }
 
 // The envelope's UA and the ground slab's UA belong to the whole building, the air flows and the gains

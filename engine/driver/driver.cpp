@@ -320,7 +320,8 @@ private:
         if (seconds >= 3 && project.file.Pl_ReadVersionField == 0 && h_.BackupProjectFiles)
             h_.BackupProjectFiles();
 
-        // The hot-water model in force (Menu) is the user's choice and stays as it is.
+        // The project's hot-water choice (Menu) stays as the user made it; the run itself always takes
+        // the use profile (see the run's own copy of the hot-water model below).
         CalcMonthCutOffFactors(project, s_);
         s_.MissingScheduleMsgCount = 0;
         s_.Pl_DetailMode = WorkHolidayFlag(project);
@@ -412,7 +413,12 @@ private:
                 // A dwelling's hot water is sized by the apartments of the building data.
                 env.ProjectBuildingType = project.kr.Kr_Byggnad_Typ(0);
                 env.ApartmentCount = project.kr.Kr_Byggnad_Typ(1);
+                // The zone temperatures of the last full run, as this run's are not yet known.
+                SetHotWaterSurroundings(env, ctx_.keep.lastTaken ? &ctx_.keep.Lv_LastIndoorTemp : nullptr);
+                // A run takes the hot-water use from the use profile: the detailed model of the run's
+                // copy is out of force, so its presetting does nothing and no class power comes from it.
                 s_.HotWater = project.HotWater;
+                s_.HotWater.Menu = 0;
                 PrepareHotWaterForRun(s_.HotWater, env, ctx_.prompt, ctx_.texts);
                 if (s_.HotWater.Menu == 1)
                     SetDetailedHotWaterPower(ctx_, s_.hotWaterPower);

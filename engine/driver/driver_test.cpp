@@ -144,7 +144,7 @@ TEST_F(DriverTest, HolidayUsageJoinsTheYearWithItsShareOfTheWeek)
     EXPECT_EQ(ctx.USERDAY_I, 1);
 }
 
-TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCopy)
+TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCopyWhichTakesTheUseProfile)
 {
     project.HotWater.SetStartupValues();
     project.HotWater.Menu = 1;
@@ -157,7 +157,8 @@ TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCo
     };
     run();
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
-    EXPECT_EQ(tables.HotWater.Menu, 1);
+    // The run's copy takes the use profile; the project keeps the detailed model as its choice.
+    EXPECT_EQ(tables.HotWater.Menu, 0);
     EXPECT_FLOAT_EQ(tables.HotWater.SommerTemp, 0.75f);
     EXPECT_FLOAT_EQ(tables.HotWater.WinterTemp, -0.25f);
     // The unset limits stay unset in the project, so the next climate finds them again.
@@ -165,6 +166,37 @@ TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCo
     EXPECT_EQ(project.HotWater.WinterTemp, -999);
     run();
     EXPECT_EQ(project.HotWater.Menu, 1);
+}
+
+// The run hands the hot-water model the zone at the temperatures the last full run found (20 °C before
+// any) and unheated space at half the class's outdoor temperature; as the run takes the use profile, the
+// detailed model's class table of losses stays empty.
+TEST_F(DriverTest, TheHotWaterSurroundingsFollowTheZoneTemperaturesOfTheLastRun)
+{
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        project.HotWater.SetStartupValues();
+        project.HotWater.Menu = 1;
+        project.HotWater.UA = 0;
+        project.HotWater.HeatBalance_i = 12;  // W/K to the heated zone
+        project.HotWater.HeatBalance_o = 6;   // W/K to unheated space
+        keep.lastTaken = before;
+        for (int c = -100; c <= 100; ++c) {
+            keep.Lv_LastIndoorTemp(1, 1, c) = 22;
+            keep.Lv_LastIndoorTemp(1, 2, c) = 18;
+        }
+        run();
+        ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+        const double day = before ? 22 : 20, night = before ? 18 : 20;
+        const HotWaterEnvironment& env = tables.hotWaterEnv;
+        for (int c : {-40, 0, 30}) {
+            EXPECT_FLOAT_EQ(env.IndoorTempByClass(1, 3, c), float(day)) << c;
+            EXPECT_FLOAT_EQ(env.IndoorTempByClass(1, 4, c), float(night)) << c;
+            EXPECT_FLOAT_EQ(env.UnheatedTempByClass(c, 1), c / 2.0f) << c;
+            for (int q : {7, 8, 13, 14})
+                EXPECT_EQ(env.HotWaterClassTable(1, q, c), 0.0f) << c << " " << q;
+        }
+    }
 }
 
 TEST_F(DriverTest, DayTypesFollowTheWeekdayHolidaySplits)

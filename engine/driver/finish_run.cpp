@@ -3,6 +3,7 @@
 #include "core/base/fpcheck.h"
 
 #include "engine/driver/envelope_results.h"
+#include "model/hotwater/hot_water_run.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -50,6 +51,8 @@ void FinishFullRun(CalcContext& ctx, HeatModelRef& heat)
         }
     }
     keep.lastTaken = true;
+    // The detailed hot-water window draws its losses against the zone temperatures this run found.
+    SetHotWaterSurroundings(ctx.tables.hotWaterEnv, &ctx.tables.Lv_InDoorTempCase);
     ResultatClass& result = ctx.results.CalcResult;
     Array<float, 2>& S = ctx.keep.Lv_ResultSummary;
     if (ctx.keep.Pl_KeepPrevSummary != 0)

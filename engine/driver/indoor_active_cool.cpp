@@ -37,6 +37,7 @@ public:
             fp.check();
             stage_ = QStringLiteral("1");
             classes(fp);
+            notice(-1);
             fillOutside();
             smooth(0);
             smooth(1);
@@ -94,6 +95,7 @@ private:
         t_.Kr_ForcedNightCool_ON(U_) = 51.0f;
         t_.Kr_ForcedNightCool_ON_Set(U_) = -1;
         hvac::StartDayCourses(ctx_);
+        notice(0);
         return true;
     }
 
@@ -113,6 +115,7 @@ private:
                                  static_cast<std::int16_t>(c));
             if (ActiveNightCoolingOn(ctx_, static_cast<float>(c) / 2.0f, 0))
                 nightSupplyAir(c);
+            notice(barWidth(c));
             if (t_.Pv_ComponentShare > 0)
                 for (int p = 1; p <= 2; ++p)
                     t_.Lv_ActivCoolFlow(p - 1, c) = fanShare(p, c);
@@ -127,6 +130,23 @@ private:
             t_.Lv_ActualInDoorTemp(1) = t_.Lv_InDoorTempCase(U_, 2, c);
             n = 1;
             ++c_;
+        }
+    }
+
+    // The notice's bar at class c: from 0 at the lowest class to full width at the highest; a range of
+    // one class is complete at its only class.
+    int barWidth(int c) const
+    {
+        if (hi_ <= lo_)
+            return CalcNoticeBarWidth;
+        return static_cast<int>(double(c - lo_) / double(hi_ - lo_) * CalcNoticeBarWidth + 0.5);
+    }
+
+    void notice(int twips)
+    {
+        if (ctx_.calcNotice) {
+            const FloatingPointPause windowWork;
+            ctx_.calcNotice(twips);
         }
     }
 

@@ -11,7 +11,8 @@ struct CalcContext;
 // supply-air temperatures), the person-heat search when person heat varies with the indoor
 // temperature, and the repeat of a class while its indoor temperatures move by more than 1 K. Then the
 // classes outside the range, the smoothing of isolated jumps of the balance temperature, and the
-// indoor-temperature frequency. An unknown system type is reported once and marks the run incomplete;
+// indoor-temperature frequency. The calculation notice's bar follows the classes and is removed after
+// them. An unknown system type is reported once and marks the run incomplete;
 // an error is shown ("ActivCool_error"), marks the run incomplete and ends the step.
 void ActivCool(CalcContext& ctx);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -176,5 +179,30 @@ TEST_F(ActivCoolTest, NightCoolingAtTheColdestClassNoLongerStopsTheStep)
     EXPECT_NE(tables.dayCourse.Pv_PatternPeriodNr(1, hi), 0);
 }
 
+
+// The calculation notice: its bar starts at 0, follows every class visit from 0 at the lowest class to
+// full width at the highest (a class visited again keeps its width), and the notice is removed after
+// the classes; a range of one class is complete at once, and a day type without hours shows no notice.
+TEST_F(ActivCoolTest, TheNoticeBarFollowsTheClassesAndIsRemovedAfterThem)
+{
+    struct Case {
+        int lo, hi;
+        float nightHours;
+        std::vector<int> widths;
+    };
+    const int full = CalcNoticeBarWidth;
+    for (const Case& k : {Case{lo, hi, 14, {0, 934, 1868, 2801, full, -1}},
+                          Case{12, 12, 14, {0, full, -1}}, Case{lo, hi, 0, {}}}) {
+        tables.Kv_MinTempClass(0) = k.lo;
+        tables.Kv_MaxTempClass(0) = k.hi;
+        for (int c = lo; c <= hi; ++c)
+            tables.climateStep.Kv_FikHours(2, c) = k.nightHours;
+        std::vector<int> widths;
+        ctx.calcNotice = [&widths](int twips) { widths.push_back(twips); };
+        ActivCool(ctx);
+        widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+        EXPECT_EQ(widths, k.widths) << k.lo << ".." << k.hi << " night hours " << k.nightHours;
+    }
+}
 }  // namespace
 }  // namespace kr7

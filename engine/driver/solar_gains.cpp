@@ -24,6 +24,9 @@ namespace kr7 {
 
 namespace {
 
+// Hours of the night part over hours of the day part.
+constexpr double NightOverDay = 1.4;
+
 // The first error of a run is shown; every error leaves the run incomplete. The calculation never ends
 // the program: the message goes to the prompt, which collects it during a run.
 void reportError(CalcContext& ctx, const RuntimeError& e, const QString& title, const QString& caseText = {})
@@ -130,8 +133,11 @@ float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16
     SolarFactors& f = factors ? *factors : own;
     if (!f.known)
         f = solarFactors(ctx, q, t);
-    const float Fdir = p == 2 ? 1 - f.dayShareDirect : f.dayShareDirect;
-    const float Fdif = p == 2 ? 1 - f.dayShareDiffuse : f.dayShareDiffuse;
+    // The solar curve is the mean radiation of the 10 day hours. What the day part does not take is
+    // given off over the 14 night hours: as a power it is spread 1.4 times thinner, so that the day's
+    // solar heat is counted once, 10 x day + 14 x night = 10 x the unsplit gain.
+    const float Fdir = p == 2 ? float((1 - f.dayShareDirect) / NightOverDay) : f.dayShareDirect;
+    const float Fdif = p == 2 ? float((1 - f.dayShareDiffuse) / NightOverDay) : f.dayShareDiffuse;
     const float DIR = f.direct;
     const float DIF = f.diffuse;
     SolarGainTables& solar = ctx.tables.solar;

@@ -130,7 +130,9 @@ TEST_F(SolarGainsTest, TheDayAndTheNightPartShareTheGainOfACase)
     const float day = Sol2(ctx, 1, 1, 5);
     const float night = Sol2(ctx, 2, 1, 5);
     EXPECT_FLOAT_EQ(day, (0.7f * Direct + 0.4f * Diffuse) * 5);
-    EXPECT_FLOAT_EQ(day + night, (Direct + Diffuse) * 5);
+    // What the day part leaves is given off over the 14 night hours: the day's heat is counted once.
+    EXPECT_FLOAT_EQ(night, (0.3f * Direct + 0.6f * Diffuse) * 5 / 1.4f);
+    EXPECT_FLOAT_EQ(10 * day + 14 * night, 10 * (Direct + Diffuse) * 5);
 }
 
 TEST_F(SolarGainsTest, GroundReflectionAndTheHorizonReachTheTerms)

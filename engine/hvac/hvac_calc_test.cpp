@@ -1,4 +1,5 @@
 #include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/air_flow_quantity.h"
 #include "engine/hvac/balance_temps.h"
 #include "engine/hvac/demand_supply_temp.h"
 #include "engine/hvac/design_flow.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -64,6 +66,35 @@ TEST_F(HvacTest, LeakageAloneHoldsTheRoomAboveTheLeakageAir)
     EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0), 168.83, 0.005);
     t.Lv_PowerSet(1, 0, 1, 0) = 10;  // 1000 W over 100 m²
     EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 5), 5 + 1000 / 168.83, 1e-3);
+}
+
+TEST_F(HvacTest, TheLeakageOfTheWholeBuildingCarriesTheLoadOfTheWholeFloor)
+{
+    // 3 m of room height, 0.5 1/h: 0.5065 W/K per m² of floor, so 20 W/m² hold the room 39.49 K above
+    // the leakage air at any size; a mix-up of floor and volume shows at one of the two sizes.
+    struct Case {
+        float area, volume;
+        double leakWK, room;
+    };
+    const Case cases[] = {
+        {600, 1800, 0.5 * 1800 / 3600 * 1215.6, 5 + 12000 / 303.9},
+        {2400, 7200, 0.5 * 7200 / 3600 * 1215.6, 5 + 48000 / 1215.6},
+    };
+    p.building.Kr_Leaking = 0.5f;
+    t.Lv_PowerSet(1, 0, 1, 0) = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        p.building.Kr_Totalyta = c.area;
+        p.building.Kr_VOLYM = c.volume;
+        EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0), c.leakWK, 0.01);
+        EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0) / c.area, 0.5065, 1e-4);
+        EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 5), c.room, 1e-3);
+        // The flow that holds 22 °C with 18 °C supply air: the load less the leakage at 22 K over the
+        // outdoor air at 0 °C, carried off over 4 K: 1.822 l/s per m² at both sizes.
+        const double surplus = 20.0 * c.area - c.leakWK * 22;
+        EXPECT_NEAR(GetFlowForRoomTemp(ctx, 1, 0, 22, 18, 0), surplus / 4 * 1000 / 1215.6 / c.area, 1e-6);
+        EXPECT_NEAR(GetFlowForRoomTemp(ctx, 1, 0, 22, 18, 0), 1.8222, 1e-3);
+    }
 }
 
 TEST_F(HvacTest, RoomTemperatureOfTheHeatBalance)
@@ -370,6 +401,39 @@ TEST_F(HvacTest, DesignFlowBySystemType)
     EXPECT_EQ(h.Kr_SupplyAirFlow_Max(1), 3.0f);
 }
 
+TEST_F(HvacTest, DesignFlowsMatchTheHandFigureAtTwoFloorAreas)
+{
+    // 100 m² of south windows at 10 W/(m²·K) lose 26 kW from a room held at 26 °C at 0 °C outdoors; the
+    // peak gain is 50 W/m² of floor and the supply air is 10 K colder than the room. The rest of the gain
+    // is carried off by the air: l/s per m² of floor, and m³/h for the building.
+    system(1);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Bl_UserFlowSel(1) = -1;
+    h.Kr_SupplyAirFlow_Max(1) = 50;
+    p.building.Kr_Window(0, 0) = 100;
+    p.building.Kr_Window(0, 2) = 10;
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    t.Lv_PowerSet(1, 0, 1, 0) = 50;
+    AirFlowClass quantity;
+    for (const float area : {600.0f, 2400.0f}) {
+        p.building.Kr_Totalyta = area;
+        const double hand = 1000 * (50 - 26000 / double(area)) / 1215.6 / 10;  // l/s per m² of floor
+        const auto proposal = CalcAirFlowForm(ctx, 16, 0, 1, 26);
+        ASSERT_TRUE(proposal) << area;
+        EXPECT_NEAR(*proposal / hand, 1.0, 1e-5) << area;
+        const auto design = CalcAirFlow(ctx, 0, 16, 25, 0, 1);
+        ASSERT_TRUE(design) << area;
+        EXPECT_NEAR(*design / hand, 1.0, 1e-5) << area;
+        float flow = *design;
+        SetDesignFlow(ctx, flow);
+        EXPECT_NEAR(SupplyAirFlowDim(ctx) / hand, 1.0, 1e-5) << area;
+        // m³/h of the whole building: l/s per m² x floor area x 3.6.
+        quantity.setBuildingArea(area);
+        quantity.setNorm(SupplyAirFlowDim(ctx));
+        EXPECT_NEAR(quantity.NormToUnit(7, SupplyAirFlowDim(ctx), -1) / (hand * area * 3.6), 1.0, 1e-5) << area;
+    }
+}
+
 TEST_F(HvacTest, TheProgramsVariableFlowBecomesTheRunsLargestFlow)
 {
     system(2);
@@ -487,6 +551,46 @@ TEST_F(CaseControlTest, PartLoadWithoutATemperatureSpanIsZero)
     EXPECT_TRUE(rig.prompt.messages().isEmpty());
 }
 
+// A variable supply temperature hands the case to the full-flow share: with the room left to itself
+// below the cooling set point it holds the set point (code 4), at night under forced night cooling the
+// lowest room temperature instead; with the room above the set point and supply air colder than the
+// extract air, the set point with variable flow (code 6).
+TEST_F(CaseControlTest, VariableSupplyTemperatureRulesHoldTheirOwnLimit)
+{
+    system(2);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_PartUA(6) = 100;
+    t.Lv_BalansTemp(1, 0, 0) = -5;  // a span between the balance and the highest outdoor temperature
+    t.Lv_BalansTemp(1, 1, 0) = -5;
+    for (int d = 1; d <= 2; ++d) {
+        t.Lv_SupplyAirTemp(1, d, 0) = 16;
+        t.Lv_InDoorTemp_Set(1, 0, d) = 23;
+        t.hvac.Lv_MinFlowHours(d, 0) = 4;
+    }
+    t.Lv_InDoorTempCase(1, 0, 0) = 22;
+    t.Lv_InDoorTempCase(1, -1, 0) = 25;
+
+    // Code 4: the lowest room temperature, 20 °C, is what the room settles at by itself.
+    for (int d = 1; d <= 2; ++d)
+        t.Lv_InDoorTemp_Min(1, 0, d) = 20;
+    const double atSetPoint = CalcFullFlowShare(ctx, 1, 0, 23, true, 0);
+    const double atLowest = CalcFullFlowShare(ctx, 1, 0, 20, true, 0);
+    ASSERT_NE(atSetPoint, atLowest);
+    EXPECT_NEAR(*CalcAirFlow(ctx, 1, 16, 0, 0, 1), atSetPoint, 1e-6);
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 4.0f);
+    forcedNightCooling();
+    EXPECT_NEAR(*CalcAirFlow(ctx, 1, 16, 0, 0, 2), CalcFullFlowShare(ctx, 2, 0, 20, true, 0), 1e-6);
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 4.0f);
+    EXPECT_NE(CalcFullFlowShare(ctx, 2, 0, 20, true, 0), CalcFullFlowShare(ctx, 2, 0, 23, true, 0));
+
+    // Code 6: a lowest room temperature above the set point keeps the room above it.
+    t.Lv_InDoorTemp_Min(1, 0, 1) = 23.5f;
+    EXPECT_NEAR(*CalcAirFlow(ctx, 1, 16, 0, 0, 1), CalcFullFlowShare(ctx, 1, 0, 23, true, 0), 1e-6);
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 6.0f);
+}
+
 TEST_F(CaseControlTest, AnErrorIsToldAndMarksTheRunIncomplete)
 {
     // Extract air as warm as the supply air of the case: the part-load ratio divides by zero.
@@ -519,6 +623,50 @@ TEST_F(HvacTest, FullFlowShareWeighsTheHoursOfTheDayPart)
     EXPECT_NEAR(CalcFullFlowShare(ctx, 1, 0, 22, false, 0), (6 * 0.5 + 4 * 2) / 10.0 / 2, 1e-6);
     EXPECT_EQ(t.hvac.Lv_CaseFlow(1, 0), 0.5f);
     EXPECT_NEAR(CalcFullFlowShare(ctx, 2, 0, 22, false, 0), (10 * 0.5 + 4 * 2) / 14.0 / 2, 1e-6);
+}
+
+// The branches of the constant-flow share: minimum flow 0.5, full flow 2, design flow 2 l/s per m², the
+// extract air of the day part at 25 °C and 4 of the day's 10 hours at one level. Each case gives the
+// share and the case flow of its branch; the weightings of two branches give the same share, so the
+// case flow tells them apart.
+TEST_F(HvacTest, FullFlowShareTakesTheBranchOfTheRoomTemperaturesOfTheClass)
+{
+    system(2);
+    h.Kr_NightFan(1) = 1;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_PartUA(6) = 100;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    t.Lv_InDoorTempCase(1, 1, 0) = 25;
+    t.hvac.Lv_MinFlowHours(1, 0) = 4;
+    const double Tpass = GetMinFlowTemp(ctx, 1, 0, -9999, 0);
+    const double Tlow = GetPassiveTemp(ctx, 1, 0, 0);
+    ASSERT_LT(Tpass, 23.5);
+    ASSERT_LE(Tlow, 26);
+    const double mixToFull = (6 * 0.5 + 4 * 2) / 10.0;  // 1.1: the unit at full flow for the 4 hours
+    const double mixToMin = (6 * 2 + 4 * 0.5) / 10.0;   // 1.4: the unit at minimum flow for the 4 hours
+    const struct {
+        const char* branch;
+        float slot0, slotMinus1, limit;
+        double share, caseFlow;
+    } cases[] = {
+        // Equal room temperatures of the class with the passive temperature below the limit: minimum
+        // flow, though the limit lies below those room temperatures.
+        {"equal rooms", 24, 24, float(Tpass + 0.5), 0.5 / 2, 0.5},
+        {"both rooms below the limit", 20, 21, 22, 0.5 / 2, 0.5},
+        // A limit within 0.05 K of the extract air: the mix, and the mix is the case flow.
+        {"limit at the extract air", 20, 24.99f, 24.97f, mixToFull / 2, mixToFull},
+        // 0.1 K off: the time-weighted rule, whose case flow is the minimum flow.
+        {"limit below the extract air", 20, 24.99f, 24.9f, mixToFull / 2, 0.5},
+        {"both rooms above the limit", 23, 24, 22, 1, mixToFull},
+        {"limit above the extract air", 20, 27, 26, mixToMin / 2, 2},
+    };
+    for (const auto& k : cases) {
+        t.Lv_InDoorTempCase(1, 0, 0) = k.slot0;
+        t.Lv_InDoorTempCase(1, -1, 0) = k.slotMinus1;
+        EXPECT_NEAR(CalcFullFlowShare(ctx, 1, 0, k.limit, false, 0), k.share, 1e-6) << k.branch;
+        EXPECT_NEAR(t.hvac.Lv_CaseFlow(1, 0), k.caseFlow, 1e-6) << k.branch;
+    }
 }
 
 TEST_F(HvacTest, FullFlowShareAgainstAZeroDesignFlowIsLimitedToOne)
@@ -623,6 +771,40 @@ TEST_F(HvacTest, BalanceTemperaturesOfAClass)
     t.Lv_GroundSideTemp(0, 1, 4) = 10;
     SetCaseBalanceTemps(ctx, 4, 20, 21, 21, 21);
     EXPECT_EQ(t.Lv_BalansTemp(1, 0, 4), 26.0f);
+}
+
+TEST_F(HvacTest, BalanceTemperaturesAtTwoFloorAreas)
+{
+    // A ground of 600 m² at 0.3 W/m²K with 2 K per W/m² of loss resistance couples the room to the space
+    // beside it (10 °C) by 0.3 × ground / floor × 2: 0.6 under a one-storey 600 m² building, 0.15 under
+    // the same ground carrying 2400 m² of floor. Load rise 5 K, room 20 °C, indoor 21 °C, class 2 °C,
+    // loss factor 2 W/m²K, load 7 W/m².
+    struct Case {
+        float area, ground;
+        float balance, offset, heat;
+    };
+    const Case cases[] = {
+        {600, 600, 21 - (5 - 0.6f * 10), 20 - (5 - 0.6f * 10), (22 - 2) * 2 + 7},           // 22 °C, 47 W/m²
+        {2400, 600, 21 - (5 - 0.15f * 10), 20 - (5 - 0.15f * 10), (17.5f - 2) * 2 + 7},   // 17.5 °C, 38 W/m²
+        {2400, 2400, 21 - (5 - 0.6f * 10), 20 - (5 - 0.6f * 10), (22 - 2) * 2 + 7},
+    };
+    system(1);
+    t.Lv_GainTemp(1, 0, 4) = 5;
+    t.Lv_LossFactor(0, 4) = 2;
+    t.Lv_PowerSet(1, 0, 1, 4) = 7;
+    t.Lv_LossResistance(0, 4) = 2;
+    t.Lv_GroundSideTemp(0, 1, 4) = 10;
+    p.building.Kr_Base(2) = 0.3f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        p.building.Kr_Totalyta = c.area;
+        p.building.Kr_Base(0) = c.ground;
+        SetCaseBalanceTemps(ctx, 4, 20, 20, 21, 21);
+        EXPECT_NEAR(t.Lv_BalansTemp(1, 0, 4), c.balance, 1e-5);
+        EXPECT_NEAR(t.hvac.Lv_BalansTempOffset(1, 1, 4), c.offset, 1e-5);
+        EXPECT_NEAR(t.hvac.Lv_BalansTempLast(1, 4), c.balance, 1e-5);
+        EXPECT_NEAR(t.hvac.Lv_BalanceHeat(1, 1, 4), c.heat, 1e-4);
+    }
 }
 
 TEST_F(HvacTest, ABalanceClassOutsideTheRangeWritesNothing)

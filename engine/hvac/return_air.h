@@ -17,6 +17,9 @@ namespace kr7 {
 struct RetAirDisplay {
     bool Picture1Visible = false;
     bool ThirdExchangerVisible = false;   // the shape and labels of exchanger 3
+    // Set when exchanger 3 was worked out: ThirdExchangerVisible then tells whether it had air to work
+    // with, and where it had none its labels go (they would show temperatures of no exchange).
+    bool ThirdExchangerSet = false;
     QString TempBeforeVXX_2, TempAfterVXX_2, TempBeforeVXX_3, TempAfterVXX_3;
     QString SupTemp_Text;
 };

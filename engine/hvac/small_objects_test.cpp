@@ -257,6 +257,30 @@ TEST(ReturnAirTest, BothExchangersShowTheirTemperatures)
     EXPECT_FALSE(display.TempBeforeVXX_3.isEmpty());
 }
 
+TEST(ReturnAirTest, TheOutdoorAirExchangerWithoutAirIsHidden)
+{
+    struct Case {
+        const char* what;
+        float ReFlow, Efficency3;
+        bool set, visible;
+    };
+    const Case cases[] = {
+        {"air on both sides", 1, 50, true, true},
+        {"all the extract air returned", 2, 50, true, false},
+        {"no outdoor-air exchanger", 1, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RetAir_Class r;
+        r.ReFlow = c.ReFlow;
+        r.Efficency3 = c.Efficency3;
+        RetAirDisplay display;
+        ASSERT_TRUE(r.CalcEff(display, QLocale::c()));
+        EXPECT_EQ(display.ThirdExchangerSet, c.set);
+        EXPECT_EQ(display.ThirdExchangerVisible, c.visible);
+    }
+}
+
 TEST(ReturnAirTest, NothingToGainGivesZero)
 {
     RetAir_Class r;

@@ -177,6 +177,28 @@ TEST(HorizonRun, AHorizonIsComputedForTheSiteInTheRunsOwnCopy)
     EXPECT_EQ(BuildingShade(t, 1, 10, 0, 20).direct, 1.0f);
 }
 
+// The collectors' own horizon is computed for the site whenever a unit looks at it (state 2), also
+// while its own flag says it holds no edited data; with the state 0 or 1 it is left as stored.
+TEST(HorizonRun, TheCollectorsOwnHorizonIsComputedWheneverAUnitUsesIt)
+{
+    for (std::int16_t editData : {0, 1}) {
+        SCOPED_TRACE(editData);
+        ShadingFactor collector = closedHorizon();
+        collector.EditData = editData;
+        collector.LattitudeDeg = 40;
+        ShadingFactor building = openHorizon();
+        for (std::int16_t state : {0, 1, 2}) {
+            SCOPED_TRACE(state);
+            HorizonRunTables t;
+            PrepareHorizons(building, collector, state, 59.33f, t);
+            const bool computed = state == 2;
+            EXPECT_EQ(t.collector.ShadingFactors(1, 1, 1), computed ? 0.0f : 1.0f);
+            EXPECT_EQ(t.collector.LattitudeDeg, computed ? 59.33f : 40.0f);
+            EXPECT_EQ(collector.LattitudeDeg, 40.0f);  // the project's horizon is not written
+        }
+    }
+}
+
 TEST(HorizonRun, SummerAndWinterAreBlendedByTheOutdoorTemperature)
 {
     HorizonRunTables t;
@@ -239,6 +261,30 @@ TEST(HorizonCalculation, AnAllRoundHorizonShadesAsTheSunsHeightsSay)
                                  {F(2, 0, 1), c.diffuseSummer}, {F(2, 0, 2), c.diffuseWinter}})
             EXPECT_NEAR(got, hand, 0.015f);
     }
+}
+
+}  // namespace
+}  // namespace kr7::shading
+
+namespace kr7::shading {
+namespace {
+
+// An all-round edge of exactly 30 degrees blocks the sky rows 0 to 30: by hand the diffuse sky rows 33
+// to 90 (every 3 degrees, weighted 1 + elevation / 90) hold 33.667 of the 46.5 of the whole sky, an open
+// share of 0.724014 for every direction and season, so each diffuse factor is 0.8 x 0.724014 + 0.2 x the
+// direct factor of its direction and season, within the rounding of its single-precision sums. The direct factor of the horizontal surface over the year
+// is, by an hourly reckoning with exact pi that counts the sun as blocked below 30 degrees, 0.5548.
+TEST(HorizonCalculation, AnEdgeOfThirtyDegreesLetsThroughWhatTheSkyAboveItHolds)
+{
+    ShadingFactor h = openHorizon();
+    h.Part(0).TopAngleLow = h.Part(0).TopAngleHigh = 30;
+    Draw(h, 59.33f);
+    const auto& F = h.ShadingFactors;
+    const double openShare = 33.0 + 2.0 / 3.0;
+    for (int d = 0; d <= 4; ++d)
+        for (int p = 0; p <= 2; ++p)
+            EXPECT_NEAR(F(2, d, p), 0.8 * (openShare / 46.5) + 0.2 * F(1, d, p), 1e-3) << d << " " << p;
+    EXPECT_NEAR(F(1, 0, 0), 0.5548, 0.015);
 }
 
 }  // namespace

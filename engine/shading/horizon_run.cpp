@@ -9,10 +9,10 @@ namespace {
 bool latitudeDiffers(float stored, float site) { return std::fabs(stored - site) > 0.001f; }
 
 // Computes a horizon in use for the site's latitude unless the run tables hold it computed already.
-void prepare(const ShadingFactor& source, float latitude, ShadingFactor& used, ShadingFactor& lastSource,
+void prepare(const ShadingFactor& source, bool inUse, float latitude, ShadingFactor& used, ShadingFactor& lastSource,
              float& lastLatitude, bool& computed, const ShadingRun& run, const std::function<void()>& starting)
 {
-    if (source.EditData != 1 || !latitudeDiffers(source.LattitudeDeg, latitude)) {
+    if (!inUse || !latitudeDiffers(source.LattitudeDeg, latitude)) {
         used = source;
         return;
     }
@@ -66,11 +66,13 @@ void PrepareHorizons(const ShadingFactor& building, const ShadingFactor& collect
         });
     };
     t.current = true;
-    prepare(building, siteLatitudeDeg, t.building, t.buildingSource, t.buildingLatitude, t.buildingComputed, run,
+    prepare(building, building.EditData == 1, siteLatitudeDeg, t.building, t.buildingSource, t.buildingLatitude, t.buildingComputed, run,
             tell(false));
     t.collectorState = collectorState;
+    // The collectors' own horizon is in use whenever a unit looks at it, whatever its own flag says: the
+    // units read it so.
     if (collectorState == 2)
-        prepare(collector, siteLatitudeDeg, t.collector, t.collectorSource, t.collectorLatitude,
+        prepare(collector, true, siteLatitudeDeg, t.collector, t.collectorSource, t.collectorLatitude,
                 t.collectorComputed, run, tell(true));
     else
         t.collector = collector;

@@ -172,6 +172,8 @@ public:
     int SelSortMinFlowIndex() const override;
     bool TwoFS() const override;
     std::int16_t DaySystemType(int userDay) const override;
+    // The project's "Varierande under året" of the internal gains, for the editor's project-schedule panel.
+    std::int16_t LI_Different_in_Year(int userDay, int kind, int room) const override;
     int USERDAY_I() const { return setting_.USERDAY_I; }
     const UnitWindowSetting& setting() const { return setting_; }
     // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.

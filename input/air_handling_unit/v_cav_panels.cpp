@@ -422,4 +422,9 @@ std::int16_t V_CAV::DaySystemType(int userDay) const
     return copies_.hvac->Kr_Systemval(std::clamp(userDay, 1, 2));
 }
 
+std::int16_t V_CAV::LI_Different_in_Year(int userDay, int kind, int room) const
+{
+    return setting_.loads ? setting_.loads->LI_Different_in_Year(userDay, kind, room) : std::int16_t(0);
+}
+
 }  // namespace kr7

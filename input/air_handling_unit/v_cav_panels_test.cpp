@@ -5,6 +5,7 @@
 #include "core/ui/test_window_texts.h"
 #include "input/schedules/power_sche.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -38,6 +39,7 @@ struct UnitPanels : ::testing::Test {
     // The highest allowed indoor temperature that the system window hands over (999: none).
     float coolDimTemp = 26;
     float area = 600;  // heated floor area, m², under a 3 m ceiling
+    const ProjectLoads* loads = nullptr;  // the project's internal gains, when the test gives them
     bool coolon = true;  // the system window's highest-temperature requirement
     struct Printed { QImage picture; double width = 0, height = 0; QString title; };
     std::vector<Printed> printed;
@@ -79,6 +81,7 @@ struct UnitPanels : ::testing::Test {
         s.tvarde0 = QStringLiteral("20");
         s.autoFlow = [](float) { return 0.5f; };
         s.schedules = &program;
+        s.loads = loads;
         s.scheduleEditor = [this] { return editor.get(); };
         s.pendingChange = [this] { ++pending; };
         s.airing = &airing;
@@ -166,6 +169,31 @@ TEST_F(UnitPanels, TheFanScheduleIsRenamedDeletedAndEditedInTheWindowsOwnCopy)
     editor->Ok_Click();
     EXPECT_GT(window->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
     EXPECT_TRUE(shown("EditSh"));
+}
+
+// The fan schedule's editor can show the project's other schedules too: a lighting that varies over the
+// year offers its summer and its winter schedule, as the project's internal gains say.
+TEST_F(UnitPanels, TheFanEditorsProjectSchedulePanelOffersBothSeasonsOfAVaryingLoad)
+{
+    ProjectLoads lv;
+    lv.LI_Different_in_Year(1, 1, 1) = 1;
+    loads = &lv;
+    for (auto [season, name] : {std::pair{1, "Sommar"}, std::pair{2, "Vinter"}}) {
+        Shema s;
+        s.Namn = QString::fromUtf8(name);
+        ASSERT_TRUE(program.Tilldela_PShema(prompt, t(), 1, 1, season, 1, s));
+    }
+    open();
+    get<QPushButton>("tid")->click();
+    ASSERT_TRUE(editor->isVisible());
+    editor->findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_lok"))->trigger();
+    // The room is room 1 once the fans are chosen; then the lighting of that room.
+    editor->findChild<QRadioButton*>(QStringLiteral("FrType_0"))->click();
+    editor->findChild<QRadioButton*>(QStringLiteral("FrType_1"))->click();
+    EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("Frame_SameYear"))->isVisible());
+    editor->findChild<QRadioButton*>(QStringLiteral("Frår_2"))->click();
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("Fr_g_text"))->text(), QStringLiteral("Vinter"));
+    editor->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(UnitPanels, AVavUnitHasNoFanScheduleAndACavUnitWithoutOneKeepsItsNightSwitch)

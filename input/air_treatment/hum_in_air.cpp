@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace kr7 {
 
@@ -131,6 +132,16 @@ HumInAir::HumInAir(Prompt& prompt, const Texts& texts, std::function<const Clima
 
 void HumInAir::Show()
 {
+    // A closed window opens again on its default inputs: nothing typed before it was closed survives.
+    if (!isVisible()) {
+        busy_ = true;
+        const std::pair<QLineEdit*, const char*> defaults[] = {
+            {ReturnAirPortion_Text_, "0"}, {SetPointTemp_1_Text_, "5"}, {SetPointTemp_2_Text_, "7"},
+            {InletAirTemp_Text_, "16"},    {LookPointTemp_Text_, "30"}, {LookPointFukt_Text_, "18"}};
+        for (const auto& [box, text] : defaults)
+            box->setText(QString::fromLatin1(text));
+        busy_ = false;
+    }
     // The climate's table holds relative humidity; the analysis works in moisture content.
     hours_ = climate_ ? MoistureHoursFromRelative(climate_().Kv_HumidityHours) : EmptyMoistureHours();
     SetFormLanguageTexts(*this, texts_);

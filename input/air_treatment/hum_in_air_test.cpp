@@ -39,6 +39,31 @@ protected:
     std::unique_ptr<HumInAir> w;
 };
 
+TEST_F(HumInAirTest, OpensAgainOnTheDefaultInputsAfterOkOrCancel)
+{
+    open(swedish.texts());
+    const double ratio = *w->result().ratio;
+    const char* names[] = {"ReturnAirPortion_Text", "SetPointTemp_1_Text", "SetPointTemp_2_Text",
+                           "InletAirTemp_Text",     "LookPointTemp_Text",  "LookPointFukt_Text"};
+    const char* defaults[] = {"0", "5", "7", "16", "30", "18"};
+    const char* typed[] = {"40", "6", "9", "18", "28", "14"};
+    for (const char* closing : {"Ok", "Cancel"}) {
+        for (int i = 0; i < 6; ++i)
+            box(names[i])->setText(QString::fromLatin1(typed[i]));
+        EXPECT_NE(*w->result().ratio, ratio) << closing;
+        w->findChild<QPushButton*>(QString::fromLatin1(closing))->click();
+        ASSERT_FALSE(w->isVisible()) << closing;
+        w->Show();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(box(names[i])->text(), QString::fromLatin1(defaults[i])) << names[i] << " after " << closing;
+        EXPECT_EQ(*w->result().ratio, ratio) << closing;
+    }
+    // Shown again while open, it keeps what the user typed.
+    box("InletAirTemp_Text")->setText(QStringLiteral("18"));
+    w->Show();
+    EXPECT_EQ(box("InletAirTemp_Text")->text(), QStringLiteral("18"));
+}
+
 TEST_F(HumInAirTest, ShowsTheRatioAndTheLookPointOfTheClimatesHours)
 {
     open(swedish.texts());

@@ -234,5 +234,40 @@ TEST_F(HvacAirFlowTest, EveryTextComesFromTheLanguageFiles)
     }
 }
 
+TEST_F(HvacAirFlowTest, TheHubsDialogsOpenAgainInTheirDesignStateAfterTheyWereClosed)
+{
+    auto hub = openHub(swedish.texts());
+    auto open = [&hub](const char* button, const char* name) -> HvacInfoDialog& {
+        hub->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QApplication::processEvents();
+        HvacInfoDialog& d = hub->dialog(QString::fromLatin1(name));
+        EXPECT_TRUE(d.isVisible()) << name;
+        return d;
+    };
+    for (const char* closing : {"Ok", "Cancel"}) {
+        HvacInfoDialog& recovery = open("Exchanger", "HVAC_HeatExchange");
+        EXPECT_FALSE(control<QRadioButton>(recovery, "AdvancedVVX_1")->isChecked()) << closing;
+        EXPECT_FALSE(shown(recovery, "AvanceradHR")) << closing;
+        EXPECT_EQ(text(recovery, "VGRAD_0"), QString()) << closing;
+        control<QRadioButton>(recovery, "AdvancedVVX_1")->click();
+        control<QLineEdit>(recovery, "VGRAD_0")->setText(QStringLiteral("80"));
+        control<QCheckBox>(recovery, "FullUse")->click();
+        control<QPushButton>(recovery, closing)->click();
+        EXPECT_FALSE(recovery.isVisible()) << closing;
+
+        HvacInfoDialog& temp = open("Command1_1", "HVAC_AirTemp");
+        EXPECT_EQ(text(temp, "invalue_0"), QString()) << closing;
+        EXPECT_EQ(temp.TimePeriod->text(), QStringLiteral("Dagtid")) << closing;
+        control<QLineEdit>(temp, "invalue_0")->setText(QStringLiteral("18"));
+        control<QPushButton>(temp, closing)->click();
+    }
+    // A dialog still open is only brought up again, with what the user typed in it.
+    HvacInfoDialog& recovery = open("Exchanger", "HVAC_HeatExchange");
+    control<QLineEdit>(recovery, "VGRAD_0")->setText(QStringLiteral("70"));
+    HvacInfoDialog& again = open("Exchanger", "HVAC_HeatExchange");
+    EXPECT_EQ(&again, &recovery);
+    EXPECT_EQ(text(again, "VGRAD_0"), QStringLiteral("70"));
+}
+
 }  // namespace
 }  // namespace kr7

@@ -332,7 +332,7 @@ void HVAC::build()
     for (const Opener& o : openers) {
         auto* button = Named(new QPushButton(this), QString::fromUtf8(o.name), o.text);
         const QString dialogName = QString::fromUtf8(o.dialog);
-        connect(button, &QPushButton::clicked, this, [this, dialogName] { dialog(dialogName).show(); });
+        connect(button, &QPushButton::clicked, this, [this, dialogName] { freshDialog(dialogName).show(); });
         side->addWidget(button);
     }
     auto* lossesButton = Named(new QPushButton(this), QStringLiteral("Command5"), LossesButtonText);
@@ -421,7 +421,7 @@ void HVAC::fanTypeClick(int index)
 
 void HVAC::command1Click(int index)
 {
-    HvacInfoDialog& d = dialog(QStringLiteral("HVAC_AirTemp"));
+    HvacInfoDialog& d = freshDialog(QStringLiteral("HVAC_AirTemp"));
     d.Dayperiod->clear();
     const int texts[] = {0, DayTimeText, NightTimeText};
     d.TimePeriod->setText(texts[index] != 0 ? c_.texts.Strings(texts[index]) : QString());
@@ -479,6 +479,16 @@ HVAC_Losses& HVAC::losses()
         losses_ = std::make_unique<HVAC_Losses>(c_.prompt, c_.texts, std::move(lc), this);
     }
     return *losses_;
+}
+
+HvacInfoDialog& HVAC::freshDialog(const QString& name)
+{
+    // A closed dialog is opened anew from its design state: what was typed or chosen in it before is gone,
+    // as nothing of it is stored. One still open is only brought up again.
+    const auto found = dialogs_.find(name);
+    if (found != dialogs_.end() && !found->second->isVisible())
+        dialogs_.erase(found);
+    return dialog(name);
 }
 
 HvacInfoDialog& HVAC::dialog(const QString& name)

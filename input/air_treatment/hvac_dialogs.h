@@ -91,6 +91,8 @@ public:
     HVAC_AirFlow& airFlow();
     HVAC_Losses& losses();
     HvacInfoDialog& dialog(const QString& name);
+    // The dialog as a hub button opens it: a closed one starts again from its design state.
+    HvacInfoDialog& freshDialog(const QString& name);
 
     void reject() override;
 

@@ -649,6 +649,19 @@ void HVAC_Losses::Form_Load()
 {
     loading_ = true;
     FocusedShareField.clear();
+    // Nothing typed in an earlier opening survives: the display and duct fields and the exchanger's
+    // efficiency start from their design values, as a window that is loaded afresh.
+    FtempT_->setText(QStringLiteral("0"));
+    Verkningsgrad_->setText(QStringLiteral("75"));
+    DayS_[0]->setChecked(true);
+    V1u_->setText(QStringLiteral("-20"));
+    V2u_->setText(QStringLiteral("1"));
+    for (int j = 0; j < 4; ++j)
+        V3_[std::size_t(FrameField[j])]->setText(QString::fromLatin1(FrameDesign[j]));
+    for (std::size_t i = 0; i < Trans_Val_.size(); ++i) {
+        Trans_Val_[i]->setText(QStringLiteral("0"));
+        Trans_Temp_[i]->setText(QStringLiteral("0"));
+    }
     SelSort_->clear();
     for (std::int16_t k = 0; k <= 11; ++k)
         SelSort_->addItem(AirFlowSortText(k, texts_));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,39 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
     EXPECT_TRUE(copy == before);
 }
 
+TEST_F(HvacLossesTest, OpeningAgainStartsFromTheDesignValuesNotWhatWasTypedBefore)
+{
+    auto w = open();
+    struct Typed {
+        const char* box;
+        const char* typed;
+        const char* design;
+    };
+    const Typed boxes[] = {{"FtempT", "12.5", "0"},     {"V1u", "-5", "-20"},       {"V2u", "3", "1"},
+                           {"V3_0", "-3", "-20"},       {"V3_2", "8", "5"},         {"V3_5", "18", "16"},
+                           {"V3_9", "24", "22"},        {"Trans_Val_6", "10", "0"}, {"Trans_Temp_8", "30", "0"}};
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    control<QCheckBox>(*w, "Trans_If_6")->click();
+    for (const Typed& t : boxes)
+        type(*w, QString::fromLatin1(t.box), QString::fromLatin1(t.typed));
+    control<QComboBox>(*w, "SelSort")->setCurrentIndex(3);
+    control<QRadioButton>(*w, "DayS_1")->click();
+    for (const char* closing : {"OK", "CANCEL"}) {
+        control<QPushButton>(*w, closing)->click();
+        ASSERT_FALSE(w->isVisible()) << closing;
+        w->Show();
+        QApplication::processEvents();
+        for (const Typed& t : boxes)
+            EXPECT_EQ(box(*w, t.box)->text(), QString::fromLatin1(t.design)) << t.box << " after " << closing;
+        EXPECT_EQ(control<QComboBox>(*w, "SelSort")->currentIndex(), 0) << closing;
+        EXPECT_TRUE(control<QRadioButton>(*w, "DayS_0")->isChecked()) << closing;
+        EXPECT_FALSE(control<QCheckBox>(*w, "Trans_If_6")->isChecked()) << closing;
+        EXPECT_TRUE(control<QWidget>(*w, "V1u")->isHidden()) << closing;
+        for (const Typed& t : boxes)
+            type(*w, QString::fromLatin1(t.box), QString::fromLatin1(t.typed));
+    }
+}
+
 TEST_F(HvacLossesTest, ADuctRowTakesItsAirFlowInEveryUnitOverTheFloorArea)
 {
     // Row 6, the supply duct after the coils towards the outdoor air: air at 16 °C, outdoors -20 °C, wall
@@ -254,19 +288,20 @@ TEST_F(HvacLossesTest, EachTickedRowShowsTheHeadersOfItsOwnFields)
     EXPECT_EQ(box(*w, "Trans_Val_7")->text(), QStringLiteral("4"));
 }
 
-TEST_F(HvacLossesTest, ThePointNamesShowWithTheHeatExchanger)
+TEST_F(HvacLossesTest, ThePointNamesShowWithTheHeatExchangerOfEveryOpening)
 {
     auto w = open();
     auto shown = [&w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(w.get()); };
     for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4"})
         EXPECT_TRUE(shown(name)) << name;
-    // A unit without an exchanger: its sections and the names of its points go with it.
+    // The efficiency typed in one opening is not kept: the next opening starts from the design 75 %, and
+    // the exchanger with the names of its points shows again.
     box(*w, "Verkningsgrad")->setText(QStringLiteral("0"));
+    w->close();
     w->Show();
-    for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4"})
-        EXPECT_FALSE(shown(name)) << name;
-    EXPECT_TRUE(shown("Tv_5"));
-    EXPECT_TRUE(shown("Tv_6"));
+    EXPECT_EQ(box(*w, "Verkningsgrad")->text(), QStringLiteral("75"));
+    for (const char* name : {"Tv_0", "Tv_1", "Tv_2", "Tv_3", "Tv_4", "Lees_1", "Lees_4", "Tv_5", "Tv_6"})
+        EXPECT_TRUE(shown(name)) << name;
 }
 
 TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)

@@ -361,6 +361,11 @@ void Calc_ReturnAir::RecalcReturnAir()
             SupTemp_Text_->setText(display.SupTemp_Text);
         }
     }
+    // Exchanger 3 without air to work with (no extract air left over, or no outdoor air) shows no
+    // temperatures of its own.
+    if (efficiency && display.ThirdExchangerSet)
+        for (QLabel* l : {TempAfterVXX_3_, TempBeforeVXX_3_})
+            l->setVisible(AfterVXX_use_->isChecked() && display.ThirdExchangerVisible);
     schematic_->exchanger2 = BeforeVXX_use_->isChecked();
     schematic_->exchanger3 = AfterVXX_use_->isChecked() && display.ThirdExchangerVisible;
     Picture1_->setVisible(true);

@@ -118,6 +118,32 @@ TEST_F(ReturnAirTest, AHeatExchangerRaisesTheEfficiency)
     EXPECT_GT(w->model().Efficency2, 0.0f);
 }
 
+TEST_F(ReturnAirTest, TheOutdoorAirExchangerShowsTemperaturesOnlyWhileItHasAirOnBothSides)
+{
+    auto w = open(english.texts());
+    auto* after = w->findChild<QLabel*>("TempAfterVXX_3");
+    auto* before = w->findChild<QLabel*>("TempBeforeVXX_3");
+    w->findChild<QCheckBox*>("AfterVXX_use")->click();
+    EXPECT_TRUE(after->isVisible());
+    EXPECT_TRUE(before->isVisible());
+    // All the extract air returned: nothing is left to preheat the outdoor air with.
+    edit(*w, "ReFlow_Text")->setText("2");
+    EXPECT_FALSE(after->isVisible());
+    EXPECT_FALSE(before->isVisible());
+    EXPECT_FALSE(w->schematic().exchanger3);
+    edit(*w, "ReFlow_Text")->setText("1");
+    EXPECT_TRUE(after->isVisible());
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_TRUE(w->schematic().exchanger3);
+    // The supply air all return air: no outdoor air passes the exchanger.
+    edit(*w, "SupFlow_Text")->setText("1");
+    EXPECT_FALSE(after->isVisible());
+    // Switched off, the labels stay hidden whatever the flows.
+    edit(*w, "SupFlow_Text")->setText("2");
+    w->findChild<QCheckBox*>("AfterVXX_use")->click();
+    EXPECT_FALSE(after->isVisible());
+}
+
 TEST_F(ReturnAirTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {

@@ -27,7 +27,9 @@ namespace {
 
 enum : int {
     HxTextCaption = 4639, HxTextLowestExhaust = 4640, HxTextFullUse = 4641, HxTextNoHeat = 4642,
-    HxTextVaries = 4643, HxTextReduced = 4644, HxTextDuctWalls = 4645, HxTextReduceBelow = 4646,
+    HxTextVaries = 4643, HxTextReduced = 4644, HxTextReduceBelow = 4646,
+    // The duct-wall switch has the caption it carries in the unit's loss window too.
+    HxTextDuctWalls = 3962,
     HxTextEfficiency = 4647, HxTextLosses = 4648,  // 4648..4653: the six losses
     HxTextDrop = 4654, HxTextSumSupply = 4655, HxTextSumExhaust = 4656, HxTextSumUa = 4657,
     HxTextTemperature = 4658, HxTextTestHeading = 4659, HxTextTestFlow = 4660, HxTextTestOutdoor = 4661,

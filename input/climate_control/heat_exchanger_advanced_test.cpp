@@ -199,5 +199,31 @@ TEST_F(HeatExchangerAdvancedTest, EveryTextComesFromTheLanguageFiles)
     }
 }
 
+// The switches, the duct-wall paths and the reduction row carry the program's own Swedish captions.
+TEST_F(HeatExchangerAdvancedTest, TheDuctWallPathsHaveTheirOwnSwedishCaptions)
+{
+    open(swedish.texts());
+    EXPECT_EQ(get<QCheckBox>("HeatLossings")->text(), QStringLiteral("Transmission i lufttrumv\u00e4ggar"));
+    EXPECT_EQ(get<QCheckBox>("FullUse")->text(), QString::fromUtf8("K\u00f6r alltid v\u00e4rme\u00e5tervinning fullt"));
+    EXPECT_EQ(get<QCheckBox>("NoHeat")->text(), QString::fromUtf8("Ingen v\u00e4rme efter v\u00e4rme\u00e5tervinning"));
+    EXPECT_EQ(get<QCheckBox>("Desi")->text(),
+              QString::fromUtf8("Minskning av verkningsgrad n\u00e4r temperatur p\u00e5 avluft vid l\u00e4gre utetemp"));
+    EXPECT_EQ(get<QLabel>("Label32")->text(),
+              QString::fromUtf8("Minskning av verkningsgrad n\u00e4r temperatur p\u00e5 avluft \u00e4r l\u00e4gre \u00e4n"));
+    const char* const paths[] = {
+        "Transmissionsf\u00f6rluster till uteluft p\u00e5 tilluftskanal",
+        "Transmissionsf\u00f6rluster till mark p\u00e5 tilluftskanal",
+        "Transmissionsf\u00f6rluster till fixtemperatur p\u00e5 tilluftskanal",
+        "Transmissionsf\u00f6rluster till uteluft p\u00e5 fr\u00e5nluftskanal",
+        "Transmissionsf\u00f6rluster till mark p\u00e5 fr\u00e5nluftskanal",
+        "Transmissionsf\u00f6rluster till fixtemperatur p\u00e5 fr\u00e5nluftskanal",
+    };
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(get<QCheckBox>(QStringLiteral("Trans_If_%1").arg(i).toUtf8().constData())->text(),
+                  QString::fromUtf8(paths[i]))
+            << i;
+    w->reject();
+}
+
 }  // namespace
 }  // namespace kr7

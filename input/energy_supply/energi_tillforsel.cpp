@@ -656,7 +656,8 @@ void EnergiTillforsel::build()
     sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_11"), 5465), row, 0);
     sg->addWidget(hp(11), row, 1);
     sg->addWidget(hp(12), row, 2);
-    sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_12"), 5466), row, 3);
+    // Both outdoor temperatures of the curve are named as the entries they are, not as the axis.
+    sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_12"), 5465), row, 3);
     ++row;
     sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_1"), 5409), row, 0);
     sg->addWidget(hp(1), row, 1);

@@ -859,6 +859,10 @@ TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
     EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_7")->isVisible());
     EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_5")->isVisible());
     EXPECT_FALSE(find<QLabel>(*w, "SysTempLabel_8")->isVisible());
+    // The two outdoor temperatures of the curve, left and right, are each named as an outdoor
+    // temperature in degrees.
+    EXPECT_EQ(find<QLabel>(*w, "SysTempLabel_11")->text(), swedish.texts().Strings(5465));
+    EXPECT_EQ(find<QLabel>(*w, "SysTempLabel_12")->text(), swedish.texts().Strings(5465));
     // The drawn curve has the radiators' line and the brine line, not the hot water's or the
     // ventilation's.
     auto colourCount = [&](auto near) {

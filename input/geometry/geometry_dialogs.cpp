@@ -65,12 +65,16 @@ enum Text {
     TextWall = 4038,
     TextBase = 4039,
     TextOptionsTitle = 8143,
-    TextPlotLength = 8144,
-    TextPlotWidth = 8145,
-    TextSnapGrid = 8146,
-    TextGridDraw = 8147,
-    TextGridThick = 8148,
     TextPlotDirection = 8149,
+    // The drawing grid and the plot: leading captions, the bold-line count's trailing caption and the
+    // frame of the plot's two lengths.
+    TextSnapGrid = 3548,
+    TextGridDraw = 3549,
+    TextGridThick = 3550,
+    TextGridThickAfter = 3551,
+    TextDrawingArea = 3552,
+    TextPlotLength = 3553,
+    TextPlotWidth = 3554,
     TextGraphicsTab = 3546,
     TextBuildingTab = 3547,
     TextLeaking = 366,
@@ -735,32 +739,57 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
     setModal(false);
     tabs_ = Named(new QTabWidget(this), QStringLiteral("SSTab1"));
     auto* graphics = Named(new QWidget(tabs_), QStringLiteral("Tab_0"));
-    auto* form = new QFormLayout(graphics);
+    auto* graphicsLayout = new QVBoxLayout(graphics);
+    auto* form = new QFormLayout;
+    graphicsLayout->addLayout(form);
+    // The plot's two lengths stand in a frame of their own.
+    auto* area = Named(new QGroupBox(graphics), QStringLiteral("Frame_Ritarea"), TextDrawingArea);
+    auto* areaForm = new QFormLayout(area);
+    graphicsLayout->addWidget(area);
+    auto* directionForm = new QFormLayout;
+    graphicsLayout->addLayout(directionForm);
+    graphicsLayout->addStretch();
     struct Row {
         const char* name;
         int text;
+        int after;  // the trailing caption: 0 "m", else its text number, -1 none
+        QFormLayout* in;
         double min, max;
         float* value;
     };
     // The plot must have a size; a drawn-grid spacing of 0 draws no grid, and neither does one that
     // rounds to no whole metre.
-    const Row rows[] = {{"Lot_Length", TextPlotLength, 1, 10000, &length_},
-                        {"Lot_Width", TextPlotWidth, 1, 10000, &width_},
-                        {"Lot_Grid", TextSnapGrid, 0, 100, &grid_},
-                        {"Lot_GridDraw", TextGridDraw, 0, 10000, &gridDraw_},
-                        {"Lot_Direction", TextPlotDirection, -360, 360, &direction_}};
-    auto addRow = [&](const char* name, int text) {
-        auto* box = Named(new QLineEdit(graphics), QString::fromLatin1(name));
-        form->addRow(label(graphics, QStringLiteral("Label_") + QString::fromLatin1(name), text), box);
+    const Row rows[] = {{"Grid", TextSnapGrid, 0, form, 0, 100, &grid_},
+                        {"GridDraw", TextGridDraw, 0, form, 0, 10000, &gridDraw_},
+                        {"Lot_Length", TextPlotLength, 0, areaForm, 1, 10000, &length_},
+                        {"Lot_Width", TextPlotWidth, 0, areaForm, 1, 10000, &width_},
+                        {"Lot_Direction", TextPlotDirection, -1, directionForm, -360, 360, &direction_}};
+    auto addRow = [&](QFormLayout* in, const char* name, int text, int after) {
+        QWidget* parent = in == areaForm ? static_cast<QWidget*>(area) : graphics;
+        auto* box = Named(new QLineEdit(parent), QString::fromLatin1(name));
+        if (after < 0) {
+            in->addRow(label(parent, QStringLiteral("Label_") + QString::fromLatin1(name), text), box);
+            return box;
+        }
+        auto* field = new QWidget(parent);
+        auto* line = new QHBoxLayout(field);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(box, 1);
+        QLabel* unit = after == 0 ? Named(new QLabel(QStringLiteral("m"), field), QStringLiteral("Unit_") + QString::fromLatin1(name))
+                                  : label(field, QStringLiteral("After_") + QString::fromLatin1(name), after);
+        if (after == 0)
+            unit->setProperty("DataText", true);  // a unit sign, the same in every language
+        line->addWidget(unit);
+        in->addRow(label(parent, QStringLiteral("Label_") + QString::fromLatin1(name), text), field);
         return box;
     };
     for (const Row& r : rows) {
         float* v = r.value;
-        fields_.add(addRow(r.name, r.text), r.text, r.min, r.max, [v] { return double(*v); },
+        fields_.add(addRow(r.in, r.name, r.text, r.after), r.text, r.min, r.max, [v] { return double(*v); },
                     [v](double x) { *v = static_cast<float>(x); });
         if (r.value == &gridDraw_) {
-            // The thick-line interval belongs with the drawn grid: -1 draws no thick lines.
-            fields_.add(addRow("Lot_GridDrawThick", TextGridThick), TextGridThick, -1, 1000,
+            // Every n-th guide line is drawn bold: -1 draws no bold lines.
+            fields_.add(addRow(form, "GridDrawThick", TextGridThick, TextGridThickAfter), TextGridThick, -1, 1000,
                         [this] { return double(thick_); },
                         [this](double x) { thick_ = static_cast<std::int16_t>(std::lrint(x)); });
         }

@@ -10,6 +10,7 @@
 #include "project/geometry/kr7_arch_file.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QComboBox>
@@ -667,9 +668,9 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_EQ(box("Lot_Length")->text(), "62");
     box("Lot_Width")->setText(QStringLiteral("60"));
     box("Lot_Length")->setText(QStringLiteral("40"));
-    box("Lot_Grid")->setText(QStringLiteral("0,5"));
-    box("Lot_GridDraw")->setText(QStringLiteral("5"));
-    box("Lot_GridDrawThick")->setText(QStringLiteral("4"));
+    box("Grid")->setText(QStringLiteral("0,5"));
+    box("GridDraw")->setText(QStringLiteral("5"));
+    box("GridDrawThick")->setText(QStringLiteral("4"));
     box("Lot_Direction")->setText(QStringLiteral("15"));
     find<QPushButton>(*options, "OK")->click();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
@@ -773,12 +774,12 @@ TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
         click("options");
         auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
         ASSERT_NE(options, nullptr);
-        find<QLineEdit>(*options, "Lot_GridDraw")->setText(QStringLiteral("3"));
+        find<QLineEdit>(*options, "GridDraw")->setText(QStringLiteral("3"));
         find<QLineEdit>(*options, "Lot_Width")->setText(QString::fromLatin1(bad));
         const int before = int(prompt.messages().size());
         find<QPushButton>(*options, "OK")->click();
         ASSERT_EQ(int(prompt.messages().size()), before + 1) << bad;
-        EXPECT_TRUE(prompt.messages().back().contains(lang.texts().Strings(8145))) << bad;
+        EXPECT_TRUE(prompt.messages().back().contains(lang.texts().Strings(3554))) << bad;
         EXPECT_TRUE(options->isVisible()) << bad;
         EXPECT_FLOAT_EQ(arch.Lot_Width, 100) << bad;
         EXPECT_FLOAT_EQ(arch.Lot_GridDraw, 10) << bad;
@@ -869,6 +870,41 @@ TEST_F(GraphMenuTest, EveryVisibleTextIsALanguageTextInSwedish)
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(testing::UnboundTexts(*options, lang.texts()).isEmpty());
     testing::SaveScreenshot(*options, QStringLiteral("options_graf_sv"));
+}
+
+// The settings window carries its own captions: the grid and the plot as the window names them, the plot's
+// lengths in the frame "Ritarea", and the boxes under their own names.
+TEST_F(GraphMenuTest, TheSettingsWindowShowsItsOwnCaptions)
+{
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Inställningar"));
+    auto* tabs = find<QTabWidget>(*options, "SSTab1");
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Grafiska parametrar"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Byggnads data"));
+    struct Case { const char* box; const char* leading; const char* trailing; };
+    const Case cases[] = {{"Grid", "upplösning i graf", "m"},
+                          {"GridDraw", "Rita stödlinjer med upplösning", "m"},
+                          {"GridDrawThick", "Rita vart", "'e med fet linje"},
+                          {"Lot_Length", "Längd i Nord-Syd riktning", "m"},
+                          {"Lot_Width", "Längd i Öst-Väst riktning", "m"}};
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.box);
+        ASSERT_NE(options->findChild<QLineEdit*>(name), nullptr) << c.box;
+        EXPECT_EQ(find<QLabel>(*options, (QStringLiteral("Label_") + name).toLatin1().constData())->text(),
+                  QString::fromUtf8(c.leading)) << c.box;
+        QLabel* after = options->findChild<QLabel*>(QStringLiteral("Unit_") + name);
+        if (!after)
+            after = options->findChild<QLabel*>(QStringLiteral("After_") + name);
+        ASSERT_NE(after, nullptr) << c.box;
+        EXPECT_EQ(after->text(), QString::fromUtf8(c.trailing)) << c.box;
+    }
+    auto* area = find<QGroupBox>(*options, "Frame_Ritarea");
+    EXPECT_EQ(area->title(), QStringLiteral("Ritarea"));
+    EXPECT_NE(area->findChild<QLineEdit*>(QStringLiteral("Lot_Length")), nullptr);
+    EXPECT_NE(area->findChild<QLineEdit*>(QStringLiteral("Lot_Width")), nullptr);
+    find<QPushButton>(*options, "Cancel")->click();
 }
 
 TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)

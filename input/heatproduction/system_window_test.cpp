@@ -361,6 +361,12 @@ TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
     prompt.file(std::nullopt);
     click(QStringLiteral("SavePrimSource"));
     EXPECT_EQ(prompt.messages(), QStringList(swedish.texts().Strings(9010)));
+    // Both dialogs offer the heat-plant files by the program's own name, then all files.
+    ASSERT_FALSE(prompt.shown().empty());
+    const auto& save = prompt.shown().front();
+    EXPECT_EQ(save.text, QStringLiteral("LAGRA Värmeproduktionsenhetsdata"));
+    ASSERT_EQ(save.choices.size(), 2);
+    EXPECT_EQ(save.choices.at(1), QStringLiteral("KR7 Heatplant files (*.kr7heatp);;Alla filer (*.*)"));
 }
 
 // The window's energy tables, with a calculation that books known energies: unit u's figure of

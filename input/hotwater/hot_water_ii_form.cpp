@@ -1001,7 +1001,8 @@ void HotWater_II_Form::Draw_Temp()
     p.FilledBox(-1000, 40, 9700, -30, back);
     p.setDrawWidth(1);
     p.setFont(QStringLiteral("Arial"), 8);
-    const double h = std::fabs(p.TextHeight(QStringLiteral("I")));
+    // Negative in this scale, where y grows upward: a text printed at y reaches down from y by -h.
+    const double h = p.TextHeight(QStringLiteral("I"));
     p.FilledBox(8760, 30, (1 - m.SommerTempAndel) * 8760, m.SommerTemp, RGBColor(255, 192, 192));
     p.FilledBox(0, -20, m.WinterTempAndel * 8760, m.WinterTemp, RGBColor(0, 255, 255));
     p.setDrawWidth(3);
@@ -1015,7 +1016,7 @@ void HotWater_II_Form::Draw_Temp()
     for (int T = -20; T <= 30; T += 10) {
         p.Line(0, T, 8760, T, RGBColor(128, 128, 128));
         const QString label = QString::number(T);
-        p.Print(-500 - 0.3 * p.TextWidth(label), T + 0.5 * h, label);
+        p.Print(-500 - 0.3 * p.TextWidth(label), T - 0.5 * h, label);
     }
     for (int X = 0; X <= 8500; X += 500)
         p.Line(X, -20, X, 30, RGBColor(192, 192, 192));
@@ -1079,6 +1080,7 @@ void HotWater_II_Form::ShowCop_Click()
     };
 
     ShowHotwaterenergy table(prompt_, env_.locale, this);
+    table.translate(texts_);
     table.Color3D();
     table.ClearRows();
     table.SuperHead(1)->setText(texts_.Strings(8865).arg(fmt(m.WinterTemp, "0.0"), fmt(m.WinterTempAndel * 100, "0"),

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -477,6 +478,93 @@ TEST(DetailedHotWaterWindow, TheDistributionPanelDescribesEachSplitAndItsDiagram
         for (int x = image.width() * 3 / 4; x < image.width(); ++x)
             inked += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
     EXPECT_GT(inked, image.height() / 2);
+}
+
+// The year-split panel tells in its own words what share of the year each part takes (the test climate
+// has 1 % of the hours in each half degree from -20 to 29.5 °C).
+TEST(DetailedHotWaterWindow, TheYearSplitPanelNamesTheShareOfEachPart)
+{
+    struct Case { const char* winter; const char* summer; const char* winterText; const char* summerText; const char* between; };
+    const Case cases[] = {
+        {"0", "10", "Upptar 41%av året", "Upptar 39%av året", "Området mellan sommar och vintertemp upptas av 20%av årets timmar."},
+        {"5", "5", "Upptar 51%av året", "Upptar 49%av året", "Området mellan sommar och vintertemp upptas inte av någon timme!"},
+        {"-49", "49", "Upptar 0%av året", "Upptar 0%av året", "Området mellan sommar och vintertemp upptas av alla årets timmar!"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        auto w = f.open();
+        get<QPushButton>(*w, "Define")->click();
+        get<QLineEdit>(*w, "TempDef_0")->setText(QString::fromUtf8(c.winter));
+        get<QLineEdit>(*w, "TempDef_1")->setText(QString::fromUtf8(c.summer));
+        EXPECT_EQ(get<QLabel>(*w, "TempDefConseq_0")->text(), QString::fromUtf8(c.winterText)) << c.winter;
+        EXPECT_EQ(get<QLabel>(*w, "TempDefConseq_1")->text(), QString::fromUtf8(c.summerText)) << c.summer;
+        EXPECT_EQ(get<QLabel>(*w, "TempDefConseq_2")->text(), QString::fromUtf8(c.between)) << c.winter;
+        EXPECT_EQ(get<QPushButton>(*w, "ShowCop")->text(), QString::fromUtf8("Visa detajerat resultat"));
+    }
+}
+
+// The outdoor-temperature duration graph of the year-split panel writes its hour numbers below the
+// hour axis, its temperature title above the picture's frame and its duration title in its own white
+// box: each text hangs down from the point it is placed at, since y grows upward in the graph.
+TEST(DetailedHotWaterWindow, TheDurationGraphPlacesItsTextsWhereTheyAreRead)
+{
+    Fixture f;
+    auto w = f.open();
+    w->resize(1100, 700);
+    w->show();
+    get<QTabWidget>(*w, "Flikar")->setCurrentIndex(1);
+    get<QPushButton>(*w, "Define")->click();
+    QApplication::processEvents();
+    auto* winter = get<QLineEdit>(*w, "TempDef_0");
+    winter->setText("1");
+    winter->setText("0");  // draws the graph at the picture's size
+    auto* graph = get<HotWaterPicture>(*w, "OutDoorTemp");
+    const QImage& image = graph->image();
+    ASSERT_GT(image.height(), 100);
+    const double h = -graph->TextHeight(QStringLiteral("I"));  // the text height, in °C of the y axis
+    ASSERT_GT(h, 0.5);
+    // User units of the graph: x -1000..9700 hours, y 40..-30 °C from the top.
+    auto px = [&](double x) { return int((x + 1000) / 10700 * image.width()); };
+    auto userY = [&](int row) { return 40 - 70 * (row + 0.5) / image.height(); };
+    // The mean height of the black ink in a box of the graph; the limit lines are red and blue and the
+    // grid grey, so only texts, the frame and the duration curve are black.
+    auto inkMean = [&](double x0, double x1, double y0, double y1) {
+        double sum = 0;
+        int n = 0;
+        for (int row = 0; row < image.height(); ++row) {
+            const double y = userY(row);
+            if (y < y0 || y > y1)
+                continue;
+            for (int col = std::max(px(x0), 0); col < std::min(px(x1), image.width()); ++col) {
+                const QColor c = image.pixelColor(col, row);
+                if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
+                    sum += y;
+                    ++n;
+                }
+            }
+        }
+        EXPECT_GT(n, 0);
+        return n ? sum / n : 0.0;
+    };
+    struct Case { const char* what; double x0, x1, y0, y1, placedAt; };
+    const QString hours = QStringLiteral("1000");
+    const QString temperatureTitle = f.texts.Strings(8818), durationTitle = f.texts.Strings(8819);
+    const double label30 = graph->TextWidth(QStringLiteral("30"));
+    const Case cases[] = {
+        // The hour number 1000 under the hour axis (the frame line is at -20).
+        {"hour number", 1000 - graph->TextWidth(hours), 1000 + graph->TextWidth(hours), -29.9, -21, -25},
+        // The temperature title above the frame, right of the number 30.
+        {"temperature title", -500 + label30 + 100, -500 + graph->TextWidth(temperatureTitle), 24, 39.9, 35},
+        // The duration title over the lower grid lines.
+        {"duration title", 5500, 5500 + graph->TextWidth(durationTitle), -19.5, -8, -15},
+    };
+    for (const Case& c : cases) {
+        // A text whose top stands 0.4 heights above the point has its ink around 0.1 to 0.2 heights below
+        // it; one printed from 0.4 heights below the point has it about a whole height below.
+        const double mean = inkMean(c.x0, c.x1, c.y0, c.y1);
+        EXPECT_GT(mean, c.placedAt - 0.5 * h) << c.what;
+        EXPECT_LT(mean, c.placedAt + 0.4 * h) << c.what;
+    }
 }
 
 }  // namespace

@@ -975,8 +975,9 @@ void User::las(int room)
     ++filling_;
     CoolDisp_->setChecked(w_.Llt_CoolDisp(room).Active == 1);
     vbel_[3]->setChecked(CoolDisp_->isChecked() && w_.Llt_CoolDisp(room).Different_in_Year == 1);
-    --filling_;
+    // Showing a room type's cabinets is no edit of them.
     CoolDisp_Click();
+    --filling_;
     for (int s = 1; s <= 2; ++s) {
         if (w_.GSt.ExistShema(d, -1, s, room) != 0)
             VisaShema(-1, s, room);

@@ -64,11 +64,20 @@ public:
     std::int16_t vbel(int i) const override;
     QString loadText(int kind, int index) const override;
     std::int16_t Lv_PersonAntal() const override;
+    // The room type's "Varierande under året" as the window holds it: the seasons of its working set.
+    std::int16_t LI_Different_in_Year(int userDay, int kind, int room) const override
+    {
+        return w_.LIt_Different_in_Year(userDay, kind, room);
+    }
 
     // Puts a value into the box of load kind (1..3) for day type dayType, day part and season (1..2) of
     // room type room, as if typed: the window turns to that day type (when it shows two) and room type
     // first, so the value lands where it belongs and the window's OK stores it.
     void PutLoad(int kind, int dayType, int dayPart, int season, int room, const QString& value);
+
+    // A schedule of the working set was changed: the next OK checks the inputs again as after an edit.
+    void setRecheckPending() { InputEdited = true; }
+    bool recheckPending() const { return InputEdited; }
 
     // The working copy (for the windows that read it while this one is open, and for tests).
     const GainsWorkingCopy& workingCopy() const { return w_; }

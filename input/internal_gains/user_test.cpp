@@ -256,6 +256,34 @@ TEST(InternalGainsLoads, TheDayTypeCopiesTakeAndShowTheBoxesOnScreen)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 9.0f);
 }
 
+TEST(InternalGainsDayTypes, TurningTheWeekendOffShowsTheWorkingDayAndClearsTheWeekendOnOk)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.project.lv.Lv_Load(1, 1, 1, 1, 1) = 8.0f;  // working-day lighting, summer day
+    w.project.lv.Lv_Load(2, 1, 1, 1, 1) = 5.0f;  // weekend lighting, summer day
+    w.project.lv.Lv_Load(2, 3, 2, 2, 1) = 3.0f;  // weekend machines, winter night
+    w.GS.LShema(w.prompt, w.texts, 2, 2, 1, 1);  // a weekend persons schedule
+    w.gains.Show();
+    w.click("WorkingDay_Weekend_1");
+    ASSERT_EQ(w.gains.dayTypeShown(), 2);
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("5"));
+    w.check("TWOZONE")->setChecked(false);
+    // The weekend shown is stored and the working day comes back before the weekend is cleared.
+    EXPECT_EQ(w.gains.dayTypeShown(), 1);
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("8"));
+    EXPECT_TRUE(w.gains.findChild<QPushButton*>(QStringLiteral("WorkingDay_Weekend_1"))->isHidden());
+    EXPECT_EQ(w.gains.WorkingShemaGrupp().ExistShema(2, 2, 1, 1), 0);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 5.0f);  // the project keeps it until OK
+    w.click("OK_knapp");
+    EXPECT_EQ(w.project.kr.USERDAY, 0);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 8.0f);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 3, 2, 2, 1), 0.0f);
+    EXPECT_EQ(w.GS.ExistShema(2, 2, 1, 1), 0);
+}
+
 TEST(InternalGainsLoads, PersonsGivenAsANumberAreKindFive)
 {
     GainsWindow w;
@@ -894,6 +922,36 @@ TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
     w.click("OK_knapp");
     EXPECT_EQ(w.GS.ExistShema(1, 3, 1, 1), 0);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
+}
+
+// The editor's picker of local schedules offers the summer and the winter schedule of a room type
+// whose lighting varies over the year, as the window's check box says.
+TEST(InternalGainsSchedules, ThePickerOffersBothSeasonsOfALoadThatVariesOverTheYear)
+{
+    ThreeRooms w;
+    w.project.lv.LI_Different_in_Year(1, 1, 2) = 1;
+    for (auto [season, name] : {std::pair{1, "Sommar"}, std::pair{2, "Vinter"}}) {
+        Shema s;
+        s.Namn = QString::fromUtf8(name);
+        ASSERT_TRUE(w.GS.Tilldela_PShema(w.prompt, w.texts, 1, 1, season, 2, s));
+    }
+    w.gains.Show();
+    w.box("Rumstypsnr")->setText(QStringLiteral("2"));
+    ASSERT_TRUE(w.check("vbel_0")->isChecked());
+    w.click("tid_0");
+    ASSERT_TRUE(w.editor.isVisible());
+    w.editor.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_lok"))->trigger();
+    auto shown = [&](const char* name) { return w.editor.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(); };
+    auto previewed = [&] { return w.editor.findChild<QLabel*>(QStringLiteral("Fr_g_text"))->text(); };
+    ASSERT_TRUE(shown("FR"));
+    EXPECT_FALSE(shown("Frame_SameYear"));
+    EXPECT_EQ(previewed(), QStringLiteral("Sommar"));
+    w.editor.findChild<QRadioButton*>(QStringLiteral("Frår_2"))->click();
+    EXPECT_EQ(previewed(), QStringLiteral("Vinter"));
+
+    // Room type 1 has one lighting schedule for the whole year.
+    w.editor.findChild<QLineEdit*>(QStringLiteral("Frrum"))->setText(QStringLiteral("1"));
+    EXPECT_TRUE(shown("Frame_SameYear"));
 }
 
 // The schedule buttons of the first lighting slot and of the two cooling-cabinet slots carry the tooltip

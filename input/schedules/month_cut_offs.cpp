@@ -284,6 +284,16 @@ void MonthCutOffs::Show()
 void MonthCutOffs::Form_Load()
 {
     SetFormLanguageTexts(*this, texts_);
+    // Each opening starts with the period panel closed, its dates at 6 June and no row chosen.
+    UPic_->hide();
+    dates_ = {6, 6, 6, 6};
+    dateFields_.showAll();
+    for (QCheckBox* row : SelectIt_)
+        row->setChecked(false);
+    // The month boxes take the colour of a unit only when the user chooses it.
+    for (auto& row : TPart_)
+        for (QLineEdit* box : row)
+            box->setStyleSheet(QString());
     for (int i = 0; i <= 10; ++i)
         SavedControl_(i) = tables_.MonthDistrub_Control(i);
     Loaded_ = 0;

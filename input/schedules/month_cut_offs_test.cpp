@@ -1,6 +1,9 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/persol.h"
+#include "input/schedules/schedule_windows.h"
+#include "model/schedules/people_table.h"
+#include "core/ui/window_openers.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -15,7 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -140,6 +146,34 @@ TEST_F(MonthTest, PeriodsWriteDaysIntoTheChosenRows)
     EXPECT_EQ(box(4, 2), QStringLiteral("27"));
 }
 
+// The period panel of an earlier opening is gone at the next one: closed, dates 6/6 to 6/6, no row chosen.
+TEST_F(MonthTest, EachOpeningStartsWithThePeriodPanelAsDesigned)
+{
+    for (const char* leave : {"Cancel", "close"}) {
+        SCOPED_TRACE(leave);
+        child<QPushButton>(QStringLiteral("iland"))->click();
+        child<QLineEdit>(QStringLiteral("Dates_0"))->setText(QStringLiteral("10"));
+        child<QLineEdit>(QStringLiteral("Dates_3"))->setText(QStringLiteral("8"));
+        child<QCheckBox>(QStringLiteral("SelectIt_2"))->setChecked(true);
+        if (QLatin1String(leave) == QLatin1String("Cancel")) {
+            child<QPushButton>(QStringLiteral("Cancel_u"))->click();
+            child<QPushButton>(QStringLiteral("Cancel"))->click();
+        } else {
+            window.close();
+        }
+        ASSERT_FALSE(window.isVisible());
+        window.Show();
+        EXPECT_FALSE(child<QFrame>(QStringLiteral("UPic"))->isVisible());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(child<QLineEdit>(QStringLiteral("Dates_%1").arg(i))->text(), QStringLiteral("6")) << i;
+        for (int r = 0; r < 7; ++r)
+            EXPECT_FALSE(child<QCheckBox>(QStringLiteral("SelectIt_%1").arg(r))->isChecked()) << r;
+        // The period made the boxes the colour of days; the unit the window opens in is percent again.
+        EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Inputdata_0"))->isChecked());
+        EXPECT_EQ(window.TextArea(1, 1)->styleSheet(), QString());
+    }
+}
+
 TEST_F(MonthTest, OkStoresTheSharesAndRecalculatesTwice)
 {
     window.TextArea(1, 1)->setText(QStringLiteral("50"));
@@ -168,6 +202,46 @@ TEST_F(MonthTest, CancelAfterTheFirstOpeningKeepsTheTablesUnset)
     EXPECT_EQ(tables.MonthDistrub_Control(2), 0);
     EXPECT_EQ(tables.MonthDistrub_Control(5), 0);
     EXPECT_TRUE(host.calculations.isEmpty());
+}
+
+// The building menu's entry opens the window; choosing it again while the window is open brings it to the
+// front with what the user typed, and after a Cancel it opens on the project's tables again.
+TEST(MonthWindowEntry, ChoosingTheEntryAgainKeepsTheValuesBeingEdited)
+{
+    testing::ScriptedPrompt prompt;
+    testing::ShippedLanguage svenska{QStringLiteral("Svenska.cod")};
+    RecordingHost host;
+    MonthDistrubTables project;
+    project.newProject();
+    MonthDistrubTables tables;
+    int loads = 0;
+    PeopleTable people;
+    float heatPerPerson = 80;
+    PersolInputs persol;
+    ScheduleWindows windows({prompt, svenska.texts(), host, host, tables, [&] { tables = project; ++loads; }, nullptr,
+                             people, {}, heatPerPerson, persol, {}});
+    QMainWindow main;
+    WindowOpeners openers;
+    registerScheduleWindows(openers, windows);
+    openers.connectMenus(main);
+    QAction* entry = main.menuBar()->findChild<QAction*>(QStringLiteral("MNUMonthLimit"));
+    ASSERT_NE(entry, nullptr);
+
+    entry->trigger();
+    MonthCutOffs& w = windows.monthCutOffs();
+    ASSERT_TRUE(w.isVisible());
+    w.TextArea(1, 1)->setText(QStringLiteral("50"));
+    entry->trigger();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(w.TextArea(1, 1)->text(), QStringLiteral("50"));
+    EXPECT_EQ(w.TextArea(2, 1)->text(), QStringLiteral("50"));
+
+    w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    ASSERT_FALSE(w.isVisible());
+    entry->trigger();
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(w.TextArea(1, 1)->text(), QStringLiteral("100"));
 }
 
 TEST_F(MonthTest, PrintingWithoutPrinterTellsSo)

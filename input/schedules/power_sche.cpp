@@ -347,6 +347,12 @@ void PowerSche::Form_Load()
     PreviewShema_ = std::make_shared<Shema>();
     for (QFrame* panel : {RPo_, AdFo_, scal_, mönster_, Arkiv_, Op_, FR_})
         panel->hide();
+    // The project-schedule panel starts as designed: lighting, summer, room "0" (activation puts the
+    // room of a load schedule there).
+    FrType_[1]->setChecked(true);
+    Frår_[1]->setChecked(true);
+    pickerRoom_ = 0;
+    pickerFields_.showAll();
     // No templates: nothing to delete, load or overwrite.
     const bool templates = !caller_ || caller_->WorkingShemaGrupp().G_Antal != 0;
     MNU_Arch_Del_->setEnabled(templates);

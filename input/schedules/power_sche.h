@@ -361,8 +361,9 @@ private:
     QCheckBox* onoff_ = nullptr;
     QLineEdit* offeff_ = nullptr;
 
-    // Error markers: the one for a full schedule beside "+" (7), in the add-change panel (8) and
-    // beside the list (9), each with the field it stands beside.
+    // Error markers: the rescale panel's new maximum and minimum both 0 (4) and new value 0 (5); the
+    // one for a full schedule beside "+" (7), in the add-change panel (8) and beside the list (9);
+    // each with the field it stands beside.
     struct ErrorMarker {
         QFrame* frame = nullptr;
         QWidget* beside = nullptr;

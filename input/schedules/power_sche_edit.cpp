@@ -676,10 +676,9 @@ void PowerSche::scal_ok_Click()
     if (scaleRange_) {
         if (!scaleRangeFields_.acceptAll())
             return;
-        if (scaleNewMax_ == 0 && scaleNewMin_ == 0) {
-            refuse(9261, 2212);
+        // Both 0 would flatten the schedule to nothing; the marker says so beside the fields.
+        if (ShowErrorMarker(scaleNewMax_ == 0 && scaleNewMin_ == 0, 4))
             return;
-        }
         // The current minimum and maximum go to the new ones, the values between them linearly.
         const double span = scaleMax_ - scaleMin_;
         for (int i = 0; i <= w.Ntal + 1; ++i) {
@@ -692,10 +691,8 @@ void PowerSche::scal_ok_Click()
         if (!scaleValueFields_.acceptAll())
             return;
         const double W = scaleNewValue_;
-        if (W == 0) {
-            refuse(9262, 2216);
+        if (ShowErrorMarker(W == 0, 5))
             return;
-        }
         // Every value in proportion, so the value shown becomes the new one.
         const double V = scaleMax_;
         for (int i = 0; i <= w.Ntal + 1; ++i) {

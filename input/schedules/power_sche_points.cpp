@@ -23,6 +23,11 @@ namespace kr7 {
 using namespace schedule_widgets;
 
 namespace {
+// The markers of the rescale panel: the new maximum and minimum both 0, the new single value 0.
+constexpr int BothZeroMarker = 4;
+constexpr int ZeroValueMarker = 5;
+constexpr int BothZeroText = 9253;
+constexpr int ZeroValueText = 9254;
 // The markers of a schedule that holds all the switch points it can: beside "+", in the add-change
 // panel and beside the list.
 constexpr int FullBesidePlus = 7;
@@ -33,21 +38,23 @@ constexpr int FullScheduleText = 5731;
 
 void PowerSche::buildPointTools()
 {
-    auto marker = [this](int index, QWidget* beside) {
+    auto marker = [this](int index, QWidget* beside, int text) {
         QFrame* f = panel(this, arrayName(QStringLiteral("ErrorViewSh"), index));
         f->setStyleSheet(QStringLiteral("QFrame { background-color: rgb(255,0,0); } QLabel { color: white; font-weight: bold; }"));
         auto* row = new QHBoxLayout(f);
         row->setContentsMargins(4, 2, 6, 2);
         row->setSpacing(4);
         row->addWidget(label(f, arrayName(QStringLiteral("ErrorViewShArrow"), index), QStringLiteral("◄")));
-        row->addWidget(label(f, arrayName(QStringLiteral("ErrorViewShText"), index), QString(), FullScheduleText));
+        row->addWidget(label(f, arrayName(QStringLiteral("ErrorViewShText"), index), QString(), text));
         f->hide();
         ErrorViewSh_[static_cast<std::size_t>(index)] = {f, beside};
     };
     // The "-" button stands right of "+" whenever the schedule has changes to drop.
-    marker(FullBesidePlus, Sub_l_);
-    marker(FullInAddPanel, AdFoTime_);
-    marker(FullBesideList, ListaSett_);
+    marker(BothZeroMarker, scalMinNew_, BothZeroText);
+    marker(ZeroValueMarker, scalMaxNew_[1], ZeroValueText);
+    marker(FullBesidePlus, Sub_l_, FullScheduleText);
+    marker(FullInAddPanel, AdFoTime_, FullScheduleText);
+    marker(FullBesideList, ListaSett_, FullScheduleText);
     ErrorViewShTimer_ = timer(this, QStringLiteral("ErrorViewShTimer"));
     connect(ErrorViewShTimer_, &QTimer::timeout, this, [this] { ErrorViewShTimer_Timer(); });
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
@@ -439,7 +440,12 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("0"));
     child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("0"));
     click(QStringLiteral("scal_ok"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<9261>")});
+    // Both 0: the marker beside the fields says so, nothing changes and the panel stays open.
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_4"))->isVisible());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("ErrorViewShText_4"))->text(), QStringLiteral("<9253>"));
+    EXPECT_TRUE(child<QTimer>(QStringLiteral("ErrorViewShTimer"))->isActive());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible());
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
     prompt.clear();
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("-3"));
@@ -461,7 +467,10 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     prompt.clear();
     child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("0"));
     click(QStringLiteral("scal_ok"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<9262>")});
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_5"))->isVisible());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("ErrorViewShText_5"))->text(), QStringLiteral("<9254>"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible());
     EXPECT_FLOAT_EQ(w.Mat(0, 1), 2);
     child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("3"));
     click(QStringLiteral("scal_ok"));

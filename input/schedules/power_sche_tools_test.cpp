@@ -29,6 +29,7 @@
 
 #include <algorithm>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -694,6 +695,43 @@ TEST_F(ScheduleTools, TheProjectSchedulePanelLooksUpKindSeasonAndRoom)
         child<QRadioButton>(QStringLiteral("FrType_%1").arg(k))->click();
         EXPECT_FALSE(shown("Framerum")) << k;
     }
+}
+
+// Every opening of the editor shows the project-schedule panel as designed: lighting, summer, and the room
+// of the edited load schedule, or the room "0" for the fans, whatever was chosen in an earlier opening.
+TEST_F(ScheduleTools, TheProjectSchedulePanelStartsAsDesignedAtEveryOpening)
+{
+    for (auto [kind, room, name] : {std::tuple{1, 3, "Belysning"}, std::tuple{0, 1, "Fläktar"}}) {
+        Shema s;
+        s.Namn = QString::fromUtf8(name);
+        ASSERT_TRUE(caller.set.Tilldela_PShema(prompt, texts, 1, kind, 1, room, s));
+    }
+    auto radio = [&](const char* name) { return child<QRadioButton>(QString::fromUtf8(name))->isChecked(); };
+    open("0");
+    trigger("MNU_Arch_Loa_lok");
+    child<QRadioButton>(QStringLiteral("FrType_0"))->click();
+    ASSERT_EQ(child<QLabel>(QStringLiteral("Fr_g_text"))->text(), QStringLiteral("Fläktar"));
+    click("fr_cancel");
+    click("Cancel");
+
+    open("9");
+    trigger("MNU_Arch_Loa_lok");
+    EXPECT_TRUE(radio("FrType_1"));
+    EXPECT_TRUE(radio("Frår_1"));
+    EXPECT_EQ(box("Frrum")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(shown("Fr_no_gr"));
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("fr_ok"))->isEnabled());
+    child<QRadioButton>(QStringLiteral("FrType_0"))->click();
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Fr_g_text"))->text(), QStringLiteral("Fläktar"));
+    click("fr_cancel");
+    click("Cancel");
+
+    open("0");
+    trigger("MNU_Arch_Loa_lok");
+    EXPECT_TRUE(radio("FrType_1"));
+    EXPECT_EQ(box("Frrum")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(shown("Framerum"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Fr_g_text"))->text(), QStringLiteral("Belysning"));
 }
 
 TEST_F(ScheduleTools, TheTemplateLibraryKeepsCopiesAndItsMenusFollowItsSize)

@@ -44,10 +44,25 @@ PerList& ScheduleWindows::perList()
 
 void ScheduleWindows::openMonthCutOffs()
 {
+    // Open already: it comes to the front with the values the user is editing.
+    if (monthCutOffs_ && monthCutOffs_->isVisible()) {
+        monthCutOffs_->raise();
+        monthCutOffs_->activateWindow();
+        return;
+    }
     // The window edits the project's tables; it takes them now and gives them back on OK.
     if (c_.loadMonthTables)
         c_.loadMonthTables();
     monthCutOffs().Show();
+}
+
+void ScheduleWindows::projectReplaced()
+{
+    if (!monthCutOffs_ || !monthCutOffs_->isVisible())
+        return;
+    if (c_.loadMonthTables)
+        c_.loadMonthTables();
+    monthCutOffs_->Show();
 }
 
 void ScheduleWindows::openPerList()

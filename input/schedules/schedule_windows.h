@@ -63,6 +63,9 @@ public:
     void openPerList();
     // The solar and person heat of the last calculation.
     void openPersol();
+    // Another project is open now: an open monthly times window shows that project's tables, so that
+    // its OK never writes the values of the project that was open into this one.
+    void projectReplaced();
 
 private:
     ScheduleWindowsContext c_;

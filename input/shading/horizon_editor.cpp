@@ -86,11 +86,23 @@ HorizontalShading::HorizontalShading(ShadingFactor& horizon, std::int16_t Mode, 
     WriteParts();
     Manual_->setChecked(work_.Manual == 1);
     showManualState();
-    work_.RebuildSkyView();
+    prepareGrid();
     redraw();
 }
 
 HorizontalShading::~HorizontalShading() = default;
+
+void HorizontalShading::prepareGrid()
+{
+    RunV = 0;
+    // Factors typed by hand keep the horizon's sky view and sums as they are; the note says so.
+    if (Manual_->isChecked()) {
+        ManualMode_->show();
+        return;
+    }
+    ManualMode_->hide();
+    work_.RebuildSkyView();
+}
 
 void HorizontalShading::build()
 {
@@ -329,8 +341,8 @@ void HorizontalShading::build()
     auto* save = Named(new QPushButton(this), QStringLiteral("Save"), t::SaveFile);
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), t::Print);
     auto* detalj = Named(new QPushButton(this), QStringLiteral("Detalj"), t::UseSimplified);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::OkButton);
-    auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), t::CancelButton);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::EditorOk);
+    auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), t::EditorCancel);
     okButton->setDefault(true);
     print->setVisible(bool(hooks_.print));
     for (auto* b : {Simulate_, load, save, print, detalj})
@@ -489,14 +501,19 @@ void HorizontalShading::runCalculation()
     run.manual = Manual_->isChecked();
     run.showManualMode = [this](bool visible) { ManualMode_->setVisible(visible); };
     RunV = 0;
+    // A calculation that failed leaves the horizon marked as not calculated, so that OK asks again; one
+    // the user stopped counts as done.
+    bool computed = true;
     try {
         shading::Draw(work_, hooks_.siteLatitude ? hooks_.siteLatitude() : 0.0f, run);
     } catch (const RuntimeError& e) {
         prompt_.inform(e.message(), Icon::Exclamation);
+        computed = false;
     }
     Actvate_->hide();
     redraw();
-    work_.Actual = 1;
+    if (computed)
+        work_.Actual = 1;
     for (auto* b : busyButtons_)
         b->setEnabled(true);
     running_ = false;
@@ -594,17 +611,19 @@ void HorizontalShading::ok()
         if (a == Answer::Yes)
             runCalculation();
     }
-    // Factors typed by hand go with the horizon, whichever horizon it is.
+    // Factors typed by hand go with the horizon, whichever horizon it is; the collectors' horizon
+    // spreads its factors over the outdoor temperatures in any case.
     if (Manual_->isChecked()) {
         if (!manualFields_->acceptAll()) {
             SSTab1_->setCurrentIndex(1);
             return;
         }
         work_.SetFactor(manual_);
+    }
+    if (Manual_->isChecked() || Mode_ == 2)
         if (hooks_.yearDistribution)
             if (const auto* distribution = hooks_.yearDistribution())
                 work_.TempDistrube_SFT(*distribution);
-    }
     work_.Manual = Manual_->isChecked() ? 1 : 0;
     target_.CopyOf(work_);
     if (Mode_ == 2) {
@@ -675,7 +694,7 @@ void HorizontalShading::loadFile()
     WriteParts();
     Manual_->setChecked(work_.Manual == 1);
     showManualState();
-    work_.RebuildSkyView();
+    prepareGrid();
     redraw();
 }
 

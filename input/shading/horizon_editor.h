@@ -59,6 +59,8 @@ private:
     void build();
     void WriteParts();
     void showManualState();
+    // Readies the sky view for a calculation, unless the factors are typed by hand.
+    void prepareGrid();
     void fillManualTable();
     void redraw();
     void setAct(float pos);

@@ -89,9 +89,9 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor& horizon, std::int16_t Mo
     auto* buttons = new QHBoxLayout;
     auto* helpButton = Named(new QPushButton(this), QStringLiteral("Command1"), t::AngleHelp);
     auto* detalj = Named(new QPushButton(this), QStringLiteral("Detalj"), t::UseDetailed);
-    auto* print = Named(new QPushButton(this), QStringLiteral("PrintIt"), t::Print);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::OkButton);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), t::CancelButton);
+    auto* print = Named(new QPushButton(this), QStringLiteral("PrintIt"), t::SimplePrint);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::SimpleOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), t::SimpleCancel);
     okButton->setDefault(true);
     print->setVisible(bool(hooks_.print));
     for (auto* b : {helpButton, detalj, print})

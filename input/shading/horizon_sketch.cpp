@@ -96,6 +96,40 @@ void PartSketch::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// The sketch of the angle help: the simulated building on the left, the shading object on the right and
+// the sight lines from the building's roof, mid-height and foot to the object's top.
+class AngleSketch : public QWidget {
+public:
+    explicit AngleSketch(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("AngleSketch"));
+        setFixedSize(240, 110);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double ground = height() - 8;
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(QPointF(4, ground), QPointF(width() - 4, ground));
+        const QRectF building(20, ground - 70, 40, 70), object(width() - 60, ground - 90, 30, 90);
+        p.fillRect(building, QColor(200, 200, 200));
+        p.drawRect(building);
+        p.fillRect(object, QColor(90, 90, 90));
+        p.drawRect(object);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        const QPointF top(object.center().x(), object.top());
+        for (double y : {building.top(), building.center().y(), building.bottom()})
+            p.drawLine(QPointF(building.right(), y), top);
+    }
+};
+
+}  // namespace
+
 AngleHelpPanel::AngleHelpPanel(const Texts& texts, const QLocale& locale, QWidget* parent)
     : QFrame(parent), texts_(texts), locale_(locale)
 {
@@ -124,10 +158,19 @@ AngleHelpPanel::AngleHelpPanel(const Texts& texts, const QLocale& locale, QWidge
         else
             AngleText_[i]->hide();
     }
+    help->addWidget(new AngleSketch(this), 0, 2, row, 2);
+    help->addWidget(Named(new QLabel(this), QStringLiteral("SketchBuilding"), t::SketchBuilding), row, 2);
+    help->addWidget(Named(new QLabel(this), QStringLiteral("SketchObject"), t::SketchObject), row, 3, Qt::AlignRight);
     auto* close = Named(new QPushButton(this), QStringLiteral("Command2"), t::CancelButton);
     help->addWidget(close, row, 1);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     recompute();
+}
+
+void AngleHelpPanel::mousePressEvent(QMouseEvent* event)
+{
+    recompute();
+    QFrame::mousePressEvent(event);
 }
 
 void AngleHelpPanel::recompute()

@@ -51,6 +51,10 @@ public:
     AngleHelpPanel(const Texts& texts, const QLocale& locale, QWidget* parent = nullptr);
     void recompute();
 
+protected:
+    // A click on the panel works the angles out again.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     const Texts& texts_;
     QLocale locale_;

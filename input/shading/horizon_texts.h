@@ -63,5 +63,16 @@ inline constexpr int Diffuse = 9465;
 inline constexpr int Angle = 9466;
 inline constexpr int HorizonAngleField = 9467;
 inline constexpr int SaveTitle = 9468;
+// The editor's own OK and Cancel captions, and those of the simplified window with its print button.
+inline constexpr int EditorOk = 5807;
+inline constexpr int EditorCancel = 5808;
+inline constexpr int SimpleOk = 5809;
+inline constexpr int SimpleCancel = 5810;
+inline constexpr int SimplePrint = 5811;
+// The printed factor boxes' captions: direct horizontal, south, east, west, north, then diffuse.
+inline constexpr int PrintedFactorCaption = 5812;
+// The labels of the angle help's sketch: the simulated building and the shading object.
+inline constexpr int SketchBuilding = 5822;
+inline constexpr int SketchObject = 5823;
 
 }  // namespace kr7::horizon_text

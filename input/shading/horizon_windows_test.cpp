@@ -9,6 +9,7 @@
 #include "input/shading/horizon_sketch.h"
 #include "input/shading/horizon_texts.h"
 
+#include "core/base/errors.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/window_openers.h"
@@ -22,6 +23,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,83 @@ TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
     EXPECT_EQ(calls.runs, 1);
 }
 
+// The editor opens on factors typed by hand with the manual-mode note shown and the horizon's sky view
+// and sums as they were; on computed factors the sky view is made anew from the parts.
+TEST(HorizonEditor, OpeningOnFactorsTypedByHandKeepsTheSkyView)
+{
+    for (std::int16_t manual : {0, 1}) {
+        SCOPED_TRACE(manual);
+        ShadingFactor building = openHorizon();
+        building.WorkingMode = 5;
+        building.Manual = manual;
+        building.SkyView.fill(0.3f);
+        building.TotalCounter(1, 0, 0) = 5;
+        Calls calls;
+        testing::ScriptedPrompt prompt;
+        testing::MapTexts texts;
+        HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+        EXPECT_EQ(find<QLabel>(window, "ManualMode")->isVisibleTo(&window), manual == 1);
+        EXPECT_EQ(window.EditorHorizon().SkyView(180, 10), manual == 1 ? 0.3f : 1.0f);
+        EXPECT_EQ(window.EditorHorizon().TotalCounter(1, 0, 0), manual == 1 ? 5.0f : 0.0f);
+    }
+}
+
+// OK on the collectors' horizon spreads its summer and winter factors over the outdoor temperatures,
+// also when they were calculated: the coldest classes take the winter factor, the warmest the summer one.
+TEST(HorizonEditor, TheCollectorsHorizonIsSpreadOverTheOutdoorTemperatures)
+{
+    ShadingFactor collectors = openHorizon();
+    collectors.WorkingMode = 5;
+    collectors.Actual = 1;
+    collectors.ShadingFactors(1, 1, 2) = 0.2f;
+    collectors.ShadingFactors(1, 1, 1) = 0.8f;
+    Array<float, 2> year({0, 2}, {-100, 100});
+    year(1, -10) = 10;
+    year(2, 20) = 10;
+    Calls calls;
+    HorizonWindowHooks hooks = hooksFor(calls);
+    hooks.yearDistribution = [&year]() -> const Array<float, 2>* { return &year; };
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(collectors, 2, hooks, prompt, texts);
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(calls.collectorTests, 1);
+    EXPECT_EQ(collectors.Manual, 0);
+    EXPECT_EQ(collectors.SFT(1, 1, -20), 0.2f);
+    EXPECT_EQ(collectors.SFT(1, 1, 30), 0.8f);
+    EXPECT_NEAR(collectors.SFT(1, 1, 0), 0.5f, 1e-6);  // half the year lies below
+}
+
+// A calculation that fails is reported and leaves the horizon marked as not calculated: OK then asks
+// before it applies, and a Cancel there keeps the window open with nothing applied.
+TEST(HorizonEditor, AFailedCalculationLeavesTheHorizonUncalculated)
+{
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    HorizonWindowHooks hooks = hooksFor(calls);
+    hooks.siteLatitude = []() -> float { throw OverflowError(QStringLiteral("latitude")); };
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooks, prompt, texts);
+    find<QPushButton>(window, "Add")->click();
+    for (auto [cell, text] : {std::pair{"PunktEditor_Value_0", "-10"}, {"PunktEditor_Value_1", "10"},
+                              {"PunktEditor_Value_2", "20"}, {"PunktEditor_Value_3", "20"}})
+        find<QLineEdit>(window, QString::fromLatin1(cell))->setText(QString::fromLatin1(text));
+    find<QPushButton>(window, "ok")->click();  // commits the part; its calculation fails
+    EXPECT_EQ(window.EditorHorizon().NrOfPart(), 1);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(window.EditorHorizon().Actual, 0);
+    prompt.clear();
+    prompt.answer(Answer::Cancel);
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_TRUE(prompt.showed(texts.Strings(horizon_text::NotCalculated)));
+    EXPECT_EQ(window.result(), 0);
+    EXPECT_EQ(building.NrOfPart(), 0);
+    EXPECT_EQ(calls.runs, 0);
+}
+
 TEST(HorizonEditor, OkOnAnUncalculatedHorizonAsksFirst)
 {
     ShadingFactor collector = openHorizon();
@@ -212,7 +292,10 @@ TEST(HorizonSimple, HandOverAndAngleHelp)
     ShadingFactor building = openHorizon();
     Calls calls;
     testing::ScriptedPrompt prompt;
-    testing::MapTexts texts{{horizon_text::AngleIs, "Vinkel är"}, {horizon_text::DegreesWord, "grader"}};
+    testing::MapTexts texts{{horizon_text::AngleIs, "Vinkel är"},
+                            {horizon_text::DegreesWord, "grader"},
+                            {horizon_text::SketchBuilding, "simulerad byggnad"},
+                            {horizon_text::SketchObject, " skuggande föremål "}};
     HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
     find<QPushButton>(window, "Command1")->click();
     EXPECT_EQ(find<QLabel>(window, "AngleText_0")->text(), "Vinkel är 26.6 grader");
@@ -220,6 +303,18 @@ TEST(HorizonSimple, HandOverAndAngleHelp)
     EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 45.0 grader");
     find<QLineEdit>(window, "Distance")->setText("0");
     EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 90.0 grader");
+    // The sketch names the building and the object; a click on the panel works the angles out anew.
+    EXPECT_EQ(find<QLabel>(window, "SketchBuilding")->text(), "simulerad byggnad");
+    EXPECT_EQ(find<QLabel>(window, "SketchObject")->text(), " skuggande föremål ");
+    {
+        QSignalBlocker quiet(find<QLineEdit>(window, "Distance"));
+        find<QLineEdit>(window, "Distance")->setText("40");
+    }
+    EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 90.0 grader");
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(find<QFrame>(window, "AngleHelp"), &click);
+    EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 45.0 grader");
 
     type(find<QLineEdit>(window, "Hights"), "12,5");
     find<QPushButton>(window, "Detalj")->click();

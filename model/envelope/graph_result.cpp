@@ -122,19 +122,21 @@ void GraphResultClass::CalcAverageMe_Hor()
     if (FloorArea < 0.05f)
         return;
     NrFloor = NrFloor / FloorArea;
-    if (RoofArea < 0.05f)
-        return;
-    fasade_[0].SolarArea /= RoofArea;
-    for (float* v : {&RoofHeavy, &RoofUVal, &RoofSolarArea, &RoofSolarShade, &RoofWindowArea, &RoofWindowProp,
-                     &RoofWindowSolarfactor, &RoofWindowUval, &RoofWindowIndCur})
-        *v /= RoofArea;
-    for (int k = 0; k <= 3; ++k)
-        roofWindowOutshadeP_(k) /= RoofArea;
-    RoofWindowShade /= RoofArea;
-    if (BaseArea < 0.05f)
-        return;
-    fasade_[5].SolarArea /= BaseArea;
-    BaseUval /= BaseArea;
+    // A level without a roof (the lower storeys of a taller body) still averages its base and its
+    // indoor heaviness, and one without a base its roof: each sum has its own area.
+    if (RoofArea >= 0.05f) {
+        fasade_[0].SolarArea /= RoofArea;
+        for (float* v : {&RoofHeavy, &RoofUVal, &RoofSolarArea, &RoofSolarShade, &RoofWindowArea, &RoofWindowProp,
+                         &RoofWindowSolarfactor, &RoofWindowUval, &RoofWindowIndCur})
+            *v /= RoofArea;
+        for (int k = 0; k <= 3; ++k)
+            roofWindowOutshadeP_(k) /= RoofArea;
+        RoofWindowShade /= RoofArea;
+    }
+    if (BaseArea >= 0.05f) {
+        fasade_[5].SolarArea /= BaseArea;
+        BaseUval /= BaseArea;
+    }
     if (Volume >= 0.05f)
         IndoorHeavy = IndoorHeavy / Volume;
 }

@@ -157,6 +157,35 @@ TEST(GeometryResult, SmallWallAreaChangesNothingAndSmallRoofGivesWallShield)
     EXPECT_EQ(s.SheildUval, s.WallUval);
 }
 
+TEST(GeometryResult, LevelAveragesEachSumOverItsOwnArea)
+{
+    // Sums of a level with two bodies: 2 floors over 100 m² of plan, a base of 100 m² with UA 30 W/K,
+    // 300 m³ of volume with a heaviness sum of 1.5e8, and a roof of the given area with UA 0.2 W/K per m².
+    struct Case { float roof; float base; float roofU; float baseU; float heavy; };
+    const Case cases[] = {
+        {40, 100, 0.2f, 0.3f, 500000},  // roof and base
+        {0, 100, 8, 0.3f, 500000},       // no roof: the base and the heaviness are still averaged
+        {40, 0, 0.2f, 30, 500000},       // no base: the roof is averaged, the base sum stays
+    };
+    for (const Case& c : cases) {
+        GraphResultClass r;
+        r.Clear();
+        r.FloorArea = 100;
+        r.NrFloor = 200;
+        r.RoofArea = c.roof;
+        r.RoofUVal = c.roof > 0 ? 0.2f * c.roof : 8;
+        r.BaseArea = c.base;
+        r.BaseUval = 30;
+        r.Volume = 300;
+        r.IndoorHeavy = 1.5e8f;
+        r.CalcAverageMe_Hor();
+        EXPECT_FLOAT_EQ(r.NrFloor, 2) << c.roof << " " << c.base;
+        EXPECT_FLOAT_EQ(r.RoofUVal, c.roofU) << c.roof << " " << c.base;
+        EXPECT_FLOAT_EQ(r.BaseUval, c.baseU) << c.roof << " " << c.base;
+        EXPECT_FLOAT_EQ(r.IndoorHeavy, c.heavy) << c.roof << " " << c.base;
+    }
+}
+
 TEST(GeometryResult, SplitFasadeSpreadsWallsByThePlan)
 {
     GraphResultClass r;

@@ -6,6 +6,7 @@
 #include "core/numbers/numbers_test_support.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -224,9 +225,12 @@ TEST(HeatSection, MarkersOlderThanTheFileAreReportedAndTheReadGoesOn)
     EXPECT_TRUE(report.oldClosingMarker);
     EXPECT_EQ(back.Unit(1)->Name, m.Unit(1)->Name);
     testing::ScriptedPrompt prompt;
-    testing::NumberedTexts texts;
-    heat::ReportHeatSection(report, prompt, texts);
-    EXPECT_EQ(prompt.messages(), QStringList({texts.Strings(9007), texts.Strings(9008)}));
+    testing::ShippedLanguageTable english(QStringLiteral("English.cod"));
+    heat::ReportHeatSection(report, prompt, english.texts());
+    EXPECT_EQ(prompt.messages(), QStringList({"Error in Primheat Type= 1 (To old descriptionfile for heatplants!)",
+                                              "Error in Primheat Type= 1"}));
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::Ok);
 }
 
 TEST(HeatSection, CountsBelowTheirTablesMoveNoValuesAndCountsBeyondThemStopTheRead)

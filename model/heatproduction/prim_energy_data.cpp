@@ -24,9 +24,6 @@ std::size_t slot(int position)
     return static_cast<std::size_t>(position - PrimEnergyDataUnitBlockUnit::FirstPosition);
 }
 
-// Texts of the library's messages.
-constexpr int TextMissingParameters = 9074;
-
 }  // namespace
 
 // ---- Entry ----
@@ -217,19 +214,18 @@ QStringList PrimEnergyData::Lista_Fuel(std::int16_t highestMenu, std::vector<int
     return names;
 }
 
-QString PrimEnergyData::missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QStringList& names) const
+QString PrimEnergyData::missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const
 {
-    // The names that can be asked for, five to a row.
-    QString available;
+    // The names that can be asked for, five to a row, each row on a line of its own.
+    QString text = QStringLiteral("Can't find Parameter ") + name + QStringLiteral(" in PrimEnergyDataUnitBlockUnit:") +
+                   entry.Name + QLatin1Char('\n') + QStringLiteral("You can slelect by following words.");
     const QStringList known = entry.shortNames();
     for (int i = 0; i < known.size(); ++i) {
         if (i % 5 == 0)
-            available += QLatin1Char('\n');
-        available += known[i] + QStringLiteral(", ");
+            text += QLatin1Char('\n');
+        text += known[i] + QStringLiteral(", ");
     }
-    const QString head = texts_ ? texts_->Strings(TextMissingParameters)
-                                : QStringLiteral("Missing in %1: %2. These names can be used:");
-    return head.arg(entry.Name, names.join(QStringLiteral(", "))) + available;
+    return text;
 }
 
 void PrimEnergyData::tell(const QString& text) const
@@ -242,7 +238,7 @@ bool PrimEnergyData::ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const Q
 {
     if (entry.ReadParam(name, value))
         return true;
-    tell(missingParamText(entry, {name}));
+    tell(missingParamText(entry, name));
     return false;
 }
 

@@ -22,12 +22,15 @@
 // 9 "Avaktivera" disables the positions.
 #pragma once
 
+#include "core/files/binary_transfer.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -211,11 +214,17 @@ public:
     void setStdUnit(std::shared_ptr<PrimärEnergiUnits> unit);
 
     // Reads the library from the open file to its end and closes it. Each header line replaces its
-    // block's entries; entry lines fill the block last reset for their keyword. Lines that cannot be
-    // used are skipped; a line that breaks the format ends the reading, and the blocks keep what the
-    // lines before it gave. Either way the user gets one message for the file, listing the lines.
-    // Returns what was met; the file name is the one the message names.
-    PrimEnergyReadReport ReadData(QIODevice& file, const QString& fileName);
+    // block's entries; entry lines fill the block last reset for their keyword. A line that cannot be
+    // used is told as it is met and skipped; an entry index outside its block asks whether to end the
+    // program (not in the quiet mode), naming `fileName`; a line that breaks the format is told and
+    // ends the reading, and the blocks keep what the lines before it gave. Returns what was met. Where
+    // `locale` writes numbers with a decimal comma, every point after a line's keyword is read as a comma.
+    PrimEnergyReadReport ReadData(QIODevice& file, const QString& fileName, const QLocale& locale = QLocale::system());
+
+    // How a Yes to the index question ends the program, and the quiet mode in which the question is
+    // not asked (the index is refused all the same). By default the program ends at once and is never
+    // quiet.
+    void setEnding(ProgramExit* exit, std::function<bool()> quiet);
 
     // Reads the flags CUSTOM, NOFUEL, DEFAULT and NO from fields first..last (field 0 the keyword) into the
     // four outputs; an output keeps its value when no field holds its flag. OverflowError for a value
@@ -231,8 +240,8 @@ public:
     // ReadParam of a table entry that tells the user, when the name is missing, which names can be
     // asked for; the value then stays as it was.
     bool ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const;
-    // The message for names missing from a table entry (one message for several names).
-    QString missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QStringList& names) const;
+    // The message for a name missing from a table entry, with the names the entry holds.
+    QString missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const;
     // Shows a text through the library's prompt, when it has one.
     void tell(const QString& text) const;
 
@@ -244,6 +253,9 @@ private:
 
     Prompt* prompt_;
     const Texts* texts_;
+    ImmediateProgramExit immediateExit_;
+    ProgramExit* exit_ = &immediateExit_;
+    std::function<bool()> quiet_;
     PrimEnergyDataUnitBlock sorts_;
     PrimEnergyDataUnitBlock fuels_;
     PrimEnergyDataUnitBlock heaters_;

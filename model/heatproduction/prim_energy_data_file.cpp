@@ -1,45 +1,33 @@
 // Reading the heat-plant library file. Every line is read in full before it changes a block, so a line
-// that breaks the format changes nothing, and the blocks keep what the lines before it gave. What the
-// reader meets is collected and told to the user in one message for the whole file: a damaged library
-// must not bury the start-up under one question per line.
+// that breaks the format changes nothing, and the blocks keep what the lines before it gave. The reader
+// tells what it meets in its own fixed words, line by line, as it meets it.
 #include "model/heatproduction/prim_energy_data.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
-#include "core/base/texts.h"
 #include "core/files/ansi_codec.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/regional.h"
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <functional>
 
 namespace kr7 {
 
 namespace {
 
-// Language texts of the reader's message.
-constexpr int TextTitle = 9060;
-constexpr int TextHead = 9061;
-constexpr int TextStopped = 9062;
-constexpr int TextLine = 9063;
-constexpr int TextMoreLines = 9064;
-constexpr int TextUnknownKeyword = 9065;
-constexpr int TextIndexOutside = 9066;
-constexpr int TextUnknownMode = 9067;
-constexpr int TextUnknownCommand = 9068;
-constexpr int TextFirstAfterLast = 9069;
-constexpr int TextTooManyFields = 9070;
-constexpr int TextPositionOutside = 9071;
-constexpr int TextNotWholeNumber = 9072;
-constexpr int TextNumberTooLarge = 9073;
+// The reader's messages.
+QString unknownKeywordText() { return QStringLiteral("Unknown expr. in Class PrimEnergyData:ReadData Pointer->"); }
+QString unknownModeText() { return QStringLiteral("Error in class PrimEnergyDataCOPRead:ModeCheck="); }
+QString unknownCommandText()
+{
+    return QStringLiteral("Unrecognized command! Following are approved : Visa_ej, Avaktivera, Första_prioritet");
+}
+QString loadErrorText() { return QStringLiteral("Error when loading data about prim energy"); }
 
-// Lines listed in the message; the rest are counted.
-constexpr int ListedLines = 12;
-// A line is quoted up to this many characters.
-constexpr int QuotedLength = 100;
 // The keyword and at most 51 fields after it.
 constexpr int MaxFields = 52;
 
@@ -91,12 +79,17 @@ QStringList splitFields(const QString& line)
 
 class PrimEnergyData::Reader {
 public:
-    Reader(PrimEnergyData& lib) : lib_(lib) {}
+    // On a system that writes numbers with a decimal comma, every point after the keyword becomes a
+    // comma before anything is read.
+    Reader(PrimEnergyData& lib, bool decimalComma) : lib_(lib), decimalComma_(decimalComma) {}
 
-    PrimEnergyReadReport run(const QStringList& lines, int firstLineNumber)
+    PrimEnergyReadReport run(const QStringList& lines, int firstLineNumber, const QString& fileName)
     {
+        fileName_ = fileName;
         for (int i = 0; i < lines.size(); ++i) {
             number_ = firstLineNumber + i;
+            // The lines read so far, the title not counted.
+            counter_ = i + 1;
             line_ = lines[i];
             if (line_.startsWith(QStringLiteral("**")) || line_.trimmed().isEmpty())
                 continue;
@@ -106,7 +99,7 @@ public:
                 stop(e.problem);
                 break;
             } catch (const OverflowError&) {
-                stop(text(TextNumberTooLarge, "a number is too large"));
+                stop(QStringLiteral("a number is too large"));
                 break;
             } catch (const RuntimeError& e) {
                 stop(e.message());
@@ -117,16 +110,26 @@ public:
     }
 
 private:
-    QString text(int number, const char* fallback) const
+    void tell(const QString& text) const
     {
-        return lib_.texts_ ? lib_.texts_->Strings(number) : QString::fromUtf8(fallback);
+        if (lib_.prompt_)
+            lib_.prompt_->message(text, Buttons::Ok);
     }
 
-    void skip(const QString& problem) { report_.skipped.push_back({number_, line_, problem}); }
+    // The line is skipped; `told`, when not empty, is shown.
+    void skip(const QString& problem, const QString& told = {})
+    {
+        report_.skipped.push_back({number_, line_, problem});
+        if (!told.isEmpty())
+            tell(told);
+    }
+    // The line ends the reading: the user hears that the library could not be loaded; the report
+    // keeps the cause.
     void stop(const QString& problem)
     {
-        skip(problem);
+        report_.skipped.push_back({number_, line_, problem});
         report_.stopped = true;
+        tell(loadErrorText());
     }
 
     QString field(int k) const { return k < fields_.size() ? fields_[k] : QString(); }
@@ -140,7 +143,7 @@ private:
         QString t = field(k).trimmed();
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         if (t.isEmpty() || !IsNumericRegional(t, QLocale::c()))
-            throw FormatBreak{text(TextNotWholeNumber, "field %1 is not a number").arg(k)};
+            throw FormatBreak{QStringLiteral("field %1 is not a whole number").arg(k)};
         return CInt(RegionalToDouble(t, QLocale::c()));
     }
 
@@ -148,7 +151,10 @@ private:
     {
         fields_ = splitFields(line_);
         if (fields_.size() > MaxFields)
-            throw FormatBreak{text(TextTooManyFields, "the line has more than 52 fields")};
+            throw FormatBreak{QStringLiteral("the line has more than 52 fields")};
+        if (decimalComma_)
+            for (int k = 1; k < fields_.size(); ++k)
+                fields_[k].replace(QLatin1Char('.'), QLatin1Char(','));
         QString keyword = field(0);
         keyword.remove(QLatin1Char(' '));
         keyword = keyword.toUpper();
@@ -187,7 +193,7 @@ private:
             return table(lib_.sysTemps_);
         if (keyword == QLatin1String("OPTIONS*"))
             return table(lib_.options_);
-        skip(text(TextUnknownKeyword, "unknown keyword %1").arg(keyword));
+        skip(QStringLiteral("unknown keyword %1").arg(keyword), unknownKeywordText() + keyword);
     }
 
     void header(PrimEnergyDataUnitBlock& block, bool allFlags, bool noFuelFlag)
@@ -195,9 +201,7 @@ private:
         const std::int16_t first = leadingInteger(1);
         const std::int16_t last = leadingInteger(2);
         if (first > last)
-            throw FormatBreak{text(TextFirstAfterLast, "the first index %1 is greater than the last %2")
-                                  .arg(first)
-                                  .arg(last)};
+            throw FormatBreak{QStringLiteral("the first index %1 is greater than the last index %2").arg(first).arg(last)};
         // Flags are read before anything changes: a flag value beyond Integer breaks the format.
         std::int16_t own = own_, none = none_, standard = standard_, unused = 0;
         const int lastFlagField = allFlags ? MaxFields - 1 : 9;
@@ -214,16 +218,26 @@ private:
         block.StandardNr = standard_;
     }
 
-    // The entry at the index of the given field, or null (the line skipped) when the block has none there.
+    // The entry at the index, or null (the line skipped) when the index lies outside the block: then the
+    // user is asked whether to end the program, unless the quiet mode is on. A place inside the range
+    // that holds no entry (place 2 before any header line) cannot be filled: it ends the reading.
     PrimEnergyDataUnitBlockUnit* entryAt(PrimEnergyDataUnitBlock& block, std::int16_t index)
     {
-        if (index < block.IndexStart || index > block.IndexStop || !block.hasUnit(index)) {
-            skip(text(TextIndexOutside, "index %1 lies outside the block's %2 to %3")
-                     .arg(index)
-                     .arg(block.IndexStart)
-                     .arg(block.IndexStop));
+        const QString problem =
+            QStringLiteral("index %1 lies outside the block's %2 to %3").arg(index).arg(block.IndexStart).arg(block.IndexStop);
+        bool inside = index >= block.IndexStart && index <= block.IndexStop;
+        if (lib_.prompt_) {
+            const bool quiet = lib_.quiet_ && lib_.quiet_();
+            inside = CheckIndexInFile(index, block.IndexStart, block.IndexStop, fileName_, line_,
+                                      static_cast<std::int16_t>(std::min(counter_, 32767)), quiet, *lib_.prompt_,
+                                      *lib_.exit_);
+        }
+        if (!inside) {
+            skip(problem);
             return nullptr;
         }
+        if (!block.hasUnit(index))
+            throw FormatBreak{QStringLiteral("place %1 of the block holds no entry").arg(index)};
         return &block.Unit(index);
     }
 
@@ -241,17 +255,15 @@ private:
 
     void heater()
     {
-        const std::int16_t index = leadingInteger(1);
-        if (index < lib_.heaters_.IndexStart || index > lib_.heaters_.IndexStop || !lib_.heaters_.hasUnit(index)) {
-            entryAt(lib_.heaters_, index);
+        PrimEnergyDataUnitBlockUnit* found = entryAt(lib_.heaters_, leadingInteger(1));
+        if (!found)
             return;
-        }
         // Fields 11 to 14 must be numbers; they are read before the entry changes.
         const std::int16_t rad = wholeInteger(11);
         const std::int16_t vent = wholeInteger(12);
         const std::int16_t water = wholeInteger(13);
         const std::int16_t el = wholeInteger(14);
-        PrimEnergyDataUnitBlockUnit& entry = lib_.heaters_.Unit(index);
+        PrimEnergyDataUnitBlockUnit& entry = *found;
         entry.ReadDataRaw(fields_, 14);
         entry.DoRad = rad;
         entry.DoVent = vent;
@@ -261,16 +273,16 @@ private:
 
     void table(PrimEnergyDataUnitBlock& block)
     {
-        const std::int16_t mode = wholeInteger(1);
-        const std::int16_t index = wholeInteger(2);
-        const std::int16_t first = wholeInteger(3);
-        const std::int16_t last = wholeInteger(4);
-        PrimEnergyDataUnitBlockUnit* entry = entryAt(block, index);
+        // The index is checked first: a line for an entry outside the block is skipped whatever it holds.
+        PrimEnergyDataUnitBlockUnit* entry = entryAt(block, wholeInteger(2));
         if (!entry)
             return;
+        const std::int16_t mode = wholeInteger(1);
+        const std::int16_t first = wholeInteger(3);
+        const std::int16_t last = wholeInteger(4);
         for (const std::int16_t p : {first, last}) {
             if (p < PrimEnergyDataUnitBlockUnit::FirstPosition || p > PrimEnergyDataUnitBlockUnit::LastPosition)
-                throw FormatBreak{text(TextPositionOutside, "position %1 lies outside 0 to 50").arg(p)};
+                throw FormatBreak{QStringLiteral("position %1 lies outside 0 to 50").arg(p)};
         }
         // The field of position j.
         const auto valueField = [&](int j) { return field(j - first + 5); };
@@ -318,27 +330,33 @@ private:
                 for (int j = first; j <= last; ++j)
                     entry->setDisabled(j, 1);
             } else if (first <= last) {
-                skip(text(TextUnknownCommand, "unknown command %1; accepted is Avaktivera").arg(field(5)));
+                // Told once for every position of the line.
+                skip(QStringLiteral("unknown command %1").arg(field(5)));
+                for (int j = first; j <= last; ++j)
+                    tell(unknownCommandText());
             }
             break;
         default:
-            skip(text(TextUnknownMode, "unknown table mode %1").arg(mode));
+            skip(QStringLiteral("unknown table mode %1").arg(mode), unknownModeText() + QString::number(mode));
             break;
         }
     }
 
     PrimEnergyData& lib_;
+    bool decimalComma_;
     PrimEnergyReadReport report_;
     // The block numbers of the last header line that gave them.
     std::int16_t own_ = 0;
     std::int16_t none_ = 0;
     std::int16_t standard_ = 0;
     int number_ = 0;
+    int counter_ = 0;
+    QString fileName_;
     QString line_;
     QStringList fields_;
 };
 
-PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fileName)
+PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fileName, const QLocale& locale)
 {
     const QByteArray bytes = file.readAll();
     file.close();
@@ -355,35 +373,14 @@ PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fi
             lines.removeFirst();
         }
     }
-    Reader reader(*this);
-    const PrimEnergyReadReport report = reader.run(lines, firstNumber);
-    if (!report.clean() && prompt_) {
-        const auto t = [this](int n, const char* fallback) {
-            return texts_ ? texts_->Strings(n) : QString::fromUtf8(fallback);
-        };
-        QString message = t(TextHead, "The heat-plant library %1 has lines that could not be read:").arg(fileName);
-        int listed = 0;
-        for (const PrimEnergyReadReport::Line& line : report.skipped) {
-            if (listed == ListedLines)
-                break;
-            ++listed;
-            QString quoted = line.text.left(QuotedLength);
-            if (line.text.size() > QuotedLength)
-                quoted += QStringLiteral("...");
-            message += QLatin1Char('\n') + t(TextLine, "Line %1: %2").arg(QString::number(line.number), line.problem);
-            if (!quoted.isEmpty())
-                message += QStringLiteral("\n    ") + quoted;
-        }
-        const int more = int(report.skipped.size()) - listed;
-        if (more > 0)
-            message += QLatin1Char('\n') + t(TextMoreLines, "... and %1 more lines").arg(more);
-        if (report.stopped)
-            message += QStringLiteral("\n\n") +
-                       t(TextStopped, "Reading stopped at line %1; the library keeps what was read before it.")
-                           .arg(report.skipped.back().number);
-        prompt_->message(message, Buttons::Ok, Icon::Exclamation, t(TextTitle, "Heat-plant library"));
-    }
-    return report;
+    Reader reader(*this, decimalSignOf(locale) == QLatin1String(","));
+    return reader.run(lines, firstNumber, fileName);
+}
+
+void PrimEnergyData::setEnding(ProgramExit* exit, std::function<bool()> quiet)
+{
+    exit_ = exit ? exit : &immediateExit_;
+    quiet_ = std::move(quiet);
 }
 
 }  // namespace kr7

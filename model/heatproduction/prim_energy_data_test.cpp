@@ -115,21 +115,63 @@ TEST_F(LibraryFile, UnknownModeIsToldAndStillWidensTheRange)
     read({"t", "COPS-,0,5", "COPS*,5,1,2,6,x"});
     EXPECT_EQ(lib.COPs().Unit(1).IndexStart, 2);
     EXPECT_EQ(lib.COPs().Unit(1).IndexStop, 6);
-    EXPECT_TRUE(message().contains("unknown table mode 5"));
+    EXPECT_EQ(message(), "Error in class PrimEnergyDataCOPRead:ModeCheck=5");
 }
 
-TEST_F(LibraryFile, EntryOutsideItsBlockIsSkipped)
+// An entry index outside its block asks whether to end the program: No skips the line, Yes ends the
+// program; in the quiet mode nothing is asked and the line is skipped.
+struct EndByThrow : ProgramExit {
+    struct Ended {};
+    [[noreturn]] void endNow() override { throw Ended{}; }
+};
+
+TEST_F(LibraryFile, EntryOutsideItsBlockAsksWhetherToEnd)
 {
-    read({"t", "HEATER-,0,1", "HEATER*,0,Boiler,1,1,0,0,0,0.9,0,0,1,1,1,0", "HEATER*,2,Other,1,1,0,0,0,1,0,0,1,1,1,0"});
+    const QStringList lines{"t", "HEATER-,0,1", "HEATER*,0,Boiler,1,1,0,0,0,0.9,0,0,1,1,1,0",
+                            "HEATER*,2,Other,1,1,0,0,0,1,0,0,1,1,1,0", "HEATER*,-1,Low", "HEATER*,1,Last,1,1,0,0,0,1,0,0,1,1,1,0"};
+    EndByThrow ending;
+    lib.setEnding(&ending, {});
+    prompt.answer(Answer::No).answer(Answer::No);
+    const PrimEnergyReadReport r = read(lines);
+    EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_EQ(lib.Heaters().Unit(0).HeatersName(), "Boiler");
-    EXPECT_EQ(lib.Heaters().Unit(1).Name, "UNSET UnitBlockUnit NAME");
-    const QString text = message();
-    EXPECT_TRUE(text.contains("Line 4: index 2 lies outside the block's 0 to 1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("HEATER*,2,Other"));
+    EXPECT_EQ(lib.Heaters().Unit(1).HeatersName(), "Last");
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    const QString crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(prompt.shown()[0].text, "You have wrong index in the file \"Data [Test].KR7HPData\"" + crlf +
+                                          " on row 3 ( HEATER*,2,Other,1,1,0,0,0,1,0,0,1,1,1,0 )" + crlf +
+                                          " it is 2 and cant be greater then 1" + crlf + "Do you whant to end the program?");
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompt.shown()[0].title, "Error in conversion");
+    EXPECT_TRUE(prompt.shown()[1].text.contains(" on row 4 ( HEATER*,-1,Low )" + crlf + " it is -1 and cant be less then 0"))
+        << prompt.shown()[1].text.toStdString();
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(r.skipped.size(), 2u);
+
+    // Yes ends the program at that line.
+    prompt.clear();
+    PrimEnergyData other(&prompt, &english.texts());
+    other.setEnding(&ending, {});
+    prompt.answer(Answer::Yes);
+    QByteArray bytes = toAnsi(lines.join(QStringLiteral("\r\n")));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_THROW(other.ReadData(buffer, QStringLiteral("x")), EndByThrow::Ended);
+    EXPECT_EQ(prompt.messages().size(), 1);
+
+    // Quiet: nothing is asked, the line is skipped.
+    prompt.clear();
+    PrimEnergyData quiet(&prompt, &english.texts());
+    quiet.setEnding(&ending, [] { return true; });
+    QBuffer again(&bytes);
+    again.open(QIODevice::ReadOnly);
+    EXPECT_EQ(quiet.ReadData(again, QStringLiteral("x")).skipped.size(), 2u);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(quiet.Heaters().Unit(1).HeatersName(), "Last");
 }
 
 // A line that breaks the format ends the reading; it and the lines after it change nothing, and the
-// user hears of it once.
+// user hears that the library could not be loaded; the report keeps the cause.
 TEST_F(LibraryFile, FormatBreaksEndTheReading)
 {
     struct Case {
@@ -156,10 +198,10 @@ TEST_F(LibraryFile, FormatBreaksEndTheReading)
         buffer.open(QIODevice::ReadOnly);
         const PrimEnergyReadReport r = fresh.ReadData(buffer, QStringLiteral("x"));
         EXPECT_TRUE(r.stopped) << c.line;
-        ASSERT_EQ(prompt.messages().size(), 1) << c.line;
-        const QString text = prompt.messages().first();
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.told))) << c.line << " / " << text.toStdString();
-        EXPECT_TRUE(text.contains("Reading stopped at line 7")) << text.toStdString();
+        EXPECT_EQ(prompt.messages(), QStringList{"Error when loading data about prim energy"}) << c.line;
+        ASSERT_FALSE(r.skipped.empty());
+        EXPECT_EQ(r.skipped.back().problem, QString::fromLatin1(c.told)) << c.line;
+        EXPECT_EQ(r.skipped.back().number, 7) << c.line;
         EXPECT_EQ(fresh.Sorts().NrOf, 2) << c.line;
         EXPECT_EQ(fresh.Sorts().Unit(1).Name, "kWh");
         EXPECT_EQ(fresh.Sorts().Unit(0).Name, "UNSET UnitBlockUnit NAME") << c.line;
@@ -168,20 +210,24 @@ TEST_F(LibraryFile, FormatBreaksEndTheReading)
     }
 }
 
-TEST_F(LibraryFile, ManyBadLinesGiveOneMessage)
+// Every unknown keyword is told as it is met, and an unknown word of a disabling line once for each of
+// its positions; the reading goes on.
+TEST_F(LibraryFile, UnusableLinesAreToldOneByOne)
 {
     QStringList lines{"t"};
-    for (int i = 0; i < 30; ++i)
-        lines << QStringLiteral("NONSENSE%1,1").arg(i);
-    lines << "COPS-,0,0" << "COPS*,9,0,1,40,Visa_ej";
+    for (int i = 0; i < 3; ++i)
+        lines << QStringLiteral("nonsense %1,1").arg(i);
+    lines << "COPS-,0,0" << "COPS*,9,0,1,4,Visa_ej" << "COPS*,9,0,5,5,Avaktivera";
     const PrimEnergyReadReport r = read(lines);
     EXPECT_FALSE(r.stopped);
-    EXPECT_EQ(r.skipped.size(), 31u);
-    const QString text = message();
-    EXPECT_TRUE(text.startsWith("The heat-plant library Data [Test].KR7HPData has lines that could not be read:"));
-    EXPECT_TRUE(text.contains("Line 2: unknown keyword NONSENSE0"));
-    EXPECT_TRUE(text.contains("... and 19 more lines"));
-    EXPECT_FALSE(text.contains("Reading stopped"));
+    EXPECT_EQ(r.skipped.size(), 4u);
+    const QString unknown = QStringLiteral("Unrecognized command! Following are approved : Visa_ej, Avaktivera, Första_prioritet");
+    EXPECT_EQ(prompt.messages(), (QStringList{"Unknown expr. in Class PrimEnergyData:ReadData Pointer->NONSENSE0",
+                                              "Unknown expr. in Class PrimEnergyData:ReadData Pointer->NONSENSE1",
+                                              "Unknown expr. in Class PrimEnergyData:ReadData Pointer->NONSENSE2",
+                                              unknown, unknown, unknown, unknown}));
+    EXPECT_EQ(lib.COPs().Unit(0).Disabled(5), 1);
+    EXPECT_EQ(lib.COPs().Unit(0).Disabled(1), 0);
 }
 
 TEST_F(LibraryFile, TooManyFieldsEndTheReading)
@@ -189,13 +235,47 @@ TEST_F(LibraryFile, TooManyFieldsEndTheReading)
     QString line = QStringLiteral("SORT*,0");
     for (int i = 0; i < 51; ++i)
         line += QStringLiteral(",x");
-    read({"t", "SORT-,0,0", line});
-    EXPECT_TRUE(message().contains("the line has more than 52 fields"));
+    const PrimEnergyReadReport r = read({"t", "SORT-,0,0", line});
+    EXPECT_EQ(message(), "Error when loading data about prim energy");
+    EXPECT_EQ(r.skipped.back().problem, "the line has more than 52 fields");
     line.chop(2);
     prompt.clear();
     read({"t", line});
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_EQ(lib.Sorts().Unit(0).Name, "x");
+}
+
+// On a system that writes a decimal comma, every point after a line's keyword is read as a comma: the
+// values read the same, texts show the comma, and a header's index is the leading number before it.
+TEST_F(LibraryFile, ADecimalCommaSystemReadsPointsAsCommas)
+{
+    const QStringList lines{"t", "FUEL-,0,3.5", "FUEL*,1,Olja 1.5,EO.1,1,1,7.5,10,1.2,0.3",
+                            "COPS-,0,1", "COPS*,2,1,1,2,4.5,3.25"};
+    QByteArray bytes = toAnsi(lines.join(QStringLiteral("\r\n")));
+    struct Case {
+        QLocale locale;
+        int lastFuel;
+        const char* name;
+        const char* shortName;
+    };
+    const Case cases[] = {{QLocale(QLocale::Swedish, QLocale::Sweden), 3, "Olja 1,5", "EO,1"},
+                          {QLocale::c(), 4, "Olja 1.5", "EO.1"}};
+    for (const Case& c : cases) {
+        PrimEnergyData read(&prompt, &english.texts());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(read.ReadData(buffer, QStringLiteral("x"), c.locale).clean());
+        EXPECT_EQ(read.Fuels().IndexStop, c.lastFuel);
+        const PrimEnergyDataUnitBlockUnit& fuel = read.Fuels().Unit(1);
+        EXPECT_EQ(fuel.FuelsName(), c.name);
+        EXPECT_EQ(fuel.FuelsShortName(), c.shortName);
+        EXPECT_FLOAT_EQ(fuel.FuelsEnergiLog(), 7.5f);
+        EXPECT_FLOAT_EQ(fuel.FuelsPrice(), 1.2f);
+        EXPECT_FLOAT_EQ(fuel.FuelsCO2(), 0.3f);
+        EXPECT_FLOAT_EQ(read.COPs().Unit(1).DataValue(1), 4.5f);
+        EXPECT_FLOAT_EQ(read.COPs().Unit(1).DataValue(2), 3.25f);
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
 }
 
 TEST_F(LibraryFile, WholeIntegerRangeOfEntriesCostsNothingUntilUsed)
@@ -277,8 +357,8 @@ TEST(PrimEnergyDataLibrary, ReadParamByExactShortName)
     EXPECT_FALSE(lib.ReadParam(table, QStringLiteral("p3"), value));
     EXPECT_FLOAT_EQ(value, -1.0f);
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_EQ(prompt.messages().first(),
-              "Parameters missing from Pump: p3. These names can be used:\nP1, P2, P3, P4, P5, \nP6, P7, ");
+    EXPECT_EQ(prompt.messages().first(), "Can't find Parameter p3 in PrimEnergyDataUnitBlockUnit:Pump\n"
+                                         "You can slelect by following words.\nP1, P2, P3, P4, P5, \nP6, P7, ");
 }
 
 // The shipped libraries, as the build copies them beside the program.

@@ -92,5 +92,41 @@ TEST(UnitFormBinding, TheWindowIsFilledInItsOrder)
     EXPECT_EQ(back.MinPowerCH, 1);
 }
 
+// What the panel's boxes hold comes back as numbers: a comma is a decimal sign, an empty box is 0, a
+// point count is rounded with halves to the even neighbour and takes exactly that many points.
+TEST(UnitFormBinding, TheBoxesComeBackAsNumbers)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        float single;        // the Single field, or
+        int count;           // the point count
+    };
+    const Case cases[] = {{"MaxPower", "12,5", 12.5f, -1}, {"MaxPower", "", 0.0f, -1}, {"MinEffi", "0,85", 0.85f, -1},
+                          {"NrOfPointP", "7,5", 0.0f, 8},  {"NrOfPointP", "6,5", 0.0f, 6}, {"NrOfPointP", "3", 0.0f, 3}};
+    for (const Case& c : cases) {
+        testing::ScriptedPrompt prompt;
+        testing::NumberedTexts texts;
+        RecordingForm form;
+        PrimärEnergiUnits shown;
+        shown.SetDataToForm(form);
+        for (int i = 1; i <= 8; ++i)
+            form.tables[QStringLiteral("TempP(%1)").arg(i)] = float(i);
+        form.texts[QString::fromLatin1(c.box)] = QString::fromLatin1(c.typed);
+        PrimärEnergiUnits back;
+        back.MaxPower = 99.0f;
+        back.MinEffi = 99.0f;
+        back.GetDataFromForm(form, prompt, texts);
+        if (c.count < 0) {
+            const float got = QString::fromLatin1(c.box) == u"MaxPower" ? back.MaxPower : back.MinEffi;
+            EXPECT_FLOAT_EQ(got, c.single) << c.box << " " << c.typed;
+        } else {
+            EXPECT_EQ(back.NrOfSetPointP, c.count) << c.typed;
+            EXPECT_EQ(back.TempP(c.count), float(c.count)) << c.typed;
+            EXPECT_EQ(back.TempP(c.count + 1), 0.0f) << c.typed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7

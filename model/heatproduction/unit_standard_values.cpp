@@ -6,32 +6,26 @@
 #include "core/base/conversions.h"
 #include "model/heatproduction/prim_energy_data.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace kr7 {
 
 namespace {
 
-// Reads named values of one table entry and remembers the names it lacks, so that the user hears of
-// them once.
+// Reads named values of one table entry through the library, which tells the user of each name the
+// entry lacks; the target then keeps its value.
 class TableReader {
 public:
-    explicit TableReader(const PrimEnergyDataUnitBlockUnit& entry) : entry_(entry) {}
-
-    void read(const char* name, float& target)
+    TableReader(const PrimEnergyData& library, const PrimEnergyDataUnitBlockUnit& entry)
+        : library_(library), entry_(entry)
     {
-        if (!entry_.ReadParam(QString::fromLatin1(name), target))
-            missing_ << QString::fromLatin1(name);
     }
+
+    void read(const char* name, float& target) { library_.ReadParam(entry_, QString::fromLatin1(name), target); }
     void read(const char* name, std::int16_t& target)
     {
         float value = 0;
-        if (entry_.ReadParam(QString::fromLatin1(name), value))
+        if (library_.ReadParam(entry_, QString::fromLatin1(name), value))
             target = CInt(value);
-        else
-            missing_ << QString::fromLatin1(name);
     }
     // Into a working value first, then stored: a name the table lacks leaves the working value as the
     // read before it left it.
@@ -41,12 +35,9 @@ public:
         target = working;
     }
 
-    const PrimEnergyDataUnitBlockUnit& entry() const { return entry_; }
-    const QStringList& missing() const { return missing_; }
-
 private:
+    const PrimEnergyData& library_;
     const PrimEnergyDataUnitBlockUnit& entry_;
-    QStringList missing_;
 };
 
 }  // namespace
@@ -54,14 +45,13 @@ private:
 void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::int16_t HeaterNr)
 {
     const PrimEnergyDataUnitBlockUnit& H = Databas.Heaters().Unit(HeaterNr);
-    std::vector<TableReader> tables;
 
     TypeNr = H.HeatersChoise();
     Heater_TypeNr = H.HeatersChoise();
 
     COPMenyNr = CInt(H.HeatersCOP());
     if (COPMenyNr == 3 || COPMenyNr == 4 || COPMenyNr == 6) {
-        TableReader& C = tables.emplace_back(Databas.COPs().Unit(COPMenyNr));
+        TableReader C(Databas, Databas.COPs().Unit(COPMenyNr));
         C.read("BrineLowLimit", BrineLowLimit);
         C.read("BrineHighLimit", BrineHighLimit);
         C.read("HeatCircLowLimit", HeatCircLowLimit);
@@ -77,7 +67,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
         C.read("UMinDt", UMinDt);
         C.read("NoLoEff", NoLoEff);
     } else if (COPMenyNr == 5 || COPMenyNr == 7) {
-        TableReader& C = tables.emplace_back(Databas.COPs().Unit(COPMenyNr));
+        TableReader C(Databas, Databas.COPs().Unit(COPMenyNr));
         C.read("SolarCirkPumpCap", SolarCirkPumpCap);
         C.read("SolarCirkPumpEff", SolarCirkPumpEff);
         C.read("SolarEfficiencyDiffuse", SolarEfficiencyDiffuse);
@@ -95,7 +85,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
 
     SysTempMenyNr = CInt(H.HeatersSysTemp());
     if (SysTempMenyNr >= 1 && SysTempMenyNr <= 7) {
-        TableReader& S = tables.emplace_back(Databas.SysTemps().Unit(SysTempMenyNr));
+        TableReader S(Databas, Databas.SysTemps().Unit(SysTempMenyNr));
         S.read("OutdoorTempMax", OutdoorTempMax);
         if (SysTempMenyNr >= 2) {
             S.read("OutdoorTempHigh", OutdoorTempHigh);
@@ -145,14 +135,6 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
     LimitedPowerTypeData = 3;
     NoLimitSolarCell = 0;
     TypeNr = H.HeatersMenyNr();
-
-    // One message for every name the tables lack.
-    QStringList parts;
-    for (const TableReader& t : tables)
-        if (!t.missing().isEmpty())
-            parts << Databas.missingParamText(t.entry(), t.missing());
-    if (!parts.isEmpty())
-        Databas.tell(parts.join(QStringLiteral("\n\n")));
 }
 
 }  // namespace kr7

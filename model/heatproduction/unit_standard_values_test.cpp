@@ -147,8 +147,12 @@ TEST_F(StandardValues, TableNumbersSelectWhatIsRead)
         unit.SetStandardValues(lib, 1);
         EXPECT_EQ(unit.COPMenyNr, c.copEntry) << c.cop;
         EXPECT_FLOAT_EQ(unit.BrineLow, c.readsTable ? -3.0f : 99.0f) << c.cop;
-        // The other heat-pump names are missing from the small table: one message names them.
-        EXPECT_EQ(prompt.messages().size(), c.readsTable ? 1u : 0u) << c.cop;
+        // The other twelve heat-pump names are missing from the small table: each is told.
+        EXPECT_EQ(prompt.messages().size(), c.readsTable ? 12 : 0) << c.cop;
+        if (c.readsTable) {
+            EXPECT_TRUE(prompt.messages().first().startsWith("Can't find Parameter BrineLowLimit in PrimEnergyDataUnitBlockUnit:"))
+                << prompt.messages().first().toStdString();
+        }
     }
 }
 
@@ -168,9 +172,11 @@ TEST_F(StandardValues, MissingSupplyTemperatureTakesTheReadBeforeIt)
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircLow(3), 60.0f);
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircHigh(1), 60.0f);
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircHigh(2), 70.0f);
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().first().contains("SysTempHeatCircLow_2, SysTempHeatCircHigh_1"))
-        << prompt.messages().first().toStdString();
+    ASSERT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(prompt.messages()[0].startsWith("Can't find Parameter SysTempHeatCircLow_2 in"))
+        << prompt.messages()[0].toStdString();
+    EXPECT_TRUE(prompt.messages()[1].startsWith("Can't find Parameter SysTempHeatCircHigh_1 in"))
+        << prompt.messages()[1].toStdString();
 
     // The first of them missing: the working value starts at 0.
     PrimEnergyData other(nullptr, nullptr);

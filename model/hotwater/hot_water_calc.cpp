@@ -35,7 +35,8 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
     WaterHeatPerVolume = WaterHeatPerVolumeJ / 3.6f / 1000;
     const float w = MaxSingle(HotWatertemp - ColdWaterTempWinter, 0);
     const float s = MaxSingle(HotWatertemp - ColdWaterTempSummer, 0);
-    MeanTempRise = ((100 - PartSummerTime) * s + w * PartSummerTime) / 100;
+    // The summer share of the use is heated from the summer cold water, the rest from the winter's.
+    MeanTempRise = (PartSummerTime * s + w * (100 - PartSummerTime)) / 100;
 
     float inside, outside;
     if (UA_Int == 1) {
@@ -100,8 +101,8 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
 
     WinterEnergy = (HotWatertemp - ColdWaterTempWinter) * WaterHeatPerVolume * YearVolume;
     SummerEnergy = (HotWatertemp - ColdWaterTempSummer) * WaterHeatPerVolume * YearVolume;
-    WinterUsePower = WinterEnergy * PartSummerTime / 100 / 8.76f / A;
-    SummerUsePower = (100 - PartSummerTime) * SummerEnergy / 100 / 8.76f / A;
+    WinterUsePower = WinterEnergy * (100 - PartSummerTime) / 100 / 8.76f / A;
+    SummerUsePower = PartSummerTime * SummerEnergy / 100 / 8.76f / A;
     if (std::fabs(float(SummerUsePower + WinterUsePower)) < 0.01f)
         WinterUsePower = SummerUsePower = 1;
 
@@ -126,8 +127,10 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
         T(d, 15, c) = T(d, 13, c) + T(d, 12, c) + T(d, 14, c);
         T(d, 3, c) = T(d, 15, c) + T(d, 9, c);
     }
-    q_(1) = PartNightTime > 0 ? DimEffekt / A * 1000 : 0.0f;
-    q_(2) = PartNightTime < 100 ? DimEffekt / A * 1000 : 0.0f;
+    // The design power per m² of floor, in each day part that has a share of the use: the day part
+    // unless all the use falls at night, the night part unless none does.
+    q_(1) = PartNightTime < 100 ? DimEffekt / A * 1000 : 0.0f;
+    q_(2) = PartNightTime > 0 ? DimEffekt / A * 1000 : 0.0f;
     // Yearly energy per m² of the two parts, Wh/m², from the volume heated at the mean lift.
     const float yearWh = YearVolume * MeanTempRise * WaterHeatPerVolume * 1000 / A;
     q_(3) = yearWh * (1 - night);
@@ -394,8 +397,9 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
         PeakShareTable(1, h) = weekTime > 0.0001f ? 0.5f * DistrubFactors(0, h + 1, 0) / weekTime : 0.0f;
     }
 
+    // The design flow box is in l/min; the probable flow of a dwelling's apartments is in l/s.
     if (DimEffektAuto == 1 && MaxFlowAuto == 1)
-        M.MaxFlowText = env.ProjectBuildingType == 2 ? fmt(ProbableFlow, "0.0") : fmt(10, "0.0");
+        M.MaxFlowText = env.ProjectBuildingType == 2 ? fmt(ProbableFlow * 60, "0.0") : fmt(10, "0.0");
     MeanColdWaterTemp = (ColdWaterTempSummer + ColdWaterTempWinter) / 2;
     TempRise = HotWatertemp - MeanColdWaterTemp;
     const QString noGain = texts.Strings(8840);
@@ -424,12 +428,27 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
     LossPower = (TankLossUA + ExtraLossUA1 + ExtraLossUA2) * (StoredWaterTemp - 20);
     GetConsume(env, texts, prompt);
 
+    // The use of each part of the time as kWh per m² of floor and day: the part's share of the yearly
+    // energy over its share of the year's time, times the average day's use per m². An even use gives
+    // every part the average day; a part that uses more than its time share lies above it.
     for (int k = 1; k <= 4; ++k)
-        DistrubCMaxEnergy(k) = DistrubCMax(k) * AnnualEnergy / A;
-    for (int s = 0; s <= 2; ++s)
-        for (int w = 0; w <= 2; ++w)
-            for (int d = 0; d <= 2; ++d)
-                DistrubFactorsEnergy(s, w, d) = DistrubFactorsC(s, w, d) * AnnualEnergy / A;
+        DistrubCMaxEnergy(k) = 0;
+    {
+        const float averageDay = AnnualEnergy / A / 365;
+        const float seasonTime[3] = {1, WinterPart, SommerPart};
+        const float weekTime[3] = {1, 5.0f / 7, 2.0f / 7};
+        const float dayTime[3] = {1, 10.0f / 24, 14.0f / 24};
+        for (int s = 0; s <= 2; ++s)
+            for (int w = 0; w <= 2; ++w)
+                for (int d = 0; d <= 2; ++d) {
+                    const float time = seasonTime[s] * weekTime[w] * dayTime[d];
+                    const float v = time > 0.0001f ? DistrubFactors(s, w, d) / time * averageDay : 0.0f;
+                    DistrubFactorsEnergy(s, w, d) = v;
+                    for (int k = 1; k <= 4; ++k)
+                        if (SelectDistributionCase(k, s, w, d))
+                            DistrubCMaxEnergy(k) = std::max(DistrubCMaxEnergy(k), v);
+                }
+    }
     Annly_Power = AnnualEnergy;
     Annly_AveragePower = AnnualEnergy / A / 8.76f;
 
@@ -477,10 +496,12 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
     AverageFlowPerSecond = AverageFlowPerHour / 3600;
     M.ShowAverageFlowCaption = texts.Strings(8843).arg(fmt(AnnualVolume, "0"), fmt(AverageFlowPerHour, "0.0"),
                                                        WaterFlow(AverageFlowPerSecond * 60));
-    DailyDrawFigure = AverageFlowPerHour * 24 * 1000;
+    // The litres of an average day, and the flow (l/s) that draws what the maximum-flow period leaves
+    // of them over the rest of the day.
+    DailyDrawFigure = AverageFlowPerHour * 24;
     {
         const float qd = MaxFlowSeconds * MaxFlowPerSecond;
-        MinFlow = qd >= DailyDrawFigure ? 0.0f : (DailyDrawFigure - qd) / (1 - MaxFlowSeconds);
+        MinFlow = qd >= DailyDrawFigure || MaxFlowSeconds >= 86400 ? 0.0f : (DailyDrawFigure - qd) / (86400 - MaxFlowSeconds);
     }
     if (std::fabs(LowestPower) > 0.0001f)
         PowerRatio = MaxFlowSeconds * PowerWithoutTank / LowestPower;
@@ -539,8 +560,8 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
             } else {
                 if (TankHoursMin > 8760)
                     M.ShowAckTimeCaption = base;
-                else
-                    M.ShowAckTimeCaption = base + texts.Strings(8848).arg(fmt(TankHoursMin, "0.0"), WaterFlow(MinFlow));
+                else  // the flow text is in l/min
+                    M.ShowAckTimeCaption = base + texts.Strings(8848).arg(fmt(TankHoursMin, "0.0"), WaterFlow(MinFlow * 60));
                 M.DurationOfMaxflowBackColor = 0xFFFFFF;
                 M.DurationOfMaxflowForeColor = 0;
             }

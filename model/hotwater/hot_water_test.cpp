@@ -436,6 +436,10 @@ TEST(HotWaterCalc, PowerPerSquareMetreFollowsTheFloorArea)
                 for (int d = 1; d <= 2; ++d)
                     whPerM2 += double(hw.AveragePower(w, d, n)) * hw.RunTime(w, d, n);
         EXPECT_NEAR(whPerM2, annual * 1000 / area, 1) << area;
+        // The window's sentence gives the same energy per m² of floor: 10 kWh/m² on 600 m², 2 on 2400 m².
+        EXPECT_EQ(hw.mirror.DescriptionOfConsumeText,
+                  QStringLiteral("Detta motsvarar totalt för varmatten %1 kWh/m².år värme").arg(std::lround(annual / area)))
+            << area;
     }
 }
 
@@ -476,6 +480,16 @@ TEST(HotWaterCalc, TankTextsAndNoDivisionByZero)
     EXPECT_TRUE(std::isfinite(hw.DesignPower));
     EXPECT_GT(hw.DesignPower, 0);
     EXPECT_TRUE(hw.mirror.ShowAckTimeCaption.startsWith("Ackumulatortanken räcker i "));
+    // 100 m³ a year is 11.42 l/h or 274 l a day; 20 l/min for 10 minutes draws 200 l of them, the other
+    // 74 l run over the remaining 85 800 s at 0.000862 l/s (0.052 l/min), which the 500 l tank meets for
+    // 161 hours; at the mean flow it lasts 43.8 hours, at the maximum flow 0.4 hours.
+    EXPECT_EQ(hw.mirror.ShowAckTimeCaption.toStdString(),
+              "Ackumulatortanken räcker i 43.8 timmar vid medelflöde och 0.4 timmar vid maxflöde och 161.1 timmar vid "
+              "minflöde_ (0.052 l/m)");
+    hw.DurationOfMaxflow = 20;  // 400 l: more than the day's draw, no flow is left for the rest of the day
+    hw.Calc(env, Swedish(), prompt);
+    EXPECT_EQ(hw.mirror.ShowAckTimeCaption.toStdString(),
+              "Ackumulatortanken räcker i 43.8 timmar vid medelflöde och 0.4 timmar vid maxflöde");
     hw.Volume = 1e-8f;
     hw.Calc(env, Swedish(), prompt);
     EXPECT_EQ(hw.Volume, 0.0f);
@@ -592,6 +606,55 @@ TEST(HotWaterPreSet, TheYearlyEnergyPerSquareMetreFollowsTheUnitOfTheUse)
         hw.Consume = c.consume;
         hw.PreSet(env, prompt, Swedish());
         EXPECT_NEAR(hw.q(3) + hw.q(4), c.whPerM2, 1) << c.area << " " << c.sort;
+    }
+}
+
+// The design power is given per m² of floor to the day parts that hold some of the use: 30 kW is 50 W/m²
+// on 600 m² and 12.5 W/m² on 2400 m².
+TEST(HotWaterPreSet, TheDesignPowerGoesPerSquareMetreToTheDayPartsThatUseHotWater)
+{
+    struct Case { float area; float night; double day, nightPower; };
+    const Case cases[] = {{600, 58.333f, 50, 50}, {2400, 58.333f, 12.5, 12.5}, {600, 100, 0, 50}, {2400, 0, 12.5, 0}};
+    for (const Case& c : cases) {
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = c.area;
+        ScriptedPrompt prompt;
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        hw.DimEffekt = 30;  // kW of the building
+        hw.PartNightTimeAuto = 0;
+        hw.PartNightTime = c.night;
+        hw.PreSet(env, prompt, Swedish());
+        EXPECT_NEAR(hw.q(1), c.day, 1e-3) << c.area << " " << c.night;
+        EXPECT_NEAR(hw.q(2), c.nightPower, 1e-3) << c.area << " " << c.night;
+        // All the use at night leaves the day part without energy, and the other way round.
+        if (c.night == 100) {
+            EXPECT_NEAR(hw.q(3), 0, 1e-3);
+        }
+        if (c.night == 0) {
+            EXPECT_NEAR(hw.q(4), 0, 1e-3);
+        }
+    }
+}
+
+// A yearly volume of which 30 % is used in summer: 30 % is heated from the summer cold water (45 K), 70 %
+// from the winter's (55 K): 100 m³ × 52 K × 4177.43 kJ/(m³·K) = 6034 kWh of the building, and the cold
+// classes draw more power than the warm ones.
+TEST(HotWaterPreSet, TheSummerShareOfTheUseIsHeatedFromTheSummerColdWater)
+{
+    const double building = 100 * (0.3 * 45 + 0.7 * 55) * 4177.43 / 3600;  // kWh a year
+    for (float area : {600.0f, 2400.0f}) {
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = area;
+        ScriptedPrompt prompt;
+        HotWater_Class hw;
+        hw.SetStartupValues();  // 100 m³ a year, 60 °C, cold water 15 °C in summer and 5 °C in winter
+        hw.UA = 0;
+        hw.PartSummerTimeAuto = 0;
+        hw.PartSummerTime = 30;
+        hw.PreSet(env, prompt, Swedish());
+        EXPECT_NEAR(hw.q(3) + hw.q(4), building * 1000 / area, 0.5) << area;  // Wh per m² of floor
+        EXPECT_GT(env.HotWaterClassTable(1, 0, -40), env.HotWaterClassTable(1, 0, 60)) << area;
     }
 }
 
@@ -784,6 +847,55 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     const int clears = canvas.clears;
     hw.Draw_Distrub(canvas, env, Swedish());
     EXPECT_EQ(canvas.clears, clears);
+}
+
+// In kWh the distribution shows the use of each part of the time per m² of floor and day: an even use
+// gives every part the year's average day, a part that takes more than its time share lies above it in
+// proportion. 100 m³ heated by 50 K is 5807 kWh a year: 0.0265 kWh/m² a day on 600 m², 0.0066 on
+// 2400 m².
+TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
+{
+    const double annual = 100000.0 * 50 * 4.181 / 3600;
+    for (float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = area;
+        ScriptedPrompt prompt;
+        const double day = annual / area / 365;
+        HotWater_Class even;
+        even.SetStartupValues();
+        even.UA = 0;
+        even.Distrub_Sort = 1;
+        even.Calc(env, Swedish(), prompt);
+        for (int s = 0; s <= 2; ++s)
+            for (int w = 0; w <= 2; ++w)
+                for (int d = 0; d <= 2; ++d)
+                    EXPECT_NEAR(even.GetDistrubFactorsEnergy(s, w, d), day, day * 1e-4) << s << w << d;
+        // The diagram's axis reaches the next round figure above the largest value.
+        RecordingCanvas canvas;
+        even.Draw_Distrub(canvas, env, Swedish());
+        const double top = area == 600 ? 0.05 : 0.01;
+        EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-7);
+        EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QStringLiteral("Förbrukningen [kWh/m2,dygn]")),
+                  canvas.printed.end());
+
+        // 30 % of the use in summer, 70 % of each day's use at night.
+        HotWater_Class split;
+        split.SetStartupValues();
+        split.UA = 0;
+        split.PartSummerTimeAuto = 0;
+        split.PartSummerTime = 30;
+        split.PartNightTimeAuto = 0;
+        split.PartNightTime = 70;
+        split.Calc(env, Swedish(), prompt);
+        const double winter = split.WinterPart, summer = split.SommerPart;
+        ASSERT_GT(winter, 0.1);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), 0.7 / winter * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(2, 0, 0), 0.3 / summer * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(0, 0, 1), 0.3 / (10.0 / 24) * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubCMaxEnergy(2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
+    }
 }
 
 TEST(HotWaterDiagrams, LegendCurveIsDrawnOnlyWithBothValuesForTheSecondLegendKind)

@@ -57,5 +57,32 @@ TEST(HotWaterRun, UnsetLimitsComeFromTheClimateAndTheChoiceStays)
     EXPECT_EQ(hw.Menu, 1);
 }
 
+
+// A climate whose whole day never passes 80 % of a year's hours (a file of fewer hours than a year)
+// leaves the summer limit unset (the hot-water model then splits the year evenly); the classes beyond
+// the climate's, preset to 100 %, are not taken for hours.
+TEST(HotWaterRun, AShortClimateLeavesTheSummerLimitUnset)
+{
+    HotWaterEnvironment env;
+    env.ClimateLowestClass = -40;
+    env.ClimateHighestClass = 59;
+    float cum = 0;
+    for (int n = -100; n <= 100; ++n) {
+        const float share = n >= -40 && n <= 59 ? 0.75f : 0.0f;  // 100 classes of 0.75 %
+        cum += share;
+        env.ClimateCumulativeShare(0, n) = n > 59 ? 100.0f : cum;
+        env.ClimateClassShare(0, n) = share;
+    }
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.SommerTemp = -999;
+    hw.WinterTemp = -999;
+    testing::ScriptedPrompt prompt;
+    const testing::MapTexts texts;
+    PrepareHotWaterForRun(hw, env, prompt, texts);
+    EXPECT_EQ(hw.SommerTemp, -999);
+    // 20 % is passed in class -14 (-7.5 to -7 °C), from 19.5 % to 20.25 %.
+    EXPECT_NEAR(hw.WinterTemp, -7 - (0.25 / 0.75) / 2, 1e-3);
+}
 }  // namespace
 }  // namespace kr7

@@ -45,6 +45,8 @@ QString DetailedData_Class::headerCaption(int Column) const
     const int last = TableType == 0 ? 12 : 8;
     if (Column < 0 || Column > last)
         return QStringLiteral("Unknown");
+    if (headerTexts_ && Column == 0)
+        return headerTexts_->Strings(TotalHeaderText);
     if (headerTexts_)
         return headerTexts_->Strings(TableType == 0 ? MonthHeaderTexts[std::size_t(Column)] : YearHeaderTexts[std::size_t(Column)]);
     return QString::fromLatin1(TableType == 0 ? MonthCaptions[Column] : YearCaptions[Column]);

@@ -18,6 +18,9 @@ namespace kr7 {
 inline constexpr std::array<int, 13> MonthHeaderTexts = {9813, 9814, 9815, 9816, 9817, 9818, 9819,
                                                          9820, 9821, 9822, 9823, 9824, 9825};
 inline constexpr std::array<int, 9> YearHeaderTexts = {9813, 6643, 6644, 6645, 6646, 6647, 6648, 6649, 6650};
+// The year column's heading in both tables: "Total", like the day-part columns "Total Dag" and "Total Natt"
+// (text 9813 is the word "Totalt" of the operating-days row).
+inline constexpr int TotalHeaderText = 616;
 
 class Prompt;
 class Texts;

@@ -3,6 +3,7 @@
 
 #include "core/base/errors.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "model/results/month_results.h"
 #include "model/results/primary_energy_reader.h"
 #include "model/results/resultat.h"
@@ -137,6 +138,34 @@ TEST(DetailedData, HeaderLabels)
     EXPECT_EQ(prompt.messages(),
               QStringList{"Calling function DetailedData_Class:SetLabel with variable LabelType=header select "
                           "between Header,Footer and Sort"});
+}
+
+// The headings come from the language files: the year column reads "Total" in both tables and both
+// languages, beside the months and the day-type groups.
+TEST(DetailedData, HeaderLabelsInTheWindowsLanguage)
+{
+    testing::ScriptedPrompt prompt;
+    struct Case {
+        const char* file;
+        std::int16_t tableType;
+        std::int16_t column;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Svenska.cod", 0, 0, "Total"},     {"Svenska.cod", 1, 0, "Total"},     {"Svenska.cod", 0, 5, "Maj"},
+        {"Svenska.cod", 1, 1, "Total Dag"}, {"English.cod", 0, 0, "Total"},     {"English.cod", 1, 0, "Total"},
+        {"English.cod", 0, 12, "Dec"},      {"English.cod", 1, 2, "Total night"},
+    };
+    for (const Case& c : cases) {
+        kr7::testing::ShippedLanguageTable language(QString::fromLatin1(c.file));
+        ASSERT_TRUE(language.loaded()) << c.file;
+        DetailedData_Class d;
+        d.setHeaderTexts(&language.texts());
+        d.TableType = c.tableType;
+        Label l;
+        d.SetLabel(l, "Header", 0, c.column, prompt);
+        EXPECT_EQ(l.caption, QString::fromUtf8(c.caption)) << c.file << " " << c.tableType << " " << c.column;
+    }
 }
 
 // A heat model whose stored months add up to 0.99 of the year, as a run leaves them, and whose fitted

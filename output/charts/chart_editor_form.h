@@ -27,9 +27,9 @@ inline constexpr int Caption = 3765, TabNames = 3766, UseAxis = 3767, AxisValues
                      NoListOfGraphs = 3787, ChartTypeError = 3788, DiagramFiles = 3789, LegendSetting = 3790,
                      HorzAlignments = 3791, LegendOrientations = 3792, VertAlignments = 3793, Locations = 3794,
                      WordWrap = 3795, LastLegend = 3796, Background = 3797, DeleteLegend = 3798,
-                     RowFile = 6163;
+                     RowFile = 6163, NoData = 9088;
 // Texts of other windows said the same way.
-inline constexpr int NoData = 6151, TypeOfGraph = 6013, Legend = 6010, Stacking = 7281, Auto = 7008,
+inline constexpr int TypeOfGraph = 6013, Legend = 6010, Stacking = 7281, Auto = 7008,
                      Font = 6001, FontSize = 6553, Bold = 6004, Italic = 6005, Name = 6002, Orientation = 845,
                      Files = 1121, Options = 314, Graph = 2273, Edit = 6037, New = 7214, Load = 7094, Save = 4901,
                      SaveAs = 8346, Exit = 44, CopyGraph = 6000, PreView = 7684, Cancel = 15, Ok = 16, Add = 4176,

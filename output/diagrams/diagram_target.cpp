@@ -88,22 +88,22 @@ void PictureTarget::setPen(int width, bool dotted)
 
 void PaperTarget::GraphLine(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    graph_target::Line(surface_, nullptr, state, false, x1, y1, x2, y2, color);
+    graph_target::Line(surface_, fitting_, state, false, x1, y1, x2, y2, color);
 }
 
 void PaperTarget::GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    graph_target::Line(surface_, nullptr, state, true, x1, y1, x2, y2, color);
+    graph_target::Line(surface_, fitting_, state, true, x1, y1, x2, y2, color);
 }
 
 void PaperTarget::GraphText(std::int16_t code, double x, double y, const QString& text)
 {
-    graph_target::Text(surface_, nullptr, state, code, x, y, text);
+    graph_target::Text(surface_, fitting_, state, code, x, y, text);
 }
 
 void PaperTarget::GraphTextVertical(double x, double y, const QString& text)
 {
-    graph_target::TextVertical(surface_, nullptr, state, x, y, text);
+    graph_target::TextVertical(surface_, fitting_, state, x, y, text);
 }
 
 void PaperTarget::GraphForeColor(std::uint32_t color)

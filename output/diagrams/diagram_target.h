@@ -14,6 +14,7 @@
 namespace kr7 {
 
 class PictureBox;
+class PrintEngine;
 class PrintSurface;
 
 class DiagramTarget {
@@ -70,10 +71,16 @@ private:
 };
 
 // The printer or the preview page, in centimetres of the page; the placement (GraphPagePos) chooses
-// the column of the diagram.
+// the column of the diagram. On the printer, `fitting` is the print engine whose printer the surface is:
+// every point then passes its page fitting (kept inside the printable area and stretched by the
+// printer's scale) and every text its span fitting, as the sheet's texts do, so a diagram and the texts
+// around it stay together on a printer whose scale is not 1. The preview page is drawn on directly.
 class PaperTarget : public DiagramTarget {
 public:
-    PaperTarget(PrintSurface& surface, bool preview) : surface_(surface), preview_(preview) {}
+    PaperTarget(PrintSurface& surface, bool preview, PrintEngine* fitting = nullptr)
+        : surface_(surface), preview_(preview), fitting_(preview ? nullptr : fitting)
+    {
+    }
     Medium medium() const override { return preview_ ? Medium::Preview : Medium::Paper; }
     void GraphLine(double x1, double y1, double x2, double y2, std::uint32_t color) override;
     void GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color) override;
@@ -86,6 +93,7 @@ public:
 private:
     PrintSurface& surface_;
     bool preview_;
+    PrintEngine* fitting_;
 };
 
 // Keeps what a diagram routine drew, in graph units, for tests and for checks without a surface.

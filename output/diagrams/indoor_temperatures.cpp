@@ -66,8 +66,9 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
     double mem0 = in.Lv_DiagIndoorTemp(dp, std::min(k1 + 1, 100));
     double out0 = 0;
     double meanPrev = meanNow;
-    // The memory curve is not drawn for the preview page.
-    const bool memory = set.Pl_RetMem != 0 && !(t.medium() == DiagramTarget::Medium::Preview);
+    // The print dialog's diagram pages (printer and preview alike) mark their job with ActivePrint -1 and
+    // leave the memory curve out; every other surface shows it.
+    const bool memory = set.Pl_RetMem != 0 && set.prints().ActivePrint != -1;
     for (int k = k1; k <= k2; ++k) {
         const double xPrev = x;
         x = in.Kv_FikPartOfYear(dp, k);

@@ -78,7 +78,7 @@ void ResultDiagramDrawer::curves(const std::function<void(DiagramContext&)>& rou
     routine(ctx);
 }
 
-void ResultDiagramDrawer::drawOnPage(PrintSurface& page, bool preview)
+void ResultDiagramDrawer::drawOnPage(PrintSurface& page, bool preview, PrintEngine* fitting)
 {
     const UiState& state = module_.state;
     if (!sources_.run || !sources_.keep || !sources_.project)
@@ -86,7 +86,7 @@ void ResultDiagramDrawer::drawOnPage(PrintSurface& page, bool preview)
     const DiagramInputs inputs = DiagramInputsFrom(sources_.run(), sources_.keep(), sources_.project(), state.DisplayDayType,
                                                    sources_.climateName ? sources_.climateName() : QString());
     for (std::int16_t part = 1; part <= 2; ++part) {
-        PaperTarget target(page, preview);
+        PaperTarget target(page, preview, fitting);
         target.state.DiagramKind = state.DiagramKind;
         target.state.VarakIndex = part;
         target.state.GraphPagePos = part == 1 ? 2.0f : 3.0f;
@@ -116,13 +116,14 @@ void ResultDiagramDrawer::drawPaper(PaperTarget& target, const DiagramInputs& in
 }
 
 void ResultDiagramDrawer::drawPrintedDiagram(PrintSurface& page, bool preview, std::int16_t kind,
-                                             std::int16_t dayType, std::int16_t dayPart, float pagePosition)
+                                             std::int16_t dayType, std::int16_t dayPart, float pagePosition,
+                                             PrintEngine* fitting)
 {
     if (!sources_.run || !sources_.keep || !sources_.project)
         return;
     const DiagramInputs inputs = DiagramInputsFrom(sources_.run(), sources_.keep(), sources_.project(), dayType,
                                                    sources_.climateName ? sources_.climateName() : QString());
-    PaperTarget target(page, preview);
+    PaperTarget target(page, preview, fitting);
     target.state.DiagramKind = kind;
     target.state.VarakIndex = dayPart;
     target.state.GraphPagePos = pagePosition;

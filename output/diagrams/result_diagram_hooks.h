@@ -13,6 +13,7 @@ namespace kr7 {
 
 class MainModule;
 class PaperTarget;
+class PrintEngine;
 class PrintSurface;
 class ProjectModel;
 class ProgramSettings;
@@ -44,12 +45,13 @@ public:
 
     // Draws the current kind's diagrams of the day part and the night part side by side on a page of the
     // printer or the preview (its unit set to the centimetre), as the results window shows them.
-    void drawOnPage(PrintSurface& page, bool preview);
+    // `fitting`: the print engine whose printer `page` is (points and texts then pass its page fitting).
+    void drawOnPage(PrintSurface& page, bool preview, PrintEngine* fitting = nullptr);
     // One diagram of kind `kind` (1, -1, -2 or 0) for a day type and a day part on a page of a printout,
     // placed by `pagePosition` (1 the whole width, 2 the left half, 3 the right half), with the power
     // scale that the automatic scale (or the user) set.
     void drawPrintedDiagram(PrintSurface& page, bool preview, std::int16_t kind, std::int16_t dayType,
-                            std::int16_t dayPart, float pagePosition);
+                            std::int16_t dayPart, float pagePosition, PrintEngine* fitting = nullptr);
 
     // The switches of the options windows that the diagrams read.
     DiagramSwitches switches;

@@ -1,6 +1,7 @@
 #include "output/diagrams/diagram_target.h"
 #include "output/diagrams/result_diagrams.h"
 
+#include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -245,6 +246,53 @@ TEST_F(DiagramFixture, ThePenWidthsOfTheSurfaces)
         EXPECT_EQ(t.penWidth(), c.width) << c.w;
         EXPECT_EQ(t.penDotted(), c.dotted) << c.w;
     }
+}
+
+// A diagram printed on a printer whose scale is not 1 stands where the sheet's texts stand: its points
+// are stretched by the printer's scale and held inside the printable area, as every placed text is.
+// The preview page is drawn on in page centimetres.
+TEST_F(DiagramFixture, APrintedDiagramPassesThePrintersPageFitting)
+{
+    PrintEngine engine{settings, prompt};
+    PrinterProp& p = settings.prints();
+    p.Min_X = 1.4f;
+    p.Max_X = 19.7f;
+    p.Min_Y = 0.0f;
+    p.Max_Y = 28.35f;
+    p.Scale_X1 = 1.5f;
+    p.Scale_Y1 = 1.25f;
+    Printer& printer = engine.printer();
+    printer.setScaleCentimetres(0, 0);
+    auto lines = [](const std::vector<PageOp>& ops) {
+        std::vector<QLineF> out;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Line)
+                out.push_back(op.line);
+        return out;
+    };
+    PaperTarget paper(printer, false, &engine);
+    paper.state.DiagramKind = -1;
+    paper.state.GraphPagePos = 1.0f;
+    paper.GraphLine(0, 0, 100, 0, 0);   // 5..15 cm at 18.5 cm
+    paper.GraphLine(0, 0, 200, 0, 0);   // its end beyond the printable width
+    const std::vector<QLineF> drawn = lines(printer.currentPageOps());
+    ASSERT_EQ(drawn.size(), 2u);
+    const QPointF a = printer.toDevice(5 * 1.5, 18.5 * 1.25);
+    const QPointF b = printer.toDevice(15 * 1.5, 18.5 * 1.25);
+    EXPECT_NEAR(drawn[0].x1(), a.x(), 1e-6);
+    EXPECT_NEAR(drawn[0].y1(), a.y(), 1e-6);
+    EXPECT_NEAR(drawn[0].x2(), b.x(), 1e-6);
+    EXPECT_NEAR(drawn[1].x2(), printer.toDevice(19.69 * 1.5, 0).x(), 1e-3);
+
+    // The preview page takes page centimetres as they are.
+    PreviewPage& page = engine.prePrintForm().Page;
+    page.setScaleCentimetres(0, 0);
+    PaperTarget preview(page, true, &engine);
+    preview.state = paper.state;
+    preview.GraphLine(0, 0, 100, 0, 0);
+    const std::vector<QLineF> onPage = lines(page.ops());
+    ASSERT_FALSE(onPage.empty());
+    EXPECT_NEAR(onPage.back().x2(), page.toDevice(15, 18.5).x(), 1e-6);
 }
 
 TEST_F(DiagramFixture, TheHourAxisCodeOfTheTemperatureDiagrams)
@@ -493,6 +541,35 @@ TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
     for (int k = -20; k <= 20; ++k)
         EXPECT_EQ(curves.CurvePlotValue(1, 2, k), CurveRegister::NoPoint);
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 5), 21);
+}
+
+// The memory curve of the indoor diagram is left out only while the print dialog's pages are drawn
+// (ActivePrint -1), on the printer as on its preview; the screen and other pages show it.
+TEST_F(DiagramFixture, TheIndoorMemoryCurveIsLeftOutOfThePrintDialogsPages)
+{
+    using M = DiagramTarget::Medium;
+    struct Case { M medium; std::int16_t activePrint; bool drawn; };
+    const Case cases[] = {{M::Screen, 0, true}, {M::Paper, -1, false}, {M::Preview, -1, false}, {M::Preview, 1, true},
+                          {M::Paper, 1, true}};
+    for (int c = -100; c <= 100; ++c)
+        in.Lv_DiagIndoorTemp(1, c) = 19;
+    settings.Pl_RetMem = -1;
+    for (const Case& k : cases) {
+        RecordingTarget surface(k.medium);
+        surface.state.DiagramKind = -2;
+        surface.state.VarakIndex = 1;
+        settings.prints().ActivePrint = k.activePrint;
+        curves = CurveRegister{};
+        DiagramContext c{surface, in, settings, switches, texts, prompt, curves, scales, {}};
+        DrawIndoorTemp(c);
+        std::size_t memoryLines = 0;
+        for (const Op& op : surface.lines(0xFFFFFF))
+            memoryLines += op.y2 == 19 ? 1 : 0;
+        EXPECT_EQ(memoryLines > 0, k.drawn) << int(k.medium) << " " << k.activePrint;
+        EXPECT_EQ(curves.CurvePlotValue(1, 1, 0) == 19.0f, k.drawn) << int(k.medium) << " " << k.activePrint;
+    }
+    settings.prints().ActivePrint = 0;
+    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 // ---------------------------------------------------------------- kind 0

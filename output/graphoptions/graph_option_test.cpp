@@ -587,6 +587,20 @@ TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
     }
 }
 
+// A row shown while the file list holds no entry gets the list's stand-in entry "noData", in either
+// language.
+TEST_F(GraphOptionTest, ARowShownWithAnEmptyFileListSaysNoData)
+{
+    for (const ShippedLanguage* language : {&swedish, &english}) {
+        auto w = opened(language->texts(), QStringLiteral("None.KR7ReportDiagram"));
+        QComboBox* files = control<QComboBox>(*w, QStringLiteral("SelectedFile"));
+        files->clear();
+        w->graph().ViewFile(*w, 1);
+        ASSERT_EQ(files->count(), 1);
+        EXPECT_EQ(files->currentText(), QStringLiteral("noData"));
+    }
+}
+
 // The legend editor's option lists read as the chart's own settings in either language.
 TEST_F(GraphOptionTest, TheLegendEditorsListsNameTheChartsSettingsInBothLanguages)
 {

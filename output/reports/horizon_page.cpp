@@ -28,7 +28,8 @@ namespace {
 // Language texts of the page.
 constexpr int NrText = 9471, NameText = 9472, StartText = 9408, StopText = 9409, AngleText = 9466;
 constexpr int ColumnTexts[] = {AngleText, 9474, 9475, 9476, 9477};
-constexpr int DirectText = 9464, DiffuseText = 9465, FirstDirectionText = 9419, BadSkyText = 9449;
+// The ten factor boxes' captions, direct horizontal, south, east, west and north, then diffuse.
+constexpr int FirstFactorCaption = 5812, BadSkyText = 9449;
 // The sky diagram's axis titles: the direction from south and the elevation, in degrees.
 constexpr int DirectionAxisText = 9726, ElevationAxisText = 9727;
 
@@ -157,10 +158,7 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
     for (int k = 0; k < 10; ++k) {
         const int r = k < 5 ? 1 : 2, d = k % 5;
         const double left = BoxesLeft + BoxStep * d, top = k < 5 ? 23.8 : 26.3;
-        const bool direct = r == 1;
-        engine.PrintTextLine(texts.Strings(direct ? DirectText : DiffuseText) + QLatin1Char(' ') +
-                                 texts.Strings(FirstDirectionText + d),
-                             left, top - 0.5, BoxWidth, 0.45, 8, false, false, 1, 0);
+        engine.PrintTextLine(texts.Strings(FirstFactorCaption + k), left, top - 0.5, BoxWidth, 0.45, 8, false, false, 1, 0);
         const float w = h.ShadingFactors(r, d, 2), y0 = h.ShadingFactors(r, d, 0), s = h.ShadingFactors(r, d, 1);
         put(pictureOf(BoxWidth, BoxHeight, [&](QPainter& p, const QRectF& box) {
                 DrawFactorBox(p, box, w, y0, s);

@@ -83,18 +83,28 @@ TEST_F(HorizonPageTest, ThePartsTableEndsInsideTheFrame)
 TEST_F(HorizonPageTest, EachFactorBoxStandsUnderItsCaption)
 {
     reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9400, 9480);
+    reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 5812, 5821);
     print();
     ASSERT_NE(settings.prints().Scale_Y1, 1.0f);
     std::vector<QRectF> boxes, captions;
-    const QString direct = settings.Language().Strings(9464), diffuse = settings.Language().Strings(9465);
+    QStringList captionTexts;
     for (const PageOp& op : ops()) {
         if (op.kind == PageOp::Kind::Image)
             boxes.push_back(pageRect(op.rect));
-        else if (op.kind == PageOp::Kind::Text && (op.text.startsWith(direct) || op.text.startsWith(diffuse)))
+        else if (op.kind == PageOp::Kind::Text && (op.text.startsWith(QStringLiteral("Direkt ")) ||
+                                                   op.text.startsWith(QStringLiteral("Diffus ")))) {
             captions.push_back(pageRect(op.rect));
+            captionTexts << op.text;
+        }
     }
     ASSERT_EQ(boxes.size(), 11u);
     ASSERT_EQ(captions.size(), 10u);
+    // The page's own captions, word for word (two blanks in the diffuse south one).
+    EXPECT_EQ(captionTexts, QStringList({QStringLiteral("Direkt Horisontell faktor"), QStringLiteral("Direkt Söder faktor"),
+                                         QStringLiteral("Direkt Österl faktor"), QStringLiteral("Direkt Väster faktor"),
+                                         QStringLiteral("Direkt Norrl faktor"), QStringLiteral("Diffus Horisontell faktor"),
+                                         QStringLiteral("Diffus  Söder faktor"), QStringLiteral("Diffus Österl faktor"),
+                                         QStringLiteral("Diffus Väster faktor"), QStringLiteral("Diffus Norrl faktor")}));
     for (std::size_t k = 0; k < 10; ++k) {
         const QRectF& box = boxes[k + 1];
         const QRectF& caption = captions[k];

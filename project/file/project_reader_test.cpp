@@ -11,6 +11,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/project/input_ranges.h"
+#include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QBuffer>
@@ -217,6 +218,121 @@ TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Namn, QStringLiteral("Dag"));
     EXPECT_NE(copy.get(), s.get());
+}
+
+TEST_F(Reader, TheDayTypeBlockIsReadByItsVersionItsMarksAndTheDetailMode)
+{
+    // Day type 2 of a project, written as the block of version `version`; then read back into day type
+    // 2 of a project whose day type 2 holds other values.
+    auto blockOf = [&](float version) {
+        auto ctx = context();
+        model = ProjectModel();
+        model.lv.Ll_Max_rumstyper = 2.0f;
+        model.lv.Ps_Typename(2) = QStringLiteral("Förråd");
+        model.hvac.Lv_MinTillatenTemp(2, 1) = 19.0f;
+        model.hvac.Lv_MaxTillatenTemp(2, 1) = 26.0f;
+        model.hvac.Lv_BörTemp(2, 1) = 21.0f;
+        model.hvac.Bl_ForcedNightCool(2) = 1.0f;
+        model.hvac.Kr_Systemval(2) = 2;
+        model.hvac.Kr_Fantal(2) = 1.5f;
+        model.hvac.Kr_Sfp_HygDay(2) = 0.9f;
+        model.hvac.Kr_FlowExcData(2, 3) = QStringLiteral("0,35");
+        model.hvac.Kr_FlowExcSort(2, 3) = 0;
+        auto sh = std::make_shared<Shema>();
+        sh->Namn = QStringLiteral("Helgschema");
+        GS.setLShema(prompt, texts, 2, 1, 1, 2, sh);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        BinaryFile file(&buffer);
+        WriteDayTypeBlock(file, ctx, 2, version);
+        buffer.close();
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        float version;
+        std::function<void(QByteArray&)> spoil;
+        std::int16_t detailMode;
+        bool complete;
+        std::function<void()> check;
+    };
+    // The model the block is read into: day type 2 holds values of its own.
+    auto before = [&] {
+        model = ProjectModel();
+        GS = ShemaGrupp();
+        model.lv.Ll_Max_rumstyper = 2.0f;
+        model.lv.Ps_Typename(2) = QStringLiteral("Gammal");
+        model.hvac.Lv_MinTillatenTemp(2, 1) = 17.0f;
+        model.hvac.Lv_MaxTillatenTemp(2, 1) = 24.0f;
+        model.hvac.Lv_BörTemp(2, 1) = 20.0f;
+        model.hvac.Bl_ForcedNightCool(2) = 2.0f;
+        auto old = std::make_shared<Shema>();
+        old->Namn = QStringLiteral("Gammalt");
+        GS.setLShema(prompt, texts, 2, 1, 1, 2, old);
+    };
+    auto scheduleName = [&]() -> QString {
+        const std::int16_t e = GS.ExistShema(2, 1, 1, 2);
+        const ShemaRef s = e > 0 ? GS.slotShema(2, e) : nullptr;
+        return s ? s->Namn : QString();
+    };
+    const Case cases[] = {
+        {"201605", 201605.0f, {}, 1, true,
+         [&] {
+             EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 19.0f);
+             EXPECT_EQ(model.lv.Ps_Typename(2), QStringLiteral("Förråd"));
+             EXPECT_EQ(scheduleName(), QStringLiteral("Helgschema"));
+             EXPECT_FLOAT_EQ(model.hvac.Kr_Sfp_HygDay(2), 0.9f);  // from 200702 the stored value stands
+             EXPECT_FLOAT_EQ(model.hvac.Kr_HygienFlow(2, 1), 0.35f);
+             EXPECT_EQ(model.kr.Kr_FlowSort(1), 0);
+             EXPECT_EQ(model.kr.Kr_FlowSort(2), 0);
+         }},
+        {"201001 has no indoor temperatures", 201001.0f, {}, 1, true,
+         [&] {
+             EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 17.0f);
+             EXPECT_EQ(model.hvac.Lv_MaxTillatenTemp(2, 1), 24.0f);
+             EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 2), 17.0f);
+             EXPECT_EQ(model.hvac.Lv_MaxTillatenTemp(2, 2), 24.0f);
+             EXPECT_EQ(model.hvac.Lv_BörTemp(2, 2), 21.0f);  // read again at field 27 and copied
+         }},
+        {"the second room-table mark missing", 201605.0f,
+         [](QByteArray& b) {
+             const QByteArray mark = single(9998.0f);
+             b.replace(b.indexOf(mark, b.indexOf(mark) + 4), 4, single(9997.0f));
+         },
+         1, false,
+         [&] {
+             EXPECT_EQ(model.hvac.Bl_ForcedNightCool(2), 2.0f);
+             EXPECT_EQ(model.lv.Ps_Typename(2), QStringLiteral("Gammal"));
+             EXPECT_EQ(scheduleName(), QStringLiteral("Gammalt"));
+         }},
+        {"schedules read past without the detail mode", 201605.0f, {}, 0, true,
+         [&] {
+             EXPECT_EQ(GS.ExistShema(2, 1, 1, 2), 0);
+             EXPECT_EQ(model.lv.Ps_Typename(2), QStringLiteral("Förråd"));
+             // The block stays in step behind the schedules.
+             EXPECT_FLOAT_EQ(model.hvac.Kr_Sfp_HygDay(2), 0.9f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = blockOf(c.version);
+        if (c.spoil)
+            c.spoil(bytes);
+        before();
+        model.kr.Pl_DetailMode = c.detailMode;
+        auto ctx = context();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        BinaryFile file(&buffer);
+        float v = c.version;
+        EXPECT_EQ(ReadDayTypeBlock(file, ctx, 2, v), c.complete);
+        if (c.complete) {
+            EXPECT_EQ(v, c.version);
+            EXPECT_TRUE(file.atEnd());
+        }
+        c.check();
+    }
 }
 
 TEST_F(Reader, NotesAreKeptBesideTheProjectFileNotBesideTheTemporaryCopy)

@@ -63,8 +63,9 @@ QString num(const DynamicValue& v) { return PlainText(v); }
 // Language texts of the section's load.
 constexpr int TextGeometryDamaged = 8475;
 constexpr int TextDamagedPlaces = 8476;
-constexpr int TextNotGeometry = 8477;
 constexpr int TextBuildingNotWorkedOut = 9207;
+constexpr int TextNotArchSection = 5110;
+constexpr int TextSameAsFacade = 5109;
 
 // The parts of the load report damage (an unknown record, a record that ends early, a building that
 // cannot be worked out) through the prompt, once for every place. The user gets one message for the
@@ -286,8 +287,10 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
     Leakage(1);
 
     const QString id = f.readCodedString();
-    if (id != QLatin1String("A1"))
+    if (id != QLatin1String("A1")) {
+        rejectedIdentity_ = id;
         return 1;
+    }
     MyID = id;
     DamageCount damage(prompt);
     readSection(f, editor, damage);
@@ -297,8 +300,9 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
 
 void KR7ArchFile::ReportNotGeometry(Prompt& prompt, const QString& path) const
 {
-    prompt.message(text(TextNotGeometry) + QLatin1Char(' ') + QDir::toNativeSeparators(path), Buttons::Ok,
-                   Icon::Exclamation);
+    // The identity read, then the file it was read from.
+    prompt.message(text(TextNotArchSection) + rejectedIdentity_ + QLatin1Char('\n') + QDir::toNativeSeparators(path),
+                   Buttons::Ok, Icon::Exclamation);
 }
 
 void KR7ArchFile::ReportDamage(Prompt& prompt, const QString& path) const
@@ -475,8 +479,12 @@ void KR7ArchFile::SetForKR7_Ver(envelope::GraphResultClass& Re, int, float wallA
 
 QString KR7ArchFile::FasadDesc(int n)
 {
-    if (n >= 1 && n <= 4)
-        return QStringLiteral("Samma som fasad %1").arg(n);
+    if (n >= 1 && n <= 4) {
+        QString same = text(TextSameAsFacade);
+        if (same.isEmpty())
+            same = QStringLiteral("Samma som fasad");
+        return same + QLatin1Char(' ') + QString::number(n);
+    }
     if (n < 1 || n > 1003)
         throw SubscriptError(QStringLiteral("FasadDesc(%1)").arg(n));
     return FasadeData(n - 4).Name;

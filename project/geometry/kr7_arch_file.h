@@ -120,7 +120,7 @@ public:
     Integer Fileing(BinaryFile& file, const QString& direction, GraphMenuModel& editor, Prompt& prompt);
     // The number of damaged places the last load passed over.
     int DamagedPlaces() const { return damagedPlaces_; }
-    // The message of a load that found no section: the file holds no geometry.
+    // The message of a load that found no section: the identity read and the file.
     void ReportNotGeometry(Prompt& prompt, const QString& path) const;
     // One message naming the file and the number of damaged places, when the last load found any.
     void ReportDamage(Prompt& prompt, const QString& path) const;
@@ -167,6 +167,7 @@ private:
     Array<Integer, 1> combi_{{1, 999}};
     Integer combiNr_ = 0;
     int damagedPlaces_ = 0;
+    QString rejectedIdentity_;
     Array<float, 1> angleZero_{{0, 16}};
 };
 

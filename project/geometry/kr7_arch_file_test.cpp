@@ -251,7 +251,7 @@ TEST(KR7ArchFile, WrongIdentityIsRejectedAndLeavesOneEmptyItemEach)
     EXPECT_EQ(load(s, bytes, editor, prompt), 1);
     EXPECT_TRUE(prompt.messages().isEmpty());
     s.ReportNotGeometry(prompt, QStringLiteral("hus.kr7"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T8477 hus.kr7")});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T5110B7\nhus.kr7")});
     EXPECT_EQ(s.CubeNr, 1);
     EXPECT_EQ(s.ConstructNr(), 1);
     EXPECT_EQ(s.FasadeDataNr(), 1);
@@ -384,6 +384,15 @@ TEST(KR7ArchFile, NamingMethods)
     e.lists().setConstructNrInternt(1);
     EXPECT_TRUE(e.ExData());
     EXPECT_EQ(KR7ArchFile::CSt(10), QStringLiteral("A"));
+
+    // The references to the first four facades are named in the language of the program.
+    class English : public Texts {
+    public:
+        QString Strings(int n) const override { return n == 5109 ? QStringLiteral("Same as facade") : QString(); }
+    } english;
+    KR7ArchFile en(&english);
+    EXPECT_EQ(en.FasadDesc(1), QStringLiteral("Same as facade 1"));
+    EXPECT_EQ(en.FasadDesc(4), QStringLiteral("Same as facade 4"));
 }
 
 TEST(KR7ArchFile, HorizontalResultOfABody)
@@ -493,6 +502,37 @@ TEST(KR7ArchFile, DefaultGeometryOfOneWallAndOneWindowType)
     EXPECT_EQ(s.Description(0), QStringLiteral("T4109"));
     EXPECT_EQ(s.Description(5), QStringLiteral("kvar"));
     EXPECT_EQ(editor.PunktNr(), 9);
+}
+
+TEST(KR7ArchFile, TheDefaultBodyHasTheFloorAreaAndTheFacadeAreas)
+{
+    // Facades of 195, 108, 108 and 195 m² around floors of F m²: the box's plan is F and its facades
+    // have the (averaged) facade areas, whatever the grouping. By hand, grouped in two at 600 m²:
+    // H = sqrt(108 * 195 / 600) = 5.924 m, XL = 195 / H = 32.92 m, YL = 108 / H = 18.23 m.
+    struct Case {
+        std::int16_t grouping;
+        float floor;
+        double height;
+    };
+    const Case cases[] = {{2, 200.0f, 10.2616}, {2, 600.0f, 5.9245}, {2, 2400.0f, 2.9623},
+                          {1, 600.0f, 7.9608},  {4, 600.0f, 5.9245}, {4, 2400.0f, 2.9623}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grouping * 10000 + c.floor);
+        envelope::BuildingValues b = building();
+        b.Bl_Wall(0) = c.grouping;
+        b.Kr_Floor(0) = c.floor;
+        KR7ArchFile s;
+        GraphMenuModel editor;
+        ScriptedPrompt prompt;
+        std::int32_t started = 0;
+        s.NewSet(b, started, editor, prompt);
+        const CubeClass& body = s.Cube(1);
+        EXPECT_NEAR(body.Height / c.height, 1.0, 1e-4);
+        EXPECT_NEAR(body.XL * body.YL / c.floor, 1.0, 1e-5);
+        const double x = 195.0, y = c.grouping == 1 ? 195.0 : 108.0;
+        EXPECT_NEAR(body.Height * body.XL / x, 1.0, 1e-5);
+        EXPECT_NEAR(body.Height * body.YL / y, 1.0, 1e-5);
+    }
 }
 
 TEST(KR7ArchFile, TheRoofAndTheBaseOfABodyTakeTheirOwnDescriptions)
@@ -623,8 +663,8 @@ TEST(KR7ArchFile, ListingOfOneBody)
     std::int16_t count = 0;
     s.Printme(count, lines);
     EXPECT_EQ(lines[4], QStringLiteral("T7373TakT73741"));
-    EXPECT_EQ(lines[5], QStringLiteral("T7375Samma som fasad 1T73741"));
-    EXPECT_EQ(lines[8], QStringLiteral("T7378Samma som fasad 4T73744"));
+    EXPECT_EQ(lines[5], QStringLiteral("T7375T5109 1T73741"));
+    EXPECT_EQ(lines[8], QStringLiteral("T7378T5109 4T73744"));
     EXPECT_EQ(lines[9], QStringLiteral("T7379TakT73741"));
     EXPECT_EQ(lines[11], QStringLiteral("T73801T7381"));
     EXPECT_EQ(lines[12], QStringLiteral("T73851T73831) T683:Tak"));

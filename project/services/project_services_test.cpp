@@ -409,7 +409,8 @@ TEST(ProjectServices, TemplateOutOfStepStopsTheRead)
     EXPECT_EQ(q.model.file.Pl_FileError, -1);
     EXPECT_TRUE(q.prompt.showed(QStringLiteral("T1274")));
     EXPECT_TRUE(q.prompt.showed(QStringLiteral("T7163\n") + QDir::toNativeSeparators(damaged)));
-    EXPECT_FALSE(q.prompt.showed(QStringLiteral("T1263")));
+    // Which version the file claimed and what stood where its first part should end.
+    EXPECT_TRUE(q.prompt.showed(QStringLiteral("T1263201605 - ")));
     EXPECT_EQ(q.model.hvac.Kr_Systemval(1), before.hvac.Kr_Systemval(1));
     EXPECT_EQ(q.model.building.Kr_Window(0, 0), before.building.Kr_Window(0, 0));
 }

@@ -68,6 +68,8 @@ public:
     void sectionD();
     int read();
     void write();
+    // The end of the first part stood elsewhere than the version said.
+    void lateMessage();
 };
 
 void Body::sectionA()
@@ -315,7 +317,11 @@ int Body::read()
                     number(separator));
         else
             message(Strings(TextFirstPart) + number(separator));
-        // Out of step on both passes: what follows would be read from the wrong places.
+        // Out of step on both passes: the rest of the body would be read from the wrong places, and
+        // the load is given up, so neither its values nor the checks of what they hold are of use.
+        // The user learns which version the file said it was and which mark stood where the first
+        // part should end.
+        lateMessage();
         return 2;
     }
     sectionD();
@@ -328,11 +334,16 @@ int Body::read()
         m.building.Kr_Roof(0) = 1.0f;
     }
     if (separator != v) {
-        message(Strings(TextLatePartError) + number(v) + QStringLiteral(" - ") + number(separator) + QStringLiteral("\n"),
-                Icon::Information, Strings(TextPlausibilityTitle));
+        lateMessage();
         return 2;
     }
     return 0;
+}
+
+void Body::lateMessage()
+{
+    message(Strings(TextLatePartError) + number(v) + QStringLiteral(" - ") + number(separator) + QStringLiteral("\n"),
+            Icon::Information, Strings(TextPlausibilityTitle));
 }
 
 }  // namespace
@@ -419,6 +430,8 @@ void LoadTemplateFile(TemplateContext& t)
         if (section->Fileing(file, QStringLiteral("Read"), editor, c.prompt) == 0) {
             v = file.readSingle();
             code = ReadTemplateBody(file, c, v);
+        } else {
+            section->ReportNotGeometry(c.prompt, path);
         }
     } catch (const RuntimeError&) {
         code = 1;
@@ -442,6 +455,10 @@ void LoadTemplateFile(TemplateContext& t)
     t.arch = std::move(section);
     t.editor = std::move(editor);
     c.model.kr.BL_GraphmenuStarted = 1;
+    // A template that carries a drawing makes it the project's drawing: the building command then
+    // opens the editor on it rather than on a default box made from the numbers.
+    if (t.arch->CubeNr > 0)
+        c.model.kr.BL_ArchFileUsed = 1;
     if (c.climate.SiteNr != c.model.kv.Kr_ClimateSite && c.services.ReadClimateFile)
         c.services.ReadClimateFile(c.model.kv.Kr_ClimateSite);
     // A template has no project file of its own: the next Save asks for a project name instead of

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include "project/file/project_test_support.h"
 
 #include <gtest/gtest.h>
@@ -210,10 +212,13 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
     const QByteArray bytes = f.readAll();
     f.close();
 
+    // The last two hold no geometry section: the reader says so with the identity it found (none), and
+    // then that the file is no template.
     const QByteArray cases[] = {bytes.left(bytes.size() / 2), bytes.left(bytes.size() - 30), QByteArray(3000, '\x5a'),
                                 QByteArray()};
     int i = 0;
     for (const QByteArray& damaged : cases) {
+        const bool noSection = i >= 2;
         SCOPED_TRACE(i);
         const QString bad = dir.filePath(QStringLiteral("skadad%1.mall").arg(i++));
         QFile g(bad);
@@ -235,7 +240,10 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         const ProjectModel before = q.model;
         load(q, bad);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
-        EXPECT_EQ(q.prompt.messages(), QStringList{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)});
+        QStringList expected{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
+        if (noSection)
+            expected.prepend(QStringLiteral("T5110\n") + QDir::toNativeSeparators(bad));
+        EXPECT_EQ(q.prompt.messages(), expected);
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
         EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 0);
@@ -243,6 +251,70 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         EXPECT_EQ(q.GS.LShema(q.prompt, q.texts, 1, 0, 1, 1)->Namn, QStringLiteral("Behållen"));
         EXPECT_EQ(q.arch->MallName, QStringLiteral("gammal"));
         EXPECT_TRUE(static_cast<const ProjectData&>(q.model).building.Kr_Wall == before.building.Kr_Wall);
+    }
+}
+
+// Where the mark that ends the first part of a written template stands: the version 201605.0 after the
+// geometry section comes first, this mark second.
+qsizetype firstPartMark(const QByteArray& bytes)
+{
+    const QByteArray mark("\x40\xe1\x44\x48", 4);
+    return bytes.indexOf(mark, bytes.indexOf(mark) + 4);
+}
+
+TEST(TemplateFile, TheEndOfTheFirstPartIsSoughtOnceMore)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    p.model.hvac.Lv_extrem(1, 1, 5) = 31.5f;
+    const QByteArray bytes = testing::fileBytes(write(p, dir.filePath(QStringLiteral("kontor.mall"))));
+    const qsizetype mark = firstPartMark(bytes);
+    ASSERT_GT(mark, 0);
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList messages;
+    };
+    // Without the flow-kind code before the mark: the second pass reads the part without it and the
+    // template is taken with no message.
+    QByteArray withoutCode = bytes;
+    withoutCode.remove(mark - 2, 2);
+    // A mark of another version: the second pass, which reads the part without the code, finds the
+    // code and half the mark where the mark should be. The reader says what it found, then which
+    // version the file said it was, and the load fails.
+    QByteArray otherMark = bytes;
+    otherMark.replace(mark, 4, QByteArray("\x00\xe1\x44\x48", 4));
+    float found = 0.0f;
+    const QByteArray foundBytes = otherMark.mid(mark - 2, 4);
+    std::memcpy(&found, foundBytes.constData(), 4);
+    const QString foundText = QString::number(found, 'g', 10);
+    const QString bad = dir.filePath(QStringLiteral("annan.mall"));
+    const Case cases[] = {
+        {"without the code", withoutCode, {}},
+        {"another mark", otherMark,
+         {QStringLiteral("T1274") + foundText, QStringLiteral("T1263201605 - ") + foundText + QStringLiteral("\n"),
+          QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file);
+        f.close();
+        Program q(dir.path());
+        q.model.building.Kr_Wall(2, 0) = 9.0f;
+        load(q, bad);
+        EXPECT_EQ(q.prompt.messages(), c.messages);
+        if (c.messages.isEmpty()) {
+            EXPECT_EQ(q.model.file.Pl_FileError, 0);
+            EXPECT_EQ(q.model.building.Kr_Wall(2, 0), 123.5f);
+            EXPECT_EQ(q.model.hvac.Lv_extrem(1, 1, 5), 31.5f);
+        } else {
+            EXPECT_EQ(q.model.file.Pl_FileError, -1);
+            EXPECT_EQ(q.model.building.Kr_Wall(2, 0), 9.0f);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/path_helpers.h"
 #include "core/files/typed_value_file.h"
 
 #include <QDir>
@@ -61,6 +62,9 @@ void CopyArray2D(BatchFileArray& destination, const BatchFileArray& source)
 namespace {
 
 constexpr int TextFileNotFound = 9200;
+constexpr int TextNoFile = 5108;
+constexpr int TextReplaceFile = 2359;
+const QString Extension = QStringLiteral("krs");
 
 FileChoice dialog(const Texts& texts, int title, const QString& projectsFolder)
 {
@@ -68,9 +72,17 @@ FileChoice dialog(const Texts& texts, int title, const QString& projectsFolder)
     c.title = texts.Strings(title);
     c.folder = projectsFolder;
     c.fileName = QStringLiteral("*.krs");
-    c.filter = QStringLiteral("KR⁷ ") + texts.Strings(7489) + QStringLiteral(" (*.krs);;") + texts.Strings(7490) +
-               QStringLiteral(" (*)");
+    c.filter = QtFileFilter(QStringLiteral("KR⁷ ") + texts.Strings(7489) + QStringLiteral(" (*.krs)|*.krs|") +
+                            texts.Strings(7490) + QStringLiteral(" (*.*)|*.*"));
     return c;
+}
+
+// A name typed without an extension means the zone-list file of that name.
+QString withExtension(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty() || QFileInfo::exists(path))
+        return path;
+    return path + QLatin1Char('.') + Extension;
 }
 
 }  // namespace
@@ -113,7 +125,11 @@ QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const 
     const std::optional<QString> chosen = prompt.openFile(dialog(texts, 7491, projectsFolder));
     if (!chosen || chosen->isEmpty())
         return QString();
-    const QString path = *chosen;
+    const QString path = withExtension(*chosen);
+    if (!QFileInfo::exists(path)) {
+        prompt.message(texts.Strings(TextNoFile) + QDir::toNativeSeparators(path), Buttons::Ok, Icon::Exclamation);
+        return path;
+    }
     const bool ok = ReadBatchList(list, path, prompt, texts, startupTexts);
     if (read)
         *read = ok;
@@ -123,7 +139,8 @@ QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const 
 QString SaveBatchList(const ZoneList& list, Prompt& prompt, const Texts& texts, const Texts& startupTexts,
                       const QString& projectsFolder)
 {
-    const std::optional<QString> chosen = prompt.saveFile(dialog(texts, 7487, projectsFolder));
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(prompt, dialog(texts, 7487, projectsFolder), Extension, texts.Strings(TextReplaceFile));
     if (!chosen || chosen->isEmpty())
         return QString();
     TypedValueFile file(prompt, startupTexts);

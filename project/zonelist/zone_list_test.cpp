@@ -137,7 +137,8 @@ TEST(ZoneList, MissingOrDamagedFileLeavesTheListUnchanged)
     const QString missing = dir.filePath(QStringLiteral("saknas.krs"));
     prompt.file(missing);
     OpenBatchList(list, prompt, texts, texts, dir.path());
-    EXPECT_TRUE(prompt.showed(QStringLiteral("T9200")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T5108 ") + missing));
+    EXPECT_EQ(list, sample());
 
     // A file that ends within the elements: the end-of-file question, then the damage message.
     QByteArray bytes = written(sample());
@@ -185,6 +186,40 @@ TEST(ZoneList, MissingOrDamagedFileLeavesTheListUnchanged)
         EXPECT_TRUE(prompt.showed(QStringLiteral("T9601 ") + path)) << count;
         EXPECT_EQ(kept, sample()) << count;
     }
+}
+
+TEST(ZoneList, ANameWithoutExtensionIsTheZoneListFileOfThatName)
+{
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("zoner"));
+    const QString file = typed + QStringLiteral(".krs");
+    ScriptedPrompt prompt;
+    NumberTexts texts;
+    prompt.file(typed);
+    EXPECT_EQ(SaveBatchList(sample(), prompt, texts, texts, dir.path()), file);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(typed));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    // Both dialogs offer the zone-list files and all files, and propose "*.krs".
+    const QStringList choices = prompt.shown()[0].choices;
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices[0], QStringLiteral("*.krs"));
+    EXPECT_EQ(choices[1], QStringLiteral("KR⁷ T7489  (*.krs);;T7490  (*.*)"));
+
+    // Saving the same name again asks before the file is replaced; No writes nothing.
+    ZoneList changed = sample();
+    changed.Kr_BatchFiler(0, 0).Filname = QStringLiteral("annan.kr7");
+    prompt.clear();
+    prompt.file(typed).answer(Answer::No);
+    EXPECT_EQ(SaveBatchList(changed, prompt, texts, texts, dir.path()), QString());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T2359")));
+
+    ZoneList list;
+    prompt.clear();
+    prompt.file(typed);
+    EXPECT_EQ(OpenBatchList(list, prompt, texts, texts, dir.path()), file);
+    EXPECT_EQ(prompt.shown()[0].choices, choices);
+    EXPECT_EQ(list, sample());
 }
 
 TEST(ZoneList, CopyArray2DCopiesEveryElement)

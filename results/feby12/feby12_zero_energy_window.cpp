@@ -227,6 +227,13 @@ void FEBY12_Nollenergihus::autoClicked(int row, bool bought)
     QLineEdit* value = bought ? ET[row] : EF[row];
     if (FormReady) {
         FEBY12_Nollenergihus_E_Class& e = carrier(row);
+        // An automatic bought energy that the user takes over keeps the figure worked out now, the one
+        // the row shows, so that the sums count it until something else is typed.
+        if (bought && !box->isChecked() && e.Till_Auto != 0) {
+            const FEBY12_Nollenergihus_Class z = inUse();
+            const FEBY12_Nollenergihus_E_Class* used[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};
+            e.Till = used[row]->Till;
+        }
         (bought ? e.Till_Auto : e.Från_Auto) = box->isChecked() ? 1 : 0;
         if (box->isChecked()) {
             const FEBY12_Nollenergihus_Class z = inUse();

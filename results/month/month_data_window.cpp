@@ -471,6 +471,8 @@ void MonthData::load()
         days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
     dayFields_->showAll();
     updateDaysTotal();
+    // A panel left open at the last visit would show the month lengths loading just put back.
+    part_->setVisible(false);
     dataval();
 }
 

@@ -216,6 +216,21 @@ TEST_F(MonthTable, TheDaysOfOperationCountOnlyOnOk)
     EXPECT_DOUBLE_EQ(cell(1, 0), 7.5);
 }
 
+// Opening the table again loads it afresh: the operating days are the month lengths again and the days
+// panel left open at the last visit is closed.
+TEST_F(MonthTable, LoadingAgainClosesTheDaysPanel)
+{
+    open(swedish.texts());
+    control<QRadioButton>(QStringLiteral("Periody_1"))->click();
+    control<QPushButton>(QStringLiteral("PartSet"))->click();
+    control<QLineEdit>(QStringLiteral("TPart_1"))->setText(QStringLiteral("15"));
+    ASSERT_TRUE(control<QWidget>(QStringLiteral("Part"))->isVisible());
+    window->load();
+    EXPECT_FALSE(control<QWidget>(QStringLiteral("Part"))->isVisible());
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_1"))->text(), QStringLiteral("31"));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("365"));
+}
+
 TEST_F(MonthTable, TheExportWritesTheShownTable)
 {
     open(swedish.texts());
@@ -225,7 +240,7 @@ TEST_F(MonthTable, TheExportWritesTheShownTable)
                        [&](int r, int c, double v) { numbers[std::pair{r, c}] = v; }});
     auto text = [&](int r, int c) { return texts[std::pair{r, c}]; };
     auto number = [&](int r, int c) { return numbers[std::pair{r, c}]; };
-    EXPECT_EQ(text(1, 3), QStringLiteral("Totalt"));
+    EXPECT_EQ(text(1, 3), QStringLiteral("Total"));
     EXPECT_EQ(text(1, 15), QStringLiteral("Dec"));
     EXPECT_EQ(text(2, 1), QStringLiteral("V Ä R M E"));
     EXPECT_EQ(text(2, 2), QStringLiteral("Radiator"));

@@ -90,6 +90,10 @@ charts::BarChartSpec BalanceChartSpec(const balance::BalanceColumns& columns, co
     spec.autoScale = true;
     spec.legend = false;  // the table with its swatches is the legend
     spec.valueAxisTitle = texts ? texts->Strings(2786) : QStringLiteral("Energi");
+    // The legend, the axis titles and the axis labels are written in 10 points.
+    QFont font;
+    font.setPointSize(10);
+    spec.textFont = font;
     // Twelve months side by side leave too little room for their names across.
     spec.categoryLabelAngle = columns.columns.size() > 3 ? -90 : 0;
     for (int s = 1; s <= balance::ItemCount; ++s) {

@@ -317,6 +317,10 @@ void EnergybalanceDay::DrawEnergyBalance()
     spec.autoScale = true;
     spec.legend = true;
     spec.valueAxisTitle = text(UnitIndex == 1 ? EbdPowerKwAxisText : EbdPowerPerM2AxisText);
+    // The axis titles and labels are written in 10 points (the legend a little smaller, below).
+    QFont font;
+    font.setPointSize(10);
+    spec.textFont = font;
     const QString dayWord = text(EbdDayText);
     for (int day = 1; day <= 365; ++day)
         spec.categories << DayCategory(day, dayWord);
@@ -353,6 +357,8 @@ void EnergybalanceDay::DrawEnergyBalance()
         days->setLabelFormat(QStringLiteral("%.0f"));
         days->setGridLineVisible(false);
         days->setTitleText(dayWord);
+        days->setLabelsFont(font);
+        days->setTitleFont(font);
         chart->addAxis(days, Qt::AlignBottom);
     }
     // A series is chosen through its legend entry. The nineteen entries stand beside the plot in a

@@ -510,7 +510,7 @@ void EnergyDistribution::buildDetail(QWidget* panel)
     const auto underline = [&](const char* name) {
         auto* l = Named(new QFrame(panel), QString::fromLatin1(name));
         l->setFrameShape(QFrame::HLine);
-        l->setStyleSheet(QStringLiteral("color: rgb(0, 22, 68);"));
+        l->setStyleSheet(QStringLiteral("color: rgb(68, 22, 0);"));
         grid->addWidget(l, gridRow++, 1, 1, 4);
     };
     const auto swatch = [&](int shape, Part part, int fromRow, int rows) {

@@ -139,6 +139,19 @@ TEST_F(EnergyDistributionWindow, OpensOnTheWorkdaysSharesOfTheLastRun)
     EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "00 *");
 }
 
+TEST_F(EnergyDistributionWindow, TheDetailedTablesUnderlinesAreDarkBrown)
+{
+    auto w = make();
+    control<QCheckBox>(*w, "Detail")->setChecked(true);
+    // The rules above the group totals: red 68, green 22, blue 0.
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4", "Line5"}) {
+        QWidget* line = control<QWidget>(*w, name);
+        ASSERT_NE(line, nullptr);
+        line->ensurePolished();
+        EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(68, 22, 0)) << name;
+    }
+}
+
 TEST_F(EnergyDistributionWindow, WithoutACalculationItSaysSo)
 {
     auto w = make(false);

@@ -338,9 +338,16 @@ void EnergyCurves::DrawCurve()
     Sort->setEnabled(kind != 4);
     Staple->setEnabled(kind != 4);
     if (kind == 4) {
-        const QSignalBlocker q1(Sort), q2(Staple);
-        Sort->setCurrentIndex(CurveRatio);
-        Staple->setChecked(false);
+        {
+            const QSignalBlocker q1(Sort), q2(Staple);
+            Sort->setCurrentIndex(CurveRatio);
+            Staple->setChecked(false);
+        }
+        // The ratio's own unit is no temperature: the supply temperature's box goes with the unit it
+        // replaces, as a choice of that unit in the list would take it away.
+        for (QWidget* w : {static_cast<QWidget*>(DimTempLabel[0]), static_cast<QWidget*>(DimTempLabel[1]),
+                           static_cast<QWidget*>(DimTemp)})
+            w->setVisible(false);
     }
     const int unit = Sort->currentIndex();
     ClassMax = 2 * maxTemp_;

@@ -124,6 +124,14 @@ TEST_F(HeatCurvesWindow, HeatRatioHasItsOwnUnitAndNoBars)
     EXPECT_FALSE(control<QCheckBox>(*w, "Staple")->isChecked());
     EXPECT_FALSE(control<QCheckBox>(*w, "Staple")->isEnabled());
     EXPECT_FLOAT_EQ(w->valueTop(), 2);
+    // From the supply temperature the ratio takes its own unit, and the temperature's box goes with it.
+    control<QComboBox>(*w, "Behov")->setCurrentIndex(2);
+    control<QComboBox>(*w, "Sort")->setCurrentIndex(CurveTemperature);
+    ASSERT_TRUE(control<QLineEdit>(*w, "DimTemp")->isVisibleTo(w.get()));
+    control<QComboBox>(*w, "Behov")->setCurrentIndex(3);
+    EXPECT_EQ(control<QComboBox>(*w, "Sort")->currentIndex(), CurveRatio);
+    for (const char* name : {"DimTemp", "DimTempLabel_0", "DimTempLabel_1"})
+        EXPECT_FALSE(control<QWidget>(*w, name)->isVisibleTo(w.get())) << name;
 }
 
 TEST_F(HeatCurvesWindow, ABadTemperatureIsRefusedByName)

@@ -1,6 +1,8 @@
 #include "results/views/heat_distribution_export.h"
 
 #include "core/numbers/arithmetic.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/num_value.h"
 #include "output/office/workbook.h"
 #include "results/views/heat_production_values.h"
 
@@ -17,17 +19,18 @@ QString text(const char* s) { return QString::fromUtf8(s); }
 
 QString monthLabel(int m) { return m == 0 ? text("\u00c5ret") : GetMonthName(m); }
 
-// A cell the window shows: a number as a number, a text as a text, an empty cell left empty.
+// A cell the window shows: a number as a number, a text as a text, an empty cell left empty. The window
+// writes its numbers with the locale's decimal sign ("12,3" in a Swedish run); they are read by the
+// program's own number rules, so that the sheet holds them as numbers in every locale.
 void putShown(office::Sheet& sheet, int row, int column, const QString& shown)
 {
     if (shown.isEmpty())
         return;
-    bool ok = false;
-    const double v = shown.toDouble(&ok);
-    if (ok)
-        sheet.setNumber(row, column, v);
-    else
+    const DynamicValue v = NumberOrText(shown);
+    if (v.kind() == DynamicValue::Kind::String)
         sheet.setText(row, column, shown);
+    else
+        sheet.setNumber(row, column, v.toDouble());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "output/office/workbook.h"
+#include "results/views/heat_distribution_export.h"
+#include "results/views/heat_production_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +283,34 @@ TEST_F(HeatDistributionWindow, TheExportOfOneConsumerListsEachUnitsShare)
     EXPECT_NEAR(*sheet.number(22, 2), 150, 1e-6);
     EXPECT_NEAR(*sheet.number(22, 3), 300, 1e-6);
     EXPECT_EQ(sheet.text(22, 4), "kWh");
+}
+
+TEST(HeatDistributionSheet, TheTablesNumbersStayNumbersWhateverTheDecimalSign)
+{
+    // The window shows its figures with the locale's decimal sign: a Swedish run's "12,3" and an English
+    // run's "12.3" are both the number 12.3 in the sheet; the headers stay texts.
+    for (const QString& decimal : {QStringLiteral(","), QStringLiteral(".")}) {
+        HeatDistributionTable t;
+        t.dayHeads[0][0] = QStringLiteral("Totalt");
+        t.values[1][0] = QStringLiteral("12") + decimal + QStringLiteral("3");
+        t.values[2][0] = QStringLiteral("0") + decimal + QStringLiteral("0050");
+        t.values[0][0] = QStringLiteral("150");
+        t.unit[1] = QStringLiteral("kWh");
+        HeatValueStore values;
+        HeatDistributionExportChoice choice;
+        choice.unitNames << QStringLiteral("Panna");
+        office::Workbook book;
+        office::Sheet& sheet = book.addSheet(QStringLiteral("Blad1"));
+        FillHeatDistributionSheet(sheet, t, values, choice, QStringLiteral("P"), QStringLiteral("S"));
+        // Number cells, not texts that read as numbers: a spreadsheet sums them.
+        for (const auto& [row, expected] : {std::pair{4, 12.3}, std::pair{5, 0.005}, std::pair{17, 150.0}}) {
+            const QVariant cell = sheet.value(row, 2);
+            EXPECT_EQ(cell.typeId(), QMetaType::Double) << decimal.toStdString() << " row " << row;
+            EXPECT_NEAR(cell.toDouble(), expected, 1e-12) << decimal.toStdString() << " row " << row;
+        }
+        EXPECT_EQ(sheet.text(3, 2), QStringLiteral("Totalt"));
+        EXPECT_EQ(sheet.text(4, 3), QStringLiteral("kWh"));
+    }
 }
 
 }  // namespace

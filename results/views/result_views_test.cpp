@@ -117,6 +117,8 @@ TEST(HeatingPowerTable, WeekdayAndWeekendColumnsShowWhenTheDayTypesAreSplit)
                                    [] { return 600.0f; }, [] { return true; }}};
     sv.Form_Load();
     sv.show();
+    // The window's own caption, spelt as the program has always spelt it.
+    EXPECT_EQ(sv.windowTitle(), QStringLiteral("Efferkter i värmare"));
     const QStringList unbound = testing::UnboundTexts(sv, swedish.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(sv, QStringLiteral("Power_show_sv"));

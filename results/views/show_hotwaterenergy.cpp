@@ -41,6 +41,12 @@ void setBackground(QLabel* label, std::int32_t back)
 
 bool isEmphasisRow(int row) { return row == 2 || row == 5 || row == 8; }
 
+// The language texts of the caption and of the season, week-part and day-part headings.
+constexpr int CaptionText = 6547;                      // "Varmvatten"
+constexpr int SeasonTexts[3] = {796, 797, 8410};       // "Vinter", "Sommar", "Hela året"
+constexpr int WeekTexts[3] = {5778, 8716, 8318};       // "Vardag", "Helg", "Medel"
+constexpr int DayTexts[3] = {4426, 4427, 2876};        // "Dagtid", "Nattid", "Dygn"
+
 // Left edge of the season group shown at position p, and of the rows' heading and unit columns.
 constexpr int GroupLeft[3] = {1800, 7440, 13080};
 constexpr int GroupWidth = 5400;
@@ -77,6 +83,7 @@ void ShowHotwaterenergy::build()
 {
     setObjectName(QStringLiteral("ShowHotwaterenergy"));
     setWindowTitle(QStringLiteral("Varmvatten"));
+    setProperty("Tag", CaptionText);
     QFont small = font();
     small.setPointSizeF(7);
     setFont(small);
@@ -94,11 +101,13 @@ void ShowHotwaterenergy::build()
         head_[p] = makeLabel(this, QStringLiteral("Head_%1").arg(p), seasonText[p], GroupLeft[p], 360, GroupWidth,
                              RowHeight);
         head_[p]->setAlignment(Qt::AlignCenter);
+        head_[p]->setProperty("Tag", SeasonTexts[p]);
         for (int q = 0; q < 3; ++q) {
             const int h = 3 + 3 * p + q;
             head_[h] = makeLabel(this, QStringLiteral("Head_%1").arg(h), weekText[q], GroupLeft[p] + q * 3 * CellWidth,
                                  720, 3 * CellWidth, RowHeight);
             head_[h]->setAlignment(Qt::AlignCenter);
+            head_[h]->setProperty("Tag", WeekTexts[q]);
             for (int r = 0; r < 3; ++r) {
                 const int k = 3 * q + r;  // column inside the group
                 const int n = 9 * p + k + 1;
@@ -107,6 +116,7 @@ void ShowHotwaterenergy::build()
                 head_[hd] = makeLabel(this, QStringLiteral("Head_%1").arg(hd), dayText[r], left, 1080, CellWidth,
                                       RowHeight);
                 head_[hd]->setAlignment(Qt::AlignCenter);
+                head_[hd]->setProperty("Tag", DayTexts[r]);
                 for (int row = 0; row < Rows; ++row) {
                     data_[n][row] = makeLabel(this, QStringLiteral("Data_%1_%2").arg(n).arg(row), QStringLiteral("0.0"),
                                               left, RowTop + RowStep * row, CellWidth, RowHeight);
@@ -250,6 +260,8 @@ void ShowHotwaterenergy::Color3D()
         setColours(sort_[row], ColorTable(0 + e), ColorTable(2 + e));
     }
 }
+
+void ShowHotwaterenergy::translate(const Texts& texts) { SetFormLanguageTexts(*this, texts); }
 
 QLabel* ShowHotwaterenergy::SuperHead(int index) const
 {

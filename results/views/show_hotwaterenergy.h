@@ -27,6 +27,7 @@ class QLabel;
 namespace kr7 {
 
 class Prompt;
+class Texts;
 
 class ShowHotwaterenergy : public QDialog {
     Q_OBJECT
@@ -57,6 +58,9 @@ public:
 
     // The free caption over a season group (index as YearData); null outside 0..2.
     QLabel* SuperHead(int index) const;
+
+    // The caption and the column headings in the program's language (the design texts are Swedish).
+    void translate(const Texts& texts);
 
 private:
     void Form_Initialize();

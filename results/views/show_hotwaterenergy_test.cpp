@@ -1,6 +1,7 @@
 #include "results/views/show_hotwaterenergy.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/picture_box.h"
 
 #include <QLabel>
@@ -251,6 +252,30 @@ TEST(HotWaterEnergyTable, CaptionAndDesignTexts)
     // The winter caption sits over the winter group, the whole year's over the last.
     EXPECT_LT(t.window.SuperHead(1)->x(), t.window.SuperHead(2)->x());
     EXPECT_LT(t.window.SuperHead(2)->x(), t.window.SuperHead(0)->x());
+}
+
+TEST(HotWaterEnergyTable, TheCaptionAndHeadingsFollowTheLanguage)
+{
+    struct Expected {
+        const char* file;
+        const char* caption;
+        const char* season;   // Head_0, the winter group
+        const char* week;     // Head_5, the first group's average
+        const char* day;      // Head_14, the first group's whole day
+    };
+    for (const Expected& e : {Expected{"English.cod", "Hot water", "Winter", "Mean", "Whole day"},
+                              Expected{"Svenska.cod", "Varmvatten", "Vinter", "Medel", "Dygn"}}) {
+        testing::ShippedLanguage language{QString::fromLatin1(e.file)};
+        ASSERT_TRUE(language.loaded()) << e.file;
+        Table t;
+        t.window.translate(language.texts());
+        EXPECT_EQ(t.window.windowTitle(), QString::fromUtf8(e.caption)) << e.file;
+        EXPECT_EQ(label(t.window, "Head_0")->text(), QString::fromUtf8(e.season)) << e.file;
+        EXPECT_EQ(label(t.window, "Head_5")->text(), QString::fromUtf8(e.week)) << e.file;
+        EXPECT_EQ(label(t.window, "Head_14")->text(), QString::fromUtf8(e.day)) << e.file;
+        // The caller's texts stay what the caller writes.
+        EXPECT_EQ(label(t.window, "Descrp_0")->text(), "Descrp") << e.file;
+    }
 }
 
 }  // namespace

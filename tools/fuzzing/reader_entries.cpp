@@ -510,9 +510,10 @@ QString runPeople(const ReaderRunPlace& place, const QByteArray& bytes)
     return {};
 }
 
-// The heat-plant library: whatever the file holds, the user hears of its faults once; then what the
-// program does with a library it read: the named views of every entry, the fuel list and the standard
-// values of every heater type (an entry number outside its block may raise, and must do no more).
+// The heat-plant library: whatever the file holds, a clean file tells nothing, and a Yes to its index
+// question ends the program and nothing else; then what the program does with a library it read: the
+// named views of every entry, the fuel list and the standard values of every heater type (an entry
+// number outside its block may raise, and must do no more).
 QString runHeatPlantLibrary(const ReaderRunPlace& place, const QByteArray& bytes)
 {
     const QString folder = freshFolder(place, QStringLiteral("heatplant"));
@@ -521,12 +522,22 @@ QString runHeatPlantLibrary(const ReaderRunPlace& place, const QByteArray& bytes
     NumberTexts texts;
     DefaultPrompt prompt(affirmativeFor(bytes));
     PrimEnergyData lib(&prompt, &texts);
+    struct Ended {};
+    struct EndByThrow : ProgramExit {
+        [[noreturn]] void endNow() override { throw Ended{}; }
+    } ending;
+    lib.setEnding(&ending, {});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const PrimEnergyReadReport report = lib.ReadData(file, path);
-    if (prompt.messages().size() > (report.clean() ? 0 : 1))
-        return QStringLiteral("reading the library gave more than one message");
+    PrimEnergyReadReport report;
+    try {
+        report = lib.ReadData(file, path);
+    } catch (const Ended&) {
+        return {};
+    }
+    if (report.clean() && !prompt.messages().isEmpty())
+        return QStringLiteral("reading a clean library gave a message");
     // At most this many entries of a block are used: a block may span the whole Integer range.
     constexpr int Used = 300;
     for (PrimEnergyDataUnitBlock* block : {&lib.Sorts(), &lib.Fuels(), &lib.Heaters(), &lib.Types(), &lib.COPs(),

@@ -3,6 +3,7 @@
 #include "economy/total/total_run.h"
 #include "engine/aggregation/balance_parts.h"
 #include "engine/driver/calc_context.h"
+#include "engine/driver/climate_step.h"
 #include "model/envelope/um_class.h"
 #include "model/project/project_model.h"
 #include "model/regulation/bbr_class.h"
@@ -156,6 +157,48 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
     ua.insert(QStringLiteral("roof"), double(Um.Net_Direction_UA(0)) + double(b.Kr_Roof(6)) * b.Kr_Roof(3));
     ua.insert(QStringLiteral("ground"), double(Um.Net_Direction_UA(5)));
     out.insert(QStringLiteral("ua_by_part_w_k"), ua);
+
+    // What the transmission and the climate statistics are computed from, for checking them by hand:
+    // the envelope inputs (m², W/(m²·K)), the UA table (W/K), the heat-loss factor per m² of floor of
+    // the coldest class (W/(m²·K)), and the day part's hours per class of both distributions (h/year).
+    QJsonObject input;
+    auto list = [](auto get, int n) {
+        QJsonArray a;
+        for (int i = 0; i < n; ++i)
+            a.append(double(get(i)));
+        return a;
+    };
+    input.insert(QStringLiteral("wall_area"), list([&](int i) { return b.Kr_Wall(i, 0); }, 4));
+    input.insert(QStringLiteral("wall_u"), list([&](int i) { return b.Kr_Wall(i, 2); }, 4));
+    input.insert(QStringLiteral("window_area"), list([&](int i) { return b.Kr_Window(i, 0); }, 4));
+    input.insert(QStringLiteral("window_u"), list([&](int i) { return b.Kr_Window(i, 2); }, 4));
+    input.insert(QStringLiteral("door_area"), list([&](int i) { return b.Kr_PortArea(i); }, 4));
+    input.insert(QStringLiteral("roof"), list([&](int i) { return b.Kr_Roof(i); }, 7));
+    input.insert(QStringLiteral("base"), list([&](int i) { return b.Kr_Base(i); }, 4));
+    out.insert(QStringLiteral("envelope_input"), input);
+    out.insert(QStringLiteral("part_ua_w_k"), list([&](int i) { return ctx.tables.Lv_PartUA(i); }, 13));
+    QJsonObject loss;
+    const int lowest = ctx.tables.Kv_MinTempClass(0);
+    loss.insert(QStringLiteral("outdoor_c"), lowest / 2.0);
+    loss.insert(QStringLiteral("day"), double(ctx.tables.Lv_LossFactor(0, lowest)));
+    loss.insert(QStringLiteral("night"), double(ctx.tables.Lv_LossFactor(1, lowest)));
+    loss.insert(QStringLiteral("day_leakage_w_k"), double(ctx.tables.envelopeLoss.Lv_LeakLoss(lowest, 0)));
+    out.insert(QStringLiteral("loss_factor_coldest_class_w_m2k"), loss);
+    const ClimateStepTables& k = ctx.tables.climateStep;
+    QJsonObject climate;
+    climate.insert(QStringLiteral("real_hours_day"), list([&](int i) { return k.Kv_ClimateHours(1, 1, i - 100); }, 201));
+    climate.insert(QStringLiteral("fik_hours_day"), list([&](int i) { return k.Kv_FikHours(1, i - 100); }, 201));
+    climate.insert(QStringLiteral("min_temp_real"), list([&](int i) { return k.Kv_MinTempReal(i); }, 3));
+    climate.insert(QStringLiteral("max_temp_real"), list([&](int i) { return k.Kv_MaxTempReal(i); }, 3));
+    climate.insert(QStringLiteral("min_temp_fik"), list([&](int i) { return k.Kv_MinTempFik(i); }, 3));
+    climate.insert(QStringLiteral("max_temp_fik"), list([&](int i) { return k.Kv_MaxTempFik(i); }, 3));
+    climate.insert(QStringLiteral("temp20"), list([&](int i) { return k.Kv_Temp20(i); }, 3));
+    climate.insert(QStringLiteral("temp80"), list([&](int i) { return k.Kv_Temp80(i); }, 3));
+    climate.insert(QStringLiteral("real_temp20"), list([&](int i) { return k.Kv_RealTemp20(i); }, 3));
+    climate.insert(QStringLiteral("real_temp80"), list([&](int i) { return k.Kv_RealTemp80(i); }, 3));
+    climate.insert(QStringLiteral("fik_hours_total"), list([&](int i) { return k.Kv_FikHoursTotal(i); }, 3));
+    climate.insert(QStringLiteral("mean_out_temp_day"), list([&](int i) { return k.Kv_MeanOutTemp(1, i - 100); }, 201));
+    out.insert(QStringLiteral("climate_day_part"), climate);
 }
 
 void AddRegulationFigures(QJsonObject& out, const BBR_Class& r)

@@ -120,6 +120,9 @@ office::Workbook CombinedRunWorkbook(const Texts& texts, double changeStamp, con
         s.setText(first + 1, 2, texts.Strings(ExDay));
         s.setText(first + 1, 3, texts.Strings(ExNight));
         s.setText(first + 1, 4, texts.Strings(ExTotal));
+        // The column headings and the figures stand out in bold; the row titles do not.
+        for (int c = 2; c <= 4; ++c)
+            s.setBold(first + 1, c);
         int r = first + 2;
         for (const auto& rows : ExportRows()) {
             const ShownRow t = row(rows[std::size_t(which)]);
@@ -127,6 +130,8 @@ office::Workbook CombinedRunWorkbook(const Texts& texts, double changeStamp, con
             s.setText(r, 2, t.day);
             s.setText(r, 3, t.night);
             s.setText(r, 4, t.total);
+            for (int c = 2; c <= 4; ++c)
+                s.setBold(r, c);
             ++r;
         }
     };

@@ -217,6 +217,17 @@ TEST(CombinedRunWindow, TheExportWritesTheShownTextsIntoAWorkbook)
     EXPECT_EQ(s.text(23, 2), w.language.texts().Strings(481));
     EXPECT_TRUE(s.text(20, 1).isEmpty());
     EXPECT_EQ(s.lastRow(), 39);
+    // The column headings and the figures are bold, the headings and row titles in column A are not.
+    const office::Workbook made = CombinedRunWorkbook(w.language.texts(), 0, [](int i) {
+        return ShownRow{QStringLiteral("t%1").arg(i), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    });
+    const office::Sheet& m = made.sheets().first();
+    for (int row : {3, 4, 19, 23, 24, 39})
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_EQ(m.style(row, column).bold, column > 1) << row << "," << column;
+    for (int row : {1, 2, 22})
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_FALSE(m.style(row, column).bold) << row << "," << column;
 }
 
 TEST(CombinedRunWindow, TheSwedishWindowShowsSwedishTexts)

@@ -28,7 +28,7 @@ enum AirPathText {
     ApDay = 481,
     ApNight = 480,
     ApCancel = 15,
-    ApFlowUnit = 4637,  // "[l/s m²]"
+    ApFlowUnit = 9052,  // "[l/s,m2]", the calculation's own spelling like the row names
 };
 
 // The row names are the calculation's own array names, which no language translates.

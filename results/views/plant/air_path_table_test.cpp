@@ -4,6 +4,7 @@
 #include "core/ui/test_window_texts.h"
 #include "results/views/plant/plant_test_tables.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -72,6 +73,9 @@ TEST(AirPathTable, TheWindowShowsTheClassOfTheTemperatureAndTheDayTypeAtTheNextC
     // A temperature without a class empties the boxes.
     box(QStringLiteral("Temp"))->setText(QStringLiteral("80"));
     EXPECT_TRUE(box(QStringLiteral("Data1_6"))->text().isEmpty());
+    // The units stand in their own column, the flow's in the calculation's spelling.
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Sort_0"))->text(), QStringLiteral("[l/s,m2]"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Sort_1"))->text(), QStringLiteral("[°C]"));
     const QStringList unbound = testing::UnboundTexts(w, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(w, QStringLiteral("ShowDatac_en"));

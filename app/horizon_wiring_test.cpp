@@ -1,0 +1,305 @@
+// The building's horizon as a user walks it from the building menu, in Swedish and in English: the
+// simplified window and the detailed editor open on what the project holds, Cancel and the close box
+// keep the project as it was, OK stores the horizon and the calculation that follows shades the
+// building's solar gain as the horizon says; the solar collectors' horizon the same from the
+// energy-supply window.
+#include "app/wiring_fixture.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/shading/shading_factor.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class HorizonWiring : public testing::WiredProgram {
+protected:
+    // The year's solar gain of the last calculation, per m² of floor.
+    float solarGain() const { return app->resultSets().CalcResult.SolarPart()->Ene(0); }
+    const ShadingFactor& horizon() const { return app->project().BuildingHorizon; }
+    QString text(int number) const { return app->settings().Language().Strings(number); }
+
+    // Chooses the building's horizon in the menu and runs act in the window that opens; a window that
+    // hands over to the other one leaves act to run there through then.
+    void inHorizonWindow(const char* expected, const std::function<void(QDialog&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->objectName(), QString::fromLatin1(expected));
+            shown = true;
+            act(*w);
+        });
+        choose("MNUEdit_sun");
+        EXPECT_TRUE(shown) << expected;
+    }
+    static QPushButton* button(QDialog& w, const char* name)
+    {
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    static QLineEdit* box(QDialog& w, const QString& name)
+    {
+        auto* b = w.findChild<QLineEdit*>(name);
+        EXPECT_NE(b, nullptr) << name.toStdString();
+        return b;
+    }
+    // The windows' own Swedish captions, word for word, by control name.
+    static void expectCaptions(QDialog& w, std::initializer_list<std::pair<const char*, const char*>> captions)
+    {
+        for (auto [name, caption] : captions) {
+            const QString expected = QString::fromUtf8(caption);
+            if (auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+                EXPECT_EQ(b->text(), expected) << name;
+            else if (auto* l = w.findChild<QLabel*>(QString::fromLatin1(name)))
+                EXPECT_EQ(l->text(), expected) << name;
+            else
+                ADD_FAILURE() << "no control " << name;
+        }
+    }
+    // In the detailed editor: part 0 in the part editor with both densities of its edges at `density`.
+    static void changeBaseDensities(QDialog& w, const QString& density)
+    {
+        auto* list = w.findChild<QListWidget*>(QStringLiteral("PointList"));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+        button(w, "Change")->click();
+        for (int cell : {6, 7, 10, 11})
+            testing::TypeInto(box(w, QStringLiteral("PunktEditor_Value_%1").arg(cell)), density);
+    }
+};
+
+TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QByteArray(language) == "SVENSKA";
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        app->project().building.Kr_Totalyta = 600;
+        app->calculate();
+        const float open = solarGain();
+        ASSERT_GT(open, 0);
+
+        // Cancel and the close box after typing an angle: the project keeps its open horizon.
+        for (bool closeBox : {false, true}) {
+            inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+                EXPECT_EQ(w.windowTitle(), text(9401));
+                EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), text(9452));
+                const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+                EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("0"));
+                if (swedish)
+                    expectCaptions(w, {{"Label2", "Beräkningen av hur vald horisont påverkar solinstrålningen tar ca 10 "
+                                                  "sekunder beroende på dator."},
+                                       {"ok", "&Ok"}, {"Cancel", "&Avbryt"}, {"PrintIt", "Skriv Ut"},
+                                       {"Detalj", "Använd en detaljerad horisont"}, {"Command1", "Hjälp för Höjdvinklar"}});
+                testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("90"));
+                if (closeBox)
+                    w.close();
+                else
+                    button(w, "Cancel")->click();
+            });
+            EXPECT_EQ(horizon().EditData, 0);
+            EXPECT_EQ(horizon().Part(0).TopAngleHigh, 0.0f);
+            EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+            EXPECT_EQ(solarGain(), open);
+        }
+
+        // OK: a horizon 90 degrees high all round lets no sky through, so the sun adds nothing.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("90"));
+            button(w, "ok")->click();
+        });
+        EXPECT_EQ(horizon().EditData, 1);
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 90.0f);
+        EXPECT_EQ(horizon().ShadingFactors(1, 1, 2), 0.0f);
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        EXPECT_EQ(solarGain(), 0.0f) << open;
+
+        // Again: the window shows the stored angle, and Cancel keeps it.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("90"));
+            button(w, "Cancel")->click();
+        });
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 90.0f);
+
+        // The detailed editor, by the hand-over: a density committed there and then cancelled, and
+        // another typed and closed with the close box, leave the project's densities at 1.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& simple) {
+            QTimer::singleShot(0, qApp, [&] {
+                auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(editor, nullptr);
+                ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
+                EXPECT_EQ(editor->windowTitle(), text(9401));
+                const QStringList unbound = kr7::testing::UnboundTexts(*editor, app->settings().Language());
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+                if (swedish) {
+                    expectCaptions(*editor, {{"ok", "ok"}, {"cancel", "avbryt"}, {"Detalj", "Använd enförenklad horisont"},
+                                             {"Label9", "Ö S T E R"}, {"Label10", "V Ä S T E R"}});
+                    auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+                    ASSERT_NE(tabs, nullptr);
+                    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Solkurvor"));
+                    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Korigeringsvärden"));
+                    button(*editor, "Questionmark_0")->click();
+                    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("QuestionAnser"))->text(),
+                              QStringLiteral("Här anges den övre höjd vinkel som hindret för solstrålning har."));
+                    button(*editor, "QuestionAnserCancel")->click();
+                    // Loading a file asks first; a No leaves the editor as it was.
+                    prompt.clear();
+                    prompt.answer(Answer::No);
+                    button(*editor, "Load")->click();
+                    EXPECT_EQ(prompt.messages(), QStringList(QStringLiteral(
+                                                     "De data som är inlagda i den avanserade horisonten kommer att "
+                                                     "försvinna när data läses från fil. Vill du forsätta?")));
+                }
+                changeBaseDensities(*editor, QStringLiteral("0.5"));
+                button(*editor, "ok")->click();      // commits the change and calculates
+                EXPECT_TRUE(editor->isVisible());
+                button(*editor, "cancel")->click();  // drops the working copy
+                EXPECT_FALSE(editor->isVisible());
+            });
+            button(simple, "Detalj")->click();
+        });
+        EXPECT_EQ(horizon().WorkingMode, 5);
+        EXPECT_EQ(horizon().Part(0).OpacTopAngleLow, 1.0f);
+        inHorizonWindow("HorizontalShading", [&](QDialog& w) {
+            changeBaseDensities(w, QStringLiteral("0.5"));
+            w.close();
+        });
+        EXPECT_EQ(horizon().Part(0).OpacTopAngleLow, 1.0f);
+        EXPECT_EQ(solarGain(), 0.0f);
+
+        // OK in the editor: every sky cell now passes half, so the direct and the diffuse factor are a
+        // half in every direction and season (0.8 x 0.5 + 0.2 x 0.5), and the solar gain per m² of
+        // floor is half the open horizon's.
+        inHorizonWindow("HorizontalShading", [&](QDialog& w) {
+            changeBaseDensities(w, QStringLiteral("0.5"));
+            button(w, "ok")->click();
+            button(w, "ok")->click();
+        });
+        for (float v : {horizon().Part(0).OpacTopAngleLow, horizon().Part(0).OpacTopAngleHigh,
+                        horizon().Part(0).OpacBottomAngleLow, horizon().Part(0).OpacBottomAngleHigh})
+            EXPECT_EQ(v, 0.5f);
+        for (int r = 1; r <= 2; ++r)
+            for (int d = 0; d <= 4; ++d)
+                for (int p = 0; p <= 2; ++p)
+                    EXPECT_NEAR(horizon().ShadingFactors(r, d, p), 0.5f, 1e-6) << r << d << p;
+        EXPECT_NEAR(solarGain() / open, 0.5, 1e-4) << solarGain() << " " << open;
+
+        // At four times the floor: the same half of that building's open-horizon gain.
+        app->project().building.Kr_Totalyta = 2400;
+        app->calculate();
+        const float shadedLarge = solarGain();
+        prompt.answer(Answer::Yes);
+        choose("MNUEdit_sunDelete");
+        EXPECT_EQ(horizon().EditData, 0);
+        const float openLarge = solarGain();
+        ASSERT_GT(openLarge, 0);
+        EXPECT_NEAR(shadedLarge / openLarge, 0.5, 1e-4) << shadedLarge << " " << openLarge;
+    }
+}
+
+// The solar collectors' own horizon from the energy-supply window's "Ange" button: Cancel and the close
+// box keep it, OK stores it without marking the project as changed, and the window's solar test runs
+// again on it: with a horizon 90 degrees high all round no sun reaches the collector.
+struct CollectorHorizonWired : testing::WiredProgram {
+    CollectorHorizonWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(CollectorHorizonWired, TheCollectorsHorizonFromTheEnergySupplyWindow)
+{
+    choose("MNUFile_new1");
+    PrimärEnergiUnits& u = *app->project().heatProduction.Unit(app->project().heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 10;
+    u.Heater_TypeNr = 3;
+    u.COPMenyNr = 5;
+    u.SolarArea = 10;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.7f;
+    u.SolarEfficiencyDirect = 0.7f;
+    u.UseHorisont = 2;
+    // The units look at a horizon only once the building's horizon is calculated: its window's OK on
+    // the open horizon does that.
+    QTimer::singleShot(0, qApp, [] {
+        auto* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    choose("MNUEdit_sun");
+    ASSERT_EQ(app->project().BuildingHorizon.Actual, 1);
+    ASSERT_EQ(app->project().BuildingHorizon.EditData, 0);
+    app->mainModule().StampProjectChange();
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_HeatGeneration");
+    EnergiTillforsel* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+    auto* heat = w->findChild<QLabel*>(QStringLiteral("TestRes_5"));
+    ASSERT_NE(heat, nullptr);
+    const QString open = heat->text();
+    EXPECT_NE(open, QStringLiteral("0"));
+    auto* set = w->findChild<QPushButton*>(QStringLiteral("SheildSet"));
+    ASSERT_NE(set, nullptr);
+    ASSERT_TRUE(set->isVisible());
+    const ShadingFactor& horizon = app->project().CollectorHorizon;
+
+    const auto inWindow = [&](const std::function<void(QDialog&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->objectName(), QStringLiteral("HorizontalShadingW1"));
+            shown = true;
+            act(*d);
+        });
+        set->click();
+        EXPECT_TRUE(shown);
+    };
+    for (bool closeBox : {false, true}) {
+        inWindow([&](QDialog& d) {
+            testing::TypeInto(d.findChild<QLineEdit*>(QStringLiteral("Hights")), QStringLiteral("90"));
+            if (closeBox)
+                d.close();
+            else
+                d.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        EXPECT_EQ(horizon.EditData, 0);
+        EXPECT_EQ(horizon.Part(0).TopAngleHigh, 0.0f);
+        EXPECT_EQ(heat->text(), open);
+    }
+    inWindow([&](QDialog& d) {
+        testing::TypeInto(d.findChild<QLineEdit*>(QStringLiteral("Hights")), QStringLiteral("90"));
+        d.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    EXPECT_EQ(horizon.EditData, 1);
+    EXPECT_EQ(horizon.Part(0).TopAngleHigh, 90.0f);
+    EXPECT_EQ(horizon.Name, app->settings().Language().Strings(9446));
+    EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(heat->text(), QStringLiteral("0")) << open.toStdString();
+    prompt.answer(Answer::No);
+    w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+}
+
+}  // namespace
+}  // namespace kr7
