@@ -16,6 +16,7 @@
 #include "output/print/print_view.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -328,6 +329,42 @@ TEST_F(PrintWiring, TheDialogInBothLanguages)
             }
         });
     }
+}
+
+// File > Print in Swedish: the dialog's own captions, word for word, on the tabs, the settings and the
+// buttons.
+TEST_F(PrintWiring, TheDialogsSwedishCaptions)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    app->settings().Language().SetLanguage(swedish);
+    printFromMenu([](PrintView& v) {
+        const std::pair<const char*, const char*> captions[] = {
+            {"Allsides", "Behåll alla sidorna i samma pdf dokument"},
+            {"mm_scale", "mm-skala i diagram"},
+            {"SetAll", "Sätt alla"},
+            {"ResetAll", "Avmarkera alla"},
+            {"Standardutskrift_0", "Standardutskrift"},
+            {"Standardutskrift_1", "Gör detta till standardutskrift"},
+            {"Label1", "Sidor att skriva ut."},
+            {"Qption_0", "Konstruktion"},
+            {"Qption_14", "Köldbryggor"},
+            {"Qption_20", "Förluster i ventilationssystemet"},
+            {"Qption_21", "Horisontavskärmning för byggnad"},
+            {"Qption_22", "Horisontavskärmning för solfångare"},
+            {"Ok_button", "&OK"},
+            {"Chancel_button", "&Avbryt"},
+        };
+        for (const auto& [name, text] : captions) {
+            auto* button = v.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            auto* label = v.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(button || label) << name;
+            EXPECT_EQ(button ? button->text() : label->text(), QString::fromUtf8(text)) << name;
+        }
+        const char* tabs[] = {"Indata", "Resultat", "Diagram", "Inställningar"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(v.SSTab1->tabText(i), QString::fromUtf8(tabs[i]));
+    });
 }
 
 // The diagram page scale chosen in the dialog is the one the printed pages follow: with "mm-skala i
