@@ -711,6 +711,29 @@ void PrintView::Standardutskrift_Click(int index)
     recount();
 }
 
+WindowPrintProgress::WindowPrintProgress(PrintEngine& engine)
+{
+    const bool preview = engine.prints().preview;
+    if (!preview || engine.hasPrintview())
+        view_ = &engine.printview();
+    engine.ProgressShown = 1;
+    if (!view_)
+        return;
+    panelWasVisible_ = view_->gholder->isVisibleTo(view_.data());
+    viewWasEnabled_ = view_->isEnabled();
+    if (!preview)
+        view_->gholder->setVisible(true);
+    view_->setEnabled(false);
+}
+
+WindowPrintProgress::~WindowPrintProgress()
+{
+    if (!view_)
+        return;
+    view_->setEnabled(viewWasEnabled_);
+    view_->gholder->setVisible(panelWasVisible_);
+}
+
 bool PrintView::event(QEvent* e)
 {
     // The monthly print windows disable the dialog and show its progress panel while it is hidden;

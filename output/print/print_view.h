@@ -14,6 +14,7 @@
 #include "output/print/print_page_count.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@ class QTabWidget;
 namespace kr7 {
 
 class PrintEngine;
+class PrintView;
 class PrinterProp;
 class ProgramSettings;
 
@@ -77,6 +79,25 @@ struct PrintViewContext {
     // The main window's hourglass (true) or normal pointer (false).
     std::function<void(bool busy)> setBusy;
     PrintRunPages pages;
+};
+
+// A print that a window makes of its own pages shows its progress on the print dialog's panel, as the
+// dialog's own run does: progress is shown from then on, and while the job goes to paper the dialog
+// (loaded hidden when it is not yet) has its panel shown and is disabled. The dialog is put back as it
+// was when the object goes. In preview mode a dialog not yet loaded is left so: loading it would switch
+// the preview off in the middle of the job.
+class WindowPrintProgress {
+public:
+    explicit WindowPrintProgress(PrintEngine& engine);
+    ~WindowPrintProgress();
+    WindowPrintProgress(const WindowPrintProgress&) = delete;
+    WindowPrintProgress& operator=(const WindowPrintProgress&) = delete;
+
+private:
+    // Guarded: the events a print lets run may unload the dialog.
+    QPointer<PrintView> view_;
+    bool panelWasVisible_ = false;
+    bool viewWasEnabled_ = false;
 };
 
 class PrintView : public QDialog {
