@@ -332,12 +332,15 @@ TEST_F(PrintWiring, TheDialogInBothLanguages)
 }
 
 // File > Print in Swedish: the dialog's own captions, word for word, on the tabs, the settings and the
-// buttons.
+// buttons, and the titles of the bar-chart pages it prints.
 TEST_F(PrintWiring, TheDialogsSwedishCaptions)
 {
     choose("MNUFile_new1");
     QString swedish = QStringLiteral("Svenska.cod");
     app->settings().Language().SetLanguage(swedish);
+    // The titles of the two bar-chart pages that the Diagram tab prints.
+    EXPECT_EQ(T(5240), QStringLiteral("Stapeldiagram Energi"));
+    EXPECT_EQ(T(5241), QStringLiteral("Stapeldiagram Effekt"));
     printFromMenu([](PrintView& v) {
         const std::pair<const char*, const char*> captions[] = {
             {"Allsides", "Behåll alla sidorna i samma pdf dokument"},
