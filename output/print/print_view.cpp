@@ -567,6 +567,10 @@ int PrintView::runChoiceOf(int list) const
 
 QString PrintView::Totalpage(std::int16_t& internalPages, std::int16_t& /*extraPages*/)
 {
+    // The count reads the project as it is now: a dialog loaded earlier and kept hidden (by a window's
+    // own print) may meet a project changed since, and the run prints by what was counted.
+    if (context_.facts)
+        facts_ = context_.facts();
     PrintProjectFacts f = facts_;
     f.StaplesPropNrOfCol = settings_.StaplesPropNrOfCol;
     f.HolidayDayType = SeparateHolidays;

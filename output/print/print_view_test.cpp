@@ -354,6 +354,23 @@ TEST_F(DialogFixture, StandardPrintoutStoresAndAppliesTheSameChoices)
     EXPECT_TRUE(v.Ok_button->isEnabled());
 }
 
+// The standard-print command on a dialog that a window's own print loaded earlier: the count and the
+// pages follow the project as it is at the print, not as it was when the dialog was loaded.
+TEST_F(DialogFixture, AStandardPrintOnADialogLoadedEarlierFollowsTheProjectAsItIsNow)
+{
+    facts.DesignPowerDone = 0;
+    PrintView& v = view();  // loaded hidden, as the monthly prints load it
+    settings.setStdPr2(PrintKind::Construction, 1);
+    settings.setStdPr2(PrintKind::DesignPower, 1);
+    settings.setStdPr2a(PrintKind::DesignPower, 1);
+    // Meanwhile the design power is worked out.
+    facts.DesignPowerDone = 1;
+    v.Standardutskrift_Click(0);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("2"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("construction"), QStringLiteral("setpoint heat")}));
+}
+
 TEST_F(DialogFixture, ApplyingWithTheBoxesAlreadySetStillCounts)
 {
     // Nothing stored, nothing ticked: the count is still worked out.
