@@ -191,6 +191,8 @@ void Application::installPrintWindows()
     printEngine_->setPrintViewContext(c);
 
     openers_->add(QStringLiteral("MNUPrint"), [this] {
+        if (printEngine_->hasPrintview() && printEngine_->printview().printing())
+            return;
         if (mainWindow_)
             mainWindow_->setCursor(Qt::WaitCursor);
         PrintView& view = printEngine_->printview();
@@ -208,7 +210,10 @@ void Application::installPrintWindows()
         printEngine_->printer().EndDoc();
     });
     openers_->add(QStringLiteral("mnuStandardPrint"), [this] {
-        // The stored choice printed at once, without showing the dialog.
+        // The stored choice printed at once, without showing the dialog. The main window takes commands
+        // while such a run lets events run: a second print waits until the first has ended.
+        if (printEngine_->hasPrintview() && printEngine_->printview().printing())
+            return;
         PrintView& view = printEngine_->printview();
         view.Standardutskrift_Click(0);
         view.Ok_Button_Click();

@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -14,10 +17,12 @@
 #include "project/services/project_scale.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDialog>
 #include <QTimer>
 
 #include <map>
@@ -127,6 +132,51 @@ TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
     choose("mnuStandardPrint");
     ASSERT_NE(app->printPreview(), nullptr);
     EXPECT_TRUE(pageTexts(app->printPreview()->document(), 0).contains(T(821)));
+    EXPECT_FALSE(app->printEngine().hasPrintview());
+}
+
+// A standard print lets the main window take commands while it prints: the standard-print and print
+// commands chosen meanwhile start no second run into the one under way, and change nothing of it.
+TEST_F(PrintWiring, AStandardPrintUnderWayStartsNoSecondRun)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    menuItem(app->mainWindow(), QStringLiteral("mnuStandardPrint"))->setVisible(true);
+    app->settings().setStdPr2(0, 1);   // construction
+    app->settings().setStdPr2(17, 1);  // U-value summary
+    int chosenMeanwhile = 0;
+    // Chooses both commands at the first point where the run lets events run.
+    QTimer meanwhile;
+    meanwhile.setInterval(0);
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        if (!app->printEngine().hasPrintview() || !app->printEngine().printview().printing())
+            return;
+        meanwhile.stop();
+        app->settings().setStdPr2(0, 0);
+        choose("mnuStandardPrint");
+        choose("MNUPrint");
+        ++chosenMeanwhile;
+        EXPECT_TRUE(app->printEngine().printview().printing());
+    });
+    meanwhile.start();
+    // No print dialog is shown at all: should one be, the check closes it again.
+    QTimer shownCheck;
+    shownCheck.setInterval(20);
+    QObject::connect(&shownCheck, &QTimer::timeout, [] {
+        if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog was shown during the standard print";
+            shown->done(QDialog::Rejected);
+        }
+    });
+    shownCheck.start();
+    choose("mnuStandardPrint");
+    meanwhile.stop();
+    shownCheck.stop();
+    EXPECT_EQ(chosenMeanwhile, 1);
+    ASSERT_EQ(app->printPreviews().size(), 1u);
+    const PrintDocument& d = app->printPreview()->document();
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_TRUE(pageTexts(d, 0).contains(T(821)));
     EXPECT_FALSE(app->printEngine().hasPrintview());
 }
 
@@ -384,6 +434,109 @@ TEST_F(PrintWiring, TheConstructionPagePrintsTheFloorAreaVolumeAndRoomHeightAtTw
         heights[area] = height;
     }
     EXPECT_NEAR(heights[2400], heights[600], 0.011);
+}
+
+// File > Print in Swedish: the dialog's own captions, word for word, on the tabs, the settings and the
+// buttons, and the titles of the bar-chart pages it prints.
+TEST_F(PrintWiring, TheDialogsSwedishCaptions)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    app->settings().Language().SetLanguage(swedish);
+    // The titles of the two bar-chart pages that the Diagram tab prints.
+    EXPECT_EQ(T(5240), QStringLiteral("Stapeldiagram Energi"));
+    EXPECT_EQ(T(5241), QStringLiteral("Stapeldiagram Effekt"));
+    printFromMenu([](PrintView& v) {
+        const std::pair<const char*, const char*> captions[] = {
+            {"Allsides", "Behåll alla sidorna i samma pdf dokument"},
+            {"mm_scale", "mm-skala i diagram"},
+            {"SetAll", "Sätt alla"},
+            {"ResetAll", "Avmarkera alla"},
+            {"Standardutskrift_0", "Standardutskrift"},
+            {"Standardutskrift_1", "Gör detta till standardutskrift"},
+            {"Label1", "Sidor att skriva ut."},
+            {"Qption_0", "Konstruktion"},
+            {"Qption_14", "Köldbryggor"},
+            {"Qption_20", "Förluster i ventilationssystemet"},
+            {"Qption_21", "Horisontavskärmning för byggnad"},
+            {"Qption_22", "Horisontavskärmning för solfångare"},
+            {"Ok_button", "&OK"},
+            {"Chancel_button", "&Avbryt"},
+        };
+        for (const auto& [name, text] : captions) {
+            auto* button = v.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            auto* label = v.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(button || label) << name;
+            EXPECT_EQ(button ? button->text() : label->text(), QString::fromUtf8(text)) << name;
+        }
+        const char* tabs[] = {"Indata", "Resultat", "Diagram", "Inställningar"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(v.SSTab1->tabText(i), QString::fromUtf8(tabs[i]));
+    });
+}
+
+// The diagram page scale chosen in the dialog is the one the printed pages follow: with "mm-skala i
+// diagram" a page unit is a centimetre of the sheet, without it the logical page of 19.7 by 28.35 units
+// fills the A4 sheet of 21.0 by 29.7 cm, so every distance on the sheet grows by 21.0 / 19.7 across and
+// 29.7 / 28.35 down. Read back from the PDF file the page is written to.
+TEST_F(PrintWiring, TheDialogsPageScaleIsTheScaleOfThePrintedPdf)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    struct Word {
+        QString text;
+        double x, y;  // points from the sheet's top left corner
+    };
+    const auto printed = [&](bool trueSize) {
+        std::vector<Word> words;
+        printFromMenu([trueSize](PrintView& v) {
+            if (v.mm_scale->isChecked() != trueSize)
+                v.mm_scale->click();
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_0"))->click();
+            v.Ok_button->click();
+        });
+        EXPECT_EQ(app->settings().prints().mm_scale != 0, trueSize);
+        const PrintDocument& d = app->printPreview()->document();
+        EXPECT_EQ(d.pageCount(), 1);
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("scale_%1.pdf").arg(trueSize ? 1 : 0));
+        QString error;
+        EXPECT_TRUE(writePdf(d, pdf, &error)) << error.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(60000));
+        const QString html = QString::fromUtf8(text.readAllStandardOutput());
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        for (auto m = word.globalMatch(html); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            words.push_back({w.captured(3), w.captured(1).toDouble(), w.captured(2).toDouble()});
+        }
+        return words;
+    };
+    const std::vector<Word> stretched = printed(false);
+    const std::vector<Word> trueSize = printed(true);
+    ASSERT_GT(trueSize.size(), 20u);
+    ASSERT_EQ(stretched.size(), trueSize.size());
+    // The ratio of the distances between the first word and every word far from it, the median of them:
+    // fitted font sizes move a word's start by a fraction of a letter, not by the scale.
+    const auto ratio = [&](double Word::*axis) {
+        std::vector<double> r;
+        for (std::size_t k = 1; k < trueSize.size(); ++k) {
+            EXPECT_EQ(stretched[k].text, trueSize[k].text);
+            const double t = trueSize[k].*axis - trueSize[0].*axis;
+            if (std::abs(t) > 5 / 2.54 * 72)  // 5 cm
+                r.push_back((stretched[k].*axis - stretched[0].*axis) / t);
+        }
+        EXPECT_GT(r.size(), 5u);
+        if (r.empty())
+            return 0.0;
+        std::sort(r.begin(), r.end());
+        return r[r.size() / 2];
+    };
+    EXPECT_NEAR(ratio(&Word::x), 21.0 / 19.7, 0.01);
+    EXPECT_NEAR(ratio(&Word::y), 29.7 / 28.35, 0.01);
 }
 
 }  // namespace

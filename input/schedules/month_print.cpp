@@ -20,20 +20,12 @@ bool MonthPrint::printerInstalled() const { return !engine_.PrinterList.empty();
 void MonthPrint::PrintMonthCutOffs(const MonthCutOffsTexts& window, const MonthDistrubTables& stored)
 {
     PrinterProp& p = engine_.prints();
-    // The print dialog carries the progress panel; touching it creates it, which turns preview off, so
-    // it is left alone in preview mode until it exists.
-    PrintView* view = !p.preview || engine_.hasPrintview() ? &engine_.printview() : nullptr;
-    const bool panelWasVisible = view && view->gholder->isVisibleTo(view);
-    const bool viewWasEnabled = view && view->isEnabled();
-    if (view && !p.preview)
-        view->gholder->setVisible(true);
+    // Progress on the print dialog's panel while the job runs.
+    const WindowPrintProgress progress(engine_);
     if (p.Scale_X1 == 0.0f)
         p.Scale_X1 = 1.0f;
     if (p.Scale_Y1 == 0.0f)
         p.Scale_Y1 = 1.0f;
-    engine_.ProgressShown = 1;
-    if (view)
-        view->setEnabled(false);
     PrintDoEvents();
 
     try {
@@ -44,12 +36,6 @@ void MonthPrint::PrintMonthCutOffs(const MonthCutOffsTexts& window, const MonthD
         // The job could not be started or ended: nothing half-done is sent.
         engine_.printer().KillDoc();
         engine_.prompt().message(e.message(), Buttons::Ok, Icon::Exclamation);
-    }
-
-    // The dialog is usable again once the job is done.
-    if (view) {
-        view->setEnabled(viewWasEnabled);
-        view->gholder->setVisible(panelWasVisible);
     }
 }
 

@@ -24,7 +24,7 @@ inline constexpr int Count = 23;
 inline constexpr int DiagramBoxCount = 26;
 
 // The choice made in the dialog: box values (0 clear, 1 ticked) and the entry chosen in each result
-// list's run choice (0: every stored result set).
+// list's run choice (0: every stored result set; -1: no run choice offered, the live result alone).
 struct PrintChoice {
     std::array<std::int16_t, DiagramBoxCount> DurationCheck{};
     std::array<std::int16_t, PrintKind::Count> Qption{};
@@ -52,7 +52,7 @@ struct PrintProjectFacts {
 };
 
 // The pages of one result list: every stored set when its run choice is 0 and more than one is stored,
-// else one.
+// else one (also without a run choice, -1, when the list prints the live result alone).
 std::int16_t Resantal(std::int16_t storedSets, int runChoice);
 
 // The pages of the extra-electricity kind as its caption names them: the report's own count, at least 1.

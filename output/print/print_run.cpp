@@ -370,7 +370,8 @@ void PrintView::printReportStep(int step, int& page)
     case 17:
         if (ticked(EnergyDistribution)) {
             pageIndex(25);
-            advance(facts_.UnitNr);
+            // One page, as the count has it, whatever the number of production units.
+            advance(1);
             header(3613);
             pages.energyDistribution();
             endPage(false);
@@ -451,7 +452,7 @@ void PrintView::PrintResultatTab(std::int16_t powerUnit, std::int16_t energyUnit
     if (context_.pages.resultTable)
         context_.pages.resultTable(run, powerUnit, energyUnit);
     QCoreApplication::processEvents();
-    nowpage->setText(QStringLiteral("1"));
+    setPageNumber(1);
     klar[4]->show();
     settings_.setCount_Form_Max(engine_.ProgressPageIndex, engine_.ProgressStepCount);
     QCoreApplication::processEvents();

@@ -30,8 +30,9 @@ namespace {
 // Texts of the dialog that have no number of their own elsewhere.
 constexpr int WeekdaysText = 7133, HolidaysText = 7134, SetAllText = 7135, ResetAllText = 7136, AllsidesText = 7137,
               BuildingHorizonText = 7138, CollectorHorizonText = 7139, InputTabText = 7140, DiagramTabText = 7141,
-              SettingsTabText = 7142, SystemWeekdayText = 7144, SystemHolidayText = 7145, WeekdayWord = 7146,
-              HolidayWord = 7147;
+              SettingsTabText = 7142, SystemWeekdayText = 7144, SystemHolidayText = 7145;
+// The day-type words that the internal-use and system pages also put after their titles.
+constexpr int WeekdayWord = 7563, HolidayWord = 7564;
 
 // The order of the page kinds on the Indata tab, from the top; SetAll and ResetAll go through them too.
 constexpr int InputKinds[] = {0, 14, 1, 19, 2, 18, 3, 7, 8, 5, 11, 12, 10, 15, 17, 20, 21, 22};
@@ -547,17 +548,29 @@ PrintChoice PrintView::choice() const
         c.AutoPrint[std::size_t(i)] = AutoPrint[std::size_t(i)]->isChecked() ? 1 : 0;
     }
     for (int k = 0; k < 3; ++k)
-        c.SelectUnit[std::size_t(k)] = SelectUnit[std::size_t(k)]->currentIndex();
+        c.SelectUnit[std::size_t(k)] = runChoiceOf(k);
     return c;
 }
 
 std::int16_t PrintView::Resantal(int list) const
 {
-    return kr7::Resantal(settings_.StaplesPropNrOfCol, SelectUnit[std::size_t(list)]->currentIndex());
+    return kr7::Resantal(settings_.StaplesPropNrOfCol, runChoiceOf(list));
+}
+
+int PrintView::runChoiceOf(int list) const
+{
+    // Without a run choice the list prints one table, of the live result, whatever is stored: the count
+    // says so too.
+    const QComboBox* runs = SelectUnit[std::size_t(list)];
+    return runs->isHidden() ? -1 : runs->currentIndex();
 }
 
 QString PrintView::Totalpage(std::int16_t& internalPages, std::int16_t& /*extraPages*/)
 {
+    // The count reads the project as it is now: a dialog loaded earlier and kept hidden (by a window's
+    // own print) may meet a project changed since, and the run prints by what was counted.
+    if (context_.facts)
+        facts_ = context_.facts();
     PrintProjectFacts f = facts_;
     f.StaplesPropNrOfCol = settings_.StaplesPropNrOfCol;
     f.HolidayDayType = SeparateHolidays;
@@ -587,8 +600,10 @@ void PrintView::setPageNumber(int page)
 
 void PrintView::SetAll_Click()
 {
+    // Every kind shown is ticked, also one that is disabled for now: its page is still counted and
+    // printed by the kind's own rule (design power only once worked out).
     for (int i : InputKinds)
-        if (!Qption[std::size_t(i)]->isHidden() && Qption[std::size_t(i)]->isEnabled())
+        if (!Qption[std::size_t(i)]->isHidden())
             Qption[std::size_t(i)]->setChecked(true);
 }
 
@@ -677,7 +692,8 @@ void PrintView::Standardutskrift_Click(int index)
             settings_.setStdPr3(i, std::int16_t(lists[i]->currentIndex()));
         return;
     }
-    if (index != 0)
+    // Applying during a run would change the choice that the run is printing.
+    if (index != 0 || running_)
         return;
     running_ = true;  // one count after all boxes are set
     for (int i = 0; i < DiagramBoxCount; ++i)
@@ -697,6 +713,29 @@ void PrintView::Standardutskrift_Click(int index)
     }
     running_ = false;
     recount();
+}
+
+WindowPrintProgress::WindowPrintProgress(PrintEngine& engine)
+{
+    const bool preview = engine.prints().preview;
+    if (!preview || engine.hasPrintview())
+        view_ = &engine.printview();
+    engine.ProgressShown = 1;
+    if (!view_)
+        return;
+    panelWasVisible_ = view_->gholder->isVisibleTo(view_.data());
+    viewWasEnabled_ = view_->isEnabled();
+    if (!preview)
+        view_->gholder->setVisible(true);
+    view_->setEnabled(false);
+}
+
+WindowPrintProgress::~WindowPrintProgress()
+{
+    if (!view_)
+        return;
+    view_->setEnabled(viewWasEnabled_);
+    view_->gholder->setVisible(panelWasVisible_);
 }
 
 bool PrintView::event(QEvent* e)

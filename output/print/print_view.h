@@ -14,6 +14,7 @@
 #include "output/print/print_page_count.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@ class QTabWidget;
 namespace kr7 {
 
 class PrintEngine;
+class PrintView;
 class PrinterProp;
 class ProgramSettings;
 
@@ -79,6 +81,25 @@ struct PrintViewContext {
     PrintRunPages pages;
 };
 
+// A print that a window makes of its own pages shows its progress on the print dialog's panel, as the
+// dialog's own run does: progress is shown from then on, and while the job goes to paper the dialog
+// (loaded hidden when it is not yet) has its panel shown and is disabled. The dialog is put back as it
+// was when the object goes. In preview mode a dialog not yet loaded is left so: loading it would switch
+// the preview off in the middle of the job.
+class WindowPrintProgress {
+public:
+    explicit WindowPrintProgress(PrintEngine& engine);
+    ~WindowPrintProgress();
+    WindowPrintProgress(const WindowPrintProgress&) = delete;
+    WindowPrintProgress& operator=(const WindowPrintProgress&) = delete;
+
+private:
+    // Guarded: the events a print lets run may unload the dialog.
+    QPointer<PrintView> view_;
+    bool panelWasVisible_ = false;
+    bool viewWasEnabled_ = false;
+};
+
 class PrintView : public QDialog {
     Q_OBJECT
 public:
@@ -92,6 +113,8 @@ public:
     QString Totalpage(std::int16_t& internalPages, std::int16_t& extraPages);
     // The pages of result list 0, 1 or 2.
     std::int16_t Resantal(int list) const;
+    // The run choice of result list 0..2 as the count takes it: -1 when no run choice is offered.
+    int runChoiceOf(int list) const;
     // Recounts into `totpage` (what every click of a page-kind or diagram box does).
     void recount();
     // The print run of the current choice; the dialog is unloaded when it ends.
@@ -111,6 +134,8 @@ public:
     PrintChoice choice() const;
     // Whether the program has the page routine of page kind i.
     bool offered(int kind) const;
+    // Whether a print run is under way (it lets events run, so a command may arrive meanwhile).
+    bool printing() const { return running_; }
     // Whether the dialog has asked to be unloaded (the engine drops it then).
     bool unloaded() const { return unloaded_; }
 

@@ -150,6 +150,7 @@ struct DialogFixture : ::testing::Test {
         c.pages.internalUse = page("internal use");
         c.pages.system = page("system");
         c.pages.uValueSummary = page("u-values");
+        c.pages.energyDistribution = page("energy distribution");
         c.pages.resultTable = [this](std::int16_t run, std::int16_t, std::int16_t) {
             printed.push_back(QStringLiteral("result %1").arg(run));
             engine.printer().Print(QStringLiteral("result"));
@@ -193,15 +194,34 @@ TEST_F(DialogFixture, KindsWithoutAPageRoutineAreNotOffered)
     EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("0"));
 }
 
+// "Sätt alla" ticks every kind shown, the disabled ones too: the climate-control page of a project
+// without a weekday system is printed, the design-power page only once the design power is worked out.
+TEST_F(DialogFixture, SetAllTicksTheShownKindsAlsoWhenDisabled)
+{
+    facts.SystemWeekday = 0;
+    facts.DesignPowerDone = 0;
+    PrintView& v = view();
+    ASSERT_FALSE(v.Qption[PrintKind::SystemWeekday]->isEnabled());
+    ASSERT_FALSE(v.Qption[PrintKind::DesignPower]->isEnabled());
+    v.SetAll_Click();
+    EXPECT_TRUE(v.Qption[PrintKind::SystemWeekday]->isChecked());
+    EXPECT_TRUE(v.Qption[PrintKind::DesignPower]->isChecked());
+    // Construction, internal use, system and U-values; design power adds nothing under its Auto box.
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("4"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("construction"), QStringLiteral("internal use"),
+                                             QStringLiteral("system"), QStringLiteral("u-values")}));
+}
+
 TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
 {
     facts.HolidayDayType = -1;
     facts.HolidayInternalGains = 1;
-    settings.Language().setStrings(7146, QStringLiteral("Veckodag"));
-    settings.Language().setStrings(7147, QStringLiteral("Helg"));
+    settings.Language().setStrings(7563, QStringLiteral("Vardag"));
+    settings.Language().setStrings(7564, QStringLiteral("Helgdag"));
     PrintView& v = view();
-    EXPECT_EQ(v.Qption[1]->text(), QStringLiteral("T823 veckodag"));
-    EXPECT_EQ(v.Qption[19]->text(), QStringLiteral("T823 helg"));
+    EXPECT_EQ(v.Qption[1]->text(), QStringLiteral("T823 vardag"));
+    EXPECT_EQ(v.Qption[19]->text(), QStringLiteral("T823 helgdag"));
     EXPECT_TRUE(v.Qption[19]->isVisibleTo(&v));
     EXPECT_FALSE(v.Qption[18]->isVisibleTo(&v));  // the climate-control pair does not change
     EXPECT_EQ(v.Qption[2]->text(), QStringLiteral("T3336"));
@@ -334,6 +354,23 @@ TEST_F(DialogFixture, StandardPrintoutStoresAndAppliesTheSameChoices)
     EXPECT_TRUE(v.Ok_button->isEnabled());
 }
 
+// The standard-print command on a dialog that a window's own print loaded earlier: the count and the
+// pages follow the project as it is at the print, not as it was when the dialog was loaded.
+TEST_F(DialogFixture, AStandardPrintOnADialogLoadedEarlierFollowsTheProjectAsItIsNow)
+{
+    facts.DesignPowerDone = 0;
+    PrintView& v = view();  // loaded hidden, as the monthly prints load it
+    settings.setStdPr2(PrintKind::Construction, 1);
+    settings.setStdPr2(PrintKind::DesignPower, 1);
+    settings.setStdPr2a(PrintKind::DesignPower, 1);
+    // Meanwhile the design power is worked out.
+    facts.DesignPowerDone = 1;
+    v.Standardutskrift_Click(0);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("2"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("construction"), QStringLiteral("setpoint heat")}));
+}
+
 TEST_F(DialogFixture, ApplyingWithTheBoxesAlreadySetStillCounts)
 {
     // Nothing stored, nothing ticked: the count is still worked out.
@@ -377,6 +414,50 @@ TEST_F(DialogFixture, AResultListPrintsEveryStoredSetAsAPageOfItsOwn)
     EXPECT_EQ(printed.size(), 5u);
     EXPECT_EQ(printed.back(), QStringLiteral("result 5"));
     EXPECT_EQ(jobs.size(), 5u);
+}
+
+// Without a run choice (a presentation that shows no stored sets) a result list prints the live result
+// alone, and the count announces that one page, however many sets are stored.
+TEST_F(DialogFixture, AResultListWithoutARunChoiceCountsTheOnePageItPrints)
+{
+    settings.Precentation_Mode_G = 3;
+    settings.StaplesPropNrOfCol = 5;
+    tick(PrintKind::ResultList1);
+    PrintView& v = view();
+    ASSERT_TRUE(v.SelectUnit[0]->isHidden());
+    EXPECT_EQ(v.Resantal(0), 1);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("1"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, std::vector<QString>{QStringLiteral("result 0")});
+}
+
+// The energy distribution is one page whatever the number of production units: the page number shown
+// ends at the total announced.
+TEST_F(DialogFixture, TheEnergyDistributionAdvancesThePageNumberByItsOnePage)
+{
+    facts.UnitNr = 3;
+    tick(PrintKind::UValueSummary);
+    tick(PrintKind::EnergyDistribution);
+    PrintView& v = view();
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("2"));
+    v.Ok_Button_Click();
+    EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("energy distribution"), QStringLiteral("u-values")}));
+    EXPECT_EQ(v.nowpage->text(), QStringLiteral("2"));
+}
+
+// Each result table shows page 1 of the total, and the page bar follows the number shown.
+TEST_F(DialogFixture, EveryResultTableMovesThePageBarToItsFirstPage)
+{
+    settings.Precentation_Mode_G = 2;
+    settings.StaplesPropNrOfCol = 4;
+    tick(PrintKind::ResultList1);
+    PrintView& v = view();
+    ASSERT_EQ(v.ToBeWr->text(), QStringLiteral("4"));
+    v.Ok_Button_Click();  // the dialog is deleted once the event loop runs again
+    EXPECT_EQ(printed.size(), 4u);
+    EXPECT_EQ(v.nowpage->text(), QStringLiteral("1"));
+    ASSERT_GT(v.vier[2]->width(), 0);
+    EXPECT_EQ(v.vier[3]->width(), v.vier[2]->width() / 4);
 }
 
 TEST_F(DialogFixture, RunChoiceIsHiddenAndResetWithOneStoredSet)

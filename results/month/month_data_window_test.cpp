@@ -12,6 +12,7 @@
 #include "model/results/calc_results.h"
 #include "output/office/workbook.h"
 #include "output/print/print_engine.h"
+#include "output/print/print_view.h"
 #include "output/reports/sheet_header.h"
 
 #include <QCheckBox>
@@ -290,6 +291,31 @@ TEST_F(MonthTable, ThePrintedSheetCarriesTheShownFigures)
     EXPECT_TRUE(texts.contains(QStringLiteral("Storhet: Effekt")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Belysning")));
     EXPECT_TRUE(texts.contains(control<QLabel>(QStringLiteral("Res7_0"))->text()));
+}
+
+// The sheet's print shows its progress on the print dialog's panel as every print does: progress is
+// shown, and while the job runs the dialog carries its panel and takes no input; afterwards the dialog
+// is as it was.
+TEST_F(MonthTable, ThePrintShowsItsProgressOnThePrintDialog)
+{
+    open(swedish.texts());
+    settings.prints().preview = false;
+    engine.ProgressShown = 0;
+    PrintView& view = engine.printview();
+    bool ended = false, panelShown = false, dialogEnabled = true;
+    engine.printer().setSink([&](const PrintDocument&) {
+        ended = true;
+        panelShown = view.gholder->isVisibleTo(&view);
+        dialogEnabled = view.isEnabled();
+    });
+    control<QPushButton>(QStringLiteral("Print"))->click();
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(panelShown);
+    EXPECT_FALSE(dialogEnabled);
+    EXPECT_EQ(engine.ProgressShown, 1);
+    EXPECT_FALSE(view.gholder->isVisibleTo(&view));
+    EXPECT_TRUE(view.isEnabled());
+    engine.printer().setSink({});
 }
 
 // The printed sheet carries the heating coil's year at both floor areas: 12.5 Wh/m² of floor is

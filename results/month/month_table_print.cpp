@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/settings/printer_prop.h"
 #include "output/print/print_engine.h"
+#include "output/print/print_view.h"
 #include "output/reports/sheet_header.h"
 
 #include <algorithm>
@@ -60,6 +61,8 @@ void drawSheet(PrintEngine& engine, const SheetHeaderSource& header, const Month
 void PrintMonthTable(PrintEngine& engine, const SheetHeaderSource& header, const MonthTablePrintout& printout)
 {
     PrinterProp& p = engine.prints();
+    // Progress on the print dialog's panel while the job runs, as every print shows it.
+    const WindowPrintProgress progress(engine);
     if (p.Scale_X1 == 0.0f)
         p.Scale_X1 = 1.0f;
     if (p.Scale_Y1 == 0.0f)
