@@ -7,6 +7,7 @@
 #include "app/grunden.h"
 #include "core/base/errors.h"
 #include "engine/driver/calc_context.h"
+#include "engine/driver/driver.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
@@ -115,7 +116,8 @@ void Application::installPrintWindows()
         s.project = project_.get();
         s.GS = &scheduleSet();
         s.USERDAY_I = state_.USERDAY_I;
-        s.Bl_DayTypeSplit = project_->kr.USERDAY == 1 || project_->kr.HVACDAY == 1;
+        // The title names the day type when any input separates weekday and holiday, hot water included.
+        s.Bl_DayTypeSplit = WorkHolidayFlag(*project_) != 0;
         PrintoutSystem(*printEngine_, sheetHeaderSource(), s);
     };
     pages.schedules = [this] {

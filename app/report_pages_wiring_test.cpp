@@ -87,5 +87,19 @@ TEST_F(ReportPagesWiring, SystemInternalUseAndSchedulePagesPrintTogether)
     }
 }
 
+// A project that separates weekday and holiday only in its hot water still names the day type in the
+// system report's title, as the calculation counts that split too.
+TEST_F(ReportPagesWiring, SystemTitleNamesTheDayTypeWhenOnlyHotWaterSplitsIt)
+{
+    choose("MNUFile_new1");
+    app->project().kr.USERDAY = 0;
+    app->project().kr.HVACDAY = 0;
+    app->project().kr.HotWaterDaySplit = 1;
+    printKinds({QStringLiteral("Qption_2")});
+    const QStringList t = allTexts();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_TRUE(t.contains(T(3336) + QLatin1Char(' ') + T(7563).toLower())) << t.join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace kr7::testing

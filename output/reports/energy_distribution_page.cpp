@@ -140,6 +140,46 @@ constexpr Heading DetailHeadings[4] = {{180, 5175, 7303}, {1920, 1695, 7318}, {3
 
 }  // namespace
 
+namespace print_forms {
+
+charts::BarChartSpec DistributionBars(const DistributionFigures& f, const EnergyDistributionPrint& how, const Texts& texts)
+{
+    const bool detail = how.detail;
+    // The stacked share bar: one bar per column shown, the parts bottom up from the waste water.
+    charts::BarChartSpec bar;
+    bar.categories = how.dayParts ? QStringList{texts.Strings(DayText), texts.Strings(NightText), texts.Strings(WholeDayText)}
+                                  : QStringList{texts.Strings(TotalText)};
+    bar.stacked = true;
+    bar.legend = false;
+    bar.autoScale = false;
+    bar.axisMin = 0;
+    bar.axisMax = 100;
+    bar.majorDivisions = 5;
+    bar.minorDivisions = 2;
+    const int seriesCount = how.vent ? 8 : 7;
+    bar.series.resize(std::size_t(seriesCount));
+    const std::vector<int> columns = how.dayParts ? std::vector<int>{0, 1, 2} : std::vector<int>{2};
+    for (const Line& l : detail ? detailLines() : summaryLines()) {
+        const int series = how.vent ? l.seriesWith : l.seriesWithout;
+        if (series <= 0)
+            continue;
+        charts::BarSeries& s = bar.series[std::size_t(series - 1)];
+        s.name = texts.Strings(l.nameText);
+        s.fill = l.fill;
+        // Without the ventilation the summary's windows and doors are drawn in horizontal lines, not
+        // cross-hatched.
+        if (!detail && !how.vent && l.row == 1)
+            s.fill = chartFill(Yellow, HorizontalLines);
+        // The transmission total of the summary stands in the table but adds nothing to the bar.
+        const bool total = !detail && l.row == 4;
+        for (int c : columns)
+            s.values.push_back(total ? 0.0 : f.values[std::size_t(c)][std::size_t(l.row)].value_or(0.0));
+    }
+    return bar;
+}
+
+}  // namespace print_forms
+
 int EnergyDistributionTitle(bool detail) { return detail ? DetailTitle : SummaryTitle; }
 
 void PrintEnergyDistributionPage(PrintEngine& engine, const ResultatClass& result, const EnergyDistributionPrint& how,
@@ -210,32 +250,7 @@ void PrintEnergyDistributionPage(PrintEngine& engine, const ResultatClass& resul
     }
     page.text(texts.Strings(how.vent ? VentCounted : VentLeftOut), detail ? 240 : 360, detail ? 9120 : 4560, 9015);
 
-    // The stacked share bar: one bar per column shown, the parts bottom up from the waste water.
-    charts::BarChartSpec bar;
-    bar.categories = how.dayParts ? QStringList{texts.Strings(DayText), texts.Strings(NightText), texts.Strings(WholeDayText)}
-                                  : QStringList{texts.Strings(TotalText)};
-    bar.stacked = true;
-    bar.legend = false;
-    bar.autoScale = false;
-    bar.axisMin = 0;
-    bar.axisMax = 100;
-    bar.majorDivisions = 5;
-    bar.minorDivisions = 2;
-    const int seriesCount = how.vent ? 8 : 7;
-    bar.series.resize(std::size_t(seriesCount));
-    const std::vector<int> columns = how.dayParts ? std::vector<int>{0, 1, 2} : std::vector<int>{2};
-    for (const Line& l : detail ? detailLines() : summaryLines()) {
-        const int series = how.vent ? l.seriesWith : l.seriesWithout;
-        if (series <= 0)
-            continue;
-        charts::BarSeries& s = bar.series[std::size_t(series - 1)];
-        s.name = texts.Strings(l.nameText);
-        s.fill = l.fill;
-        // The transmission total of the summary stands in the table but adds nothing to the bar.
-        const bool total = !detail && l.row == 4;
-        for (int c : columns)
-            s.values.push_back(total ? 0.0 : f.values[std::size_t(c)][std::size_t(l.row)].value_or(0.0));
-    }
+    const charts::BarChartSpec bar = print_forms::DistributionBars(f, how, texts);
     // The pie of the summary: transmission, ventilation, air leakage and waste water, the air leakage
     // turned to the left.
     if (!detail) {

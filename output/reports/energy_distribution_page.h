@@ -5,6 +5,8 @@
 // header that the caller printed.
 #pragma once
 
+#include "output/charts/bar_chart.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -13,6 +15,8 @@ namespace kr7 {
 class PrintEngine;
 class ResultatClass;
 class Texts;
+struct DistributionFigures;
+struct EnergyDistributionPrint;
 
 namespace print_forms {
 
@@ -28,6 +32,15 @@ struct EnergyDistributionPrint {
     bool dayParts = false;  // day and night columns beside the whole day
     int TypeData = 1;       // 0 both day types, 1 workdays, 2 holidays
 };
+
+namespace print_forms {
+
+// The stacked share bar of a page: one bar per column shown, the parts bottom up from the waste water,
+// each part in its page's colour and pattern.
+charts::BarChartSpec DistributionBars(const DistributionFigures& f, const EnergyDistributionPrint& how,
+                                      const Texts& texts);
+
+}  // namespace print_forms
 
 // The title of the page's sheet header.
 int EnergyDistributionTitle(bool detail);

@@ -5,6 +5,7 @@
 #include "output/reports/report_test_support.h"
 
 #include "core/base/texts.h"
+#include "model/results/energy_distribution_values.h"
 #include "model/results/resultat.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,31 @@ TEST_F(DistributionPage, AResultWithoutAnyLossPrintsEveryShareAsZero)
         }
         EXPECT_TRUE(printed.contains(QStringLiteral("0")));
         engine.printer().NewPage();
+    }
+}
+
+// The summary's windows and doors bar part is cross-hatched with the ventilation counted and drawn in
+// horizontal lines without it; the detailed page keeps its cross-hatch either way.
+TEST_F(DistributionPage, WindowsAndDoorsBarPatternFollowsTheVentilationChoice)
+{
+    const struct {
+        bool detail, vent;
+        int series, pattern;
+    } cases[] = {{false, true, 7, 14}, {false, false, 6, 11}, {true, true, 7, 14}, {true, false, 6, 14}};
+    for (const auto& c : cases) {
+        EnergyDistributionPrint how;
+        how.detail = c.detail;
+        how.vent = c.vent;
+        DistributionOptions o;
+        o.vent = how.vent;
+        o.detail = how.detail;
+        const charts::BarChartSpec bar = print_forms::DistributionBars(DistributionOf(r, o, QLocale::c()), how, t);
+        ASSERT_EQ(bar.series.size(), c.vent ? 8u : 7u);
+        const charts::BarSeries& s = bar.series[std::size_t(c.series - 1)];
+        EXPECT_EQ(s.name, QString::fromLatin1(c.detail ? "t7321" : "t7304")) << c.detail << c.vent;
+        EXPECT_FALSE(s.fill.solid) << c.detail << c.vent;
+        EXPECT_EQ(s.fill.pattern, c.pattern) << c.detail << c.vent;
+        EXPECT_EQ(s.fill.fillColor, QColor(255, 255, 0));
     }
 }
 

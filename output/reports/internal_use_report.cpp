@@ -67,7 +67,7 @@ void PrintoutInternalUse98(PrintEngine& engine, const ProjectLoads& loads, std::
             const double headingY = 6.5 + 0.6 * (B + 1);
             if (last > 1)
                 field(T(2641) + QString::number(I) + QStringLiteral(" (") +
-                          QString::number(std::floor(double(loads.Lv_diff_area(I)))) + T(2673),
+                          QString::number(qint64(std::floor(double(loads.Lv_diff_area(I))))) + T(2673),
                       1.5, titleY, 12, true);
             field(T(2662), 10, titleY, 8, false);
             field(T(2661), 15, titleY, 8, false);

@@ -45,6 +45,18 @@ TEST_F(InternalUseReportTest, SecondPageBlocksStandWhereTheFirstPageOnesDo)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// The area in a block's title is its whole number of m², also for a large one (never "1.23457e+06").
+TEST_F(InternalUseReportTest, TitleAreaIsTheWholeNumber)
+{
+    auto& lv = project.lv;
+    lv.Ll_Max_rumstyper = 2;
+    lv.Lv_diff_area(1) = 1234567.0f;
+    lv.Lv_diff_area(2) = 2399.75f;
+    PrintoutInternalUse98(engine, lv, 1, 1, 2);
+    EXPECT_TRUE(where(QStringLiteral("T26411 (1234567T2673"))) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(where(QStringLiteral("T26412 (2399T2673"))) << texts().join(u'|').toStdString();
+}
+
 TEST_F(InternalUseReportTest, SumsCoverTheRoomTypesOfTheCall)
 {
     auto& lv = project.lv;
