@@ -298,7 +298,9 @@ QString Application::writableReportsFolder(const QString& folder) const
 void Application::installReportGenerator()
 {
     reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
-        ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, QDir::tempPath()};
+        // The run log lies in the program's own temporary folder, beside its other logs.
+        ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {},
+                                fileCtx_ ? fileCtx_->tempFolder : QDir::tempPath()};
         c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
         c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
         c.presentSources = [this] { return presentReportSources(); };

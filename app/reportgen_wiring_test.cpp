@@ -151,6 +151,12 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
     EXPECT_EQ(app->settings().FileVersion, fileVersion);
+    // The run log is in the program's temporary folder.
+    const QString log = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("kr7log.log"));
+    ASSERT_TRUE(QFileInfo::exists(log)) << log.toStdString();
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(logFile.readAll().startsWith("VariableFileNr="));
     w->close();
 }
 

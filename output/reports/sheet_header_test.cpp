@@ -78,6 +78,15 @@ TEST_F(SheetHeaderTest, TitleAloneGivesTheFullHeaderAndSetsTheModeVariable)
     EXPECT_NEAR(area.bottom(), 28.34, 0.02);
 }
 
+TEST_F(SheetHeaderTest, TheBarChartPagesAreTitledAsTheirMenuEntriesRead)
+{
+    reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 5240, 5241);
+    for (const auto& [number, title] : {std::pair{5240, "Stapeldiagram Energi"}, std::pair{5241, "Stapeldiagram Effekt"}}) {
+        PrintBlanketHeader(engine, source(), settings.Language().Strings(number), std::int16_t{1}, QString());
+        EXPECT_TRUE(texts().contains(QString::fromUtf8(title))) << title;
+    }
+}
+
 TEST_F(SheetHeaderTest, EmptySecondTitleStillSplitsTheTitleBox)
 {
     PrintBlanketHeader(engine, source(), QStringLiteral("Energi"), std::int16_t(1), QString());

@@ -28,8 +28,9 @@ constexpr int IdentityCaption = 7337, IdentityText = 5378, CollectorText = 5440,
               SideViewText = 5480, GainsTitle = 5354, NorthText = 617, SouthText = 620;
 constexpr int NoHorizon = 6201, BuildingHorizon = 6202, OwnHorizon = 6203, HorizonAngle = 6204,
               SeeBuildingHorizon = 6205, SeeCollectorHorizon = 6206;
-// The gain rows: caption and unit, as the energy supply editor shows them.
-constexpr int GainText[10] = {5411, 5372, 5412, 5413, 5423, 5421, 5422, 2999, 5394, 5426};
+// The gain rows: caption and unit. On the printed page the net energy per m² comes first under its plain
+// caption and the whole collector's collected net energy in MWh below it.
+constexpr int GainText[10] = {5411, 5372, 5412, 5413, 5423, 5421, 5422, 2999, 5426, 5394};
 constexpr int GainUnit[10] = {8600, 4851, 8600, 8600, 5849, 5849, 5849, 5850, 5849, 5850};
 constexpr int GainTop[10] = {5040, 5280, 5520, 5760, 6120, 6360, 6600, 6840, 7200, 7440};
 

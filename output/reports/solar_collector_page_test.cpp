@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -96,6 +98,29 @@ TEST_F(SolarPageTest, ThePrintedPageHasItsTextsAndBothViews)
             EXPECT_LE(pageRect(op.rect).bottom(), pageRect(caption->rect).top() + 1e-3);
             EXPECT_NEAR(pageRect(op.rect).top(), 4.5 + 4920 / 567.0, 0.05);
         }
+}
+
+TEST_F(SolarPageTest, TheNetEnergyRowsCarryTheirCaptionsAndUnits)
+{
+    PrintSolarCollectorPage(engine, page(), 4.5, settings.Language());
+    const struct {
+        const char* caption;
+        const char* figure;
+        const char* unit;
+    } rows[] = {{"Nettoenergi för aktuell byggnad", "g8", "[kWh/m²]"},
+                {"Infångad nettoenergi för aktuell byggnad", "g9", "[MWh]"}};
+    for (const auto& r : rows) {
+        const PageOp* caption = textOp(QString::fromUtf8(r.caption));
+        const PageOp* figure = textOp(QString::fromUtf8(r.figure));
+        ASSERT_TRUE(caption && figure) << r.caption;
+        // The caption stands on the figure's line.
+        EXPECT_NEAR(pageRect(caption->rect).top(), pageRect(figure->rect).top(), 0.1) << r.caption;
+        bool unitOnLine = false;
+        for (const PageOp& op : ops())
+            unitOnLine |= op.kind == PageOp::Kind::Text && op.text == QString::fromUtf8(r.unit) &&
+                          std::abs(pageRect(op.rect).top() - pageRect(figure->rect).top()) < 0.1;
+        EXPECT_TRUE(unitOnLine) << r.unit;
+    }
 }
 
 }  // namespace
