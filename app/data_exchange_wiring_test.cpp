@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 namespace kr7 {
 namespace {
 
@@ -263,6 +265,14 @@ TEST_F(BuildingImportWiring, TheWindowInBothLanguages)
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
         EXPECT_LE(w->sizeHint().width(), 1366) << file;
         EXPECT_LE(w->sizeHint().height(), 740) << file;
+        // The value-column options carry their own captions: "Tuning values" in the Swedish window too.
+        const bool swedish = name == QStringLiteral("Svenska.cod");
+        const std::array<QString, 4> options{swedish ? QStringLiteral("Orginal") : QStringLiteral("Original"),
+                                             QStringLiteral("Tuning values"), QStringLiteral("BBR 22"),
+                                             QStringLiteral("BBR 19")};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(control<QRadioButton>(*w, QStringLiteral("Option_50plus_%1").arg(i))->text(), options[std::size_t(i)])
+                << file << " " << i;
         testing::SaveScreenshot(*w, QStringLiteral("building_import_%1").arg(name.left(2)));
         control<QPushButton>(*w, "Cancel")->click();
         prompt.clear();

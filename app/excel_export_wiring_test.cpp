@@ -406,6 +406,16 @@ TEST_F(ExcelExportWiring, EveryWindowFromItsEntryOverTheMainWindowInBothLanguage
         // The caption is not cut short by a narrow window.
         EXPECT_GT(confirm->width(), confirm->fontMetrics().horizontalAdvance(confirm->windowTitle()));
         fits(*confirm, QStringLiteral("screen_excel_confirm"));
+        if (tag == QStringLiteral("SV")) {
+            // The window's own Swedish captions: its buttons read "Ok" and "Cancel", not the export
+            // window's "Avbryt".
+            EXPECT_EQ(confirm->windowTitle(), QStringLiteral("Skriv resultat i excelblad"));
+            EXPECT_EQ(control<QLabel>(*confirm, "FileName_Label")->text(), QStringLiteral("Filnamn"));
+            EXPECT_EQ(control<QLabel>(*confirm, "FileNameSimId_Label")->text(), QStringLiteral("Kommentar"));
+            EXPECT_EQ(control<QCheckBox>(*confirm, "ThisFunctionStop")->text(), QStringLiteral("Stäng av denna funktion"));
+            EXPECT_EQ(control<QPushButton>(*confirm, "Ok")->text(), QStringLiteral("Ok"));
+            EXPECT_EQ(control<QPushButton>(*confirm, "Cancel")->text().toStdString(), "Cancel");
+        }
         control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
         control<QPushButton>(*confirm, "Ok")->click();
         EXPECT_EQ(current().MakeExcelSheet, 0);

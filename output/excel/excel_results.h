@@ -93,8 +93,8 @@ public:
     // Every default of a new selection; the break flag, Test, the Auto flags' neighbours beyond the item
     // counts and the preview are left as they are.
     void Reset();
-    // This selection becomes Source in everything but Orientation, HeatBalance_Option, the Auto flags,
-    // Test and the break flag.
+    // This selection becomes Source in everything but HeatBalance_Option, the Auto flags, Test and the
+    // break flag. Orientation is copied, though Different does not compare it.
     void CopyOf(const ExcelResults_Class& Source);
     // "EQUAL", or the name of the first difference (Orientation, HeatBalance_Option, Test and the Auto
     // flags are not compared).

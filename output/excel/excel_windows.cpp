@@ -61,8 +61,8 @@ constexpr int OrientationFrameText = 7653, ColumnsText = 7654, RowsText = 7655, 
               SaveAndExitText = 7682, ExitText = 44, LatestText = 7683, PreviewText = 7684,
               ClosePreviewText = 7685, NewSheetText = 7686, ClipboardText = 7687, ClipboardEndText = 7688,
               ThreeColumnsText = 7689, OneColumnText = 7690;
-// The confirmation window.
-constexpr int ConfirmCaptionText = 7692, FileNameText = 7693, StopText = 7694;
+// The confirmation window; its Cancel button keeps the word "Cancel" in Swedish too.
+constexpr int ConfirmCaptionText = 7692, FileNameText = 7693, StopText = 7694, ConfirmCancelText = 3032;
 
 // The window's copy and the current selection pass the losses' sort along with what CopyOf takes: the
 // runs of one series all write the losses the way the user chose, the first from this window and the
@@ -946,7 +946,7 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(ExcelWindows& windows, QWidget* p
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), OkText);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), ConfirmCancelText);
     connect(ok, &QPushButton::clicked, this, &ConfirmCopyToExcelForm::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &ConfirmCopyToExcelForm::Cancel_Click);
     buttons->addWidget(ok);
