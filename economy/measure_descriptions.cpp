@@ -243,6 +243,10 @@ QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
         case 1: return QStringLiteral("Byte av ventilationssystem. Systemet hämtas från fil:") + d(1);
         case 2: return QStringLiteral("Värmeåtervinning ändras till ") + d(1) + QStringLiteral(" % ");
         case 3: return QStringLiteral("Luftflöde ändras till ") + d(1) + QStringLiteral(" l/s.m² ");
+        // The fan-power and district-cooling sub-types, which the analysis carries out and the packages use.
+        case 4: return QStringLiteral("SFP minskas med ") + d(1) + QStringLiteral(" kW/(m³/s) ");
+        case 5: return QStringLiteral("SFP ändras till ") + d(1) + QStringLiteral(" kW/(m³/s) ");
+        case 6: return QStringLiteral("Byte till fjärrkyla");
         default: return Undefined(m);
         }
     case 7:

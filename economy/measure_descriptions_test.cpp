@@ -103,6 +103,20 @@ TEST(MeasureParameters, AddedMineralWoolIsDescribedOnFacadesRoofAndSlab)
     EXPECT_TRUE(ParameterString(other, kSwedish).startsWith(QStringLiteral("Odefinierad index")));
 }
 
+TEST(MeasureParameters, TheFanPowerAndDistrictCoolingMeasuresAreDescribed)
+{
+    // The packages' fan-power and district-cooling measures: sub-types the analysis carries out.
+    TotalAnalysÅtgärdClass lower = Measure(6, 4, {"1"});
+    EXPECT_EQ(ParameterString(lower, kSwedish), QStringLiteral("SFP minskas med 1 kW/(m³/s) "));
+    TotalAnalysÅtgärdClass fresh = Measure(6, 5, {"1,5"});
+    EXPECT_EQ(ParameterString(fresh, kSwedish), QStringLiteral("SFP ändras till 1,5 kW/(m³/s) "));
+    TotalAnalysÅtgärdClass cooling = Measure(6, 6, {});
+    EXPECT_EQ(ParameterString(cooling, kSwedish), QStringLiteral("Byte till fjärrkyla"));
+    EXPECT_EQ(cooling.DataAntal(), 0);
+    TotalAnalysÅtgärdClass other = Measure(6, 7, {"1"});
+    EXPECT_EQ(ParameterString(other, kSwedish), QStringLiteral("Odefinierad index i TotalanalysÅtgärdClass:SetStrings 6:7"));
+}
+
 TEST(MeasureParameters, TheScheduleFormFollowsItsFlags)
 {
     // Three parameters: the list grows to ten, D9 and D10 empty read as 0: the summer/winter form.
