@@ -1595,6 +1595,10 @@ void Application::openLibraryProject(const QString& file, const QString& title)
 {
     activeToModel();
     OpenProjectFile(*fileCtx_, file, 1);
+    // A type building is a new project: the export menu's switches and the curve export's year block
+    // start afresh, as after File > New; opening a file of the user's keeps them.
+    project_->ExportMenuSettings = ExportMenuSettingsRecord();
+    project_->CurveExportMemory(0) = 1;
     modelToActive();
     if (module_->hooks.installationIdentity)
         activeProject_.lastChangedBy = module_->hooks.installationIdentity();

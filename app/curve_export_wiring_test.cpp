@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/export/curve_export_window.h"
+#include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
 #include "output/office/workbook.h"
 #include "results/views/result_view_windows.h"
@@ -155,6 +156,49 @@ TEST_F(CurveExportWiring, TheClipboardTheFileAndTheWorkbookGetTheSameRows)
     EXPECT_EQ(sheet.number(4, 1), app->runTables().Kv_MinTempClass(0) / 2.0);
     EXPECT_EQ(sheet.lastRow(), 3 + classes());
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// The export menu's switches and the curve export's block boxes are the user's for the run of the
+// program: opening a project keeps them, a new project resets them.
+TEST_F(CurveExportWiring, OpeningAProjectKeepsTheExportChoicesAndANewProjectResetsThem)
+{
+    choose("MNUExportSetting");
+    ExportSettingsForm* settings = app->exportWindows().settingsForm();
+    ASSERT_TRUE(settings && settings->isVisible());
+    control<QCheckBox>(*settings, "ShowIndata")->setChecked(false);
+    control<QCheckBox>(*settings, "FastCurves")->setChecked(true);
+    control<QPushButton>(*settings, "Ok")->click();
+    ExportFK12& w = open();
+    control<QComboBox>(w, "Kolumnval_0")->setCurrentIndex(1);
+    control<QCheckBox>(w, "Omfång_0")->setChecked(false);
+    control<QCheckBox>(w, "Omfång_2")->setChecked(true);
+    control<QPushButton>(w, "Export_0")->click();
+    ASSERT_FALSE(w.isVisible());
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Val.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    prompt.file(path);
+    app->MNUFile_load_Click();
+    ASSERT_EQ(app->project().file.Ps_AktuelProjectFile, path);
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_EQ(app->project().ExportMenuSettings.ShowIndata, 0);
+    EXPECT_EQ(app->project().ExportMenuSettings.FastCurves, 1);
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUFileExportIndata"))->isVisible());
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUFileExportKurvs"))->isChecked());
+    open();
+    EXPECT_FALSE(control<QCheckBox>(w, "Omfång_0")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "Omfång_2")->isChecked());
+    control<QPushButton>(w, "Cancel")->click();
+
+    // File > New: no single entry, every entry shown and unmarked, the year block ticked.
+    choose("MNUFile_new1");
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_EQ(app->project().ExportMenuSettings, ExportMenuSettingsRecord());
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUFileExportIndata"))->isVisible());
+    open();
+    EXPECT_TRUE(control<QCheckBox>(w, "Omfång_0")->isChecked());
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 TEST_F(CurveExportWiring, ThePreviewDrawsTheBlockInTheDetailedDayViewAndKeepsTheWindow)

@@ -428,6 +428,34 @@ TEST_F(InputExportWiring, TheRoomHeightIsTheVolumePerFloorAreaAtBothAreas)
     }
 }
 
+// A fault inside the climate-control section is told with the section's own message in either
+// language; what it wrote stays and the sections after it follow.
+TEST_F(InputExportWiring, AFaultInTheClimateSystemIsToldAndTheFollowingSectionsFollow)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        const Texts& t = app->settings().Language();
+        Exportf& w = open();
+        control<QRadioButton>(w, "POption_1")->setChecked(true);
+        control<QRadioButton>(w, "KOption_1")->setChecked(true);
+        control<QRadioButton>(w, "IVOption_3")->setChecked(true);
+        control<QCheckBox>(w, "EDOption")->setChecked(true);
+        control<QCheckBox>(w, "EEOption")->setChecked(true);
+        // A day type the tables do not hold makes the section fail after its title.
+        app->uiState().USERDAY_I = 3;
+        control<QPushButton>(w, "Minne")->click();
+        app->uiState().USERDAY_I = 1;
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Error in tKHcc EXPORT INDATA")});
+        EXPECT_EQ(QApplication::clipboard()->text(), t.Strings(892) + QStringLiteral("\r\n") + t.Strings(955)
+                                                         + QStringLiteral("\r\n") + t.Strings(982) + QStringLiteral("\r\n"));
+        EXPECT_TRUE(w.isVisible());
+        control<QPushButton>(w, "cancel")->click();
+        prompt.clear();
+    }
+}
+
 TEST_F(InputExportWiring, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
 {
     Exportf& w = open();

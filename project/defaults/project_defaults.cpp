@@ -704,11 +704,17 @@ void StartOpenFromDefaults(ProjectFileContext& f)
     // version read, the flags the caller set for the open) belongs to the open, not to the project.
     const std::int16_t day = f.USERDAY_I;
     const ProjectFileState file = f.model.file;
+    // The export menu's switches and the curve export's block boxes are the user's choices for the run
+    // of the program, in no project file: opening a project keeps them; only a new project resets them.
+    const ExportMenuSettingsRecord exportMenu = f.model.ExportMenuSettings;
+    const Array<Integer, 1> curveBlocks = f.model.CurveExportMemory;
     DefaultsContext d{f.model, f.GS, f.climate, f.prompt, f.texts, f.USERDAY_I, {}, 0.5f, 0.5f, -99.0f, f.tempFolder, {}};
     d.services.detailDefaults = f.services.detailDefaults;
     NewProject(d, General);
     f.model.file = file;
     f.USERDAY_I = day;
+    f.model.ExportMenuSettings = exportMenu;
+    f.model.CurveExportMemory = curveBlocks;
 }
 
 void TypeDefaultsBeyondFile(ProjectModel& model, std::int16_t category)

@@ -100,7 +100,8 @@ std::int16_t TypeOfCategory(std::int16_t category);
 // open goes in two steps around the read:
 // - StartOpenFromDefaults, before the body is read: the model and the schedule group take the general
 //   defaults of a new project. No climate is read (the open reads the project's own), the program's
-//   settings and the file state of the open stay, and USERDAY_I keeps its value.
+//   settings, the export menu's switches, the curve export's block boxes and the file state of the
+//   open stay, and USERDAY_I keeps its value.
 // - TypeDefaultsBeyondFile, after a complete read: the defaults of the file's building category that
 //   differ from the general ones and that the project file does not hold (the fan part-load control).
 void StartOpenFromDefaults(ProjectFileContext& f);
