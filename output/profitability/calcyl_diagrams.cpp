@@ -1000,9 +1000,11 @@ void DrawRequiredSavingCurves(const CalcylDrawing& c)
             S += m[std::size_t(i)].tbesp();
             X += m[std::size_t(i)].My_Kost;
         }
+        // At a rate of 0 the factor is its limit, the service life: a required rate of 0 asks the plain
+        // payback, not 0 / 0.
         const auto annuity = [](double rate, double life) {
             const double r = rate / 100;
-            return (1 - std::pow(1 + r, -life)) / r;
+            return r == 0 ? life : (1 - std::pow(1 + r, -life)) / r;
         };
         // One step of a curve from (x1, y1): the measure's investment, or the room left for the last,
         // over the annuity factor, kept within the frame.

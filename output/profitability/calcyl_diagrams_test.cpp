@@ -285,6 +285,16 @@ TEST_F(CalcylDiagramFixture, RequiredSavingCurvesKeepWithinTheFrameAndTheirTable
     EXPECT_TRUE(hasSegment(of(all, PageOp::Kind::Line, Grey), 0, 0, 1000, 129.50));
     EXPECT_TRUE(hasText(all, QStringLiteral("s.Krav 6.5%")));
     EXPECT_FALSE(of(all, PageOp::Kind::Line, 0x000040).empty());
+
+    // A required rate of 0: the curve needs the plain payback, 1000 kr over 10 years = 100 kr a year, then
+    // the room to the right edge, 4000 kr over 20 years = 200 kr a year more.
+    sheet.DemandRentValue = QStringLiteral("0");
+    DrawRequiredSavingCurves(drawing());
+    const auto zero = drawn();
+    const auto demand = of(zero, PageOp::Kind::Line, 0x000040);
+    EXPECT_TRUE(hasSegment(demand, 0, 0, 1000, 100));
+    EXPECT_TRUE(hasSegment(demand, 1000, 100, 5000, 300));
+    EXPECT_TRUE(hasText(zero, QStringLiteral("s.Krav 0%")));
 }
 
 TEST_F(CalcylDiagramFixture, RateLinesAndAnnuityCurves)
