@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -515,10 +516,19 @@ TEST_F(PrintWiring, TheDialogsPageScaleIsTheScaleOfThePrintedPdf)
         }
         return words;
     };
-    const std::vector<Word> stretched = printed(false);
-    const std::vector<Word> trueSize = printed(true);
+    std::vector<Word> stretched = printed(false);
+    std::vector<Word> trueSize = printed(true);
     ASSERT_GT(trueSize.size(), 20u);
     ASSERT_EQ(stretched.size(), trueSize.size());
+    // The text reader may list the words of a stretched sheet in another order: the same word is paired
+    // with itself, repeated words in their order down and across, which a scale keeps.
+    const auto byText = [](std::vector<Word>& w) {
+        std::stable_sort(w.begin() + 1, w.end(), [](const Word& a, const Word& b) {
+            return std::tie(a.text, a.y, a.x) < std::tie(b.text, b.y, b.x);
+        });
+    };
+    byText(stretched);
+    byText(trueSize);
     // The ratio of the distances between the first word and every word far from it, the median of them:
     // fitted font sizes move a word's start by a fraction of a letter, not by the scale.
     const auto ratio = [&](double Word::*axis) {
