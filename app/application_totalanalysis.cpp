@@ -82,7 +82,9 @@ bool Application::loadTotalAnalysisCase(const QString& path, const std::vector<i
     activeToModel();
     for (int m : measures)
         applyTotalAnalysisMeasure(analysis, m);
-    calculateAfterInput(origin, 1, changed);
+    // Two calculations in a row: the results window's previous figures are then the chosen building's
+    // too, not those of the building the program held before.
+    calculateAfterInput(origin, 2, changed);
     module_->RedrawResultDiagrams();
     mainWindow_->show();
     mainWindow_->raise();
@@ -245,7 +247,7 @@ TotalAnalys& Application::totalAnalysisWindow()
             for (int m : apply)
                 applyTotalAnalysisMeasure(g, m);
             modelToActive();
-            calculateAfterInput(origin, 1, changed);
+            calculateAfterInput(origin, 2, changed);
             module_->RedrawResultDiagrams();
             mainWindow_->show();
             mainWindow_->raise();

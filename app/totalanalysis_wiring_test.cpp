@@ -390,6 +390,48 @@ TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
     EXPECT_TRUE(control<QPushButton>(*reset, "ValAvByggnadDo_0")->isEnabled());
 }
 
+// Each way out of the reset window calculates the chosen building twice in a row under its own origin
+// text, so the results window's previous figures are the chosen building's as well.
+struct ResetWay {
+    const char* button;
+    bool panel;  // Delåtgärdad byggnad: chosen in the panel, taken with its Ok
+    const char* origin;
+};
+
+class ResetWayOut : public TotalAnalysisWiring, public ::testing::WithParamInterface<ResetWay> {};
+
+TEST_P(ResetWayOut, CalculatesTheChosenBuildingTwice)
+{
+    const ResetWay& way = GetParam();
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    auto calculate = app->mainModule().hooks.calculate;
+    int runs = 0;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
+    control<QPushButton>(*reset, way.button)->click();
+    if (way.panel) {
+        EXPECT_EQ(runs, 0);
+        control<QPushButton>(*reset, "Ok")->click();
+    }
+    app->mainModule().hooks.calculate = calculate;
+    EXPECT_FALSE(reset->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(app->activeProject().BackupTag, QString::fromUtf8(way.origin));
+}
+
+INSTANTIATE_TEST_SUITE_P(TotalAnalysisWiring, ResetWayOut,
+                         ::testing::Values(ResetWay{"ValAvByggnadDo_0", false, "Totalanalys Reset 2"},
+                                           ResetWay{"ValAvByggnadDo_1", false, "Totalanalys Reset 3"},
+                                           ResetWay{"ValAvByggnadDo_2", true, "Totalanalys Reset 1"}));
+
 TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
 {
     TotalAnalys& w = openOffice();
