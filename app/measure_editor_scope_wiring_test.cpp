@@ -260,6 +260,8 @@ TEST_F(MeasureEditorScope, RoomsZonesAndTheWindowReadButtonOfNewMeasures)
     app->project().zones.Kr_ZonAntalArea = 3;
     for (int a = 1; a <= 3; ++a)
         app->project().zones.Kr_BatchFiler(1, a).Filname = QStringLiteral("C:\\zoner\\zon%1.kr7").arg(a);
+    // A list written on Linux names its files with the other separator.
+    app->project().zones.Kr_BatchFiler(1, 2).Filname = QStringLiteral("/home/anna/zoner/zon2.kr7");
     choose("MNU_Total");
     control<QRadioButton>(w, QStringLiteral("Analysmetod_1"))->click();
     TotalAnalysÅtgärd& n = add(w);
@@ -269,6 +271,7 @@ TEST_F(MeasureEditorScope, RoomsZonesAndTheWindowReadButtonOfNewMeasures)
         for (int r = 0; r <= 2; ++r)
             EXPECT_EQ(control<QCheckBox>(n, QStringLiteral("Check%1_%2").arg(c).arg(r))->isVisible(), c <= 3 && r <= 1)
                 << c << " " << r;
+    EXPECT_EQ(at<QLabel>(n, "Area_Label_2")->text(), QStringLiteral("Zon area 2 : zon2"));
     EXPECT_EQ(at<QLabel>(n, "Area_Label_3")->text(), QStringLiteral("Zon area 3 : zon3"));
     EXPECT_FALSE(at<QLabel>(n, "Area_Label_4")->isVisible());
     testing::SaveScreenGrab(n, QStringLiteral("scope_Sv_zones"));

@@ -1611,7 +1611,8 @@ void TotalAnalysÅtgärd::ServiceLifeAdded()
 
 QString TotalAnalysÅtgärd::ShortName(const QString& path)
 {
-    QString s = path.mid(path.lastIndexOf(u'\\') + 1);
+    // Names stored on either platform: the folder ends at the last separator of either kind.
+    QString s = path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
     s.remove(QStringLiteral(".kr7"));
     s.remove(QStringLiteral(".KR7"));
     return s;

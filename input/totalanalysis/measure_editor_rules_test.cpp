@@ -1,4 +1,5 @@
 #include "input/totalanalysis/measure_editor_rules.h"
+#include "input/totalanalysis/measure_editor.h"
 
 #include "core/ui/test_window_texts.h"
 #include "economy/measure_costs.h"
@@ -284,3 +285,20 @@ TEST(MeasureEditorRules, TheStandardCatalogueSpeaksTheWindowsLanguageAndOwnNames
 
 }  // namespace
 }  // namespace kr7
+
+TEST(MeasureEditorRules, AZoneHeadNamesTheProjectFileWithoutItsFolderOrExtension)
+{
+    struct Case {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"C:\\proj\\Hus A.kr7", "Hus A"},
+        {"/home/anna/proj/Hus B.kr7", "Hus B"},
+        {"/home/anna/proj/HUS.KR7", "HUS"},
+        {"plain.kr7", "plain"},
+        {"/home/anna/proj/Hus.Kr7", "Hus.Kr7"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kr7::TotalAnalysÅtgärd::ShortName(QString::fromUtf8(c.path)), QString::fromUtf8(c.shown)) << c.path;
+}
