@@ -129,6 +129,37 @@ TEST_F(TotalWindowLifecycle, TheOpeningShowsTheCopyAndTheMainWindowStandsAsideUn
     EXPECT_FALSE(lastClosed);
 }
 
+TEST_F(TotalWindowLifecycle, AStoppedAnalysisBringsTheMainWindowBackAndTheNextRunPutsItAsideAgain)
+{
+    choose("MNUFile_new1");
+    testing::PlainOfficeMeasures(analysis(), 2);
+    TotalAnalys& w = openWindow();
+    ASSERT_FALSE(app->mainWindow().isVisible());
+
+    control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
+    ASSERT_TRUE(w.running());
+    control<QPushButton>(w, QStringLiteral("CancelCalc"))->click();
+    w.waitForRun();
+    EXPECT_EQ(w.workingCopy().AntalImplementeringar, 0);
+    EXPECT_TRUE(app->mainWindow().isVisible()) << "a stopped run gives the program back";
+    EXPECT_TRUE(w.isVisible());
+
+    // The next start puts the main window aside again.
+    control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
+    ASSERT_TRUE(w.running());
+    EXPECT_FALSE(app->mainWindow().isVisible());
+    control<QPushButton>(w, QStringLiteral("CancelCalc"))->click();
+    w.waitForRun();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+
+    // Started, though stopped: OK offers the building to go on with.
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    ASSERT_NE(app->totalAnalysisReset(), nullptr);
+    EXPECT_TRUE(app->totalAnalysisReset()->isVisible());
+    app->totalAnalysisReset()->close();
+}
+
 TEST_F(TotalWindowLifecycle, TheSortPanelBuildsTheNewOrderAndTheCloseBoxLeavesNoPanelForTheNextOpening)
 {
     // Lines moved to the new list by ">" (and back by "<") before OK, and the order OK gives.

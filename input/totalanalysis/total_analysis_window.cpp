@@ -290,6 +290,9 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     };
     cancel_ = false;
     outcome_.reset();
+    // The stepwise analysis runs with the main window aside, also after a stopped run brought it back.
+    if (stepwise_ && c_.showMainWindow)
+        c_.showMainWindow(false);
     setEditingEnabled(false);
     analyse_->setEnabled(false);
     single_->setEnabled(false);
@@ -343,6 +346,7 @@ void TotalAnalys::finish()
         return;
     TotalRunOutcome out = std::move(*outcome_);
     outcome_.reset();
+    const bool stoppedByUser = cancel_;
     stop_->setEnabled(false);
     zoneBar_->setValue(0);
     analyse_->setEnabled(true);
@@ -357,6 +361,10 @@ void TotalAnalys::finish()
     if (out.end != TotalRunOutcome::End::Completed) {
         if (out.end == TotalRunOutcome::End::Refused)
             c_.prompt.message(out.refusal);
+        // A stepwise analysis the user stopped gives the program back to the user: the main window
+        // shows again behind this one.
+        if (out.end == TotalRunOutcome::End::Cancelled && stoppedByUser && stepwise_ && c_.showMainWindow)
+            c_.showMainWindow(true);
         bar_->setValue(0);
         running_.reset();
         return;
