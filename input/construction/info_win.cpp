@@ -18,8 +18,9 @@ namespace kr7 {
 
 namespace {
 constexpr int InfoWinCaption = 1819, InfoWinWindowArea = 1828, InfoWinFacadeArea = 1826, InfoWinRatio = 1827;
-constexpr int InfoWinShare = 6835, InfoWinSquareMetres = 6806, InfoWinSum = 479;
-constexpr int InfoWinDirections[4] = {336, 337, 338, 339};
+constexpr int InfoWinSquareMetres = 6806;
+// South, east, west and north, then the sum: each facade's share of the building area, in its own words.
+constexpr int InfoWinShares[5] = {9044, 9045, 9046, 9047, 9048};
 }  // namespace
 
 WindowKeyFigures KeyFiguresOf(const std::array<double, 4>& windows, const std::array<double, 4>& facades,
@@ -60,11 +61,7 @@ InfoWin::InfoWin(const WindowKeyFigures& figures, const Texts& texts, QWidget* p
     TotWallArea = row(1, QStringLiteral("TotWallArea"), caption(QStringLiteral("Label2"), InfoWinFacadeArea), texts.Strings(InfoWinSquareMetres));
     TotWinPart = row(2, QStringLiteral("TotWinPart"), caption(QStringLiteral("Label3"), InfoWinRatio), QStringLiteral("%"));
     for (int k = 0; k < 5; ++k) {
-        // The facade (or the sum) and the share's words.
-        auto* label = new QLabel(texts.Strings(k < 4 ? InfoWinDirections[k] : InfoWinSum) + QLatin1Char(' ')
-                                     + texts.Strings(InfoWinShare),
-                                 this);
-        label->setObjectName(QStringLiteral("Label4_%1").arg(k));
+        auto* label = caption(QStringLiteral("Label4_%1").arg(k), InfoWinShares[k]);
         Text1[std::size_t(k)] = row(3 + k, QStringLiteral("Text1_%1").arg(k), label, QStringLiteral("%"));
     }
     outer->addLayout(grid);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -365,12 +366,14 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
     QString ratio, south;
-    QStringList unbound;
+    QStringList unbound, shares;
     QTimer::singleShot(0, [&] {
         auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(info, nullptr);
         ratio = info->findChild<QLineEdit*>(QStringLiteral("TotWinPart"))->text();
         south = info->findChild<QLineEdit*>(QStringLiteral("TotWinArea"))->text();
+        for (int k = 0; k < 5; ++k)
+            shares << info->findChild<QLabel*>(QStringLiteral("Label4_%1").arg(k))->text();
         unbound = kr7::testing::UnboundTexts(*info, swedish.texts());
         info->findChild<QPushButton*>(QStringLiteral("close"))->click();
     });
@@ -380,7 +383,24 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
     button->click();
     EXPECT_FALSE(ratio.isEmpty());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    // Each facade's share of the building area under its own caption.
+    EXPECT_EQ(shares, (QStringList{QStringLiteral("Söderfasads fönsteryta i förhållande till byggnadsarean ="),
+                                   QStringLiteral("Österfasads fönsteryta i förhållande till byggnadsarean ="),
+                                   QStringLiteral("Västerfasads fönsteryta i förhållande till byggnadsarean ="),
+                                   QStringLiteral("Norrfasads fönsteryta i förhållande till byggnadsarean ="),
+                                   QStringLiteral("Summa fönsteryta i förhållande till byggnadsarean =")}));
     click(windows, QStringLiteral("Cancel"));
+}
+
+TEST(WindowKeyFiguresTest, TheSharesCaptionsInEnglish)
+{
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    InfoWin info(KeyFiguresOf({1, 1, 1, 1}, {10, 10, 10, 10}, 100), english.texts());
+    EXPECT_EQ(info.findChild<QLabel*>(QStringLiteral("Label4_0"))->text(),
+              QStringLiteral("South facade's window area in relation to the building area ="));
+    EXPECT_EQ(info.findChild<QLabel*>(QStringLiteral("Label4_4"))->text(),
+              QStringLiteral("Sum of window area in relation to the building area ="));
 }
 
 TEST_F(Windows, TheKeyFiguresAreTheWindowsShareOfFacadesAndOfTheFloorArea)
