@@ -307,6 +307,31 @@ TEST_F(ScheduleViewerTest, TheNameBoxRenamesTheShownScheduleOnly)
     EXPECT_EQ(opener.set.LShema(prompt, texts, 1, 1, 1, 1)->Namn, QStringLiteral("Gammal"));
 }
 
+// A template taken into the viewer is named after the template, with the name shown before in brackets;
+// an OK after a new schedule does nothing, not even a beep.
+TEST_F(ScheduleViewerTest, ALoadedTemplateIsNamedAfterItselfAndANewSchedulesOkIsSilent)
+{
+    library();
+    store(1, 1, 1, {{0, 0}, {480, 2}, {1440, 0}}, QStringLiteral("Gammal"));
+    open(QStringLiteral("0"));
+    viewer.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_Mall"))->trigger();
+    QListWidget* list = child<QListWidget>(QStringLiteral("Effekttyp"));
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    child<QPushButton>(QStringLiteral("Arkiv_ok"))->click();
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Namn"))->text(), QStringLiteral("Mall (Gammal)"));
+    EXPECT_EQ(viewer.WorkShema().Namn, QStringLiteral("Mall (Gammal)"));
+
+    viewer.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_Mall"))->trigger();
+    viewer.findChild<QAction*>(QStringLiteral("MNU_Arch_New"))->trigger();
+    prompt.clear();
+    QPushButton* ok = child<QPushButton>(QStringLiteral("Arkiv_ok"));
+    ok->setEnabled(true);
+    ok->click();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Arkiv"))->isVisible());
+}
+
 TEST_F(ScheduleViewerTest, TheValueAxisScaleAndLabels)
 {
     store(1, 1, 1, {{0, 0}, {480, 2}, {1440, 0}});
