@@ -159,6 +159,8 @@ private:
     void MNU_Show_graph_Click();
     void Mode_Click(int index);
     void Part_select_Click();
+    // Puts a point count, one point and a template name into the schedule from the hidden store boxes.
+    void store_Click();
     void Sort_Click();
     // Keeps change point i inside the day (0..1440 minutes) with a value not below zero.
     static void clampPoint(Shema& w, int i);
@@ -263,6 +265,8 @@ private:
     QTimer* HelpRutaTimer_ = nullptr;
     QPushButton* Part_select_ = nullptr;
     QLabel* Part_select_text_ = nullptr;
+    QPushButton* store_ = nullptr;
+    std::array<QLineEdit*, 5> wer5_{};
     QFrame* hides_0_ = nullptr;
 
     // Graph and rows.

@@ -128,9 +128,19 @@ void PowerSche::Arkiv_ok_Click()
         if (n < 1 || n > gs.G_Antal)
             return;
         WorkShema_ = gs.GShema(n)->Tilldela_shema();
-        Namn_->setText(Namn_->text() + QStringLiteral(" (") + gs.GShema(n)->Namn + QLatin1Char(')'));
+        // The editor keeps its own name and notes the template after it; the viewer names the schedule
+        // after the template and keeps the name it showed in brackets.
+        if (viewOnly_)
+            Namn_->setText(gs.GShema(n)->Namn + QStringLiteral(" (") + Namn_->text() + QLatin1Char(')'));
+        else
+            Namn_->setText(Namn_->text() + QStringLiteral(" (") + gs.GShema(n)->Namn + QLatin1Char(')'));
         break;
     }
+    case -1:
+        // After a new schedule the viewer's OK has nothing to do; the editor answers it with a beep.
+        if (!viewOnly_)
+            prompt_.beep();
+        break;
     default:
         prompt_.beep();
         break;

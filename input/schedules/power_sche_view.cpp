@@ -6,7 +6,10 @@
 
 #include "core/ui/binding.h"
 
+#include <cmath>
+
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -24,6 +27,32 @@ void PowerSche::buildPartSelector()
     for (QWidget* w : std::initializer_list<QWidget*>{Part_select_, Part_select_text_, hides_0_})
         w->hide();
     onClick(Part_select_, [this] { Part_select_Click(); });
+
+    // The store hook: a count, a point (index, time, value) and a template name written into hidden
+    // boxes and taken by one click, without a redraw. Nothing on the window shows it.
+    store_ = button(this, QStringLiteral("store"), QStringLiteral("store"));
+    store_->hide();
+    for (int i = 0; i < 5; ++i) {
+        wer5_[static_cast<std::size_t>(i)] = lineEdit(this, arrayName(QStringLiteral("wer5"), i), 0, 0, 60, 285);
+        wer5_[static_cast<std::size_t>(i)]->hide();
+    }
+    onClick(store_, [this] { store_Click(); });
+}
+
+void PowerSche::store_Click()
+{
+    Shema& w = *WorkShema_;
+    // Whole numbers as the boxes read; a count or an index outside the point table is not taken, so the
+    // schedule never points past its last place.
+    const long long count = static_cast<long long>(std::nearbyint(num(wer5_[0]->text())));
+    if (count >= 0 && count <= Shema::MaxChangePoints)
+        w.Ntal = static_cast<std::int16_t>(count);
+    const long long k = static_cast<long long>(std::nearbyint(num(wer5_[1]->text())));
+    if (k >= 0 && k <= Shema::MaxChangePoints + 1) {
+        w.Mat(static_cast<int>(k), 0) = static_cast<float>(num(wer5_[2]->text()));
+        w.Mat(static_cast<int>(k), 1) = static_cast<float>(num(wer5_[3]->text()));
+    }
+    EffekttypText_->setText(wer5_[4]->text());
 }
 
 void PowerSche::Part_select_Click() { hides_0_->hide(); }

@@ -307,6 +307,57 @@ TEST_F(ScheduleViewerTest, TheNameBoxRenamesTheShownScheduleOnly)
     EXPECT_EQ(opener.set.LShema(prompt, texts, 1, 1, 1, 1)->Namn, QStringLiteral("Gammal"));
 }
 
+// A template taken into the viewer is named after the template, with the name shown before in brackets;
+// an OK after a new schedule does nothing, not even a beep.
+TEST_F(ScheduleViewerTest, ALoadedTemplateIsNamedAfterItselfAndANewSchedulesOkIsSilent)
+{
+    library();
+    store(1, 1, 1, {{0, 0}, {480, 2}, {1440, 0}}, QStringLiteral("Gammal"));
+    open(QStringLiteral("0"));
+    viewer.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_Mall"))->trigger();
+    QListWidget* list = child<QListWidget>(QStringLiteral("Effekttyp"));
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    child<QPushButton>(QStringLiteral("Arkiv_ok"))->click();
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Namn"))->text(), QStringLiteral("Mall (Gammal)"));
+    EXPECT_EQ(viewer.WorkShema().Namn, QStringLiteral("Mall (Gammal)"));
+
+    viewer.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_Mall"))->trigger();
+    viewer.findChild<QAction*>(QStringLiteral("MNU_Arch_New"))->trigger();
+    prompt.clear();
+    QPushButton* ok = child<QPushButton>(QStringLiteral("Arkiv_ok"));
+    ok->setEnabled(true);
+    ok->click();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Arkiv"))->isVisible());
+}
+
+// The hidden store boxes set the count, one point and the template name box with one click, and redraw
+// nothing; an index outside the point table is not taken.
+TEST_F(ScheduleViewerTest, TheStoreHookSetsTheCountAPointAndTheTemplateName)
+{
+    store(1, 1, 1, {{0, 0}, {480, 2}, {1080, 0}, {1440, 0}});
+    open(QStringLiteral("0"));
+    const QString before = child<QLineEdit>(QStringLiteral("time_l_1"))->text();
+    const char* typed[] = {"3", "2", "600", "4,5", "Kontor"};
+    for (int i = 0; i < 5; ++i)
+        child<QLineEdit>(QStringLiteral("wer5_%1").arg(i))->setText(QString::fromLatin1(typed[i]));
+    QPushButton* store = child<QPushButton>(QStringLiteral("store"));
+    EXPECT_TRUE(store->isHidden());
+    store->click();
+    EXPECT_EQ(viewer.WorkShema().Ntal, 3);
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(2, 0), 600);
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(2, 1), 4.5f);
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("EffekttypText"))->text(), QStringLiteral("Kontor"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_1"))->text(), before);
+    // Never past the point table.
+    child<QLineEdit>(QStringLiteral("wer5_0"))->setText(QStringLiteral("150"));
+    child<QLineEdit>(QStringLiteral("wer5_1"))->setText(QStringLiteral("101"));
+    store->click();
+    EXPECT_EQ(viewer.WorkShema().Ntal, 3);
+    EXPECT_EQ(opener.set.LShema(prompt, texts, 1, 1, 1, 1)->Ntal, 2);
+}
+
 TEST_F(ScheduleViewerTest, TheValueAxisScaleAndLabels)
 {
     store(1, 1, 1, {{0, 0}, {480, 2}, {1440, 0}});
