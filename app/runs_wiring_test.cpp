@@ -1498,6 +1498,10 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
             const std::pair<const char*, int> captions[] = {{"Draw", 6056}, {"Stop", 5131}, {"EXCEL", 6057}, {"Cancel", 15}};
             for (const auto& [button, text] : captions)
                 EXPECT_EQ(control<QPushButton>(w, button)->text(), texts.Strings(text)) << button;
+            // The export button keeps its own lower-case wording in Swedish.
+            if (language == QStringLiteral("Sv")) {
+                EXPECT_EQ(control<QPushButton>(w, "EXCEL")->text(), QStringLiteral("export to excel"));
+            }
             EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
             control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
             control<QPushButton>(w, "Draw")->click();
