@@ -500,9 +500,12 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     EXPECT_TRUE(w.background().running());
     EXPECT_FALSE(control<QPushButton>(w, "Calc")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(w, "Cancel")->isEnabled());
+    // The main window waits with the run, and gets its normal pointer back at the end.
+    EXPECT_EQ(app->mainWindow().cursor().shape(), Qt::WaitCursor);
     w.close();
     EXPECT_TRUE(w.isVisible());
     w.background().wait();
+    EXPECT_EQ(app->mainWindow().cursor().shape(), Qt::ArrowCursor);
     ASSERT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
     EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("TypeBuilding1.kr7\tResult =")));
     for (int i = 0; i < 50; ++i)
@@ -1498,6 +1501,10 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
             const std::pair<const char*, int> captions[] = {{"Draw", 6056}, {"Stop", 5131}, {"EXCEL", 6057}, {"Cancel", 15}};
             for (const auto& [button, text] : captions)
                 EXPECT_EQ(control<QPushButton>(w, button)->text(), texts.Strings(text)) << button;
+            // The export button keeps its own lower-case wording in Swedish.
+            if (language == QStringLiteral("Sv")) {
+                EXPECT_EQ(control<QPushButton>(w, "EXCEL")->text(), QStringLiteral("export to excel"));
+            }
             EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
             control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
             control<QPushButton>(w, "Draw")->click();

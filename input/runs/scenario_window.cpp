@@ -830,7 +830,10 @@ bool Scenario::Calc_Click()
     const ScenarioJob job = c_.prepare(running_.cases, quality == 1 ? 2 : 0, problems_);
     Calc->setEnabled(false);
     Cancel->setEnabled(false);
+    // The main window, whose project the run reads, shows the wait too.
     setCursor(Qt::BusyCursor);
+    if (c_.owner)
+        c_.owner->setCursor(Qt::WaitCursor);
     run_->start([this, job, values = values_] { job(*values, run_->cancelFlag(), [this](std::size_t i) { run_->reportItem(int(i)); }); },
                 [this] { endRun(); });
     return true;
@@ -882,6 +885,8 @@ void Scenario::endRun()
             showCase(shown_);
     const double elapsed = double(scenario::SecondsBetween(start_, now()));
     unsetCursor();
+    if (c_.owner)
+        c_.owner->unsetCursor();
     besked->hide();
     Calc->setEnabled(true);
     Cancel->setEnabled(true);

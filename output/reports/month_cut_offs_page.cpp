@@ -34,6 +34,10 @@ constexpr int BuildingHeadText = 9806;
 constexpr int UsesHeadText = 9807;
 constexpr int FirstColumnText = 9813;
 constexpr int FirstKindText = 9826;
+// Solar radiation and hot water have captions of their own here, already broken into two lines at '|':
+// their one-line names are row captions elsewhere.
+constexpr int SolarCaptionText = 8047;
+constexpr int HotWaterCaptionText = 8048;
 // The message of a page that stopped on an error.
 constexpr int TextPageNotFinished = 9219;
 
@@ -202,14 +206,16 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
             line(texts.Strings(BuildingHeadText) + unitText, 2, 4.5, 12);
         if (k == 1)
             line(texts.Strings(UsesHeadText) + unitText, 2, 7.5, 12);
-        // The caption in two lines, broken at its first blank; the whole building has none, its
-        // heading names it.
+        // The caption in two lines, broken at a '|' where the text has one, else at its first blank; the
+        // whole building has none, its heading names it.
         QString first, second;
         if (k > 0) {
-            const QString caption = texts.Strings(FirstKindText + k);
-            const qsizetype blank = caption.indexOf(QLatin1Char(' '));
-            first = blank < 0 ? caption : caption.left(blank);
-            second = blank < 0 ? QString() : caption.mid(blank + 1);
+            const QString caption = texts.Strings(k == 4 ? SolarCaptionText : k == 5 ? HotWaterCaptionText : FirstKindText + k);
+            qsizetype split = caption.indexOf(QLatin1Char('|'));
+            if (split < 0)
+                split = caption.indexOf(QLatin1Char(' '));
+            first = split < 0 ? caption : caption.left(split);
+            second = split < 0 ? QString() : caption.mid(split + 1);
         }
         line(first, 2, top + 0.5, 2);
         line(second, 2, top + 1, 2);

@@ -23,6 +23,7 @@ struct MonthPageTest : PrintFixture {
     {
         copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9800, 9899);
         copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9219, 9219);
+        copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 8047, 8048);
         // Every kind in operation all year, in percent.
         for (int r = 0; r <= 12; ++r)
             for (int k = 0; k <= 6; ++k)
@@ -73,8 +74,10 @@ TEST_F(MonthPageTest, PageHasTitleHeadingsAndAChartPerKind)
     EXPECT_TRUE(t.contains(QStringLiteral("Drift för hela byggnaden olika kalendermånader [%]")));
     EXPECT_TRUE(t.contains(QStringLiteral("Drift för olika brukare vid olika kalendermånader [%]")));
     // The kinds' captions in two lines; the whole building's is its heading.
-    for (const char* c : {"Belysning", "Person", "Maskiner", "Solinstrålning", "Varmvatten", "Externa", "elbrukare"})
+    for (const char* c : {"Belysning", "Person", "Maskiner", "Solin-", "strålning", "Varm-", "vatten", "Externa", "elbrukare"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(c))) << c;
+    EXPECT_FALSE(t.contains(QStringLiteral("Solinstrålning")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Varmvatten")));
     EXPECT_FALSE(t.contains(QStringLiteral("Total drift")));
     EXPECT_EQ(t.count(QStringLiteral("Totalt")), 7);
     EXPECT_EQ(t.count(QStringLiteral("Dec")), 7);
@@ -91,6 +94,47 @@ TEST_F(MonthPageTest, PageHasTitleHeadingsAndAChartPerKind)
         EXPECT_NEAR(places[k].top(), tops[k], 0.02) << k;
         EXPECT_NEAR(places[k].width(), 6.46, 0.02) << k;
         EXPECT_NEAR(places[k].height(), 0.45, 0.02) << k;
+    }
+}
+
+// The two lines of each kind's caption, read left of the figures on its head line and on its value line.
+TEST_F(MonthPageTest, KindCaptionsInTwoLinesInBothLanguages)
+{
+    struct Case {
+        const char* file;
+        const char* lines[7][2];
+    };
+    const Case cases[] = {
+        {"Svenska.cod",
+         {{"", ""}, {"Belysning", ""}, {"Person", ""}, {"Maskiner", ""}, {"Solin-", "strålning"}, {"Varm-", "vatten"},
+          {"Externa", "elbrukare"}}},
+        {"English.cod",
+         {{"", ""}, {"Lighting", ""}, {"Persons", ""}, {"Equipment", ""}, {"Solar", "radiation"}, {"Hot", "water"},
+          {"External", "electricity users"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        copyShippedTexts(settings.Language(), file, 9800, 9899);
+        copyShippedTexts(settings.Language(), file, 8047, 8048);
+        engine.printer().NewPage();
+        print();
+        ASSERT_TRUE(prompt.shown().empty());
+        for (int k = 0; k <= 6; ++k) {
+            const double top = 2.0 * k + 5 + (k == 0 ? 0 : 1);
+            for (int l = 0; l < 2; ++l) {
+                QStringList found;
+                for (const PageOp& op : ops()) {
+                    const QRectF r = pageRect(op.rect);
+                    if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && r.left() < 3.9 &&
+                        std::abs(r.center().y() - (top + 1 + 0.5 * l)) < 0.2)
+                        found << op.text;
+                }
+                const QString expected = QString::fromUtf8(c.lines[k][l]);
+                EXPECT_EQ(found, expected.isEmpty() ? QStringList{} : QStringList{expected})
+                    << "kind " << k << " line " << l;
+            }
+        }
     }
 }
 

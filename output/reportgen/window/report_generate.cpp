@@ -119,8 +119,20 @@ void ReportGenerate::build()
     MNUGenerate->setProperty("Tag", T::GenerateWordFile);
     outer->setMenuBar(menus);
 
-    pages_ = new QStackedWidget(this);
-    outer->addWidget(pages_);
+    Hide_all = Named(new QWidget(this), QStringLiteral("Hide_all"));
+    auto* cover = new QVBoxLayout(Hide_all);
+    cover->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        InfosName[i] = Named(new QLabel(Hide_all), QStringLiteral("InfosName_%1").arg(i));
+        InfosName[i]->setProperty("DataText", true);
+    }
+    pages_ = new QStackedWidget(Hide_all);
+    cover->addWidget(InfosName[0]);
+    cover->addWidget(pages_, 1);
+    cover->addWidget(InfosName[1]);
+    InfosName[0]->hide();
+    InfosName[1]->hide();
+    outer->addWidget(Hide_all, 1);
 
     // ---- Start panel ----
     InstrucFileMenu = Named(new QWidget, QStringLiteral("InstrucFileMenu"));

@@ -263,6 +263,11 @@ private:
     DataContainer dc_;
 
     QStackedWidget* pages_ = nullptr;
+    // The cover's captions around a panel opened over the editor: the panel's name with how many times it
+    // was opened since the last closing, and its tool tip.
+    QWidget* Hide_all = nullptr;
+    QLabel* InfosName[2] = {};
+    int PanelDepth = 0;
     // Start panel.
     QWidget* InstrucFileMenu = nullptr;
     QListWidget* InstrucFileList = nullptr;

@@ -1152,7 +1152,14 @@ TEST_F(ReportGenerateWindow, EditingAMissingTemplateIsSaidAndTheFolderPanelReope
     QApplication::sendEvent(area, &release);
     EXPECT_FALSE(child<QLabel>(*w, "Description")->text().isEmpty());
 
+    // The editor shows no panel captions; the folder panel opened over it is captioned with its name and
+    // its depth, which grows when it is opened again and starts afresh after it was closed.
+    auto* above = child<QLabel>(*w, "InfosName_0");
+    EXPECT_FALSE(above->isVisible());
     child<QPushButton>(*w, "ChangeDir")->click();
+    EXPECT_TRUE(above->isVisible());
+    EXPECT_EQ(above->text(), QStringLiteral("SelecDir1"));
+    EXPECT_FALSE(child<QLabel>(*w, "InfosName_1")->isVisible());
     auto* results = child<QLineEdit>(*w, "TheResults");
     const QString opened = results->text();
     results->setText(QStringLiteral("typed"));
@@ -1162,6 +1169,11 @@ TEST_F(ReportGenerateWindow, EditingAMissingTemplateIsSaidAndTheFolderPanelReope
     QApplication::sendEvent(panel, &twice);
     EXPECT_EQ(results->text(), opened);
     EXPECT_EQ(w->currentPage(), ReportGenerate::FolderPage);
+    EXPECT_EQ(above->text(), QStringLiteral("SelecDir2"));
+    child<QPushButton>(*w, "SelecDirCancel")->click();
+    EXPECT_FALSE(above->isVisible());
+    child<QPushButton>(*w, "ChangeDir")->click();
+    EXPECT_EQ(above->text(), QStringLiteral("SelecDir1"));
     child<QPushButton>(*w, "SelecDirCancel")->click();
 }
 

@@ -36,6 +36,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kr7 {
 
 namespace T = ReportGenerateText;
@@ -610,7 +612,21 @@ void ReportGenerate::Help_Click()
 
 // ---- Pages and editing ----
 
-void ReportGenerate::showPage(Page page) { pages_->setCurrentIndex(int(page)); }
+void ReportGenerate::showPage(Page page)
+{
+    pages_->setCurrentIndex(int(page));
+    // The folder, graph and variable panels open over the editor, captioned above with their name and
+    // how deep they were opened, below with their tool tip; every other page closes them.
+    const bool overEditor = page == FolderPage || page == GraphPage || page == VariablePage;
+    PanelDepth = overEditor ? std::min(PanelDepth + 1, 99) : 0;
+    QWidget* panel = pages_->currentWidget();
+    if (overEditor && panel) {
+        InfosName[0]->setText(panel->objectName() + QString::number(PanelDepth));
+        InfosName[1]->setText(panel->toolTip());
+    }
+    InfosName[0]->setVisible(overEditor);
+    InfosName[1]->setVisible(overEditor && !InfosName[1]->text().isEmpty());
+}
 
 int ReportGenerate::currentPage() const { return pages_->currentIndex(); }
 
