@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -75,5 +76,23 @@ protected:
             renderPageImage(d, i, width).save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(name).arg(i + first)));
     }
 };
+
+// The laid-out text of the document's PDF, written to the path given; empty (and the test failed) when the
+// file cannot be written or read back.
+inline QString PdfLayoutText(const PrintDocument& document, const QString& pdf)
+{
+    QString error;
+    if (!writePdf(document, pdf, &error)) {
+        ADD_FAILURE() << "writing " << pdf.toStdString() << ": " << error.toStdString();
+        return {};
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(60000)) {
+        ADD_FAILURE() << "pdftotext did not finish on " << pdf.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
 
 }  // namespace kr7::testing

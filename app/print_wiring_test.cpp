@@ -358,12 +358,8 @@ TEST_F(PrintWiring, TheDesignPowerPagePrintsItsPowerForTheBuildingAndPerFloorAre
             printKinds({QStringLiteral("Qption_8")});
             ASSERT_EQ(app->printPreviews().size(), before + 1);
             const QString pdf = QDir(root.path()).filePath(QStringLiteral("design_%1_%2.pdf").arg(area).arg(whole));
-            QString error;
-            ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
-            QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            ASSERT_TRUE(text.waitForFinished(60000));
-            const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+            const QStringList lines = PdfLayoutText(app->printPreview()->document(), pdf).split(u'\n');
+            ASSERT_GT(lines.size(), 1);
             const QString unit = whole ? QStringLiteral("[kW]") : QStringLiteral("[W/m²]");
             QString row;
             for (const QString& l : lines)
@@ -405,12 +401,8 @@ TEST_F(PrintWiring, TheConstructionPagePrintsTheFloorAreaVolumeAndRoomHeightAtTw
         printKinds({QStringLiteral("Qption_0")});
         ASSERT_EQ(app->printPreviews().size(), before + 1);
         const QString pdf = QDir(root.path()).filePath(QStringLiteral("construction_%1.pdf").arg(area));
-        QString error;
-        ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(60000));
-        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        const QStringList lines = PdfLayoutText(app->printPreview()->document(), pdf).split(u'\n');
+        ASSERT_GT(lines.size(), 1);
         // The figure printed after a label, and its unit.
         const auto figure = [&](int label, const QString& unit) {
             for (const QString& l : lines) {

@@ -363,12 +363,8 @@ TEST_F(ResultPrintWiring, TheResultsPagePrintsTheWindowsFiguresWithTheirUnitsAtT
             const PrintDocument& d = app->printPreview()->document();
             ASSERT_EQ(d.pageCount(), 1);
             const QString pdf = QDir(root.path()).filePath(QStringLiteral("results_%1_%2.pdf").arg(area).arg(int(whole)));
-            QString error;
-            ASSERT_TRUE(writePdf(d, pdf, &error)) << error.toStdString();
-            QProcess text;
-            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            ASSERT_TRUE(text.waitForFinished(60000));
-            const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+            const QStringList lines = PdfLayoutText(d, pdf).split(u'\n');
+            ASSERT_GT(lines.size(), 1);
             EXPECT_TRUE(lines.join(u'\n').contains(T(whole ? 2564 : 2566)));
             const QString unit = whole ? QStringLiteral("[MWh]")
                                        : QStringLiteral("[kWh/m²,") + app->settings().languageEnvironment().YearWord +
@@ -452,12 +448,8 @@ TEST_F(ResultPrintWiring, TheResultTablePrintsTheBuildingsFiguresInTheChosenUnit
         });
         ASSERT_EQ(app->printPreviews().size(), before + 1);
         const QString pdf = QDir(root.path()).filePath(QStringLiteral("table_%1.pdf").arg(area));
-        QString error;
-        ASSERT_TRUE(writePdf(app->printPreview()->document(), pdf, &error)) << error.toStdString();
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(60000));
-        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        const QStringList lines = PdfLayoutText(app->printPreview()->document(), pdf).split(u'\n');
+        ASSERT_GT(lines.size(), 1);
         const FysikalPtr q = app->resultSets().CalcResult.TotalHeat();
         QStringList named;
         for (const QString& l : lines)
