@@ -7,6 +7,8 @@
 #include "app/wiring_fixture.h"
 
 #include "core/base/texts.h"
+#include "economy/total/total_texts.h"
+#include "results/totalanalysis/total_result_window.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/language.h"
@@ -201,6 +203,59 @@ TEST_F(TotalFiguresWiring, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2
                   << " and " << large.IntRäntaTot(s) << " %/yr\n";
     }
     EXPECT_NEAR(large.SolarAreaUse(1, 1), 4 * small.SolarAreaUse(1, 1), 2e-3 * large.SolarAreaUse(1, 1));
+}
+
+// A combination of more facade insulation (50 kr/m² of floor) and a better roof (40 kr/m²) and a tighter
+// building (30 kr/m²): the result window's row of the whole package costs what its step rows cost,
+// 120 kr/m² of floor, the combination priced for both of its members. At 600 and 2400 m².
+TEST_F(TotalFiguresWiring, ThePackageRowCostsWhatItsStepsCostWithACombinationAmongThem)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        if (area != 600.0f)
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        if (area != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
+        }
+        ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+        testing::SetOfficeMeasures(analysis(), {{2, 5, "100", "*", "Tilläggsisolering", 50, 3, 2},
+                                                {4, 5, "200", "*", "Takisolering", 40, 3, 2},
+                                                {16, 4, "40", "", "Tätning", 30, 3, 2}});
+        analysis().Åtgärd(1).KombinationsIndex = 1;
+        analysis().Åtgärd(2).KombinationsIndex = 1;
+        analysis().Gruppnamn(2, 1) = QStringLiteral("Klimatskal");
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        ASSERT_TRUE(w.isVisible());
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+        ASSERT_EQ(a.AntalImplementeringar, 2) << prompt.messages().join(u'|').toStdString();
+        // By hand: the combination's step costs 90 kr/m² of floor, the tightening's 30 kr/m².
+        double steps = 0;
+        for (int s = 1; s <= 2; ++s) {
+            const bool combination = a.ValdÅtgärd(s) != 3;
+            const double cost = (combination ? 90.0 : 30.0) * area;
+            EXPECT_NEAR(a.kostnad(s), cost, 1e-3 * cost) << s;
+            steps += a.kostnad(s);
+        }
+        const double package = 120.0 * area;  // kr for the building
+        EXPECT_NEAR(steps, package, 1e-3 * package);
+        EXPECT_NEAR(a.TotalInvestering, package, 1e-3 * package);
+        TotalAnalysResultat* result = app->totalAnalysisResult();
+        ASSERT_NE(result, nullptr);
+        auto* table = control<QTableWidget>(*result, "CList_0");
+        const int last = table->rowCount() - 1;
+        ASSERT_EQ(last, 4);  // without measures, two steps, the stars and the package
+        EXPECT_TRUE(table->item(last, 0)->text().startsWith(app->settings().Language().Strings(4778)))
+            << table->item(last, 0)->text().toStdString();
+        EXPECT_EQ(table->item(last, 1)->text(), GetRough(float(package / 1000)));  // kkr
+        std::cerr << area << " m2: package " << table->item(last, 1)->text().toStdString() << " kkr, steps "
+                  << table->item(1, 1)->text().toStdString() << " + " << table->item(2, 1)->text().toStdString()
+                  << " kkr, by hand " << package / 1000 << " kkr\n";
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
 }
 
 // With "Använd samma värden i alla menyer i programmet" ticked in Ekonomi > Priser, the analysis is

@@ -1159,13 +1159,10 @@ private:
         a_.MedelBrukstid = a_.BruksTidTot(V);
         a_.TotalInvestering = 0;
         a_.TotalBesparing = 0;
+        // The package costs what its steps cost: a step of a combination or must group is priced for all
+        // of the group's members, not only for the member that stands for it in the order.
         for (int s = 1; s <= V; ++s) {
-            if (TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s))) {
-                // Each chosen solar measure keeps the area its step put up.
-                MeasureBuilding b = MeasureBuilding::of(steps_.back().model->building, &steps_.back().results->CalcResult);
-                b.solarAreaPutUp = true;
-                a_.TotalInvestering += MeasureCosts(*x, b).TotalKostnad();
-            }
+            a_.TotalInvestering += a_.kostnad(s);
             a_.TotalBesparing += a_.Besparing(0, s);
         }
         for (int k = 0; k <= 4; ++k) {
