@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -462,6 +463,62 @@ protected:
         return *w;
     }
 };
+
+// A line diagram of a report of the open project alone has one point a series: each point is drawn where
+// it lies, not only named in the legend. The sample's series are stacked, so the electricity point stands
+// on the heat point, at the building's heat and electricity together.
+TEST_F(ReportGeneratorOwnFiles, ALineDiagramOfOneProjectDrawsItsPoints)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    const QString programReports = QFileInfo(testing::sourcePath(QStringLiteral("data/Reports/Sample.KR7Report"))).path();
+    QByteArray definition = contents(QDir(programReports).filePath(QStringLiteral("Sample.KR7Report")));
+    QByteArray diagram = contents(QDir(programReports).filePath(QStringLiteral("Sample.KR7ReportDiagram")));
+    ASSERT_TRUE(definition.contains("NameGraph(1)\xa4Sample.KR7ReportDiagram"));
+    ASSERT_TRUE(diagram.contains("GraphType\xa4" "9"));
+    ASSERT_TRUE(diagram.contains("Stacking\xa4" "1"));
+    definition.replace("NameGraph(1)\xa4Sample.KR7ReportDiagram", "NameGraph(1)\xa4Line.KR7ReportDiagram");
+    diagram.replace("GraphType\xa4" "9", "GraphType\xa4" "3");  // "2D Line"
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("Line.KR7Report"), definition},
+                                      std::pair{QStringLiteral("Line.KR7ReportDiagram"), diagram}}) {
+        QFile f(QDir(reports).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ReportGenerate& w = openOn(QStringLiteral("Line"));
+    prompt.clear();
+    const QString out = QDir(root.path()).filePath(QStringLiteral("LineOut.docx"));
+    prompt.file(out);
+    control<QPushButton>(w, QStringLiteral("GenerateW"))->click();
+    ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    office::ZipReader zip;
+    ASSERT_TRUE(zip.open(written.readAll()));
+    const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+    ASSERT_TRUE(png);
+    const QImage chart = QImage::fromData(*png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(chart.isNull());
+    // The series colours of the sample: heat red, electricity blue. The legend stands below the plot and
+    // shows both colours; the points lie in the plot above it.
+    const auto pointOf = [&](QRgb colour) {
+        QRect found;
+        for (int y = 0; y < chart.height() * 65 / 100; ++y)
+            for (int x = 0; x < chart.width(); ++x)
+                if (chart.pixel(x, y) == colour)
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    const QRect heat = pointOf(qRgb(255, 0, 0)), electricity = pointOf(qRgb(0, 0, 255));
+    ASSERT_FALSE(heat.isEmpty());
+    ASSERT_FALSE(electricity.isEmpty());
+    // Same category, the electricity point above the heat point.
+    EXPECT_LE(std::abs(heat.center().x() - electricity.center().x()), 2);
+    EXPECT_LT(electricity.center().y(), heat.center().y());
+    w.close();
+}
 
 // The program's data folder is only read: "Lagra Rapport" starts in the user's reports folder, a report
 // is never saved over the template it is filled from, and a definition saved from the program's own goes

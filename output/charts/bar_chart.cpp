@@ -149,6 +149,17 @@ void addLineSeries(const BarChartSpec& spec, QChart* chart, QAbstractAxis* x, QA
         } else {
             upper->setPen(QPen(brushColour(s.fill), 2));
         }
+        // A series of one point (a single category) draws no line nor area: its point is marked instead,
+        // or the chart shows the series only in its legend.
+        if (spec.kind != ChartKind::Step && base.size() == 1) {
+            upper->setPointsVisible(true);
+            upper->setMarkerSize(10.0);
+            upper->setBrush(QBrush(brushColour(s.fill)));
+            if (auto* area = qobject_cast<QAreaSeries*>(added)) {
+                area->setPointsVisible(true);
+                area->setPen(QPen(brushColour(s.fill), 2));
+            }
+        }
         chart->addSeries(added);
         added->attachAxis(x);
         added->attachAxis(y);

@@ -7,6 +7,8 @@
 #include <QChart>
 #include <QStackedBarSeries>
 #include <QBarSeries>
+#include <QAreaSeries>
+#include <QLineSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -166,4 +168,39 @@ TEST(BarChart, AnAutomaticAxisOverBarsOfNothingStillHasAScale)
     spec = solidSets();
     view.setSpec(spec);
     EXPECT_GE(view.valueScale().max, 27.0);
+}
+
+// A line or area over one category has no second point to draw to: each series marks its point in its
+// own colour. Over two categories the lines are drawn as they are, without marks.
+TEST(BarChart, ALineOrAreaOfOnePointMarksItsPoint)
+{
+    for (const ChartKind kind : {ChartKind::Line, ChartKind::Area}) {
+        for (const qsizetype categories : {1, 2}) {
+            BarChartSpec spec = twoSets();
+            spec.kind = kind;
+            spec.categories.resize(categories);
+            for (BarSeries& s : spec.series)
+                s.values.resize(std::size_t(categories));
+            std::unique_ptr<QChart> chart(MakeChart(spec));
+            ASSERT_EQ(chart->series().size(), 2);
+            for (QAbstractSeries* series : chart->series()) {
+                const bool marked = kind == ChartKind::Area ? qobject_cast<QAreaSeries*>(series)->pointsVisible()
+                                                            : qobject_cast<QLineSeries*>(series)->pointsVisible();
+                EXPECT_EQ(marked, categories == 1) << int(kind) << " " << categories;
+            }
+        }
+    }
+    // The marks show in the image: the red of the first series (solid fill of the second is black).
+    BarChartSpec one = twoSets();
+    one.kind = ChartKind::Line;
+    one.legend = false;
+    one.categories.resize(1);
+    for (BarSeries& s : one.series)
+        s.values.resize(1);
+    const QImage image = ChartImage(one, QSize(400, 300)).convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 20);
 }
