@@ -155,8 +155,8 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     // The three diagrams stand on their tabs, the profitability diagram first.
     EXPECT_EQ(control<QTabWidget>(*result, "SSTab")->count(), 3);
     EXPECT_NE(control<PictureBox>(*result, "GD"), nullptr);
-    // Print: the print layout (the title, the diagram shown and the two tables) as one picture on one
-    // sheet on its side; the next job has an upright sheet again.
+    // Print: the print layout (the title, the diagram shown and the two tables) on one sheet on its
+    // side, the diagram its one picture and the tables text; the next job has an upright sheet again.
     app->printEngine().prints().preview = false;
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
@@ -167,15 +167,20 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     EXPECT_GT(printer.lastDocument()->pageSizeMillimetres().width(), printer.lastDocument()->pageSizeMillimetres().height());
     EXPECT_FALSE(printer.landscape());
     int pictures = 0;
-    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+    QStringList printed;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
         if (op.kind == PageOp::Kind::Image) {
             ++pictures;
             EXPECT_GT(coloursOf(op.image), 3);
-            // The picture's proportions are the layout's.
-            EXPECT_NEAR(op.rect.width() / op.rect.height(),
-                        TotalAnalysResultatPrint::WidthTwips / TotalAnalysResultatPrint::HeightTwips, 0.01);
+            // The picture's proportions are the layout's diagram's.
+            EXPECT_NEAR(op.rect.width() / op.rect.height(), 16455.0 / 6015.0, 0.01);
         }
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    }
     EXPECT_EQ(pictures, 1);
+    EXPECT_TRUE(printed.contains(texts.Strings(4770)));
+    EXPECT_TRUE(printed.contains(table->item(0, 10)->text()));
     if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
         renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
     if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())

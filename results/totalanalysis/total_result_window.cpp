@@ -191,7 +191,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
         row[10] = F2(a.DriftKostnad(0, N) / 1000.0);
         row[11] = F2((a.DriftKostnad(0, 0) - a.DriftKostnad(0, N)) / 1000.0);
         row[12] = QStringLiteral("-");
-        row[13] = forPrint ? QString() : F2(a.IntRäntaTot(N));
+        row[13] = F2(a.IntRäntaTot(N));
         out.main.push_back(row);
     }
     out.count = QString::number(a.AntalSimulations) + QStringLiteral(" - ") + QString::number(M);
@@ -353,18 +353,16 @@ void TotalAnalysResultat::print()
     const int tab = tabs_->currentIndex();
     layout.TypeOfDiagram = std::int16_t(tab == 0 ? 3 : tab == 1 ? 1 : 2);
     layout.DrawDiagram(scale);
-    const QImage page = layout.pageImage(3.0);
-    // The layout as one picture over the sheet inside its margins, keeping its proportions.
+    // The layout over the sheet inside its margins, keeping its proportions.
     const double roomW = printer.ScaleWidth() - 2 * PageMarginCm, roomH = printer.ScaleHeight() - 2 * PageMarginCm;
     double width = roomW, height = roomW * TotalAnalysResultatPrint::HeightTwips / TotalAnalysResultatPrint::WidthTwips;
     if (height > roomH) {
         width *= roomH / height;
         height = roomH;
     }
-    double left = printer.ScaleLeft() + (printer.ScaleWidth() - width) / 2;
-    double top = printer.ScaleTop() + (printer.ScaleHeight() - height) / 2;
-    std::int16_t slot = 1;
-    e.PrintPicture(page, width, height, left, top, slot, width, height);
+    const double left = printer.ScaleLeft() + (printer.ScaleWidth() - width) / 2;
+    const double top = printer.ScaleTop() + (printer.ScaleHeight() - height) / 2;
+    layout.PrintPage(printer, left, top, width);
     printer.EndDoc();
     printer.setLandscape(wasLandscape);
 }
@@ -546,17 +544,138 @@ void TotalAnalysResultatPrint::layOut()
     layout()->activate();
 }
 
-QImage TotalAnalysResultatPrint::pageImage(double k)
+namespace {
+
+// The page of the print layout on a surface: a rectangle of the layout (pixels of one of its widgets)
+// becomes a box of the surface, a font of the layout a font of the same size relative to the page.
+class PagePrinter {
+public:
+    PagePrinter(PrintSurface& surface, QWidget& page, double left, double top, double width)
+        : s_(surface), page_(page), left_(left), top_(top), k_(width / std::max(1, page.width()))
+    {
+    }
+
+    QRectF box(const QWidget& w, const QRect& r) const
+    {
+        const QPoint at = w.mapTo(&page_, r.topLeft());
+        return {left_ + at.x() * k_, top_ + at.y() * k_, r.width() * k_, r.height() * k_};
+    }
+
+    // A text in the box, in the widget font's size on the page; a text wider than its box is printed
+    // smaller until it fits, so no figure is cut off or runs into its neighbour.
+    void text(const QString& text, const QRectF& box, const QFont& font, Qt::Alignment align)
+    {
+        if (text.isEmpty())
+            return;
+        const double pad = align & Qt::AlignHCenter ? 0.0 : 2 * k_;
+        s_.FontBold = font.bold();
+        s_.FontItalic = font.italic();
+        s_.FontSize = points(font);
+        for (int i = 0; i < 8 && s_.FontSize > 2; ++i) {
+            const double w = s_.TextWidth(text);
+            if (w <= box.width() - 2 * pad)
+                break;
+            s_.FontSize = std::max(2.0, s_.FontSize * (box.width() - 2 * pad) / w * 0.98);
+        }
+        const double w = s_.TextWidth(text);
+        s_.CurrentX = align & Qt::AlignHCenter ? box.center().x() - w / 2 : box.left() + pad;
+        s_.CurrentY = box.center().y() - s_.TextHeight(text) / 2;
+        s_.Print(text, false);
+    }
+
+    // Lines of text over one another, centred in the box.
+    void lines(const QStringList& lines, const QRectF& box, const QFont& font)
+    {
+        s_.FontSize = points(font);
+        const double lineHeight = s_.TextHeight(QStringLiteral("Åg"));
+        double y = box.center().y() - lineHeight * lines.size() / 2;
+        for (const QString& line : lines) {
+            text(line, QRectF(box.left(), y, box.width(), lineHeight), font, Qt::AlignHCenter);
+            y += lineHeight;
+        }
+    }
+
+    void frame(const QRectF& b, std::uint32_t color)
+    {
+        s_.Box(b.left(), b.top(), b.right(), b.bottom(), color);
+    }
+    void fill(const QRectF& b, std::uint32_t color)
+    {
+        s_.FilledBox(b.left(), b.top(), b.right(), b.bottom(), color);
+    }
+
+private:
+    // The font's height on the page in points (the surface's unit being the centimetre).
+    double points(const QFont& font) const
+    {
+        const double pixels = QFontInfo(font).pixelSize();
+        return std::max(2.0, pixels * k_ / 2.54 * 72.0);
+    }
+
+    PrintSurface& s_;
+    QWidget& page_;
+    double left_, top_, k_;
+};
+
+constexpr std::uint32_t HeaderFill = 0xF0F0F0;
+constexpr std::uint32_t GridLine = 0xA0A0A0;
+
+QString headerText(const QTableWidget& t, int column)
+{
+    return t.model()->headerData(column, Qt::Horizontal).toString().trimmed().replace(QStringLiteral(" ["),
+                                                                                          QStringLiteral("\n["));
+}
+
+// A table as it is laid out: its caption row on a grey ground, every cell framed, the texts in the
+// table's fonts.
+void printTable(PagePrinter& p, const QTableWidget& t)
+{
+    const QHeaderView& header = *t.horizontalHeader();
+    const QWidget& head = *header.viewport();
+    const QWidget& cells = *t.viewport();
+    for (int c = 0; c < t.columnCount(); ++c) {
+        if (t.isColumnHidden(c))
+            continue;
+        const QRectF b = p.box(head, QRect(header.sectionViewportPosition(c), 0, header.sectionSize(c), header.height()));
+        p.fill(b, HeaderFill);
+        p.frame(b, GridLine);
+        p.lines(headerText(t, c).split(u'\n'), b, header.font());
+    }
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.columnCount(); ++c) {
+            if (t.isColumnHidden(c))
+                continue;
+            const QRectF b = p.box(cells, t.visualRect(t.model()->index(r, c)));
+            p.frame(b, GridLine);
+            if (const QTableWidgetItem* item = t.item(r, c))
+                p.text(item->text(), b, t.font(), Qt::AlignLeft);
+        }
+}
+
+}  // namespace
+
+void TotalAnalysResultatPrint::PrintPage(PrintSurface& surface, double left, double top, double width)
 {
     layOut();
-    QImage image(QSize(int(std::lround(width() * k)), int(std::lround(height() * k))), QImage::Format_RGB32);
-    image.setDevicePixelRatio(k);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(1.0);
-    return image;
+    PagePrinter p(surface, *this, left, top, width);
+    const double drawWidth = surface.DrawWidth;
+    surface.DrawWidth = 2;
+    if (auto* title = findChild<QLabel*>(QStringLiteral("Label6")))
+        p.text(title->text(), p.box(*title, title->rect()), title->font(), Qt::AlignHCenter);
+    const QRectF diagram = p.box(*picture_, picture_->rect());
+    surface.PaintPicture(picture_->picture(), diagram.left(), diagram.top(), diagram.width(), diagram.height());
+    for (QTableWidget* t : {main_, second_})
+        if (!t->isHidden())
+            printTable(p, *t);
+    for (QListWidget* notes : comments_) {
+        if (notes->isHidden())
+            continue;
+        for (int i = 0; i < notes->count(); ++i) {
+            const QListWidgetItem* item = notes->item(i);
+            p.text(item->text(), p.box(*notes->viewport(), notes->visualItemRect(item)), notes->font(), Qt::AlignLeft);
+        }
+    }
+    surface.DrawWidth = std::int16_t(drawWidth);
 }
 
 }  // namespace kr7

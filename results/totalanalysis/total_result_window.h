@@ -11,7 +11,9 @@
 //
 // Print goes through the print layout TotalAnalysResultatPrint: a window laid out as a landscape page
 // (title Label6, the diagram GL, the two tables and the group notes Comments_0 and Comments_1), filled
-// afresh from the analysis for every print and printed as one picture on a sheet on its side.
+// afresh from the analysis for every print and printed on a sheet on its side as it is laid out: the
+// diagram as its picture, the title, the tables and the notes as text, so that the figures of a
+// printed or saved page can be searched and copied.
 #pragma once
 
 #include <QDialog>
@@ -34,6 +36,7 @@ namespace kr7 {
 
 class PictureBox;
 class PrintEngine;
+class PrintSurface;
 class Prompt;
 class Texts;
 class TotalAnalysClass;
@@ -49,7 +52,7 @@ struct TotalResultCells {
 };
 // The window names the members of a group in the group's row; the print layout (`forPrint`) marks the
 // row with stars instead (** the first group row, *** the second, ...) and lists the members in a note
-// under the same marker, and leaves the package's total rate empty.
+// under the same marker. Paper holds every figure the window shows.
 // The second table's cost of a measure is its investment on `building` (the building as entered);
 // without it the cell stays empty.
 TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale,
@@ -108,8 +111,9 @@ public:
     // Draws the diagram of TypeOfDiagram on GL, enlarged by MasterScale; the page is laid out off the
     // screen first.
     void DrawDiagram(float MasterScale);
-    // The page as a picture, `k` pixels to a pixel of the layout.
-    QImage pageImage(double k);
+    // Prints the laid-out page into the box (left, top, width) of the surface, whose unit is the
+    // centimetre; the height follows the page's proportions. The diagram is drawn first (DrawDiagram).
+    void PrintPage(PrintSurface& surface, double left, double top, double width);
 
 private:
     void layOut();

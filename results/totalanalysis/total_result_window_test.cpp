@@ -1,6 +1,6 @@
 // The result window of a total analysis and its print layout: the step rows and the notes of the group
 // rows, the second table that only shows while a measure is left to list, the notes' split over two
-// lists, and the print of the layout as one picture on a sheet on its side.
+// lists, and the print of the layout on a sheet on its side, its figures as text.
 #include "results/totalanalysis/total_result_window.h"
 
 #include "core/settings/printer_prop.h"
@@ -104,10 +104,10 @@ TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
     EXPECT_TRUE(paper.main[2][0].endsWith(QStringLiteral(" ***")));
     EXPECT_EQ(paper.notes, (QStringList{QStringLiteral("** här ingår åtgärder ( 4 6 )"),
                                         QStringLiteral("*** här ingår åtgärder ( 2 5 )")}));
-    // The package's total rate stays empty on paper; the other cells are the window's.
-    EXPECT_TRUE(paper.main[4][13].isEmpty());
-    for (int c = 1; c <= 12; ++c)
+    // Paper holds every figure of the window, the package's total rate too.
+    for (int c = 1; c <= 13; ++c)
         EXPECT_EQ(paper.main[4][std::size_t(c)], window.main[4][std::size_t(c)]) << c;
+    EXPECT_EQ(paper.main[4][13], QStringLiteral("11.25"));
     EXPECT_EQ(paper.second.size(), window.second.size());
 }
 
@@ -204,7 +204,7 @@ struct ResultPrint : ::testing::Test {
     TotalAnalysClass analysis = groupedAnalysis();
 };
 
-TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownOnASheetOnItsSide)
+TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownAndItsFiguresAsText)
 {
     settings.prints().preview = false;
     TotalAnalysResultat window(Swedish(), &engine);
@@ -217,47 +217,78 @@ TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownOnASheetOnItsS
         int tab;
         std::int16_t diagram;
     } cases[] = {{0, 3}, {1, 1}, {2, 2}};
+    const TotalResultCells paper = TotalResultTable(analysis, Swedish(), QLocale::system(), true);
     std::vector<QImage> printed;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
         tabs->setCurrentIndex(c.tab);
         printer.clearLastDocument();
         control<QPushButton>(window, "Print")->click();
-        ASSERT_TRUE(printer.lastDocument().has_value()) << c.tab;
+        ASSERT_TRUE(printer.lastDocument().has_value());
         const PrintDocument& doc = *printer.lastDocument();
         ASSERT_EQ(doc.pageCount(), 1);
         EXPECT_NEAR(doc.pageSizeMillimetres().width(), 297.0, 0.01);
         EXPECT_NEAR(doc.pageSizeMillimetres().height(), 210.0, 0.01);
-        ASSERT_EQ(doc.pages[0].ops.size(), 1u);
-        const PageOp& op = doc.pages[0].ops[0];
-        ASSERT_EQ(op.kind, PageOp::Kind::Image);
-        // Inside the sheet's margins.
         const double margin = PageMarginCm / 2.54 * doc.resolution;
-        EXPECT_GE(op.rect.left(), margin - 1);
-        EXPECT_LE(op.rect.right(), doc.pageSize.width() - margin + 1);
-        EXPECT_LE(op.rect.bottom(), doc.pageSize.height() - margin + 1);
-        // The picture is the layout with the tab's diagram, drawn at the sheet's width to the layout's.
+        const QRectF inside(margin - 1, margin - 1, doc.pageSize.width() - 2 * margin + 2,
+                            doc.pageSize.height() - 2 * margin + 2);
+        std::vector<const PageOp*> pictures, texts;
+        for (const PageOp& op : doc.pages[0].ops) {
+            if (op.kind == PageOp::Kind::Image)
+                pictures.push_back(&op);
+            if (op.kind == PageOp::Kind::Text)
+                texts.push_back(&op);
+            // Everything on the sheet inside its margins.
+            const QRectF r = op.kind == PageOp::Kind::Line ? QRectF(op.line.p1(), op.line.p2()).normalized() : op.rect;
+            EXPECT_TRUE(inside.contains(r)) << op.text.toStdString();
+        }
+        // The diagram of the tab is the one picture: the layout's, drawn at the sheet's width to the
+        // layout's.
+        ASSERT_EQ(pictures.size(), 1u);
         TotalAnalysResultatPrint layout(Swedish());
         layout.Form_Load(analysis);
         layout.TypeOfDiagram = c.diagram;
         layout.DrawDiagram(float(29.7 / TotalAnalysResultatPrint::ScaleWidthCm()));
-        EXPECT_TRUE(layout.pageImage(3.0) == op.image) << c.tab;
-        printed.push_back(op.image);
+        EXPECT_TRUE(control<PictureBox>(layout, "GL")->picture() == pictures[0]->image);
+        printed.push_back(pictures[0]->image);
+        // The title, every cell of the tables and every note are texts of the page, each once.
+        QStringList shown;
+        for (const PageOp* op : texts)
+            shown << op->text;
+        QStringList wanted{Swedish().Strings(4726)};
+        for (const auto& row : paper.main)
+            for (const QString& cell : row)
+                if (!cell.isEmpty())
+                    wanted << cell;
+        for (const auto& row : paper.second)
+            for (const QString& cell : row)
+                if (!cell.isEmpty())
+                    wanted << cell;
+        wanted << paper.notes;
+        for (const QString& w : wanted) {
+            EXPECT_TRUE(shown.removeOne(w)) << w.toStdString();
+        }
+        // What is left are the column captions, a line at a time.
+        EXPECT_TRUE(shown.contains(QStringLiteral("[kWh]")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Kalkylränta")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Totalt")));
+        // No text runs into the next one on its line.
+        std::vector<QRectF> boxes;
+        for (const PageOp* op : texts)
+            boxes.push_back(op->rect);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const QRectF overlap = boxes[i].intersected(boxes[j]);
+                EXPECT_FALSE(overlap.width() > 1 && overlap.height() > boxes[i].height() / 2)
+                    << texts[i]->text.toStdString() << " / " << texts[j]->text.toStdString();
+            }
         // The next job has an upright sheet.
         EXPECT_FALSE(printer.landscape());
+        if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+            renderPageImage(doc, 0, 1600).save(QDir(dir).filePath(QStringLiteral("total_result_print_Sv_%1.png").arg(c.tab)));
     }
     EXPECT_FALSE(printed[0] == printed[1]);
     EXPECT_FALSE(printed[1] == printed[2]);
-    if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty()) {
-        printed[0].save(QDir(qEnvironmentVariable("KR7_SCREENSHOTS")).filePath(QStringLiteral("total_result_print_Sv.png")));
-        testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
-        TotalAnalysResultatPrint layout(english.texts());
-        layout.Form_Load(analysis);
-        layout.TypeOfDiagram = 1;
-        layout.DrawDiagram(1.0f);
-        layout.pageImage(2.0).save(
-            QDir(qEnvironmentVariable("KR7_SCREENSHOTS")).filePath(QStringLiteral("total_result_print_En.png")));
-        EXPECT_TRUE(testing::UnboundTexts(layout, english.texts()).isEmpty());
-    }
 }
 
 }  // namespace
