@@ -266,7 +266,7 @@ TotalAnalys& Application::totalAnalysisWindow()
         double floor = project_->building.Kr_Totalyta;
         if (combinedRun_->Kr_BatchOpen() && zonelist::AreaZones(project_->zones) > 1)
             floor = project_->zones.Kr_BatchFiler(0, 0).TotArea;
-        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a, floor),
+        CalcylSheet sheet(*prompt_, settings_->Language(), settings_->DefinedLanguage(), SheetOfAnalysis(a, floor, &settings_->Language()),
                           totalAnalysis_.get());
         sheet.exec();
     };

@@ -24,7 +24,7 @@ void TotalResultList::measureRow(const TotalAnalysClass& a, int m, int s)
 {
     const TotalAnalysÅtgärdClass* measure = a.Åtgärder.at(m);
     add(0, QString::number(m));
-    add(1, measure ? measure->NamnCmx() : QString());
+    add(1, measure ? (texts ? measure->NamnCmx(*texts) : measure->NamnCmx()) : QString());
     add(2, Format(a.kostnad(s) / 1000.0, QStringLiteral("0"), locale));
     add(3, Format(a.EnergiBesparing(0, s), QStringLiteral("0"), locale));
     add(4, Format(a.Lönsamhet(s), QStringLiteral("0.000"), locale));
@@ -52,7 +52,7 @@ void TotalResultList::WriteTest(const TotalAnalysClass& a, int m, int s)
     ++FelRäknare;
     const TotalAnalysÅtgärdClass* measure = a.Åtgärder.at(m);
     add(0, QString::number(m));
-    add(1, measure ? measure->NamnCmx() : QString());
+    add(1, measure ? (texts ? measure->NamnCmx(*texts) : measure->NamnCmx()) : QString());
     add(2, texts->Strings(FailureRowText).arg(FelRäknare));
     for (int c = 3; c <= 14; ++c)
         add(c, QString());

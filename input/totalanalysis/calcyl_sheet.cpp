@@ -85,7 +85,7 @@ QString entryOf(const Texts& texts, int text, int k)
 
 }  // namespace
 
-profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a, double floorArea)
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a, double floorArea, const Texts* texts)
 {
     CalcylSheetData s;
     // The analysis holds the building's kWh a year; the sheet's energies are per m² of floor.
@@ -98,7 +98,7 @@ profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& a, double
         const int slot = a.ValdÅtgärd(i);
         const TotalAnalysÅtgärdClass* measure =
             slot >= 0 && slot < TotalAnalysMeasureSlots::Count ? a.Åtgärder.at(slot) : nullptr;
-        m.MyName = measure ? measure->NamnCmx() : QString::number(slot);
+        m.MyName = measure ? (texts ? measure->NamnCmx(*texts) : measure->NamnCmx()) : QString::number(slot);
         // The analysis holds kr; the sheet's investments are in thousands.
         m.MyKostp = shown(double(a.kostnad(i)) / 1000.0);
         m.MyTBesp = shown(a.Besparing(0, i));

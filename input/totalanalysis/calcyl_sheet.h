@@ -48,8 +48,10 @@ inline constexpr int TitleText = 8663;
 // The measures an analysis has chosen, in their order, as the sheet's list: investment in thousands,
 // yearly saving, service life, and each step's savings of electricity and heat per m² of floor; the
 // building's use before the measures per m² of floor (floorArea, m², the area the analysis ran on); the
-// analysis' required rate as the sheet's required return.
-profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& analysis, double floorArea);
+// analysis' required rate as the sheet's required return. A combination step is named in the language
+// of `texts` when they are given.
+profitability::CalcylSheetData SheetOfAnalysis(const TotalAnalysClass& analysis, double floorArea,
+                                               const Texts* texts = nullptr);
 
 class CalcylSheet : public QDialog {
     Q_OBJECT

@@ -1317,7 +1317,7 @@ void TotalAnalysÅtgärd::SetGruppKostnader(int index)
     box->clear();
     if (index <= 3) {
         for (int g = 0; g <= 25; ++g)
-            box->addItem(GroupName(c_.texts, EditGruppNamn(index, g), *standard_, index, g));
+            box->addItem(GroupName(c_.texts, EditGruppNamn(index, g), index, g));
     } else {
         box->addItem(c_.texts.Strings(AlwaysPossibleText));
         const int n = c_.shownMeasures ? c_.shownMeasures() : analysis().AntalÅtgärder;
@@ -1372,7 +1372,7 @@ void TotalAnalysÅtgärd::GruppChance_Click(int index)
     gruppHead_->setText(Entry(c_.texts, GroupHeadingsText, index));
     GruppÄndringsIndex = index;
     const int k = index + 1;
-    gruppNamn_->setText(GroupName(c_.texts, EditGruppNamn(k, p), *standard_, k, p));
+    gruppNamn_->setText(GroupName(c_.texts, EditGruppNamn(k, p), k, p));
     fields_.show(gruppKostnad_);
     gruppSort_->setCurrentIndex(EditGruppKostnadsSort(k, p));
     GruppÄndringKostnadSort_Click();
@@ -1402,7 +1402,7 @@ void TotalAnalysÅtgärd::GruppÄndringOk_Click()
     const int k = m + 1;
     const int p = std::max(0, grupp_[m]->currentIndex());
     // A standard name shown in the language of the window stays the standard name unless it was edited.
-    if (gruppNamn_->text() != GroupName(c_.texts, EditGruppNamn(k, p), *standard_, k, p))
+    if (gruppNamn_->text() != GroupName(c_.texts, EditGruppNamn(k, p), k, p))
         EditGruppNamn(k, p) = gruppNamn_->text();
     SetGruppKostnader(k);
     grupp_[m]->setCurrentIndex(p);

@@ -368,15 +368,9 @@ QString CatalogueName(const Texts& texts, const TotalAnalysClass& a, const Total
     return own.isEmpty() ? stored : own;
 }
 
-QString GroupName(const Texts& texts, const QString& stored, const TotalAnalysClass& standard, int kind, int g)
+QString GroupName(const Texts& texts, const QString& stored, int kind, int g)
 {
-    if (stored != standard.Gruppnamn(kind, g))
-        return stored;
-    if (g == 0)
-        return Entry(texts, GroupNamesText, 0);
-    if (kind == 2 && g == 1)
-        return Entry(texts, GroupNamesText, 4);
-    return Entry(texts, GroupNamesText, kind).arg(g);
+    return ShownGruppnamn(texts, stored, kind, g);
 }
 
 FileChoice FileChoiceOf(const Texts& t, MeasureFile which, const QString& folder)

@@ -107,7 +107,6 @@ inline constexpr int GroupAloneText = 6160;
 inline constexpr int GroupLastMemberText = 6161;  // %1 the first numbers, %2 the last
 inline constexpr int TypeNamesText = 5187;        // 17 entries
 inline constexpr int SubTypeNamesText = 5188;     // the sub-types of types 1..17 in turn
-inline constexpr int GroupNamesText = 5203;       // none, kinds 1..3 (%1 number), group 1 of kind 2
 // A chosen file that does not exist or can't be read (%1 the file).
 inline constexpr int UnreadableFileText = 1714;
 
@@ -217,8 +216,8 @@ EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Effec
 // own while the analysis holds the standard name (`standard`, a new analysis), the analysis's own name
 // otherwise (one read from an older file or renamed).
 QString CatalogueName(const Texts& texts, const TotalAnalysClass& a, const TotalAnalysClass& standard, int type, int sub);
-// The same for the name of group g of kind 1..3.
-QString GroupName(const Texts& texts, const QString& stored, const TotalAnalysClass& standard, int kind, int g);
+// The same for the name of group g of kind 1..3, as every window shows it (ShownGruppnamn).
+QString GroupName(const Texts& texts, const QString& stored, int kind, int g);
 
 // The file dialogs of the editor: a climate-control system, a heating unit (both kinds of unit files)
 // or a horizon description.

@@ -274,13 +274,13 @@ TEST(MeasureEditorRules, TheStandardCatalogueSpeaksTheWindowsLanguageAndOwnNames
             EXPECT_EQ(CatalogueName(Swedish(), a, standard, t, s), a.ÅtgärdsSubTypNamn(t, s)) << t << "/" << s;
     for (int k = 1; k <= 3; ++k)
         for (int g = 0; g <= 25; ++g)
-            EXPECT_EQ(GroupName(Swedish(), a.Gruppnamn(k, g), standard, k, g), a.Gruppnamn(k, g)) << k << "/" << g;
+            EXPECT_EQ(GroupName(Swedish(), a.Gruppnamn(k, g), k, g), a.Gruppnamn(k, g)) << k << "/" << g;
     EXPECT_EQ(CatalogueName(en.texts(), a, standard, 17, 0), QStringLiteral("Doors"));
     EXPECT_EQ(CatalogueName(en.texts(), a, standard, 5, 2), QStringLiteral("Added layer with a U-value"));
-    EXPECT_EQ(GroupName(en.texts(), a.Gruppnamn(3, 4), standard, 3, 4), QStringLiteral("No-combination group no 4"));
+    EXPECT_EQ(GroupName(en.texts(), a.Gruppnamn(3, 4), 3, 4), QStringLiteral("No-combination group no 4"));
     a.ÅtgärdsSubTypNamn(17, 1) = QStringLiteral("Nya portar");
     EXPECT_EQ(CatalogueName(en.texts(), a, standard, 17, 1), QStringLiteral("Nya portar"));
-    EXPECT_EQ(GroupName(en.texts(), QStringLiteral("Ventilation"), standard, 1, 2), QStringLiteral("Ventilation"));
+    EXPECT_EQ(GroupName(en.texts(), QStringLiteral("Ventilation"), 1, 2), QStringLiteral("Ventilation"));
 }
 
 }  // namespace

@@ -405,10 +405,7 @@ void TotalAnalys::SetData()
         count_->setText(QString::number(work_.AntalÅtgärder));
     }
     MeasureCountShown = work_.AntalÅtgärder;
-    const TotalAnalysClass standard;
-    auto group = [this, &t, &standard](int k, int g) {
-        return measure_editor::GroupName(t, work_.Gruppnamn(k, g), standard, k, g);
-    };
+    auto group = [this, &t](int k, int g) { return measure_editor::GroupName(t, work_.Gruppnamn(k, g), k, g); };
     const int current = measures_->currentRow();
     measures_->clear();
     for (int n = 1; n <= work_.AntalÅtgärder; ++n)

@@ -109,6 +109,33 @@ bool TotalAnalysMeasureSlots::operator==(const TotalAnalysMeasureSlots& other) c
     return true;
 }
 
+QString StandardGruppnamn(int kind, int g)
+{
+    if (g == 0)
+        return QStringLiteral("Tillhör inte någon grupp");
+    if (kind == 2 && g == 1)
+        return QStringLiteral("Fasad & fönsterbyte");
+    switch (kind) {
+    case 1: return QStringLiteral("Skallrupp nr %1").arg(g);
+    case 2: return QStringLiteral("Kombinationsgrupp nr %1").arg(g);
+    case 3: return QStringLiteral("Ej Kombinationsgrupp nr %1").arg(g);
+    default: return {};
+    }
+}
+
+QString ShownGruppnamn(const Texts& texts, const QString& stored, int kind, int g)
+{
+    if (stored != StandardGruppnamn(kind, g))
+        return stored;
+    // No group, the three kinds' names with their number, the first combination group's own name.
+    const QStringList names = texts.Strings(GroupNameTexts).split(u'|');
+    const int entry = g == 0 ? 0 : kind == 2 && g == 1 ? 4 : kind;
+    const QString own = entry < names.size() ? names[entry] : QString();
+    if (own.isEmpty())
+        return stored;
+    return entry == 1 || entry == 2 || entry == 3 ? own.arg(g) : own;
+}
+
 TotalAnalysClass::TotalAnalysClass(TotalAnalysEnvironment environment) : environment_(std::move(environment))
 {
     // Settings, display switches and prices take the defaults of the data members.
@@ -127,17 +154,11 @@ TotalAnalysClass::TotalAnalysClass(TotalAnalysEnvironment environment) : environ
     BrukstidsFärg(2) = 65280;
     BrukstidsTid(3) = 40;
     BrukstidsFärg(3) = 255;
-    for (int t = 1; t <= 3; ++t) {
-        Gruppnamn(t, 0) = QStringLiteral("Tillhör inte någon grupp");
-        for (int i = 1; i <= 25; ++i) {
-            Gruppnamn(1, i) = QStringLiteral("Skallrupp nr %1").arg(i);
-            Gruppnamn(2, i) = QStringLiteral("Kombinationsgrupp nr %1").arg(i);
-            Gruppnamn(3, i) = QStringLiteral("Ej Kombinationsgrupp nr %1").arg(i);
-        }
-        for (int i = 0; i <= 25; ++i)
+    for (int t = 1; t <= 3; ++t)
+        for (int i = 0; i <= 25; ++i) {
+            Gruppnamn(t, i) = StandardGruppnamn(t, i);
             GruppKostnadsSort(t, i) = 1;
-    }
-    Gruppnamn(2, 1) = QStringLiteral("Fasad & fönsterbyte");
+        }
     AntalÅtgärder = 5;
     for (int m = 1; m <= 5; ++m) {
         auto measure = newMeasure();

@@ -46,6 +46,16 @@ struct TotalAnalysEnvironment {
 // The language texts of the five sample measures of a new analysis.
 inline constexpr int SampleMeasureTexts = 7164;
 
+// The language text of the groups' own names: no group, must group, combination group and
+// no-combination group %1 (its number), and the first combination group of a new analysis.
+inline constexpr int GroupNameTexts = 5203;
+// The name a new analysis gives group g (0..25) of kind 1 (must), 2 (combination) or 3 (no combination):
+// the Swedish name that the analysis stores.
+QString StandardGruppnamn(int kind, int g);
+// The name a group is shown by: a name the user gave as it is; the analysis's own name (the stored
+// Swedish one) in the language of `texts`.
+QString ShownGruppnamn(const Texts& texts, const QString& stored, int kind, int g);
+
 // The measure slots 0..255; an empty slot holds no measure. Copies copy the measures.
 class TotalAnalysMeasureSlots {
 public:

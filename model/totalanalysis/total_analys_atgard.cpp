@@ -1,6 +1,7 @@
 #include "model/totalanalysis/total_analys_atgard.h"
 
 #include "core/base/errors.h"
+#include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "model/totalanalysis/total_analys.h"
 #include "model/totalanalysis/value_filer.h"
@@ -283,6 +284,13 @@ QString TotalAnalysÅtgärdClass::NamnCmx() const
 {
     if (Parent && Parent->Combine != 0 && KombinationsIndex != 0)
         return Parent->Gruppnamn(2, KombinationsIndex);
+    return Namn;
+}
+
+QString TotalAnalysÅtgärdClass::NamnCmx(const Texts& texts) const
+{
+    if (Parent && Parent->Combine != 0 && KombinationsIndex != 0)
+        return ShownGruppnamn(texts, Parent->Gruppnamn(2, KombinationsIndex), 2, KombinationsIndex);
     return Namn;
 }
 

@@ -14,6 +14,7 @@ namespace kr7 {
 
 class BinaryFile;
 class TotalAnalysClass;
+class Texts;
 
 // The measure types of the solar measures, the numbers of the analysis's type catalogue; the detail
 // sets, the treated area, the descriptions and the packages all use these.
@@ -125,6 +126,8 @@ public:
     // The name shown in result lists: the combination group's name when the analysis combines
     // measures and this one belongs to a group, else Namn (also without an analysis).
     QString NamnCmx() const;
+    // The same as the user reads it: the group's own name in the language of `texts`.
+    QString NamnCmx(const Texts& texts) const;
 
     // Whether the measure treats the zone of time zone `time` and area zone `area` (both from 1) of a
     // combined building: every zone unless PartOfBatch limits it to the zones ticked in ZonVal. A zone

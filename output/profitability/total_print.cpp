@@ -211,7 +211,7 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
             if (show) {
                 const int m = a.ValdÅtgärd(i);
                 const TotalAnalysÅtgärdClass* measure = measureOf(a, m);
-                const QString label = fmt(m, "0 ") + (measure ? measure->NamnCmx() : QString()) + QStringLiteral("  (") +
+                const QString label = fmt(m, "0 ") + (measure ? measure->NamnCmx(texts) : QString()) + QStringLiteral("  (") +
                                       fmt(a.IntRäntaTot(i), "0.0") + QStringLiteral("%)");
                 // A label that would run past the drawing's right edge (the last measures' segments end
                 // near it) is moved left to end there, so that its rate is not cut off.

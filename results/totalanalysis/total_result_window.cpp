@@ -32,10 +32,10 @@ namespace kr7 {
 
 namespace {
 
-QString measureText(const TotalAnalysClass& a, int m)
+QString measureText(const TotalAnalysClass& a, int m, const Texts& t)
 {
     const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(m);
-    return x ? x->NamnCmx() : QString();
+    return x ? x->NamnCmx(t) : QString();
 }
 
 }  // namespace
@@ -81,10 +81,10 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
                 if (member(o, k))
                     inPackage[std::size_t(o)] = 1;
         }
-        QString text = t.Strings(4771) + QString::number(k) + QLatin1Char(' ') + measureText(a, k);
+        QString text = t.Strings(4771) + QString::number(k) + QLatin1Char(' ') + measureText(a, k, t);
         QString members;  // " 4 6 )" of a group row
         const auto group = [&](int kind, int g, const QString& head) {
-            text = head + QString::number(g) + QLatin1Char(' ') + a.Gruppnamn(kind, g);
+            text = head + QString::number(g) + QLatin1Char(' ') + ShownGruppnamn(t, a.Gruppnamn(kind, g), kind, g);
             members.clear();
             for (int o = 1; o <= M; ++o) {
                 const TotalAnalysÅtgärdClass* y = a.Åtgärder.at(o);
@@ -128,7 +128,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
         if (covered[std::size_t(i)])
             continue;
         const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(i);
-        QString text = t.Strings(4771) + QString::number(i) + QLatin1Char(' ') + measureText(a, i);
+        QString text = t.Strings(4771) + QString::number(i) + QLatin1Char(' ') + measureText(a, i, t);
         if (a.TotalAnalysOrdning(i) != 0) {
             if (x && x->EjKombinationsIndex != 0) {
                 int by = 0;

@@ -351,6 +351,38 @@ TEST(TotalAnalysResultat, EachColumnNamesItsQuantityOverUseSavingOrRate)
     }
 }
 
+// A group named by the analysis itself reads in the language of the window, in the table and in the
+// diagram; a group the user named keeps its name.
+TEST(TotalAnalysResultat, TheAnalysisOwnGroupNamesReadInTheWindowsLanguage)
+{
+    const struct {
+        const char* language;
+        const Texts& texts;
+        const char* combination;
+    } cases[] = {{"sv", Swedish(), "Fasad & fönsterbyte"}, {"en", English(), "Facade & window change"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TotalAnalysClass a = groupedAnalysis();
+        a.Combine = 1;
+        a.Gruppnamn(1, 3) = StandardGruppnamn(1, 3);
+        for (int s = 1; s <= 2; ++s)
+            a.Besparing(0, s) = 5000;
+        const TotalResultCells cells = TotalResultTable(a, c.texts, QLocale::c());
+        const QString combination = QString::fromUtf8(c.combination);
+        EXPECT_TRUE(cells.main[2][0].contains(QStringLiteral(" 1 ") + combination + QLatin1Char(' ')))
+            << cells.main[2][0].toStdString();
+        EXPECT_TRUE(cells.main[1][0].contains(c.texts.Strings(GroupNameTexts).split(u'|').value(1).arg(3)))
+            << cells.main[1][0].toStdString();
+        TotalAnalysResultat window(c.texts, nullptr);
+        window.resize(1280, 720);
+        window.Form_Load(a);
+        const QStringList drawn = control<PictureBox>(window, "GD")->printedTexts();
+        EXPECT_EQ(drawn.filter(combination).size(), 1) << drawn.join(u'|').toStdString();
+        a.Gruppnamn(2, 1) = QStringLiteral("Klimatskal");
+        EXPECT_TRUE(TotalResultTable(a, c.texts, QLocale::c()).main[2][0].contains(QStringLiteral(" 1 Klimatskal ")));
+    }
+}
+
 TEST(TotalAnalysResultat, AnAnalysisWhoseTablesCannotBeReadIsToldAndNothingIsShown)
 {
     // A must group beyond the 25 the analysis names (a damaged file): the load stops with the reason.
