@@ -476,6 +476,79 @@ TEST_F(TotalRunTest, OneAndFourThreadsGiveTheSameAnalysis)
     EXPECT_EQ(project.building.Kr_Leaking, before.building.Kr_Leaking);
 }
 
+// New prices reach the stored steps without a new calculation: at the same prices the steps keep their
+// figures; at doubled prices they are what a new run at those prices gives; at prices changed apart each
+// step saves its energy savings at the new prices, and the energies and investments stay.
+TEST_F(TotalRunTest, StoredStepsPricedAgainFollowThePricesWithoutACalculation)
+{
+    TotalAnalysClass run1 = analysis(4);
+    run1.LägstaLönsamhetInd = -1e9f;
+    run1.LägstaLönsamhet = -1e9f;
+    ASSERT_EQ(run(run1, 0).end, TotalRunOutcome::End::Completed);
+    const int V = run1.AntalImplementeringar;
+    ASSERT_GE(V, 2);
+    const auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(y)); };
+    const auto sameEconomy = [&](const TotalAnalysClass& x, const TotalAnalysClass& y) {
+        for (int s = 0; s <= V; ++s) {
+            EXPECT_TRUE(near(x.DriftKostnad(0, s), y.DriftKostnad(0, s))) << s << ": " << x.DriftKostnad(0, s) << " / " << y.DriftKostnad(0, s);
+            EXPECT_TRUE(near(x.Besparing(0, s), y.Besparing(0, s))) << s << ": " << x.Besparing(0, s) << " / " << y.Besparing(0, s);
+            EXPECT_TRUE(near(x.BesparingTot(0, s), y.BesparingTot(0, s))) << s;
+            EXPECT_TRUE(near(x.Lönsamhet(s), y.Lönsamhet(s))) << s;
+            EXPECT_NEAR(x.IntRänta(s), y.IntRänta(s), 0.01) << s;
+            EXPECT_NEAR(x.IntRäntaTot(s), y.IntRäntaTot(s), 0.01) << s;
+        }
+        EXPECT_TRUE(near(x.TotalBesparing, y.TotalBesparing));
+        EXPECT_FLOAT_EQ(x.TotalInvestering, y.TotalInvestering);
+    };
+    {
+        SCOPED_TRACE("the same prices");
+        TotalAnalysClass again = run1;
+        RevalueSteps(again);
+        sameEconomy(again, run1);
+    }
+    {
+        SCOPED_TRACE("doubled prices");
+        TotalAnalysClass doubled = run1;
+        doubled.PrisEl *= 2;
+        doubled.PrisVärme *= 2;
+        doubled.PrisKyla *= 2;
+        RevalueSteps(doubled);
+        TotalAnalysClass fresh = analysis(4);
+        fresh.LägstaLönsamhetInd = fresh.LägstaLönsamhet = -1e9f;
+        fresh.PrisEl = doubled.PrisEl;
+        fresh.PrisVärme = doubled.PrisVärme;
+        fresh.PrisKyla = doubled.PrisKyla;
+        ASSERT_EQ(run(fresh, 0).end, TotalRunOutcome::End::Completed);
+        ASSERT_EQ(fresh.AntalImplementeringar, V);
+        for (int s = 1; s <= V; ++s)
+            ASSERT_EQ(fresh.ValdÅtgärd(s), run1.ValdÅtgärd(s)) << s;
+        sameEconomy(doubled, fresh);
+        EXPECT_NEAR(doubled.Besparing(0, 0) / run1.Besparing(0, 0), 2.0, 1e-5);
+    }
+    {
+        SCOPED_TRACE("heat three times dearer, electricity as it was");
+        TotalAnalysClass apart = run1;
+        apart.PrisVärme *= 3;
+        RevalueSteps(apart);
+        for (int s = 1; s <= V; ++s) {
+            const float running = run1.Besparing(1, s) + run1.Besparing(2, s) + run1.Besparing(3, s) - run1.Besparing(0, s);
+            const float byHand = run1.EnergiBesparing(1, s) * apart.PrisEl + run1.EnergiBesparing(2, s) * apart.PrisVärme +
+                                 run1.EnergiBesparing(3, s) * apart.PrisKyla - running;
+            EXPECT_NEAR(apart.Besparing(0, s) / byHand, 1.0, 1e-5) << s;
+            EXPECT_FLOAT_EQ(apart.EnergiResult(0, s), run1.EnergiResult(0, s)) << s;
+            EXPECT_FLOAT_EQ(apart.kostnad(s), run1.kostnad(s)) << s;
+            EXPECT_FLOAT_EQ(apart.DriftKostnad(0, s), run1.EnergiResult(1, s) * apart.PrisEl +
+                                                          run1.EnergiResult(2, s) * apart.PrisVärme +
+                                                          run1.EnergiResult(3, s) * apart.PrisKyla) << s;
+        }
+        const float package = (run1.EnergiResult(1, 0) - run1.EnergiResult(1, V)) * apart.PrisEl +
+                              (run1.EnergiResult(2, 0) - run1.EnergiResult(2, V)) * apart.PrisVärme +
+                              (run1.EnergiResult(3, 0) - run1.EnergiResult(3, V)) * apart.PrisKyla;
+        EXPECT_NEAR(apart.Besparing(0, 0) / package, 1.0, 1e-5);
+        EXPECT_GT(apart.IntRäntaTot(V), run1.IntRäntaTot(V));
+    }
+}
+
 TEST_F(TotalRunTest, AMeasureThatCannotBeAppliedIsStoredAsFailedAndNeverChosen)
 {
     TotalAnalysClass a = analysis(2);

@@ -855,53 +855,20 @@ private:
                     a_.EnergiResult(k, P) = std::max(a_.EnergiResult(k, P), 0.0f);
         a_.EnergiResult(0, P) = a_.EnergiResult(2, P) + a_.EnergiResult(1, P) + a_.EnergiResult(3, P) +
                                 a_.EnergiResult(4, P);
-        a_.DriftKostnad(1, P) = a_.EnergiResult(1, P) * a_.PrisEl;
-        a_.DriftKostnad(2, P) = a_.EnergiResult(2, P) * a_.PrisVärme;
-        a_.DriftKostnad(3, P) = a_.EnergiResult(3, P) * a_.PrisKyla;
-        a_.DriftKostnad(4, P) = 0;
-        a_.DriftKostnad(0, P) = a_.DriftKostnad(2, P) + a_.DriftKostnad(1, P) + a_.DriftKostnad(3, P) +
-                                a_.DriftKostnad(4, P);
         // A measure that saves one energy often uses more of another (tighter walls more cooling, a heat
         // pump more electricity): the increase is a negative saving and costs money, as in the analysis
         // of each measure alone, rather than being counted as nothing.
         for (int k = 0; k <= 4; ++k)
             a_.EnergiBesparing(k, P) = P < 1 ? 0.0f : a_.EnergiResult(k, From) - a_.EnergiResult(k, P);
-        a_.Besparing(1, P) = a_.EnergiBesparing(1, P) * a_.PrisEl;
-        a_.Besparing(2, P) = a_.EnergiBesparing(2, P) * a_.PrisVärme;
-        a_.Besparing(3, P) = a_.EnergiBesparing(3, P) * a_.PrisKyla;
-        a_.Besparing(4, P) = 0;
         float running = 0;
         if (r > 0) {
             MeasureBuilding b = MeasureBuilding::of(c.model->building, &c.results->CalcResult);
             b.solarAreaPutUp = std::find(putUp.begin(), putUp.end(), r) != putUp.end();
             running = MeasureCosts(*measure(a_, r), b).NormDriftKostnad();
         }
-        a_.Besparing(0, P) = a_.Besparing(2, P) + a_.Besparing(1, P) + a_.Besparing(3, P) + a_.Besparing(4, P) - running;
+        PriceCase(a_, P, running);
         a_.KostnadTot(P) = 0;
-        const float cost = a_.kostnad(P);
-        if (P == 0) {
-            a_.kostnad(0) = 0;
-            a_.Lönsamhet(0) = 0;
-            a_.IntRänta(0) = 0;
-            a_.Brukstid(0) = 0;
-            a_.EnergiPerKostnad(0) = 0;
-        } else if (cost == 0) {
-            // A measure that costs nothing and saves is the best there is; one that saves nothing is none.
-            a_.kostnad(P) = 0;
-            a_.Lönsamhet(P) = a_.IntRänta(P) = a_.Besparing(0, P) > 0 ? 9999.0f : 0.0f;
-            a_.EnergiPerKostnad(P) = a_.EnergiBesparing(0, P) > 0 ? 9999.0f : 0.0f;
-        } else {
-            if (std::fabs(cost) <= 0.00001f) {
-                a_.Lönsamhet(P) = a_.Besparing(0, P) * 1e20f;
-                a_.EnergiPerKostnad(P) = a_.EnergiBesparing(0, P) * 1e20f;
-            } else {
-                a_.Lönsamhet(P) = a_.Besparing(0, P) / cost;
-                a_.EnergiPerKostnad(P) = a_.EnergiBesparing(0, P) / cost;
-            }
-            a_.IntRänta(P) = GetRent(a_.Lönsamhet(P), a_.Brukstid(P));
-            if (P == 1)
-                a_.IntRäntaTot(1) = a_.IntRänta(1);
-        }
+        CaseProfitability(a_, P);
         tell(0);
     }
 
@@ -1081,40 +1048,7 @@ private:
             a_.SolarArea -= a_.SolarAreaUse(1, m);
         RestoreRunSlot(a_, w);
         ++a_.AntalImplementeringar;
-        a_.BruksTidTot(w) = a_.Brukstid(w);
-        a_.BrukstidI(w) = a_.Brukstid(w);
-        if (w == 1) {
-            a_.KostnadTot(1) = a_.KostnadI(1) = a_.kostnad(1);
-            for (int k = 0; k <= 4; ++k) {
-                a_.EnergiResultTot(k, 1) = a_.EnergiResult(k, 1);
-                a_.BesparingTot(k, 1) = a_.BesparingI(k, 1) = a_.Besparing(k, 1);
-                a_.EnergiBesparingTot(k, 1) = a_.EnergiBesparing(k, 1);
-            }
-            a_.LönsamhetTot(1) = a_.LönsamhetI(1) = a_.Lönsamhet(1);
-            a_.IntRäntaTot(1) = a_.IntRäntaI(1) = a_.IntRänta(1);
-        } else {
-            a_.KostnadTot(w) = a_.KostnadTot(w - 1) + a_.kostnad(w);
-            a_.KostnadI(w) = a_.kostnad(w);
-            for (int k = 0; k <= 4; ++k) {
-                a_.EnergiResultTot(k, w) = a_.EnergiResult(k, w);
-                a_.BesparingTot(k, w) = a_.BesparingTot(k, w - 1) + a_.Besparing(k, w);
-                a_.BesparingI(k, w) = a_.Besparing(k, w);
-                a_.EnergiBesparingTot(k, w) = a_.EnergiBesparingTot(k, w - 1) + a_.EnergiBesparing(k, w);
-            }
-            if (a_.KostnadTot(w) == 0 || a_.kostnad(w) == 0) {
-                a_.LönsamhetTot(w) = a_.LönsamhetI(w) = a_.IntRäntaTot(w) = a_.IntRäntaI(w) = 9999;
-                a_.BruksTidTot(w) = a_.Brukstid(w);
-            } else {
-                a_.LönsamhetTot(w) = a_.BesparingTot(0, w) / a_.KostnadTot(w);
-                a_.LönsamhetI(w) = a_.Besparing(0, w) / a_.kostnad(w);
-                a_.IntRäntaTot(w) = KalcylRäntaAccA(a_, w);
-                a_.IntRäntaI(w) = a_.IntRänta(w);
-                float sum = 0;
-                for (int s = 1; s <= w; ++s)
-                    sum += a_.BrukstidI(s) * a_.KostnadI(s);
-                a_.BruksTidTot(w) = sum / a_.KostnadTot(w);
-            }
-        }
+        AccumulateStep(a_, w);
         if (x.EjKombinationsIndex != 0)
             for (int g = 1; g <= N_; ++g)
                 if (const TotalAnalysÅtgärdClass* y = measure(a_, g);
@@ -1157,26 +1091,7 @@ private:
         a_.AntalSimulations = static_cast<std::int16_t>(V);
         a_.AntalÅtgärderValda = static_cast<std::int16_t>(V);
         a_.MedelBrukstid = a_.BruksTidTot(V);
-        a_.TotalInvestering = 0;
-        a_.TotalBesparing = 0;
-        // The package costs what its steps cost: a step of a combination or must group is priced for all
-        // of the group's members, not only for the member that stands for it in the order.
-        for (int s = 1; s <= V; ++s) {
-            a_.TotalInvestering += a_.kostnad(s);
-            a_.TotalBesparing += a_.Besparing(0, s);
-        }
-        for (int k = 0; k <= 4; ++k) {
-            a_.EnergiBesparing(k, 0) = a_.EnergiResult(k, 0) - a_.EnergiResult(k, V);
-            a_.EnergiBesparingTot(k, V) = a_.EnergiBesparing(k, 0);
-        }
-        // The package's saving in kr, as every other case's; the summary shows it in kkr.
-        a_.Besparing(1, 0) = a_.EnergiBesparing(1, 0) * a_.PrisEl;
-        a_.Besparing(2, 0) = a_.EnergiBesparing(2, 0) * a_.PrisVärme;
-        a_.Besparing(3, 0) = a_.EnergiBesparing(3, 0) * a_.PrisKyla;
-        a_.Besparing(4, 0) = 0;
-        a_.Besparing(0, 0) = a_.Besparing(1, 0) + a_.Besparing(2, 0) + a_.Besparing(3, 0) + a_.Besparing(4, 0);
-        for (int k = 0; k <= 4; ++k)
-            a_.BesparingTot(k, V) = a_.Besparing(k, 0);
+        PackageResults(a_);
         const QLocale& l = in_.locale;
         const Texts& texts = in_.shared.texts;
         out_.ResCoop = RunSummary(a_, texts, l);
@@ -1214,6 +1129,134 @@ private:
 };
 
 }  // namespace
+
+void PriceCase(TotalAnalysClass& a, int P, float running)
+{
+    a.DriftKostnad(1, P) = a.EnergiResult(1, P) * a.PrisEl;
+    a.DriftKostnad(2, P) = a.EnergiResult(2, P) * a.PrisVärme;
+    a.DriftKostnad(3, P) = a.EnergiResult(3, P) * a.PrisKyla;
+    a.DriftKostnad(4, P) = 0;
+    a.DriftKostnad(0, P) = a.DriftKostnad(2, P) + a.DriftKostnad(1, P) + a.DriftKostnad(3, P) + a.DriftKostnad(4, P);
+    a.Besparing(1, P) = a.EnergiBesparing(1, P) * a.PrisEl;
+    a.Besparing(2, P) = a.EnergiBesparing(2, P) * a.PrisVärme;
+    a.Besparing(3, P) = a.EnergiBesparing(3, P) * a.PrisKyla;
+    a.Besparing(4, P) = 0;
+    a.Besparing(0, P) = a.Besparing(2, P) + a.Besparing(1, P) + a.Besparing(3, P) + a.Besparing(4, P) - running;
+}
+
+void CaseProfitability(TotalAnalysClass& a, int P)
+{
+    const float cost = a.kostnad(P);
+    if (P == 0) {
+        a.kostnad(0) = 0;
+        a.Lönsamhet(0) = 0;
+        a.IntRänta(0) = 0;
+        a.Brukstid(0) = 0;
+        a.EnergiPerKostnad(0) = 0;
+    } else if (cost == 0) {
+        // A measure that costs nothing and saves is the best there is; one that saves nothing is none.
+        a.kostnad(P) = 0;
+        a.Lönsamhet(P) = a.IntRänta(P) = a.Besparing(0, P) > 0 ? 9999.0f : 0.0f;
+        a.EnergiPerKostnad(P) = a.EnergiBesparing(0, P) > 0 ? 9999.0f : 0.0f;
+    } else {
+        if (std::fabs(cost) <= 0.00001f) {
+            a.Lönsamhet(P) = a.Besparing(0, P) * 1e20f;
+            a.EnergiPerKostnad(P) = a.EnergiBesparing(0, P) * 1e20f;
+        } else {
+            a.Lönsamhet(P) = a.Besparing(0, P) / cost;
+            a.EnergiPerKostnad(P) = a.EnergiBesparing(0, P) / cost;
+        }
+        a.IntRänta(P) = GetRent(a.Lönsamhet(P), a.Brukstid(P));
+        if (P == 1)
+            a.IntRäntaTot(1) = a.IntRänta(1);
+    }
+}
+
+void AccumulateStep(TotalAnalysClass& a, int w)
+{
+    a.BruksTidTot(w) = a.Brukstid(w);
+    a.BrukstidI(w) = a.Brukstid(w);
+    if (w == 1) {
+        a.KostnadTot(1) = a.KostnadI(1) = a.kostnad(1);
+        for (int k = 0; k <= 4; ++k) {
+            a.EnergiResultTot(k, 1) = a.EnergiResult(k, 1);
+            a.BesparingTot(k, 1) = a.BesparingI(k, 1) = a.Besparing(k, 1);
+            a.EnergiBesparingTot(k, 1) = a.EnergiBesparing(k, 1);
+        }
+        a.LönsamhetTot(1) = a.LönsamhetI(1) = a.Lönsamhet(1);
+        a.IntRäntaTot(1) = a.IntRäntaI(1) = a.IntRänta(1);
+        return;
+    }
+    a.KostnadTot(w) = a.KostnadTot(w - 1) + a.kostnad(w);
+    a.KostnadI(w) = a.kostnad(w);
+    for (int k = 0; k <= 4; ++k) {
+        a.EnergiResultTot(k, w) = a.EnergiResult(k, w);
+        a.BesparingTot(k, w) = a.BesparingTot(k, w - 1) + a.Besparing(k, w);
+        a.BesparingI(k, w) = a.Besparing(k, w);
+        a.EnergiBesparingTot(k, w) = a.EnergiBesparingTot(k, w - 1) + a.EnergiBesparing(k, w);
+    }
+    if (a.KostnadTot(w) == 0 || a.kostnad(w) == 0) {
+        a.LönsamhetTot(w) = a.LönsamhetI(w) = a.IntRäntaTot(w) = a.IntRäntaI(w) = 9999;
+        a.BruksTidTot(w) = a.Brukstid(w);
+    } else {
+        a.LönsamhetTot(w) = a.BesparingTot(0, w) / a.KostnadTot(w);
+        a.LönsamhetI(w) = a.Besparing(0, w) / a.kostnad(w);
+        a.IntRäntaTot(w) = KalcylRäntaAccA(a, w);
+        a.IntRäntaI(w) = a.IntRänta(w);
+        float sum = 0;
+        for (int s = 1; s <= w; ++s)
+            sum += a.BrukstidI(s) * a.KostnadI(s);
+        a.BruksTidTot(w) = sum / a.KostnadTot(w);
+    }
+}
+
+void PackageResults(TotalAnalysClass& a)
+{
+    const int V = a.AntalImplementeringar;
+    a.TotalInvestering = 0;
+    a.TotalBesparing = 0;
+    // The package costs what its steps cost: a step of a combination or must group is priced for all
+    // of the group's members, not only for the member that stands for it in the order.
+    for (int s = 1; s <= V; ++s) {
+        a.TotalInvestering += a.kostnad(s);
+        a.TotalBesparing += a.Besparing(0, s);
+    }
+    for (int k = 0; k <= 4; ++k) {
+        a.EnergiBesparing(k, 0) = a.EnergiResult(k, 0) - a.EnergiResult(k, V);
+        a.EnergiBesparingTot(k, V) = a.EnergiBesparing(k, 0);
+    }
+    // The package's saving in kr, as every other case's; the summary shows it in kkr.
+    a.Besparing(1, 0) = a.EnergiBesparing(1, 0) * a.PrisEl;
+    a.Besparing(2, 0) = a.EnergiBesparing(2, 0) * a.PrisVärme;
+    a.Besparing(3, 0) = a.EnergiBesparing(3, 0) * a.PrisKyla;
+    a.Besparing(4, 0) = 0;
+    a.Besparing(0, 0) = a.Besparing(1, 0) + a.Besparing(2, 0) + a.Besparing(3, 0) + a.Besparing(4, 0);
+    for (int k = 0; k <= 4; ++k)
+        a.BesparingTot(k, V) = a.Besparing(k, 0);
+}
+
+void RevalueSteps(TotalAnalysClass& a)
+{
+    const int V = std::clamp<int>(a.AntalImplementeringar, 0, 355);
+    if (V == 0)
+        return;
+    // The reference case saves nothing against itself; its row holds the package's saving only after
+    // the package is summed up again below.
+    for (int k = 0; k <= 4; ++k)
+        a.EnergiBesparing(k, 0) = 0;
+    PriceCase(a, 0, 0);
+    for (int s = 1; s <= V; ++s) {
+        // The yearly running cost of the step's measure is what its saving in kr lacks of the value of
+        // the energy it saves.
+        const float running = a.Besparing(2, s) + a.Besparing(1, s) + a.Besparing(3, s) + a.Besparing(4, s) -
+                              a.Besparing(0, s);
+        PriceCase(a, s, running);
+        CaseProfitability(a, s);
+    }
+    for (int s = 1; s <= V; ++s)
+        AccumulateStep(a, s);
+    PackageResults(a);
+}
 
 std::vector<StoredCase> CasesToStore(const std::shared_ptr<const ProjectModel>& entered, const TotalRunOutcome& run,
                                      const CombinedZones* combined)

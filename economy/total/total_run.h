@@ -183,6 +183,22 @@ using CaseEnergyRule = CaseEnergies (*)(const ProjectModel&, const CalcResultSet
 bool CalculateCases(CasePool& pool, const std::vector<TotalCase*>& cases, CaseEnergyRule rule,
                     std::vector<RecordingPrompt::Shown>& shown, int& yearRuns);
 
+// The economy of the stored cases, at the analysis's prices (PrisEl, PrisVärme, PrisKyla, kr/kWh):
+// PriceCase gives case P its running costs from its energies and its savings in kr from its energy
+// savings, less `running`, the yearly running cost of its measure (kr); CaseProfitability its
+// profitability, energy per cost and internal rate from its investment, saving and life.
+void PriceCase(TotalAnalysClass& a, int P, float running);
+void CaseProfitability(TotalAnalysClass& a, int P);
+// Step w implemented: the package tables of steps 1..w (investment, savings, profitability, rate, life).
+void AccumulateStep(TotalAnalysClass& a, int w);
+// The package of the AntalImplementeringar steps: its investment and saving, and in the reference
+// case's row its savings against the building as it was.
+void PackageResults(TotalAnalysClass& a);
+// The steps a stepwise run implemented priced again at the analysis's prices, without a new
+// calculation: the energies and investments stay, the running costs, savings, profitability and
+// internal rates of the steps and the package follow the prices.
+void RevalueSteps(TotalAnalysClass& a);
+
 // Copies the results of run k into the saved copies and back.
 void SaveRunSlot(TotalAnalysClass& a, int k);
 void RestoreRunSlot(TotalAnalysClass& a, int k);

@@ -793,6 +793,9 @@ void TotalAnalys::PriceOk_Click()
     work_.PrisElVal = mode(1);
     work_.PrisKylaVal = mode(2);
     priceFrame_->hide();
+    // The results of the last run are shown at the new prices: only their economy changes.
+    priceStoredSteps();
+    showSummary();
 }
 
 void TotalAnalys::fillOptions()

@@ -5,6 +5,7 @@
 #include "economy/total/total_order.h"
 #include "input/totalanalysis/total_analysis_rules.h"
 #include "economy/total/total_single.h"
+#include "economy/total/total_texts.h"
 
 #include "model/project/project_model.h"
 
@@ -389,13 +390,38 @@ void TotalAnalys::finish()
         c_.openResult(work_);
 }
 
+void TotalAnalys::priceStoredSteps()
+{
+    if (work_.AntalImplementeringar <= 0)
+        return;
+    if (const std::optional<CentralPrices> shared = c_.settings ? SharedCentralPrices(*c_.settings) : std::nullopt) {
+        work_.PrisVärme = shared->heat;
+        work_.PrisEl = shared->electricity;
+        work_.PrisKyla = shared->cooling;
+    }
+    RevalueSteps(work_);
+    // The order of the results by profitability follows the prices too.
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
+}
+
+void TotalAnalys::showSummary()
+{
+    if (!summary_->text().isEmpty() && work_.AntalImplementeringar > 0)
+        summary_->setText(RunSummary(work_, c_.texts));
+}
+
 void TotalAnalys::Reassess_Click()
 {
     if (running() || work_.AntalImplementeringar <= 0)
         return;
     TemplateLoaded = true;
     analysed_ = true;
+    // The stop rates judge the steps at the prices set now: the energies of the stored runs are priced
+    // again, no step is calculated anew. The package is then the steps kept.
+    priceStoredSteps();
     total_window::ReassessSteps(work_);
+    PackageResults(work_);
+    showSummary();
     Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
     showRunButtons();
     if (c_.openResult)

@@ -203,6 +203,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The steps of the last stepwise run priced at the prices the analysis is priced at now (the
+    // central prices while they hold in every window, as a run takes them), without a new calculation.
+    void priceStoredSteps();
+    // The summary line of a finished run again, from the steps the analysis holds now.
+    void showSummary();
     // The number of the measure chosen in the list when the user answers yes to question `question`
     // (with its title the entry after it) about it; 0 when none is chosen or the answer is no.
     int chosenAfterQuestion(int question) const;
