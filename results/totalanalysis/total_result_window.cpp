@@ -191,7 +191,8 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
         row[10] = F2(a.DriftKostnad(0, N) / 1000.0);
         row[11] = F2((a.DriftKostnad(0, 0) - a.DriftKostnad(0, N)) / 1000.0);
         row[12] = QStringLiteral("-");
-        row[13] = F2(a.IntRäntaTot(N));
+        // The print layout leaves the package's total rate out; the window shows it.
+        row[13] = forPrint ? QString() : F2(a.IntRäntaTot(N));
         out.main.push_back(row);
     }
     out.count = QString::number(a.AntalSimulations) + QStringLiteral(" - ") + QString::number(M);

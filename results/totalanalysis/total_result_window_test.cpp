@@ -104,10 +104,11 @@ TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
     EXPECT_TRUE(paper.main[2][0].endsWith(QStringLiteral(" ***")));
     EXPECT_EQ(paper.notes, (QStringList{QStringLiteral("** här ingår åtgärder ( 4 6 )"),
                                         QStringLiteral("*** här ingår åtgärder ( 2 5 )")}));
-    // Paper holds every figure of the window, the package's total rate too.
-    for (int c = 1; c <= 13; ++c)
+    // Paper holds the window's figures of the package row, all but its total rate.
+    for (int c = 1; c <= 12; ++c)
         EXPECT_EQ(paper.main[4][std::size_t(c)], window.main[4][std::size_t(c)]) << c;
-    EXPECT_EQ(paper.main[4][13], QStringLiteral("11.25"));
+    EXPECT_EQ(window.main[4][13], QStringLiteral("11.25"));
+    EXPECT_EQ(paper.main[4][13], QString());
     EXPECT_EQ(paper.second.size(), window.second.size());
 }
 
