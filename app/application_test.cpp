@@ -360,6 +360,27 @@ TEST_F(Installation, TheLanguagePickedInTheFirstStartWindowDecidesTheRunAndIsSto
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+TEST_F(Installation, AStartInALanguageTheProgramSpeaksWritesNoLanguageLog)
+{
+    const QString system = Language::withoutCountryPart(Language::localeLanguageName(QLocale::system()));
+    if (!Language::hasStartupTexts(system))
+        GTEST_SKIP() << "the user's locale is a language the program has no texts for";
+    const QString log =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("Language_Error.Err"));
+    QFile::remove(log);
+    StartSetup setup = StartSetup::quiet(registry);
+    setup.interactive = true;
+    QFile::remove(ini());
+    Application app(program, &prompt, setup);
+    whenModal(QStringLiteral("FirstWindow"), [](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("flag_0"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
+    });
+    ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(app.settings().environment().tempFolder, QFileInfo(log).path());
+    EXPECT_FALSE(QFile::exists(log)) << system.toStdString();
+}
+
 TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
 {
     QTemporaryDir dir;
