@@ -327,11 +327,19 @@ TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
         EXPECT_TRUE(closed);
         app.removeRunMarker();
     }
+    // A first start again: the window shows once more (a watcher left waiting for a window that never
+    // came would press the OK of a later test's window).
     QFile::remove(ini());
+    Registry(registry).SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate"),
+                                    QStringLiteral("-"));
     Application app(program, &prompt, setup);
-    whenModal(QStringLiteral("FirstWindow"),
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click(); });
+    bool confirmed = false;
+    whenModal(QStringLiteral("FirstWindow"), [&confirmed](QWidget* w) {
+        confirmed = true;
+        w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
+    });
     ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(confirmed);
     EXPECT_TRUE(QFile::exists(ini()));
 }
 
