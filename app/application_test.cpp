@@ -327,11 +327,19 @@ TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
         EXPECT_TRUE(closed);
         app.removeRunMarker();
     }
+    // A first start again: the window shows once more (a watcher left waiting for a window that never
+    // came would press the OK of a later test's window).
     QFile::remove(ini());
+    Registry(registry).SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate"),
+                                    QStringLiteral("-"));
     Application app(program, &prompt, setup);
-    whenModal(QStringLiteral("FirstWindow"),
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click(); });
+    bool confirmed = false;
+    whenModal(QStringLiteral("FirstWindow"), [&confirmed](QWidget* w) {
+        confirmed = true;
+        w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
+    });
     ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(confirmed);
     EXPECT_TRUE(QFile::exists(ini()));
 }
 
@@ -358,6 +366,27 @@ TEST_F(Installation, TheLanguagePickedInTheFirstStartWindowDecidesTheRunAndIsSto
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Inställningsfil"));
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(Installation, AStartInALanguageTheProgramSpeaksWritesNoLanguageLog)
+{
+    const QString system = Language::withoutCountryPart(Language::localeLanguageName(QLocale::system()));
+    if (!Language::hasStartupTexts(system))
+        GTEST_SKIP() << "the user's locale is a language the program has no texts for";
+    const QString log =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("Language_Error.Err"));
+    QFile::remove(log);
+    StartSetup setup = StartSetup::quiet(registry);
+    setup.interactive = true;
+    QFile::remove(ini());
+    Application app(program, &prompt, setup);
+    whenModal(QStringLiteral("FirstWindow"), [](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("flag_0"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
+    });
+    ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(app.settings().environment().tempFolder, QFileInfo(log).path());
+    EXPECT_FALSE(QFile::exists(log)) << system.toStdString();
 }
 
 TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)

@@ -28,6 +28,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +119,33 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
     QApplication::processEvents();
     for (int picture = 1; picture <= 2; ++picture)
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+// A Swedish user reads the bars' value axis with a decimal comma, as the table beside it.
+TEST_F(ResultDiagramsWiring, TheEnergyBarsValueAxisSpeaksTheUsersLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    Res& res = shownOffice();
+    app->mainModule().RedrawResultDiagrams();
+    QApplication::processEvents();
+    charts::BarChartView& bars = res.chartEP();
+    QStringList numbers;
+    for (QGraphicsItem* item : bars.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            const QString t = text->toPlainText();
+            // A number cut short for want of room ends in dots of its own.
+            if (!t.isEmpty() && t.front().isDigit() && !t.endsWith(QStringLiteral("...")))
+                numbers << t;
+        }
+    QLocale::setDefault(before);
+    ASSERT_FALSE(numbers.isEmpty());
+    bool comma = false;
+    for (const QString& n : numbers) {
+        EXPECT_FALSE(n.contains(u'.')) << n.toStdString();
+        comma = comma || n.contains(u',');
+    }
+    EXPECT_TRUE(comma) << numbers.join(u'|').toStdString();
 }
 
 TEST_F(ResultDiagramsWiring, AnInputWindowsRunWorksOnTheDayTypeTheDiagramsShow)

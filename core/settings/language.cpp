@@ -391,14 +391,34 @@ void Language::Initialize(const QString& name, const QLocale& locale)
     SetInitLanguage(name);
 }
 
-bool Language::SetInitLanguage(const QString& name)
+namespace {
+
+// The column of the built-in start-up texts for a language name: 0 Swedish, 1 Estonian, 2 English;
+// -1 for a name none of them speaks.
+int startupColumn(const QString& name)
 {
     const QString upper = name.toUpper();
-    int column = 2;
     if (upper == QLatin1String("SVENSKA"))
-        column = 0;
-    else if (upper == QLatin1String("EESTI"))
-        column = 1;
+        return 0;
+    if (upper == QLatin1String("EESTI"))
+        return 1;
+    if (upper == QLatin1String("ENGLISH"))
+        return 2;
+    return -1;
+}
+
+}  // namespace
+
+bool Language::hasStartupTexts(const QString& name)
+{
+    return startupColumn(name) >= 0;
+}
+
+bool Language::SetInitLanguage(const QString& name)
+{
+    int column = startupColumn(name);
+    if (column < 0)
+        column = 2;
     for (int n = 0; n <= 52; ++n) {
         const StartText& t = StartTexts[n];
         const char16_t* text = column == 0 ? t.sv : column == 1 ? t.et : t.en;

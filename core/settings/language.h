@@ -120,6 +120,9 @@ public:
     void Initialize(const QString& name, const QLocale& locale = QLocale::system());
     // The start-up texts (and the year word) of a language: Swedish, Estonian, else English.
     bool SetInitLanguage(const QString& name);
+    // True for a language name the start-up texts speak (Svenska, Eesti, English, in any letter case);
+    // any other name gets the English texts in its place.
+    static bool hasStartupTexts(const QString& name);
     // The message of a change of language that found no language file to read. No language file can
     // give it, so it comes from the built-in texts: Swedish for "SVENSKA", English for every other name.
     static QString MissingLanguageFileMessage(const QString& languageName, const QString& fileName);

@@ -183,8 +183,9 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
     CurrentFolder = env_.currentFolder.isEmpty() ? SROOTDIR : env_.currentFolder;
     StartString = command;
 
-    // A line in the language log at every start.
-    if (!env_.tempFolder.isEmpty()) {
+    // The language log names a system language the program has no texts for (it then speaks English);
+    // a language it speaks leaves the log alone.
+    if (!env_.tempFolder.isEmpty() && !kr7::Language::hasStartupTexts(SLANGUAGE)) {
         QDir().mkpath(env_.tempFolder);
         QFile log(QDir(env_.tempFolder).filePath(QStringLiteral("Language_Error.Err")));
         if (log.open(QIODevice::Append | QIODevice::Text)) {

@@ -149,10 +149,46 @@ TEST_F(Startup, FirstStartWritesANewSettingsFileAndTheRegistryCopy)
     EXPECT_EQ(s.Language().Strings(7963), QStringLiteral("Settings file"));
     EXPECT_EQ(s.Wsx, data);
     EXPECT_EQ(s.BlanketHeaderVisible(0), 1);
-    // A line in the language log at every start.
-    QFile log(QDir(temp).filePath(QStringLiteral("Language_Error.Err")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains(" No knowledge of you language:english"));
+    // English is a language the program speaks: nothing in the language log.
+    EXPECT_FALSE(QFile::exists(QDir(temp).filePath(QStringLiteral("Language_Error.Err"))));
+}
+
+TEST_F(Startup, OnlyASystemLanguageWithoutTextsIsWrittenToTheLanguageLog)
+{
+    struct Case {
+        QLocale locale;
+        const char* logged;  // the language name the log line ends with; null: no log
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), nullptr},
+        {QLocale(QLocale::English, QLocale::UnitedStates), nullptr},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), nullptr},
+        {QLocale(QLocale::Swedish, QLocale::Finland), nullptr},
+        {QLocale(QLocale::Estonian, QLocale::Estonia), nullptr},
+        {QLocale(QLocale::German, QLocale::Germany), "deutsch"},
+        {QLocale(QLocale::French, QLocale::France), "français"},
+    };
+    const QString log = QDir(temp).filePath(QStringLiteral("Language_Error.Err"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QFile::remove(log);
+        QFile::remove(ini());
+        QDir(env.registryFolder).removeRecursively();
+        env.locale = c.locale;
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        if (!c.logged) {
+            EXPECT_FALSE(QFile::exists(log));
+            continue;
+        }
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Date")));
+        EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" No knowledge of you language:") + QString::fromUtf8(c.logged)))
+            << lines[0].toStdString();
+    }
 }
 
 TEST_F(Startup, AFolderMadeTheStandardPlaceInTheFirstStartWindowRegistersTheProgram)

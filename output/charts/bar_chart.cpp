@@ -182,6 +182,8 @@ ValueScale AutomaticScale(const BarChartSpec& spec)
 QChart* MakeChart(const BarChartSpec& spec)
 {
     auto* chart = new QChart;
+    // The axis numbers speak the user's locale, as the tables beside the charts do (30 000,0 in Swedish).
+    chart->setLocalizeNumbers(true);
     QValueAxis* values = nullptr;
     if (spec.kind == ChartKind::Pie) {
         // One pie a category, side by side; the slices are the series.

@@ -4,6 +4,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLocale>
 #include <QChart>
 #include <QStackedBarSeries>
 #include <QBarSeries>
@@ -203,4 +206,45 @@ TEST(BarChart, ALineOrAreaOfOnePointMarksItsPoint)
         for (int x = 0; x < image.width(); ++x)
             red += image.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_GT(red, 20);
+}
+
+// The numbers of the value axis are written in the user's locale, with its decimal sign.
+TEST(BarChart, TheValueAxisNumbersCarryTheLocalesDecimalSign)
+{
+    struct Case {
+        QLocale locale;
+        QChar decimal;
+        QChar other;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Swedish, QLocale::Sweden), u',', u'.'},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), u'.', u','},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        BarChartSpec spec = twoSets();
+        spec.autoScale = false;
+        spec.axisMin = 0;
+        spec.axisMax = 2.5;
+        spec.majorDivisions = 5;
+        BarChartView view;
+        view.resize(500, 400);
+        view.setSpec(spec);
+        view.show();
+        QApplication::processEvents();
+        QStringList numbers;
+        for (QGraphicsItem* item : view.scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                const QString t = text->toPlainText();
+                if (!t.isEmpty() && t.front().isDigit())
+                    numbers << t;
+            }
+        EXPECT_TRUE(numbers.contains(QStringLiteral("0") + c.decimal + QStringLiteral("50")))
+            << numbers.join(u'|').toStdString();
+        for (const QString& n : numbers)
+            EXPECT_FALSE(n.contains(c.other)) << n.toStdString();
+    }
+    QLocale::setDefault(before);
 }
