@@ -324,6 +324,7 @@ void HEATPUMP::DrawIt()
         return;
     curves_ = CopCurves(table());
     auto* chart = new QChart;
+    chart->setLocalizeNumbers(true);
     float lowCop = 0, highCop = 0;
     for (std::size_t k = 0; k < curves_.size(); ++k) {
         const CopCurve& c = curves_[k];

@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +55,31 @@ TEST_F(HeatPumpWindowTest, OpensWithThreeFlatCurves)
     const QStringList unbound = kr7::testing::UnboundTexts(w, swedish.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(w, QStringLiteral("heatpump_sv"));
+}
+
+// The COP axis of a Swedish run reads its figures with a decimal comma, as the table beside it.
+TEST_F(HeatPumpWindowTest, TheCurvesAxesCarryTheUsersDecimalSign)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    HEATPUMP w(swedish.texts());
+    w.resize(900, 700);
+    w.show();
+    QApplication::processEvents();
+    QStringList numbers;
+    for (QGraphicsItem* item : find<QChartView>(w, QStringLiteral("mychart"))->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            const QString t = text->toPlainText();
+            if (!t.isEmpty() && (t.front().isDigit() || t.front() == u'-') && !t.endsWith(QStringLiteral("...")))
+                numbers << t;
+        }
+    QLocale::setDefault(before);
+    bool comma = false;
+    for (const QString& n : numbers) {
+        EXPECT_FALSE(n.contains(u'.')) << n.toStdString();
+        comma = comma || n.contains(u',');
+    }
+    EXPECT_TRUE(comma) << numbers.join(u'|').toStdString();
 }
 
 TEST_F(HeatPumpWindowTest, TheExamplePumpFillsItsDataAndThePromptRowChangesNothing)
