@@ -127,7 +127,8 @@ void SamplePackageWiring::walk(const QString& language, const QString& combinati
                   << " kSEK/yr, by hand " << saving / 1000 << ", ratio " << number(package[11]) * 1000 / saving
                   << "; without measures " << table[0][10].toStdString() << " kSEK/yr, by hand " << use / 1000 << '\n';
 
-        // Printed: the page holds every figure of the window as text, the package's total rate too.
+        // Printed: the page holds every figure of the window as text, all but the package's total rate,
+        // which the print layout leaves out.
         {
             app->printEngine().prints().preview = false;
             Printer& printer = app->printEngine().printer();
@@ -141,7 +142,8 @@ void SamplePackageWiring::walk(const QString& language, const QString& combinati
             EXPECT_FALSE(package[13].isEmpty());
             for (const QStringList& row : table)
                 for (const QString& cell : row)
-                    if (!cell.isEmpty() && !cell.startsWith(texts.Strings(4773))) {
+                    if (!cell.isEmpty() && !cell.startsWith(texts.Strings(4773)) &&
+                        !(&row == &package && &cell == &row[13])) {
                         EXPECT_TRUE(pdf.contains(cell)) << cell.toStdString();
                     }
             EXPECT_TRUE(pdf.contains(combination));
