@@ -5,6 +5,7 @@
 #include "app/test_function_form.h"
 #include "core/testing/paths.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_stacking.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/base/texts.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <cmath>
 
@@ -159,6 +161,42 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(logFile.readAll().startsWith("VariableFileNr="));
     w->close();
+}
+
+// Opened from Help, "TEST OF NEW MENUS", whose launcher closes as soon as its button is pressed: the
+// report generator belongs to the main window, so that the window manager keeps it in front of the main
+// window when the main window is clicked, each time it opens; it does not keep the main window from the
+// user.
+TEST_F(ReportGeneratorWired, FromTheLauncherItStaysInFrontOfTheMainWindow)
+{
+    app->mainWindow().showMaximized();
+    choose("MNUFile_new1");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        choose("MNU_TESTNEW");
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.isVisible());
+        launcher.activateWindow();
+        QApplication::processEvents();
+        control<QPushButton>(launcher, QStringLiteral("Meny_5"))->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(launcher.isVisible());
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), app->mainWindow().windowHandle());
+        EXPECT_TRUE(BelongsTo(*w, app->mainWindow()));
+        EXPECT_FALSE(w->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The main window clicked: the report generator is still its window, and the main window's menus
+        // answer.
+        app->mainWindow().activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(BelongsTo(*w, app->mainWindow()));
+        EXPECT_TRUE(app->mainWindow().isEnabled());
+        w->close();
+    }
 }
 
 TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
