@@ -628,6 +628,74 @@ TEST_F(ReportGeneratorOwnFiles, WhatTheReportGeneratorWritesGoesToTheUsersFolder
     again.close();
 }
 
+// A diagram saved in the diagram editor (Files, "Save as") goes to the user's reports folder, beside
+// the program's own: back in the report generator, the graph panel still open lists it at once, the
+// diagram chosen before staying chosen, and so does the panel opened again; chosen, it is the one the
+// editor opens.
+TEST_F(ReportGeneratorOwnFiles, ADiagramJustSavedIsListedInTheGraphPanel)
+{
+    app->mainWindow().showMaximized();
+    choose("MNUFile_new1");
+    ReportGenerate& w = openOn(QStringLiteral("Sample"));
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
+    const auto listed = [diagrams] {
+        QStringList names;
+        for (int i = 0; i < diagrams->count(); ++i)
+            names << diagrams->item(i)->text();
+        return names;
+    };
+    const QString mine = QStringLiteral("LineDiagram.KR7ReportDiagram");
+    ASSERT_FALSE(listed().contains(mine));
+    const QList<QListWidgetItem*> sample = diagrams->findItems(QStringLiteral("Sample.KR7ReportDiagram"), Qt::MatchExactly);
+    ASSERT_EQ(sample.size(), 1);
+    diagrams->setCurrentItem(sample.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    GraphOption* e = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = dynamic_cast<GraphOption*>(top))
+            e = g;
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    // A line diagram of the sample's series, saved under a name of the user's.
+    e->OptionStatus = 1;
+    control<QComboBox>(*e, QStringLiteral("GraphType"))->setCurrentIndex(2);
+    e->OptionStatus = 0;
+    prompt.clear();
+    prompt.file(QDir(userReports()).filePath(QStringLiteral("LineDiagram")));
+    e->findChild<QAction*>(QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(QDir(userReports()).filePath(mine))) << prompt.messages().join(u'|').toStdString();
+    e->findChild<QAction*>(QStringLiteral("MNUEXIT"))->trigger();
+    QApplication::processEvents();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+
+    EXPECT_EQ(w.currentPage(), ReportGenerate::GraphPage);
+    EXPECT_TRUE(listed().contains(mine)) << listed().join(u'|').toStdString();
+    ASSERT_NE(diagrams->currentItem(), nullptr);
+    EXPECT_EQ(diagrams->currentItem()->text(), QStringLiteral("Sample.KR7ReportDiagram"));
+    // The program's diagrams are listed once each.
+    EXPECT_EQ(listed().removeDuplicates(), 0);
+    control<QPushButton>(w, QStringLiteral("GraphCancel"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    EXPECT_TRUE(listed().contains(mine)) << listed().join(u'|').toStdString();
+
+    // Chosen, the diagram just saved is the one the editor opens, and the one the entry names.
+    const QList<QListWidgetItem*> saved = diagrams->findItems(mine, Qt::MatchExactly);
+    ASSERT_EQ(saved.size(), 1);
+    diagrams->setCurrentItem(saved.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    EXPECT_EQ(control<QComboBox>(*e, QStringLiteral("GraphType"))->currentIndex(), 2);
+    e->close();
+    control<QLineEdit>(w, QStringLiteral("MyName"))->setText(QStringLiteral("Line"));
+    ASSERT_TRUE(control<QPushButton>(w, QStringLiteral("GraphOk"))->isEnabled());
+    control<QPushButton>(w, QStringLiteral("GraphOk"))->click();
+    EXPECT_EQ(w.definition().Graphs(w.definition().GraphNr).NameGraph, mine);
+    w.close();
+}
+
 // A diagram of the program's own, changed in the diagram editor and saved, is saved as the user's under
 // a name the user gives, in the user's reports folder; the program's diagram stays as it was.
 TEST_F(ReportGeneratorOwnFiles, SavingAProgramsDiagramAsksForTheUsersName)

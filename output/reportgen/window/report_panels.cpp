@@ -173,6 +173,23 @@ void ReportGenerate::GraphEdit_Click()
     GraphSelectPanel_DblClick();
 }
 
+void ReportGenerate::refillGraphlist()
+{
+    QListWidgetItem* chosen = Graphlist->currentItem();
+    const QString name = chosen ? chosen->text() : QString();
+    // The choice is the user's: filling the list again neither makes nor allows a new one.
+    const QSignalBlocker quiet(Graphlist);
+    Graphlist->clear();
+    Graphlist->addItems(DiagramFiles);
+    int row = -1;
+    for (int i = 0; chosen && i < Graphlist->count(); ++i)
+        if (Graphlist->item(i)->text() == name)
+            row = i;
+    Graphlist->setCurrentRow(row);
+    if (row < 0 && chosen)
+        GraphOk->setEnabled(false);
+}
+
 void ReportGenerate::GraphSelectPanel_DblClick()
 {
     Graphlist->clear();
