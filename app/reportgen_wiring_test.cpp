@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -195,6 +196,71 @@ TEST_F(ReportGeneratorWired, FromTheLauncherItStaysInFrontOfTheMainWindow)
         QApplication::processEvents();
         EXPECT_TRUE(BelongsTo(*w, app->mainWindow()));
         EXPECT_TRUE(app->mainWindow().isEnabled());
+        w->close();
+    }
+}
+
+// The texts a window shows that are the design name of one of its parts, alone or with a number after it
+// (a panel's name and how deep it was opened).
+QStringList DesignNamesShown(QWidget& window)
+{
+    QSet<QString> names;
+    for (const QObject* o : window.findChildren<QObject*>())
+        if (!o->objectName().isEmpty())
+            names.insert(o->objectName());
+    QStringList shown;
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisible())
+            continue;
+        QString text = l->text().trimmed();
+        while (!text.isEmpty() && text.back().isDigit())
+            text.chop(1);
+        if (names.contains(text))
+            shown << l->objectName() + QStringLiteral(": ") + l->text();
+    }
+    return shown;
+}
+
+// The folder, graph and variable panels opened over the editor, from the editor's buttons: no caption of
+// the window is the design name of a panel, in either language.
+TEST_F(ReportGeneratorWired, ThePanelsOverTheEditorShowNoDesignNames)
+{
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
+        QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
+                    QDir(reports).filePath(QString::fromLatin1(file)));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString language = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2);
+        app->reportGeneratorWindows().reset();
+        choose("MNU_TESTNEW");
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        w->InstrucFileList_Click(0);
+        control<QPushButton>(*w, QStringLiteral("Edit"))->click();
+        const struct {
+            const char* open;
+            ReportGenerate::Page page;
+            const char* close;
+        } panels[] = {{"ChangeDir", ReportGenerate::FolderPage, "SelecDirCancel"},
+                      {"DiagramListAdd", ReportGenerate::GraphPage, "GraphCancel"},
+                      {"VariableListAdd", ReportGenerate::VariablePage, "VariableCancel"}};
+        for (const auto& p : panels) {
+            SCOPED_TRACE(p.open);
+            control<QPushButton>(*w, QString::fromLatin1(p.open))->click();
+            QApplication::processEvents();
+            ASSERT_EQ(w->currentPage(), p.page);
+            const QStringList shown = DesignNamesShown(*w);
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+            testing::SaveScreenshot(*w, QStringLiteral("report_panel_%1_%2").arg(QString::fromLatin1(p.open),
+                                                                                 QString::fromLatin1(file).left(2)));
+            control<QPushButton>(*w, QString::fromLatin1(p.close))->click();
+            ASSERT_EQ(w->currentPage(), ReportGenerate::EditorPage);
+        }
         w->close();
     }
 }

@@ -632,16 +632,14 @@ void ReportGenerate::Help_Click()
 void ReportGenerate::showPage(Page page)
 {
     pages_->setCurrentIndex(int(page));
-    // The folder, graph and variable panels open over the editor, captioned above with their name and
-    // how deep they were opened, below with their tool tip; every other page closes them.
+    // The folder, graph and variable panels open over the editor, counted by how deep they were opened
+    // and captioned below with their tool tip; every other page closes them. The caption above would be
+    // the panel's design name and depth, which says nothing to a user: it stays empty and hidden.
     const bool overEditor = page == FolderPage || page == GraphPage || page == VariablePage;
     PanelDepth = overEditor ? std::min(PanelDepth + 1, 99) : 0;
     QWidget* panel = pages_->currentWidget();
-    if (overEditor && panel) {
-        InfosName[0]->setText(panel->objectName() + QString::number(PanelDepth));
-        InfosName[1]->setText(panel->toolTip());
-    }
-    InfosName[0]->setVisible(overEditor);
+    InfosName[1]->setText(overEditor && panel ? panel->toolTip() : QString());
+    InfosName[0]->setVisible(false);
     InfosName[1]->setVisible(overEditor && !InfosName[1]->text().isEmpty());
 }
 
