@@ -11,6 +11,7 @@
 #include "core/base/texts.h"
 #include "economy/economi_class.h"
 #include "model/project/project_model.h"
+#include "output/charts/chart_control.h"
 #include "output/charts/chart_definition.h"
 #include "output/charts/legend_list.h"
 #include "output/charts/report_diagram_file.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSet>
 #include <QStandardPaths>
 #include <QWindow>
@@ -692,6 +695,82 @@ TEST_F(ReportGeneratorOwnFiles, WhatTheReportGeneratorWritesGoesToTheUsersFolder
     EXPECT_EQ(QDir(shipped).entryList(QDir::Files, QDir::Name), shippedFiles);
     EXPECT_EQ(contents(templ), templateBytes);
     again.close();
+}
+
+// The diagram editor opened from the graph panel's "Options" on the sample's diagram, before any report
+// was run: its chart shows the open project's heat and electricity (the report's data), a pie and a line
+// of the same values when the type is changed, and the window's size hint shows the whole chart without
+// scroll bars within a 1366 x 768 screen.
+TEST_F(ReportGeneratorOwnFiles, TheDiagramEditorShowsTheOpenProjectsValuesInFull)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ReportGenerate& w = openOn(QStringLiteral("Sample"));
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
+    const QList<QListWidgetItem*> sample = diagrams->findItems(QStringLiteral("Sample.KR7ReportDiagram"), Qt::MatchExactly);
+    ASSERT_EQ(sample.size(), 1);
+    diagrams->setCurrentItem(sample.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    GraphOption* e = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = dynamic_cast<GraphOption*>(top))
+            e = g;
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    // The sample's two series, total heat and total electricity bought, for the open project: the values
+    // the report gives them (variables 3 and 4 of the sample), in kWh of the building, more than nothing.
+    const ReportDefinition& d = w.definition();
+    ASSERT_GE(d.NrOfVariables, 4);
+    const auto valueOf = [&](const QString& variable) {
+        for (int v = 1; v <= d.NrOfVariables; ++v)
+            if (d.Variables(v).TemplateVariableName == variable)
+                return Graph::ValueOf(w.memory().DataMemory(v, 0));
+        ADD_FAILURE() << variable.toStdString();
+        return 0.0;
+    };
+    const double heat = valueOf(QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+    const double electricity = valueOf(QStringLiteral("KR7_RTotal electricity_TBuildEng"));
+    EXPECT_GT(heat, 1000.0);
+    EXPECT_GT(electricity, 1000.0);
+    const auto shows = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const auto& data = e->mschart().chartData();
+        ASSERT_EQ(data.size(), 2u);
+        ASSERT_EQ(data[1].size(), 3u);
+        EXPECT_DOUBLE_EQ(data[1][1].toDouble(), heat);
+        EXPECT_DOUBLE_EQ(data[1][2].toDouble(), electricity);
+    };
+    shows("as saved");
+    QComboBox* type = control<QComboBox>(*e, QStringLiteral("GraphType"));
+    const int saved = e->mschart().ChartType;
+    for (const char* kind : {"2D Pie", "2D Line"}) {
+        const int index = type->findText(QString::fromLatin1(kind));
+        ASSERT_GE(index, 0) << kind;
+        e->OptionStatus = 1;
+        type->setCurrentIndex(index);
+        e->OptionStatus = 0;
+        EXPECT_NE(e->mschart().ChartType, saved) << kind;
+        shows(kind);
+    }
+
+    // At the size it asks for, the chart area shows the whole chart: no scroll bar. That size fits a
+    // 1366 x 768 screen with the window's frame.
+    const QSize hint = e->sizeHint();
+    EXPECT_LE(hint.width(), 1366 - 20);
+    EXPECT_LE(hint.height(), 768 - 40);
+    e->resize(hint);
+    QApplication::processEvents();
+    auto* area = control<QScrollArea>(*e, QStringLiteral("ChartArea"));
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    const QRect chart = e->mschart().geometry();
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(QPoint(0, 0), chart.bottomRight())))
+        << chart.width() << " x " << chart.height() << " in " << area->viewport()->width() << " x "
+        << area->viewport()->height();
+    e->close();
+    w.close();
 }
 
 // A diagram saved in the diagram editor (Files, "Save as") goes to the user's reports folder, beside

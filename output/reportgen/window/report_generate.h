@@ -258,6 +258,8 @@ private:
     QString chooseProject();
     void DisableEditing();
     void EnableEditing();
+    // The open project's values in the reference column of the data memory while no reading was made.
+    void presentValuesUnlessRead();
 
     ReportGenerateContext ctx_;
     ReportDefinition def_;

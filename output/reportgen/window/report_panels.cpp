@@ -278,12 +278,24 @@ void ReportGenerate::DiagramListDel_Click()
     DiagramListDel->setEnabled(false);
 }
 
+void ReportGenerate::presentValuesUnlessRead()
+{
+    // Until the first reading the data memory is meant to hold the open project's values, but it was
+    // filled before the definition shown was read (or got the variables it has now): a chart drawn from
+    // it would have no values. The reference column is filled again from the open project as it is; after
+    // a reading the memory holds what was read.
+    if (memory_.MemoryModeOn != 0)
+        return;
+    SetDataMemory(memory_, 0, QString(), def_, dc_, ctx_.prompt);
+}
+
 void ReportGenerate::GraphOptions_Click()
 {
     QListWidgetItem* diagram = Graphlist->currentItem();
     if (!ctx_.graphOptions || !diagram)
         return;
     chartDiagram_ = diagram->text();
+    presentValuesUnlessRead();
     ctx_.graphOptions(withDir(diagram->text()), def_, memory_);
 }
 
@@ -294,6 +306,7 @@ void ReportGenerate::TestChart_Click()
         name = def_.Graphs(1).NameGraph;
     if (name.isEmpty())
         return;
+    presentValuesUnlessRead();
     FileReader reader(ctx_.prompt);
     Graph graph;
     Legends legends;
