@@ -281,9 +281,9 @@ void ReportGenerate::DiagramListDel_Click()
 void ReportGenerate::presentValuesUnlessRead()
 {
     // Until the first reading the data memory is meant to hold the open project's values, but it was
-    // filled before the definition shown was read (or got the variables it has now): a chart drawn from
-    // it would have no values. The reference column is filled again from the open project as it is; after
-    // a reading the memory holds what was read.
+    // filled before the definition shown was read and knows nothing of the variables added since: a
+    // chart drawn from it would have no values. The reference column is filled again from the open
+    // project as it is, without a calculation; after a reading the memory holds what was read.
     if (memory_.MemoryModeOn != 0)
         return;
     SetDataMemory(memory_, 0, QString(), def_, dc_, ctx_.prompt);
