@@ -364,6 +364,7 @@ Application::~Application()
     // Windows owned here whose parent is the main window go before it, so that Qt does not delete them
     // a second time.
     heatProductionWindows_.reset();
+    reportGenerator_.reset();
     solarWindows_.reset();
     energySupplyWindows_.reset();
     climateControlWindows_.reset();

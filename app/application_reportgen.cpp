@@ -345,7 +345,7 @@ void Application::installReportGenerator()
             OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory, settings_->Language()); });
         };
         return c;
-    });
+    }, [this] { return static_cast<QWidget*>(mainWindow_.get()); });
     registerReportGeneratorWindows(*openers_, *reportGenerator_);
 }
 

@@ -5,11 +5,13 @@
 #include "app/test_function_form.h"
 #include "core/testing/paths.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_stacking.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/base/texts.h"
 #include "economy/economi_class.h"
 #include "model/project/project_model.h"
+#include "output/charts/chart_control.h"
 #include "output/charts/chart_definition.h"
 #include "output/charts/legend_list.h"
 #include "output/charts/report_diagram_file.h"
@@ -29,7 +31,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QSet>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <cmath>
 
@@ -159,6 +165,107 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(logFile.readAll().startsWith("VariableFileNr="));
     w->close();
+}
+
+// Opened from Help, "TEST OF NEW MENUS", whose launcher closes as soon as its button is pressed: the
+// report generator belongs to the main window, so that the window manager keeps it in front of the main
+// window when the main window is clicked, each time it opens; it does not keep the main window from the
+// user.
+TEST_F(ReportGeneratorWired, FromTheLauncherItStaysInFrontOfTheMainWindow)
+{
+    app->mainWindow().showMaximized();
+    choose("MNUFile_new1");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        choose("MNU_TESTNEW");
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.isVisible());
+        launcher.activateWindow();
+        QApplication::processEvents();
+        control<QPushButton>(launcher, QStringLiteral("Meny_5"))->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(launcher.isVisible());
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), app->mainWindow().windowHandle());
+        EXPECT_TRUE(BelongsTo(*w, app->mainWindow()));
+        EXPECT_FALSE(w->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The main window clicked: the report generator is still its window, and the main window's menus
+        // answer.
+        app->mainWindow().activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(BelongsTo(*w, app->mainWindow()));
+        EXPECT_TRUE(app->mainWindow().isEnabled());
+        w->close();
+    }
+}
+
+// The texts a window shows that are the design name of one of its parts, alone or with a number after it
+// (a panel's name and how deep it was opened).
+QStringList DesignNamesShown(QWidget& window)
+{
+    QSet<QString> names;
+    for (const QObject* o : window.findChildren<QObject*>())
+        if (!o->objectName().isEmpty())
+            names.insert(o->objectName());
+    QStringList shown;
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisible())
+            continue;
+        QString text = l->text().trimmed();
+        while (!text.isEmpty() && text.back().isDigit())
+            text.chop(1);
+        if (names.contains(text))
+            shown << l->objectName() + QStringLiteral(": ") + l->text();
+    }
+    return shown;
+}
+
+// The folder, graph and variable panels opened over the editor, from the editor's buttons: no caption of
+// the window is the design name of a panel, in either language.
+TEST_F(ReportGeneratorWired, ThePanelsOverTheEditorShowNoDesignNames)
+{
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
+        QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
+                    QDir(reports).filePath(QString::fromLatin1(file)));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString language = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(language), 2);
+        app->reportGeneratorWindows().reset();
+        choose("MNU_TESTNEW");
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        w->InstrucFileList_Click(0);
+        control<QPushButton>(*w, QStringLiteral("Edit"))->click();
+        const struct {
+            const char* open;
+            ReportGenerate::Page page;
+            const char* close;
+        } panels[] = {{"ChangeDir", ReportGenerate::FolderPage, "SelecDirCancel"},
+                      {"DiagramListAdd", ReportGenerate::GraphPage, "GraphCancel"},
+                      {"VariableListAdd", ReportGenerate::VariablePage, "VariableCancel"}};
+        for (const auto& p : panels) {
+            SCOPED_TRACE(p.open);
+            control<QPushButton>(*w, QString::fromLatin1(p.open))->click();
+            QApplication::processEvents();
+            ASSERT_EQ(w->currentPage(), p.page);
+            const QStringList shown = DesignNamesShown(*w);
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+            testing::SaveScreenshot(*w, QStringLiteral("report_panel_%1_%2").arg(QString::fromLatin1(p.open),
+                                                                                 QString::fromLatin1(file).left(2)));
+            control<QPushButton>(*w, QString::fromLatin1(p.close))->click();
+            ASSERT_EQ(w->currentPage(), ReportGenerate::EditorPage);
+        }
+        w->close();
+    }
 }
 
 TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
@@ -588,6 +695,150 @@ TEST_F(ReportGeneratorOwnFiles, WhatTheReportGeneratorWritesGoesToTheUsersFolder
     EXPECT_EQ(QDir(shipped).entryList(QDir::Files, QDir::Name), shippedFiles);
     EXPECT_EQ(contents(templ), templateBytes);
     again.close();
+}
+
+// The diagram editor opened from the graph panel's "Options" on the sample's diagram, before any report
+// was run: its chart shows the open project's heat and electricity (the report's data), a pie and a line
+// of the same values when the type is changed, and the window's size hint shows the whole chart without
+// scroll bars within a 1366 x 768 screen.
+TEST_F(ReportGeneratorOwnFiles, TheDiagramEditorShowsTheOpenProjectsValuesInFull)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ReportGenerate& w = openOn(QStringLiteral("Sample"));
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
+    const QList<QListWidgetItem*> sample = diagrams->findItems(QStringLiteral("Sample.KR7ReportDiagram"), Qt::MatchExactly);
+    ASSERT_EQ(sample.size(), 1);
+    diagrams->setCurrentItem(sample.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    GraphOption* e = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = dynamic_cast<GraphOption*>(top))
+            e = g;
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    // The sample's two series, total heat and total electricity bought, for the open project: the values
+    // the report gives them (variables 3 and 4 of the sample), in kWh of the building, more than nothing.
+    const ReportDefinition& d = w.definition();
+    ASSERT_GE(d.NrOfVariables, 4);
+    const auto valueOf = [&](const QString& variable) {
+        for (int v = 1; v <= d.NrOfVariables; ++v)
+            if (d.Variables(v).TemplateVariableName == variable)
+                return Graph::ValueOf(w.memory().DataMemory(v, 0));
+        ADD_FAILURE() << variable.toStdString();
+        return 0.0;
+    };
+    const double heat = valueOf(QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+    const double electricity = valueOf(QStringLiteral("KR7_RTotal electricity_TBuildEng"));
+    EXPECT_GT(heat, 1000.0);
+    EXPECT_GT(electricity, 1000.0);
+    const auto shows = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const auto& data = e->mschart().chartData();
+        ASSERT_EQ(data.size(), 2u);
+        ASSERT_EQ(data[1].size(), 3u);
+        EXPECT_DOUBLE_EQ(data[1][1].toDouble(), heat);
+        EXPECT_DOUBLE_EQ(data[1][2].toDouble(), electricity);
+    };
+    shows("as saved");
+    QComboBox* type = control<QComboBox>(*e, QStringLiteral("GraphType"));
+    const int saved = e->mschart().ChartType;
+    for (const char* kind : {"2D Pie", "2D Line"}) {
+        const int index = type->findText(QString::fromLatin1(kind));
+        ASSERT_GE(index, 0) << kind;
+        e->OptionStatus = 1;
+        type->setCurrentIndex(index);
+        e->OptionStatus = 0;
+        EXPECT_NE(e->mschart().ChartType, saved) << kind;
+        shows(kind);
+    }
+
+    // At the size it asks for, the chart area shows the whole chart: no scroll bar. That size fits a
+    // 1366 x 768 screen with the window's frame.
+    const QSize hint = e->sizeHint();
+    EXPECT_LE(hint.width(), 1366 - 20);
+    EXPECT_LE(hint.height(), 768 - 40);
+    e->resize(hint);
+    QApplication::processEvents();
+    auto* area = control<QScrollArea>(*e, QStringLiteral("ChartArea"));
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    const QRect chart = e->mschart().geometry();
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(QPoint(0, 0), chart.bottomRight())))
+        << chart.width() << " x " << chart.height() << " in " << area->viewport()->width() << " x "
+        << area->viewport()->height();
+    e->close();
+    w.close();
+}
+
+// A diagram saved in the diagram editor (Files, "Save as") goes to the user's reports folder, beside
+// the program's own: back in the report generator, the graph panel still open lists it at once, the
+// diagram chosen before staying chosen, and so does the panel opened again; chosen, it is the one the
+// editor opens.
+TEST_F(ReportGeneratorOwnFiles, ADiagramJustSavedIsListedInTheGraphPanel)
+{
+    app->mainWindow().showMaximized();
+    choose("MNUFile_new1");
+    ReportGenerate& w = openOn(QStringLiteral("Sample"));
+    control<QPushButton>(w, QStringLiteral("Edit"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
+    const auto listed = [diagrams] {
+        QStringList names;
+        for (int i = 0; i < diagrams->count(); ++i)
+            names << diagrams->item(i)->text();
+        return names;
+    };
+    const QString mine = QStringLiteral("LineDiagram.KR7ReportDiagram");
+    ASSERT_FALSE(listed().contains(mine));
+    const QList<QListWidgetItem*> sample = diagrams->findItems(QStringLiteral("Sample.KR7ReportDiagram"), Qt::MatchExactly);
+    ASSERT_EQ(sample.size(), 1);
+    diagrams->setCurrentItem(sample.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    GraphOption* e = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* g = dynamic_cast<GraphOption*>(top))
+            e = g;
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    // A line diagram of the sample's series, saved under a name of the user's.
+    e->OptionStatus = 1;
+    control<QComboBox>(*e, QStringLiteral("GraphType"))->setCurrentIndex(2);
+    e->OptionStatus = 0;
+    prompt.clear();
+    prompt.file(QDir(userReports()).filePath(QStringLiteral("LineDiagram")));
+    e->findChild<QAction*>(QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(QDir(userReports()).filePath(mine))) << prompt.messages().join(u'|').toStdString();
+    e->findChild<QAction*>(QStringLiteral("MNUEXIT"))->trigger();
+    QApplication::processEvents();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+
+    EXPECT_EQ(w.currentPage(), ReportGenerate::GraphPage);
+    EXPECT_TRUE(listed().contains(mine)) << listed().join(u'|').toStdString();
+    ASSERT_NE(diagrams->currentItem(), nullptr);
+    EXPECT_EQ(diagrams->currentItem()->text(), QStringLiteral("Sample.KR7ReportDiagram"));
+    // The program's diagrams are listed once each.
+    EXPECT_EQ(listed().removeDuplicates(), 0);
+    control<QPushButton>(w, QStringLiteral("GraphCancel"))->click();
+    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    EXPECT_TRUE(listed().contains(mine)) << listed().join(u'|').toStdString();
+
+    // Chosen, the diagram just saved is the one the editor opens, and the one the entry names.
+    const QList<QListWidgetItem*> saved = diagrams->findItems(mine, Qt::MatchExactly);
+    ASSERT_EQ(saved.size(), 1);
+    diagrams->setCurrentItem(saved.front());
+    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+    EXPECT_EQ(control<QComboBox>(*e, QStringLiteral("GraphType"))->currentIndex(), 2);
+    e->close();
+    control<QLineEdit>(w, QStringLiteral("MyName"))->setText(QStringLiteral("Line"));
+    ASSERT_TRUE(control<QPushButton>(w, QStringLiteral("GraphOk"))->isEnabled());
+    control<QPushButton>(w, QStringLiteral("GraphOk"))->click();
+    EXPECT_EQ(w.definition().Graphs(w.definition().GraphNr).NameGraph, mine);
+    w.close();
 }
 
 // A diagram of the program's own, changed in the diagram editor and saved, is saved as the user's under

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -51,6 +52,19 @@ QLabel* label(const QString& name, int text = 0) { return Named(new QLabel, name
 
 // A whole number of a text, halves to the even one.
 std::int16_t wholeOf(double v) { return std::int16_t(std::nearbyint(v)); }
+
+// The chart's scrolling area asks for the room of the whole chart, however large it is (a plain scroll
+// area asks for a fixed share of the screen): the window opens with the chart in full where the screen
+// has room for it, and scrolls only where it has not.
+class ChartArea : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        const QSize chart = widget() ? widget()->size() : QSize();
+        return (chart + QSize(frame, frame)).expandedTo(minimumSize());
+    }
+};
 
 }  // namespace
 
@@ -123,7 +137,7 @@ void GraphOption::build()
     body->addLayout(left, 1);
     // The chart stands where the definition places it, on a canvas that scrolls when it is larger than
     // the window.
-    chartArea_ = Named(new QScrollArea, QStringLiteral("ChartArea"));
+    chartArea_ = Named(new ChartArea, QStringLiteral("ChartArea"));
     canvas_ = Named(new QWidget, QStringLiteral("ChartCanvas"));
     canvas_->setAutoFillBackground(true);
     MSChart = Named(new charts::ChartControl(canvas_), QStringLiteral("MSChart"));
@@ -747,6 +761,33 @@ void GraphOption::Redraw()
     }
     const QRect g = MSChart->geometry();
     canvas_->resize(std::max(g.right() + 1, 10), std::max(g.bottom() + 1, 10));
+    fitChart(false);
+}
+
+void GraphOption::fitChart(bool opening)
+{
+    // The window grows to show the chart in full when the chart takes another size (a diagram loaded,
+    // a size typed) and when it opens, as far as the screen's work area goes; a window the user made
+    // smaller stays so while the chart keeps its size.
+    chartArea_->updateGeometry();
+    if (!opening && canvas_->size() == fittedChart_)
+        return;
+    fittedChart_ = canvas_->size();
+    if (!isVisible())
+        return;
+    QSize want = size().expandedTo(sizeHint());
+    if (const QScreen* s = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        want = want.boundedTo(s->availableGeometry().size() - frame);
+    }
+    if (want != size())
+        resize(want);
+}
+
+void GraphOption::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitChart(true);
 }
 
 bool GraphOption::reported(const std::function<void()>& work)

@@ -121,6 +121,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -140,6 +141,8 @@ private:
     std::optional<std::array<double, 4>> fourValues(const std::array<QLineEdit*, 4>& boxes) const;
     void storeSize();
     void storeScale();
+    // The window made large enough to show the whole chart, within the screen.
+    void fitChart(bool opening);
 
     GraphOptionContext ctx_;
     std::unique_ptr<Graph> graph_;
@@ -150,6 +153,7 @@ private:
 
     QScrollArea* chartArea_ = nullptr;
     QWidget* canvas_ = nullptr;
+    QSize fittedChart_;  // the chart's size when the window was last fitted to it
     charts::ChartControl* MSChart = nullptr;
     charts::ChartControl* OutChart = nullptr;
     QTabWidget* SSTab = nullptr;

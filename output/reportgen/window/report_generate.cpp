@@ -371,10 +371,21 @@ QString ReportGenerate::inFirstHolding(const QString& name, const QStringList& f
 
 QStringList ReportGenerate::readFolders() const
 {
-    QStringList folders{ctx_.reportsFolder ? ctx_.reportsFolder() : QString()};
-    const QString shipped = ctx_.shippedReportsFolder ? ctx_.shippedReportsFolder() : QString();
-    if (!shipped.isEmpty() && QDir::cleanPath(shipped) != QDir::cleanPath(folders.first()))
-        folders << shipped;
+    // A reports folder of the program's own is only read: what the user saves (definitions, and the
+    // diagrams of the diagram editor) goes to the user's reports folder, which is read first.
+    const QString reports = ctx_.reportsFolder ? ctx_.reportsFolder() : QString();
+    QStringList folders;
+    const auto add = [&folders](const QString& folder) {
+        for (const QString& f : folders)
+            if (QDir::cleanPath(f) == QDir::cleanPath(folder))
+                return;
+        folders << folder;
+    };
+    if (!reports.isEmpty())
+        add(writeStart(reports));
+    add(reports);
+    if (ctx_.shippedReportsFolder && !ctx_.shippedReportsFolder().isEmpty())
+        add(ctx_.shippedReportsFolder());
     return folders;
 }
 
@@ -435,6 +446,10 @@ void ReportGenerate::Form_Activate()
     definitions.sort(Qt::CaseInsensitive);
     DiagramFiles.sort(Qt::CaseInsensitive);
     InstrucFileList->addItems(definitions);
+    // The graph panel open: its list shows the diagrams as they are now (one the diagram editor has just
+    // saved among them), the diagram chosen staying chosen.
+    if (currentPage() == GraphPage)
+        refillGraphlist();
     const bool any = InstrucFileList->count() > 0;
     // The variable editor starts from the first entry, the day, per m², power and W; one decimal. A variable
     // being chosen keeps its choices: a message box closing over the panel activates the window again, and

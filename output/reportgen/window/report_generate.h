@@ -175,6 +175,8 @@ public:
     void GraphEdit_Click();
     // Opens the graph panel on the current entry; a double-click on the open panel opens it afresh.
     void GraphSelectPanel_DblClick();
+    // The graph panel's list filled again from the diagram files, the chosen diagram kept.
+    void refillGraphlist();
     void DiagramListDel_Click();
     // Stores the entry when its name is free; false when it was refused.
     bool GraphOk_Click();
@@ -256,6 +258,8 @@ private:
     QString chooseProject();
     void DisableEditing();
     void EnableEditing();
+    // The open project's values in the reference column of the data memory while no reading was made.
+    void presentValuesUnlessRead();
 
     ReportGenerateContext ctx_;
     ReportDefinition def_;

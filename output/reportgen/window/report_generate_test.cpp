@@ -1152,14 +1152,16 @@ TEST_F(ReportGenerateWindow, EditingAMissingTemplateIsSaidAndTheFolderPanelReope
     QApplication::sendEvent(area, &release);
     EXPECT_FALSE(child<QLabel>(*w, "Description")->text().isEmpty());
 
-    // The editor shows no panel captions; the folder panel opened over it is captioned with its name and
-    // its depth, which grows when it is opened again and starts afresh after it was closed.
+    // The editor shows no panel captions; the folder panel opened over it, again by a double-click and
+    // afresh after it was closed, shows no design name above it (no "SelecDir1", "SelecDir2"), and below
+    // it the panel's tool tip only when it has one.
     auto* above = child<QLabel>(*w, "InfosName_0");
+    auto* below = child<QLabel>(*w, "InfosName_1");
     EXPECT_FALSE(above->isVisible());
     child<QPushButton>(*w, "ChangeDir")->click();
-    EXPECT_TRUE(above->isVisible());
-    EXPECT_EQ(above->text(), QStringLiteral("SelecDir1"));
-    EXPECT_FALSE(child<QLabel>(*w, "InfosName_1")->isVisible());
+    EXPECT_FALSE(above->isVisible());
+    EXPECT_FALSE(above->text().contains(QStringLiteral("SelecDir")));
+    EXPECT_FALSE(below->isVisible());
     auto* results = child<QLineEdit>(*w, "TheResults");
     const QString opened = results->text();
     results->setText(QStringLiteral("typed"));
@@ -1169,12 +1171,17 @@ TEST_F(ReportGenerateWindow, EditingAMissingTemplateIsSaidAndTheFolderPanelReope
     QApplication::sendEvent(panel, &twice);
     EXPECT_EQ(results->text(), opened);
     EXPECT_EQ(w->currentPage(), ReportGenerate::FolderPage);
-    EXPECT_EQ(above->text(), QStringLiteral("SelecDir2"));
+    EXPECT_FALSE(above->isVisible());
+    EXPECT_FALSE(above->text().contains(QStringLiteral("SelecDir")));
     child<QPushButton>(*w, "SelecDirCancel")->click();
     EXPECT_FALSE(above->isVisible());
+    panel->setToolTip(QStringLiteral("Where the report goes"));
     child<QPushButton>(*w, "ChangeDir")->click();
-    EXPECT_EQ(above->text(), QStringLiteral("SelecDir1"));
+    EXPECT_FALSE(above->isVisible());
+    EXPECT_TRUE(below->isVisible());
+    EXPECT_EQ(below->text(), QStringLiteral("Where the report goes"));
     child<QPushButton>(*w, "SelecDirCancel")->click();
+    EXPECT_FALSE(below->isVisible());
 }
 
 TEST_F(ReportGenerateWindow, ThePanelsShowOneLanguage)

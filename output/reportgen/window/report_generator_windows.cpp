@@ -8,7 +8,7 @@ namespace kr7 {
 void ReportGeneratorWindows::open()
 {
     if (!window_)
-        window_ = std::make_unique<ReportGenerate>(context_());
+        window_ = std::make_unique<ReportGenerate>(context_(), owner_ ? owner_() : nullptr);
     if (!window_->isVisible()) {
         window_->Form_Load();
         FitOnScreen(*window_, window_->size());

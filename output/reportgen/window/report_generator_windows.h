@@ -12,8 +12,13 @@ class WindowOpeners;
 
 class ReportGeneratorWindows {
 public:
-    // The context is asked for when the window is first made.
-    explicit ReportGeneratorWindows(std::function<ReportGenerateContext()> context) : context_(std::move(context)) {}
+    // The context is asked for when the window is first made. The window belongs to the owner's window
+    // (the main window), so that it stays in front of it, whichever window opened it.
+    explicit ReportGeneratorWindows(std::function<ReportGenerateContext()> context,
+                                    std::function<QWidget*()> owner = {})
+        : context_(std::move(context)), owner_(std::move(owner))
+    {
+    }
 
     // Shows the window: loaded when it is not shown yet, activated every time.
     void open();
@@ -23,6 +28,7 @@ public:
 
 private:
     std::function<ReportGenerateContext()> context_;
+    std::function<QWidget*()> owner_;
     std::unique_ptr<ReportGenerate> window_;
 };
 

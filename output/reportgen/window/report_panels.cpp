@@ -173,6 +173,23 @@ void ReportGenerate::GraphEdit_Click()
     GraphSelectPanel_DblClick();
 }
 
+void ReportGenerate::refillGraphlist()
+{
+    QListWidgetItem* chosen = Graphlist->currentItem();
+    const QString name = chosen ? chosen->text() : QString();
+    // The choice is the user's: filling the list again neither makes nor allows a new one.
+    const QSignalBlocker quiet(Graphlist);
+    Graphlist->clear();
+    Graphlist->addItems(DiagramFiles);
+    int row = -1;
+    for (int i = 0; chosen && i < Graphlist->count(); ++i)
+        if (Graphlist->item(i)->text() == name)
+            row = i;
+    Graphlist->setCurrentRow(row);
+    if (row < 0 && chosen)
+        GraphOk->setEnabled(false);
+}
+
 void ReportGenerate::GraphSelectPanel_DblClick()
 {
     Graphlist->clear();
@@ -261,12 +278,24 @@ void ReportGenerate::DiagramListDel_Click()
     DiagramListDel->setEnabled(false);
 }
 
+void ReportGenerate::presentValuesUnlessRead()
+{
+    // Until the first reading the data memory is meant to hold the open project's values, but it was
+    // filled before the definition shown was read and knows nothing of the variables added since: a
+    // chart drawn from it would have no values. The reference column is filled again from the open
+    // project as it is, without a calculation; after a reading the memory holds what was read.
+    if (memory_.MemoryModeOn != 0)
+        return;
+    SetDataMemory(memory_, 0, QString(), def_, dc_, ctx_.prompt);
+}
+
 void ReportGenerate::GraphOptions_Click()
 {
     QListWidgetItem* diagram = Graphlist->currentItem();
     if (!ctx_.graphOptions || !diagram)
         return;
     chartDiagram_ = diagram->text();
+    presentValuesUnlessRead();
     ctx_.graphOptions(withDir(diagram->text()), def_, memory_);
 }
 
@@ -277,6 +306,7 @@ void ReportGenerate::TestChart_Click()
         name = def_.Graphs(1).NameGraph;
     if (name.isEmpty())
         return;
+    presentValuesUnlessRead();
     FileReader reader(ctx_.prompt);
     Graph graph;
     Legends legends;
@@ -615,16 +645,14 @@ void ReportGenerate::Help_Click()
 void ReportGenerate::showPage(Page page)
 {
     pages_->setCurrentIndex(int(page));
-    // The folder, graph and variable panels open over the editor, captioned above with their name and
-    // how deep they were opened, below with their tool tip; every other page closes them.
+    // The folder, graph and variable panels open over the editor, counted by how deep they were opened
+    // and captioned below with their tool tip; every other page closes them. The caption above would be
+    // the panel's design name and depth, which says nothing to a user: it stays empty and hidden.
     const bool overEditor = page == FolderPage || page == GraphPage || page == VariablePage;
     PanelDepth = overEditor ? std::min(PanelDepth + 1, 99) : 0;
     QWidget* panel = pages_->currentWidget();
-    if (overEditor && panel) {
-        InfosName[0]->setText(panel->objectName() + QString::number(PanelDepth));
-        InfosName[1]->setText(panel->toolTip());
-    }
-    InfosName[0]->setVisible(overEditor);
+    InfosName[1]->setText(overEditor && panel ? panel->toolTip() : QString());
+    InfosName[0]->setVisible(false);
     InfosName[1]->setVisible(overEditor && !InfosName[1]->text().isEmpty());
 }
 
