@@ -569,6 +569,24 @@ protected:
         w->InstrucFileList_Click(row);
         return *w;
     }
+    // The diagram editor opened from the report's graph panel ("Add") on the listed diagram that matches.
+    GraphOption* optionsOn(ReportGenerate& w, const QString& diagram, Qt::MatchFlags match = Qt::MatchExactly)
+    {
+        control<QPushButton>(w, QStringLiteral("Edit"))->click();
+        control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+        QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
+        const QList<QListWidgetItem*> found = diagrams->findItems(diagram, match);
+        EXPECT_FALSE(found.isEmpty()) << diagram.toStdString();
+        if (found.isEmpty())
+            return nullptr;
+        diagrams->setCurrentItem(found.front());
+        control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
+        GraphOption* e = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* g = dynamic_cast<GraphOption*>(top))
+                e = g;
+        return e;
+    }
 };
 
 // A line diagram of a report of the open project alone has one point a series: each point is drawn where
@@ -706,17 +724,7 @@ TEST_F(ReportGeneratorOwnFiles, TheDiagramEditorShowsTheOpenProjectsValuesInFull
     choose("MNUFile_new1");
     app->calculate();
     ReportGenerate& w = openOn(QStringLiteral("Sample"));
-    control<QPushButton>(w, QStringLiteral("Edit"))->click();
-    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
-    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
-    const QList<QListWidgetItem*> sample = diagrams->findItems(QStringLiteral("Sample.KR7ReportDiagram"), Qt::MatchExactly);
-    ASSERT_EQ(sample.size(), 1);
-    diagrams->setCurrentItem(sample.front());
-    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
-    GraphOption* e = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* g = dynamic_cast<GraphOption*>(top))
-            e = g;
+    GraphOption* e = optionsOn(w, QStringLiteral("Sample.KR7ReportDiagram"));
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->isVisible());
     // The sample's two series, total heat and total electricity bought, for the open project: the values
@@ -782,8 +790,8 @@ TEST_F(ReportGeneratorOwnFiles, ADiagramJustSavedIsListedInTheGraphPanel)
     app->mainWindow().showMaximized();
     choose("MNUFile_new1");
     ReportGenerate& w = openOn(QStringLiteral("Sample"));
-    control<QPushButton>(w, QStringLiteral("Edit"))->click();
-    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
+    GraphOption* e = optionsOn(w, QStringLiteral("Sample.KR7ReportDiagram"));
+    ASSERT_NE(e, nullptr);
     QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
     const auto listed = [diagrams] {
         QStringList names;
@@ -793,15 +801,6 @@ TEST_F(ReportGeneratorOwnFiles, ADiagramJustSavedIsListedInTheGraphPanel)
     };
     const QString mine = QStringLiteral("LineDiagram.KR7ReportDiagram");
     ASSERT_FALSE(listed().contains(mine));
-    const QList<QListWidgetItem*> sample = diagrams->findItems(QStringLiteral("Sample.KR7ReportDiagram"), Qt::MatchExactly);
-    ASSERT_EQ(sample.size(), 1);
-    diagrams->setCurrentItem(sample.front());
-    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
-    GraphOption* e = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* g = dynamic_cast<GraphOption*>(top))
-            e = g;
-    ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->isVisible());
     // A line diagram of the sample's series, saved under a name of the user's.
     e->OptionStatus = 1;
@@ -850,17 +849,7 @@ TEST_F(ReportGeneratorOwnFiles, SavingAProgramsDiagramAsksForTheUsersName)
     const QByteArray before = contents(diagram);
     ASSERT_FALSE(before.isEmpty());
     ReportGenerate& w = openOn(QStringLiteral("Exempel"));
-    control<QPushButton>(w, QStringLiteral("Edit"))->click();
-    control<QPushButton>(w, QStringLiteral("DiagramListAdd"))->click();
-    QListWidget* diagrams = control<QListWidget>(w, QStringLiteral("Graphlist"));
-    const QList<QListWidgetItem*> found = diagrams->findItems(QStringLiteral("Exempel"), Qt::MatchStartsWith);
-    ASSERT_FALSE(found.isEmpty());
-    diagrams->setCurrentItem(found.front());
-    control<QPushButton>(w, QStringLiteral("GraphOptions"))->click();
-    GraphOption* e = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* g = dynamic_cast<GraphOption*>(top))
-            e = g;
+    GraphOption* e = optionsOn(w, QStringLiteral("Exempel"), Qt::MatchStartsWith);
     ASSERT_NE(e, nullptr);
     const QString mine = QDir(userReports()).filePath(QStringLiteral("Mitt diagram.KR7ReportDiagram"));
     prompt.clear();
