@@ -46,6 +46,20 @@ class ReportGeneratorWired : public testing::WiredProgram {
 protected:
     ReportGeneratorWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
+    // The shipped sample definition, its diagram and its template in the reports folder.
+    bool withTheSample()
+    {
+        const QString reports = app->settings().Adress().Reports()->Dir;
+        if (!QDir().mkpath(reports))
+            return false;
+        bool copied = true;
+        for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"}) {
+            const QString to = QDir(reports).filePath(QString::fromLatin1(file));
+            copied = (QFile::exists(to) || QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)), to)) && copied;
+        }
+        return copied;
+    }
+
     // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
     // test folder; the reports folder is made for the definition files.
     ReportDefinition docxReport(const QString& templ, const QByteArray& docx, const QString& name)
@@ -229,11 +243,7 @@ QStringList DesignNamesShown(QWidget& window)
 TEST_F(ReportGeneratorWired, ThePanelsOverTheEditorShowNoDesignNames)
 {
     choose("MNUFile_new1");
-    const QString reports = app->settings().Adress().Reports()->Dir;
-    ASSERT_TRUE(QDir().mkpath(reports));
-    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
-        QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
-                    QDir(reports).filePath(QString::fromLatin1(file)));
+    ASSERT_TRUE(withTheSample());
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
         QString language = QString::fromLatin1(file);
@@ -324,11 +334,7 @@ TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
 TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
 {
     choose("MNUFile_new1");
-    const QString reports = app->settings().Adress().Reports()->Dir;
-    ASSERT_TRUE(QDir().mkpath(reports));
-    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
-        QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
-                    QDir(reports).filePath(QString::fromLatin1(file)));
+    ASSERT_TRUE(withTheSample());
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         QString name = QString::fromLatin1(file);
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
