@@ -18,10 +18,12 @@ namespace {
 // The document's page without margins: the pages carry their own.
 QPageLayout pageLayoutOf(const PrintDocument& document)
 {
+    // A page size is upright by definition and the orientation turns it: a sheet on its side is the
+    // upright size turned, or the PDF would come out upright with the page drawn across its top half.
     const QSizeF mm = document.pageSizeMillimetres();
-    const QPageSize size(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    const QPageLayout::Orientation orientation =
-        mm.width() > mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const bool turned = mm.width() > mm.height();
+    const QPageSize size(turned ? mm.transposed() : mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageLayout::Orientation orientation = turned ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -681,7 +683,14 @@ TEST_F(PrintFixture, ASheetOnItsSideGivesALandscapeJobThatWritesAsPdf)
     EXPECT_NEAR(doc.pageSizeMillimetres().height(), 210.0, 0.01);
     const QString path = folder.filePath(QStringLiteral("landscape.pdf"));
     ASSERT_TRUE(writePdf(doc, path));
-    EXPECT_EQ(pdfPageObjects(readAll(path)), 1);
+    const QByteArray pdf = readAll(path);
+    EXPECT_EQ(pdfPageObjects(pdf), 1);
+    // The PDF's sheet lies on its side too: 842 by 595 points, A4 turned.
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]")).match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 842, 1);
+    EXPECT_NEAR(box.captured(2).toDouble(), 595, 1);
     const QImage image = renderPageImage(doc, 0, 594);
     EXPECT_NEAR(image.height(), 420, 1);
     // Upright again for the next job.
