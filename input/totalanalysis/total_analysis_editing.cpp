@@ -795,6 +795,8 @@ void TotalAnalys::PriceOk_Click()
     priceFrame_->hide();
     // The results of the last run are shown at the new prices: only their economy changes.
     priceStoredSteps();
+    // The order of the results by profitability follows the prices too.
+    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
     showSummary();
 }
 

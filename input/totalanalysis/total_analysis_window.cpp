@@ -400,8 +400,6 @@ void TotalAnalys::priceStoredSteps()
         work_.PrisKyla = shared->cooling;
     }
     RevalueSteps(work_);
-    // The order of the results by profitability follows the prices too.
-    Sortera(work_, sortAfter_->isChecked() ? -1 : 0);
 }
 
 void TotalAnalys::showSummary()

@@ -659,7 +659,7 @@ void TotalAnalysResultatPrint::PrintPage(PrintSurface& surface, double left, dou
 {
     layOut();
     PagePrinter p(surface, *this, left, top, width);
-    const double drawWidth = surface.DrawWidth;
+    const auto drawWidth = surface.DrawWidth;
     surface.DrawWidth = 2;
     if (auto* title = findChild<QLabel*>(QStringLiteral("Label6")))
         p.text(title->text(), p.box(*title, title->rect()), title->font(), Qt::AlignHCenter);
@@ -676,7 +676,7 @@ void TotalAnalysResultatPrint::PrintPage(PrintSurface& surface, double left, dou
             p.text(item->text(), p.box(*notes->viewport(), notes->visualItemRect(item)), notes->font(), Qt::AlignLeft);
         }
     }
-    surface.DrawWidth = std::int16_t(drawWidth);
+    surface.DrawWidth = drawWidth;
 }
 
 }  // namespace kr7

@@ -52,7 +52,7 @@ struct TotalResultCells {
 };
 // The window names the members of a group in the group's row; the print layout (`forPrint`) marks the
 // row with stars instead (** the first group row, *** the second, ...) and lists the members in a note
-// under the same marker. Paper holds every figure the window shows.
+// under the same marker, and leaves the package's total rate empty.
 // The second table's cost of a measure is its investment on `building` (the building as entered);
 // without it the cell stays empty.
 TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale,
