@@ -43,6 +43,15 @@ protected:
 
     TotalAnalysClass& analysis() { return app->projectSections().GlobalTotalAnalys; }
 
+    // A new office of that floor area (the 600 m² type building scaled); the office before is not saved.
+    bool newOffice(float area)
+    {
+        if (area != 600.0f)
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        return area == 600.0f || ScaleProject(app->project(), area / 600.0);
+    }
+
     // Cells for 10 % of the electricity (3000 kr/m² of cells), lighting 30 % lower (20 kr/m² of
     // floor), the leakage 40 % lower (10 kr/m² of floor) and doors of U 1.0 W/m²K (5 kr/m² of facade),
     // each lasting 30 years; every measure is taken whatever its rate.
@@ -212,12 +221,7 @@ TEST_F(TotalFiguresWiring, ThePackageRowCostsWhatItsStepsCostWithACombinationAmo
 {
     for (const float area : {600.0f, 2400.0f}) {
         SCOPED_TRACE(area);
-        if (area != 600.0f)
-            prompt.answer(Answer::No);
-        choose("MNUFile_new1");
-        if (area != 600.0f) {
-            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
-        }
+        ASSERT_TRUE(newOffice(area));
         ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
         testing::SetOfficeMeasures(analysis(), {{2, 5, "100", "*", "Tilläggsisolering", 50, 3, 2},
                                                 {4, 5, "200", "*", "Takisolering", 40, 3, 2},
@@ -265,12 +269,7 @@ TEST_F(TotalFiguresWiring, SharedCentralPricesPriceTheAnalysis)
 {
     for (const float area : {600.0f, 2400.0f}) {
         SCOPED_TRACE(area);
-        if (area != 600.0f)
-            prompt.answer(Answer::No);
-        choose("MNUFile_new1");
-        if (area != 600.0f) {
-            ASSERT_TRUE(ScaleProject(app->project(), area / 600.0));
-        }
+        ASSERT_TRUE(newOffice(area));
         testing::SetOfficeMeasures(analysis(), {{7, 4, "30", "", "Belysning", 20, 3, 2}, {16, 4, "40", "", "Tätning", 10, 3, 2}});
         ASSERT_FLOAT_EQ(analysis().PrisVärme, 0.8f);
         ProgramSettings& s = app->settings();
