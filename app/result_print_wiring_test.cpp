@@ -39,6 +39,18 @@ namespace {
 
 using ResultPrintWiring = PrintWiredProgram;
 
+// A combined run of one area zone of 1000 m² in two time zones: the office's 5 days and the weekend's 2.
+void twoTimeZones(zonelist::ZoneList& z, CombinedRunHost& host)
+{
+    z.Kr_ZonAntalTime = 2;
+    z.Kr_ZonAntalArea = 1;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("Kontor.kr7");
+    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("Helg.kr7");
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    host.ZoneAreas(1) = 1000;
+}
+
 TEST_F(ResultPrintWiring, FilePrintPrintsTheResultTableOfTheLastCalculation)
 {
     choose("MNUFile_new1");
@@ -260,14 +272,7 @@ TEST_F(ResultPrintWiring, TheCombinedRunPrintsItsBatchPageAndThenItsResults)
 {
     choose("MNUFile_new1");
     CombinedRunHost& host = app->combinedRun();
-    zonelist::ZoneList& z = app->project().zones;
-    z.Kr_ZonAntalTime = 2;
-    z.Kr_ZonAntalArea = 1;
-    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("Kontor.kr7");
-    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("Helg.kr7");
-    z.Kr_BatchFiler(1, 0).Time = 5;
-    z.Kr_BatchFiler(2, 0).Time = 2;
-    host.ZoneAreas(1) = 1000;
+    twoTimeZones(app->project().zones, host);
     host.CombinedRunShown = true;
     ResultCoOp& window = host.window();
     const struct {
@@ -306,14 +311,7 @@ TEST_F(ResultPrintWiring, TheResultsWindowPrintsTheBatchPageFirstWhileACombinedR
     choose("MNUFile_new1");
     app->calculate();
     CombinedRunHost& host = app->combinedRun();
-    zonelist::ZoneList& z = app->project().zones;
-    z.Kr_ZonAntalTime = 2;
-    z.Kr_ZonAntalArea = 1;
-    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("Kontor.kr7");
-    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("Helg.kr7");
-    z.Kr_BatchFiler(1, 0).Time = 5;
-    z.Kr_BatchFiler(2, 0).Time = 2;
-    host.ZoneAreas(1) = 1000;
+    twoTimeZones(app->project().zones, host);
     app->openers().open(QStringLiteral("ResSiff"));
     ResSiff& w = host.netDemand();
     app->printEngine().KeepAllPages = 1;
