@@ -82,6 +82,17 @@ struct StartSequence : ::testing::Test {
         return s;
     }
     QString messages() const { return prompt.messages().join(QLatin1Char('|')); }
+    // A run before this one saved its project as `path` and ended as it should.
+    bool savedByAnEarlierRun(const QString& path)
+    {
+        Application first(program, &prompt, setup());
+        if (!first.start())
+            return false;
+        first.activeProject().Ps_AktuelProjectFile = path;
+        first.MNUFile_save_Click();
+        first.removeRunMarker();
+        return QFile::exists(path);
+    }
 };
 
 TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
@@ -218,14 +229,7 @@ TEST_F(StartSequence, ARestoreDeclinedStartsTheOfficeAndANormalEndPrunesAgain)
 TEST_F(StartSequence, TheProjectNamedOnTheCommandLineIsOpened)
 {
     const QString path = QDir(root.path()).filePath(QStringLiteral("Mitt projekt.kr7"));
-    {
-        Application first(program, &prompt, setup());
-        ASSERT_TRUE(first.start());
-        first.activeProject().Ps_AktuelProjectFile = path;
-        first.MNUFile_save_Click();
-        ASSERT_TRUE(QFile::exists(path)) << messages().toStdString();
-        first.removeRunMarker();
-    }
+    ASSERT_TRUE(savedByAnEarlierRun(path)) << messages().toStdString();
     prompt.clear();
     Application app(program, &prompt, setup(QLatin1Char('"') + path + QLatin1Char('"')));
     ASSERT_TRUE(app.start()) << messages().toStdString();
@@ -239,14 +243,7 @@ TEST_F(StartSequence, TheProjectNamedOnTheCommandLineIsOpened)
 TEST_F(StartSequence, TheStartFormsOpenReadsTheChosenProjectUnderItsFileName)
 {
     const QString path = QDir(root.path()).filePath(QStringLiteral("Startat projekt.kr7"));
-    {
-        Application first(program, &prompt, setup());
-        ASSERT_TRUE(first.start());
-        first.activeProject().Ps_AktuelProjectFile = path;
-        first.MNUFile_save_Click();
-        ASSERT_TRUE(QFile::exists(path)) << messages().toStdString();
-        first.removeRunMarker();
-    }
+    ASSERT_TRUE(savedByAnEarlierRun(path)) << messages().toStdString();
     prompt.clear();
     prompt.file(path);
     auto poll = std::make_shared<std::function<void()>>();
