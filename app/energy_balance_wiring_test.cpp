@@ -328,7 +328,15 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceOfAShippedClimateShowsEveryDayAndTheH
             EXPECT_GT(night, 0);
             EXPECT_EQ(day, app->runTables().climateStep.Kv_ClimateHours(1, 1, *k));
             EXPECT_EQ(number(control<QLabel>(w, "DataT_21")->text()), day + night);
-            EXPECT_EQ(control<QLabel>(w, "DataT1_20")->text(), QStringLiteral("Frequency in hours"));
+            // They are the year's hours of that class, not the day's: the caption says so and names the
+            // class's temperature; over all classes the hours make up the year.
+            EXPECT_EQ(control<QLabel>(w, "DataT1_20")->text(),
+                      QStringLiteral("Frequency in hours per year at the day's outdoor temperature, %1 °C")
+                          .arg(Format(*k / 2.0, QStringLiteral("0.0"))));
+            double year = 0;
+            for (int c = -100; c <= 100; ++c)
+                year += double(app->runTables().climateStep.Kv_ClimateHours(1, 1, c)) + app->runTables().climateStep.Kv_ClimateHours(2, 1, c);
+            EXPECT_NEAR(year, 8760.0, 0.5);
             w.reject();
         });
     });

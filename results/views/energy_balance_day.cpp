@@ -401,6 +401,8 @@ void EnergybalanceDay::refreshTable()
     DataT[19]->setText(t.imbalance[0]);
     DataT1[19]->setText(t.imbalance[1]);
     DataT2[19]->setText(t.imbalance[2]);
+    DataT1[20]->setText(t.hoursCaption.isEmpty() ? text(EbdFrequencyText) : t.hoursCaption);
+    DataT1[20]->setProperty("DataText", !t.hoursCaption.isEmpty());
     DataT[21]->setText(t.hours[0]);
     DataT1[21]->setText(t.hours[1]);
     DataT2[21]->setText(t.hours[2]);

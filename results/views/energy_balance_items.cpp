@@ -202,6 +202,8 @@ constexpr int PowerHeadStart = 6556;
 constexpr int PowerHeadEnd = 6557;
 constexpr int EnergyHeadStart = 1674;
 constexpr int EnergyHeadEnd = 1675;
+// "Frekvens i timmar" and what the hours are: the year's hours at the day's temperature class.
+constexpr int FrequencyText = 6558, FrequencyPerYearText = 9524;
 
 constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16; }
 
@@ -335,6 +337,10 @@ DayTable DailyTable(const DayBalanceInputs& in, int unit, int day, const QString
         }
     }
     if (in.climateHours) {
+        // The hours are the climate's over the year at the class the day's temperature falls in, never
+        // the day's own: the caption says so, with the class's temperature (class k is k/2 °C).
+        t.hoursCaption = texts.Strings(FrequencyText) + QLatin1Char(' ') +
+                         texts.Strings(FrequencyPerYearText).arg(Format(*kd / 2.0, QStringLiteral("0.0"), locale));
         const float h1 = in.climateHours(1, *kd);
         const float h2 = in.climateHours(2, *kd);
         t.hours = {Format(h2 + h1, QStringLiteral("0.00"), locale), Format(h1, QStringLiteral("0.00"), locale),

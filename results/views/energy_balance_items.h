@@ -138,6 +138,9 @@ struct DayTable {
     std::array<std::array<QString, 19>, 3> parts;
     std::array<QString, 3> imbalance;  // row 19: what rows 1..18 leave unbalanced, by column (0 as in the bar)
     std::array<QString, 3> hours;      // row 21: the climate hours of the chosen day's class
+    // The caption of row 21: the frequency in hours, per year, at the class of the chosen day (empty for a
+    // day without a class).
+    QString hoursCaption;
     QString headLine;
 };
 // The mean power of balance part n in part of the day p (0 the whole day, whose hours are the day part's
