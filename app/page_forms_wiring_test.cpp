@@ -12,6 +12,7 @@
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "output/print/print_view.h"
+#include "output/reports/page_form.h"
 #include "results/views/balance_views.h"
 #include "results/views/energy_distribution_window.h"
 
@@ -124,6 +125,51 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
         keep(*d, QStringLiteral("heat_pump_solar_%1").arg(language.left(2)));
     }
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// The printed schematic of a heat pump's system temperatures draws each medium on one temperature
+// scale: radiators of 55/30 slope down by 25 K where the ventilation's 55/40 slopes by 15 and the hot
+// water's 55/55 stays level, and the 55 that all three have at the low outdoor temperature stands once.
+TEST_F(PageFormsWiring, TheHeatPumpPagesTemperaturesSlopeAsTheUnitsValues)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    Primärenergi& heat = *app->heatModel();
+    ASSERT_GE(heat.UnitNr, 1);
+    PrimärEnergiUnits& u = *heat.Unit(1);
+    u.Heater_TypeNr = 2;
+    for (int c = 1; c <= 3; ++c)
+        u.SysTempHeatCircLow(c) = 55;
+    u.SysTempHeatCircHigh(1) = 30;  // radiators
+    u.SysTempHeatCircHigh(2) = 40;  // ventilation
+    u.SysTempHeatCircHigh(3) = 55;  // hot water
+    u.SysTempBrineLow = 0;
+    u.SysTempBrineHigh = 5;
+    const PrintDocument* d = print({PrintKind::ProductionInput});
+    ASSERT_TRUE(d);
+    ASSERT_GE(d->pageCount(), 1);
+    const auto lineOf = [&](std::uint32_t colour) {
+        for (const PageOp& op : d->pages[0].ops)
+            if (op.kind == PageOp::Kind::Line && op.color == colour && op.line.dx() > 0 && op.line.length() > 1000)
+                return op.line;
+        ADD_FAILURE() << "no line of colour " << colour;
+        return QLineF();
+    };
+    const QLineF water = lineOf(PageColour(192, 0, 0)), radiators = lineOf(PageColour(224, 96, 0)),
+                 ventilation = lineOf(PageColour(0, 128, 0));
+    ASSERT_GT(radiators.dx(), 0);
+    EXPECT_NEAR(water.dy(), 0.0, 0.5);
+    EXPECT_GT(radiators.dy(), 0);  // downward on the page: cooler at the high outdoor temperature
+    EXPECT_NEAR(radiators.dy() / ventilation.dy(), 25.0 / 15.0, 0.01);
+    EXPECT_NEAR(radiators.p1().y(), water.p1().y(), 0.5);  // all three start at 55
+    // The figures beside the lines' left ends: one 55.
+    int lowFigures = 0;
+    for (const PageOp& op : d->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("55") && op.rect.left() < radiators.p1().x() &&
+            op.rect.left() > radiators.p1().x() - radiators.dx() / 2)
+            ++lowFigures;
+    EXPECT_EQ(lowFigures, 1);
+    keep(*d, QStringLiteral("heat_pump_55_30"));
 }
 
 TEST_F(PageFormsWiring, TheSheetHeaderSpeaksTheLanguageChosenSince)

@@ -7,7 +7,10 @@
 #include "model/heatproduction/production_unit.h"
 #include "output/reports/page_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kr7 {
 
@@ -66,33 +69,73 @@ void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
 {
     f.frame(0, 0, PanelWidth, SysTempHeight);
     // The schematic: the axes, the low and the high outdoor temperature, and a line per medium from its
-    // temperature at the low to that at the high outdoor temperature. The lines stand where the fields
-    // are; they do not move with the values.
-    constexpr double AxisX = 2400, AxisBottom = 3300, LowX = 3060, HighX = 6900;
+    // temperature at the low to that at the high outdoor temperature, on one temperature scale, so that a
+    // radiator circuit of 55/30 slopes and a hot water of 55/55 stays level. Each value stands at its
+    // line's end; media with the same temperature at an end share one figure there.
+    constexpr double AxisX = 2400, AxisBottom = 3300, LowX = 3060, HighX = 6900, PlotTop = 360, PlotBottom = 3000;
+    constexpr double LineLeft = LowX + 450, LineRight = HighX - 420, FieldHeight = 255;
     f.line(AxisX, 240, AxisX, AxisBottom);
     f.line(AxisX, AxisBottom, 7980, AxisBottom);
     f.line(LowX, 240, LowX, AxisBottom, PageColour(128, 128, 128));
     f.line(HighX, 240, HighX, AxisBottom, PageColour(128, 128, 128));
-    const struct {
-        double low, high;
+    struct Medium {
+        float low, high;
+        QString lowText, highText;
         std::uint32_t colour;
-    } media[] = {{360, 360, PageColour(192, 0, 0)},      // hot water
-                 {1440, 1440, PageColour(224, 96, 0)},   // radiators
-                 {960, 2040, PageColour(0, 128, 0)},     // ventilation
-                 {2880, 2640, PageColour(0, 0, 192)}};   // brine
-    for (const auto& m : media)
-        f.line(LowX + 450, m.low, HighX - 420, m.high, m.colour, 2);
-    f.text(t.Strings(MediumTempText), 3600, 480, 2400);
-    const double lowTops[4] = {0, 1320, 840, 240}, highTops[4] = {0, 1320, 1920, 240};
-    for (int c = 1; c <= 3; ++c) {
-        f.text(p.heatCarrierLow[std::size_t(c)], 2640, lowTops[c], 855, 255, 8, false, PageForm::Align::Right);
-        f.text(p.heatCarrierHigh[std::size_t(c)], 6480, highTops[c], 855, 255, 8, false, PageForm::Align::Right);
+        double captionTop;
+    };
+    const Medium media[] = {
+        {p.heatCarrierLowValue[3], p.heatCarrierHighValue[3], p.heatCarrierLow[3], p.heatCarrierHigh[3], PageColour(192, 0, 0), 240},
+        {p.heatCarrierLowValue[1], p.heatCarrierHighValue[1], p.heatCarrierLow[1], p.heatCarrierHigh[1], PageColour(224, 96, 0), 1080},
+        {p.heatCarrierLowValue[2], p.heatCarrierHighValue[2], p.heatCarrierLow[2], p.heatCarrierHigh[2], PageColour(0, 128, 0), 1800},
+        {p.brineLowValue, p.brineHighValue, p.brineLow, p.brineHigh, PageColour(0, 0, 192), 2400}};
+    float lo = media[0].low, hi = media[0].low;
+    for (const Medium& m : media)
+        for (const float v : {m.low, m.high})
+            if (std::isfinite(v)) {
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        lo = hi = 0;
+    if (!(hi > lo)) {
+        lo -= 5;
+        hi += 5;
     }
+    const auto yOf = [&](float v) {
+        return std::isfinite(v) ? PlotBottom - double(v - lo) / double(hi - lo) * (PlotBottom - PlotTop) : PlotBottom;
+    };
+    for (const Medium& m : media) {
+        f.line(LineLeft, yOf(m.low), LineRight, yOf(m.high), m.colour, 2);
+        // The key of the line beside its caption on the right.
+        f.line(7860, m.captionTop + FieldHeight / 2, 8010, m.captionTop + FieldHeight / 2, m.colour, 2);
+    }
+    // The figures of one end, top down: one figure for equal values, the others kept a field apart.
+    const auto figures = [&](bool lowEnd) {
+        std::vector<std::pair<double, QString>> at;
+        for (const Medium& m : media)
+            at.emplace_back(yOf(lowEnd ? m.low : m.high) - FieldHeight / 2, lowEnd ? m.lowText : m.highText);
+        std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        double previous = -1e9;
+        QString previousText;
+        for (auto& [top, text] : at) {
+            if (text == previousText && top - previous < FieldHeight)
+                continue;
+            top = std::max(top, previous + FieldHeight);
+            if (lowEnd)
+                f.text(text, 2640, top, 855, FieldHeight, 8, false, PageForm::Align::Right);
+            else
+                f.text(text, 6540, top, 855, FieldHeight, 8, false, PageForm::Align::Left);
+            previous = top;
+            previousText = text;
+        }
+    };
+    figures(true);
+    figures(false);
+    f.text(t.Strings(MediumTempText), 3600, 60, 2400);
     f.text(t.Strings(HotWaterCarrier), 8040, 240, 2055, 735);
     f.text(t.Strings(RadiatorCarrier), 8040, 1080, 2055, 615);
     f.text(t.Strings(VentilationCarrier), 8040, 1800, 2055, 615);
-    f.text(p.brineLow, 2640, 2760, 855, 255, 8, false, PageForm::Align::Right);
-    f.text(p.brineHigh, 6480, 2520, 855, 255, 8, false, PageForm::Align::Right);
     f.text(t.Strings(BrineText), 8040, 2400, 2055, 495);
     f.text(t.Strings(OutdoorLowHigh), 2400, 3360, 2055);
     f.text(t.Strings(OutdoorLowHigh), 6120, 3360, 1815);
@@ -181,9 +224,13 @@ HeatPumpPage HeatPumpPageOf(const PrimärEnergiUnits& u, int nr, const Texts& t,
     for (int c = 1; c <= 3; ++c) {
         p.heatCarrierLow[std::size_t(c)] = plain(u.SysTempHeatCircLow(c), locale);
         p.heatCarrierHigh[std::size_t(c)] = plain(u.SysTempHeatCircHigh(c), locale);
+        p.heatCarrierLowValue[std::size_t(c)] = u.SysTempHeatCircLow(c);
+        p.heatCarrierHighValue[std::size_t(c)] = u.SysTempHeatCircHigh(c);
     }
     p.brineLow = plain(u.SysTempBrineLow, locale);
     p.brineHigh = plain(u.SysTempBrineHigh, locale);
+    p.brineLowValue = u.SysTempBrineLow;
+    p.brineHighValue = u.SysTempBrineHigh;
     p.outdoorLow = plain(u.OutdoorTempLow, locale);
     p.outdoorHigh = plain(u.OutdoorTempHigh, locale);
     p.outdoorMin = plain(u.OutdoorTempMin, locale);
