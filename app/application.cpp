@@ -1045,6 +1045,8 @@ void Application::calculate(const Primärenergi* heat)
 {
     // The open project's figures take the place of a combined run's.
     combinedBuilding_.reset();
+    // Local schedule slots that no room refers to any longer are let go before the run.
+    scheduleSet().CheckShema_All();
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
     useProgramRunHooks(ctx);
@@ -1138,6 +1140,7 @@ bool Application::calculateAside(HeatModelRef& heat, bool)
     RunTables tables = *runTables_;
     RunKeep keep = runKeep_;
     CalcResultSets results(&settings_->Language());
+    scheduleSet().CheckShema_All();
     CalcContext ctx(*project_, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
     useProgramRunHooks(ctx);
     mainWindow_->setCursor(Qt::WaitCursor);

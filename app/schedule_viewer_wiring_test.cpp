@@ -10,6 +10,7 @@
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,31 @@ protected:
         QApplication::sendEvent(box, &out);
     }
 };
+
+// A calculation first lets go the local schedules that no room refers to any longer; one still referred
+// to keeps every slot.
+TEST_F(ScheduleViewerWiring, ACalculationLetsGoTheLocalSchedulesNoRoomRefersTo)
+{
+    choose("MNUFile_new1");
+    ShemaGrupp& set = app->scheduleSet();
+    storeSchedules();
+    ASSERT_GT(set.L_Antal(1), 0);
+    const std::int16_t lightSlot = set.ExistShema(1, 1, 1, 1);
+    ASSERT_GT(lightSlot, 0);
+
+    app->calculate();
+    EXPECT_NE(set.slotShema(1, lightSlot), nullptr);
+
+    for (int u = 1; u <= 2; ++u)
+        for (int t = -1; t <= 3; ++t)
+            for (int s = 1; s <= 2; ++s)
+                for (int r = 0; r <= 100; ++r)
+                    set.setExistShema(u, t, s, r, 0);
+    app->calculate();
+    EXPECT_EQ(set.slotShema(1, lightSlot), nullptr);
+    EXPECT_EQ(set.L_Antal(1), 0);
+    EXPECT_EQ(set.L_Antal(2), 0);
+}
 
 TEST_F(ScheduleViewerWiring, WhatTheViewerChangesReachesNeitherTheSchedulesNorTheProject)
 {

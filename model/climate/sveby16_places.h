@@ -122,9 +122,9 @@ private:
 };
 
 // Makes the Sveby place table of the current climate ready: built from the program's list with the
-// package folders of the climate folder, once. Missing hour files are not reported here: a place
-// without one is read from its station's climate file. The climate reader and the site windows both
-// need the table; neither may find it empty.
-void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder);
+// package folders of the climate folder, once. Places without hour files are reported once, when the
+// table is made; such a place is read from its station's climate file. The climate reader and the site
+// windows both need the table; neither may find it empty.
+void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Prompt& prompt);
 
 }  // namespace kr7
