@@ -1116,6 +1116,7 @@ void Application::calculate(const Primärenergi* heat)
             ShowShadinProgress(*horizonNotice, pos);
     };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    ApplyRunToProject(*runTables_, *project_, scheduleSet());
     horizonNotice.reset();
     refreshEconomy();
     incompleteReasons_ = outcome.incomplete;

@@ -1097,6 +1097,24 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
 }
 
+// The results' column picked last is the open project's: opening a project, from the file menu or the
+// recent list, lets the next result ask for its column again.
+TEST_F(Wired, OpeningAProjectForgetsTheResultColumnPickedLast)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path));
+    app->project().file.Pv_StapleIndex = 3;
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->project().file.Pv_StapleIndex, -1);
+    app->project().file.Pv_StapleIndex = 2;
+    main().MNUFile_last(1)->trigger();
+    EXPECT_EQ(app->project().file.Pv_StapleIndex, -1);
+}
+
 TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
 {
     QTemporaryDir home;

@@ -744,10 +744,11 @@ TEST_F(StartSequence, TheRegistryCopyHoldsTheLibraryNamesTheStartSettled)
     EXPECT_EQ(app.settings().Adress().Material()->FileName, QStringLiteral("Material II [Selected language].KRI"));
     Adress& table = app.settings().Adress();
     const Registry reg(registry);
-    // The libraries settle their file names before the settings go to the registry.
+    // The libraries settle their file names before the settings go to the registry; the heat-plant
+    // prefix holds the primary-energy entry saved after the heat-plant one.
     for (const auto& [key, entry] : {std::pair{"Window", table.Window()}, std::pair{"People", table.People()},
                                      std::pair{"Authority", table.Authority()}, std::pair{"Material", table.Material()},
-                                     std::pair{"HeatPlant", table.HeatPlant()}}) {
+                                     std::pair{"HeatPlant", table.Primenergy()}}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(entry);
         EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QLatin1String(key) + QStringLiteral("_Filename"))

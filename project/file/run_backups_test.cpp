@@ -280,7 +280,10 @@ TEST_F(Backups, VariableDumpLines)
     EXPECT_EQ(PrintVariableLine(DynamicValue(-3.0f), QStringLiteral("x"), sv), QStringLiteral("x=-3 "));
     EXPECT_EQ(PrintVariableLine(DynamicValue(), QStringLiteral("Bl_Vind"), sv), QStringLiteral("Bl_Vind="));
     model.lv.Ll_Max_rumstyper = 0.0f;
+    // The building angle as the project holds it, a negative one too.
+    model.envelope.omgivning.ByggnadsVinkel = -30.0f;
     const QStringList lines = ProjectVariableLines(ctx, sv);
+    EXPECT_TRUE(lines.contains(ctx.texts.Strings(1610) + QStringLiteral("=-30 "))) << lines.join(u'|').toStdString();
     const qsizetype at = lines.indexOf(QStringLiteral("Ll_Max_rumstyper= 0 "));
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines.at(at + 1), QStringLiteral("I = 1 "));
