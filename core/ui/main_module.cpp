@@ -138,7 +138,9 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
         if (show)
             setPointer(false);
         const QString startString = settings ? settings->StartString : QString();
-        if (startString.isEmpty() && fromFile != -1) {
+        // A project that has no file is a new one, also after a start with a file that was refused: the
+        // text of a file no longer there is for a file the project names and the disk no longer has.
+        if ((startString.isEmpty() && fromFile != -1) || project.Ps_AktuelProjectFile.isEmpty()) {
             project.ProjectName = texts.Strings(222);
         } else {
             project.ProjectName = listedFileName(project.Ps_AktuelProjectFile);

@@ -63,6 +63,45 @@ protected:
     ScriptedPrompt prompt;
 };
 
+// The "?" of a heating or a cooling row, and of the net heating and cooling need, explains it in words
+// of its own group in every sentence: the cooling coil's explanation says nothing of heat alone.
+TEST_F(FigureWindowsTest, TheHelpOfAHeatingOrCoolingRowSpeaksOfItsOwnGroup)
+{
+    fillResult(result);
+    settings.ShowBuildingNetNeed = 1;
+    const struct {
+        const char* button;
+        bool cooling;
+    } rows[] = {{"HelpE_0", false}, {"HelpE_1", false}, {"HelpE_3", false},  {"HelpE_4", false},
+                {"HelpE_12", true}, {"HelpE_13", true}, {"HelpE_14", true},  {"HelpE_15", true},
+                {"Help_N_0", true}, {"Help_N_1", false}};
+    for (const char* file : LanguageFiles) {
+        SCOPED_TRACE(file);
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        const bool swedish = QString::fromLatin1(file).startsWith(u'S');
+        NumberTableView view(prompt, language.texts());
+        figures::NumberTableSource source;
+        source.settings = &settings;
+        source.latest = &result;
+        source.totalArea = 600;
+        source.numberText = [](int, double v) { return Format(v, QStringLiteral("0")); };
+        view.Dataval_Click(source, -1, QStringLiteral("Energi [kWh/m²]"));
+        view.show();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.button);
+            auto* help = view.findChild<QPushButton*>(QString::fromLatin1(row.button));
+            ASSERT_NE(help, nullptr);
+            help->click();
+            const QString group = row.cooling ? (swedish ? QStringLiteral("kyl") : QStringLiteral("cool"))
+                                              : (swedish ? QStringLiteral("värm") : QStringLiteral("heat"));
+            const QString shown = view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text();
+            for (const QString& sentence : shown.split(u'\n'))
+                EXPECT_TRUE(sentence.contains(group, Qt::CaseInsensitive)) << sentence.toStdString();
+        }
+    }
+}
+
 TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
 {
     fillResult(result);
