@@ -19,7 +19,9 @@
 #include "project/file/number_text.h"
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
+#include "project/services/project_scale.h"
 #include "results/window/res.h"
+#include "model/results/number_table.h"
 #include "output/charts/bar_chart.h"
 
 #include <QAction>
@@ -46,6 +48,17 @@ namespace {
 
 struct FiguresWired : kr7::testing::WiredProgram {
     FiguresWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // A new office of that floor area (the type building of 600 m² scaled), calculated.
+    void calculatedOffice(float area)
+    {
+        choose("MNUFile_new1");
+        if (area != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        }
+        app->calculate();
+        ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+    }
 };
 
 TEST_F(FiguresWired, AverageFlowsOpenModallyFromTheDataMenu)
@@ -409,3 +422,47 @@ TEST_F(FiguresWired, TheRegulationPanelFitsAndSpeaksTheLanguageChosen)
 }
 
 }  // namespace
+
+// File > Export > Results writes the power rows as the number table's power view shows them: lighting
+// and equipment with their own power, and the electricity rows adding up to no more than the total.
+TEST_F(FiguresWired, TheResultsTextFileWritesThePowersTheTableShows)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        calculatedOffice(area);
+        if (HasFatalFailure())
+            return;
+        choose("MNUDispPower");
+        Res& res = app->resultsWindow();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const QString path = QDir(root.path()).filePath(QStringLiteral("resultat.txt"));
+        prompt.file(path);
+        choose("MNUFileExportResultat");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\r');
+        const Texts& texts = app->settings().Language();
+        const auto line = [&](int row) {
+            const QString caption = texts.Strings(figures::FindNumberTableRow(row)->textNumber) + u'\t';
+            for (const QString& l : lines)
+                if (l.startsWith(caption))
+                    return l.split(u'\t');
+            ADD_FAILURE() << "no line for row " << row;
+            return QStringList();
+        };
+        // Lighting 7, equipment 8, the electricity total 11: day, night, whole day as in the table.
+        for (const int row : {7, 8, 11}) {
+            SCOPED_TRACE(row);
+            const QStringList cells = line(row);
+            ASSERT_EQ(cells.size(), 5);
+            EXPECT_EQ(cells[1], res.numberTable()->cell("Resdag_E", row)->text());
+            EXPECT_EQ(cells[2], res.numberTable()->cell("Resnatt_E", row)->text());
+            EXPECT_EQ(cells[3], res.numberTable()->cell("Restot_E", row)->text());
+        }
+        const ResultatClass& latest = app->resultSets().CalcResult;
+        EXPECT_GT(latest.LightPart()->Maxeff(0), 1.0f);
+        EXPECT_GT(latest.AuxPart()->Maxeff(0), 1.0f);
+        EXPECT_NE(line(7)[3], NumberToText(app->settings().ResDecimals, 0, 0, 40));
+    }
+}
+

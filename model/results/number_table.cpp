@@ -286,8 +286,11 @@ QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QStr
         const FysikalPtr q = GetObject(*source.latest, row, &kind);
         const float price = priced ? priceOf(kind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool) : 1.0f;
         QString line = texts.Strings(FindNumberTableRow(row)->textNumber);
+        // The maximum power, as the table's power view shows it: the lighting's and the equipment's own
+        // power figure is never raised by the calculation and would write them as 0 beside a total that
+        // holds them.
         for (const int index : CellIndex) {
-            const float value = checked(PowerSortValue(checked(double(q->Eff(index)) * price), s.StaplesPropPSort,
+            const float value = checked(PowerSortValue(checked(double(q->Maxeff(index)) * price), s.StaplesPropPSort,
                                                        source.totalArea));
             line += tab + source.numberText(s.ResDecimals, value);
         }

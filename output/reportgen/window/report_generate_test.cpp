@@ -471,9 +471,9 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
         const char* area;
         const char* legend;
     } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2",
-                    "Heat bought|Electricity bought"},
+                    "Heat use|Electricity use"},
                    {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2",
-                    "Köpt värme|Köpt el"}};
+                    "Värmeanvändning|Elanvändning"}};
     for (const auto& sample : samples) {
         QDir(reports()).removeRecursively();
         QDir().mkpath(reports());
