@@ -1216,6 +1216,7 @@ void Application::connectResultsWindow()
         t.highest = [r](int part) { return int(r->Kv_MaxTempClass(part)); };
         return t;
     };
+    src.solarCellsInUse = [this] { return calculated_ && runTables_->caseBalance.Lv_SolarCellFound == 1; };
     src.heatProductionDiagram = [this]() -> const casebalance::HeatProductionDiagramData* {
         return calculated_ ? &runTables_->caseBalance.heatDiagram : nullptr;
     };
