@@ -778,7 +778,9 @@ bool Application::mainWindowClosing()
                 choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
                 choice.fileName = activeProject_.ProjectFileTitle;
                 choice.filter = texts.Strings(214);
-                const std::optional<QString> chosen = prompt_->saveFile(choice);
+                // A name typed without its extension is a project file all the same.
+                const std::optional<QString> chosen =
+                    SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), texts.Strings(2359));
                 if (!chosen || chosen->isEmpty())
                     continue;
                 activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
@@ -789,7 +791,10 @@ bool Application::mainWindowClosing()
             // A project that cannot be written is reported by the writer; the question comes again.
             const double savedBefore = activeProject_.SavedStamp;
             activeProject_.SavedStamp = activeProject_.ChangeStamp;
-            if (saveProjectFile())
+            mainWindow_->setCursor(Qt::WaitCursor);
+            const bool saved = saveProjectFile();
+            mainWindow_->unsetCursor();
+            if (saved)
                 break;
             activeProject_.SavedStamp = savedBefore;
         }
@@ -1220,6 +1225,7 @@ void Application::connectResultsWindow()
         t.highest = [r](int part) { return int(r->Kv_MaxTempClass(part)); };
         return t;
     };
+    src.solarCellsInUse = [this] { return calculated_ && runTables_->caseBalance.Lv_SolarCellFound == 1; };
     src.heatProductionDiagram = [this]() -> const casebalance::HeatProductionDiagramData* {
         return calculated_ ? &runTables_->caseBalance.heatDiagram : nullptr;
     };

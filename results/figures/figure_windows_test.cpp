@@ -153,15 +153,18 @@ TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
                   language.texts().Strings(2906) + u'\n' + language.texts().Strings(3230));
         view.findChild<QPushButton*>(QStringLiteral("HelpCancel"))->click();
         EXPECT_FALSE(helpMenu->isVisible());
-        // A click on either of its texts hides it too.
-        for (const char* label : {"HelpText_0", "HelpText_1"}) {
+        // A click on either of its texts, or on the panel itself beside them, hides it too.
+        for (const char* part : {"HelpText_0", "HelpText_1", "HelpMenu"}) {
             view.findChild<QPushButton*>(QStringLiteral("HelpE_0"))->click();
             ASSERT_TRUE(helpMenu->isVisible());
-            QLabel* text = view.findChild<QLabel*>(QString::fromLatin1(label));
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), text->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(text, &release);
-            EXPECT_FALSE(helpMenu->isVisible()) << label;
+            QWidget* target = view.findChild<QWidget*>(QString::fromLatin1(part));
+            // The panel's own corner lies outside both texts and the button.
+            const QPointF at = target == helpMenu ? QPointF(1, 1) : QPointF(2, 2);
+            ASSERT_TRUE(target == helpMenu || target->parentWidget() == helpMenu);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+            EXPECT_FALSE(helpMenu->isVisible()) << part;
         }
         // A click on the panel's text puts it away too.
         view.findChild<QPushButton*>(QStringLiteral("HelpE_20"))->click();
