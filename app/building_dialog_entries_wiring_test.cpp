@@ -291,6 +291,60 @@ TEST_F(DialogEntries, TheAttachedSpaceFromTheTestFunctionWindowRecalculatesOnOk)
         [](QWidget& w) { w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click(); });
 }
 
+// In English the attached space speaks the window's own fixed words, with the units of its first two
+// rows at their right end.
+TEST_F(DialogEntries, TheAttachedSpaceInEnglishShowsItsOwnCaptions)
+{
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    choose("MNUFile_new1");
+    choose("MNU_TESTNEW");
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_2"))->click();
+    ControlledArea& w = app->controlledArea();
+    ASSERT_TRUE(w.isVisible());
+    const struct {
+        const char* name;
+        const char* caption;
+    } captions[] = {{"ColHead_0", "Roof"},
+                    {"ColHead_5", "Ground"},
+                    {"ColHead_6", "To building"},
+                    {"RowHead_0", "Area"},
+                    {"RowHead_1", "U-Value"},
+                    {"RowHead_2", "Glas part"},
+                    {"RowHead_3", "Shade sommer"},
+                    {"RowHead_4", "Shade winter"},
+                    {"Label9", "temp"},
+                    {"Sort_0", "m2"},
+                    {"Sort_1", "W/C.m2"},
+                    {"CaseHead_0", "Day winter"},
+                    {"CaseHead_1", "Night winter"},
+                    {"CaseHead_2", "Day summer"},
+                    {"CaseHead_3", "Night summer"},
+                    {"CaseRow_0", "Flow from building"},
+                    {"CaseRow_1", "FlowTemp"},
+                    {"CaseRow_2", "Lowest accepteby temp"},
+                    {"CaseRow_3", "start of aircooling"},
+                    {"CaseRow_4", "stop of aircooling"},
+                    {"CaseRow_5", "Highest accepteby temp"},
+                    {"CaseRow_6", "Effenciency of cooling"},
+                    {"CaseRow_7", "internal load people"},
+                    {"CaseRow_8", "internal load light/person"},
+                    {"BuildingtempLoc", "Use buildingtemp"},
+                    {"FlowTempLoc", "Use return temp"},
+                    {"OK", "OK"}};
+    for (const auto& c : captions) {
+        auto* control = w.findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        // The temperature row's caption follows "Use buildingtemp".
+        if (QLatin1String(c.name) != QLatin1String("Label9")) {
+            EXPECT_TRUE(control->isVisible()) << c.name;
+        }
+        const QVariant text = control->property("text");
+        EXPECT_EQ(text.toString(), QString::fromLatin1(c.caption)) << c.name;
+    }
+    w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(DialogEntries, TheWallPartsThermalBridgesFromAFacadeOfTheConstructionWindow)
 {
     choose("MNUFile_new1");
