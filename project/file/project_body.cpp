@@ -893,6 +893,9 @@ bool Body::notesFileReadable(const QString& path)
 
 namespace {
 
+// The notes a run backup is written with: beside the newest generation "KR7_BackUp.kr7".
+constexpr const char* BackupNotesName = "KR7_BackUp.rtf";
+
 // The notes file of a project file: beside it, with its name.
 QString notesFileBeside(const QString& projectFile)
 {
@@ -930,7 +933,12 @@ void Body::readNotes()
         // another in its own folder, is taken. Any other name (a key, a mail, another project's notes) is
         // not followed, so that nothing of it reaches the notes and a later save.
         const QString beside = folder.isEmpty() ? QString() : notesFileBeside(file);
-        const QString named = t.Ps_NotesFile.isEmpty() || folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(t.Ps_NotesFile);
+        QString named = t.Ps_NotesFile.isEmpty() || folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(t.Ps_NotesFile);
+        // A backup names the notes of the newest backup it was written as; the older generations and
+        // the dated copies took theirs along beside themselves, and read those.
+        if (!named.isEmpty() && QFileInfo(named).fileName() == QLatin1String(BackupNotesName) &&
+            inProjectFolder(named, folder))
+            named = beside;
         QString refused;
         if (!named.isEmpty() && inProjectFolder(named, folder) && QFileInfo::exists(named)) {
             source = named;
