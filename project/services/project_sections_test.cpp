@@ -367,6 +367,36 @@ TEST(ProjectSections, TheShippedTypeBuildingsCloseTheirHeatSupplySectionWithTheT
         }
 }
 
+// A body of the geometry section whose height is no number is damage: the open fails with its message
+// and the project open before stays.
+TEST(ProjectSections, AGeometryHeightThatIsNoNumberIsRefusedAsDamage)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.geometry.arch->CubeNr = 1;
+    p.geometry.arch->Cube(1).Height = 7.5f;
+    const QString path = dir.filePath(QStringLiteral("hus.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    QByteArray bytes = fileBytes(path);
+    QByteArray key;
+    for (const char c : QByteArray("Height"))
+        key += static_cast<char>(EncodeCodedByte(static_cast<std::uint8_t>(c)));
+    key += '\0';
+    const float seven = 7.5f, nan = std::nanf("");
+    const qsizetype at = bytes.indexOf(key + QByteArray(reinterpret_cast<const char*>(&seven), 4));
+    ASSERT_GT(at, 0);
+    bytes.replace(at + key.size(), 4, QByteArray(reinterpret_cast<const char*>(&nan), 4));
+    const QString bad = dir.filePath(QStringLiteral("skadad.kr7"));
+    ASSERT_TRUE(testing::putFileBytes(bad, bytes));
+
+    Program q(dir.path());
+    q.model.building.Kr_Totalyta = 1234.0f;
+    OpenProjectOrTemplate(q.context, bad, -1, 0);
+    EXPECT_EQ(q.model.file.Pl_FileError, -1);
+    EXPECT_FALSE(q.prompt.messages().isEmpty());
+    EXPECT_EQ(q.model.building.Kr_Totalyta, 1234.0f);
+}
+
 TEST(ProjectSections, AnOpenReadsTheSectionsBackAndSavesTheSameBytes)
 {
     QTemporaryDir dir;
