@@ -47,7 +47,7 @@ public:
     QPushButton* HomePage;
     QPushButton* Cancel;
 
-    // What opens the home page (the desktop's browser by default).
+    // What opens the home page: the desktop's browser, which the program hands it.
     std::function<void(const QString&)> openAddress;
 
 protected:

@@ -97,6 +97,7 @@ void Application::openAbout()
         about_ = std::make_unique<Present1>(*settings_, settings_->Language(), kVersionMinor, kVersionRevision,
                                             QString(), updateSettings().HomePageAddress, mainWindow_.get());
         about_->setWindowFlag(Qt::Window);
+        about_->openAddress = [this](const QString& address) { desktop().openAddress(address); };
     }
     about_->Cancel->setVisible(true);
     about_->show();
