@@ -155,7 +155,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
 #include <QClipboard>
@@ -317,6 +316,7 @@ StartSetup StartSetup::desktop(const QString& command)
     s.registerFileType = true;
     s.startSequence = true;
     s.updateCheck = true;
+    s.desktopOpener = std::make_shared<SystemDesktop>();
     return s;
 }
 
@@ -325,6 +325,7 @@ StartSetup StartSetup::quiet(const QString& registryFolder)
     StartSetup s;
     s.registryFolder = registryFolder;
     s.interactive = false;
+    s.desktopOpener = std::make_shared<KeptDesktop>();
     return s;
 }
 
@@ -338,6 +339,12 @@ Application::Application(QString programFolder, Prompt* prompt)
 Application::Application(QString programFolder, Prompt* prompt, StartSetup setup)
     : programFolder_(std::move(programFolder)), prompt_(prompt ? prompt : &qtPrompt_), setup_(std::move(setup))
 {
+    // A setup without a desktop starts no program of it: every document handed over is said unshown.
+    if (!setup_.desktopOpener) {
+        auto none = std::make_shared<KeptDesktop>();
+        none->shows = false;
+        setup_.desktopOpener = std::move(none);
+    }
 }
 
 Application::~Application()
@@ -1753,22 +1760,14 @@ void Application::MNUManual_Click()
         reportManualNotShown(manual, QString());
         return;
     }
-    if (openDocument) {
-        if (!openDocument(manual))
-            reportManualNotShown(manual, QString());
-        return;
-    }
     // The viewer is started without holding the program; a machine without one is told when the opener
     // has given up.
-    const QString opener = documentOpener;
-    OpenInViewer(
-        manual, mainWindow_.get(),
-        [this, manual, opener](std::optional<int> code) {
-            const Texts& texts = settings_->Language();
-            reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
-                                              : texts.Strings(T::OpenerNotStarted).arg(opener));
-        },
-        opener);
+    const QString opener = desktop().openerName();
+    desktop().openFile(manual, [this, manual, opener](std::optional<int> code) {
+        const Texts& texts = settings_->Language();
+        reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
+                                          : texts.Strings(T::OpenerNotStarted).arg(opener));
+    });
 }
 
 void Application::MNU_File_new_(std::int16_t type)

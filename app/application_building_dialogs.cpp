@@ -27,7 +27,6 @@
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -77,7 +76,7 @@ void Application::installBuildingDialogs()
             QDir().mkpath(folder);
             return QDir(folder).filePath(QStringLiteral("BBRStandard.txt"));
         };
-        s.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+        s.openUrl = [this](const QString& url) { desktop().openAddress(url); };
         s.committed = [this] {
             if (res_)
                 res_->BBR_Calc();

@@ -21,7 +21,6 @@
 
 #include <QDateTime>
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -268,7 +267,7 @@ ParametricContext RunsHost::parametricContext()
                    std::function<void(std::size_t, const ParametricStep&)> stepDone) {
         return runSteps(std::move(cases), cancel, std::move(progress), std::move(stepDone));
     };
-    c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    c.openDocument = [&a](const QString& path) { a.desktop().openFile(path, {}); };
     return c;
 }
 

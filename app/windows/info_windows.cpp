@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -95,7 +94,6 @@ Present1::Present1(ProgramSettings& settings, const Texts& texts, std::int16_t m
 {
     setObjectName(QStringLiteral("Present1"));
     setProperty("Tag", 122);
-    openAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
     auto* layout = new QVBoxLayout(this);
     Label4 = Named(new QLabel(this), QStringLiteral("Label4"));
     QFont big = Label4->font();

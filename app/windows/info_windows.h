@@ -50,7 +50,7 @@ public:
     QLabel* Image2;
     QLabel* Image3;
 
-    // What opens the home page (the desktop's browser by default).
+    // What opens the home page: the desktop's browser, which the program hands it.
     std::function<void(const QString&)> openAddress;
     // Makes the window the one the main window's Edit menu works on; called when it becomes active.
     std::function<void(QWidget*)> SetCurrentForm;

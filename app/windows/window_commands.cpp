@@ -99,6 +99,7 @@ void Application::openAbout()
                                             mainWindow_.get());
         about_->setWindowFlag(Qt::Window);
         about_->SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+        about_->openAddress = [this](const QString& address) { desktop().openAddress(address); };
     }
     about_->Cancel->setVisible(true);
     about_->show();
