@@ -678,7 +678,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
 }
 
 // The result options from the main menu and from a right click on the results window's bars: OK stores,
-// a bad axis value is refused, and Cancel gives back even the digit rule that the boxes apply at once.
+// a bad axis value is refused, and the number of decimals, which acts at once, stays after Cancel.
 TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick)
 {
     Res& res = shownOffice();
@@ -717,7 +717,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());
 
-    // The decimals apply at once; Cancel gives the opening rule back.
+    // The decimals apply at once, and Cancel leaves them; the rest of the window is cancelled.
     s.ResDecimals = 0;
     const std::int16_t bars0 = s.StaplesPropNrOfCol;
     options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
@@ -728,7 +728,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(s.ResDecimals, 0);
+    EXPECT_EQ(s.ResDecimals, 2);
     EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
     EXPECT_EQ(s.Locks_Visible, oneBarPanel);  // the results window's bar panel is as it was
 
@@ -740,7 +740,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("3"));
     options->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(s.ResDecimals, 0);
+    EXPECT_EQ(s.ResDecimals, 3);
 
     // A bad axis maximum is refused with a message and nothing is stored; a good one is stored on OK.
     choose("MNUScreenOptions");
