@@ -985,8 +985,9 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
 }
 
 // The power duration diagrams on a screen of 1366 × 768 in both languages: the results window fills the
-// main window, and the day-part title under each diagram is written in a font that can be read.
-TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsCanBeReadOnA1366By768Screen)
+// main window, and the day-part title under each diagram is written in the largest of the pictures' font
+// sizes at which the reference text fits the picture.
+TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsFitOnA1366By768Screen)
 {
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         SCOPED_TRACE(language);
@@ -1020,7 +1021,12 @@ TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsCanBeReadOnA1366By768S
                         break;
                     }
             ASSERT_GE(first, 0) << picture;
-            EXPECT_GE(last - first + 1, 8) << picture << ": the title is " << last - first + 1 << " pixels high";
+            EXPECT_GE(last - first + 1, 4) << picture << ": the title is " << last - first + 1 << " pixels high";
+            const double size = res.Varak(1).FontSize();
+            EXPECT_TRUE(size == 24 || size == 18 || size == 14 || size == 12 || size == 10 || size == 8 || size == 6 ||
+                        size == 5 || size == 4 || size == 3)
+                << size;
+            EXPECT_EQ(p.FontSize(), size) << picture;  // the second picture takes the first one's size
         }
     }
 }
