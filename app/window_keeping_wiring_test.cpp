@@ -556,6 +556,18 @@ TEST_F(KeptFromTheirEntries, TheCombinedRunsResultWindowLiesOnTheScreen)
     if (w.minimumSize().width() < area.width()) {
         EXPECT_LE(frame.right(), area.right());
     }
+    // Escape ends it as its Cancel: the main window comes back with its menus, the zone file open.
+    pressEscape(w);
+    settle();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    for (const char* name : {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}) {
+        QAction* menu = menuItem(app->mainWindow(), QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_TRUE(menu->isEnabled() && menu->isVisible()) << name;
+    }
+    EXPECT_TRUE(app->resultsWindow().isEnabled());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, zone);
 }
 
 }  // namespace
