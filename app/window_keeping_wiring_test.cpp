@@ -308,8 +308,9 @@ TEST_P(EveryWindow, StaysInFrontOfTheMainWindowFitsTheScreenAndClosesWithEscape)
 
 INSTANTIATE_TEST_SUITE_P(OpenerTable, EveryWindow, ::testing::Range(0, Shards));
 
-// The notes, plain and formatted, and the report generator end with Escape wherever the keyboard is in
-// them: Escape in any of their controls closes them as their close box does.
+// The notes, plain and formatted, and the report generator take the keyboard when they open and end with
+// Escape wherever the keyboard is in them: Escape in any of their controls closes them as their close box
+// does.
 TEST_F(KeptWindows, TheNotesAndTheReportGeneratorEndWithEscapeFromEveryControl)
 {
     choose("MNUFile_new1");
@@ -339,6 +340,9 @@ TEST_F(KeptWindows, TheNotesAndTheReportGeneratorEndWithEscapeFromEveryControl)
         };
         QPointer<QWidget> window = open();
         ASSERT_NE(window, nullptr);
+        // Opened, it has the keyboard, so that the next Escape reaches it and not the main window.
+        settle();
+        EXPECT_TRUE(window->isActiveWindow());
         const qsizetype count = controlsOf(*window).size();
         ASSERT_GT(count, 0);
         for (qsizetype i = 0; i < count; ++i) {
@@ -552,6 +556,18 @@ TEST_F(KeptFromTheirEntries, TheCombinedRunsResultWindowLiesOnTheScreen)
     if (w.minimumSize().width() < area.width()) {
         EXPECT_LE(frame.right(), area.right());
     }
+    // Escape ends it as its Cancel: the main window comes back with its menus, the zone file open.
+    pressEscape(w);
+    settle();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    for (const char* name : {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}) {
+        QAction* menu = menuItem(app->mainWindow(), QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_TRUE(menu->isEnabled() && menu->isVisible()) << name;
+    }
+    EXPECT_TRUE(app->resultsWindow().isEnabled());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, zone);
 }
 
 }  // namespace
