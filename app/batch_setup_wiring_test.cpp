@@ -22,6 +22,15 @@
 #include "project/file/project_file.h"
 #include "results/figures/change_results.h"
 #include "results/views/combined/batch_setup.h"
+#include "results/views/balance_views.h"
+#include "results/views/energy_balance_windows.h"
+#include "core/ui/window_openers.h"
+#include "engine/aggregation/balance_parts.h"
+#include "model/results/regulation_rule.h"
+#include "model/results/result_figures.h"
+#include "results/window/res.h"
+#include "results/figures/number_table_view.h"
+#include "project/services/project_scale.h"
 #include "app/test_function_form.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/project/project_model.h"
@@ -38,9 +47,18 @@
 #include <QTimer>
 
 #include <map>
+#include <tuple>
 
 namespace kr7 {
 namespace {
+
+zonelist::ZoneList& Zones(Application& app, int T, int A)
+{
+    zonelist::ZoneList& z = app.project().zones;
+    z.Kr_ZonAntalTime = std::int16_t(T);
+    z.Kr_ZonAntalArea = float(A);
+    return z;
+}
 
 class BatchSetupWiring : public testing::WiredProgram {
 protected:
@@ -63,17 +81,24 @@ protected:
         return c;
     }
     QString text(int n) const { return app->settings().Language().Strings(n); }
+    // From the first window on one area zone: a second area zone added, the files chosen through the
+    // file panel, one for each zone, each taking its file's own floor area, and OK to run.
+    void runAreaZonesFromFirstWindow(const QStringList& files)
+    {
+        Zones(*app, 1, 1);
+        Batch& b = open();
+        in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+        for (int k = 0; k < files.size(); ++k) {
+            in<QPushButton>(b, QStringLiteral("a1_%1").arg(k))->click();
+            in<QLineEdit>(b, QStringLiteral("Filename"))->setText(files[k]);
+            in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+        }
+        in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+    }
     // The colour the diagram shows at a point of a control's row.
     static QColor shownAt(QWidget& diagram, QPoint p) { return diagram.grab().toImage().pixelColor(p); }
 };
 
-zonelist::ZoneList& Zones(Application& app, int T, int A)
-{
-    zonelist::ZoneList& z = app.project().zones;
-    z.Kr_ZonAntalTime = std::int16_t(T);
-    z.Kr_ZonAntalArea = float(A);
-    return z;
-}
 
 TEST_F(BatchSetupWiring, TheDiagramDrawsOneRowAndOneBarPartPerAreaZoneByItsShare)
 {
@@ -567,6 +592,8 @@ TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsRes
             ++shown;
             EXPECT_EQ(editor->ForceT, 1);
             EXPECT_EQ(editor->ForceA, 1);
+            // The project can be saved with the corrected figures from here as from the main menu.
+            EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("SaveAs"))->isEnabled());
             editor->findChild<QLineEdit*>(QStringLiteral("totyta"))->setText(newArea);
             editor->findChild<QPushButton*>(QString::fromLatin1(button))->click();
         });
@@ -719,6 +746,14 @@ TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTh
     EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
     EXPECT_FLOAT_EQ(app->project().hvac.Lv_BörTemp(1, 1), setPoint);
     EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), shownHeat);
+    // Its Save as saves the project under the name chosen, as the window opened from the main menu does.
+    const QString savedAs = QDir(root.path()).filePath(QStringLiteral("combined copy.kr7"));
+    prompt.file(savedAs);
+    QPushButton* saveAs = shown->findChild<QPushButton*>(QStringLiteral("SaveAs"));
+    ASSERT_TRUE(saveAs->isEnabled());
+    saveAs->click();
+    EXPECT_TRUE(QFileInfo::exists(savedAs));
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, openFile);
     shown->close();
     w.reject();
 }
@@ -823,15 +858,7 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
     const double handHeat = EconomyYearOf(smallZone->results->CalcResult, 600, smallZone->heat.get()).heat +
                             EconomyYearOf(largeZone->results->CalcResult, 2400, largeZone->heat.get()).heat;
 
-    Zones(*app, 1, 1);
-    Batch& b = open();
-    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
-    for (const auto& [k, file] : {std::pair{0, small}, std::pair{1, large}}) {
-        in<QPushButton>(b, QStringLiteral("a1_%1").arg(k))->click();
-        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(file);
-        in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
-    }
-    in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+    runAreaZonesFromFirstWindow({small, large});
     ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
     ResultCoOp& w = app->combinedRun().window();
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("TArea"))->text(), NumberFieldText(3000));
@@ -880,6 +907,87 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
         EXPECT_NEAR(app->resultAverageFlows()[k] / smallZone->airFlows[k], 1.0, 1e-5) << k;
     prompt.answer(Answer::No);
     w.close();
+}
+
+// An office of 600 m² and a school of 2400 m² run together from the first window, an office of 600 m²
+// open: the results window's primary-energy and specific-energy rows and the yearly energy balance's
+// transmission and ventilation are those of the combined building, each zone's figure per m² of its own
+// floor weighted by its share of the 3000 m², not the open office's.
+TEST_F(BatchSetupWiring, ACombinedRunShowsTheCombinedBuildingsPrimaryEnergyTransmissionAndVentilation)
+{
+    const QString office = QDir(root.path()).filePath(QStringLiteral("kontor.kr7"));
+    const QString school = QDir(root.path()).filePath(QStringLiteral("skola.kr7"));
+    for (const auto& [entry, area, file] : {std::tuple{"MNUFile_new1", 600.0f, office}, std::tuple{"MNUFile_new3", 2400.0f, school}}) {
+        choose(entry);
+        ProjectModel& p = app->project();
+        ASSERT_TRUE(ScaleProject(p, area / p.building.Kr_Totalyta));
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    }
+    choose("MNUFile_new1");
+    ASSERT_TRUE(ScaleProject(app->project(), 600.0 / app->project().building.Kr_Totalyta));
+    app->calculate();
+    QString error;
+    const auto small = app->combinedRun().calculateZoneFile(office, error);
+    const auto large = app->combinedRun().calculateZoneFile(school, error);
+    ASSERT_TRUE(small && large) << error.toStdString();
+    using Figure = std::function<double(const ResultatClass&)>;  // Wh/m² of the set's floor, a year
+    const std::pair<const char*, Figure> figures[] = {
+        {"PrimEnergy_Radiator", [](const ResultatClass& r) { return r.PrimEnergy_Radiator()->Ene(0); }},
+        {"PrimEnergy_Ventilation", [](const ResultatClass& r) { return r.PrimEnergy_Ventilation()->Ene(0); }},
+        {"PrimEnergy_Hotwater", [](const ResultatClass& r) { return r.PrimEnergy_Hotwater()->Ene(0); }},
+        {"PrimEnergy_Total", [](const ResultatClass& r) { return r.PrimEnergy_Total()->Ene(0); }},
+        {"Vent", [](const ResultatClass& r) { return r.Vent(1)->Ene(0); }},
+        {"OfriVent", [](const ResultatClass& r) { return r.OfriVent(1)->Ene(0); }},
+        {"Transmission walls", [](const ResultatClass& r) { return r.Transmission(1, 1)->Ene(0); }},
+    };
+    ResultatClass openOffice;
+    openOffice.CopyOf(app->resultSets().CalcResult);
+    auto hand = [&](const Figure& f) {
+        return (600.0 * f(small->results->CalcResult) + 2400.0 * f(large->results->CalcResult)) / 3000.0;
+    };
+
+    runAreaZonesFromFirstWindow({office, school});
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    const ResultatClass& shown = app->resultSets().CalcResult;
+    for (const auto& [name, f] : figures) {
+        EXPECT_NEAR(f(shown), hand(f), 1e-5 * std::max(1.0, std::abs(hand(f)))) << name;
+        if (f(small->results->CalcResult) != f(large->results->CalcResult)) {
+            EXPECT_GT(std::abs(hand(f) - f(openOffice)), 0.01 * std::abs(hand(f))) << name;
+        }
+    }
+    // The results window's table, kWh/m² a year with two decimals.
+    Res& res = app->resultsWindow();
+    res.resize(1300, 700);
+    app->settings().StaplesPropESort = 1;
+    app->settings().ResDecimals = 2;
+    res.ViewEnergyStapleSelect_Click();
+    ASSERT_NE(res.numberTable(), nullptr);
+    auto number = [](QString text) { return text.remove(u' ').replace(u',', u'.').toDouble(); };
+    for (int row = 16; row <= 19; ++row)
+        EXPECT_NEAR(number(res.numberTable()->cell("Restot_E", row)->text()), hand(figures[row - 16].second) / 1000,
+                    0.0051)
+            << row;
+    // The open office was checked against the regulation, the zones' files are calculated without that
+    // check: the combined building's row says it is unchecked, with none of the open office's figures.
+    EXPECT_TRUE(RegulationChecked(openOffice.BBR()->Ene(1)));
+    EXPECT_FALSE(RegulationChecked(shown.BBR()->Ene(1)));
+    for (const char* cell : {"Resdag_E", "Resnatt_E", "Restot_E"})
+        EXPECT_EQ(res.numberTable()->cell(cell, 21)->text(), figures::NoFigure)
+            << cell;
+    // The yearly energy balance: every part of the whole year, kWh/m², among them the five transmission
+    // parts, the ventilation and the leakage.
+    app->openers().open(QStringLiteral("MNUEnergyBalance"));
+    EnergyBalance& balance = app->energyBalanceWindows().year();
+    ASSERT_TRUE(balance.isVisible());
+    const int partRows[17] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (std::int16_t n = 1; n <= 17; ++n) {
+        const Figure part = [n](const ResultatClass& r) { return GetBalancePartIndex(r, n)->Ene(0); };
+        const double expected = GetBalancePartSign(n) * hand(part) / 1000;
+        EXPECT_NEAR(number(balance.SelectText(partRows[n - 1], 3)->text()), expected, 0.0051) << n;
+    }
+    balance.hide();
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
 }
 
 // While a combined run calculates its zones the windows go on repainting: what waits in the event queue

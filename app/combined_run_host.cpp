@@ -34,6 +34,7 @@
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "project/zonelist/zone_list.h"
+#include "runs/combined/zone_table.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/figures/change_results.h"
@@ -128,6 +129,8 @@ Batch& CombinedRunHost::setupNew()
             ChangeResults editor(result, area, *app_.prompt_, app_.settings_->Language(), setupNew_.get());
             editor.ForceT = std::int16_t(t);
             editor.ForceA = std::int16_t(a);
+            editor.saveProjectAs = [this] { app_.saveCorrectedProjectAs(); };
+            editor.PRI();
             editor.exec();
         };
         c.showCombined = [this](ResultatClass& combined, float& area, const combined::Combination& combination) {
@@ -137,6 +140,8 @@ Batch& CombinedRunHost::setupNew()
             if (combination.zoneAreasWritten)
                 ZoneAreas = combination.Kr_ZonArea;
             combinedResults_ = std::make_unique<ChangeResults>(combined, area, *app_.prompt_, app_.settings_->Language());
+            combinedResults_->saveProjectAs = [this] { app_.saveCorrectedProjectAs(); };
+            combinedResults_->PRI();
             combinedResults_->show();
             combinedResults_->raise();
         };
@@ -447,10 +452,10 @@ bool CombinedRunHost::verställ_Click()
     }
     // The combined figures take the place of the last calculation's, the year, month and group results alike.
     CalcResultSets& sets = *a.resultSets_;
-    sets.CalcResult.SetResultat(out.results->CalcResult);
+    combined::TakeCombinedResult(sets.CalcResult, out.results->CalcResult);
     for (int g = 0; g <= 2; ++g)
         for (int m = 0; m <= 12; ++m)
-            sets.MonthResults(g, m).SetResultat(out.results->MonthResults(g, m));
+            combined::TakeCombinedResult(sets.MonthResults(g, m), out.results->MonthResults(g, m));
     a.heatModel_->SetEnergy(*out.heat);
     a.calculated_ = true;
     CombinedRunStamp = out.CombinedRunStamp;

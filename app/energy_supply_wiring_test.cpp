@@ -19,6 +19,8 @@
 #include "model/heatproduction/heat_pump_on_building.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 #include "project/services/project_scale.h"
 
 #include <QApplication>
@@ -535,6 +537,48 @@ TEST_F(EnergySupplyWiring, TheSolarTestsBuildingRowsFollowTheBuildingAt600And240
     std::cout << "2400/600 m2: small collector " << small << ", large collector " << large << ", demand " << demand << "\n";
     EXPECT_NEAR(small, 1.0, 0.02);
     EXPECT_NEAR(large, demand, 0.05 * demand);
+}
+
+// Solar cells far larger than the building needs, held to the building's own electricity: switching the
+// air cooling on adds the electricity of its cooling machines in the day part (Wh/m² of floor, a year)
+// to what the cells may cover, at 600 and at 2400 m².
+TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverTheCoolingMachinesElectricity)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    PrimärEnergiUnits& u = *p.heatProduction.Unit(p.heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 14;
+    u.Heater_TypeNr = 3;
+    u.SolarArea = 100000;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.15f;
+    u.SolarEfficiencyDirect = 0.15f;
+    u.OutdoorTempMin = -30;
+    u.NoLimitSolarCell = 0;
+    for (const double area : {600.0, 2400.0}) {
+        ASSERT_TRUE(ScaleProject(p, area / p.building.Kr_Totalyta));
+        std::array<double, 2> cells{}, chillers{};  // Wh/m² of the day part, without and with cooling
+        for (const int cooling : {0, 1}) {
+            for (int day = 1; day <= 2; ++day) {
+                p.hvac.Kr_Systemval(day) = 1;
+                p.hvac.Bl_AC(day) = std::int16_t(cooling ? -1 : 0);
+                p.hvac.Kr_CoolFactor(day) = 3;
+            }
+            app->calculate();
+            const ResultatClass& r = app->resultSets().CalcResult;
+            cells[std::size_t(cooling)] = r.SolCellPart()->Ene(1);
+            chillers[std::size_t(cooling)] = r.CoolMachEl()->Ene(1) + r.CoolMachWaterEl()->Ene(1);
+        }
+        ASSERT_GT(chillers[1], 1000.0) << area;
+        // The cells count the machines' power over the hours of the calculation's classes; the year's
+        // figure of the machines is summed afterwards over the year's own hours, some per cent apart.
+        const double added = cells[1] - cells[0], hand = chillers[1] - chillers[0];
+        std::cout << area << " m2: the cells cover " << added / 1000 << " kWh/m2 more with cooling, its machines use "
+                  << hand / 1000 << " kWh/m2 (" << added / hand << ")\n";
+        EXPECT_NEAR(added / hand, 1.0, 0.08) << area;
+    }
 }
 
 TEST_F(EnergySupplyWiring, TheConsolesDebugCommandShowsTheEditorsDeveloperControls)

@@ -121,6 +121,38 @@ TEST_F(PrintWiring, TheDesignPowerPageOnceTheDesignPowerIsWorkedOut)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// A new project of each kind keeps one design power for day and night: its design-power record says so
+// (and a dynamic design outdoor temperature), and the set-point page prints the same total power in the
+// day and the night column.
+TEST_F(PrintWiring, ANewProjectsSetPointPagePrintsOneDesignPowerForDayAndNight)
+{
+    for (const char* entry : {"MNUFile_new1", "MNUFile_new2", "MNUFile_new3"}) {
+        SCOPED_TRACE(entry);
+        choose(entry);
+        const DesignPowerSettings& s = app->project().designPower;
+        EXPECT_EQ(s.Bl_DimDiffDay, 0);
+        EXPECT_EQ(s.Bl_DimStatic, 0);
+        EXPECT_EQ(s.Bl_DimInTempAuto, 1);
+        EXPECT_EQ(s.Bl_DimUAAuto, 1);
+        app->project().designPower.Bl_DimLocked = 1;
+        printFromMenu([](PrintView& v) {
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_8"))->click();
+            v.Ok_button->click();
+        });
+        ASSERT_NE(app->printPreview(), nullptr);
+        const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+        // The design outdoor temperatures of the building (of the UA value, of the leakage) and the
+        // outdoor-dependent power: the colder day part's in both columns.
+        for (const int row : {3567, 3568, 3569}) {
+            const qsizetype at = texts.indexOf(T(row));
+            ASSERT_GE(at, 0) << row << texts.join(u'|').toStdString();
+            ASSERT_LT(at + 2, texts.size());
+            EXPECT_EQ(texts[at + 1], texts[at + 2]) << row << texts.join(u'|').toStdString();
+        }
+        app->project().designPower.Bl_DimLocked = 0;
+    }
+}
+
 TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
 {
     choose("MNUFile_new1");

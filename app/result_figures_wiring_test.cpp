@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
+#include "model/results/number_table.h"
 #include "project/file/number_text.h"
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
@@ -35,6 +36,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -213,6 +215,58 @@ TEST_F(FiguresWired, TheResultsWindowShowsTheOfficesBarsAndNumberTable)
     const QStringList unbound = kr7::testing::UnboundTexts(res, app->settings().Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(res, QStringLiteral("results_window_office"));
+}
+
+// Rows 0 to 15 of the number table are named by the short names of the latest result's quantities, in
+// the language chosen: the three totals and the two recoveries say of what.
+TEST_F(FiguresWired, TheNumberTableNamesItsRowsByTheResultsShortNames)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.Form_Activate();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const ResultatClass& result = app->resultSets().CalcResult;
+        const Texts& t = app->settings().Language();
+        QSet<QString> captions;
+        for (int row = 0; row <= 15; ++row) {
+            const QString caption = res.numberTable()->cell("Desc_E", row)->text();
+            EXPECT_EQ(caption, figures::GetObject(result, row)->sNamn()) << row;
+            captions.insert(caption);
+        }
+        EXPECT_EQ(captions.size(), 16);
+        EXPECT_EQ(res.numberTable()->cell("Desc_E", 3)->text(), t.Strings(1487));   // the total heat
+        EXPECT_EQ(res.numberTable()->cell("Desc_E", 11)->text(), t.Strings(1543));  // the total electricity
+        EXPECT_EQ(res.numberTable()->cell("Desc_E", 14)->text(), t.Strings(1493));  // the total cooling
+    }
+}
+
+// The solar-cell row shows after a calculation of a project with a solar-cell unit, and goes again
+// when the next calculation has none.
+TEST_F(FiguresWired, TheSolarCellRowShowsWhileTheLatestCalculationHadSolarCells)
+{
+    choose("MNUFile_new1");
+    Res& res = app->resultsWindow();
+    auto rowShown = [&] {
+        res.ViewEnergyStapleSelect_Click();
+        return res.numberTable()->cell("Desc_E", 40)->isVisibleTo(res.numberTable());
+    };
+    app->calculate();
+    ASSERT_NE(res.numberTable(), nullptr);
+    EXPECT_FALSE(rowShown());
+    Primärenergi& heat = app->project().heatProduction;
+    const int units = heat.UnitNr;
+    ASSERT_EQ(heat.Additem(), 1);
+    heat.Unit(units + 1)->Heater_Nr = 14;
+    app->calculate();
+    EXPECT_EQ(app->runTables().caseBalance.Lv_SolarCellFound, 1);
+    EXPECT_TRUE(rowShown());
+    heat.SubItem();
+    app->calculate();
+    EXPECT_FALSE(rowShown());
 }
 
 // The regulation row stands under the day, night and total headings: its edition and requirement say

@@ -109,6 +109,9 @@ TEST_F(TypeBuildingFiles, EachFileGivesTheBuiltInTypeBuildingAndStartsUnnamed)
         EXPECT_EQ(variables(), builtInVariables);
         EXPECT_FALSE(prompt.showed(QStringLiteral("KR7"))) << prompt.messages().join(u'\n').toStdString();
         EXPECT_TRUE(read.hvac == builtIn.hvac);
+        EXPECT_TRUE(read.designPower == builtIn.designPower);
+        EXPECT_EQ(read.designPower.Bl_DimDiffDay, 0);
+        EXPECT_EQ(read.designPower.Bl_DimStatic, 0);
         EXPECT_EQ(read.building.Kr_Totalyta, builtIn.building.Kr_Totalyta);
         EXPECT_EQ(read.building.Kr_VOLYM, builtIn.building.Kr_VOLYM);
         EXPECT_EQ(read.kv.Kr_ClimateSite, builtIn.kv.Kr_ClimateSite);

@@ -214,18 +214,20 @@ float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& Pr
         return share;
 
     const std::int16_t c = in.cls;
-    double demand = double(result.CoolMachEl()->Energy(dayPart, c)) + (dayPart == 1 ? in.userEl1 : in.userEl2) +
-                    result.CoolMachWaterEl()->Energy(dayPart, c);
+    // The cooling machines' class grids hold the electric power they draw in the class (W/m² of floor, as
+    // the case books it); over the class's hours it is the energy the lighting and machines term is.
+    const double hours = dayPart == 1 ? in.hours1 : in.hours2;
+    double demand = (double(result.CoolMachEl()->Energy(dayPart, c)) + result.CoolMachWaterEl()->Energy(dayPart, c)) *
+                        hours +
+                    (dayPart == 1 ? in.userEl1 : in.userEl2);
     // What the solar-cell units before this one already cover is not left for it.
     for (int i = 1; i < unit; ++i) {
         const auto u = PrimEnergi.Unit(i);
         if (u && u->Heater_Nr == SolarCellUnit)
             demand -= u->SolCellEnergy(dayPart, c);
     }
-    // The electricity of the electrically driven heat producers counts, wherever they stand in the list.
-    // Their table holds the power they draw (W/m² of floor); over the class's hours it is the energy the
-    // other terms are.
-    const double hours = dayPart == 1 ? in.hours1 : in.hours2;
+    // The electricity of the electrically driven heat producers counts, wherever they stand in the list:
+    // their table holds the power they draw (W/m² of floor) as well.
     for (int l = 1; l <= PrimEnergi.UnitNr; ++l) {
         const auto u = PrimEnergi.Unit(l);
         if (u && DrawsElectricity(u->Heater_Nr))

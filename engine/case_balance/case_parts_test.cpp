@@ -390,12 +390,15 @@ TEST_F(SolarCells, UnlimitedUnitSplitsTheWholeProductionOverTheDayParts)
     EXPECT_FLOAT_EQ(usable(8, 1, 2, false), 6.0f);
 }
 
+// The building's own 3 Wh/m² and the cooling machines drawing 0.375 and 0.125 W/m² over the class's 4
+// daytime hours, 2 Wh/m²: the cells may cover 5 Wh/m².
 TEST_F(SolarCells, LimitedUnitCoversAtMostTheBuildingsElectricity)
 {
     addUnit(14);
     in.userEl1 = 3;
-    rig.results.CalcResult.CoolMachEl()->setEnergy(1, c, 1.5f);
-    rig.results.CalcResult.CoolMachWaterEl()->setEnergy(1, c, 0.5f);
+    in.hours1 = 4;
+    rig.results.CalcResult.CoolMachEl()->setEnergy(1, c, 0.375f);
+    rig.results.CalcResult.CoolMachWaterEl()->setEnergy(1, c, 0.125f);
     EXPECT_FLOAT_EQ(usable(8, 1, 1, true), 5.0f);
     EXPECT_FLOAT_EQ(usable(3, 1, 1, true), 3.0f);
     // Nothing used in the building: nothing counts.

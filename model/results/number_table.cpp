@@ -238,7 +238,7 @@ RowTexts NumberTableBuilder::set_2_rad_netto(int column, int row, const FysikalC
 
 QList<int> RowHelpTexts(int row)
 {
-    // Texts 2895..2912 explain the rows; 3230 adds that the heat figures are delivered energy.
+    // Texts 2895..2912 explain the rows; 3230 adds that the heat and cooling figures are delivered energy.
     switch (row) {
     case 0: return {2907, 3230};
     case 1: return {2901, 3230};

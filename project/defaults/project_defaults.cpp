@@ -326,7 +326,11 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     q.setEne(2, static_cast<float>(ene0 * 7.0 / 12.0));
 
     // Design power, then the climate again by the number the climate object reports.
+    // A new project keeps one design power for day and night at the dynamic design outdoor temperature;
+    // the program's own indoor temperature and UA value are used.
     m.designPower = DesignPowerSettings();
+    m.designPower.Bl_DimDiffDay = 0;
+    m.designPower.Bl_DimStatic = 0;
     if (ctx.services.ReadClimateFile) {
         std::int32_t site = ctx.climate.SiteNr;
         ctx.services.ReadClimateFile(site);

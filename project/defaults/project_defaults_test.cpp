@@ -160,7 +160,9 @@ TEST(ProjectDefaults, NewGeneralProject)
     EXPECT_EQ(m.AktivNattKyla.MaxTempUte, 30.0f);
     EXPECT_EQ(m.Fönsteröppningar.TempLow, 22.0f);
     EXPECT_EQ(m.designPower.Bl_DimUAAuto, 1);
-    EXPECT_EQ(m.designPower.Bl_DimDiffDay, 1);
+    EXPECT_EQ(m.designPower.Bl_DimDiffDay, 0);
+    EXPECT_EQ(m.designPower.Bl_DimStatic, 0);
+    EXPECT_EQ(m.designPower.Bl_DimInTempAuto, 1);
     EXPECT_EQ(m.designPower.Bl_DimLocked, 0);
     EXPECT_EQ(m.kr.BBRMinne(5), 6.0f);  // edition code BBR 24
     EXPECT_EQ(m.kr.BBRMinne(4), 0.0f);  // no installed electric heating power

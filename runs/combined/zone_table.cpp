@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "model/results/fysikal.h"
 #include "model/results/resultat.h"
 
 #include <QLocale>
@@ -40,6 +41,41 @@ enum ZoneText {
     TimeAreasDifferText = 4401,
     OthersAboveHundredText = 4402,
 };
+
+// Transmission, ventilation, primary energy and the regulation figures: the whole-set operations leave
+// them to the calculation of one building, so the combination of the zones adds them itself, by the
+// same weights as every other quantity. In a fixed order, so that two sets' lists match quantity by
+// quantity.
+std::vector<FysikalClass*> OwnBuildingFigures(const ResultatClass& r)
+{
+    std::vector<FysikalClass*> q;
+    r.forEachQuantity(ResultatClass::TransGroup | ResultatClass::VentGroup | ResultatClass::PrimGroup,
+                      [&q](FysikalClass& f) { q.push_back(&f); });
+    return q;
+}
+
+// The regulation figures (the building's value, the edition, the requirement) are no sums of the zones'
+// (an edition number weighed by a share means nothing): the combined building stays unchecked, at zero,
+// until its own check.
+template <typename Op>
+void CombineOwnFigures(ResultatClass& out, const ResultatClass& zone, Op&& op)
+{
+    const std::vector<FysikalClass*> own = OwnBuildingFigures(out), other = OwnBuildingFigures(zone);
+    const FysikalClass* regulation = out.BBR().get();
+    for (std::size_t i = 0; i < own.size(); ++i)
+        if (own[i] != regulation)
+            op(*own[i], *other[i]);
+}
+
+void AddAreaOwnFigures(ResultatClass& out, const ResultatClass& zone, double w)
+{
+    CombineOwnFigures(out, zone, [w](FysikalClass& own, const FysikalClass& other) { own.AddArea(own, other, w); });
+}
+
+void AddTimeOwnFigures(ResultatClass& out, const ResultatClass& zone, double g)
+{
+    CombineOwnFigures(out, zone, [g](FysikalClass& own, const FysikalClass& other) { own.AddTime(own, other, g); });
+}
 
 bool OwnArea(const zonelist::BatchFileEntry& zone) { return zone.AreaSort == 0 && zone.Area == 100; }
 
@@ -92,17 +128,21 @@ Combination CombineResults(ResultatClass& out, const zonelist::ZoneList& zones, 
                 S += area;
                 c.Kr_ZonArea(a) = area;
                 Rt->AddArea(*Rt, cell(t, a), w);
+                AddAreaOwnFigures(*Rt, cell(t, a), w);
             }
             c.Kr_ZonArea(0) = S;
             c.zoneAreasWritten = true;
         } else {
             S = fileArea ? fileArea(t, 1) : zones.Kr_BatchFiler(0, 1).TotArea;
             Rt->AddArea(*Rt, cell(t, 1), 1);
+            AddAreaOwnFigures(*Rt, cell(t, 1), 1);
         }
         c.Kr_Totalyta = S;
         zoneResult.push_back(std::move(Rt));
     }
     out.AddArea(empty, empty, 0);
+    for (FysikalClass* f : OwnBuildingFigures(out))
+        f->Zero();
     for (int t = 1; t <= T; ++t) {
         if (pendingEvents)
             pendingEvents();
@@ -111,8 +151,17 @@ Combination CombineResults(ResultatClass& out, const zonelist::ZoneList& zones, 
         if (s == 0.0)
             continue;
         out.AddTime(out, *zoneResult[std::size_t(t - 1)], s);
+        AddTimeOwnFigures(out, *zoneResult[std::size_t(t - 1)], s);
     }
     return c;
+}
+
+void TakeCombinedResult(ResultatClass& shown, const ResultatClass& combined)
+{
+    shown.SetResultat(combined);
+    const std::vector<FysikalClass*> own = OwnBuildingFigures(shown), other = OwnBuildingFigures(combined);
+    for (std::size_t i = 0; i < own.size(); ++i)
+        own[i]->SetTo(*other[i]);
 }
 
 Combination CombineStoredResults(ResultatClass& out, const zonelist::ZoneList& zones, const CellResult& cell)

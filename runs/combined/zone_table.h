@@ -42,6 +42,10 @@ struct Combination {
 // zone whose share is 0 adds nothing. pendingEvents, when given, runs before each time zone is added.
 Combination CombineResults(ResultatClass& out, const zonelist::ZoneList& zones, const CellResult& cell,
                            const CellArea& fileArea, const std::function<void()>& pendingEvents = {});
+// The combined result takes the place of the shown one: every quantity, transmission, ventilation, the
+// primary energy and the regulation figures too (a copy of sets alone keeps the shown building's own).
+// The combination leaves the regulation figures unchecked: the combined building has its own check.
+void TakeCombinedResult(ResultatClass& shown, const ResultatClass& combined);
 // The same with the file areas of the area zones' headers (TotArea of row (0, a)), as the newer
 // combined-run window keeps them.
 Combination CombineStoredResults(ResultatClass& out, const zonelist::ZoneList& zones, const CellResult& cell);
