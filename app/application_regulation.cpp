@@ -50,6 +50,11 @@ void Application::installRegulationWindows()
     };
 
     BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    // The regional setting: 2 under the Estonian language, where the edition list is locked and the
+    // older-edition commands open nothing.
+    full.siteSetting = [this] {
+        return settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0 ? 2 : 0;
+    };
     full.load = [this] {
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)

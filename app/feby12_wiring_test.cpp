@@ -449,6 +449,25 @@ TEST_F(Feby12Wiring, ThePassiveHouseLimitByAStationsDvut)
     EXPECT_EQ(beeps(), afterTyping);
     EXPECT_GT(afterTyping, afterStation);
     EXPECT_FLOAT_EQ(w.workRecord().DVUT_12_, -15);
+    // Choosing the same station again in the list brings its design temperature back.
+    auto* stations = control<QComboBox>(w, "DVUT_12_Lista");
+    QCoreApplication::processEvents();
+    emit stations->activated(stations->currentIndex());
+    EXPECT_EQ(control<QLineEdit>(w, "DVUT_12")->text().replace(u',', u'.'), QStringLiteral("-12.7"));
+    testing::TypeInto(control<QLineEdit>(w, "DVUT_12"), QStringLiteral("-15"));
+    // The reference hours: an item chosen, then the same item again after typing, covers the list.
+    control<QPushButton>(w, "Verksamhetstid_Referensvärde")->click();
+    auto* reference = control<QComboBox>(w, "Verksamhetstid_RefLista");
+    ASSERT_TRUE(reference->isVisible());
+    reference->setCurrentIndex(0);
+    const QString hours = control<QLineEdit>(w, "Verksamhetstid")->text();
+    EXPECT_FALSE(reference->isVisible());
+    control<QLineEdit>(w, "Verksamhetstid")->setText(QStringLiteral("5000"));
+    control<QPushButton>(w, "Verksamhetstid_Referensvärde")->click();
+    QCoreApplication::processEvents();
+    emit reference->activated(0);
+    EXPECT_EQ(control<QLineEdit>(w, "Verksamhetstid")->text(), hours);
+    EXPECT_FALSE(reference->isVisible());
     // The limit by the station's DVUT of heaviness class 12: 12.3 - 0.0227 × -12.7, plus 2 over 400 m².
     const float area = app->project().building.Kr_Totalyta;
     const float limit = 12.3f - 0.0227f * -12.7f + (area > 400 ? 2 : 0);

@@ -10,6 +10,7 @@
 #include "core/ui/main_module.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
+#include "engine/driver/run_tables.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
 #include "model/heatproduction/floor_units.h"
@@ -33,6 +34,9 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <utility>
@@ -102,6 +106,28 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     app->settings().Language().environment().ShowTextNumbers = true;
     choose("Menu_SetLanguageTexts");
     EXPECT_FALSE(app->settings().Language().environment().ShowTextNumbers);
+}
+
+// With the balance memory on, a run's balance-curve copy is the curve of the run before: the memory
+// curve the balance duration diagram draws beside the new one.
+TEST_F(OptionsWiring, TheBalanceMemoryCurveIsThePreviousRunsBalanceCurve)
+{
+    choose("MNUFile_new1");
+    app->settings().Pl_BalMem = -1;
+    app->calculate();
+    Array<float, 2> before{{1, 2}, {-100, 100}};
+    float largest = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c) {
+            before(p, c) = app->runTables().hvac.Lv_BalanceHeat(1, p, c);
+            largest = std::max(largest, std::fabs(before(p, c)));
+        }
+    ASSERT_GT(largest, 1.0f);
+    app->project().building.Kr_Roof(2) *= 2;
+    app->calculate();
+    for (int p = 1; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c)
+            ASSERT_EQ(app->runKeep().Lv_DiagBalansB(p, c), before(p, c)) << p << " " << c;
 }
 
 TEST_F(OptionsWiring, WeekdaysAreLimitedToTheWeekAndOkRecalculatesOnce)

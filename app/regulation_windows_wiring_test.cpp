@@ -119,6 +119,20 @@ TEST_F(RegulationWindowsWired, TheCompactReportSaysThatTheChillersElectricityIsW
     }
 }
 
+// Under the Estonian regional setting the older-edition command opens nothing.
+TEST_F(RegulationWindowsWired, TheEstonianSettingOpensNoOlderEditionWindow)
+{
+    choose("MNUFile_new1");
+    const QString language = app->settings().Language().DefinedLanguage;
+    app->settings().Language().DefinedLanguage = QStringLiteral("EESTI");
+    choose("MNU_OldSpecEn");
+    EXPECT_FALSE(app->regulationWindows().specificEnergy().isVisible());
+    app->settings().Language().DefinedLanguage = language;
+    choose("MNU_OldSpecEn");
+    EXPECT_TRUE(app->regulationWindows().specificEnergy().isVisible());
+    app->regulationWindows().specificEnergy().close();
+}
+
 TEST_F(RegulationWindowsWired, AnEditionAndZoneChosenInTheSpecificEnergyWindowAreCheckedAtOnceAndSaved)
 {
     choose("MNUFile_new1");

@@ -21,7 +21,9 @@
 #include <QAbstractSlider>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -119,6 +121,33 @@ template <typename Handler>
 QMetaObject::Connection onChange(QComboBox* box, Handler handler, EditMark* mark = nullptr)
 {
     return binding_detail::connectGuarded<int>(box, &QComboBox::currentIndexChanged, std::move(handler), mark);
+}
+
+// A list whose handler is the list's click: it runs on a change of the index, by code or by the user, and
+// also when the user chooses the item that is already chosen (which changes no index). The choice of
+// another item runs it once: its activation comes with its index change, within the same event.
+template <typename Handler>
+void onChoice(QComboBox* box, Handler handler, EditMark* mark = nullptr)
+{
+    auto changing = std::make_shared<bool>(false);
+    binding_detail::connectGuarded<int>(
+        box, &QComboBox::currentIndexChanged,
+        [box, changing, handler](int index) mutable {
+            *changing = true;
+            QTimer::singleShot(0, box, [changing] { *changing = false; });
+            handler(index);
+        },
+        mark);
+    binding_detail::connectGuarded<int>(
+        box, &QComboBox::activated,
+        [changing, handler](int index) mutable {
+            if (*changing) {
+                *changing = false;
+                return;
+            }
+            handler(index);
+        },
+        mark);
 }
 
 // A list box: the handler gets the new row.

@@ -26,8 +26,10 @@ void DayTypeStart(CalcContext& ctx)
     for (int c = -100; c <= 100; ++c) {
         // The diagram copies come from the previous run: this run's tables are still empty here.
         for (int p = 1; p <= 2 && k.lastTaken; ++p) {
-            if (k.Pl_DiagBalans != 0)
+            if (k.Pl_DiagBalans != 0) {
                 k.Lv_DiagBalansTemp(p, c) = k.Lv_LastBalansTemp(d, p, c);
+                k.Lv_DiagBalansB(p, c) = k.Lv_LastBalansB(d, p, c);
+            }
             if (k.Pl_DiagIndoor != 0)
                 k.Lv_DiagIndoorTemp(p, c) = k.Lv_LastIndoorTemp(d, p, c);
             if (k.Pl_DiagPower != 0) {

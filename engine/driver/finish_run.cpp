@@ -47,6 +47,7 @@ void FinishFullRun(CalcContext& ctx, HeatModelRef& heat)
                 keep.Lv_LastBalansTemp(d, p, c) = t.Lv_BalansTemp(d, p - 1, c);
                 keep.Lv_LastIndoorTemp(d, p, c) = t.Lv_InDoorTempCase(d, p, c);
                 keep.Lv_LastPower(d, p, c) = t.Lv_PowerSet(d, 0, p, c);
+                keep.Lv_LastBalansB(d, p, c) = t.hvac.Lv_BalanceHeat(d, p, c);
             }
         }
     }

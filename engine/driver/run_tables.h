@@ -296,11 +296,14 @@ struct RunKeep {
     Array<float, 2> Lv_DiagIndoorTemp{{1, 2}, {-100, 100}};
     Array<float, 2> Lv_DiagPartOfYear{{1, 2}, {-100, 100}};
     Array<float, 2> Lv_DiagPower{{1, 2}, {-100, 100}};
+    // The balance curve's copy (the heat at the balance temperature, W/m²), under the balance switch.
+    Array<float, 2> Lv_DiagBalansB{{1, 2}, {-100, 100}};
     bool lastTaken = false;  // a full run has left its tables below
     Array<float, 3> Lv_LastBalansTemp{{1, 2}, {1, 2}, {-100, 100}};
     Array<float, 3> Lv_LastIndoorTemp{{1, 2}, {1, 2}, {-100, 100}};
     Array<float, 2> Lv_LastPartOfYear{{1, 2}, {-100, 100}};
     Array<float, 3> Lv_LastPower{{1, 2}, {1, 2}, {-100, 100}};
+    Array<float, 3> Lv_LastBalansB{{1, 2}, {1, 2}, {-100, 100}};
 
     // ---- Case heat balance: views the caller switches on ----
     // Non-zero: each class's heat-loss breakdown goes to the energy-distribution export rows.

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -430,6 +431,10 @@ QWidget* System::buildCurvePanel()
     grid->addWidget(Named(new QLabel(panel), QStringLiteral("Framlc"), TextSupply), 1, 3, 1, 2);
     ReturC_ = Named(new QLabel(panel), QStringLiteral("ReturC"), TextReturn);
     grid->addWidget(ReturC_, 1, 5, 1, 2);
+    // The separator before the return column shows and hides with it.
+    Line2_ = Named(new QFrame(panel), QStringLiteral("Line2"));
+    Line2_->setFrameShape(QFrame::VLine);
+    grid->addWidget(Line2_, 1, 5, 4, 1, Qt::AlignLeft);
     // Rows: 0 the minimum point, 1 the chosen break point, 2 the maximum point.
     const int rowLabel[3] = {0, 2, 1};
     const int rowText[3] = {TextMinRow, TextBreakRow, TextMaxRow};
@@ -489,6 +494,12 @@ QWidget* System::buildCurvePanel()
     curveFields_->addHeld(FramLedningsBryt_, TextBreakCount, 0, 256);
     connect(FramLedningsBryt_, &QLineEdit::editingFinished, this, [this] {
         if (curveFields_->check(FramLedningsBryt_))
+            FramLedningsBryt_Change();
+    });
+    // Every change of the count that reads as one shows its rows at once; a text that is none is told on
+    // leaving the box.
+    connect(FramLedningsBryt_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (ReadNumberField(text, 0, 256))
             FramLedningsBryt_Change();
     });
     ReturShow_ = Named(new QCheckBox(panel), QStringLiteral("ReturShow"), TextShowReturn);
@@ -1008,7 +1019,7 @@ void System::writeCurveRow(int row)
 
 void System::FramLedningsBryt_Change()
 {
-    const int n = int(std::nearbyint(curveFields_->value(FramLedningsBryt_).value_or(0)));
+    const int n = breakCount();
     const bool middle = n > 0;
     for (QWidget* w : {static_cast<QWidget*>(OutDTemp_[1]), static_cast<QWidget*>(FramTemp_[1]),
                        static_cast<QWidget*>(FrLeLabel_[2]), static_cast<QWidget*>(Sort_[3]),
@@ -1065,11 +1076,18 @@ void System::VScroll2_Change()
     writeCurveRow(1);
 }
 
+int System::breakCount() const
+{
+    // The count as typed while it reads as one, else the count the box held last.
+    const std::optional<double> typed = ReadNumberField(FramLedningsBryt_->text(), 0, 256);
+    return int(std::nearbyint(typed ? *typed : curveFields_->value(FramLedningsBryt_).value_or(0)));
+}
+
 void System::showReturnColumn()
 {
     const bool on = ReturShow_->isChecked();
-    const int n = int(std::nearbyint(curveFields_->value(FramLedningsBryt_).value_or(0)));
-    for (QWidget* w : {static_cast<QWidget*>(ReturC_), static_cast<QWidget*>(ReturTemp_[0]),
+    const int n = breakCount();
+    for (QWidget* w : {static_cast<QWidget*>(ReturC_), static_cast<QWidget*>(Line2_), static_cast<QWidget*>(ReturTemp_[0]),
                        static_cast<QWidget*>(ReturTemp_[2]), static_cast<QWidget*>(Sort_[2]),
                        static_cast<QWidget*>(Sort_[8])})
         w->setVisible(on);

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -159,6 +160,8 @@ private:
     // number (a half to the even one), no larger than the unit count and at least 1.
     int lowerBlockUnit() const;
     void showReturnColumn();
+    // The number of break points of the curve panel.
+    int breakCount() const;
     void writeCurveRow(int row);
     void readCurveBox(QLineEdit* box, int quantity, int row);
     // The unit of the working copy, made new when the copy has none.
@@ -214,6 +217,7 @@ private:
     std::array<QLabel*, 3> FrLeLabel_{};
     std::array<QLabel*, 9> Sort_{};
     QLabel* ReturC_ = nullptr;
+    QFrame* Line2_ = nullptr;
     QLabel* Snnr_ = nullptr;
     QScrollBar* VScroll2_ = nullptr;
     QLineEdit* FramLedningsBryt_ = nullptr;

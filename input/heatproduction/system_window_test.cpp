@@ -223,8 +223,18 @@ TEST_F(SystemWindow, TheCurvePanelChecksTheOrderOfItsPoints)
     EXPECT_EQ(find(QStringLiteral("OutDTemp_0"))->text(), QStringLiteral("-18"));
     EXPECT_EQ(find(QStringLiteral("FramTemp_2"))->text(), QStringLiteral("20"));
     EXPECT_FALSE(shown("OutDTemp_1"));
+    // The middle row follows the count as it is typed, before the box is left.
+    typeOverText(find(QStringLiteral("FramLedningsBryt")), QStringLiteral("1"));
+    EXPECT_TRUE(shown("OutDTemp_1"));
     type(QStringLiteral("FramLedningsBryt"), QStringLiteral("1"));
     EXPECT_TRUE(shown("OutDTemp_1"));
+    // The return column and its separator show with its box.
+    const bool returnShown = find<QCheckBox>(QStringLiteral("ReturShow"))->isChecked();
+    EXPECT_EQ(shown("Line2"), returnShown);
+    find<QCheckBox>(QStringLiteral("ReturShow"))->click();
+    EXPECT_EQ(shown("Line2"), !returnShown);
+    EXPECT_EQ(shown("ReturC"), !returnShown);
+    find<QCheckBox>(QStringLiteral("ReturShow"))->click();
     EXPECT_FALSE(shown("VScroll2"));
     // A break point colder than the minimum point.
     type(QStringLiteral("OutDTemp_1"), QStringLiteral("-20"));

@@ -1142,14 +1142,10 @@ void User::vbel_MouseUp4()
 
 int User::askOkForm(const QString& info, bool offerNoMoreChecks)
 {
-    // The question window's answers: yes goes on, no more checks skips the rest, and going back to the
-    // window is the answer of a closed question window too.
-    if (offerNoMoreChecks) {
-        const Answer a = prompt_.message(info + QStringLiteral("\n\n") + texts_.Strings(TextAnswers), Buttons::YesNoCancel,
-                                         Icon::Question, texts_.Strings(TextCaption));
-        return a == Answer::Yes ? -1 : a == Answer::No ? 12 : 0;
-    }
-    return prompt_.message(info, Buttons::YesNo, Icon::Question, texts_.Strings(TextCaption)) == Answer::Yes ? -1 : 0;
+    // The question window of the checks: "JA" goes on, "NEJ (Återgå)" goes back to the window, as a
+    // closed question window does, and "Ingen mer kontroll !" skips the rest of the checks.
+    MessageBoxes boxes(prompt_, texts_);
+    return boxes.OkForm(info, offerNoMoreChecks);
 }
 
 void User::A_Sam_Click()

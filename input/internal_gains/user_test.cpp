@@ -583,9 +583,10 @@ TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
 
 TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
 {
-    // Summer lighting above winter lighting is asked about; Cancel (as a closed question window) goes
-    // back to the window with nothing stored, Yes goes on and No skips the remaining checks.
-    for (Answer answer : {Answer::Cancel, Answer::Yes, Answer::No}) {
+    // Summer lighting above winter lighting is asked about in the question window "JA", "NEJ (Återgå)",
+    // "Ingen mer kontroll !": NEJ (as a closed question window) goes back to the window with nothing
+    // stored, JA goes on and the third button skips the remaining checks.
+    for (Answer answer : {Answer::No, Answer::Yes, Answer::Cancel}) {
         ThreeRooms w;
         w.project.lv.LI_Different_in_Year(1, 1, 2) = 1;
         w.project.kr.USERDAY = 0;
@@ -599,7 +600,11 @@ TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
             w.prompt.answer(Answer::Yes);  // the difference of more than 10 W/m²
         w.click("OK_knapp");
         EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3159>2!"))) << int(answer);
-        if (answer == Answer::Cancel) {
+        const auto asked = std::find_if(w.prompt.shown().begin(), w.prompt.shown().end(),
+                                        [](const auto& s) { return s.text.startsWith(QStringLiteral("<3159>")); });
+        ASSERT_NE(asked, w.prompt.shown().end());
+        EXPECT_EQ(asked->choices, (QStringList{QStringLiteral("<2069>"), QStringLiteral("<2068>"), QStringLiteral("<2067>")}));
+        if (answer == Answer::No) {
             EXPECT_TRUE(w.gains.isVisible());
             EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 2), 10);
             EXPECT_EQ(w.project.kr.USERDAY, 0);

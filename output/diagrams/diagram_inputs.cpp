@@ -69,6 +69,7 @@ DiagramInputs DiagramInputsFrom(const RunTables& run, const RunKeep& keep, const
         for (int c = -100; c <= 100; ++c) {
             in.Lv_RecoveryEff(p, c) = run.Lv_RecoveryEff(p - 1, c);
             in.Lv_DiagBalansTemp(p, c) = keep.Lv_DiagBalansTemp(p, c);
+            in.Lv_DiagBalansB(p, c) = keep.Lv_DiagBalansB(p, c);
             in.Lv_DiagIndoorTemp(p, c) = keep.Lv_DiagIndoorTemp(p, c);
             in.Lv_DiagPartOfYear(p, c) = keep.Lv_DiagPartOfYear(p, c);
             in.Lv_DiagPower(p, c) = keep.Lv_DiagPower(p, c);

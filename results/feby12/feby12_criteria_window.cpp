@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
@@ -217,7 +218,8 @@ void Feby12CriteriaWindow::build()
     Klimatzon = new QComboBox(this);
     Klimatzon->setObjectName(QStringLiteral("Klimatzon"));
     grid->addWidget(Klimatzon, row++, 1, 1, 3);
-    connect(Klimatzon, &QComboBox::currentIndexChanged, this, [this](int i) {
+    // The lists act on every choice, also of the item already chosen.
+    onChoice(Klimatzon, [this](int i) {
         if (!FormReady || i < 0)
             return;
         work_.Klimatzon_ = std::int16_t(i + 1);
@@ -238,7 +240,7 @@ void Feby12CriteriaWindow::build()
     DVUT_12_Lista->setProperty("DataText", true);  // the climate stations by name
     grid->addWidget(DVUT_12_Lista, row++, 3);
     connect(DVUT_12, &QLineEdit::textChanged, this, &Feby12CriteriaWindow::DVUT_12_Change);
-    connect(DVUT_12_Lista, &QComboBox::currentIndexChanged, this, [this](int i) {
+    onChoice(DVUT_12_Lista, [this](int i) {
         if (!FormReady || i < 0)
             return;
         work_.Ort_ = std::int16_t(i + 1);
@@ -275,8 +277,7 @@ void Feby12CriteriaWindow::build()
     };
     connect(Verksamhetstid_Referensvärde, &QPushButton::clicked, this, [showReference] { showReference(false); });
     connect(Verksamhetstid_Avbryt, &QPushButton::clicked, this, [showReference] { showReference(true); });
-    connect(Verksamhetstid_RefLista, &QComboBox::currentIndexChanged, this,
-            &Feby12CriteriaWindow::Verksamhetstid_RefLista_Click);
+    onChoice(Verksamhetstid_RefLista, [this](int i) { Verksamhetstid_RefLista_Click(i); });
     showReference(true);
 
     heading_ = new QLabel(this);
@@ -461,6 +462,10 @@ void Feby12CriteriaWindow::Form_Load()
     DVUT_12_Lista->setCurrentIndex(station >= 1 && station <= stations_.DUT_Antal ? station - 1 : -1);
     DVUT_12->setText(Text(cr.DVUT_12()));
     Verksamhetstid_RefLista->setCurrentIndex(-1);
+    // Every opening covers the reference list with its button again.
+    Verksamhetstid_Referensvärde->setVisible(true);
+    Verksamhetstid_RefLista->setVisible(false);
+    Verksamhetstid_Avbryt->setVisible(false);
     Verksamhetstid->setText(Text(work_.Verksamhetstid));
     for (int r = 0; r < Rows; ++r) {
         if (r == 4)

@@ -843,13 +843,15 @@ void BBRText12::composeShareLine(QLabel* line, QLineEdit* box, int wordText)
     const QString U = t.Strings(TextShareNone) + W + t.Strings(TextShareCountsAs);
     // The headings of the table as words inside the sentence.
     const QString property = t.Strings(TextPropertyElectricity).toLower();
+    // The whole share names the table's heading; a part names the view's own household electricity.
+    const QString heading = t.Strings(TextHouseholdHeading).toLower();
     const QString household = t.Strings(figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling).toLower();
     if (s == 0)
-        line->setText(P + household + U + property);
+        line->setText(P + heading + U + property);
     else if (s == 100)
-        line->setText(P + property + U + household);
+        line->setText(P + property + U + heading);
     else
-        line->setText(plain(float(s)) + t.Strings(TextSharePercentOf) + W + t.Strings(TextShareCountsAs) + property +
+        line->setText(box->text() + t.Strings(TextSharePercentOf) + W + t.Strings(TextShareCountsAs) + property +
                       QStringLiteral(". ") + t.Strings(TextShareRemaining) + plain(float(100 - s)) +
                       t.Strings(TextSharePercentCountsAs) + household);
 }
@@ -922,12 +924,18 @@ void BBRText12::composeRequirement()
     ShowType->setText(editionName(t, e));
     const int household = figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling;
     Dayc7->setText(t.Strings(household));
-    const QString category = modern ? BuildType_Combo->currentText()
-                                    : t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
+    // The page heading names the category by its short name, the list by its long one.
+    static constexpr int ShortCategoryNames[6] = {9991, 9992, 9993, 9994, 9995, 9996};
+    const int listed = BuildType_Combo->currentIndex();
+    const QString category = !modern ? t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption)
+                             : listed >= 0 && listed < 6 ? t.Strings(ShortCategoryNames[listed])
+                                                         : QStringLiteral("?????");
     Dayc3->setText(t.Strings(TextPageHeading) + category);
     // The building-type line names the view (premises or dwelling), whatever category the list holds;
     // the heading above it names the category.
     QString typeLine = t.Strings(TextBuildingTypeLine) + t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
+    // The electric-heating box is captioned by the building-type line as it stands before its own words.
+    const QString typeLineStart = typeLine;
     if (electric && e >= EditionBBR16 && !estonia)
         typeLine += QLatin1Char(' ') + t.Strings(TextWithElectricHeating);
     // A category without a requirement says so, where the limit would read 9999.
@@ -941,8 +949,9 @@ void BBRText12::composeRequirement()
     else if (figures_.premises && !modern)
         ElectricHeat->setText(t.Strings(TextElectricPremises));
     else
-        ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
-    QString zoneLine = t.Strings(TextZoneLine) + ZonSel[std::size_t(zoneOption_)]->text();
+        ElectricHeat->setText(typeLineStart + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
+    // Premises head their zone line with its name; dwellings give the zone as its option names it.
+    QString zoneLine = (figures_.premises ? t.Strings(TextZoneLine) : QString()) + ZonSel[std::size_t(zoneOption_)]->text();
     // Every Swedish edition names the climate the zone was taken for.
     if (!estonia && c_.climateName)
         zoneLine += QStringLiteral(" (") + c_.climateName() + QLatin1Char(')');

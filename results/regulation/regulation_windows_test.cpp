@@ -364,9 +364,26 @@ TEST(SpecificEnergyWindow, TheElectricHeatingRowsFollowTheEditionAndTheCategory)
         EXPECT_EQ(shown("InstdPw"), c.power);
         EXPECT_EQ(shown("AtempData"), c.power);
         EXPECT_EQ(shown("qData"), c.flow);
-        // The zone line names the chosen zone and the climate it is for, in every Swedish edition.
-        EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->text(), language.texts().Strings(7459) + w.findChild<QRadioButton*>(QStringLiteral("ZonSel_%1").arg(w.ZoneOption()))->text() +
-                                                        QStringLiteral(" (Malmö)"));
+        // The zone line names the chosen zone and the climate it is for, in every Swedish edition; the
+        // premises head it with "Klimatzon: ".
+        const bool premises = c.edition >= EditionBBR22 ? c.category >= CategoryPremises : c.category == 0;
+        EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->text(),
+                  (premises ? language.texts().Strings(7459) : QString()) +
+                      w.findChild<QRadioButton*>(QStringLiteral("ZonSel_%1").arg(w.ZoneOption()))->text() +
+                      QStringLiteral(" (Malmö)"));
+    }
+    // From edition 22 the heading names the category by its short name, and the electric-heating box
+    // the building type of the view.
+    struct Words { int category; const char* heading; const char* box; };
+    for (const Words& c : {Words{CategorySmallHouseUnder50, "Småhus <50m²", "Byggnadstyp: Bostadshus med elvärme"},
+                           Words{CategorySmallApartments, "Flerbostadshus <35m²", "Byggnadstyp: Bostadshus med elvärme"},
+                           Words{CategoryPremisesUnder50, "Lokaler <50m²", "Byggnadstyp: Lokalbyggnad med elvärme"},
+                           Words{CategoryPremises, "Lokaler", "Byggnadstyp: Lokalbyggnad med elvärme"}}) {
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+        child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(c.category);
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        EXPECT_EQ(child<QLabel>(w, "Dayc_3")->text(), language.texts().Strings(7460) + QString::fromUtf8(c.heading));
+        EXPECT_EQ(child<QCheckBox>(w, "ElectricHeat")->text(), QString::fromUtf8(c.box));
     }
 }
 
@@ -1052,6 +1069,29 @@ TEST(SpecificEnergyWindow, ThePrintButtonPrintsThePageAsItStands)
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(title, language.texts().Strings(7450));
     EXPECT_TRUE(child<QPushButton>(w, "ok")->isVisible());
+}
+
+// The lighting share's line in a dwelling's view: the whole share or none names the table's heading
+// "Verksamhets / Hushållsel", a part the share as typed and the view's household electricity.
+TEST(SpecificEnergyWindow, TheShareLineNamesTheTablesHeadingForAWholeShare)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+    child<QRadioButton>(w, "BuildingTypes_1")->click();  // dwelling
+    auto* line = child<QLabel>(w, "LightPartSelLa");
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("0"));
+    EXPECT_EQ(line->text(), QStringLiteral("All belysningsel räknas som verksamhets / hushållsel. Ingen belysningsel "
+                                           "räknas som fastighetsel"));
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("100"));
+    EXPECT_EQ(line->text(), QStringLiteral("All belysningsel räknas som fastighetsel. Ingen belysningsel räknas som "
+                                           "verksamhets / hushållsel"));
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("25,0"));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("25,0% av belysningsel räknas som fastighetsel. Resterande 75")))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith(QStringLiteral("hushållsel"))) << line->text().toStdString();
 }
 
 TEST(SpecificEnergyWindow, AnOverfullPartIsToldAtEveryRefresh)

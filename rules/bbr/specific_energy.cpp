@@ -190,7 +190,8 @@ RequirementFigures EvaluateRequirement(const RequirementInputs& in, const Specif
             f.powerBase = t.PowerReq(c, z);
             if (At > 130)
                 f.areaAddition = (At - 130) * t.PowerAreaAdd(c, z);
-            if (f.premises && in.dvutFlow > 0.35f)
+            // Only the premises of normal size have the flow allowance on their power.
+            if (c == CategoryPremises && in.dvutFlow > 0.35f)
                 f.flowAddition = t.PowerFlowAdd(c, z) * (in.dvutFlow - 0.35f) * At;
             f.PowerLimit = f.powerBase + f.areaAddition + f.flowAddition;
         } else {

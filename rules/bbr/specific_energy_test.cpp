@@ -123,6 +123,28 @@ TEST(SpecificEnergyRequirement, ElectricPremisesOfEdition24)
     EXPECT_FLOAT_EQ(f.umMax, 0.6f);
 }
 
+// Premises under 50 m² take the area allowance on their power but not the flow allowance: 9999 + 35.00 +
+// 0.00 = 10034.00 kW on 1130 m² at 0.85 l/s,m².
+TEST(SpecificEnergyRequirement, SmallPremisesHaveNoFlowAllowanceOnTheirPower)
+{
+    SpecificEnergyLimitTables t;
+    t.SetStandard(EditionBBR24);
+    RequirementInputs in;
+    in.edition = EditionBBR24;
+    in.category = CategoryPremisesUnder50;
+    in.zoneOption = 3;  // zone I
+    in.electric = true;
+    in.Kr_Totalyta = in.windowArea = 1130;
+    in.dvutFlow = 0.85f;
+    in.meanFlow = 1.4f;
+    const RequirementFigures f = EvaluateRequirement(in, t);
+    ASSERT_TRUE(f.known);
+    EXPECT_FLOAT_EQ(f.powerBase, 9999.0f);
+    EXPECT_NEAR(f.areaAddition, 35.0f, 1e-3);
+    EXPECT_EQ(f.flowAddition, 0.0f);
+    EXPECT_NEAR(f.PowerLimit, 10034.0f, 1e-2);
+}
+
 TEST(SpecificEnergyRequirement, CasesByHand)
 {
     SpecificEnergyLimitTables t;
