@@ -98,6 +98,8 @@ void PaperTarget::GraphBar(double x1, double y1, double x2, double y2, std::uint
 
 void PaperTarget::GraphText(std::int16_t code, double x, double y, const QString& text)
 {
+    if (progress_)
+        progress_->PrintProgressStep();
     graph_target::Text(surface_, fitting_, state, code, x, y, text);
 }
 

@@ -77,8 +77,10 @@ private:
 // around it stay together on a printer whose scale is not 1. The preview page is drawn on directly.
 class PaperTarget : public DiagramTarget {
 public:
+    // The print engine fits the paper's spans (not the preview's) and moves the print dialog's bar by a
+    // step at every text, on the preview too.
     PaperTarget(PrintSurface& surface, bool preview, PrintEngine* fitting = nullptr)
-        : surface_(surface), preview_(preview), fitting_(preview ? nullptr : fitting)
+        : surface_(surface), preview_(preview), fitting_(preview ? nullptr : fitting), progress_(fitting)
     {
     }
     Medium medium() const override { return preview_ ? Medium::Preview : Medium::Paper; }
@@ -94,6 +96,7 @@ private:
     PrintSurface& surface_;
     bool preview_;
     PrintEngine* fitting_;
+    PrintEngine* progress_;
 };
 
 // Keeps what a diagram routine drew, in graph units, for tests and for checks without a surface.

@@ -293,6 +293,13 @@ TEST_F(DiagramFixture, APrintedDiagramPassesThePrintersPageFitting)
     const std::vector<QLineF> onPage = lines(page.ops());
     ASSERT_FALSE(onPage.empty());
     EXPECT_NEAR(onPage.back().x2(), page.toDevice(15, 18.5).x(), 1e-6);
+
+    // Every text moves the print progress by a step, on paper and on the preview; a line does not.
+    engine.ProgressStepCount = 0;
+    paper.GraphText(1, 10, 10, QStringLiteral("a"));
+    preview.GraphText(1, 10, 10, QStringLiteral("b"));
+    paper.GraphLine(0, 0, 10, 0, 0);
+    EXPECT_EQ(engine.ProgressStepCount, 2);
 }
 
 TEST_F(DiagramFixture, TheHourAxisCodeOfTheTemperatureDiagrams)
