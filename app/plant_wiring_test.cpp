@@ -278,15 +278,16 @@ TEST_F(PlantWiring, TheDetailedDayViewReadsTheLastCalculationsBalanceForItsTable
     v.DrawEnergyBalance();
     v.PointSelected(1, 7);
     const RunTables& t = app->runTables();
-    // The mean radiator power of the day part over its hours in the year.
-    double S = 0, hours = 0;
+    // The radiator power of the day part: the plain mean over the classes that occur in it.
+    double S = 0;
+    int classes = 0;
     for (int c = -100; c <= 100; ++c)
         if (t.Kv_UseHours(1, c) > 0) {
-            S += double(t.caseBalance.Lv_BalanceByTemp(1, 1, c)) * t.Kv_UseHours(1, c);
-            hours += t.Kv_UseHours(1, c);
+            S += double(t.caseBalance.Lv_BalanceByTemp(1, 1, c));
+            ++classes;
         }
-    ASSERT_GT(hours, 0);
-    EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("DataT1_1"))->text(), Format(S / hours, QStringLiteral("0.00")));
+    ASSERT_GT(classes, 0);
+    EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("DataT1_1"))->text(), Format(S / classes, QStringLiteral("0.00")));
     // The picked bar's number is no temperature: the outdoor-temperature window keeps its own.
     EXPECT_EQ(app->uiState().TempBalanceOption(3), 2.0f);
     v.close();

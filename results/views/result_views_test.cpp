@@ -124,7 +124,7 @@ TEST(HeatingPowerTable, WeekdayAndWeekendColumnsShowWhenTheDayTypesAreSplit)
     testing::SaveScreenshot(sv, QStringLiteral("Power_show_sv"));
 }
 
-TEST(DetailedDayTable, EachPowerIsTheMeanOverTheHoursOfTheClassesThatHaveThem)
+TEST(DetailedDayTable, EachPowerIsThePlainMeanOverTheClassesThatHaveHours)
 {
     Array<float, 3> balance{{0, 2}, {0, 25}, {-100, 101}};
     Array<float, 2> use{{0, 2}, {-100, 100}};
@@ -142,10 +142,10 @@ TEST(DetailedDayTable, EachPowerIsTheMeanOverTheHoursOfTheClassesThatHaveThem)
     year(1, 4) = 12.5;
     year(2, 4) = 7.25;
     const DetailedDayFigures f = DetailedDayTable({&balance, &use, &year, 4});
-    // (4 W/m² × 100 h + 1 W/m² × 1 h) / 101 h: a class of one hour weighs one hour, not half the mean.
-    EXPECT_EQ(f.power[1][3], Format(401.0 / 101, QStringLiteral("0.00")));
+    // (4 + 1) / 2 W/m²: each class that occurs counts once, whatever its hours.
+    EXPECT_EQ(f.power[1][3], Format(2.5, QStringLiteral("0.00")));
     EXPECT_EQ(f.power[2][3], Format(-2.5, QStringLiteral("0.00")));
-    EXPECT_EQ(f.power[0][3], Format(603.0 / 151, QStringLiteral("0.00")));  // (3 × 100 + 3 × 1 + 6 × 50) / 151
+    EXPECT_EQ(f.power[0][3], Format(4.0, QStringLiteral("0.00")));  // (3 + 3 + 6) / 3, the classes of both parts
     EXPECT_EQ(f.power[1][18], Format(0.0, QStringLiteral("0.00")));
     EXPECT_EQ(f.hours[0], Format(19.75, QStringLiteral("0.00")));
     EXPECT_EQ(f.hours[1], Format(12.5, QStringLiteral("0.00")));

@@ -64,12 +64,20 @@ DetailedDayFigures DetailedDayTable(const DetailedDayInputs& in)
         return out;
     for (int f = 1; f <= BalanceRows; ++f) {
         for (int c = 0; c <= 2; ++c) {
-            // The mean power over the year's hours of the column, as the daily balance's table shows it
-            // (a plain mean over the classes would weigh a class of one hour like one of five hundred).
-            double hours = 0;
-            const double mean = balance::HourWeightedMean(*in.balance, *in.useHours, c, f, &hours);
+            // The plain mean of the part's class powers over the classes that occur in the column (the
+            // whole day counts the classes of either day part); it is not weighted by their hours.
+            double sum = 0;
+            int classes = 0;
+            for (int t = -100; t <= 100; ++t) {
+                const double hours = c == 0 ? double((*in.useHours)(1, t)) + (*in.useHours)(2, t)
+                                            : double((*in.useHours)(c, t));
+                if (hours > 0) {
+                    sum += (*in.balance)(c, f, t);
+                    ++classes;
+                }
+            }
             // A column without a class of its own has no mean to show.
-            out.power[c][f] = hours > 0 ? Format(mean, QStringLiteral("0.00")) : QString();
+            out.power[c][f] = classes > 0 ? Format(sum / classes, QStringLiteral("0.00")) : QString();
         }
     }
     const int k = in.frequencyClass;
