@@ -447,7 +447,8 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
     EXPECT_EQ(w->graph().LegendName, QStringLiteral("Standard"));
     EXPECT_EQ(w->mschart().legend.LocationType, 6);
 
-    // The legend editor opens on the chosen style; Cancel gives every style back.
+    // The legend editor opens on the chosen style; Cancel gives the style in the editor back as it was
+    // shown, and a style added meanwhile stays.
     {
         OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, [](const QColor&) { return QColor(1, 2, 3); });
         EXPECT_EQ(control<QLineEdit>(e, QStringLiteral("LegendStyleName"))->text(), QStringLiteral("Standard"));
@@ -460,11 +461,21 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
         EXPECT_EQ(l.Count, 3);
         EXPECT_EQ(control<QLineEdit>(e, QStringLiteral("LegendStyleName"))->text(), QStringLiteral("Legend nr 3"));
         EXPECT_EQ(styles->count(), 3);
+        const Legends::Style added = l.style(3);
+        control<QLineEdit>(e, QStringLiteral("LegendStyleName"))->setText(QStringLiteral("Changed"));
         control<QPushButton>(e, QStringLiteral("LegendCancel"))->click();
-        EXPECT_EQ(l.Count, 2);
-        EXPECT_EQ(l.style(1).LocationType, 0);
-        EXPECT_EQ(styles->count(), 2);
-        EXPECT_EQ(w->mschart().legend.LocationType, 6);
+        EXPECT_EQ(l.Count, 3);
+        EXPECT_EQ(l.style(3).Name, added.Name);
+        EXPECT_EQ(styles->count(), 3);
+    }
+    // Cancel right after a change of the style shown gives it back.
+    {
+        OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, [](const QColor&) { return QColor(1, 2, 3); });
+        control<QComboBox>(e, QStringLiteral("LegentList_1"))->setCurrentIndex(0);
+        const Legends::Style shown = l.style(1);
+        control<QComboBox>(e, QStringLiteral("LegendLocationType"))->setCurrentIndex(shown.LocationType == 1 ? 2 : 1);
+        control<QPushButton>(e, QStringLiteral("LegendCancel"))->click();
+        EXPECT_EQ(l.style(1).LocationType, shown.LocationType);
     }
     // OK takes the edit: a renamed style with a free rectangle and a filled background.
     {
@@ -521,10 +532,12 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
         prompt.clear();
         prompt.answer(Answer::No);
         control<QPushButton>(e, QStringLiteral("SubLegend"))->click();
-        EXPECT_EQ(l.Count, 2);
-        prompt.answer(Answer::Yes);
-        control<QPushButton>(e, QStringLiteral("SubLegend"))->click();
-        EXPECT_EQ(l.Count, 1);
+        EXPECT_EQ(l.Count, 3);
+        for (std::int16_t left : {2, 1}) {
+            prompt.answer(Answer::Yes);
+            control<QPushButton>(e, QStringLiteral("SubLegend"))->click();
+            EXPECT_EQ(l.Count, left);
+        }
         EXPECT_TRUE(control<QPushButton>(e, QStringLiteral("SubLegend"))->isHidden());
         EXPECT_EQ(control<QComboBox>(e, QStringLiteral("LegentList_1"))->count(), 1);
         control<QPushButton>(e, QStringLiteral("LegendSet"))->click();

@@ -29,7 +29,7 @@ namespace T = ChartEditorText;
 OptionLegend::OptionLegend(GraphOption& owner, Legends& legends, Graph& graph, std::function<void()> redraw,
                            std::function<QColor(const QColor&)> chooseColour)
     : QDialog(&owner), owner_(owner), legends_(legends), graph_(graph), redraw_(std::move(redraw)),
-      chooseColour_(std::move(chooseColour)), kept_(std::make_unique<Legends>(legends)),
+      chooseColour_(std::move(chooseColour)),
       fields_(owner.prompt(), owner.texts(), this)
 {
     setObjectName(QStringLiteral("OptionLegend"));
@@ -255,8 +255,9 @@ void OptionLegend::LegendCancel_Click() { reject(); }
 void OptionLegend::reject()
 {
     if (!done_) {
-        // Every style as it was when the editor opened, and the chart's list with it.
-        legends_ = *kept_;
+        // The style in the editor goes back to what it was when it was shown (slot 0 holds that copy);
+        // styles added or deleted meanwhile stay so.
+        legends_.Copyitem(0, legends_.Present);
         legends_.Change = 0;
         legends_.ListAll(*this, 0);
         owner_.Legent_Click();

@@ -56,7 +56,6 @@ private:
     Graph& graph_;
     std::function<void()> redraw_;
     std::function<QColor(const QColor&)> chooseColour_;
-    std::unique_ptr<Legends> kept_;
     NumberFields fields_;
     bool showing_ = false;
     bool done_ = false;
