@@ -11,6 +11,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
+#include <QMouseEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -413,14 +414,19 @@ bool GraphOption::eventFilter(QObject* watched, QEvent* event)
         if (it != groups_.end())
             *it->second = event->type() == QEvent::FocusIn ? 1 : 0;
     }
-    // A handle: the four-way pointer while pressed, the next corner on release.
+    // A handle: the four-way pointer while pressed. Released over the handle it is a click, which moves
+    // the tabs to the next corner; released elsewhere the tabs move by where it was released.
     if (std::find(handles_.begin(), handles_.end(), watched) != handles_.end()) {
         auto* handle = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::MouseButtonPress)
             handle->setCursor(Qt::SizeAllCursor);
         else if (event->type() == QEvent::MouseButtonRelease) {
             handle->setCursor(Qt::ArrowCursor);
-            Miveg1_Click();
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (handle->rect().contains(at))
+                Miveg1_Click();
+            else
+                moveTabsBy(at);
         }
     }
     // A cover shown hides the values of its axis.
@@ -440,6 +446,19 @@ void GraphOption::Miveg1_Click()
         Corner = -1;
     body_->removeWidget(SSTab);
     body_->insertWidget(right ? 1 : 0, SSTab, 0, bottom ? Qt::AlignBottom : Qt::AlignTop);
+}
+
+void GraphOption::moveTabsBy(const QPoint& offset)
+{
+    // The tabs leave the window's layout and lie over it where they were put, kept inside the window.
+    const QRect before = SSTab->geometry();
+    body_->removeWidget(SSTab);
+    QPoint to = before.topLeft() + offset;
+    const QWidget* area = SSTab->parentWidget();
+    to.setX(std::clamp(to.x(), 0, std::max(0, area->width() - before.width())));
+    to.setY(std::clamp(to.y(), 0, std::max(0, area->height() - before.height())));
+    SSTab->setGeometry(QRect(to, before.size()));
+    SSTab->raise();
 }
 
 int GraphOption::shownSerie() const { return SelectedSerie->currentIndex() + 1; }

@@ -15,6 +15,7 @@
 #include "core/files/file_reader.h"
 #include "core/ui/number_fields.h"
 
+#include <QPoint>
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -103,6 +104,8 @@ public:
     void SerieColorEdit_Click();
     // A click on a tab's handle moves the tabs to the next corner of the window.
     void Miveg1_Click();
+    // The tabs dragged by their handle: moved by the offset, as far as the window reaches.
+    void moveTabsBy(const QPoint& offset);
     std::int16_t Corner = 0;
     // The chart drawn again from the definition.
     void Redraw();

@@ -12,6 +12,7 @@
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 
+#include <QMouseEvent>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -752,7 +753,27 @@ TEST_F(GraphOptionTest, TheTabHandlesMoveTheTabsFromCornerToCorner)
         EXPECT_EQ(tabs->geometry().bottom() >= w->height() - 40, c.bottom) << tabs->geometry().bottom();
     }
     EXPECT_EQ(w->Corner, 1);
-    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Miveg1_6")), nullptr);
+    QLabel* handle = w->findChild<QLabel*>(QStringLiteral("Miveg1_6"));
+    ASSERT_NE(handle, nullptr);
+    auto mouse = [handle](QEvent::Type type, QPoint at) {
+        QMouseEvent e(type, QPointF(at), handle->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &e);
+    };
+    // A click on a handle is a press and a release over it: the next corner.
+    const QPoint inside = handle->rect().center();
+    mouse(QEvent::MouseButtonPress, inside);
+    mouse(QEvent::MouseButtonRelease, inside);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Corner, 2);
+    // Dragged and released away from the handle, the tabs move by the release point and stay there.
+    const QRect before = tabs->geometry();
+    mouse(QEvent::MouseButtonPress, inside);
+    mouse(QEvent::MouseButtonRelease, QPoint(60, -40));
+    QApplication::processEvents();
+    EXPECT_EQ(w->Corner, 2);
+    EXPECT_EQ(tabs->geometry().topLeft(), before.topLeft() + QPoint(60, -40));
+    EXPECT_EQ(tabs->size(), before.size());
 }
 
 TEST_F(GraphOptionTest, NewStartsAFreshDefinitionOnTheSameDataAndExitCloses)
