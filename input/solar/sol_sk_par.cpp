@@ -107,6 +107,33 @@ float typedValue(const QString& text)
 }  // namespace
 
 // The principle picture: the cold factors left, the warm factors right and the change between.
+// One pointer line: a segment between two points of its parent, drawn in a widget that just holds it.
+class SolSkPar::PointerLine : public QWidget {
+public:
+    explicit PointerLine(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    void place(QPoint from, QPoint to)
+    {
+        from_ = from;
+        to_ = to;
+        setGeometry(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
+        raise();
+        update();
+    }
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(from_ - pos(), to_ - pos());
+    }
+
+private:
+    QPoint from_, to_;
+};
+
 class SolSkPar::Principle : public QWidget {
 public:
     explicit Principle(const SolSkPar& owner, QWidget* parent) : QWidget(parent), owner_(owner)
@@ -400,6 +427,10 @@ void SolSkPar::build()
     ag->addLayout(temps, 4, 0, 1, 3);
     Label1 = Named(new QLabel(advanced), QStringLiteral("Label1"), LimitsText);
     ag->addWidget(Label1, 5, 0, 1, 3);
+    for (std::size_t i = 0; i < l1.size(); ++i)
+        l1[i] = Named(new PointerLine(advanced), QStringLiteral("l1_%1").arg(i));
+    for (std::size_t i = 0; i < l2.size(); ++i)
+        l2[i] = Named(new PointerLine(advanced), QStringLiteral("l2_%1").arg(i));
     onChange(Temp_Low, [this](const QString& text) {
         if (loading_)
             return;
@@ -494,6 +525,8 @@ void SolSkPar::fitOnScreen()
 {
     if (isVisible())
         FitOnScreen(*this);
+    // The pointer lines follow the boxes and the picture wherever the layout put them.
+    placePointerLines();
 }
 
 void SolSkPar::buildTable()
@@ -698,8 +731,32 @@ void SolSkPar::showEditor()
     redraw();
 }
 
+void SolSkPar::placePointerLines()
+{
+    // From the top of each box up to the picture's foot at the picture's x of its temperature: x 0 for
+    // one switching temperature, -30 and 30 for two; a short mark under the foot at each such x.
+    QWidget* area = Pic->parentWidget();
+    const QRect picture(Pic->mapTo(area, QPoint(0, 0)), Pic->size());
+    const auto atX = [&](double x) { return picture.left() + int((x + 50) / 100 * picture.width()); };
+    const int foot = picture.bottom() + 2;
+    const auto top = [area](const QLineEdit* box) { return box->mapTo(area, QPoint(box->width() / 2, 0)); };
+    l1[0]->place(top(Temp_Low), QPoint(atX(0), foot));
+    l1[1]->place(top(Temp_High), QPoint(atX(0), foot));
+    l1[2]->place(QPoint(atX(0), foot), QPoint(atX(0), foot + 6));
+    l2[0]->place(top(Temp_Low), QPoint(atX(-30), foot));
+    l2[1]->place(top(Temp_High), QPoint(atX(30), foot));
+    l2[2]->place(QPoint(atX(-30), foot), QPoint(atX(-30), foot + 6));
+    l2[3]->place(QPoint(atX(30), foot), QPoint(atX(30), foot + 6));
+}
+
 void SolSkPar::redraw()
 {
+    const bool one = set_.start == set_.stop;
+    for (PointerLine* l : l1)
+        l->setVisible(one);
+    for (PointerLine* l : l2)
+        l->setVisible(!one);
+    placePointerLines();
     if (set_.start == set_.stop) {
         Label4->setText(texts_.Strings(SwitchText));
         Label5->setText(QStringLiteral("."));

@@ -65,6 +65,7 @@ protected:
 private:
     void fitOnScreen();
     class Principle;
+    class PointerLine;
     class FacadeGraph;
     class AllDataPanel;
     void build();
@@ -105,6 +106,11 @@ private:
     std::array<QCheckBox*, 5> Facade{};
     std::array<QPushButton*, 5> ShowData{};
     Principle* Pic = nullptr;
+    // The pointer lines from the temperature boxes to the picture: l1 for one switching temperature
+    // (both boxes to x 0), l2 for two (the boxes to x -30 and x 30).
+    std::array<PointerLine*, 3> l1{};
+    std::array<PointerLine*, 4> l2{};
+    void placePointerLines();
     QPushButton* Lookatall = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

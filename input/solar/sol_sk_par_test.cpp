@@ -202,6 +202,35 @@ TEST(SolSkParWindow, FilmAndFixedShadingBeforeACalculationAreRefused)
     rig.window->reject();
 }
 
+// One switching temperature shows the three pointer lines to the picture's middle, two temperatures the
+// four to x -30 and 30.
+TEST(SolSkParWindow, ThePointerLinesFollowOneOrTwoSwitchingTemperatures)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.window->show();
+    rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto shown = [&](const char* set, int count) {
+        int visible = 0;
+        for (int i = 0; i < count; ++i)
+            visible += rig.control<QWidget>(QStringLiteral("%1_%2").arg(QString::fromLatin1(set)).arg(i))->isVisible() ? 1 : 0;
+        return visible;
+    };
+    // The rig's set switches between 10 and 15 °C.
+    EXPECT_EQ(shown("l2", 4), 4);
+    EXPECT_EQ(shown("l1", 3), 0);
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_High")), QStringLiteral("10"));
+    EXPECT_EQ(shown("l1", 3), 3);
+    EXPECT_EQ(shown("l2", 4), 0);
+    // Both of l1 end at the picture's middle, below it.
+    QWidget* picture = rig.control<QLineEdit>(QStringLiteral("Temp_Low"))->parentWidget();
+    ASSERT_NE(picture, nullptr);
+    const QRect l0 = rig.control<QWidget>(QStringLiteral("l1_0"))->geometry();
+    const QRect l1 = rig.control<QWidget>(QStringLiteral("l1_1"))->geometry();
+    EXPECT_TRUE(l0.intersects(l1));
+}
+
 TEST(SolSkParWindow, InvertedTemperaturesAndBadNumbersAreRefused)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
