@@ -757,6 +757,8 @@ void SolSkPar::redraw()
     for (PointerLine* l : l2)
         l->setVisible(!one);
     placePointerLines();
+    // The captions just changed move the boxes once the layout has run again.
+    QTimer::singleShot(0, this, [this] { placePointerLines(); });
     if (set_.start == set_.stop) {
         Label4->setText(texts_.Strings(SwitchText));
         Label5->setText(QStringLiteral("."));

@@ -221,6 +221,7 @@ TEST(SolSkParWindow, ThePointerLinesFollowOneOrTwoSwitchingTemperatures)
     EXPECT_EQ(shown("l2", 4), 4);
     EXPECT_EQ(shown("l1", 3), 0);
     testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_High")), QStringLiteral("10"));
+    QApplication::processEvents();
     EXPECT_EQ(shown("l1", 3), 3);
     EXPECT_EQ(shown("l2", 4), 0);
     // Both of l1 end at the picture's middle, below it.
@@ -229,6 +230,13 @@ TEST(SolSkParWindow, ThePointerLinesFollowOneOrTwoSwitchingTemperatures)
     const QRect l0 = rig.control<QWidget>(QStringLiteral("l1_0"))->geometry();
     const QRect l1 = rig.control<QWidget>(QStringLiteral("l1_1"))->geometry();
     EXPECT_TRUE(l0.intersects(l1));
+    // Each starts at its box.
+    for (const auto& [line, box] : {std::pair{l0, "Temp_Low"}, std::pair{l1, "Temp_High"}}) {
+        const QLineEdit* b = rig.control<QLineEdit>(QString::fromLatin1(box));
+        const QPoint top = b->mapTo(picture, QPoint(b->width() / 2, 0));
+        EXPECT_TRUE(line.adjusted(-2, -2, 2, 2).contains(top)) << box;
+    }
+    testing::SaveScreenshot(*rig.window, QStringLiteral("shading_parameters_one_temperature"));
 }
 
 TEST(SolSkParWindow, InvertedTemperaturesAndBadNumbersAreRefused)
