@@ -1208,6 +1208,8 @@ void Application::connectResultsWindow()
     src.lastStaple = [this]() -> std::int16_t& { return project_->file.Pv_StapleIndex; };
     src.newResultPending = [this]() -> std::int16_t& { return project_->file.Pl_NewResultPending; };
     src.incompleteReasons = [this] { return incompleteReasons_; };
+    // While the watch-folder run calculates dropped files, no waiting result is offered a column.
+    src.busy = [this] { return runs_ && runs_->watchFolderRunning(); };
     src.regulation = [this]() -> std::optional<std::array<float, 3>> {
         if (!calculated_)
             return std::nullopt;

@@ -2,6 +2,8 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
+#include "input/runs/auto_calc.h"
+#include "app/runs_host.h"
 #include "core/settings/program_settings.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
@@ -398,6 +400,37 @@ TEST_F(FiguresWired, TheRefreshAfterChangedInputAsksForTheColumnOnce)
 
 // Opening a project leaves its result waiting for a column, even where later results go to their
 // column by themselves: the next change of input asks where the opened project's figures go.
+// While the watch-folder run calculates dropped files, a waiting result is not offered a column.
+TEST_F(FiguresWired, AWaitingResultIsNotOfferedAColumnWhileTheWatchFolderRuns)
+{
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    s.StaplesPropNrOfCol = 2;
+    s.StaplesPropAutoStore = 0;
+    s.Precentation_Mode_G = 1;
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            chooser && chooser->objectName() == QStringLiteral("witchsaple")) {
+            ++asked;
+            chooser->findChild<QPushButton*>(QStringLiteral("StapleName_1"))->click();
+        }
+    });
+    answer.start();
+    AutoCalc& watch = app->runs().autoCalc();
+    watch.GoButton_Click();
+    ASSERT_TRUE(watch.running());
+    app->calculate();
+    app->resultsWindow().select_staple();
+    EXPECT_EQ(asked, 0);
+    watch.HaltButton_Click();
+    app->resultsWindow().select_staple();
+    EXPECT_EQ(asked, 1);
+    answer.stop();
+}
+
 TEST_F(FiguresWired, AnOpenedProjectsResultWaitsForItsColumn)
 {
     choose("MNUFile_new1");

@@ -193,6 +193,8 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     DERSTCheck = Named(new QCheckBox(QString::number(4356), this), QStringLiteral("DERSTCheck"), 4356);
     DERSTCheck->setVisible(false);
     layout->addWidget(DERSTCheck);
+    NewVersionX_1 = Named(new QLabel(this), QStringLiteral("NewVersionX_1"));
+    layout->addWidget(NewVersionX_1);
     Label2Programstart_step_2 = Named(new QLabel(this), QStringLiteral("Label2Programstart_step_2"));
     Label2Programstart_step_2->setVisible(false);
     layout->addWidget(Label2Programstart_step_2);

@@ -56,6 +56,7 @@ public:
     QLabel* Label2Programstart_step_2;
     void showStage(const QString& text);
     QLabel* NewVersionX_0;
+    QLabel* NewVersionX_1;  // the version again, under the menu
     QLabel* Released;
     // The form's fixed captions and its two status lights; pip(1) turns green once the start has passed
     // its checks.

@@ -112,7 +112,8 @@ bool Application::runStartSequence(const QString& startFile)
                               QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") +
                                   QLatin1String(program));
     };
-    present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
+    for (QLabel* caption : {present_->NewVersionX_0, present_->NewVersionX_1})
+        caption->setText(StartVersionLine(texts.Strings(2431), kVersionMinor, kVersionRevision));
     // What kind of edition this is, and when it was made.
     const int editionText = kVersionMinor == 0 ? TestEditionText : kVersionMinor == 999 ? PreReleaseText : MadeText;
     present_->Released->setText(texts.Strings(editionText) + QLatin1Char(' ') + QString::fromLatin1(kVersionComment));

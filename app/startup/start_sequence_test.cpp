@@ -127,6 +127,9 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     ASSERT_GT(heaters.NrOf, 0);
     EXPECT_EQ(app.project().heatProduction.Unit(1)->Name, heaters.Unit(heaters.StandardNr).HeatersName());
     // The form's fixed captions, and its second status light green once the start passed its checks.
+    EXPECT_EQ(app.startForm()->NewVersionX_0->text(),
+              StartVersionLine(app.settings().Language().Strings(2431), kVersionMinor, kVersionRevision));
+    EXPECT_EQ(app.startForm()->NewVersionX_1->text(), app.startForm()->NewVersionX_0->text());
     EXPECT_EQ(app.startForm()->Label2->text(), QStringLiteral("Utgåva"));
     EXPECT_EQ(app.startForm()->Label8->text(), QStringLiteral("A 070801"));
     EXPECT_EQ(app.startForm()->pip[1]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
