@@ -109,13 +109,10 @@ struct DriverHooks {
     HeatStep FinishFullRun;
 };
 
-// A hook by its name and whether it is set.
-using HookState = std::pair<const char*, bool>;
-
 // The hooks of a run of the open project, each of which the program sets: a step of the run or a
 // window the run tells. The report generator's Star is left out: the program's report generator
 // calculates its files itself and waits on no run.
-inline std::vector<HookState> HookStates(const DriverHooks& h)
+inline std::vector<std::pair<const char*, bool>> HookStates(const DriverHooks& h)
 {
     return {{"MousePointer", bool(h.MousePointer)},
             {"BackupProjectFiles", bool(h.BackupProjectFiles)},
