@@ -621,8 +621,6 @@ void Application::makeProgramObjects()
     // The figures of the project open before are gone once another is read.
     fileCtx_->services.resetResultSet = [this] { resultSets_->CalcResult.SetNew(); };
     fileCtx_->services.watchFolderActive = [this] { return runs_ && runs_->watchFolderRunning(); };
-    // An older file's ground slab takes the air influence on the base floor that the file holds.
-    fileCtx_->services.baseAirInfluence = [ctx = fileCtx_.get()] { return ctx->model.kr.Kr_BaseFloor_AirInfluence; };
     fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
     fileCtx_->services.activateProject = [this](std::int16_t clearStoredResults) {
         modelToActive();

@@ -114,7 +114,8 @@ struct ProjectFileServices {
 };
 
 // The services of the program's project file, by name and whether each is set. DiskFreeSpace is left
-// out: without it the file system is asked.
+// out: without it the file system is asked. So is baseAirInfluence, which no window of the program
+// supplies yet: an older file's ground slab keeps the air influence it has.
 inline std::vector<std::pair<const char*, bool>> HookStates(const ProjectFileServices& s)
 {
     return {{"archFile.save", bool(s.archFile.save)},
@@ -135,7 +136,6 @@ inline std::vector<std::pair<const char*, bool>> HookStates(const ProjectFileSer
             {"ReportMessage", bool(s.ReportMessage)},
             {"SetDefaultIdTexts", bool(s.SetDefaultIdTexts)},
             {"detailDefaults", bool(s.detailDefaults)},
-            {"baseAirInfluence", bool(s.baseAirInfluence)},
             {"systemTypeMenus", bool(s.systemTypeMenus)},
             {"ReadClimateFile", bool(s.ReadClimateFile)},
             {"information", bool(s.information)},
