@@ -438,22 +438,27 @@ bool Application::start()
     QString startFile;
     const QString command = setup_.command.trimmed();
     if (command.compare(QLatin1String("reset"), Qt::CaseInsensitive) == 0) {
-        // Asked before any language file is read: in Swedish for a Swedish user, else in English.
+        // Asked before any language file is read: in Swedish for a Swedish user, else in English. Yes
+        // deletes the settings of every edition and ends the program; the next start begins afresh.
         const bool swedish = QLocale::system().language() == QLocale::Swedish;
         const QString question = swedish
-            ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dem till standard?")
-            : QStringLiteral("Do you want to delete the settings of the program and return to the defaults?");
-        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("KR7")) == Answer::Yes) {
-            settingsCommand = QStringLiteral("RESET");
-            // The earlier editions' traces go with the settings.
-            if (const std::unique_ptr<Registry> reg = environment_->openRegistry()) {
-                KR7_Enviroment versions(*reg, *prompt_);
-                ForgetInstalledVersions(versions);
-            }
+            ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dom till standard?")
+            : QStringLiteral("Do you want to delete the settings for the program and set to defalult?");
+        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("ERROR")) == Answer::Yes) {
+            deleteProgramSettings({environment_->settingsFolder, environment_->currentFolder});
+            return false;
         }
     } else if (!command.isEmpty()) {
         startFile = QString(command).remove(QLatin1Char('"')).trimmed();
         settingsCommand = startFile;
+        // A name that is no file is spelt out character by character with each one's code, so that a
+        // character the shell mangled shows; the start project tells it again.
+        if (!QFileInfo(startFile).isFile()) {
+            QString listing;
+            for (const QChar c : startFile)
+                listing += c + QLatin1Char('(') + QString::number(c.unicode()) + QLatin1Char(')');
+            prompt_->message(listing + QLatin1Char('\r') + QStringLiteral("Cant find the file"), Buttons::Ok);
+        }
     }
     try {
         settings_ = std::make_unique<ProgramSettings>(*environment_);
@@ -481,8 +486,16 @@ bool Application::start()
     makeProgramObjects();
     if (setup_.registerFileType)
         registerFileType();
-    if (setup_.startSequence)
-        return runStartSequence(startFile);
+    if (setup_.startSequence) {
+        // A fault of the start itself is told, and the program does not start half-made.
+        try {
+            return runStartSequence(startFile);
+        } catch (const std::exception& e) {
+            prompt_->message(QStringLiteral("Error in starting the program :") + QString::fromLocal8Bit(e.what()),
+                             Buttons::Ok);
+            return false;
+        }
+    }
     mainWindow_->showPlaced(*settings_);
     return true;
 }
@@ -610,6 +623,11 @@ void Application::makeProgramObjects()
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };
     fileCtx_->services.projectOpen = [this] { return !startingUp_; };
+    // A file without identification texts gives the project their default texts.
+    fileCtx_->services.SetDefaultIdTexts = [this](ProjectModel& m) { defaults::SetDefaultIdTexts(m, settings_->Language()); };
+    // The figures of the project open before are gone once another is read.
+    fileCtx_->services.resetResultSet = [this] { resultSets_->CalcResult.SetNew(); };
+    fileCtx_->services.watchFolderActive = [this] { return runs_ && runs_->watchFolderRunning(); };
     fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
     fileCtx_->services.activateProject = [this](std::int16_t clearStoredResults) {
         modelToActive();
@@ -630,6 +648,10 @@ void Application::makeProgramObjects()
         StoreSunFactors(sun, project_->kr);
     };
     module_->hooks.SaveProject = [this] { return saveProjectFile(); };
+    // The installation's user identity, which a change, a new project and a start from a type building
+    // stamp on the project: this installation has no registered user, so it is the unregistered one, the
+    // same a new project's creator stamp takes.
+    module_->hooks.installationIdentity = [] { return UserIdentity{}; };
     // A building without envelope or without heat loss cannot be calculated: activation tells so first.
     module_->hooks.envelopeArea = [this] {
         const auto& b = project_->building;
@@ -1053,23 +1075,9 @@ void Application::setCombinedBuildingArea(float area)
     refreshEconomy();
 }
 
-void Application::calculate(const Primärenergi* heat)
+void Application::useOpenProjectRunHooks(CalcContext& ctx)
 {
-    // The open project's figures take the place of a combined run's.
-    combinedBuilding_.reset();
-    // Local schedule slots that no room refers to any longer are let go before the run.
-    scheduleSet().CheckShema_All();
-    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
-                    settings_->Language());
     useProgramRunHooks(ctx);
-    // During the start-up the calculation leaves the mouse pointer to the start.
-    ctx.NewStart = &settings_->NewStart;
-    // The diagrams' memory curves follow the options of the results window.
-    runKeep_.Pl_DiagBalans = settings_->Pl_BalMem;
-    runKeep_.Pl_DiagIndoor = settings_->Pl_RetMem;
-    runKeep_.Pl_DiagPower = settings_->Pl_OutMem;
-    // The command window's switch of the heat-production check diagram.
-    runKeep_.Pv_ShowPrimHeatTemp = state_.ShowPrimHeatTemp;
     ctx.hooks.MousePointer = [this](std::int16_t pointer) {
         if (!mainWindow_)
             return;
@@ -1089,19 +1097,15 @@ void Application::calculate(const Primärenergi* heat)
     // events that wait meanwhile are left for after the run: run in its middle, queued work of the
     // windows (a new project's sample measures, named in the language just chosen) would meet a half-done
     // calculation.
-    std::unique_ptr<CALCSHOW> notice;
-    ctx.calcNotice = [this, &notice](int twips) {
+    ctx.calcNotice = [this](int twips) {
         if (twips < 0) {
-            notice.reset();
+            calcNotice_.reset();
             return;
         }
-        if (!notice)
-            notice = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
-        notice->setBarWidth(twips);
+        if (!calcNotice_)
+            calcNotice_ = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
+        calcNotice_->setBarWidth(twips);
     };
-    // A run books its energies into a copy of the project's heat supply, so a calculated project saves
-    // the same bytes as an uncalculated one; the results read the copy.
-    heatModel_ = std::make_shared<Primärenergi>(heat ? *heat : project_->heatProduction);
     // A full run hands its figures to the results window, which keeps them as a result set.
     ctx.hooks.ResultsWindowNewData = [this] {
         calculated_ = true;
@@ -1117,19 +1121,46 @@ void Application::calculate(const Primärenergi* heat)
             airTreatmentWindows_->airFlowViewReload();
     };
     // While the run computes a horizon for the site, a small window says which one.
-    std::unique_ptr<QWidget> horizonNotice;
-    ctx.hooks.HorizonProgress = [this, &horizonNotice](const QString& caption) {
-        horizonNotice.reset();
+    ctx.hooks.HorizonProgress = [this](const QString& caption) {
+        horizonNotice_.reset();
         if (!caption.isEmpty())
-            horizonNotice = ShowShadinCalculation(caption, mainWindow_.get());
+            horizonNotice_ = ShowShadinCalculation(caption, mainWindow_.get());
     };
-    ctx.hooks.HorizonStep = [&horizonNotice](float pos) {
-        if (horizonNotice)
-            ShowShadinProgress(*horizonNotice, pos);
+    ctx.hooks.HorizonStep = [this](float pos) {
+        if (horizonNotice_)
+            ShowShadinProgress(*horizonNotice_, pos);
     };
+    // The regulation panel of the results window follows every run and the end of a step simulation.
+    ctx.hooks.BBR_Calc = [this] {
+        if (res_)
+            res_->BBR_Calc();
+    };
+}
+
+void Application::calculate(const Primärenergi* heat)
+{
+    // The open project's figures take the place of a combined run's.
+    combinedBuilding_.reset();
+    // Local schedule slots that no room refers to any longer are let go before the run.
+    scheduleSet().CheckShema_All();
+    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
+                    settings_->Language());
+    // During the start-up the calculation leaves the mouse pointer to the start.
+    ctx.NewStart = &settings_->NewStart;
+    // The diagrams' memory curves follow the options of the results window.
+    runKeep_.Pl_DiagBalans = settings_->Pl_BalMem;
+    runKeep_.Pl_DiagIndoor = settings_->Pl_RetMem;
+    runKeep_.Pl_DiagPower = settings_->Pl_OutMem;
+    // The command window's switch of the heat-production check diagram.
+    runKeep_.Pv_ShowPrimHeatTemp = state_.ShowPrimHeatTemp;
+    // A run books its energies into a copy of the project's heat supply, so a calculated project saves
+    // the same bytes as an uncalculated one; the results read the copy.
+    heatModel_ = std::make_shared<Primärenergi>(heat ? *heat : project_->heatProduction);
+    useOpenProjectRunHooks(ctx);
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
     ApplyRunToProject(*runTables_, *project_, scheduleSet());
-    horizonNotice.reset();
+    horizonNotice_.reset();
+    calcNotice_.reset();
     refreshEconomy();
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
@@ -1186,6 +1217,8 @@ void Application::connectResultsWindow()
     src.lastStaple = [this]() -> std::int16_t& { return project_->file.Pv_StapleIndex; };
     src.newResultPending = [this]() -> std::int16_t& { return project_->file.Pl_NewResultPending; };
     src.incompleteReasons = [this] { return incompleteReasons_; };
+    // While the watch-folder run calculates dropped files, no waiting result is offered a column.
+    src.busy = [this] { return runs_ && runs_->watchFolderRunning(); };
     src.regulation = [this]() -> std::optional<std::array<float, 3>> {
         if (!calculated_)
             return std::nullopt;

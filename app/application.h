@@ -72,6 +72,7 @@ class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
 class RunsHost;
+class CALCSHOW;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
 struct ReadProjectFile;
@@ -507,6 +508,12 @@ public:
     // heat-production model, which the run may hand back replaced. With `heat` given the run books into a
     // copy of that model instead of the project's (the heat-production system window's trial of its copy).
     void calculate(const Primärenergi* heat = nullptr);
+    // What a run of the open project uses beside the program's run hooks: the windows it tells (pointer,
+    // backups, notices, the results window and its regulation panel, the air-flow view) and the
+    // regulation figures of its results.
+    void useOpenProjectRunHooks(CalcContext& ctx);
+    // Deletes the program's registry entries of every edition and the settings file in each folder.
+    void deleteProgramSettings(const QStringList& folders);
     // A whole calculation of the open project with the heat-production model `heat`, on tables and result
     // sets of its own: the project, its backups and the results window's figures stay as they are. The
     // model handed back keeps the run's energies. False when the run did not complete.
@@ -825,6 +832,9 @@ private:
     std::unique_ptr<Notes> notes_;
     std::unique_ptr<OptionalBlankett> sheetHeader_;
     std::unique_ptr<RunsHost> runs_;
+    // The calculation notice and the horizon notice of the running calculation of the open project.
+    std::unique_ptr<CALCSHOW> calcNotice_;
+    std::unique_ptr<QWidget> horizonNotice_;
     void installPlantWindows();
     friend class CombinedRunHost;
     friend class RunsHost;

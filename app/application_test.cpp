@@ -29,6 +29,7 @@
 #include <QTreeView>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -271,7 +272,7 @@ TEST(QtTranslation, KnowsTheProgramsLanguageNames)
         EXPECT_EQ(QtTranslation::languageCode(QString::fromLatin1(c.name)), QString::fromLatin1(c.code)) << c.name;
 }
 
-TEST_F(Installation, ResetOnTheCommandLineIsAskedAndThenStartsAfresh)
+TEST_F(Installation, ResetOnTheCommandLineIsAskedAndEndsTheProgramAndTheNextStartBeginsAfresh)
 {
     {
         Application first(program, &prompt, StartSetup::quiet(registry));
@@ -299,13 +300,28 @@ TEST_F(Installation, ResetOnTheCommandLineIsAskedAndThenStartsAfresh)
         EXPECT_EQ(app.settings().Grunden_Width, 15000);
         EXPECT_TRUE(Registry(registry).keyExists(RegRoot::CurrentUser, oldKey));
     }
+    prompt.clear();
     prompt.answer(Answer::Yes);
-    Application app(program, &prompt, setup);
-    ASSERT_TRUE(app.start());
-    EXPECT_EQ(prompt.unused(), 0u);
-    EXPECT_EQ(app.settings().Grunden_Width, 10000);
-    // Agreed: the earlier edition's key is gone, its shared value now names the 2012 edition, and the
-    // other program's value stays.
+    {
+        // Agreed: the settings go and the program ends; the question is the program's own, titled ERROR.
+        Application app(program, &prompt, setup);
+        EXPECT_FALSE(app.start());
+        EXPECT_EQ(prompt.unused(), 0u);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        const bool swedish = QLocale::system().language() == QLocale::Swedish;
+        EXPECT_EQ(prompt.shown()[0].text,
+                  swedish ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dom till standard?")
+                          : QStringLiteral("Do you want to delete the settings for the program and set to defalult?"));
+        EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("ERROR"));
+    }
+    // The next start begins with the default settings.
+    {
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(app.settings().Grunden_Width, 10000);
+    }
+    // The earlier edition's key is gone, its shared value now names the 2012 edition, and the other
+    // program's value stays.
     Registry reg(registry);
     EXPECT_FALSE(reg.keyExists(RegRoot::CurrentUser, oldKey));
     EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, cache, oldProgram), std::optional<QString>(QStringLiteral("KR7_2012.EXE")));

@@ -120,6 +120,7 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     // The MDI area gets its size after the main window's resize event: the results window follows the
     // area itself.
     mdi_->viewport()->installEventFilter(this);
+    mdi_->viewport()->setMouseTracking(true);
 
     BuildMainMenuTree(*this);
     // At load the export settings, the Excel import, the horizon editor and the developer's dump
@@ -182,6 +183,7 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
             reloadLanguage();
         if (module_) {
             SetFormLanguageTexts(*this, module_->texts);
+            translateActiveChild();
             module_->RedrawResultDiagrams();
         }
     });
@@ -402,6 +404,7 @@ void Grunden::MDIForm_Activate()
         if (module_) {
             const Texts& texts = module_->texts;
             SetFormLanguageTexts(*this, texts);
+            translateActiveChild();
             for (const CaptionText& c : ActivationCaptions)
                 if (QAction* a = item(c.name))
                     a->setText(texts.Strings(c.number));
@@ -499,6 +502,19 @@ void Grunden::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void Grunden::storePlace(ProgramSettings& settings, bool withState) const
+{
+    const double perPixelX = 1440.0 / std::max(1, logicalDpiX());
+    const double perPixelY = 1440.0 / std::max(1, logicalDpiY());
+    const QRect frame = frameGeometry();
+    settings.Grunden_Left = std::int32_t(frame.x() * perPixelX);
+    settings.Grunden_Top = std::int32_t(frame.y() * perPixelY);
+    settings.Grunden_Width = std::int32_t(width() * perPixelX);
+    settings.Grunden_Height = std::int32_t(height() * perPixelY);
+    if (withState)
+        settings.Grunden_WindowState = isMaximized() ? 2 : 0;
+}
+
 void Grunden::storePlacement(ProgramSettings& settings) const
 {
     // The settings keep twips; the normal geometry is the one a maximised or minimised window returns to.
@@ -557,6 +573,10 @@ void Grunden::resizeEvent(QResizeEvent* event)
     if (inRezise_)
         return;
     inRezise_ = true;
+    // Every new size is kept in the settings at once (not while the start-up still places the window,
+    // nor for a minimised window), so a run that ends otherwise than through the close box keeps it.
+    if (module_ && module_->settings && module_->settings->NewStart != -1 && !isMinimized())
+        storePlace(*module_->settings, true);
     Resize();
     inRezise_ = false;
 }
@@ -574,7 +594,27 @@ bool Grunden::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == mdi_->viewport() && event->type() == QEvent::Resize)
         Resize();
+    // The pointer over the client area: the window's place goes into the settings, and the start form
+    // that may still stand over the window goes.
+    if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) {
+        if (module_ && module_->settings)
+            storePlace(*module_->settings, false);
+        if (module_ && module_->hooks.unloadStartForm)
+            module_->hooks.unloadStartForm();
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Grunden::translateActiveChild()
+{
+    QMdiSubWindow* frame = mdi_->activeSubWindow();
+    QWidget* child = frame ? frame->widget() : nullptr;
+    if (!child || !module_)
+        return;
+    SetFormLanguageTexts(*child, module_->texts);
+    // The child puts back the texts of its own that the translation replaced by its design texts.
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(child, &changed);
 }
 
 void Grunden::changeEvent(QEvent* event)

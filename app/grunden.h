@@ -87,6 +87,9 @@ public:
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;
+    // Stores the window's place and size as it stands now (twips), and its state (normal or maximised)
+    // when withState.
+    void storePlace(ProgramSettings& settings, bool withState) const;
     // Shows the window where the settings placed it: maximised when it was, and on a first start (the
     // settings' design size), so that it fills the screen; else at its stored place, kept on the screen.
     void showPlaced(const ProgramSettings& settings);
@@ -145,6 +148,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The active child window (the results window) is translated after this window.
+    void translateActiveChild();
 
 private:
     QAction* item(const char* name) const;

@@ -244,7 +244,7 @@ TEST_P(RegulationScreens, TheNormalUseWindowFromTheLauncher)
     chooseLanguage(QString::fromLatin1(GetParam()));
     choose("MNUFile_new1");
     // The launcher's button "BEN (Under utveckling, internt)".
-    QPushButton* button = buttonCaptioned(app->testFunctionForm(), 9279);
+    QPushButton* button = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_14"));
     ASSERT_NE(button, nullptr);
     button->click();
     BEN_Form& w = app->regulationWindows().normalUse();

@@ -368,7 +368,7 @@ TEST_F(RegulationWindowsWired, TheNormalUseWindowPutsItsCategoryIntoTheCheckOnly
 {
     choose("MNUFile_new1");
     // The launcher's button "BEN (Under utveckling, internt)".
-    QPushButton* button = buttonCaptioned(app->testFunctionForm(), 9279);
+    QPushButton* button = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_14"));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     button->click();

@@ -2,6 +2,8 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
+#include "input/runs/auto_calc.h"
+#include "app/runs_host.h"
 #include "core/settings/program_settings.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
@@ -41,6 +43,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -60,6 +64,33 @@ struct FiguresWired : kr7::testing::WiredProgram {
         }
         app->calculate();
         ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+    }
+
+    // A new office whose results are kept in two columns, chosen by the user, in the energy view.
+    ProgramSettings& newOfficeWithTwoColumns()
+    {
+        choose("MNUFile_new1");
+        ProgramSettings& s = app->settings();
+        s.StaplesPropNrOfCol = 2;
+        s.StaplesPropAutoStore = 0;
+        s.Precentation_Mode_G = 1;
+        return s;
+    }
+
+    // Answers the column chooser with the first column whenever it shows, counting its showings.
+    static std::unique_ptr<QTimer> answerTheColumnChooser(int& asked)
+    {
+        auto answer = std::make_unique<QTimer>();
+        answer->setInterval(0);
+        QObject::connect(answer.get(), &QTimer::timeout, [&asked] {
+            if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                chooser && chooser->objectName() == QStringLiteral("witchsaple")) {
+                ++asked;
+                chooser->findChild<QPushButton*>(QStringLiteral("StapleName_1"))->click();
+            }
+        });
+        answer->start();
+        return answer;
     }
 };
 
@@ -365,24 +396,11 @@ TEST_F(FiguresWired, TheFiguresEntryTakesTheNumberPanelAwayAndTheDiagramsFollow)
 // the calculation; a second refresh asks nothing, nor does a refresh when results are stored by themselves.
 TEST_F(FiguresWired, TheRefreshAfterChangedInputAsksForTheColumnOnce)
 {
-    choose("MNUFile_new1");
-    ProgramSettings& s = app->settings();
-    s.StaplesPropNrOfCol = 2;
-    s.StaplesPropAutoStore = 0;
-    s.Precentation_Mode_G = 1;
+    ProgramSettings& s = newOfficeWithTwoColumns();
     ResultSetStore& store = app->resultStore();
     Res& res = app->resultsWindow();
     int asked = 0;
-    QTimer answer;
-    answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            chooser && chooser->objectName() == QStringLiteral("witchsaple")) {
-            ++asked;
-            chooser->findChild<QPushButton*>(QStringLiteral("StapleName_1"))->click();
-        }
-    });
-    answer.start();
+    const std::unique_ptr<QTimer> answer = answerTheColumnChooser(asked);
     for (int key = 0; key <= ResultSetStore::LastKey; ++key)
         store.SetStoredData(2, key, 0);
     // The new project is input not yet offered a column: its first calculation asks once.
@@ -406,7 +424,25 @@ TEST_F(FiguresWired, TheRefreshAfterChangedInputAsksForTheColumnOnce)
     app->project().file.Pl_NewResultPending = 1;
     res.Redisplay();
     EXPECT_EQ(asked, 1);
-    answer.stop();
+    answer->stop();
+}
+
+// While the watch-folder run calculates dropped files, a waiting result is not offered a column.
+TEST_F(FiguresWired, AWaitingResultIsNotOfferedAColumnWhileTheWatchFolderRuns)
+{
+    newOfficeWithTwoColumns();
+    int asked = 0;
+    const std::unique_ptr<QTimer> answer = answerTheColumnChooser(asked);
+    AutoCalc& watch = app->runs().autoCalc();
+    watch.GoButton_Click();
+    ASSERT_TRUE(watch.running());
+    app->calculate();
+    app->resultsWindow().select_staple();
+    EXPECT_EQ(asked, 0);
+    watch.HaltButton_Click();
+    app->resultsWindow().select_staple();
+    EXPECT_EQ(asked, 1);
+    answer->stop();
 }
 
 // Opening a project leaves its result waiting for a column, even where later results go to their

@@ -223,6 +223,8 @@ QString RunsHost::calculateFile(const QString& path, bool& loaded)
     return r.outcome.error.isEmpty() && !r.shown.empty() ? r.shown.front().text : r.outcome.error;
 }
 
+bool RunsHost::watchFolderRunning() const { return autoCalc_ && autoCalc_->running(); }
+
 AutoCalc& RunsHost::autoCalc()
 {
     if (!autoCalc_) {

@@ -39,6 +39,8 @@ public:
 
     Scenario& scenario();
     AutoCalc& autoCalc();
+    // The watch-folder run looks into its folder: reads of the open project then report no error box.
+    bool watchFolderRunning() const;
     // A project file read and calculated in objects of its own: "Passed", or what stopped it.
     QString calculateFile(const QString& path, bool& loaded);
     ParametricstudiesGenerell& buildingStudy();

@@ -17,38 +17,35 @@ struct LauncherButton {
     const char* caption;  // the design caption, which decides the action
     int column;           // 0, 1, 2 from the left
     int row;              // top to bottom in steps of a button
-    int text;             // language text shown for a caption that is no text number; 0 for a number
 };
 
 // The 39 buttons in three columns.
 constexpr LauncherButton LauncherButtons[] = {
-    {0, "Control batch", 2, 0, 9270},          {1, "33", 2, 1, 0},
-    {2, "SideBuilding", 2, 2, 9271},           {3, "StandardClimateFiles", 2, 3, 9272},
-    {4, "Manuell Lagra / Spara", 2, 4, 9273},  {5, "5103", 2, 5, 0},
-    {6, "3541", 2, 6, 0},                      {7, "NUMERICAL PRESENTATION", 2, 7, 9274},
-    {8, "7101", 2, 8, 0},                      {9, "Kommandotolk", 2, 9, 5227},
-    {10, "Auto Calculation Mode", 2, 10, 9275}, {11, "Återställ Bakup 1 (nyaste)", 2, 11, 9276},
-    {12, "Återställ Bakup 2", 2, 12, 9277},    {13, "Återställ Bakup 3 (älsta)", 2, 13, 9278},
-    {14, "BEN (Under utveckling, internt)", 2, 14, 9279}, {15, "Senario mode", 2, 15, 5232},
-    {16, "Exit", 0, 18, 44},                   {17, "Feby Minienergihus", 2, 16, 9280},
-    {18, "Feby Nollenergihus", 2, 17, 9281},   {19, "Feby Passivhus", 2, 18, 9282},
-    {20, "Sol och person värme", 1, 0, 9283},  {21, "3545", 1, 1, 0},
-    {22, "103", 1, 2, 0},                      {23, "Parametriska studier", 1, 3, 5245},
-    {24, "Byggnaden", 1, 4, 5246},             {25, "Uppvärmningsenheter", 1, 5, 5247},
-    {26, "Varmvatten version 2017", 1, 15, 9284}, {27, "76", 1, 14, 0},
-    {28, "76", 0, 0, 0},                       {29, "Egen klimatfil", 0, 1, 9285},
-    {30, "Skuggmodell 5", 1, 6, 9286},         {31, "BBR 5", 1, 7, 9287},
-    {32, "Benämningar", 1, 8, 8650},           {33, "TAXA", 1, 9, 9288},
-    {34, "Skiktad konstruktion", 0, 16, 9289}, {35, "Inre tyngd", 0, 17, 57},
+    {0, "Control batch", 2, 0},          {1, "33", 2, 1},
+    {2, "SideBuilding", 2, 2},           {3, "StandardClimateFiles", 2, 3},
+    {4, "Manuell Lagra / Spara", 2, 4},  {5, "5103", 2, 5},
+    {6, "3541", 2, 6},                      {7, "NUMERICAL PRESENTATION", 2, 7},
+    {8, "7101", 2, 8},                      {9, "Kommandotolk", 2, 9},
+    {10, "Auto Calculation Mode", 2, 10}, {11, "Återställ Bakup 1 (nyaste)", 2, 11},
+    {12, "Återställ Bakup 2", 2, 12},    {13, "Återställ Bakup 3 (älsta)", 2, 13},
+    {14, "BEN (Under utveckling, internt)", 2, 14}, {15, "Senario mode", 2, 15},
+    {16, "Exit", 0, 18},                   {17, "Feby Minienergihus", 2, 16},
+    {18, "Feby Nollenergihus", 2, 17},   {19, "Feby Passivhus", 2, 18},
+    {20, "Sol och person värme", 1, 0},  {21, "3545", 1, 1},
+    {22, "103", 1, 2},                      {23, "Parametriska studier", 1, 3},
+    {24, "Byggnaden", 1, 4},             {25, "Uppvärmningsenheter", 1, 5},
+    {26, "Varmvatten version 2017", 1, 15}, {27, "76", 1, 14},
+    {28, "76", 0, 0},                       {29, "Egen klimatfil", 0, 1},
+    {30, "Skuggmodell 5", 1, 6},         {31, "BBR 5", 1, 7},
+    {32, "Benämningar", 1, 8},           {33, "TAXA", 1, 9},
+    {34, "Skiktad konstruktion", 0, 16}, {35, "Inre tyngd", 0, 17},
     // The air-handling dialog hub, which no menu opens; it works while the climate-control window is open.
-    {36, "HVAC", 0, 2, 6786},
+    {36, "HVAC", 0, 2},
     // The air path temperature table, which no menu opens.
-    {37, "ShowDatac", 0, 3, 6562},
+    {37, "ShowDatac", 0, 3},
     // The net demand figures window, which no menu opens.
-    {38, "ResSiff", 0, 4, 2868},
+    {38, "ResSiff", 0, 4},
 };
-
-constexpr int TitleText = 9290;
 
 // The buttons that answer "not implemented" and leave the launcher open.
 bool notImplemented(const QString& caption)
@@ -77,15 +74,12 @@ TestFunctionForm::TestFunctionForm(const Texts* texts, Prompt* prompt, QWidget* 
 {
     setObjectName(QStringLiteral("TestFunctionForm"));
     setWindowTitle(QStringLiteral("Test av nya menyer"));
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 100; ++i)
         DesignCaptions << QString();
-        ShownTexts << 0;
-    }
     auto* grid = new QGridLayout(this);
     for (const LauncherButton& b : LauncherButtons) {
         const QString caption = QString::fromUtf8(b.caption);
         DesignCaptions[b.index] = caption;
-        ShownTexts[b.index] = b.text;
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QStringLiteral("Meny_%1").arg(b.index));
         button->setMinimumWidth(240);
@@ -105,15 +99,16 @@ void TestFunctionForm::showEvent(QShowEvent* event)
 
 void TestFunctionForm::Form_Load()
 {
-    if (texts_)
-        setWindowTitle(texts_->Strings(TitleText));
+    // The launcher's caption is its own, in every language.
+    setWindowTitle(QStringLiteral("Test av nya menyer"));
     for (auto& [index, button] : buttons_) {
         const QString& caption = DesignCaptions[index];
-        // A caption with a leading number above 0 shows that language text; the other captions show
-        // a language text of their own, so that the launcher speaks the chosen language too.
-        const double number = ShownTexts[index] != 0 ? ShownTexts[index] : Val(caption);
+        // A caption with a leading number above 0 shows that language text; any other caption is the
+        // tool's own name and shows as it was designed, in every language.
+        const double number = Val(caption);
         const bool translated = texts_ && number > 0 && number < 32768;
         button->setText(translated ? texts_->Strings(int(number)) : caption);
+        button->setProperty("DataText", !translated);
         const bool works = closesOnly(caption) || notImplemented(caption) || actions.count(caption) > 0;
         button->setEnabled(works);
         button->setToolTip(works || !texts_ ? QString() : texts_->Strings(MenuComesLaterText));

@@ -41,8 +41,6 @@ private:
     Prompt* prompt_;
     // Design caption of each button, by index (0..99); the buttons are told apart by it.
     QStringList DesignCaptions;
-    // The language text each button shows in place of a design caption that is no text number (0: none).
-    QList<int> ShownTexts;
     std::map<int, QPushButton*> buttons_;
 };
 

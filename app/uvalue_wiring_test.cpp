@@ -566,9 +566,9 @@ TEST_F(UValueWired, TheLauncherOpensTheLayeredEditorAndTheInternalMassPicture)
     auto* mass = launcher.findChild<QPushButton*>(QStringLiteral("Meny_35"));
     ASSERT_NE(layered, nullptr);
     ASSERT_NE(mass, nullptr);
-    // Their captions speak the chosen language.
-    EXPECT_EQ(layered->text(), app->settings().Language().Strings(9289));
-    EXPECT_EQ(mass->text(), app->settings().Language().Strings(57));
+    // Tools' names, shown as they were designed in every language.
+    EXPECT_EQ(layered->text(), QStringLiteral("Skiktad konstruktion"));
+    EXPECT_EQ(mass->text(), QStringLiteral("Inre tyngd"));
     ASSERT_TRUE(layered->isEnabled());
     const double stamp = app->activeProject().ChangeStamp;
     layered->click();

@@ -14,6 +14,7 @@
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/data_file_locator.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/window_openers.h"
 #include "input/building_dialogs/controlled_area.h"
@@ -36,8 +37,10 @@
 #include "output/charts/bar_chart.h"
 #include "results/window/copy_graph_form.h"
 #include "results/window/res.h"
+#include "results/figures/number_table_view.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -168,6 +171,60 @@ TEST_F(Wired, ClosingTheMainWindowStoresItsPlaceInTheSettingsFileAndEndsTheProgr
     ASSERT_TRUE(again);
     EXPECT_EQ(again->settings().Grunden_Width, width);
     EXPECT_EQ(again->settings().Grunden_Height, height);
+}
+
+// The window's place is in the settings as soon as it changes, not only at closing: a run that ends
+// otherwise keeps it. While the start-up still places the window (NewStart -1) nothing is stored.
+TEST_F(Wired, TheMainWindowKeepsItsPlaceInTheSettingsAtEveryNewSizeAndPointerMove)
+{
+    ProgramSettings& s = app->settings();
+    main().showNormal();
+    s.NewStart = 0;
+    main().resize(640, 480);
+    QApplication::processEvents();
+    const double perPixelX = 1440.0 / main().logicalDpiX(), perPixelY = 1440.0 / main().logicalDpiY();
+    EXPECT_EQ(s.Grunden_Width, std::int32_t(640 * perPixelX));
+    EXPECT_EQ(s.Grunden_Height, std::int32_t(480 * perPixelY));
+    EXPECT_EQ(s.Grunden_WindowState, 0);
+    s.NewStart = -1;
+    main().resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Grunden_Width, std::int32_t(640 * perPixelX));
+    s.NewStart = 0;
+    // A move alone is taken up by the next pointer move over the client area.
+    main().move(37, 41);
+    QApplication::processEvents();
+    QWidget* client = main().mdiArea()->viewport();
+    QMouseEvent pointer(QEvent::MouseMove, QPointF(5, 5), client->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(client, &pointer);
+    EXPECT_EQ(s.Grunden_Left, std::int32_t(main().frameGeometry().x() * perPixelX));
+    EXPECT_EQ(s.Grunden_Top, std::int32_t(main().frameGeometry().y() * perPixelY));
+    // The size the start-up left unstored comes with it.
+    ASSERT_NE(main().width(), 640);
+    EXPECT_EQ(s.Grunden_Width, std::int32_t(main().width() * perPixelX));
+}
+
+// The main window's activation translates its active child, the results window, as well: texts shown
+// as their numbers go back to the language's words there too, and its rows keep their short names.
+TEST_F(Wired, TheMainWindowsActivationTranslatesTheResultsWindowToo)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    main().show();
+    res.Form_Activate();
+    Language& texts = app->settings().Language();
+    auto* button = res.findChild<QPushButton*>(QStringLiteral("ViewEnergyStapleSelect"));
+    ASSERT_NE(button, nullptr);
+    const QString words = button->text();
+    texts.environment().ShowTextNumbers = true;
+    SetFormLanguageTexts(res, texts);
+    ASSERT_NE(button->text(), words);
+    texts.environment().ShowTextNumbers = false;
+    main().MDIForm_Activate();
+    EXPECT_EQ(button->text(), words);
+    EXPECT_EQ(res.numberTable()->cell("Desc_E", 3)->text(), app->resultSets().CalcResult.TotalHeat()->sNamn());
 }
 
 TEST_F(Wired, ANewSizeOfTheMainWindowIsNoChangeOfTheProject)
@@ -928,8 +985,24 @@ TEST_F(Wired, EveryLauncherButtonWorksOrComesLaterInEitherLanguage)
         TestFunctionForm& launcher = app->testFunctionForm();
         ASSERT_TRUE(launcher.isVisible());
         const Texts& texts = app->settings().Language();
-        const QStringList unbound = kr7::testing::UnboundTexts(launcher, texts);
+        // The caption is the launcher's own in every language (checked below).
+        QStringList unbound = kr7::testing::UnboundTexts(launcher, texts);
+        unbound.removeAll(QStringLiteral("TestFunctionForm (title): Test av nya menyer"));
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // A caption that is a text number shows that text; any other shows as designed, in every language.
+        EXPECT_EQ(launcher.windowTitle(), QStringLiteral("Test av nya menyer"));
+        const struct {
+            const char* button;
+            QString caption;
+        } captions[] = {{"Meny_0", QStringLiteral("Control batch")},
+                        {"Meny_1", texts.Strings(33)},
+                        {"Meny_2", QStringLiteral("SideBuilding")},
+                        {"Meny_13", QStringLiteral("Återställ Bakup 3 (älsta)")},
+                        {"Meny_16", QStringLiteral("Exit")},
+                        {"Meny_28", texts.Strings(76)},
+                        {"Meny_31", QStringLiteral("BBR 5")}};
+        for (const auto& c : captions)
+            EXPECT_EQ(child<QPushButton>(launcher, c.button)->text(), c.caption) << c.button;
         kr7::testing::SaveScreenshot(launcher, QStringLiteral("launcher_%1").arg(QLatin1String(language)));
         const QString later = texts.Strings(MenuComesLaterText);
         for (QPushButton* b : launcher.findChildren<QPushButton*>()) {

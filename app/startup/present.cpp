@@ -193,6 +193,8 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     DERSTCheck = Named(new QCheckBox(QString::number(4356), this), QStringLiteral("DERSTCheck"), 4356);
     DERSTCheck->setVisible(false);
     layout->addWidget(DERSTCheck);
+    NewVersionX_1 = Named(new QLabel(this), QStringLiteral("NewVersionX_1"));
+    layout->addWidget(NewVersionX_1);
     Label2Programstart_step_2 = Named(new QLabel(this), QStringLiteral("Label2Programstart_step_2"));
     Label2Programstart_step_2->setVisible(false);
     layout->addWidget(Label2Programstart_step_2);
@@ -224,6 +226,19 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
         if (deleteOldStarts)
             deleteOldStarts();
     });
+    Label2 = Named(new QLabel(QStringLiteral("Utgåva"), this), QStringLiteral("Label2"));
+    Label8 = Named(new QLabel(QStringLiteral("A 070801"), this), QStringLiteral("Label8"));
+    for (QLabel* fixed : {Label2, Label8})
+        fixed->setProperty("DataText", true);
+    for (int i = 0; i < 2; ++i) {
+        pip[std::size_t(i)] = Named(new QFrame(this), QStringLiteral("pip_%1").arg(i));
+        pip[std::size_t(i)]->setFixedSize(12, 12);
+        setStatusLight(i, QColor(128, 128, 128));
+    }
+    bottom->addWidget(pip[0]);
+    bottom->addWidget(pip[1]);
+    bottom->addWidget(Label2);
+    bottom->addWidget(Label8);
     bottom->addWidget(NewVersionX_0);
     bottom->addWidget(Released);
     bottom->addStretch();
@@ -261,6 +276,16 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     connect(TimerBase, &QTimer::timeout, this, [this] { TimerBaseV = 1; });
 
     SetFormLanguageTexts(*this, texts_);
+}
+
+void Present::setStatusLight(int index, const QColor& colour)
+{
+    if (index < 0 || index > 1)
+        return;
+    QFrame* light = pip[std::size_t(index)];
+    light->setProperty("fillColour", colour);
+    light->setStyleSheet(QStringLiteral("QFrame#%1 { background:%2; border:1px solid #000000; border-radius:6px; }")
+                             .arg(light->objectName(), colour.name()));
 }
 
 void Present::showProgress(const QString& text)
@@ -421,7 +446,11 @@ void Present::visaAllDara(int index)
     if (index == WxT)
         return;
     WxT = index >= 0 && index <= 6 ? index : -1;
-    highlight(WxT);
+}
+
+void Present::TextIn_MouseMove(int index)
+{
+    highlight(index);
 }
 
 void Present::highlight(int index)
@@ -467,9 +496,12 @@ void Present::reject()
 bool Present::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
-        for (int i = 0; i < 7; ++i)
-            if (watched == TextIn[i] || (i < 5 && watched == EnergiPic[std::size_t(i)]))
+        for (int i = 0; i < 7; ++i) {
+            if (watched == TextIn[i])
+                TextIn_MouseMove(i);
+            else if (i < 5 && watched == EnergiPic[std::size_t(i)])
                 visaAllDara(i);
+        }
     } else if (watched == MyFront && event->type() == QEvent::MouseButtonPress) {
         MyFront->setVisible(false);
         return true;

@@ -13,7 +13,9 @@
 #include <functional>
 
 class QCheckBox;
+class QColor;
 class QEventLoop;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -54,8 +56,18 @@ public:
     QLabel* Label2Programstart_step_2;
     void showStage(const QString& text);
     QLabel* NewVersionX_0;
+    QLabel* NewVersionX_1;  // the version again, under the menu
     QLabel* Released;
+    // The form's fixed captions and its two status lights; pip(1) turns green once the start has passed
+    // its checks.
+    QLabel* Label2;
+    QLabel* Label8;
+    std::array<QFrame*, 2> pip{};
+    void setStatusLight(int index, const QColor& colour);
     QPushButton* ShutDown;
+    // The end button was pressed (or the form closed) while the start still runs: the start ends at
+    // its next step.
+    bool endChosen() const { return SelType != 0 && SetMode == EndChosen; }
     // Removes the start entries that older editions of the program left with the system.
     QPushButton* DeleteReg;
     std::function<void()> deleteOldStarts;
@@ -99,8 +111,10 @@ public:
     // Waits, with the window system running, until the user has chosen (or closed the form, which
     // chooses EndChosen); the splash stays up for at least the TimerBase interval.
     void waitForChoice();
-    // Marks the entry under the mouse (0..6; anything else: none).
+    // Notes the picture under the mouse (WxT: 0..6; anything else: none).
     void visaAllDara(int index);
+    // The pointer over text entry i: that entry stands out light, the others dark.
+    void TextIn_MouseMove(int index);
     void TextIn_Click(int index);
     void ShutDown_Click();
 

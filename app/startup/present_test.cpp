@@ -96,7 +96,12 @@ TEST(Present, TheEntryUnderTheMouseIsMarked)
         form.visaAllDara(c.index);
         EXPECT_EQ(form.WxT, c.expected) << c.index;
     }
+    // A picture only notes where the pointer is; the pointer over a text entry lights that entry.
+    const QString before = form.TextIn[2]->styleSheet();
     form.visaAllDara(2);
+    EXPECT_EQ(form.TextIn[2]->styleSheet(), before);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form.TextIn[2], &enter);
     EXPECT_TRUE(form.TextIn[2]->styleSheet().contains(QStringLiteral("#ffffff;")));
     EXPECT_TRUE(form.TextIn[0]->styleSheet().contains(QStringLiteral("#000950")));
 }

@@ -12,6 +12,7 @@
 #include "core/base/conversions.h"
 #include "core/files/data_folders.h"
 #include "core/settings/adress.h"
+#include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
@@ -46,7 +47,6 @@ namespace kr7 {
 
 namespace {
 
-constexpr int SettingsResetText = 9356;
 constexpr int LibraryIncompleteText = 6231;
 constexpr int StageText = 4355;
 constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
@@ -68,6 +68,22 @@ void Application::removeRunMarker()
         backup_->QuitSafe();
     else if (fileCtx_)
         RemoveRunMarker(fileCtx_->dataFolder);
+}
+
+void Application::deleteProgramSettings(const QStringList& folders)
+{
+    if (const std::unique_ptr<Registry> reg = openRegistry()) {
+        KR7_Enviroment versions(*reg, *prompt_);
+        ForgetInstalledVersions(versions);
+        reg->DeleteRegKey(RegRoot::CurrentUser, Registry::programKey());
+    }
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString ini = QDir(folder).filePath(QStringLiteral("KR7.INI"));
+        if (QFileInfo(ini).isFile())
+            QFile::remove(ini);
+    }
 }
 
 void Application::openStartForm()
@@ -97,12 +113,26 @@ bool Application::runStartSequence(const QString& startFile)
                               QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") +
                                   QLatin1String(program));
     };
-    present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
+    for (QLabel* caption : {present_->NewVersionX_0, present_->NewVersionX_1})
+        caption->setText(StartVersionLine(texts.Strings(2431), kVersionMinor, kVersionRevision));
     // What kind of edition this is, and when it was made.
     const int editionText = kVersionMinor == 0 ? TestEditionText : kVersionMinor == 999 ? PreReleaseText : MadeText;
     present_->Released->setText(texts.Strings(editionText) + QLatin1Char(' ') + QString::fromLatin1(kVersionComment));
     checkForUpdate();
     present_->showProgress(texts.Strings(2384));
+    // A number format whose text of 3.11 holds the list sign ";" would break every list the program
+    // writes and reads: the program says so and ends.
+    if (QLocale::system().toString(3.11).contains(QLatin1Char(';'))) {
+        prompt_->message(texts.Strings(2393) + QLatin1Char('\n') + texts.Strings(2394), Buttons::Ok);
+        endProgram();
+        return false;
+    }
+    present_->setStatusLight(1, QColor(0, 255, 0));
+    // The end button works during the splash: the start goes no further.
+    if (present_->endChosen()) {
+        endProgram();
+        return false;
+    }
     readStartIni();
 
     // Whether the previous run was interrupted is known before any old run backup is pruned.
@@ -113,22 +143,17 @@ bool Application::runStartSequence(const QString& startFile)
         present_->TextIn[Present::Restore]->setText(texts.Strings(8153));
         restoreMode = 2;
     }
-    const QDir area(backup.BackupFileArea);
-    const bool startBackupExists =
-        !area.entryList({QStringLiteral("*.kr7")}, QDir::Files).filter(QRegularExpression(QStringLiteral("\\.kr7$"))).isEmpty();
     present_->FileLaten = settings_->ProjectFileMemoryNrAct != 0 ? ProjectFileMemory(*settings_, 1) : QString();
 
-    if (!initProgram()) {
+    if (present_->endChosen() || !initProgram() || present_->endChosen()) {
         endProgram();
         return false;
     }
 
     int entry = Present::Office;
     if (startFile.isEmpty()) {
-        if (interrupted
-            && prompt_->message(texts.Strings(8154), Buttons::YesNo, Icon::Question) == Answer::Yes) {
-            entry = Present::Restore;
-        } else if (setup_.interactive && settings_->WorkingMode == 0) {
+        // After an interrupted run the menu's restore entry resumes it (its caption says so).
+        if (setup_.interactive && settings_->WorkingMode == 0) {
             for (;;) {
                 // The end button works during the splash too: an end chosen there stands, or the hidden
                 // form would wait for a choice that nobody can make.
@@ -140,17 +165,13 @@ bool Application::runStartSequence(const QString& startFile)
                     present_->runMenu();
                     present_->showStage(stage + QStringLiteral(" II:4341"));
                     present_->showStage(stage + QStringLiteral(" III:6339"));
-                    // The restore entry is offered whenever a start-up backup lies in the user's data
-                    // folder: after an interrupted run it resumes that run, after a normal end it brings
-                    // back the project as last calculated, saved or not.
-                    present_->TextIn[Present::Restore]->setVisible(startBackupExists);
+                    // The restore entry is always offered: after an interrupted run it resumes that run,
+                    // after a normal end it brings back the project as last calculated, saved or not; a
+                    // missing start-up backup is told when it is chosen.
+                    present_->TextIn[Present::Restore]->setVisible(true);
                     present_->waitForChoice();
                 }
                 entry = present_->SetMode;
-                // Resetting the settings is asked first; No brings the menu back.
-                if (entry == Present::Reset
-                    && prompt_->message(texts.Strings(8156), Buttons::YesNo, Icon::Question) != Answer::Yes)
-                    continue;
                 break;
             }
         }
@@ -206,6 +227,8 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
+    if (present_->endChosen())
+        return false;
     // The registry copy of the settings, with the library file names the readers settled.
     if (settings_->DontUseReg == 0) {
         try {
@@ -387,9 +410,12 @@ bool Application::loadStartProject(int entry, int restoreMode)
             activeToModel();
             OpenProjectFile(*fileCtx_, file, 0);
             modelToActive();
-            // The type building is a new project: it has no file of its own yet.
+            // The type building is a new project: it has no file of its own yet, and it is this
+            // installation's, as a new project is.
             activeProject_.Ps_AktuelProjectFile.clear();
             activeProject_.ProjectName = texts.Strings(222);
+            if (module_->hooks.installationIdentity)
+                activeProject_.lastChangedBy = module_->hooks.installationIdentity();
             activeToModel();
             startData_ = {2 * entry + 1, activeProject_.ChangeStamp, name};
         } else {
@@ -404,21 +430,11 @@ bool Application::loadStartProject(int entry, int restoreMode)
         MNUFile_last_Click(1);
         return true;
     case Present::Reset: {
-        // Agreed to in the menu: the program's registry entries and its settings file go, and the
-        // program ends; the next start begins afresh.
-        if (const std::unique_ptr<Registry> reg = openRegistry())
-            reg->DeleteRegKey(RegRoot::CurrentUser, Registry::programKey());
-        for (const QString& folder : {settings_->userSettingsFolder(), settings_->CurrentFolder}) {
-            if (folder.isEmpty())
-                continue;
-            const QString ini = QDir(folder).filePath(QStringLiteral("KR7.INI"));
-            if (QFileInfo(ini).isFile())
-                QFile::remove(ini);
-        }
-        // This run ends as it should: the next start is no resume of an interrupted one. The user is
-        // told why the program ends.
+        // The program's registry entries of every edition and its settings file go, and the program
+        // ends; the next start begins afresh.
+        deleteProgramSettings({settings_->userSettingsFolder(), settings_->CurrentFolder});
+        // This run ends as it should: the next start is no resume of an interrupted one.
         removeRunMarker();
-        prompt_->message(texts.Strings(SettingsResetText), Buttons::Ok, Icon::Information);
         endProgram();
         return false;
     }

@@ -1,5 +1,6 @@
 // The start sequence of the application object, on an installation of its own with the shipped data.
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
 #include "app/windows/info_windows.h"
@@ -23,6 +24,8 @@
 #include "model/project/project_model.h"
 #include "project/backup/program_backup.h"
 
+#include <QColor>
+#include <QFrame>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -123,6 +126,14 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     const PrimEnergyDataUnitBlock& heaters = app.heatPlantLibrary().Heaters();
     ASSERT_GT(heaters.NrOf, 0);
     EXPECT_EQ(app.project().heatProduction.Unit(1)->Name, heaters.Unit(heaters.StandardNr).HeatersName());
+    // The form's fixed captions, and its second status light green once the start passed its checks.
+    EXPECT_EQ(app.startForm()->NewVersionX_0->text(),
+              StartVersionLine(app.settings().Language().Strings(2431), kVersionMinor, kVersionRevision));
+    EXPECT_EQ(app.startForm()->NewVersionX_1->text(), app.startForm()->NewVersionX_0->text());
+    EXPECT_EQ(app.startForm()->Label2->text(), QStringLiteral("Utgåva"));
+    EXPECT_EQ(app.startForm()->Label8->text(), QStringLiteral("A 070801"));
+    EXPECT_EQ(app.startForm()->pip[1]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
+    EXPECT_NE(app.startForm()->pip[0]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
     EXPECT_FALSE(QFile::exists(marker()));
@@ -186,11 +197,13 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     const QStringList runBackups = ProgramBackup_Class(area()).runBackups();
     ASSERT_FALSE(runBackups.isEmpty());
 
-    prompt.answer(Answer::Yes);
-    Application app(program, &prompt, setup());
+    // The start menu's restore entry resumes the interrupted run; the start asks nothing of its own.
+    StartSetup s = setup();
+    s.interactive = true;
+    kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_6"));
+    Application app(program, &prompt, s);
     ASSERT_TRUE(app.start()) << messages().toStdString();
-    EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(8154))) << messages().toStdString();
-    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_FALSE(prompt.showed(app.settings().Language().Strings(8154))) << messages().toStdString();
     EXPECT_EQ(app.startData().kind, 0);
     // The restore entry says that it resumes the interrupted project.
     ASSERT_NE(app.startForm(), nullptr);
@@ -206,17 +219,18 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     EXPECT_NE(ProjectFileMemory(app.settings(), 1), dir.filePath(QStringLiteral("KR7_BackUp.kr7")));
 }
 
-TEST_F(StartSequence, ARestoreDeclinedStartsTheOfficeAndANormalEndPrunesAgain)
+// Without the start menu an interrupted run is not resumed: the office starts, nothing is asked.
+TEST_F(StartSequence, AfterAnInterruptedRunAStartWithoutTheMenuStartsTheOfficeAndANormalEndPrunesAgain)
 {
     {
         Application killed(program, &prompt, setup());
         ASSERT_TRUE(killed.start());
     }
-    prompt.answer(Answer::No);
+    prompt.clear();
     {
         Application app(program, &prompt, setup());
         ASSERT_TRUE(app.start());
-        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
         EXPECT_EQ(app.startData().kind, 2);
         app.removeRunMarker();
     }
@@ -317,9 +331,14 @@ TEST_F(StartSequence, AMissingCommandLineProjectIsNamedAndTheOfficeStays)
     const QString path = QDir(root.path()).filePath(QStringLiteral("saknas.kr7"));
     Application app(program, &prompt, setup(path));
     ASSERT_TRUE(app.start());
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_TRUE(prompt.shown()[0].text.contains(path));
-    EXPECT_EQ(prompt.shown()[0].title, app.settings().Language().Strings(3601));
+    // First the name spelt out with each character's code, then the start project's own message.
+    ASSERT_EQ(prompt.shown().size(), 2u) << messages().toStdString();
+    QString listing;
+    for (const QChar c : path)
+        listing += c + QStringLiteral("(%1)").arg(int(c.unicode()));
+    EXPECT_EQ(prompt.shown()[0].text, listing + QStringLiteral("\rCant find the file"));
+    EXPECT_TRUE(prompt.shown()[1].text.contains(path));
+    EXPECT_EQ(prompt.shown()[1].title, app.settings().Language().Strings(3601));
     EXPECT_EQ(app.startData().kind, 2);
     EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
 }
@@ -400,52 +419,35 @@ TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)
     Application app(program, &prompt, s);
     EXPECT_FALSE(app.start());
     EXPECT_TRUE(app.endRequested());
+    // It ended there: no library was read and no start project made.
+    ASSERT_NE(app.startForm(), nullptr);
+    const QStringList steps = app.startForm()->progressShown();
+    for (int text : {1415, 1423, 1440})
+        EXPECT_FALSE(steps.contains(app.settings().Language().Strings(text))) << text;
 }
 
-TEST_F(StartSequence, ResettingFromTheMenuIsAskedFirst)
+// The menu's Reset deletes the settings at once and ends the program; the next start begins afresh.
+TEST_F(StartSequence, ResettingFromTheMenuDeletesTheSettingsAndEndsTheProgram)
 {
     {
         Application app(program, &prompt, StartSetup::quiet(registry));
         ASSERT_TRUE(app.start());
     }
+    const QString oldKey = QStringLiteral("Software\\Tallbacken Data AB\\KR7_2010");
+    Registry(registry).SetRegString(RegRoot::CurrentUser, oldKey, QStringLiteral("FirstDate"), QStringLiteral("2010/03/04"));
     StartSetup s = setup();
     s.interactive = true;
-    // First Reset is declined and the office chosen; then Reset is agreed to and the program ends.
-    auto clicks = std::make_shared<QStringList>(QStringList{QStringLiteral("TextIn_5"), QStringLiteral("TextIn_0")});
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [clicks, poll] {
-        if (clicks->isEmpty())
-            return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
-                if (auto* b = w->findChild<QPushButton*>(clicks->first()); b && b->isVisible()) {
-                    clicks->removeFirst();
-                    QTimer::singleShot(50, *poll);
-                    b->click();
-                    return;
-                }
-        QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(20, *poll);
-    prompt.answer(Answer::No);
-    {
-        Application app(program, &prompt, s);
-        ASSERT_TRUE(app.start()) << messages().toStdString();
-        EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(8156)));
-        EXPECT_EQ(app.startData().kind, 2);
-        app.removeRunMarker();
-    }
     const QString ini = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI"));
     ASSERT_TRUE(QFile::exists(ini));
-    clicks->append(QStringLiteral("TextIn_5"));
-    QTimer::singleShot(20, *poll);
-    prompt.answer(Answer::Yes);
+    prompt.clear();
+    kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_5"));
     {
         Application app(program, &prompt, s);
         EXPECT_FALSE(app.start());
         EXPECT_FALSE(QFile::exists(ini));
-        // The program says why it ends, and ends as a run that ended normally.
-        EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(9356))) << messages().toStdString();
+        EXPECT_FALSE(Registry(registry).keyExists(RegRoot::CurrentUser, oldKey));
+        // Without a question, and as a run that ended normally.
+        EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
         EXPECT_FALSE(QFile::exists(marker()));
     }
     // The next start asks nothing about an interrupted run.

@@ -88,6 +88,15 @@ QPixmap MarkPicture(const QFont& base)
 
 }  // namespace
 
+QString StartVersionLine(const QString& version, std::int16_t minor, std::int16_t revision)
+{
+    if (minor == 0)
+        return version + QStringLiteral(" 2016Beta:%1").arg(revision);
+    if (minor == 999)
+        return version + QStringLiteral(" 2016Alfa:%1").arg(revision);
+    return version + QStringLiteral(" 2016:%1:%2").arg(minor).arg(revision);
+}
+
 Present1::Present1(ProgramSettings& settings, const Texts& texts, std::int16_t minor, std::int16_t revision,
                    const QString& comment, QString homePage, QWidget* parent)
     : QDialog(parent), settings_(settings), homePage_(std::move(homePage))

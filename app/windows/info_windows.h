@@ -68,6 +68,9 @@ private:
 // The version line of the about window: "2016 Beta:7" (minor 0), "2016 Alfa:7" (minor 999), else
 // "2016:10:3".
 QString AboutVersionLine(std::int16_t minor, std::int16_t revision);
+// The start form's version caption after the word "Version" (language text 2431): "Version 2016Beta:7"
+// (minor 0), "Version 2016Alfa:7" (minor 999), else "Version 2016:10:3".
+QString StartVersionLine(const QString& version, std::int16_t minor, std::int16_t revision);
 
 // The update log of the server: one line per change; a click shows the change whole.
 class ShowUpdateLog : public QDialog {

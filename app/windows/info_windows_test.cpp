@@ -38,6 +38,10 @@ TEST(AboutVersion, LineByMinorNumber)
     EXPECT_EQ(AboutVersionLine(0, 7), QStringLiteral("2016 Beta:7"));
     EXPECT_EQ(AboutVersionLine(999, 7), QStringLiteral("2016 Alfa:7"));
     EXPECT_EQ(AboutVersionLine(10, 3), QStringLiteral("2016:10:3"));
+    // The start form writes the beta and alpha words against the year.
+    EXPECT_EQ(StartVersionLine(QStringLiteral("Version"), 0, 7), QStringLiteral("Version 2016Beta:7"));
+    EXPECT_EQ(StartVersionLine(QStringLiteral("Version"), 999, 7), QStringLiteral("Version 2016Alfa:7"));
+    EXPECT_EQ(StartVersionLine(QStringLiteral("Version"), 10, 3), QStringLiteral("Version 2016:10:3"));
 }
 
 TEST_F(InfoWindows, AboutWindowSwitchesTheStartTimeUpdateCheck)

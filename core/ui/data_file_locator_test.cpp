@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace kr7;
 
 namespace {
@@ -365,7 +367,9 @@ TEST_F(Locator, OldClimateFileByItsPath)
 
 // Both wipes of the settings are asked first: No changes nothing; Reset then ends the program, Reset
 // all leaves the window open.
-TEST_F(Locator, ResetAndResetAllAskBeforeTheyWipeTheSettings)
+// Reset asks and then ends the program; Reset all wipes the settings without a question and the window
+// stays.
+TEST_F(Locator, ResetAsksBeforeItWipesTheSettingsAndResetAllWipesThemAtOnce)
 {
     const QString ini = dir.filePath(QStringLiteral("KR7.INI"));
     auto prepare = [&] {
@@ -382,27 +386,93 @@ TEST_F(Locator, ResetAndResetAllAskBeforeTheyWipeTheSettings)
     w.endProgram = [&ended] { ++ended; };
     struct Case {
         QPushButton* button;
-        Answer answer;
+        std::optional<Answer> answer;  // none: nothing is asked
         bool wiped;
         int endedAfter;
     };
     const Case cases[] = {
         {w.Reset, Answer::No, false, 0},
-        {w.Reset_All, Answer::No, false, 0},
-        {w.Reset_All, Answer::Yes, true, 0},
+        {w.Reset_All, std::nullopt, true, 0},
         {w.Reset, Answer::Yes, true, 1},
     };
     for (const Case& c : cases) {
         prepare();
         prompt.clear();
-        prompt.answer(c.answer);
+        if (c.answer)
+            prompt.answer(*c.answer);
         c.button->click();
         EXPECT_EQ(prompt.unused(), 0u) << c.button->objectName().toStdString();
-        EXPECT_TRUE(prompt.showed(QStringLiteral("Vill du ta bort")));
+        EXPECT_EQ(prompt.showed(QStringLiteral("Vill du ta bort")), c.answer.has_value()) << c.button->objectName().toStdString();
         EXPECT_EQ(QFile::exists(ini), !c.wiped) << c.button->objectName().toStdString();
         EXPECT_EQ(registryKept(), !c.wiped) << c.button->objectName().toStdString();
         EXPECT_EQ(ended, c.endedAfter);
     }
+}
+
+// How alike two names begin: the length of their common beginning plus one, at most the shorter
+// length plus two; 0 when the first letters differ. Letter case is ignored.
+TEST(FileNameLikeness, CountsTheCommonBeginning)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int score;
+    } cases[] = {{"abc", "abd", 3}, {"abc", "ABC", 4}, {"abc", "xbc", 0}, {"abc", "abcaaa", 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ANTALBOKSTÄVER(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.score) << c.a << " " << c.b;
+}
+
+// The first entry only seeds the best score: a later entry that begins more like the wanted name wins
+// even over the wanted name itself there; the wanted name at a later entry is always chosen.
+TEST_F(Locator, TheFirstEntryOnlySeedsTheBestMatch)
+{
+    const struct {
+        QStringList files;
+        const char* chosen;
+    } cases[] = {{{QStringLiteral("abc"), QStringLiteral("abca")}, "abca"},
+                 {{QStringLiteral("ABCA"), QStringLiteral("abc")}, "abc"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString where = folder(QStringLiteral("seed%1").arg(n++));
+        for (const QString& f : c.files)
+            touch(QDir(where).filePath(f));
+        StartSelectFile w(*settings, state, prompt);
+        w.pattern = QStringLiteral("*");
+        w.FileNameT->setText(QStringLiteral("abc"));
+        w.DirPath->setText(where);
+        EXPECT_EQ(settings->AnserString3, QString::fromUtf8(c.chosen));
+    }
+}
+
+// The folder text: a whole file path is cut to its folder, a folder that does not exist gives way to the
+// folder listed; the file dialog's folder is listed with its best match selected.
+TEST_F(Locator, TheFolderTextAndTheFileDialogChooseTheFolderListed)
+{
+    const QString other = folder(QStringLiteral("other"));
+    touch(QDir(other).filePath(QStringLiteral("Window [Svenska].KRI")));
+    touch(QDir(other).filePath(QStringLiteral("Vägg.KRI")));
+    StartSelectFile w(*settings, state, prompt);
+    w.pattern = QStringLiteral("*.KRI");
+    w.FileNameT->setText(QStringLiteral("Window [Svenska].KRI"));
+    w.DirPath->setText(QDir(other).filePath(QStringLiteral("Window [Svenska].KRI")));
+    EXPECT_EQ(w.DirPath->text(), other);
+    EXPECT_EQ(w.File1->count(), 2);
+    EXPECT_EQ(settings->AnserString3, QStringLiteral("Window [Svenska].KRI"));
+    w.DirPath->setText(dir.filePath(QStringLiteral("nowhere")));
+    EXPECT_EQ(w.DirPath->text(), other);
+    EXPECT_EQ(w.File1->count(), 2);
+    // The dialog picks another file of a folder: the folder is listed and its best match chosen.
+    const QString lib = folder(QStringLiteral("lib2"));
+    touch(QDir(lib).filePath(QStringLiteral("Window [English].KRI")));
+    touch(QDir(lib).filePath(QStringLiteral("Annat.KRI")));
+    prompt.file(QDir(lib).filePath(QStringLiteral("Annat.KRI")));
+    w.Change->click();
+    EXPECT_EQ(w.DirPath->text(), lib);
+    EXPECT_EQ(settings->AnserString3, QStringLiteral("Window [English].KRI"));
+    // A file that does not exist changes nothing.
+    prompt.file(QDir(other).filePath(QStringLiteral("Saknas.KRI")));
+    w.Change->click();
+    EXPECT_EQ(w.DirPath->text(), lib);
 }
 
 TEST_F(Locator, EachShowingFlagsTheStartLanguageAndLogsALanguageWithoutAFlag)

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <optional>
 #include <set>
 
@@ -115,6 +117,15 @@ struct ProjectHooks {
     std::function<void()> unloadStartForm;
 };
 
+// The hooks of the shared routines by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const ProjectHooks& h)
+{
+    return {{"envelopeArea", bool(h.envelopeArea)},       {"heatLossFactor", bool(h.heatLossFactor)},
+            {"CalcSunFactors", bool(h.CalcSunFactors)},   {"calculate", bool(h.calculate)},
+            {"SaveProject", bool(h.SaveProject)},         {"WriteArchFile", bool(h.WriteArchFile)},
+            {"installationIdentity", bool(h.installationIdentity)}, {"unloadStartForm", bool(h.unloadStartForm)}};
+}
+
 // The menu item of the main window with that name (a menu's own entry for a menu); null when missing.
 QAction* menuItem(QWidget& mainWindow, const QString& name);
 
@@ -142,6 +153,26 @@ struct DiagramHooks {
     // The picture of the graph-copy window (layouts 1..6).
     std::function<PictureBox*()> copyGraphPicture;
 };
+
+// The diagram hooks by name and whether each is set. The graph-copy window's picture is set only while
+// that window is open.
+inline std::vector<std::pair<const char*, bool>> HookStates(const DiagramHooks& h)
+{
+    return {{"Axlar", bool(h.Axlar)},
+            {"AxlarIndoorTempSpec", bool(h.AxlarIndoorTempSpec)},
+            {"DrawIndoorTempSpec", bool(h.DrawIndoorTempSpec)},
+            {"DrawIndoorTemp", bool(h.DrawIndoorTemp)},
+            {"Draw_Build_Temp", bool(h.Draw_Build_Temp)},
+            {"DrawKlimatTemp", bool(h.DrawKlimatTemp)},
+            {"DrawBuilding", bool(h.DrawBuilding)},
+            {"Draw_Klimat_FTemp", bool(h.Draw_Klimat_FTemp)},
+            {"P", bool(h.P)},
+            {"Q", bool(h.Q)},
+            {"lo", bool(h.lo)},
+            {"hi", bool(h.hi)},
+            {"GraphLine", bool(h.GraphLine)},
+            {"GraphText", bool(h.GraphText)}};
+}
 
 class MainModule {
 public:

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace kr7 {
 
@@ -53,16 +56,22 @@ QPixmap FlagPicture(int which)
     return p;
 }
 
-// How many leading characters two names share, letter case ignored.
-int sharedPrefix(const QString& a, const QString& b)
-{
-    int n = 0;
-    while (n < a.size() && n < b.size() && a[n].toLower() == b[n].toLower())
-        ++n;
-    return n;
-}
-
 }  // namespace
+
+int ANTALBOKSTÄVER(QString a, QString b)
+{
+    const qsizetype L = std::min(a.size(), b.size());
+    // The tails make the two texts differ after their common part.
+    a += QStringLiteral("aaaa");
+    b += QStringLiteral("bbbb");
+    if (a.at(0).toUpper() != b.at(0).toUpper())
+        return 0;
+    // Position i counts from 1 at the first letter.
+    qsizetype i = 1;
+    while (a.at(i - 1).toUpper() == b.at(i - 1).toUpper() && i < L + 2)
+        ++i;
+    return int(i);
+}
 
 StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prompt& prompt, QWidget* parent)
     : QDialog(parent), settings_(settings), state_(state), prompt_(prompt)
@@ -112,7 +121,7 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     grid->addWidget(Reset, 9, 1);
     grid->addWidget(Reset_All, 9, 2);
 
-    onChange(DirPath, [this] { fillList(); });
+    onChange(DirPath, [this] { folderTextChanged(); });
     QObject::connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         settings_.AnserString3 = item->text();
         Ok->setEnabled(true);
@@ -125,6 +134,30 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     onClick(Reset_All, [this] { Reset_All_Click(); });
 }
 
+void StartSelectFile::folderTextChanged()
+{
+    const QString text = DirPath->text();
+    const QString wanted = FileNameT->text();
+    QString folder;
+    if (!wanted.isEmpty() && text.contains(wanted)) {
+        // A whole file path typed or pasted: the part before the name, without its last separator.
+        folder = text.left(text.indexOf(wanted));
+        while (!folder.isEmpty() && (folder.back() == QLatin1Char('/') || folder.back() == QLatin1Char('\\')))
+            folder.chop(1);
+    } else if (!text.isEmpty() && QFileInfo(text).isDir()) {
+        folder = text;
+    } else {
+        // A folder that does not exist gives way to the one the list shows (at first the current one).
+        folder = shownFolder_.isEmpty() ? QDir::currentPath() : shownFolder_;
+    }
+    if (folder != text) {
+        const QSignalBlocker quiet(DirPath);
+        DirPath->setText(folder);
+    }
+    shownFolder_ = folder;
+    fillList();
+}
+
 void StartSelectFile::fillList()
 {
     File1->clear();
@@ -135,20 +168,20 @@ void StartSelectFile::fillList()
         Ok->setEnabled(false);
         return;
     }
-    // The file of exactly the wanted name is the one; else the name that begins most like it (the
-    // earlier one of equals).
+    // Entry 0 seeds the best score; a later entry wins on a higher score (the earlier one of equals),
+    // and a later entry of exactly the wanted name is the one.
     const QString wanted = FileNameT->text();
     int best = 0;
-    int bestShared = -1;
-    for (int i = 0; i < names.size(); ++i) {
+    int bestScore = ANTALBOKSTÄVER(wanted, names[0]);
+    for (int i = 1; i < names.size(); ++i) {
+        const int score = ANTALBOKSTÄVER(wanted, names[i]);
+        if (score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
         if (names[i] == wanted) {
             best = i;
             break;
-        }
-        const int shared = sharedPrefix(names[i], wanted);
-        if (shared > bestShared) {
-            best = i;
-            bestShared = shared;
         }
     }
     File1->setCurrentRow(best);
@@ -178,11 +211,13 @@ void StartSelectFile::Change_Click()
     choice.filter = dialogFilter;
     choice.folder = DirPath->text();
     const std::optional<QString> chosen = prompt_.openFile(choice);
-    if (!chosen || chosen->isEmpty())
+    // A cancel, a bare name or a file that does not exist changes nothing.
+    if (!chosen || (!chosen->contains(QLatin1Char('/')) && !chosen->contains(QLatin1Char('\\')))
+        || !QFileInfo(*chosen).isFile())
         return;
-    const QFileInfo info(*chosen);
-    DirPath->setText(info.absolutePath());
-    settings_.AnserString3 = info.fileName();
+    // The folder of the file picked is listed, and its best match to the wanted name is selected.
+    DirPath->setText(QFileInfo(*chosen).absolutePath());
+    fillList();
 }
 
 void StartSelectFile::end_program_Click()
@@ -234,9 +269,7 @@ void StartSelectFile::Reset_Click()
 
 void StartSelectFile::Reset_All_Click()
 {
-    if (!askToWipe(QStringLiteral("Vill du ta bort alla inställningar för kr7 ?"),
-                   QStringLiteral("Do you want to delete all settings of KR7 ?")))
-        return;
+    // Without a question: the maker's registry key and the settings files go, and the window stays.
     if (const std::unique_ptr<Registry> reg = settings_.environment().openRegistry()) {
         KR7_Enviroment environment(*reg, prompt_);
         environment.Tallbacken_Delete();

@@ -20,6 +20,10 @@ class Prompt;
 class ProgramSettings;
 struct UiState;
 
+// How alike two file names begin: 0 when their first letters differ (letter case ignored), else the
+// length of their common beginning plus one, at most the shorter length plus two.
+int ANTALBOKSTÄVER(QString a, QString b);
+
 class StartSelectFile : public QDialog {
     Q_OBJECT
 public:
@@ -41,8 +45,8 @@ public:
     // The heading of the window and the flags of the start language: 0 English, 1 Swedish, 2 German.
     QLabel* Label3;
     std::array<QLabel*, 3> flag{};
-    // Wipe the program's settings: Reset also ends the program, Reset_All keeps the window open. Both
-    // ask first.
+    // Wipe the program's settings: Reset asks first and ends the program, Reset_All keeps the window
+    // open and asks nothing.
     QPushButton* Reset;
     QPushButton* Reset_All;
 
@@ -56,6 +60,9 @@ public:
 
     // Lists the folder of DirPath and selects the entry whose name comes closest to FileNameT.
     void fillList();
+    // The folder text changed (typed or set): a whole file path is cut to its folder, a folder that
+    // does not exist gives way to the one listed, and the list follows.
+    void folderTextChanged();
     // What each activation does: shows the flag of the start language (a language without one is noted
     // in the program's language log) and lists the folder again.
     void Form_Activate();
@@ -79,6 +86,7 @@ private:
     ProgramSettings& settings_;
     UiState& state_;
     Prompt& prompt_;
+    QString shownFolder_;  // the folder the list shows
 };
 
 }  // namespace kr7

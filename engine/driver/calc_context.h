@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kr7 {
 
@@ -106,6 +108,46 @@ struct DriverHooks {
     // Summary table, combined heat production, regulation transfer, economy and the results window.
     HeatStep FinishFullRun;
 };
+
+// The hooks of a run of the open project, each of which the program sets: a step of the run or a
+// window the run tells. The report generator's Star is left out: the program's report generator
+// calculates its files itself and waits on no run.
+inline std::vector<std::pair<const char*, bool>> HookStates(const DriverHooks& h)
+{
+    return {{"MousePointer", bool(h.MousePointer)},
+            {"BackupProjectFiles", bool(h.BackupProjectFiles)},
+            {"BBR_Calc", bool(h.BBR_Calc)},
+            {"AirFlowViewReload", bool(h.AirFlowViewReload)},
+            {"HorizonProgress", bool(h.HorizonProgress)},
+            {"HorizonStep", bool(h.HorizonStep)},
+            {"ResultsWindowNewData", bool(h.ResultsWindowNewData)},
+            {"RegulationFigures", bool(h.RegulationFigures)},
+            {"CalcSunFactors", bool(h.CalcSunFactors)},
+            {"PrepareBeforeLoops", bool(h.PrepareBeforeLoops)},
+            {"DayTypeStart", bool(h.DayTypeStart)},
+            {"SetEnvelopeAreas", bool(h.SetEnvelopeAreas)},
+            {"SetTotalUA", bool(h.SetTotalUA)},
+            {"CalcLeakageGain", bool(h.CalcLeakageGain)},
+            {"CalcFikClimate", bool(h.CalcFikClimate)},
+            {"DesignSupplyAirFlow", bool(h.DesignSupplyAirFlow)},
+            {"Sol4", bool(h.Sol4)},
+            {"PresetClassTemps", bool(h.PresetClassTemps)},
+            {"Dd_PowerSet", bool(h.Dd_PowerSet)},
+            {"CalcGainUtilisation", bool(h.CalcGainUtilisation)},
+            {"CalcAirFlow", bool(h.CalcAirFlow)},
+            {"PreTemp", bool(h.PreTemp)},
+            {"DayPartAirFlow", bool(h.DayPartAirFlow)},
+            {"SetDesignFlow", bool(h.SetDesignFlow)},
+            {"ActivCool", bool(h.ActivCool)},
+            {"ClearStepValues", bool(h.ClearStepValues)},
+            {"Df_MainFlowCalc", bool(h.Df_MainFlowCalc)},
+            {"CalcAiringIndoorTemp", bool(h.CalcAiringIndoorTemp)},
+            {"DayTypeWeights", bool(h.DayTypeWeights)},
+            {"DayTypeCopies", bool(h.DayTypeCopies)},
+            {"SumYearResults", bool(h.SumYearResults)},
+            {"YearBalance", bool(h.YearBalance)},
+            {"FinishFullRun", bool(h.FinishFullRun)}};
+}
 
 // The full width of the calculation notice's bar, in twips.
 inline constexpr int CalcNoticeBarWidth = 3735;

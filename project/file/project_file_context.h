@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kr7 {
 
@@ -114,6 +116,45 @@ struct ProjectFileServices {
     // before every run, until a backup is written again.
     bool backupRefusalTold = false;
 };
+
+// The services of the program's project file, by name and whether each is set. DiskFreeSpace is left
+// out: without it the file system is asked. So is baseAirInfluence, which no window of the program
+// supplies yet: an older file's ground slab keeps the air influence it has.
+inline std::vector<std::pair<const char*, bool>> HookStates(const ProjectFileServices& s)
+{
+    return {{"archFile.save", bool(s.archFile.save)},
+            {"archFile.load", bool(s.archFile.load)},
+            {"bridgeKindsToSection", bool(s.bridgeKindsToSection)},
+            {"bridgeKindsFromSection", bool(s.bridgeKindsFromSection)},
+            {"refEconomyToSection", bool(s.refEconomyToSection)},
+            {"refEconomyFromSection", bool(s.refEconomyFromSection)},
+            {"heatProduction", bool(s.heatProduction)},
+            {"totalAnalysis.save", bool(s.totalAnalysis.save)},
+            {"totalAnalysis.load", bool(s.totalAnalysis.load)},
+            {"passiveHouse.save", bool(s.passiveHouse.save)},
+            {"passiveHouse.load", bool(s.passiveHouse.load)},
+            {"regulation.save", bool(s.regulation.save)},
+            {"regulation.load", bool(s.regulation.load)},
+            {"regulationFromLegacy", bool(s.regulationFromLegacy)},
+            {"SignificantStr", bool(s.SignificantStr)},
+            {"ReportMessage", bool(s.ReportMessage)},
+            {"SetDefaultIdTexts", bool(s.SetDefaultIdTexts)},
+            {"detailDefaults", bool(s.detailDefaults)},
+            {"systemTypeMenus", bool(s.systemTypeMenus)},
+            {"ReadClimateFile", bool(s.ReadClimateFile)},
+            {"information", bool(s.information)},
+            {"waitNotice", bool(s.waitNotice)},
+            {"watchFolderActive", bool(s.watchFolderActive)},
+            {"projectOpen", bool(s.projectOpen)},
+            {"startFromDefaults", bool(s.startFromDefaults)},
+            {"typeDefaults", bool(s.typeDefaults)},
+            {"LoadTemplateFile", bool(s.LoadTemplateFile)},
+            {"readBegins", bool(s.readBegins)},
+            {"readEnds", bool(s.readEnds)},
+            {"activateProject", bool(s.activateProject)},
+            {"resetResultSet", bool(s.resetResultSet)},
+            {"backupMade", bool(s.backupMade)}};
+}
 
 struct ProjectFileContext {
     ProjectModel& model;

@@ -1,5 +1,7 @@
 #include "results/figures/number_table_view.h"
 
+#include "model/results/figures_refresh.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -258,9 +260,12 @@ void NumberTableView::Help_N_Click(int index)
 
 void NumberTableView::placeRows(const ResultatClass& latest, bool solarCellsInUse)
 {
-    setRowVisible(20, latest.PrimEnergy_SolarCollector()->Ene(0) > 0);
-    setRowVisible(40, solarCellsInUse);
-    setRowVisible(38, latest.CoolDistrict()->Ene(0) > 0);
+    // The rows' places are the grid's; which optional rows show is the row layout's decision.
+    const figures::RowPlaces places = figures::PlaceRows(latest.PrimEnergy_SolarCollector()->Ene(0) > 0, solarCellsInUse,
+                                                         latest.CoolDistrict()->Ene(0) > 0);
+    setRowVisible(20, places.solarCollectorRow);
+    setRowVisible(40, places.solarCellRow);
+    setRowVisible(38, places.districtCoolingRow);
     // A group without rows keeps no label.
     rows_.at(38).band->setVisible(rows_.at(38).desc->isVisibleTo(this));
 }

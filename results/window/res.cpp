@@ -1188,6 +1188,13 @@ figures::NumberTableSource Res::numberTableSource(const ResultatClass& latest) c
     return src;
 }
 
+void Res::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Disp_E();
+}
+
 void Res::Disp_E()
 {
     const std::optional<LatestResult> latest = numberTable_ && sources_.latest ? sources_.latest() : std::nullopt;

@@ -301,6 +301,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Translated from outside (the main window translates its active child): the rows take the short
+    // names again.
+    void changeEvent(QEvent* event) override;
     bool redrawPending_ = false;  // a redraw after a resize of the pictures is on its way
 
 private:
