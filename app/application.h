@@ -486,6 +486,9 @@ public:
     void reportManualNotShown(const QString& manual, const QString& why);
     // The desktop's programs that the manual, templates, written files and web pages are handed to.
     Desktop& desktop() { return *setup_.desktopOpener; }
+    // The folder a window of the report generator that writes starts in: the folder asked for, or the
+    // user's reports folder in place of one of the program's own (only read) or of none.
+    QString writableReportsFolder(const QString& folder) const;
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).
@@ -665,9 +668,6 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
-    // The folder a window of the report generator that writes starts in: the folder asked for, or the
-    // user's reports folder in place of one of the program's own (only read) or of none.
-    QString writableReportsFolder(const QString& folder) const;
     // Opens a file the user named (project or template) and shows it.
     void openUserFile(const QString& path, std::int16_t clearStoredResults = -1);
     void saveCorrectedProjectAs();

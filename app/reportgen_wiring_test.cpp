@@ -101,7 +101,7 @@ protected:
     }
 
     // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
-    // test folder; the reports folder is made for the definition files.
+    // folder the user's reports are written to; the reports folder is made for the definition files.
     ReportDefinition docxReport(const QString& templ, const QByteArray& docx, const QString& name)
     {
         QFile t(templ);
@@ -112,7 +112,7 @@ protected:
         ReportDefinition d;
         d.TempletFileName = templ;
         d.SaveReport = 1;
-        d.SaveArea = root.path();
+        d.SaveArea = app->writableReportsFolder(app->settings().Adress().Reports()->Dir);
         d.ReportName = name;
         return d;
     }
@@ -189,7 +189,7 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     prompt.clear();
     control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
 
-    const QString out = QDir(root.path()).filePath(QStringLiteral("Result.docx"));
+    const QString out = QDir(d.SaveArea).filePath(QStringLiteral("Result.docx"));
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
     office::DocxTemplate doc(prompt, app->settings().Language());
     ASSERT_TRUE(doc.open(out));
@@ -355,7 +355,7 @@ TEST_F(ReportGeneratorWired, EachColumnsEconomyIsThatOfItsOwnProject)
     prompt.clear();
     control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
 
-    const QString out = QDir(root.path()).filePath(d.ReportName);
+    const QString out = QDir(d.SaveArea).filePath(d.ReportName);
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
     office::DocxTemplate doc(prompt, app->settings().Language());
     ASSERT_TRUE(doc.open(out));

@@ -656,7 +656,26 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         {"a yearly hot-water energy of +inf", [](ProjectModel& p) {
              p.QVV.setEne(0, std::numeric_limits<float>::infinity());
          },
-         QStringLiteral("text 2775: text 2791"), std::numeric_limits<double>::infinity(), QStringLiteral("0 till 1E+12")},
+         QStringLiteral("text 2775: text 2791"), std::numeric_limits<double>::infinity(), QStringLiteral("0 till 1000")},
+        // Complete but absurd: what one flipped byte of a type building gives.
+        {"hot water of 8760 kWh/m2 a year", [](ProjectModel& p) { p.QVV.setEne(0, 8760.0f); },
+         QStringLiteral("text 2775: text 2791"), 8760, QStringLiteral("0 till 1000")},
+        {"a design power of hot water of 1e5 W/m2", [](ProjectModel& p) { p.QVV.setEff(0, 1e5f); },
+         QStringLiteral("text 2775: text 2799"), 1e5, QStringLiteral("0 till 10000")},
+        {"south windows larger than their facade", [](ProjectModel& p) {
+             p.building.Kr_Wall(0, 0) = 300;
+             p.building.Kr_Window(0, 0) = 301;
+         },
+         QStringLiteral("text 2008, text 2029, text 336"), 301, QStringLiteral("0 till 300")},
+        {"roof windows larger than the roof", [](ProjectModel& p) {
+             p.building.Kr_Roof(0) = 500;
+             p.building.Kr_Roof(3) = 4000;
+         },
+         QStringLiteral("text 1858, text 3624"), 4000, QStringLiteral("0 till 500")},
+        {"a shading that lets 64 times the direct sun through in the cold", [](ProjectModel& p) {
+             p.building.Kr_ShadeFaktorDir(1, 0) = 64;
+         },
+         QStringLiteral("text 3015: text 4899, text 4894, text 625, text 620"), 64, QStringLiteral("-10 till 10")},
         {"persons giving no heat", [](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = 0; },
          QStringLiteral("text 3066: text 8621"), 0, QStringLiteral("1 till 10000")},
     };
@@ -728,7 +747,11 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
     project.envelope.Um.setLength_Bridge_Uvalue(2, -10000);
     project.Fönsteröppningar.Öppningsgr(1, 1) = 1;
     project.AktivNattKyla.MinInAirTemp = -50;
-    project.QVV.setEne(0, 1e12f);
+    project.QVV.setEne(0, 1000.0f);
+    project.QVV.setEff(0, 10000.0f);
+    project.building.Kr_Window(0, 0) = project.building.Kr_Wall(0, 0);
+    project.building.Kr_ShadeFaktorDiff(4, 1) = -10;
+    project.building.Kr_ShadeFaktorDir(0, 1) = 10;
     EXPECT_TRUE(run2().complete) << prompt.messages().join(u'|').toStdString();
 }
 

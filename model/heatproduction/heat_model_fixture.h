@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace kr7::testing {
 
 using Grid = std::array<std::array<float, 3>, 2>;  // [day part 1..2][use 1..3]
@@ -89,6 +91,34 @@ inline void radiationFor(HeatClassTables& tables, float collectorPower)
     tables.GetVstreck = [collectorPower](int g, int c, float) {
         return g == 0 && c == 1 ? collectorPower * 2000.0f : 0.0f;
     };
+}
+
+// Supply-temperature curves of a model as a user edits them: the radiator circuit with two break
+// points, the ventilation circuit's return shown, and the hot-water temperatures.
+inline void EditSupplyCurves(Primärenergi& heat)
+{
+    heat.FrRadCurvFrBryt = 2;
+    heat.setFrRadCurv(1, 1, -5);
+    heat.setFrRadCurv(2, 1, 55);
+    heat.setFrRadCurv(3, 2, 41);
+    heat.FrRadCurvLowConst = 1;
+    heat.FrVentCurvReturShow = 1;
+    heat.setFrVentCurv(2, -1, 25);
+    heat.FrWaterFram = 55;
+    heat.FrMode = 1;
+}
+
+inline void ExpectEditedSupplyCurves(const Primärenergi& heat)
+{
+    EXPECT_EQ(heat.FrRadCurvFrBryt, 2);
+    EXPECT_EQ(heat.FrRadCurv(1, 1), -5.0f);
+    EXPECT_EQ(heat.FrRadCurv(2, 1), 55.0f);
+    EXPECT_EQ(heat.FrRadCurv(3, 2), 41.0f);
+    EXPECT_EQ(heat.FrRadCurvLowConst, 1);
+    EXPECT_EQ(heat.FrVentCurvReturShow, 1);
+    EXPECT_EQ(heat.FrVentCurv(2, -1), 25.0f);
+    EXPECT_EQ(heat.FrWaterFram, 55.0f);
+    EXPECT_EQ(heat.FrMode, 1);
 }
 
 }  // namespace kr7::testing

@@ -131,6 +131,9 @@ public:
     // the heat-supply section. Read only when the mark follows (else the model keeps its curves and
     // the position stays). A damaged block raises and changes nothing.
     void fileCurves(BinaryFile& file, bool reading);
+    // The same block as bytes, and read from them.
+    QByteArray curveBytes();
+    void readCurveBytes(QByteArray bytes);
     // What a unit record older than its missing fields takes from the library.
     UnitRecordDefaults recordDefaults() const;
 

@@ -6,6 +6,8 @@
 
 #include "core/files/binary_file.h"
 
+#include <QBuffer>
+
 #include <array>
 
 namespace kr7 {
@@ -20,6 +22,24 @@ constexpr std::int32_t OldestFormVersion = 201009;
 // model had.
 constexpr std::int32_t CurvesMark = 0x7FC4B723;
 }  // namespace
+
+QByteArray Primärenergi::curveBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile file(&buffer);
+    fileCurves(file, false);
+    return bytes;
+}
+
+void Primärenergi::readCurveBytes(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BinaryFile file(&buffer);
+    fileCurves(file, true);
+}
 
 void Primärenergi::fileCurves(BinaryFile& file, bool reading)
 {

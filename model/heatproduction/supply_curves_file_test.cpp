@@ -3,6 +3,7 @@
 
 #include "core/base/errors.h"
 #include "core/files/binary_file.h"
+#include "model/heatproduction/heat_model_fixture.h"
 
 #include <QBuffer>
 
@@ -12,17 +13,6 @@
 
 namespace kr7 {
 namespace {
-
-QByteArray curveBytes(Primärenergi& m, const QByteArray& after)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    BinaryFile file(&buffer);
-    m.fileCurves(file, false);
-    buffer.write(after);
-    return bytes;
-}
 
 // Reads the curves from bytes and gives the position after them.
 qint64 readCurves(Primärenergi& m, QByteArray bytes)
@@ -37,27 +27,11 @@ qint64 readCurves(Primärenergi& m, QByteArray bytes)
 TEST(SupplyCurveFiling, TheCurvesOfAProjectReadBack)
 {
     Primärenergi m;
-    m.FrRadCurvFrBryt = 2;
-    m.setFrRadCurv(1, 1, -5);
-    m.setFrRadCurv(2, 1, 55);
-    m.setFrRadCurv(3, 2, 41);
-    m.FrRadCurvLowConst = 1;
-    m.FrVentCurvReturShow = 1;
-    m.setFrVentCurv(2, -1, 25);
-    m.FrWaterFram = 55;
-    m.FrMode = 1;
-    const QByteArray bytes = curveBytes(m, QByteArray("next"));
+    testing::EditSupplyCurves(m);
+    const QByteArray bytes = m.curveBytes() + QByteArray("next");
     Primärenergi back;
     EXPECT_EQ(readCurves(back, bytes), bytes.size() - 4);
-    EXPECT_EQ(back.FrRadCurvFrBryt, 2);
-    EXPECT_EQ(back.FrRadCurv(1, 1), -5.0f);
-    EXPECT_EQ(back.FrRadCurv(2, 1), 55.0f);
-    EXPECT_EQ(back.FrRadCurv(3, 2), 41.0f);
-    EXPECT_EQ(back.FrRadCurvLowConst, 1);
-    EXPECT_EQ(back.FrVentCurvReturShow, 1);
-    EXPECT_EQ(back.FrVentCurv(2, -1), 25.0f);
-    EXPECT_EQ(back.FrWaterFram, 55.0f);
-    EXPECT_EQ(back.FrMode, 1);
+    testing::ExpectEditedSupplyCurves(back);
     float fram = 0, retur = 0;
     back.FindFramRadTemp(-5, fram, retur);
     EXPECT_EQ(fram, 55.0f);
@@ -81,7 +55,7 @@ TEST(SupplyCurveFiling, AFileWithoutTheCurvesKeepsTheModelsAndReadsOn)
 TEST(SupplyCurveFiling, ADamagedCountChangesNothing)
 {
     Primärenergi m;
-    QByteArray bytes = curveBytes(m, {});
+    QByteArray bytes = m.curveBytes();
     const std::int16_t bad = 300;
     std::memcpy(bytes.data() + 4, &bad, 2);
     Primärenergi back;

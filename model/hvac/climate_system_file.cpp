@@ -330,11 +330,8 @@ void walkFile(Walk& w, ClimateSystemFile& c, BinaryFile& f)
         for (int k = 2; k <= 4; ++k)
             for (const int d : days)
                 w.S(s.Kr_VerkningsgradVariUse(d, k));
-        for (const int d : days) {
-            std::int16_t full = static_cast<std::int16_t>(s.Kr_InAirProtected(d));
-            w.I(full);
-            s.Kr_InAirProtected(d) = full;
-        }
+        for (const int d : days)
+            w.SasI(s.Kr_InAirProtected(d));
     } else {
         for (const int d : days) {
             for (int k = 2; k <= 4; ++k)

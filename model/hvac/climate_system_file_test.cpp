@@ -274,3 +274,13 @@ TEST(ClimateSystemFile, AWholeNumberFieldHoldingNoNumberIsRefused)
         EXPECT_TRUE(rig.project.hvac == before) << bad;
     }
 }
+
+// The protected supply air is an Integer field of the file kept in a Single: a system whose value is no
+// number (from a damaged project) is not written, rather than written as some whole number.
+TEST(ClimateSystemFile, AProtectedSupplyAirThatIsNoNumberIsNotWritten)
+{
+    ClimateSystemFile c = sample();
+    EXPECT_EQ(read(write(c)).set.hvac.Kr_InAirProtected(1), 1.0f);
+    c.set.hvac.Kr_InAirProtected(2) = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(write(c), TypeMismatchError);
+}

@@ -2,6 +2,7 @@
 
 #include "model/project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::ahu {
@@ -31,7 +32,10 @@ void StoreFan(ProjectHvac& h, int day, int component, const FanInputs& f)
 
 }  // namespace
 
-int StoredOption(float value) { return int(std::nearbyint(value)); }
+int StoredOption(float value)
+{
+    return std::isfinite(value) ? int(std::nearbyint(std::clamp(value, -1e6f, 1e6f))) : 0;
+}
 
 LossPanelValues LossPanelFromTable(const ProjectHvac& h, int day)
 {

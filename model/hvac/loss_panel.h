@@ -49,7 +49,8 @@ struct UnitClassTemperatures {
 // The outdoor-temperature class of a temperature: Int(2 T) limited to -100..100 (0.7 °C gives 1, -0.2 °C -1).
 int OutdoorClassOf(double temperature);
 
-// The code of a stored option (a Single): rounded to the nearest whole number, halves to even.
+// The code of a stored option (a Single): rounded to the nearest whole number, halves to even; one that
+// is no number (from a damaged file) is no choice, 0.
 int StoredOption(float value);
 
 }  // namespace kr7::ahu

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kr7::ahu {
 namespace {
 
@@ -193,5 +195,20 @@ TEST(TemperatureRise, RiseIsPerVolumeOfAirWhateverTheFlow)
     }
 }
 
+// A fan's stored position or placement that a damaged file gives as no number, or as a number beyond
+// any choice, is read as no choice or as the nearest one.
+TEST(LossPanel, AStoredChoiceThatIsNoNumberIsNoChoice)
+{
+    ProjectHvac h;
+    h.Kr_Details(2, 3, 3) = std::numeric_limits<float>::quiet_NaN();
+    h.Kr_Details(2, 3, 4) = std::numeric_limits<float>::infinity();
+    const LossPanelValues back = LossPanelFromTable(h, 2);
+    EXPECT_EQ(back.supply.position, 0);
+    EXPECT_EQ(back.supply.placement, 0);
+    EXPECT_EQ(StoredOption(2.5f), 2);
+    EXPECT_EQ(StoredOption(1e30f), 1000000);
+}
+
 }  // namespace
 }  // namespace kr7::ahu
+

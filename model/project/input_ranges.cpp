@@ -66,6 +66,12 @@ enum : int {
     TextAiringWindow = 1159,
     TextNightCoolingWindow = 3263,
     TextThermalBridgesWindow = 4132,
+    TextShadingWindow = 3015,
+    TextShadingFactor = 4899,
+    TextDirect = 4894,
+    TextDiffuse = 4895,
+    TextColdPart = 625,
+    TextWarmPart = 626,
     // The fields of those windows.
     TextReflection = 448,
     TextRoofHeaviness = 343,
@@ -124,6 +130,8 @@ constexpr int LoadKindTexts[3] = {2642, 3129, 2644};
 constexpr int CabinetTexts[3] = {8614, 8613, 8612};
 constexpr int FacadeTexts[4] = {336, 337, 338, 339};
 constexpr int DoorAreaTexts[4] = {1887, 1890, 1891, 1892};
+// The shading window's facades: the roof, then south, east, west and north.
+constexpr int ShadingFacadeTexts[5] = {4902, 620, 618, 619, 617};
 
 // The names of the inputs, built only when one is needed.
 class Names {
@@ -178,7 +186,8 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
         const int facade = FacadeTexts[f];
         visit(b.Kr_Wall(f, 0), R::Area, [&] { return names.joined({TextFacades, TextWallArea, facade}); });
         visit(b.Kr_Wall(f, 2), R::UValue, [&] { return names.joined({TextFacades, TextUValues, facade}); });
-        visit(b.Kr_Window(f, 0), R::Area, [&] { return names.joined({TextWindows, TextWindowArea, facade}); });
+        visit(b.Kr_Window(f, 0), R::WithinArea(b.Kr_Wall(f, 0)),
+              [&] { return names.joined({TextWindows, TextWindowArea, facade}); });
         visit(b.Kr_Window(f, 1), R::SolarFactor, [&] { return names.joined({TextWindows, TextSolarFactor, facade}); });
         visit(b.Kr_Window(f, 2), R::UValue, [&] { return names.joined({TextWindows, TextUValues, facade}); });
         visit(b.Kr_PortArea(f), R::DoorArea, [&] { return names.text(DoorAreaTexts[f]); });
@@ -188,7 +197,7 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     }
     visit(b.Kr_Roof(0), R::Area, [&] { return names.joined({TextRoof, TextRoofArea}); });
     visit(b.Kr_Roof(2), R::UValue, [&] { return names.joined({TextRoof, TextRoofUValue}); });
-    visit(b.Kr_Roof(3), R::Area, [&] { return names.joined({TextRoof, TextRoofWindowArea}); });
+    visit(b.Kr_Roof(3), R::WithinArea(b.Kr_Roof(0)), [&] { return names.joined({TextRoof, TextRoofWindowArea}); });
     visit(b.Kr_Roof(5), R::SolarFactor, [&] { return names.joined({TextRoof, TextSolarFactor}); });
     visit(b.Kr_Roof(6), R::UValue, [&] { return names.joined({TextRoof, TextRoofWindowUValues}); });
     visit(b.Kr_Base(0), R::Area, [&] { return names.text(TextSlabArea); });
@@ -202,6 +211,17 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     visit(b.Kr_Roof(4), R::GlassShare, [&] { return names.joined({TextRoof, TextGlassShare}); });
     visit(b.Kr_Roof(8), R::RoofCurtains, [&] { return names.joined({TextRoof, TextCurtains}); });
     visit(project.kr.Kv_MarkReflektion, R::GroundReflection, [&] { return names.field(TextBuildingWindow, {TextReflection}); });
+    // The solar shading of the roof and the facades, in the cold and the warm part of the year.
+    for (int q = 0; q <= 4; ++q)
+        for (int k = 0; k <= 1; ++k) {
+            const int facade = ShadingFacadeTexts[q], part = k == 0 ? TextColdPart : TextWarmPart;
+            visit(b.Kr_ShadeFaktorDir(q, k), R::ShadingFactor, [&names, facade, part] {
+                return names.field(TextShadingWindow, {TextShadingFactor, TextDirect, part, facade});
+            });
+            visit(b.Kr_ShadeFaktorDiff(q, k), R::ShadingFactor, [&names, facade, part] {
+                return names.field(TextShadingWindow, {TextShadingFactor, TextDiffuse, part, facade});
+            });
+        }
 
     // The thermal bridges of the envelope (by area and by length), named by their number in the list.
     constexpr bool writable = !std::is_const_v<Project>;
@@ -302,9 +322,9 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     // and the share of its heat that heats the building.
     auto& use = project.QVV;
     visitProperty(visit, [&] { return use.Ene(0); }, [&](float v) { if constexpr (writable) use.setEne(0, v); },
-                  R::HotWaterAmount, [&] { return names.field(TextHotWaterWindow, {TextHotWaterYearly}); });
+                  R::HotWaterEnergy, [&] { return names.field(TextHotWaterWindow, {TextHotWaterYearly}); });
     visitProperty(visit, [&] { return use.Eff(0); }, [&](float v) { if constexpr (writable) use.setEff(0, v); },
-                  R::HotWaterAmount, [&] { return names.field(TextHotWaterWindow, {TextHotWaterPower}); });
+                  R::HotWaterPower, [&] { return names.field(TextHotWaterWindow, {TextHotWaterPower}); });
     visit(use.ford, R::HotWaterShare, [&] { return names.field(TextHotWaterWindow, {TextHotWaterDayShare}); });
     visit(project.HotWater.HeatBalance, R::HotWaterShare,
           [&] { return names.field(TextHotWaterWindow, {TextHotWaterHeatBalance}); });

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -37,8 +38,15 @@ inline constexpr InputRange Area{0, 1e6};
 inline constexpr InputRange DoorArea{0, 1e5};
 // A U-value, W/(m²·K).
 inline constexpr InputRange UValue{0, 100};
+// The windows of a facade lie in it, the roof windows in the roof: their area is at most that of the
+// facade (windows included) or the roof, m².
+inline InputRange WithinArea(float whole) { return {0, std::isfinite(whole) && whole > 0 ? double(whole) : 0.0}; }
 // A solar factor: the share of the radiation that passes a window.
 inline constexpr InputRange SolarFactor{0, 1};
+// The factor of a facade's solar shading on the direct or the diffuse radiation: the share of the sun
+// it lets through, from none (0) to the undamped radiation (1); its window stores a factor beyond
+// those, up to ten either way, once the user has confirmed it.
+inline constexpr InputRange ShadingFactor{-10, 10};
 // The efficiency of the heat recovery, %.
 inline constexpr InputRange RecoveryEfficiency{0, 100};
 // The specific fan power, kW/(m³/s), as the air-handling unit's window takes it.
@@ -82,10 +90,12 @@ inline constexpr InputRange WindowCurtains{0, 1};
 // A thermal bridge's heat-loss coefficient (per m², per metre or per bridge) and its area or length.
 inline constexpr InputRange BridgeValue{-1e4, 1e4};
 inline constexpr InputRange BridgeSize{0, 1e6};
-// The hot water: its yearly energy (kWh/m², or MWh for the whole building, which for the smallest
-// floor area is 1e12 kWh/m²) and design power (W/m²), the share of the day part and the share of its
-// heat that heats the building (%).
-inline constexpr InputRange HotWaterAmount{0, 1e12};
+// The hot water: its yearly energy, kWh per m² of floor (a dwelling uses some 25, a hotel or a sports
+// hall with showers a few hundred), and its design power, W per m² of floor (a single flat of 50 m²
+// needs some 40 kW, 800 W/m²); the share of the day part and the share of its heat that heats the
+// building (%).
+inline constexpr InputRange HotWaterEnergy{0, 1000};
+inline constexpr InputRange HotWaterPower{0, 10000};
 inline constexpr InputRange HotWaterShare{0, 100};
 // The efficiency of a heat-production unit as its window takes it.
 inline constexpr InputRange UnitEfficiency{0, 100};

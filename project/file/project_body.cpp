@@ -23,7 +23,6 @@
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -47,26 +46,6 @@ using namespace body;
 
 constexpr std::int16_t BlockMark2010 = 2010;
 
-// The supply-temperature curves travel in the geometry section as the bytes the heat-production
-// model files them in.
-QByteArray SupplyCurveBytes(Primärenergi& heat)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    BinaryFile file(&buffer);
-    heat.fileCurves(file, false);
-    return bytes;
-}
-
-// A damaged block raises, as a damaged section does, and leaves the curves as they were.
-void ReadSupplyCurves(Primärenergi& heat, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BinaryFile file(&buffer);
-    heat.fileCurves(file, true);
-}
 constexpr float BlockMark3434 = 3434.0f;
 
 // Language texts of the reader.
@@ -618,7 +597,7 @@ void Body::fifthSection()
         if (c.services.refEconomyToSection)
             c.services.refEconomyToSection(RefKalkylExtra::of(m.RefKalkyl));
         if (c.services.supplyCurvesToSection)
-            c.services.supplyCurvesToSection(SupplyCurveBytes(m.heatProduction));
+            c.services.supplyCurvesToSection(m.heatProduction.curveBytes());
         c.services.archFile.save(f, v);
     }
     sectionMark();
@@ -656,7 +635,7 @@ void Body::fifthSection()
         }
         if (c.services.supplyCurvesFromSection)
             if (const auto curves = c.services.supplyCurvesFromSection())
-                ReadSupplyCurves(m.heatProduction, *curves);
+                m.heatProduction.readCurveBytes(*curves);  // a damaged block raises as a damaged section does
         const std::int16_t firstHalf = f.readInteger();
         f.readInteger();
         if (firstHalf == 0)

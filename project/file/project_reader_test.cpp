@@ -793,6 +793,43 @@ TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndName
     EXPECT_EQ(lines[4], QStringLiteral("T2775: T2791: NaN -> 0"));
 }
 
+// Values that a damaged type building gives in full and that no building has (hot water of 8760
+// kWh/m², windows larger than their facade or the roof, a shading that lets 64 times the sun through) are held to what a building can have: the open
+// names each, and the run that follows calculates a building.
+TEST_F(Reader, AbsurdButCompleteValuesAreHeldToWhatABuildingCanHave)
+{
+    model.building.Kr_Totalyta = 1000.0f;
+    model.building.Kr_Wall(0, 0) = 300.0f;
+    model.building.Kr_Window(0, 0) = 5000.0f;
+    model.building.Kr_Wall(3, 0) = 300.0f;
+    model.building.Kr_Window(3, 0) = 60.0f;
+    model.building.Kr_Roof(0) = 500.0f;
+    model.building.Kr_Roof(3) = 800.0f;
+    model.QVV.setEne(0, 8760.0f);
+    model.QVV.setEff(0, 20000.0f);
+    model.building.Kr_ShadeFaktorDir(1, 0) = 64.0f;
+    model.building.Kr_ShadeFaktorDiff(4, 1) = -30.0f;
+    open(saved());
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.building.Kr_Window(0, 0), 300.0f);
+    EXPECT_EQ(model.building.Kr_Window(3, 0), 60.0f);
+    EXPECT_EQ(model.building.Kr_Roof(3), 500.0f);
+    EXPECT_EQ(model.QVV.Ene(0), 1000.0f);
+    EXPECT_EQ(model.QVV.Eff(0), 10000.0f);
+    EXPECT_EQ(model.building.Kr_ShadeFaktorDir(1, 0), 10.0f);
+    EXPECT_EQ(model.building.Kr_ShadeFaktorDiff(4, 1), -10.0f);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"), QStringLiteral("T2008, T2029, T336: 5000 -> 300"),
+                                                   QStringLiteral("T1858, T3624: 800 -> 500"),
+                                                   QStringLiteral("T3015: T4899, T4894, T625, T620: 64 -> 10"),
+                                                   QStringLiteral("T3015: T4899, T4895, T626, T617: -30 -> -10"),
+                                                   QStringLiteral("T2775: T2791: 8760 -> 1000"),
+                                                   QStringLiteral("T2775: T2799: 20000 -> 10000")}))
+        << shown[0].toStdString();
+}
+
 // A version mark of the body that a damaged file gives as another number changes the version the body
 // is read as; the values read are still brought into their windows' ranges (found by the project fuzz
 // target: a cooling set point of -3.7e19 stayed after such an open).

@@ -19,6 +19,7 @@
 #include "project/services/project_services.h"
 
 #include "project/file/project_test_support.h"
+#include "model/heatproduction/heat_model_fixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -260,32 +261,13 @@ TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
     EXPECT_EQ(r.model.heatProduction.Unit(1)->Name, QStringLiteral("Kvar"));
 }
 
-// Supply-temperature curves of a project's heat production: the radiator circuit with two break
-// points, the ventilation circuit's return shown, and the hot-water temperatures.
-void EditCurves(Primärenergi& heat)
+// The heat-supply section of a model as the body writes it.
+QByteArray heatSection(Primärenergi& heat)
 {
-    heat.FrRadCurvFrBryt = 2;
-    heat.setFrRadCurv(1, 1, -5);
-    heat.setFrRadCurv(2, 1, 55);
-    heat.setFrRadCurv(3, 2, 41);
-    heat.FrRadCurvLowConst = 1;
-    heat.FrVentCurvReturShow = 1;
-    heat.setFrVentCurv(2, -1, 25);
-    heat.FrWaterFram = 55;
-    heat.FrMode = 1;
-}
-
-void ExpectEditedCurves(const Primärenergi& heat)
-{
-    EXPECT_EQ(heat.FrRadCurvFrBryt, 2);
-    EXPECT_EQ(heat.FrRadCurv(1, 1), -5.0f);
-    EXPECT_EQ(heat.FrRadCurv(2, 1), 55.0f);
-    EXPECT_EQ(heat.FrRadCurv(3, 2), 41.0f);
-    EXPECT_EQ(heat.FrRadCurvLowConst, 1);
-    EXPECT_EQ(heat.FrVentCurvReturShow, 1);
-    EXPECT_EQ(heat.FrVentCurv(2, -1), 25.0f);
-    EXPECT_EQ(heat.FrWaterFram, 55.0f);
-    EXPECT_EQ(heat.FrMode, 1);
+    return bytesOf([&](BinaryFile& f) {
+        std::int32_t version = 201605;
+        heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
+    });
 }
 
 TEST(ProjectSections, TheSupplyCurvesTravelInTheGeometrySectionAndOlderFilesKeepTheirs)
@@ -293,12 +275,9 @@ TEST(ProjectSections, TheSupplyCurvesTravelInTheGeometrySectionAndOlderFilesKeep
     QTemporaryDir dir;
     Program p(dir.path());
     Primärenergi& heat = p.model.heatProduction;
-    EditCurves(heat);
-    const QByteArray section = bytesOf([&](BinaryFile& f) {
-        std::int32_t version = 201605;
-        heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
-    });
-    const QByteArray curves = bytesOf([&](BinaryFile& f) { heat.fileCurves(f, false); });
+    testing::EditSupplyCurves(heat);
+    const QByteArray section = heatSection(heat);
+    const QByteArray curves = heat.curveBytes();
     const QByteArray marks = singleBytes(201605.0f) + singleBytes(201605.0f);
 
     // The body keeps its layout: the marks follow the heat-supply section, and the curves stand in the
@@ -316,12 +295,12 @@ TEST(ProjectSections, TheSupplyCurvesTravelInTheGeometrySectionAndOlderFilesKeep
     OpenProjectOrTemplate(q.context, path, -1, 0);
     ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
     EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
-    ExpectEditedCurves(q.model.heatProduction);
+    testing::ExpectEditedSupplyCurves(q.model.heatProduction);
 
     // A file of an earlier edition: no curves in the geometry section, the block behind the heat-supply
     // section. It opens with its curves and saves in the layout above.
     Program old(dir.path());
-    EditCurves(old.model.heatProduction);
+    testing::EditSupplyCurves(old.model.heatProduction);
     old.context.services.supplyCurvesToSection = nullptr;
     const QString bare = dir.filePath(QStringLiteral("bare.kr7"));
     ASSERT_TRUE(WriteProjectFile(old.context, bare));
@@ -335,7 +314,7 @@ TEST(ProjectSections, TheSupplyCurvesTravelInTheGeometrySectionAndOlderFilesKeep
     Program r(dir.path());
     OpenProjectOrTemplate(r.context, earlierPath, -1, 0);
     ASSERT_EQ(r.model.file.Pl_FileError, 0) << r.prompt.messages().join(QStringLiteral("|")).toStdString();
-    ExpectEditedCurves(r.model.heatProduction);
+    testing::ExpectEditedSupplyCurves(r.model.heatProduction);
     const QString again = dir.filePath(QStringLiteral("again.kr7"));
     ASSERT_TRUE(WriteProjectFile(r.context, again));
     const QByteArray rewritten = fileBytes(again);
@@ -356,10 +335,7 @@ TEST(ProjectSections, TheShippedTypeBuildingsCloseTheirHeatSupplySectionWithTheT
             Program p(dir.path());
             OpenProjectOrTemplate(p.context, shipped, -1, 0);
             ASSERT_EQ(p.model.file.Pl_FileError, 0) << p.prompt.messages().join(QStringLiteral("|")).toStdString();
-            const QByteArray section = bytesOf([&](BinaryFile& f) {
-                std::int32_t version = 201605;
-                p.model.heatProduction.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
-            });
+            const QByteArray section = heatSection(p.model.heatProduction);
             const QByteArray file = fileBytes(shipped);
             const qsizetype at = file.indexOf(section);
             ASSERT_GT(at, 0);

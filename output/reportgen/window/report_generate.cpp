@@ -399,20 +399,27 @@ QStringList ReportGenerate::readFolders() const
 
 bool ReportGenerate::insideReportFolders(const QString& folder) const
 {
-    // The reports folder and the folders in it that are not hidden, with every link followed.
-    const QString reports = ctx_.reportsFolder ? QFileInfo(ctx_.reportsFolder()).canonicalFilePath() : QString();
+    // The reports folder, the one the user's reports are written to in its place, and the folders in
+    // them that are not hidden, with every link followed.
     const QString real = QFileInfo(folder).canonicalFilePath();
-    if (reports.isEmpty() || real.isEmpty())
+    const QString named = ctx_.reportsFolder ? ctx_.reportsFolder() : QString();
+    if (real.isEmpty() || named.isEmpty())
         return false;
-    const QString below = QDir(reports).relativeFilePath(real);
-    if (below == QLatin1String("."))
-        return true;
-    if (below.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(below))
-        return false;
-    for (const QString& part : below.split(QLatin1Char('/')))
-        if (part.startsWith(QLatin1Char('.')))
+    const auto inside = [&real](const QString& root) {
+        const QString reports = QFileInfo(root).canonicalFilePath();
+        if (reports.isEmpty())
             return false;
-    return true;
+        const QString below = QDir(reports).relativeFilePath(real);
+        if (below == QLatin1String("."))
+            return true;
+        if (below.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(below))
+            return false;
+        for (const QString& part : below.split(QLatin1Char('/')))
+            if (part.startsWith(QLatin1Char('.')))
+                return false;
+        return true;
+    };
+    return inside(named) || inside(writeStart(named));
 }
 
 QString ReportGenerate::writeStart(const QString& folder) const
