@@ -13,11 +13,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace kr7::testing {
 
@@ -66,6 +71,19 @@ protected:
                 t << op.text;
         return t;
     }
+    // The texts of a page, and beside them every run of up to four consecutive ones joined with blanks:
+    // a text broken into lines to keep a size that reads on paper reads whole.
+    static QStringList pageReads(const PrintDocument& d, int page)
+    {
+        const QStringList t = pageTexts(d, page);
+        QStringList all = t;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            QString joined = t[i];
+            for (qsizetype j = i + 1; j < t.size() && j < i + 4; ++j)
+                all << (joined += QLatin1Char(' ') + t[j]);
+        }
+        return all;
+    }
     // With KR7_SCREENSHOTS set, the pages as pictures for a look, numbered from `first`.
     static void savePages(const PrintDocument& d, const QString& name, int width = 1000, int first = 0)
     {
@@ -93,6 +111,98 @@ inline QString PdfLayoutText(const PrintDocument& document, const QString& pdf)
         return {};
     }
     return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The text of the document's PDF in the order it was drawn, every run of blanks and line ends made one
+// blank: a text broken into lines reads whole. Empty (and the test failed) when the file cannot be
+// written or read back.
+inline QString PdfReadingText(const PrintDocument& document, const QString& pdf)
+{
+    QString error;
+    if (!writePdf(document, pdf, &error)) {
+        ADD_FAILURE() << "writing " << pdf.toStdString() << ": " << error.toStdString();
+        return {};
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(60000)) {
+        ADD_FAILURE() << "pdftotext did not finish on " << pdf.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+// A word of a PDF read back from its word boxes: its page (from 0), its size in points on the sheet and
+// the top of its box in centimetres from the sheet's top edge.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    double points = 0;
+    double topCm = 0;
+};
+
+namespace pdf_words_detail {
+
+// The words of a PDF file with the heights of their boxes in points, as pdftotext lays them out.
+inline std::vector<PdfWord> wordBoxes(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(60000)) {
+        ADD_FAILURE() << "pdftotext did not finish on " << pdf.toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        const double top = m.captured(2).toDouble(), bottom = m.captured(4).toDouble();
+        words.push_back({page, m.captured(5), bottom - top, top / 72.0 * 2.54});
+    }
+    return words;
+}
+
+}  // namespace pdf_words_detail
+
+// The words of the document's PDF (written to the path given) with their sizes on the sheet. A word's box
+// is as high as its font's ascent and descent; a text of known size, written straight to a PDF in the
+// same font, gives the ratio.
+inline std::vector<PdfWord> PdfWords(const PrintDocument& document, const QString& pdf)
+{
+    const QString known = pdf + QStringLiteral(".known.pdf");
+    constexpr double KnownPoints = 20;
+    {
+        QPdfWriter writer(known);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(KnownPoints);
+        painter.setFont(font);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Known"));
+    }
+    const std::vector<PdfWord> reference = pdf_words_detail::wordBoxes(known);
+    QFile::remove(known);
+    if (reference.size() != 1 || !(reference[0].points > 0)) {
+        ADD_FAILURE() << "the text of known size does not read back";
+        return {};
+    }
+    const double boxPerPoint = reference[0].points / KnownPoints;
+    QString error;
+    if (!writePdf(document, pdf, &error)) {
+        ADD_FAILURE() << "writing " << pdf.toStdString() << ": " << error.toStdString();
+        return {};
+    }
+    std::vector<PdfWord> words = pdf_words_detail::wordBoxes(pdf);
+    for (PdfWord& w : words)
+        w.points /= boxPerPoint;
+    return words;
 }
 
 }  // namespace kr7::testing

@@ -126,8 +126,8 @@ TEST_F(ExtraElPrint, ThePreviewPageGetsNothing)
     EXPECT_TRUE(engine.prePrintForm().Page.ops().empty());
 }
 
-// Every text of the list (below the sheet header from 6 cm, above the footer) reads at 8 points or more on the paper,
-// where the page is laid a little smaller inside the margins every printer can print.
+// Every text of the list (below the sheet header from 6 cm, above the footer) reads at 8 points or more on the paper:
+// a font's size is its size on the sheet, also where the page is laid a little smaller inside its margins.
 TEST_F(ExtraElPrint, TheListReadsAtEightPointsOrMoreOnPaper)
 {
     for (int i = 0; i < 3; ++i) {
@@ -139,15 +139,12 @@ TEST_F(ExtraElPrint, TheListReadsAtEightPointsOrMoreOnPaper)
             reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(language), n, n);
         ASSERT_EQ(pagesPrinted(3, 1), 1);
         const auto& doc = engine.printer().lastDocument();
-        const QSizeF pageCm = doc->pageSize / doc->resolution * 2.54;
-        const double onPaper = std::min((pageCm.width() - 2 * PageMarginCm) / pageCm.width(),
-                                        (pageCm.height() - 2 * PageMarginCm) / pageCm.height());
         int texts = 0;
         for (const PageOp& op : doc->pages[0].ops)
             if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && pageRect(op.rect).top() > 5.8 &&
                 pageRect(op.rect).top() < 27) {
                 ++texts;
-                EXPECT_GE(op.fontSize * onPaper, 8.0) << language << " " << op.text.toStdString();
+                EXPECT_GE(op.fontSize, 8.0) << language << " " << op.text.toStdString();
             }
         EXPECT_GT(texts, 20) << language;
     }
