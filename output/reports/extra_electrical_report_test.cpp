@@ -66,11 +66,13 @@ TEST_F(ExtraElPrint, EachTypePrintsItsDataWithItsUnits)
         int typ;
         QStringList data;
     };
+    for (const int n : {962, 8874})
+        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), n, n);
     for (const Case& c : {Case{0, {"500 [kW]"}}, Case{1, {"500 [kW]", "2 [-]"}},
                           Case{2, {"500 [pa]", "2 [m3/s]", "50 [%]"}},
                           Case{7, {"Datatyp=7", "D1=500", "D2=2", "D3=50"}}}) {
         u.typ = std::int16_t(c.typ);
-        const ExtraElLineTexts line = ExtraElLine(u, sv);
+        const ExtraElLineTexts line = ExtraElLine(u, settings.Language(), sv);
         EXPECT_EQ(line.description, "Fläkt");
         EXPECT_EQ(line.count, "3 [st]");
         EXPECT_EQ(line.hours, "8760 [tim]");
@@ -79,7 +81,27 @@ TEST_F(ExtraElPrint, EachTypePrintsItsDataWithItsUnits)
     }
     u.Data_1 = 0.5f;
     u.typ = 0;
-    EXPECT_EQ(ExtraElLine(u, sv).data.front(), "0,5 [kW]");
+    EXPECT_EQ(ExtraElLine(u, settings.Language(), sv).data.front(), "0,5 [kW]");
+}
+
+// The units of the count and the operating time are in the language chosen.
+TEST_F(ExtraElPrint, TheCountAndTheOperatingTimeAreInTheLanguageChosen)
+{
+    ExtraElUser u;
+    u.Antal = 3;
+    u.Drifttid = 8760;
+    const struct {
+        const char* file;
+        const char* count;
+        const char* hours;
+    } cases[] = {{"Svenska.cod", "3 [st]", "8760 [tim]"}, {"English.cod", "3 [pcs]", "8760 [h]"}};
+    for (const auto& c : cases) {
+        for (const int n : {962, 8874})
+            reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(c.file), n, n);
+        const ExtraElLineTexts line = ExtraElLine(u, settings.Language(), QLocale(QLocale::English));
+        EXPECT_EQ(line.count, QString::fromLatin1(c.count)) << c.file;
+        EXPECT_EQ(line.hours, QString::fromLatin1(c.hours)) << c.file;
+    }
 }
 
 TEST_F(ExtraElPrint, RowsTotalsAndTitlesOfATwoPageList)
