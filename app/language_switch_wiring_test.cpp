@@ -17,6 +17,8 @@
 #include "results/window/res.h"
 
 #include <QAction>
+#include "app/startup/present.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
@@ -94,6 +96,25 @@ TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)
             w.hide();
     }
     w.hide();
+}
+
+// The start menu's entries are in the language chosen: the entry that resets the settings keeps the
+// tool's own "Reset" in English and is Swedish in Swedish.
+TEST_F(LanguageSwitchWiring, TheStartMenuIsInTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* reset;
+        const char* restore;
+    } cases[] = {{"Svenska", "Nollställ", "ÅTERSTÄLL SENASTE"}, {"English", "Reset", "RESTORE LATEST"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        chooseLanguage(QString::fromLatin1(c.language));
+        // The start form as the start-up makes it, in the program's language.
+        Present menu(app->settings().Language());
+        EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("TextIn_5"))->text(), QString::fromUtf8(c.reset));
+        EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("TextIn_6"))->text(), QString::fromUtf8(c.restore));
+    }
 }
 
 // A new project names its result columns not yet named in the language chosen: "Simulering 1" in
