@@ -4,6 +4,8 @@
 
 #include "app/wiring_fixture.h"
 
+#include "core/testing/joined_lines.h"
+
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "output/print/print_engine.h"
@@ -73,17 +75,7 @@ protected:
     }
     // The texts of a page, and beside them every run of up to four consecutive ones joined with blanks:
     // a text broken into lines to keep a size that reads on paper reads whole.
-    static QStringList pageReads(const PrintDocument& d, int page)
-    {
-        const QStringList t = pageTexts(d, page);
-        QStringList all = t;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            QString joined = t[i];
-            for (qsizetype j = i + 1; j < t.size() && j < i + 4; ++j)
-                all << (joined += QLatin1Char(' ') + t[j]);
-        }
-        return all;
-    }
+    static QStringList pageReads(const PrintDocument& d, int page) { return WithLinesJoined(pageTexts(d, page)); }
     // With KR7_SCREENSHOTS set, the pages as pictures for a look, numbered from `first`.
     static void savePages(const PrintDocument& d, const QString& name, int width = 1000, int first = 0)
     {
@@ -95,17 +87,11 @@ protected:
     }
 };
 
-// The laid-out text of the document's PDF, written to the path given; empty (and the test failed) when the
-// file cannot be written or read back.
-inline QString PdfLayoutText(const PrintDocument& document, const QString& pdf)
+// The text pdftotext reads from a PDF file with the option given ("-layout", "-raw", "-bbox").
+inline QString PdfToText(const QString& pdf, const QString& option)
 {
-    QString error;
-    if (!writePdf(document, pdf, &error)) {
-        ADD_FAILURE() << "writing " << pdf.toStdString() << ": " << error.toStdString();
-        return {};
-    }
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {option, pdf, QStringLiteral("-")});
     if (!text.waitForFinished(60000)) {
         ADD_FAILURE() << "pdftotext did not finish on " << pdf.toStdString();
         return {};
@@ -113,23 +99,31 @@ inline QString PdfLayoutText(const PrintDocument& document, const QString& pdf)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
-// The text of the document's PDF in the order it was drawn, every run of blanks and line ends made one
-// blank: a text broken into lines reads whole. Empty (and the test failed) when the file cannot be
-// written or read back.
-inline QString PdfReadingText(const PrintDocument& document, const QString& pdf)
+// The document written to a PDF file and read back with the pdftotext option given; empty (and the test
+// failed) when the file cannot be written.
+inline QString WrittenPdfText(const PrintDocument& document, const QString& pdf, const QString& option)
 {
     QString error;
     if (!writePdf(document, pdf, &error)) {
         ADD_FAILURE() << "writing " << pdf.toStdString() << ": " << error.toStdString();
         return {};
     }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(60000)) {
-        ADD_FAILURE() << "pdftotext did not finish on " << pdf.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    return PdfToText(pdf, option);
+}
+
+// The laid-out text of the document's PDF, written to the path given; empty (and the test failed) when the
+// file cannot be written or read back.
+inline QString PdfLayoutText(const PrintDocument& document, const QString& pdf)
+{
+    return WrittenPdfText(document, pdf, QStringLiteral("-layout"));
+}
+
+// The text of the document's PDF in the order it was drawn, every run of blanks and line ends made one
+// blank: a text broken into lines reads whole. Empty (and the test failed) when the file cannot be
+// written or read back.
+inline QString PdfReadingText(const PrintDocument& document, const QString& pdf)
+{
+    return WrittenPdfText(document, pdf, QStringLiteral("-raw")).simplified();
 }
 
 // A word of a PDF read back from its word boxes: its page (from 0), its size in points on the sheet and
@@ -146,13 +140,7 @@ namespace pdf_words_detail {
 // The words of a PDF file with the heights of their boxes in points, as pdftotext lays them out.
 inline std::vector<PdfWord> wordBoxes(const QString& pdf)
 {
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(60000)) {
-        ADD_FAILURE() << "pdftotext did not finish on " << pdf.toStdString();
-        return {};
-    }
-    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    const QString html = PdfToText(pdf, QStringLiteral("-bbox"));
     static const QRegularExpression word(QStringLiteral(
         "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<PdfWord> words;

@@ -2,6 +2,8 @@
 // engine with a job started on paper, and reading the recorded page back in page units.
 #pragma once
 
+#include "core/testing/joined_lines.h"
+
 #include <optional>
 
 #include "output/print/print_engine.h"
@@ -135,17 +137,6 @@ struct PrintFixture : ::testing::Test {
     }
 };
 
-// The texts printed, and beside them every run of up to four consecutive ones joined with blanks: a text
-// broken into lines reads whole.
-inline QStringList WithLinesJoined(const QStringList& texts)
-{
-    QStringList all = texts;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        QString joined = texts[i];
-        for (qsizetype j = i + 1; j < texts.size() && j < i + 4; ++j)
-            all << (joined += QLatin1Char(' ') + texts[j]);
-    }
-    return all;
-}
+using kr7::testing::WithLinesJoined;
 
 }  // namespace kr7::reports_test
