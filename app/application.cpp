@@ -733,6 +733,9 @@ void Application::makeProgramObjects()
         std::erase_if(printPreviews_, [](const std::unique_ptr<PrintPreviewWindow>& w) { return !w->isVisible(); });
         auto window = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_, mainWindow_.get());
         window->setWindowFlag(Qt::Window);
+        // Saved as PDF, the pages are offered under the project's name.
+        if (const QString file = activeProject_.Ps_AktuelProjectFile; !file.isEmpty())
+            window->setFileName(QFileInfo(file).completeBaseName());
         window->show();
         printPreviews_.push_back(std::move(window));
     });

@@ -17,6 +17,8 @@
 #include "results/window/res.h"
 
 #include <QAction>
+#include "app/startup/present.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
@@ -94,6 +96,48 @@ TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)
             w.hide();
     }
     w.hide();
+}
+
+// The start menu's entries are in the language chosen: the entry that resets the settings keeps the
+// tool's own "Reset" in English and is Swedish in Swedish.
+TEST_F(LanguageSwitchWiring, TheStartMenuIsInTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* reset;
+        const char* restore;
+    } cases[] = {{"Svenska", "Nollställ", "ÅTERSTÄLL SENASTE"}, {"English", "Reset", "RESTORE LATEST"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        chooseLanguage(QString::fromLatin1(c.language));
+        // The start form as the start-up makes it, in the program's language.
+        Present menu(app->settings().Language());
+        EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("TextIn_5"))->text(), QString::fromUtf8(c.reset));
+        EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("TextIn_6"))->text(), QString::fromUtf8(c.restore));
+    }
+}
+
+// A new project names its result columns not yet named in the language chosen: "Simulering 1" in
+// Swedish, "Simulation 1" in English (the names the results window and its copies show). A column
+// the user named keeps its name.
+TEST_F(LanguageSwitchWiring, ANewProjectNamesItsResultColumnsInTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* first;
+        const char* twelfth;
+    } cases[] = {{"Svenska", "Simulering 1", "Simulering 12"}, {"English", "Simulation 1", "Simulation 12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        chooseLanguage(QString::fromLatin1(c.language));
+        for (int k = 1; k <= 12; ++k)
+            app->project().keptResults(k).name.clear();
+        app->project().keptResults(5).name = QStringLiteral("Min körning");
+        choose("MNUFile_new1");
+        EXPECT_EQ(app->project().keptResults(5).name, QStringLiteral("Min körning"));
+        EXPECT_EQ(app->project().keptResults(1).name, QString::fromLatin1(c.first));
+        EXPECT_EQ(app->project().keptResults(12).name, QString::fromLatin1(c.twelfth));
+    }
 }
 
 TEST_F(LanguageSwitchWiring, TheHeatProductionResultsFollowTheChosenLanguage)
@@ -208,23 +252,28 @@ TEST_F(LanguageSwitchWiring, BothCombinedRunSetupWindowsFromTheirEntriesFollowTh
     }
 }
 
-// The watch folder is a service tool with fixed texts: in either language, and after a change of
-// language while it is open, it shows its own captions and state words, and fits the screen.
-TEST_F(LanguageSwitchWiring, TheWatchFolderKeepsItsFixedTextsInEitherLanguage)
+// The watch folder is a service tool with captions of its own: the English program shows the tool's
+// own words, the Swedish one their Swedish texts, and a change of language while the window is open
+// changes its captions and state words with it; the window fits the screen.
+TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
 {
-    const std::map<QString, QString> captions = {
-        {QStringLiteral("Control"), QStringLiteral("Properties")},
-        {QStringLiteral("ExitButton"), QStringLiteral("Exit")},
-        {QStringLiteral("GoButton"), QStringLiteral("Go")},
-        {QStringLiteral("PlaceForInfilesL_0"), QStringLiteral("Place of the infiles")},
-        {QStringLiteral("PlaceForOutfilesL_0"), QStringLiteral("Place of the outfiles")},
-        {QStringLiteral("PlaceForInfilesL_1"), QStringLiteral("Place of the infiles")},
-        {QStringLiteral("PlaceForOutfilesL_1"), QStringLiteral("Place of the outfiles")},
-        {QStringLiteral("PlaceForOutfiles"), QStringLiteral("PlaceForOutfiles")},
-        {QStringLiteral("MakeInDir"), QStringLiteral("Make this Dir.")},
-        {QStringLiteral("MakeOutDir"), QStringLiteral("Make this Dir.")},
-        {QStringLiteral("OkButton"), QStringLiteral("Ok")},
-        {QStringLiteral("CancelButton"), QStringLiteral("Cancel")},
+    const struct {
+        const char* name;
+        const char* english;
+        const char* swedish;
+    } captions[] = {
+        {"Control", "Properties", "Egenskaper"},
+        {"ExitButton", "Exit", "Avsluta"},
+        {"GoButton", "Go", "Kör"},
+        {"PlaceForInfilesL_0", "Place of the infiles", "Plats för infilerna"},
+        {"PlaceForOutfilesL_0", "Place of the outfiles", "Plats för utfilerna"},
+        {"PlaceForInfilesL_1", "Place of the infiles", "Plats för infilerna"},
+        {"PlaceForOutfilesL_1", "Place of the outfiles", "Plats för utfilerna"},
+        {"PlaceForOutfiles", "PlaceForOutfiles", "PlaceForOutfiles"},
+        {"MakeInDir", "Make this Dir.", "Skapa denna mapp"},
+        {"MakeOutDir", "Make this Dir.", "Skapa denna mapp"},
+        {"OkButton", "Ok", "Ok"},
+        {"CancelButton", "Cancel", "Avbryt"},
     };
     auto captionOf = [](QWidget& w, const QString& name) {
         QObject* c = w.findChild<QObject*>(name);
@@ -234,24 +283,28 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderKeepsItsFixedTextsInEitherLanguage)
             return l->text();
         return QStringLiteral("<none>");
     };
+    auto states = [&](QWidget& w) {
+        return captionOf(w, QStringLiteral("Activity_0")) + u'/' + captionOf(w, QStringLiteral("Activity_1"));
+    };
+    auto expectCaptions = [&](QWidget& w, bool english) {
+        for (const auto& c : captions)
+            EXPECT_EQ(captionOf(w, QString::fromLatin1(c.name)), QString::fromUtf8(english ? c.english : c.swedish)) << c.name;
+    };
     for (const char* language : {"English", "Svenska"}) {
         SCOPED_TRACE(language);
+        const bool english = QString::fromLatin1(language) == QStringLiteral("English");
         chooseLanguage(QString::fromLatin1(language));
         app->testFunctionForm().actions[QStringLiteral("Auto Calculation Mode")]();
         AutoCalc& w = app->runs().autoCalc();
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("AutoCalc"));
-        for (const auto& [name, caption] : captions)
-            EXPECT_EQ(captionOf(w, name), caption) << name.toStdString();
+        expectCaptions(w, english);
         EXPECT_TRUE(captionOf(w, QStringLiteral("HaltButton")).isEmpty());
-        auto states = [&] {
-            return captionOf(w, QStringLiteral("Activity_0")) + u'/' + captionOf(w, QStringLiteral("Activity_1"));
-        };
-        EXPECT_EQ(states(), QStringLiteral("STOP/"));
+        EXPECT_EQ(states(w), english ? QStringLiteral("STOP/") : QStringLiteral("STOPP/"));
         w.IndicateRunState(1);
-        EXPECT_EQ(states(), QStringLiteral("RUNNING/PROCESSING"));
+        EXPECT_EQ(states(w), english ? QStringLiteral("RUNNING/PROCESSING") : QStringLiteral("KÖR/BEARBETAR"));
         w.IndicateRunState(2);
-        EXPECT_EQ(states(), QStringLiteral("RUNNING/IDLE"));
+        EXPECT_EQ(states(w), english ? QStringLiteral("RUNNING/IDLE") : QStringLiteral("KÖR/VILAR"));
         w.IndicateRunState(0);
         EXPECT_LE(w.minimumSizeHint().width(), 1366);
         EXPECT_LE(w.minimumSizeHint().height(), 768);
@@ -265,14 +318,13 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderKeepsItsFixedTextsInEitherLanguage)
         qobject_cast<QAbstractButton*>(w.findChild<QObject*>(QStringLiteral("CancelButton")))->click();
         w.close();
     }
-    // A change of language while the window is open leaves its texts as they are.
+    // A change of language while the window is open: the captions and the state words follow.
     chooseLanguage(QStringLiteral("English"));
     app->testFunctionForm().actions[QStringLiteral("Auto Calculation Mode")]();
     AutoCalc& w = app->runs().autoCalc();
     chooseLanguage(QStringLiteral("Svenska"));
-    for (const auto& [name, caption] : captions)
-        EXPECT_EQ(captionOf(w, name), caption) << name.toStdString();
-    EXPECT_EQ(captionOf(w, QStringLiteral("Activity_0")), QStringLiteral("STOP"));
+    expectCaptions(w, false);
+    EXPECT_EQ(captionOf(w, QStringLiteral("Activity_0")), QStringLiteral("STOPP"));
     w.close();
 }
 

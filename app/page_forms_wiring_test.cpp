@@ -113,7 +113,7 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
         const PrintDocument* d = print({PrintKind::ProductionInput});
         ASSERT_TRUE(d);
         ASSERT_EQ(d->pageCount(), heat.UnitNr);
-        const QStringList pump = pageTexts(*d, 0);
+        const QStringList pump = pageReads(*d, 0);
         EXPECT_TRUE(pump.contains(T(3611)));
         EXPECT_TRUE(pump.contains(T(5291) + QStringLiteral(" Bergvärme"))) << pump.join(u'|').toStdString();
         for (int n : {5489, 5417, 5408, 5403})
@@ -276,7 +276,7 @@ TEST_F(PageFormsWiring, TheVentilationLossesPrintForTheUnitOfTheProject)
         const PrintDocument* d = print({PrintKind::VentilationLosses});
         ASSERT_TRUE(d);
         ASSERT_GE(d->pageCount(), 1);
-        const QStringList texts = pageTexts(*d, 0);
+        const QStringList texts = pageReads(*d, 0);
         for (int n : {7335, 5525, 5534, 7151})
             EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();

@@ -345,6 +345,73 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
     }
 }
 
+// Every page kind the dialog offers, printed alone to a PDF in each language, reads at 8 points or more on
+// the sheet, measured from the PDF's word boxes. The sheet header's field labels alone are smaller: they
+// are printed at 7 points, in the header's band at the top of the sheet.
+TEST_F(PrintWiring, EveryPageKindReadsAtEightPointsOrMoreOnPaper)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    app->printEngine().KeepAllPages = 1;
+    const struct {
+        const char* file;
+    } languages[] = {{"Svenska.cod"}, {"English.cod"}};
+    constexpr double HeaderBandCm = 6.0, HeaderLabelPoints = 7.0;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.file);
+        QString name = QString::fromLatin1(language.file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        choose("MNUFile_new1");
+        // The page kinds and the diagrams of every day type and day part, as the dialog offers them.
+        QStringList kinds;
+        printFromMenu([&kinds](PrintView& v) {
+            for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
+                const QString n = box->objectName();
+                if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) &&
+                    !box->isHidden() && box->isEnabled())
+                    kinds << n;
+            }
+        });
+        ASSERT_GT(kinds.size(), 20);
+        int pages = 0;
+        for (const QString& kind : kinds) {
+            SCOPED_TRACE(kind.toStdString());
+            const std::size_t before = app->printPreviews().size();
+            printFromMenu([&kind](PrintView& v) {
+                v.ResetAll->click();
+                for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
+                    const QString n = box->objectName();
+                    const bool wanted = n == kind;
+                    if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) &&
+                        !box->isHidden() && box->isEnabled() && box->isChecked() != wanted)
+                        box->click();
+                    // A page without content is printed too.
+                    if (n == QStringLiteral("AutoPrint_") + kind.mid(8) && box->isChecked() && box->isEnabled())
+                        box->click();
+                }
+                v.Ok_button->click();
+            });
+            if (app->printPreviews().size() == before)
+                continue;
+            const PrintDocument& d = app->printPreview()->document();
+            pages += d.pageCount();
+            const std::vector<PdfWord> words =
+                PdfWords(d, root.filePath(kind + QStringLiteral("_") + QString::fromLatin1(language.file).left(2) + QStringLiteral(".pdf")));
+            EXPECT_FALSE(words.empty());
+            const PdfWord* smallest = nullptr;
+            for (const PdfWord& w : words) {
+                const double least = w.topCm < HeaderBandCm ? HeaderLabelPoints : ReadableFontSize;
+                // Half a tenth of a point for the rounding of the word boxes.
+                if (w.points < least - 0.05 && (!smallest || w.points < smallest->points))
+                    smallest = &w;
+            }
+            EXPECT_FALSE(smallest) << "page " << smallest->page + 1 << ": \"" << smallest->text.toStdString()
+                                   << "\" at " << smallest->points << " pt, " << smallest->topCm << " cm from the top";
+        }
+        EXPECT_GT(pages, 20);
+    }
+}
+
 TEST_F(PrintWiring, TheDialogInBothLanguages)
 {
     choose("MNUFile_new1");

@@ -61,6 +61,17 @@ protected:
         WiredProgram::SetUp();
         choose("MNUFile_new1");
     }
+    // The messages shown but those that say a multi-run's workbook is written or its runs are done.
+    QStringList problems() const
+    {
+        const Texts& t = app->settings().Language();
+        QStringList left;
+        for (const QString& m : prompt.messages())
+            if (!m.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)) &&
+                !m.startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                left << m;
+        return left;
+    }
     Multiruns& open()
     {
         choose("MNUMultiruns");
@@ -75,12 +86,14 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    // Runs the workbook's total sheet: no message, and the sheet holds the first column's results.
+    // Runs the workbook's total sheet: the one message says the runs are written into the workbook, and
+    // the sheet holds the first column's results.
     void runTotalSheet(Multiruns& w, const QString& path)
     {
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
+        prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -181,7 +194,7 @@ TEST_F(RunsWiring, OnAFreshInstallationTheProposedWorkbookIsCreatedInTheProjects
     const QString path = control<QLineEdit>(w, "Text1")->text();
     EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(projects).absoluteFilePath());
     control<QPushButton>(w, "Command1")->click();
-    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8898).arg(QDir::toNativeSeparators(path))});
     ASSERT_TRUE(QFileInfo::exists(path));
     runTotalSheet(w, path);
     w.reject();
@@ -199,7 +212,7 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     Multiruns& w = open();
     control<QLineEdit>(w, "Text1")->setText(path);
     control<QPushButton>(w, "Command1")->click();
-    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8898).arg(QDir::toNativeSeparators(path))});
     const QStringList names = office::SheetNames(path).value_or(QStringList());
     EXPECT_EQ(names, (QStringList{QStringLiteral("Egna anteckningar"), multirun::InputSheet, multirun::OutputTotalSheet,
                                   multirun::OutputDaySheet, multirun::OutputNightSheet}));
@@ -223,6 +236,7 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
         ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
     }
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
+    prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("C"))) << prompt.messages().last().toStdString();
@@ -277,7 +291,10 @@ TEST_F(RunsWiring, CreateFitsAndAlignsTheInputColumnsAndRunWidensTheLabelColumn)
     // A new workbook.
     const QString fresh = book("ny.xlsx");
     control<QLineEdit>(w, "Text1")->setText(fresh);
+    prompt.clear();
     ASSERT_TRUE(w.Command1_Click());
+    // The create says where the workbook is.
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8898).arg(QDir::toNativeSeparators(fresh))});
     const std::optional<office::Workbook> created = office::ReadXlsx(fresh);
     ASSERT_TRUE(created.has_value());
     const office::Sheet* in = created->sheet(multirun::InputSheet);
@@ -1246,7 +1263,7 @@ TEST_F(RunsWiring, TheBuildingStudyOffersTheSystemsAndShowsTheSumsInTheSecondTab
     const charts::BarChartSpec& second = control<charts::BarChartView>(w, "ParamChart")->spec();
     ASSERT_EQ(second.series.size(), 5u);
     ASSERT_EQ(second.categories.size(), 3);
-    EXPECT_EQ(second.categories[0], QStringLiteral("  0 "));
+    EXPECT_EQ(second.categories[0], QStringLiteral("0"));
     EXPECT_TRUE(second.series[0].name.isEmpty());
     EXPECT_EQ(second.series[0].values, std::vector<double>(3, 0.0));
     EXPECT_EQ(w.second().at(3, 5), QVariant(0.0));
@@ -1501,10 +1518,11 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
             const std::pair<const char*, int> captions[] = {{"Draw", 6056}, {"Stop", 5131}, {"EXCEL", 6057}, {"Cancel", 15}};
             for (const auto& [button, text] : captions)
                 EXPECT_EQ(control<QPushButton>(w, button)->text(), texts.Strings(text)) << button;
-            // The export button keeps its own lower-case wording in Swedish.
-            if (language == QStringLiteral("Sv")) {
-                EXPECT_EQ(control<QPushButton>(w, "EXCEL")->text(), QStringLiteral("export to excel"));
-            }
+            // The export button keeps the tool's own lower-case English wording in English and is
+            // Swedish in Swedish.
+            EXPECT_EQ(control<QPushButton>(w, "EXCEL")->text(), language == QStringLiteral("Sv")
+                                                                    ? QStringLiteral("Exportera till Excel")
+                                                                    : QStringLiteral("export to excel"));
             EXPECT_FALSE(control<QPushButton>(w, "Stop")->isEnabled());
             control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
             control<QPushButton>(w, "Draw")->click();
@@ -1512,6 +1530,18 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
             ASSERT_EQ(w.table().rows(), 4);
             for (int i = 1; i <= 3; ++i)
                 EXPECT_GT(w.table().at(i, 1).toDouble(), 0) << i;
+            // The chart's steps are numbers of the locale under the parameter's name and unit.
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1"));
+            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0.5"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            {
+                const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
+                EXPECT_EQ(spec.categories, QStringList({QStringLiteral("0"), QLocale::system().toString(0.5),
+                                                        QStringLiteral("1")}));
+                EXPECT_EQ(spec.categoryAxisTitle, control<QComboBox>(w, "Variablelista")->currentText() +
+                                                      QStringLiteral(" ") + control<QLabel>(w, "Sortdescr")->text());
+            }
             const QStringList unbound = testing::UnboundTexts(w, texts);
             EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
             // Every choice shows its text whole, also after an opening in the other language.
@@ -2067,7 +2097,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2189,7 +2219,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2331,7 +2361,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     const QString path = QDir(root.path()).filePath(QStringLiteral("serie.xlsx"));
     control<QLineEdit>(w, "Text1")->setText(path);
     control<QPushButton>(w, "Command1")->click();
-    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
     const auto totals = [&path] {
         QStringList out;
@@ -2344,7 +2374,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -2361,7 +2391,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
     EXPECT_EQ(totals(), whole);
 }
 

@@ -139,12 +139,17 @@ void SamplePackageWiring::walk(const QString& language, const QString& combinati
             const QString pdf = testing::PdfLayoutText(*printer.lastDocument(),
                                                        pdfs.filePath(QStringLiteral("%1_%2.pdf").arg(language).arg(area)));
             ASSERT_FALSE(pdf.isEmpty());
+            // A name too long for its column is broken into lines: in the order drawn it reads whole.
+            const QString drawn = testing::PdfReadingText(*printer.lastDocument(),
+                                                          pdfs.filePath(QStringLiteral("%1_%2_raw.pdf").arg(language).arg(area)));
             EXPECT_FALSE(package[13].isEmpty());
             for (const QStringList& row : table)
                 for (const QString& cell : row)
                     if (!cell.isEmpty() && !cell.startsWith(texts.Strings(4773)) &&
                         !(&row == &package && &cell == &row[13])) {
-                        EXPECT_TRUE(pdf.contains(cell)) << cell.toStdString();
+                        // The rule of stars under the steps is cut at its cell's edge.
+                        const QString read = cell.count(u'*') == cell.size() ? cell.left(8) : cell.simplified();
+                        EXPECT_TRUE(pdf.contains(cell) || drawn.contains(read)) << cell.toStdString();
                     }
             EXPECT_TRUE(pdf.contains(combination));
             EXPECT_FALSE(pdf.contains(otherLanguagesName));

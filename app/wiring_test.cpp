@@ -1336,6 +1336,34 @@ TEST_F(Wired, ASaveOrAReadSettlesAnEditWaitingToBeStamped)
     EXPECT_TRUE(app->activeProject().PendingChange);
 }
 
+// Saved as PDF, printed pages are offered under the project's name; a project without a file offers
+// the program's name.
+TEST_F(Wired, ThePrintedPagesAreOfferedAsAPdfUnderTheProjectsName)
+{
+    const struct {
+        const char* project;  // saved under this name first, none: a new project
+        const char* offered;
+    } cases[] = {{nullptr, "KR7.pdf"}, {"Kiruna kontor.kr7", "Kiruna kontor.pdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        if (c.project) {
+            prompt.file(QDir(root.path()).filePath(QString::fromUtf8(c.project)));
+            choose("MNUFile_save_as");
+        }
+        choose("MNUMonthLimit");
+        child<QPushButton>(app->monthCutOffs(), "Print")->click();
+        PrintPreviewWindow* preview = app->printPreview();
+        ASSERT_NE(preview, nullptr);
+        prompt.clear();
+        prompt.file(std::nullopt);
+        EXPECT_FALSE(preview->saveAsPdf());
+        ASSERT_FALSE(prompt.shown().empty());
+        ASSERT_FALSE(prompt.shown().back().choices.isEmpty());
+        EXPECT_EQ(prompt.shown().back().choices.front(), QString::fromUtf8(c.offered));
+        app->monthCutOffs().close();
+    }
+}
+
 TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
 {
     choose("MNUMonthLimit");

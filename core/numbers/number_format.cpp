@@ -2,9 +2,12 @@
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
+#include "core/numbers/decimal_text.h"
 #include "core/numbers/regional.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -593,6 +596,18 @@ float FractionalPart(double x)
     if (x >= 0)
         return static_cast<float>(x - std::floor(x));
     return static_cast<float>(x + std::floor(-x));
+}
+
+double SingleAsDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return double(value);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *end = '\0';
+    double read = 0;
+    // The text is plain C-locale digits: read with the locale-free reader.
+    return detail::decimalToDouble(std::string(text, end), read) ? read : double(value);
 }
 
 }  // namespace kr7

@@ -78,4 +78,9 @@ double TruncForDisplay(double x);
 // The fractional part with the sign of x (-1.25 gives -0.25); 0 when |x| > 62000.
 float FractionalPart(double x);
 
+// A Single as the 64-bit number its shortest decimal text reads back as: 20.244816f gives 20.244816,
+// not the 20.244815826416016 that widening it gives. A file that holds figures as decimal text (a
+// workbook) shows the Single's own digits.
+double SingleAsDecimal(float value);
+
 }  // namespace kr7

@@ -590,6 +590,10 @@ void ProgramSettings::GetSystemValues()
     const QLocale& loc = env_.locale;
     auto cutBeforeBracket = [](const QString& text) { return kr7::Language::withoutCountryPart(text); };
     SCURRENCY = loc.currencySymbol(QLocale::CurrencySymbol);
+    // A locale without a currency (the C locale of a bare system) would leave every price a bare
+    // "/kWh": the prices of the program's data are Swedish kronor.
+    if (SCURRENCY.trimmed().isEmpty())
+        SCURRENCY = QLocale(QLocale::Swedish, QLocale::Sweden).currencySymbol(QLocale::CurrencySymbol);
     // The language name as the program compares it: in the language itself, English for English.
     SLANGUAGE = cutBeforeBracket(kr7::Language::localeLanguageName(loc));
     CheckName(SLANGUAGE);

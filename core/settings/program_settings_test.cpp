@@ -206,6 +206,16 @@ TEST_F(SettingsObject, LocaleNamesAndCurrency)
     EXPECT_EQ(s.DefinedLanguage(), QStringLiteral("Svenska"));
 }
 
+// A locale that names no currency gives the prices the program's own kronor, never a bare "/kWh".
+TEST_F(SettingsObject, ALocaleWithoutACurrencyGivesThePricesKronor)
+{
+    env.locale = QLocale::c();
+    ASSERT_TRUE(QLocale::c().currencySymbol(QLocale::CurrencySymbol).isEmpty());
+    ProgramSettings s(env);
+    EXPECT_EQ(s.SCURRENCY, QStringLiteral("kr"));
+    EXPECT_EQ(s.Language().Strings(-6), QStringLiteral("kr/kWh"));
+}
+
 TEST_F(SettingsObject, ProgramFolderIsTheDataFolder)
 {
     ProgramSettings s(env);

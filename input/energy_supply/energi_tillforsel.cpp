@@ -52,6 +52,9 @@ QString ValueText(float value)
 
 namespace {
 
+// The title of the questions that put a unit's values back ("RESET").
+constexpr int ResetTitleText = 6837;
+
 const QString markStyle = QStringLiteral("background-color: #ffff00;");
 
 // The name the elements of a control array share: the object name without its "_<index>" ending.
@@ -1303,7 +1306,7 @@ bool EnergiTillforsel::Check_HitchUnit()
     bool stored = false;
     if (editsPending_) {
         const QString text = c_.texts.Strings(7479) + QString::number(unitIndex_) + c_.texts.Strings(7480);
-        if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, QStringLiteral("RESET")) == Answer::Yes) {
+        if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, c_.texts.Strings(ResetTitleText)) == Answer::Yes) {
             SaveEdits_Click();
             stored = true;
         } else {
@@ -1598,7 +1601,7 @@ bool EnergiTillforsel::SetStd_Click()
     const QString name = heaters.hasUnit(k) ? heaters.Unit(k).Name : QString();
     const QString text = c_.texts.Strings(5427) + QString::number(unitIndex_) + c_.texts.Strings(5325) + name
         + c_.texts.Strings(5327);
-    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, QStringLiteral("RESET")) != Answer::Yes)
+    if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, c_.texts.Strings(ResetTitleText)) != Answer::Yes)
         return false;
     editUnit_->Heater_Nr = static_cast<std::int16_t>(k);
     editUnit_->SetStandardValues(*lib, static_cast<std::int16_t>(k));

@@ -26,9 +26,13 @@ namespace kr7 {
 
 namespace {
 
-// The window is a service tool of the test window: its texts are fixed, in every language, and only
-// the message of a folder that could not be made comes from the language texts.
+// The window is a service tool of the test window. Its captions and state words are the tool's own
+// English words, in the language chosen; the folders and the log are data.
 constexpr int NotMadeText = 4585;
+constexpr int WatchPropertiesText = 8882, WatchExitText = 8883, WatchGoText = 8884, WatchInfilesText = 8885, WatchOutfilesText = 8886,
+              WatchMakeDirText = 8887, WatchOkText = 8888, WatchCancelText = 8889, WatchHaltText = 8890, WatchTakeFolderText = 8891,
+              WatchDriveText = 8892, WatchFolderText = 8893, WatchStopText = 8894, WatchRunningText = 8895, WatchProcessingText = 8896,
+              WatchIdleText = 8897;
 
 // A fixed text is marked as data, so that a change of language leaves it as it is.
 template <typename Control>
@@ -38,21 +42,28 @@ Control* Fixed(Control* control)
     return control;
 }
 
-// A button shown by its picture only, with a tip that says what it hands over.
-QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, const char* tip)
+// A button shown by its picture only, with a tip (a language text) that says what it hands over.
+QPushButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, int tip)
 {
     auto* b = Fixed(Named(new QPushButton(parent), name));
     b->setIcon(parent->style()->standardIcon(picture));
-    b->setToolTip(QString::fromLatin1(tip));
+    b->setProperty("TipText", tip);
     return b;
 }
 
-QPushButton* CaptionButton(QWidget* parent, const QString& name, const char* caption)
+// A button or a label whose caption is a language text.
+QPushButton* CaptionButton(QWidget* parent, const QString& name, int caption)
 {
-    return Fixed(Named(new QPushButton(QString::fromLatin1(caption), parent), name));
+    return Named(new QPushButton(parent), name, caption);
 }
 
-QLabel* CaptionLabel(QWidget* parent, const QString& name, const char* caption)
+QLabel* CaptionLabel(QWidget* parent, const QString& name, int caption)
+{
+    return Named(new QLabel(parent), name, caption);
+}
+
+// A label that holds data (a folder): its caption is kept through a change of language.
+QLabel* DataLabel(QWidget* parent, const QString& name, const char* caption)
 {
     return Fixed(Named(new QLabel(QString::fromLatin1(caption), parent), name));
 }
@@ -82,10 +93,10 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     }
     head->addStretch(1);
     // Properties over the halt picture, Exit over Go.
-    auto* control = CaptionButton(this, QStringLiteral("Control"), "Properties");
-    auto* exit = CaptionButton(this, QStringLiteral("ExitButton"), "Exit");
-    auto* halt = PictureButton(this, QStringLiteral("HaltButton"), QStyle::SP_MediaStop, "Halt");
-    auto* go = CaptionButton(this, QStringLiteral("GoButton"), "Go");
+    auto* control = CaptionButton(this, QStringLiteral("Control"), WatchPropertiesText);
+    auto* exit = CaptionButton(this, QStringLiteral("ExitButton"), WatchExitText);
+    auto* halt = PictureButton(this, QStringLiteral("HaltButton"), QStyle::SP_MediaStop, WatchHaltText);
+    auto* go = CaptionButton(this, QStringLiteral("GoButton"), WatchGoText);
     auto* buttons = new QGridLayout;
     buttons->addWidget(control, 0, 0);
     buttons->addWidget(exit, 0, 1);
@@ -94,10 +105,10 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     head->addLayout(buttons);
     top->addLayout(head);
     auto* folders = new QGridLayout;
-    folders->addWidget(CaptionLabel(this, QStringLiteral("PlaceForInfilesL_0"), "Place of the infiles"), 0, 0);
-    folders->addWidget(CaptionLabel(this, QStringLiteral("PlaceForOutfilesL_0"), "Place of the outfiles"), 0, 1);
-    PlaceForInfiles = CaptionLabel(this, QStringLiteral("PlaceForInfiles"), "PlaceForInfiles");
-    PlaceForOutfiles = CaptionLabel(this, QStringLiteral("PlaceForOutfiles"), "PlaceForOutfiles");
+    folders->addWidget(CaptionLabel(this, QStringLiteral("PlaceForInfilesL_0"), WatchInfilesText), 0, 0);
+    folders->addWidget(CaptionLabel(this, QStringLiteral("PlaceForOutfilesL_0"), WatchOutfilesText), 0, 1);
+    PlaceForInfiles = DataLabel(this, QStringLiteral("PlaceForInfiles"), "PlaceForInfiles");
+    PlaceForOutfiles = DataLabel(this, QStringLiteral("PlaceForOutfiles"), "PlaceForOutfiles");
     InFiles = Named(new QListWidget(this), QStringLiteral("InFiles"));
     OutFiles = Named(new QListWidget(this), QStringLiteral("OutFiles"));
     for (QWidget* w : std::initializer_list<QWidget*>{PlaceForInfiles, PlaceForOutfiles, InFiles, OutFiles})
@@ -117,8 +128,8 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     ControlPanel = Named(new QWidget(this), QStringLiteral("ControlPanel"));
     auto* panelTop = new QVBoxLayout(ControlPanel);
     auto* okRow = new QHBoxLayout;
-    auto* ok = CaptionButton(ControlPanel, QStringLiteral("OkButton"), "Ok");
-    auto* cancel = CaptionButton(ControlPanel, QStringLiteral("CancelButton"), "Cancel");
+    auto* ok = CaptionButton(ControlPanel, QStringLiteral("OkButton"), WatchOkText);
+    auto* cancel = CaptionButton(ControlPanel, QStringLiteral("CancelButton"), WatchCancelText);
     okRow->addWidget(ok);
     okRow->addWidget(cancel);
     okRow->addStretch(1);
@@ -127,10 +138,10 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     panelTop->addLayout(panel, 1);
     PlaceForInfilesIn = Named(new QLineEdit(QStringLiteral("-"), ControlPanel), QStringLiteral("PlaceForInfilesIn"));
     PlaceForOutfilesIn = Named(new QLineEdit(QStringLiteral("-"), ControlPanel), QStringLiteral("PlaceForOutfilesIn"));
-    auto* makeIn = CaptionButton(ControlPanel, QStringLiteral("MakeInDir"), "Make this Dir.");
-    auto* makeOut = CaptionButton(ControlPanel, QStringLiteral("MakeOutDir"), "Make this Dir.");
-    auto* settin = PictureButton(ControlPanel, QStringLiteral("Settin"), QStyle::SP_ArrowUp, "Take the folder");
-    auto* settout = PictureButton(ControlPanel, QStringLiteral("Settout"), QStyle::SP_ArrowUp, "Take the folder");
+    auto* makeIn = CaptionButton(ControlPanel, QStringLiteral("MakeInDir"), WatchMakeDirText);
+    auto* makeOut = CaptionButton(ControlPanel, QStringLiteral("MakeOutDir"), WatchMakeDirText);
+    auto* settin = PictureButton(ControlPanel, QStringLiteral("Settin"), QStyle::SP_ArrowUp, WatchTakeFolderText);
+    auto* settout = PictureButton(ControlPanel, QStringLiteral("Settout"), QStyle::SP_ArrowUp, WatchTakeFolderText);
     InDrive = new DriveList(ControlPanel);
     InDrive->setObjectName(QStringLiteral("InDrive"));
     OutDrive = new DriveList(ControlPanel);
@@ -142,14 +153,14 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     const struct {
         int column;
         const char* heading;
-        const char* text;
+        int text;
         QLineEdit* box;
         QPushButton* make;
         QPushButton* copy;
         DriveList* drive;
         FolderList* dir;
-    } sides[] = {{0, "PlaceForInfilesL_1", "Place of the infiles", PlaceForInfilesIn, makeIn, settin, InDrive, InDir},
-                 {2, "PlaceForOutfilesL_1", "Place of the outfiles", PlaceForOutfilesIn, makeOut, settout, OutDrive, OutDir}};
+    } sides[] = {{0, "PlaceForInfilesL_1", WatchInfilesText, PlaceForInfilesIn, makeIn, settin, InDrive, InDir},
+                 {2, "PlaceForOutfilesL_1", WatchOutfilesText, PlaceForOutfilesIn, makeOut, settout, OutDrive, OutDir}};
     for (const auto& side : sides) {
         panel->addWidget(CaptionLabel(ControlPanel, QString::fromLatin1(side.heading), side.text), 0, side.column);
         auto* boxRow = new QHBoxLayout;
@@ -161,10 +172,10 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
         panel->addWidget(side.dir, 3, side.column);
         panel->setColumnStretch(side.column, 1);
     }
-    auto* leftDrive = PictureButton(ControlPanel, QStringLiteral("LeftDriveIs"), QStyle::SP_ArrowLeft, "Drive");
-    auto* rightDrive = PictureButton(ControlPanel, QStringLiteral("RightDriveIs"), QStyle::SP_ArrowRight, "Drive");
-    auto* leftDir = PictureButton(ControlPanel, QStringLiteral("LeftDirIs"), QStyle::SP_ArrowLeft, "Folder");
-    auto* rightDir = PictureButton(ControlPanel, QStringLiteral("RightDirIs"), QStyle::SP_ArrowRight, "Folder");
+    auto* leftDrive = PictureButton(ControlPanel, QStringLiteral("LeftDriveIs"), QStyle::SP_ArrowLeft, WatchDriveText);
+    auto* rightDrive = PictureButton(ControlPanel, QStringLiteral("RightDriveIs"), QStyle::SP_ArrowRight, WatchDriveText);
+    auto* leftDir = PictureButton(ControlPanel, QStringLiteral("LeftDirIs"), QStyle::SP_ArrowLeft, WatchFolderText);
+    auto* rightDir = PictureButton(ControlPanel, QStringLiteral("RightDirIs"), QStyle::SP_ArrowRight, WatchFolderText);
     auto* driveButtons = new QHBoxLayout;
     driveButtons->addWidget(leftDrive);
     driveButtons->addWidget(rightDrive);
@@ -203,11 +214,27 @@ AutoCalc::AutoCalc(AutoCalcContext context, QWidget* parent) : QWidget(parent, Q
     connect(ok, &QPushButton::clicked, this, [this] { OkButton_Click(); });
     connect(makeIn, &QPushButton::clicked, this, [this] { MakeInDir_Click(); });
     connect(makeOut, &QPushButton::clicked, this, [this] { MakeOutDir_Click(); });
+    translate();
     IndicateRunState(0);
+}
+
+void AutoCalc::translate()
+{
+    SetFormLanguageTexts(*this, c_.texts);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (const QVariant tip = b->property("TipText"); tip.isValid())
+            b->setToolTip(c_.texts.Strings(tip.toInt()));
+}
+
+void AutoCalc::followLanguage()
+{
+    translate();
+    IndicateRunState(state_);
 }
 
 void AutoCalc::showEvent(QShowEvent* event)
 {
+    translate();
     IndicateRunState(state_);
     if (c_.hideMenus)
         c_.hideMenus(true);
@@ -240,10 +267,10 @@ void AutoCalc::IndicateRunState(int state)
     state_ = state;
     for (int i = 0; i < 3; ++i)
         RunningMode[i]->setVisible(i == state);
-    static const char* const first[3] = {"STOP", "RUNNING", "RUNNING"};
-    static const char* const second[3] = {"", "PROCESSING", "IDLE"};
-    Activity[0]->setText(QString::fromLatin1(first[state]));
-    Activity[1]->setText(QString::fromLatin1(second[state]));
+    static constexpr int first[3] = {WatchStopText, WatchRunningText, WatchRunningText};
+    static constexpr int second[3] = {0, WatchProcessingText, WatchIdleText};
+    Activity[0]->setText(c_.texts.Strings(first[state]));
+    Activity[1]->setText(second[state] == 0 ? QString() : c_.texts.Strings(second[state]));
 }
 
 void AutoCalc::GoButton_Click()

@@ -4,6 +4,7 @@
 // and come back when it closes; the open project is never changed.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "runs/watchfolder/watch_folder.h"
 
 #include <QWidget>
@@ -40,7 +41,7 @@ struct AutoCalcContext {
     std::function<QString()> watchFolder;
 };
 
-class AutoCalc : public QWidget {
+class AutoCalc : public QWidget, public LanguageFollower {
 public:
     explicit AutoCalc(AutoCalcContext context, QWidget* parent = nullptr);
 
@@ -61,11 +62,17 @@ public:
     QString outFolder() const;
     bool running() const;
 
+public:
+    // A change of language while the window is open: its captions and state words follow.
+    void followLanguage() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The captions, state words and tips in the language chosen.
+    void translate();
     void listFolders();
     void makeFolder(QLineEdit* box, DriveList* drive, FolderList* list);
     void showFolder(DriveList* drive, FolderList* list, const QString& folder);

@@ -44,6 +44,9 @@ enum MultiText {
     CannotWriteText = 5674,
     CloseText = 5675,
     BadRoomCountText = 2477,
+    // What a command did, told when it is done: the workbook is where the user looks next.
+    WrittenText = 8898,
+    RunDoneText = 8899,
 };
 
 // The output sheets' label column.
@@ -169,6 +172,7 @@ bool Multiruns::Command1_Click()
         c_.prompt.message(c_.texts.Strings(CannotWriteText).arg(path, error), Buttons::Ok, Icon::Exclamation);
         return false;
     }
+    c_.prompt.message(c_.texts.Strings(WrittenText).arg(QDir::toNativeSeparators(path)), Buttons::Ok, Icon::Information);
     return true;
 }
 
@@ -255,6 +259,8 @@ bool Multiruns::Command2_Click()
     }
     if (!told.isEmpty())
         c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
+    else if (!changes.cells.isEmpty())
+        c_.prompt.message(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)), Buttons::Ok, Icon::Information);
     return ok;
 }
 

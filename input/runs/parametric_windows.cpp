@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -285,9 +286,17 @@ void ParametricWindow::showTable()
     charts::BarChartSpec spec;
     spec.stacked = false;
     spec.valueAxisTitle = valueAxisTitle();
+    // The steps along the axis under the parameter's name and unit, written as numbers of the locale
+    // (0,5, not the table's " .5 ").
+    spec.categoryAxisTitle = (exportName() + QLatin1Char(' ') + exportUnit()).trimmed();
     const parametric::ResultTable& table = shownTable();
-    for (int i = 1; i < table.rows(); ++i)
-        spec.categories << table.at(i, 0).toString();
+    const QLocale locale = QLocale::system();
+    for (int i = 1; i < table.rows(); ++i) {
+        const QString step = table.at(i, 0).toString().trimmed();
+        bool number = false;
+        const double x = step.toDouble(&number);
+        spec.categories << (number ? locale.toString(x, 'g', 7) : step);
+    }
     for (int k = 1; k < table.columns(); ++k) {
         charts::BarSeries s;
         s.name = seriesCaption(table, k);

@@ -234,6 +234,7 @@ QChart* MakeChart(const BarChartSpec& spec)
                 labels[i] = QString(i + 1, QLatin1Char(' '));
         categories->append(labels);
         categories->setLabelsAngle(spec.categoryLabelAngle);
+        categories->setTitleText(spec.categoryAxisTitle);
         // Labels on end fit beside each other even where the bars are narrower than the font is high.
         if (spec.categoryLabelsLaidOut)
             categories->setTruncateLabels(*spec.categoryLabelsLaidOut);

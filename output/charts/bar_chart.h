@@ -62,6 +62,8 @@ struct BarChartSpec {
     int majorDivisions = 10;
     int minorDivisions = 0;
     QString valueAxisTitle;
+    // The title under the category axis (bar charts); none when empty.
+    QString categoryAxisTitle;
     bool legend = true;
     // The angle of the category labels in degrees (-90: read from below, for many narrow bars).
     int categoryLabelAngle = 0;

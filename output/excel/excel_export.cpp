@@ -4,6 +4,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/regulation/bbr24_class.h"
 #include "model/results/resultat.h"
@@ -79,9 +80,10 @@ private:
     {
         if (!v)
             return ExcelCell::Text(QString());
+        // The figures are Singles: the sheet gets their own digits, not the noise of widening them.
         if (percent_)
-            return ExcelCell::Number(double(*v), 2);
-        const double x = *v;
+            return ExcelCell::Number(SingleAsDecimal(*v), 2);
+        const double x = SingleAsDecimal(*v);
         const double area = src_.totalArea;
         const bool m2 = perM2();
         switch (figure_) {

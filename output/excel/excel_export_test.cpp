@@ -132,6 +132,25 @@ TEST_F(ExcelExportTest, TotalsAreTheBuildingsWithOneDecimalAndPerSquareMetreWith
     EXPECT_EQ(sheet.style(5, 2).numberFormat, QStringLiteral("0"));
 }
 
+// A figure is a Single: the sheet holds its own digits, not the noise of widening it to 64 bits.
+TEST_F(ExcelExportTest, AFigureIsWrittenWithTheDigitsOfItsSingle)
+{
+    ExcelResults_Class s;
+    only(s, 0, 0);
+    s.DayAndNightValue = 0;
+    const struct {
+        float ene;
+        double perM2;
+    } cases[] = {{20244.816f, 20.244816}, {20240.0f, 20.24}, {0.1f, 0.0001}};
+    for (const auto& c : cases) {
+        result_.HeatRad()->setEne(0, c.ene);
+        office::Sheet sheet;
+        SheetCells cells(sheet);
+        Export(s, src_, cells, prompt_, 4, 1);
+        EXPECT_EQ(sheet.value(7, 2).toDouble(), c.perM2) << c.ene;
+    }
+}
+
 TEST_F(ExcelExportTest, GroupsComeInTheirOrderAndItemsInTheirs)
 {
     ExcelResults_Class s;

@@ -461,16 +461,24 @@ void PrintEngine::textBox(const QString& text, const QString& measured, double x
         p.Scale_Y1 = 1.0f;
     t.DrawWidth = CInt(drawWidth);
 
-    // 5. Fit the font to the width.
+    // 5. Fit the font to the width, lowering it no further than a size that reads on paper; a text still
+    // too wide there is broken into lines at its blanks.
+    QStringList lines{text};
     const bool fitted = retried(
         [&] {
             std::int16_t n = CInt(fontSize);
+            const std::int16_t floor = std::int16_t(std::max<double>(1.0, FittingFloor(double(n))));
             do {
                 t.FontSize = fittingSize(n);
-                if (n == 1)
+                if (n <= 1)
                     break;
                 if (t.TextWidth(measured) / double(p.Scale_X1) < width)
                     break;
+                if (n <= floor) {
+                    lines = t.BreakIntoLines(text, width - t.TextWidth(QStringLiteral("O")) / double(p.Scale_X1),
+                                             double(p.Scale_X1));
+                    break;
+                }
                 --n;
             } while (n > 1);
         },
@@ -492,20 +500,23 @@ void PrintEngine::textBox(const QString& text, const QString& measured, double x
             },
             repair))
         return;
-    // 8. Place and print: one "O" in from the left edge, centred on the middle line.
+    // 8. Place and print: one "O" in from the left edge, the lines centred on the middle line.
     if (!retried(
             [&] {
                 const double wO = t.TextWidth(QStringLiteral("O")) / double(p.Scale_X1);
-                const double wText = t.TextWidth(text) / double(p.Scale_X1);
                 const double h = t.TextHeight(QStringLiteral("O")) / double(p.Scale_Y1);
-                double x1 = x + wO;
-                double x2 = x + wO + wText;
-                double y1 = y + height / 2.0 - h / 2.0;
-                double y2 = y + height / 2.0 + h / 2.0;
-                const bool placedX = PrintSetX(x1, x2);
-                const bool placedY = PrintSetY(y1, y2);
-                if (placedX && placedY)
-                    t.Print(text);
+                double top = y + height / 2.0 - h * double(lines.size()) / 2.0;
+                for (const QString& line : lines) {
+                    double x1 = x + wO;
+                    double x2 = x + wO + t.TextWidth(line) / double(p.Scale_X1);
+                    double y1 = top;
+                    double y2 = top + h;
+                    const bool placedX = PrintSetX(x1, x2);
+                    const bool placedY = PrintSetY(y1, y2);
+                    if (placedX && placedY)
+                        t.Print(line);
+                    top += h;
+                }
             },
             repair))
         return;

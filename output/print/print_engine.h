@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,6 +77,15 @@ struct PrintDocument {
 
 // The margin, in centimetres, kept free on every side of a printed, previewed or saved page.
 inline constexpr double PageMarginCm = 0.6;
+// The share of its sheet that a page of the given size (centimetres) is drawn on, inside those margins.
+// Texts keep their size in points on the sheet all the same: only the places and lines move closer.
+double PageShrink(QSizeF pageCm);
+
+// The smallest size, in points on the sheet, that fitting a text to its box lowers it to (a text given
+// smaller keeps its size): a text still too wide at this size is broken into lines instead.
+inline constexpr double ReadableFontSize = 8.0;
+// The size that fitting a text given at `size` stops at.
+inline double FittingFloor(double size) { return std::min(size, ReadableFontSize); }
 
 // Draws page `index` of the document into `target` (device pixels of the painter's device), scaled to
 // fit its width. Fonts keep their size relative to the page on any device.
@@ -123,6 +133,9 @@ public:
 
     // Text width and height in the current font, in user units.
     double TextWidth(const QString& text) const;
+    // The text broken at its blanks into lines no wider than `width` (user units divided by `scale`) in
+    // the current font; a word wider than that stays whole on a line of its own.
+    QStringList BreakIntoLines(const QString& text, double width, double scale = 1.0) const;
     double TextHeight(const QString& text) const;
 
     // Prints a text with its top left corner at the current position. With newLine the position then
@@ -146,6 +159,9 @@ public:
 
 protected:
     PrintSurface(QSizeF deviceSize, double resolution);
+    // How much larger a text is on this surface than its font size says: a page laid smaller on its
+    // sheet measures its texts larger, so that they come out at their size on the sheet.
+    virtual double fontScale() const { return 1.0; }
     // Receives every drawing command.
     virtual void record(PageOp op) = 0;
     // A new device size; the unit becomes the centimetre again, the top left corner staying.
@@ -197,6 +213,7 @@ public:
 
 protected:
     void record(PageOp op) override;
+    double fontScale() const override;
 
 private:
     Sink sink_;

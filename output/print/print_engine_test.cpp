@@ -319,13 +319,15 @@ struct SizeCase {
     double expected;
 };
 
-TEST_F(PrintFixture, FontSizeIsFittedDownToTwo)
+// A text is lowered to fit its box no further than 8 points (a smaller given size stays); there it is
+// broken into lines at its blanks.
+TEST_F(PrintFixture, FontSizeIsFittedDownToEightPointsAndThenBrokenIntoLines)
 {
     paperFrame();
     const QString longText = QStringLiteral("A rather long text that cannot fit a narrow box");
     const SizeCase cases[] = {
         {10, 15.0, 10},  // fits at the starting size
-        {10, 0.5, 2},    // never fits: ends at 2 and overflows
+        {10, 0.5, 8},    // never fits: ends at 8, a word to a line
         {2, 0.5, 2},
         {0, 0.5, 1},     // 0 prints at 1
         {1, 0.5, 1},     // 1 stays 1 whatever the width
@@ -336,9 +338,25 @@ TEST_F(PrintFixture, FontSizeIsFittedDownToTwo)
         engine.printer().KillDoc();
         engine.PrintTextLine(longText, 2, 2, c.width, 1, c.start, false, false, 1, 0);
         const auto texts = printed(PageOp::Kind::Text);
-        ASSERT_EQ(texts.size(), 1u) << c.start;
-        EXPECT_EQ(texts[0].fontSize, c.expected) << c.start << " " << c.width;
+        ASSERT_FALSE(texts.empty()) << c.start;
+        QStringList lines;
+        for (const PageOp& t : texts) {
+            EXPECT_EQ(t.fontSize, c.expected) << c.start << " " << c.width;
+            lines << t.text;
+        }
+        EXPECT_EQ(lines.join(u' '), longText);
+        // Lines one below the other, around the box's middle line (2.5 cm).
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            EXPECT_GT(texts[i].rect.top(), texts[i - 1].rect.top());
+        EXPECT_NEAR((texts.front().rect.top() + texts.back().rect.bottom()) / 2, cmToDevice(2.5), cmToDevice(0.1));
     }
+    // Between 8 points and the width of its longest word a text keeps 8 points on two lines or more.
+    engine.printer().KillDoc();
+    engine.PrintTextLine(longText, 2, 2, 3, 1, 10, false, false, 1, 0);
+    const auto texts = printed(PageOp::Kind::Text);
+    ASSERT_GE(texts.size(), 2u);
+    for (const PageOp& t : texts)
+        EXPECT_LE(t.rect.width(), cmToDevice(3));
 }
 
 struct FrameCase {

@@ -149,7 +149,7 @@ bool PrintPreviewWindow::saveAsPdf()
     FileChoice choice;
     choice.title = texts_.Strings(9734);
     choice.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    choice.fileName = QStringLiteral("KR7.pdf");
+    choice.fileName = (fileName_.trimmed().isEmpty() ? QStringLiteral("KR7") : fileName_.trimmed()) + QStringLiteral(".pdf");
     choice.filter = QStringLiteral("PDF (*.pdf)");
     const std::optional<QString> chosen = prompt_.saveFile(choice);
     if (!chosen || chosen->trimmed().isEmpty())

@@ -47,6 +47,9 @@ public:
     // Asks for a file name ("PDF (*.pdf)") and writes the pages there; false when cancelled or failed
     // (a failure is shown).
     bool saveAsPdf();
+    // The name the save offers for the file, without its extension: the project's name ("KR7" while
+    // the project has none).
+    void setFileName(const QString& baseName) { fileName_ = baseName; }
     // Sends the pages to a system printer chosen in the print dialog; false when there is none, the
     // user cancels or the printer fails (a failure is shown).
     bool printPages();
@@ -55,6 +58,7 @@ private:
     void updateControls();
 
     PrintDocument document_;
+    QString fileName_;
     const Texts& texts_;
     Prompt& prompt_;
     PrintPageView* view_ = nullptr;

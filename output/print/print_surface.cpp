@@ -82,7 +82,7 @@ QPointF PrintSurface::toDevice(double x, double y) const
 QFont PrintSurface::currentFont() const
 {
     QFont font(FontName);
-    font.setPointSizeF(FontSize > 0.0 ? FontSize : 1.0);
+    font.setPointSizeF((FontSize > 0.0 ? FontSize : 1.0) * fontScale());
     font.setBold(FontBold);
     font.setItalic(FontItalic);
     font.setStrikeOut(FontStrikethru);
@@ -106,6 +106,24 @@ double PrintSurface::TextWidth(const QString& text) const
 {
     const double device = deviceMetrics(currentFont(), resolution_).horizontalAdvance(text);
     return device / deviceSize_.width() * scaleWidth_;
+}
+
+QStringList PrintSurface::BreakIntoLines(const QString& text, double width, double scale) const
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && TextWidth(longer) / scale > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
 }
 
 double PrintSurface::TextHeight(const QString& text) const
@@ -212,6 +230,11 @@ Printer::Printer()
 {
 }
 
+double Printer::fontScale() const
+{
+    return 1.0 / PageShrink(deviceSize() / resolution() * kCmPerInch);
+}
+
 int Printer::Page() const
 {
     if (!active_)
@@ -295,16 +318,18 @@ QSizeF PrintDocument::pageSizeMillimetres() const
 
 namespace {
 
-void drawOp(const PageOp& op, QPainter& painter, const QPointF& origin, double k, double sourceResolution)
+// `k` maps the recorded page onto the painter's device; `fontK` scales the fonts, which keep their size
+// on the sheet where the page is laid smaller inside its margins.
+void drawOp(const PageOp& op, QPainter& painter, const QPointF& origin, double k, double fontK, double sourceResolution)
 {
     const auto map = [&](QPointF p) { return origin + p * k; };
     const auto mapRect = [&](const QRectF& r) { return QRectF(map(r.topLeft()), map(r.bottomRight())); };
     switch (op.kind) {
     case PageOp::Kind::Text: {
-        // The font keeps its size relative to the page: its height in device units of the recorded page,
-        // scaled by k, expressed in points of the painter's device.
+        // The font's height in device units of the recorded page, scaled by fontK, expressed in points
+        // of the painter's device.
         const double targetDpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
-        const double points = op.fontSize * sourceResolution * k / targetDpi;
+        const double points = op.fontSize * sourceResolution * fontK / targetDpi;
         if (!(points > 0.0) || !std::isfinite(points))
             return;
         QFont font(op.fontName);
@@ -352,6 +377,13 @@ void drawOp(const PageOp& op, QPainter& painter, const QPointF& origin, double k
 
 }  // namespace
 
+double PageShrink(QSizeF pageCm)
+{
+    const double shrink = std::min((pageCm.width() - 2 * PageMarginCm) / pageCm.width(),
+                                   (pageCm.height() - 2 * PageMarginCm) / pageCm.height());
+    return shrink > 0 && std::isfinite(shrink) ? shrink : 1.0;
+}
+
 void renderPage(const PrintDocument& document, int index, QPainter& painter, const QRectF& target)
 {
     if (index < 0 || index >= document.pageCount() || document.pageSize.width() <= 0)
@@ -359,10 +391,7 @@ void renderPage(const PrintDocument& document, int index, QPainter& painter, con
     // The page's drawing reaches its edges; it is laid, a little smaller, inside margins that every
     // printer can print (and that the preview and the PDF show alike).
     const double paper = target.width() / document.pageSize.width();
-    const QSizeF pageCm = document.pageSize / document.resolution * 2.54;
-    const double shrink = std::min((pageCm.width() - 2 * PageMarginCm) / pageCm.width(),
-                                   (pageCm.height() - 2 * PageMarginCm) / pageCm.height());
-    const double k = paper * (shrink > 0 ? shrink : 1.0);
+    const double k = paper * PageShrink(document.pageSize / document.resolution * 2.54);
     const QSizeF drawn = document.pageSize * k;
     const QPointF origin = target.topLeft() + QPointF((document.pageSize.width() * paper - drawn.width()) / 2,
                                                       (document.pageSize.height() * paper - drawn.height()) / 2);
@@ -372,7 +401,7 @@ void renderPage(const PrintDocument& document, int index, QPainter& painter, con
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setClipRect(QRectF(origin, drawn));
     for (const PageOp& op : document.pages[std::size_t(index)].ops)
-        drawOp(op, painter, origin, k, document.resolution);
+        drawOp(op, painter, origin, k, paper, document.resolution);
     painter.restore();
 }
 
@@ -414,7 +443,7 @@ void PreviewPage::record(PageOp op)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    drawOp(op, painter, QPointF(0, 0), 1.0, resolution());
+    drawOp(op, painter, QPointF(0, 0), 1.0, 1.0, resolution());
     painter.end();
     ops_.push_back(std::move(op));
 }

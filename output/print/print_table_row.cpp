@@ -176,7 +176,9 @@ void PrintTextCell(PrintEngine& engine, bool Ticked, const QString& Label, const
     const QString text = Value.isEmpty() ? Label : measured;
     repeated([&] {
         const double sx = usableScale(p.Scale_X1);
-        while (t.TextWidth(measured) / sx > Width && t.FontSize > 1.0)
+        // Lowered no further than what reads on paper.
+        const double floor = std::max(1.0, FittingFloor(FontSize));
+        while (t.TextWidth(measured) / sx > Width && t.FontSize - 1.0 >= floor)
             t.FontSize = t.FontSize - 1.0;
     });
     repeated([&] {

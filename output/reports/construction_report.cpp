@@ -21,6 +21,9 @@ namespace kr7 {
 
 namespace {
 
+// The units of the number of floors and of the air leakage in the language chosen ("st", "oms/tim").
+constexpr int PiecesText = 962, AirChangesText = 7541;
+
 // The top of the shading block: below the last row of the building data (row 26 ends at 22.8), so that
 // its white ground covers none of them.
 constexpr double ShadingBlockTop = 23.2;
@@ -99,7 +102,7 @@ void PrintoutConstruction(PrintEngine& engine, const SheetHeaderSource& header, 
         else
             left(21, 2511, -1.0f, QStringLiteral("[?]"));
         left(22, 1845, envelope::ShownAngle(project.envelope.omgivning.ByggnadsVinkel), QStringLiteral("[°]"));
-        left(23, 2513, b.Kr_Floor(3), QStringLiteral("[st]"));
+        left(23, 2513, b.Kr_Floor(3), QStringLiteral("[") + T(PiecesText) + QLatin1Char(']'));
         left(24, 2515, b.Kr_Floor(0), m2);
 
         // Building data, right half.
@@ -113,7 +116,7 @@ void PrintoutConstruction(PrintEngine& engine, const SheetHeaderSource& header, 
         right(21, 2498, 0, b.Kr_Base(2), 12, uUnit);
         right(22, 2516, 0, b.Kr_Base(3), 12, QStringLiteral("[°C]"));
         right(24, 2517, 6, b.Lv_MaxStoreEffekt, 10, none);
-        right(25, 2518, 0, b.Kr_Leaking, 12, QStringLiteral("[oms/tim]"));
+        right(25, 2518, 0, b.Kr_Leaking, 12, QStringLiteral("[") + T(AirChangesText) + QLatin1Char(']'));
         right(26, 2520, 0, b.Kr_Leakfakt, 12, none);
 
         // Shading block, when a facade has external shading (the roof's flag does not count).

@@ -80,6 +80,25 @@ TEST_F(ConstructionReportTest, ShadingBlockFollowsTheFacadeFlagsAndCoversNoRow)
     EXPECT_TRUE(texts().contains(QStringLiteral("Från 10°C")));
 }
 
+// The units of the number of floors and of the air leakage are in the language chosen.
+TEST_F(ConstructionReportTest, TheFloorsAndTheLeakageCarryTheUnitsOfTheLanguageChosen)
+{
+    const struct {
+        const char* file;
+        const char* floors;
+        const char* leakage;
+    } cases[] = {{"Svenska.cod", "[st]", "[oms/tim]"}, {"English.cod", "[pcs]", "[ach]"}};
+    for (const auto& c : cases) {
+        for (const int n : {962, 7541})
+            reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(c.file), n, n);
+        engine.printer().KillDoc();
+        engine.InitPrint();
+        print();
+        EXPECT_TRUE(texts().contains(QString::fromLatin1(c.floors))) << c.file;
+        EXPECT_TRUE(texts().contains(QString::fromUtf8(c.leakage))) << c.file;
+    }
+}
+
 }  // namespace
 }  // namespace kr7
 

@@ -45,13 +45,15 @@ int ExtraElectricalPageCount(int count, int mode)
     return (count + per - 1) / per;
 }
 
-ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const QLocale& locale)
+ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const Texts& texts, const QLocale& locale)
 {
+    // The units of the count and the operating time in the language chosen ("st", "tim").
+    constexpr int PiecesText = 962, HoursUnitText = 8874;
     auto number = [&locale](float v) { return PlainText(DynamicValue(v), locale); };
     ExtraElLineTexts line;
     line.description = user.Beskriv;
-    line.count = number(user.Antal) + QStringLiteral(" [st]");
-    line.hours = number(user.Drifttid) + QStringLiteral(" [tim]");
+    line.count = number(user.Antal) + QStringLiteral(" [") + texts.Strings(PiecesText) + QLatin1Char(']');
+    line.hours = number(user.Drifttid) + QLatin1Char(' ') + texts.Strings(HoursUnitText);
     switch (user.typ) {
     case 0:
         line.data = {number(user.Data_1) + QStringLiteral(" [kW]")};
@@ -118,7 +120,7 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
             for (int i = first; i < last; ++i) {
                 const double y = y0 + 0.35 * (i - first + 1);
                 const ExtraElUser& u = users(i);
-                const ExtraElLineTexts line = ExtraElLine(u);
+                const ExtraElLineTexts line = ExtraElLine(u, texts);
                 field(QString::number(i), 1.5, y, 4);
                 field(line.description, 2, y, 4.4);
                 field(line.count, 6.4, y, 1.5);

@@ -31,7 +31,7 @@ struct ExtraElLineTexts {
     QStringList data;
     QString power;
 };
-ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const QLocale& locale = QLocale::system());
+ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const Texts& texts, const QLocale& locale = QLocale::system());
 
 // How the print ends: the whole job, or (inside a longer printout) with its last page left open for the
 // caller to end.

@@ -66,11 +66,13 @@ TEST_F(ExtraElPrint, EachTypePrintsItsDataWithItsUnits)
         int typ;
         QStringList data;
     };
+    for (const int n : {962, 8874})
+        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), n, n);
     for (const Case& c : {Case{0, {"500 [kW]"}}, Case{1, {"500 [kW]", "2 [-]"}},
                           Case{2, {"500 [pa]", "2 [m3/s]", "50 [%]"}},
                           Case{7, {"Datatyp=7", "D1=500", "D2=2", "D3=50"}}}) {
         u.typ = std::int16_t(c.typ);
-        const ExtraElLineTexts line = ExtraElLine(u, sv);
+        const ExtraElLineTexts line = ExtraElLine(u, settings.Language(), sv);
         EXPECT_EQ(line.description, "Fläkt");
         EXPECT_EQ(line.count, "3 [st]");
         EXPECT_EQ(line.hours, "8760 [tim]");
@@ -79,7 +81,27 @@ TEST_F(ExtraElPrint, EachTypePrintsItsDataWithItsUnits)
     }
     u.Data_1 = 0.5f;
     u.typ = 0;
-    EXPECT_EQ(ExtraElLine(u, sv).data.front(), "0,5 [kW]");
+    EXPECT_EQ(ExtraElLine(u, settings.Language(), sv).data.front(), "0,5 [kW]");
+}
+
+// The units of the count and the operating time are in the language chosen.
+TEST_F(ExtraElPrint, TheCountAndTheOperatingTimeAreInTheLanguageChosen)
+{
+    ExtraElUser u;
+    u.Antal = 3;
+    u.Drifttid = 8760;
+    const struct {
+        const char* file;
+        const char* count;
+        const char* hours;
+    } cases[] = {{"Svenska.cod", "3 [st]", "8760 [tim]"}, {"English.cod", "3 [pcs]", "8760 [h]"}};
+    for (const auto& c : cases) {
+        for (const int n : {962, 8874})
+            reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(c.file), n, n);
+        const ExtraElLineTexts line = ExtraElLine(u, settings.Language(), QLocale(QLocale::English));
+        EXPECT_EQ(line.count, QString::fromLatin1(c.count)) << c.file;
+        EXPECT_EQ(line.hours, QString::fromLatin1(c.hours)) << c.file;
+    }
 }
 
 TEST_F(ExtraElPrint, RowsTotalsAndTitlesOfATwoPageList)
@@ -126,8 +148,8 @@ TEST_F(ExtraElPrint, ThePreviewPageGetsNothing)
     EXPECT_TRUE(engine.prePrintForm().Page.ops().empty());
 }
 
-// Every text of the list (below the sheet header from 6 cm, above the footer) reads at 8 points or more on the paper,
-// where the page is laid a little smaller inside the margins every printer can print.
+// Every text of the list (below the sheet header from 6 cm, above the footer) reads at 8 points or more on the paper:
+// a font's size is its size on the sheet, also where the page is laid a little smaller inside its margins.
 TEST_F(ExtraElPrint, TheListReadsAtEightPointsOrMoreOnPaper)
 {
     for (int i = 0; i < 3; ++i) {
@@ -139,15 +161,12 @@ TEST_F(ExtraElPrint, TheListReadsAtEightPointsOrMoreOnPaper)
             reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(language), n, n);
         ASSERT_EQ(pagesPrinted(3, 1), 1);
         const auto& doc = engine.printer().lastDocument();
-        const QSizeF pageCm = doc->pageSize / doc->resolution * 2.54;
-        const double onPaper = std::min((pageCm.width() - 2 * PageMarginCm) / pageCm.width(),
-                                        (pageCm.height() - 2 * PageMarginCm) / pageCm.height());
         int texts = 0;
         for (const PageOp& op : doc->pages[0].ops)
             if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && pageRect(op.rect).top() > 5.8 &&
                 pageRect(op.rect).top() < 27) {
                 ++texts;
-                EXPECT_GE(op.fontSize * onPaper, 8.0) << language << " " << op.text.toStdString();
+                EXPECT_GE(op.fontSize, 8.0) << language << " " << op.text.toStdString();
             }
         EXPECT_GT(texts, 20) << language;
     }

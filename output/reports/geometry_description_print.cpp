@@ -42,8 +42,9 @@ void PrintGeometryDescription(PrintEngine& engine, const SheetHeaderSource& head
 void PrintGraphicInputListing(PrintEngine& engine, const SheetHeaderSource& header,
                               const std::vector<geometry::DescriptionPage>& pages)
 {
-    // The lines are 7 pt, so that seventy of them stand apart at the listing's step.
-    constexpr double ListingFont = 7;
+    // The lines are 8 pt, the smallest size that reads on paper: seventy of them still stand apart at the
+    // listing's step.
+    constexpr double ListingFont = ReadableFontSize;
     for (const geometry::DescriptionPage& page : pages) {
         PrintBlanketHeader(engine, header, page.title, std::int16_t{1}, page.second);
         printLines(engine, page.lines, 1.6, ListingTop - ListingStep, ListingStep, ListingFont);

@@ -114,19 +114,24 @@ TEST_F(HorizonPageTest, EachFactorBoxStandsUnderItsCaption)
     }
 }
 
-// The column headings keep inside their cells: each ends left of the next heading's start.
+// The column headings keep inside their cells: on each line a heading ends left of the next heading's
+// start (a heading too wide for its cell is broken into lines).
 TEST_F(HorizonPageTest, TheColumnHeadingsKeepInsideTheirCells)
 {
     reports_test::copyShippedTexts(settings.Language(), QStringLiteral("English.cod"), 9400, 9480);
     print();
     std::vector<QRectF> headings;
     for (const PageOp& op : ops())
-        if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && std::abs(pageRect(op.rect).center().y() - 5.65) < 0.2)
+        if (op.kind == PageOp::Kind::Text && !op.text.isEmpty() && std::abs(pageRect(op.rect).center().y() - 5.65) < 0.4)
             headings.push_back(pageRect(op.rect));
     ASSERT_GE(headings.size(), 12u);
     std::sort(headings.begin(), headings.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
-    for (std::size_t i = 0; i + 1 < headings.size(); ++i)
-        EXPECT_LE(headings[i].right(), headings[i + 1].left()) << i;
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        for (std::size_t j = i + 1; j < headings.size(); ++j)
+            if (std::abs(headings[i].top() - headings[j].top()) < 0.05) {
+                EXPECT_LE(headings[i].right(), headings[j].left()) << i << " " << j;
+                break;
+            }
 }
 
 // The diagram and the factor boxes end inside the sheet header's frame (1.5 to 19.5 cm), as the table does.

@@ -68,7 +68,7 @@ TEST_P(MultiAlternativePage, FiveAlternativesShrinkToThePageAndTheChartFollowsTh
     ASSERT_TRUE(engine.printer().lastDocument());
     const PrintDocument& d = *engine.printer().lastDocument();
     ASSERT_EQ(d.pageCount(), 1);
-    const QStringList all = printed(d);
+    const QStringList all = reports_test::WithLinesJoined(printed(d));
     EXPECT_TRUE(all.contains(t().Strings(740)));
     // Every column in use, the reference column's comparison cells too.
     EXPECT_TRUE(all.contains(QStringLiteral("E26")));

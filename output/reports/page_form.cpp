@@ -52,10 +52,14 @@ void PageForm::text(const QString& text, double l, double t, double w, double h,
             most = std::max(most, s.TextWidth(line) / sx);
         return most;
     };
-    while (points > 1.0 && widest() > width) {
+    // Lowered no further than what reads on paper; a text still too wide there is broken at its blanks.
+    const double floor = std::max(1.0, FittingFloor(points));
+    while (points - 1.0 >= floor && widest() > width) {
         points -= 1.0;
         s.FontSize = points;
     }
+    if (widest() > width)
+        lines = s.BreakIntoLines(text, width, sx);
     if (engine_.prints().preview)
         s.FontSize = points * 0.6;
     const double lineHeight = s.TextHeight(text) / sy;

@@ -52,12 +52,16 @@ void drawField(PrintEngine& engine, const QString& Label, const QString& Value, 
     auto setSize = [&t](int n) { t.FontSize = std::max(1, n); };
     const double sx = scaleOf(p.Scale_X1);
     const double sy = scaleOf(p.Scale_Y1);
+    // Neither size is lowered below what reads on paper: a field still too wide runs past its box.
+    const double labelFloor = FittingFloor(style.LabelSize), valueFloor = FittingFloor(style.ValueSize);
     do {
         setSize(L);
         const double wl = t.TextWidth(Label + QStringLiteral(" : "));
         setSize(V);
         const double wv = t.TextWidth(Value);
         if (L == 1 || (wl + wv) / sx < Width)
+            break;
+        if (L - 1 < labelFloor || CInt((L - 1) / r) < valueFloor)
             break;
         --L;
         V = CInt(L / r);

@@ -2,6 +2,10 @@
 // engine with a job started on paper, and reading the recorded page back in page units.
 #pragma once
 
+#include "core/testing/joined_lines.h"
+
+#include <optional>
+
 #include "output/print/print_engine.h"
 
 #include "core/settings/settings_parts.h"
@@ -95,6 +99,26 @@ struct PrintFixture : ::testing::Test {
                 t << op.text;
         return t;
     }
+    // Where a text stands on the page, also when it was broken into lines (consecutive texts that join
+    // with blanks into it): the box around its lines, in page units.
+    std::optional<QRectF> textRun(const QString& text)
+    {
+        std::vector<const PageOp*> run;
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Text)
+                run.push_back(&op);
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            QString joined;
+            QRectF box;
+            for (std::size_t j = i; j < run.size() && joined.size() < text.size(); ++j) {
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + run[j]->text;
+                box = box.isNull() ? pageRect(run[j]->rect) : box.united(pageRect(run[j]->rect));
+            }
+            if (joined == text)
+                return box;
+        }
+        return std::nullopt;
+    }
     const PageOp* textOp(const QString& text)
     {
         for (const PageOp& op : ops())
@@ -112,5 +136,7 @@ struct PrintFixture : ::testing::Test {
         return r;
     }
 };
+
+using kr7::testing::WithLinesJoined;
 
 }  // namespace kr7::reports_test

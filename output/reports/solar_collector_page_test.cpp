@@ -80,7 +80,7 @@ TEST_F(SolarPageTest, ThePrintedPageHasItsTextsAndBothViews)
     unit.UseHorisont = 0;
     PrintSolarCollectorPage(engine, page(), 4.5, settings.Language());
     EXPECT_TRUE(prompt.shown().empty());
-    const QStringList t = texts();
+    const QStringList t = reports_test::WithLinesJoined(texts());
     for (const char* s : {"Enhetsidentitet:", "Enhet nr 3", "Solfångare Tak söder", "12.5", "370", "40", "g0", "g9",
                           "Beräknad utdata", "vy från ovan", "vy från sidan", "Ingen horisontavskärmning"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
@@ -110,11 +110,11 @@ TEST_F(SolarPageTest, TheNetEnergyRowsCarryTheirCaptionsAndUnits)
     } rows[] = {{"Nettoenergi för aktuell byggnad", "g8", "[kWh/m²]"},
                 {"Infångad nettoenergi för aktuell byggnad", "g9", "[MWh]"}};
     for (const auto& r : rows) {
-        const PageOp* caption = textOp(QString::fromUtf8(r.caption));
+        const std::optional<QRectF> caption = textRun(QString::fromUtf8(r.caption));
         const PageOp* figure = textOp(QString::fromUtf8(r.figure));
         ASSERT_TRUE(caption && figure) << r.caption;
-        // The caption stands on the figure's line.
-        EXPECT_NEAR(pageRect(caption->rect).top(), pageRect(figure->rect).top(), 0.1) << r.caption;
+        // The caption stands on the figure's line (its lines around it where it is broken).
+        EXPECT_NEAR(caption->center().y(), pageRect(figure->rect).center().y(), 0.1) << r.caption;
         bool unitOnLine = false;
         for (const PageOp& op : ops())
             unitOnLine |= op.kind == PageOp::Kind::Text && op.text == QString::fromUtf8(r.unit) &&

@@ -23,6 +23,9 @@ namespace kr7::defaults {
 
 namespace {
 
+// The name of a result column not yet named: "Simulering " and its number, in the language chosen.
+constexpr int KeptResultNameText = 8881;
+
 // The values in which the type buildings differ from the general defaults.
 struct TypeValues {
     float window0[4];          // Kr_Window(k, 0)
@@ -435,7 +438,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
 
     for (int c = 1; c <= 12; ++c)
         if (m.keptResults(c).name.isEmpty())
-            m.keptResults(c).name = QStringLiteral("Simulering %1").arg(c);
+            m.keptResults(c).name = ctx.texts.Strings(KeptResultNameText).arg(c);
 
     m.kr.MonthDistrub_Control.fill(0);
     m.kr.MonthDistrub_Factors.fill(0.0f);

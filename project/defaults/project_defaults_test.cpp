@@ -20,8 +20,14 @@ using kr7::testing::ScriptedPrompt;
 
 using testing::NumberTexts;
 
+// The texts by number, but the name of a result column as the Swedish file has it.
+class ColumnNameTexts : public NumberTexts {
+public:
+    QString Strings(int n) const override { return n == 8881 ? QStringLiteral("Simulering %1") : NumberTexts::Strings(n); }
+};
+
 struct Fixture {
-    NumberTexts texts;
+    ColumnNameTexts texts;
     ProjectModel model{&texts};
     ShemaGrupp GS;
     ClimateClass climate;

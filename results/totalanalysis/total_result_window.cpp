@@ -205,10 +205,22 @@ namespace {
 // narrow; the caption itself stays the language text.
 class UnitBreakingHeader : public QHeaderView {
 public:
-    using QHeaderView::QHeaderView;
+    // With `everyWord` a caption takes a line for each of its words: the print layout's many columns
+    // then leave the names room at a size that reads on paper.
+    UnitBreakingHeader(Qt::Orientation orientation, QWidget* parent, bool everyWord = false)
+        : QHeaderView(orientation, parent), everyWord_(everyWord)
+    {
+    }
+    static QString broken(const QString& text, bool everyWord)
+    {
+        const QString t = text.trimmed();
+        if (everyWord)
+            return t.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+        return QString(t).replace(QStringLiteral(" ["), QStringLiteral("\n["));
+    }
 
 protected:
-    static QString broken(const QString& text) { return text.trimmed().replace(QStringLiteral(" ["), QStringLiteral("\n[")); }
+    QString broken(const QString& text) const { return broken(text, everyWord_); }
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -223,6 +235,9 @@ protected:
         QHeaderView::initStyleOptionForIndex(option, logicalIndex);
         option->text = broken(option->text);
     }
+
+private:
+    bool everyWord_;
 };
 
 // A column's caption and, under a caption it shares with its neighbours, its own sub-caption (0 none).
@@ -231,10 +246,10 @@ struct Caption {
     int sub = 0;
 };
 
-QTableWidget* table(QWidget* parent, const QString& name, const std::vector<Caption>& captions)
+QTableWidget* table(QWidget* parent, const QString& name, const std::vector<Caption>& captions, bool everyWord = false)
 {
     auto* t = Named(new QTableWidget(parent), name);
-    t->setHorizontalHeader(new UnitBreakingHeader(Qt::Horizontal, t));
+    t->setHorizontalHeader(new UnitBreakingHeader(Qt::Horizontal, t, everyWord));
     t->setColumnCount(int(captions.size()));
     t->setHorizontalHeaderLabels(QStringList(int(captions.size()), QString()));
     for (int c = 0; c < int(captions.size()); ++c) {
@@ -442,16 +457,17 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(const Texts& texts, QWidget* 
     picture_ = Named(new PictureBox(this), QStringLiteral("GL"));
     picture_->setFixedSize(pixels(16455), pixels(6015));
     layout->addWidget(picture_, 0, Qt::AlignHCenter);
-    main_ = table(this, QStringLiteral("CList_0"), MainCaptions);
-    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions);
+    main_ = table(this, QStringLiteral("CList_0"), MainCaptions, true);
+    second_ = table(this, QStringLiteral("CList_14"), SecondCaptions, true);
+    // The tables and notes print at about 8.3 points on the landscape sheet.
     for (QTableWidget* t : {main_, second_}) {
         QFont small = t->font();
-        small.setPointSizeF(7);
+        small.setPointSizeF(9);
         t->setFont(small);
         t->horizontalHeader()->setFont(small);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setWordWrap(false);
+        t->setWordWrap(true);
         // The figures take the width they need, the names the rest of the page's width.
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -462,7 +478,7 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(const Texts& texts, QWidget* 
     for (int i = 0; i < 2; ++i) {
         comments_[std::size_t(i)] = Named(new QListWidget(this), QStringLiteral("Comments_%1").arg(i));
         QFont small = comments_[std::size_t(i)]->font();
-        small.setPointSizeF(7);
+        small.setPointSizeF(9);
         comments_[std::size_t(i)]->setFont(small);
         comments_[std::size_t(i)]->setFrameShape(QFrame::NoFrame);
         comments_[std::size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -526,21 +542,20 @@ void TotalAnalysResultatPrint::layOut()
     if (!isVisible())
         show();
     layout()->activate();
-    // Every row of a table is on the page: lower rows in a smaller font when there are many. Each
+    // Every row of a table is as high as its font needs: the page prints it at a size that reads. Each
     // table is then as high as its rows.
     for (QTableWidget* t : {main_, second_}) {
         if (t->isHidden() || t->rowCount() == 0)
             continue;
-        const int room = t->viewport()->height();
-        const int row = std::clamp(room / t->rowCount(), 6, 16);
-        for (int r = 0; r < t->rowCount(); ++r)
-            t->setRowHeight(r, row);
-        if (row < 14) {
-            QFont f = t->font();
-            f.setPixelSize(std::max(5, row - 3));
-            t->setFont(f);
+        // A name too long for its column takes a line more.
+        t->resizeRowsToContents();
+        const int row = std::max(QFontMetrics(t->font()).height() + 3, 16);
+        int rows = 0;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            t->setRowHeight(r, std::max(row, t->rowHeight(r)));
+            rows += t->rowHeight(r);
         }
-        t->setFixedHeight(t->horizontalHeader()->height() + row * t->rowCount() + 2 * t->frameWidth());
+        t->setFixedHeight(t->horizontalHeader()->height() + rows + 2 * t->frameWidth());
     }
     layout()->activate();
 }
@@ -572,16 +587,29 @@ public:
         s_.FontBold = font.bold();
         s_.FontItalic = font.italic();
         s_.FontSize = points(font);
-        for (int i = 0; i < 8 && s_.FontSize > 2; ++i) {
+        const double room = box.width() - 2 * pad;
+        const double floor = FittingFloor(s_.FontSize);
+        for (int i = 0; i < 8 && s_.FontSize > floor; ++i) {
             const double w = s_.TextWidth(text);
-            if (w <= box.width() - 2 * pad)
+            if (w <= room)
                 break;
-            s_.FontSize = std::max(2.0, s_.FontSize * (box.width() - 2 * pad) / w * 0.98);
+            s_.FontSize = std::max(floor, s_.FontSize * room / w * 0.98);
         }
-        const double w = s_.TextWidth(text);
-        s_.CurrentX = align & Qt::AlignHCenter ? box.center().x() - w / 2 : box.left() + pad;
-        s_.CurrentY = box.center().y() - s_.TextHeight(text) / 2;
-        s_.Print(text, false);
+        // Still too wide at a size that reads: broken at its blanks; a run without blanks (the rule of
+        // stars under the steps) is cut at the box's edge.
+        QStringList lines = s_.BreakIntoLines(text, room);
+        for (QString& line : lines)
+            while (line.size() > 1 && !line.contains(QLatin1Char(' ')) && s_.TextWidth(line) > room)
+                line.chop(1);
+        const double lineHeight = s_.TextHeight(text);
+        double y = box.center().y() - lineHeight * double(lines.size()) / 2;
+        for (const QString& line : lines) {
+            const double w = s_.TextWidth(line);
+            s_.CurrentX = align & Qt::AlignHCenter ? box.center().x() - w / 2 : box.left() + pad;
+            s_.CurrentY = y;
+            s_.Print(line, false);
+            y += lineHeight;
+        }
     }
 
     // Lines of text over one another, centred in the box.
@@ -623,8 +651,7 @@ constexpr std::uint32_t GridLine = 0xA0A0A0;
 
 QString headerText(const QTableWidget& t, int column)
 {
-    return t.model()->headerData(column, Qt::Horizontal).toString().trimmed().replace(QStringLiteral(" ["),
-                                                                                          QStringLiteral("\n["));
+    return UnitBreakingHeader::broken(t.model()->headerData(column, Qt::Horizontal).toString(), true);
 }
 
 // A table as it is laid out: its caption row on a grey ground, every cell framed, the texts in the

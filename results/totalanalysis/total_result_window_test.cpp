@@ -266,9 +266,33 @@ TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownAndItsFiguresA
                 if (!cell.isEmpty())
                     wanted << cell;
         wanted << paper.notes;
+        // A name too long for its column is broken into lines, the rule of stars cut at its cell's edge.
+        const auto take = [&shown](const QString& w) {
+            if (shown.removeOne(w))
+                return true;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                if (w.startsWith(shown[i]) && !shown[i].isEmpty() && shown[i].count(u'*') == shown[i].size() &&
+                    w.count(u'*') == w.size()) {
+                    shown.removeAt(i);
+                    return true;
+                }
+                QString joined = shown[i];
+                for (qsizetype j = i + 1; j < shown.size() && joined.size() < w.size(); ++j) {
+                    joined += u' ' + shown[j];
+                    if (joined == w) {
+                        shown.remove(i, j - i + 1);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
         for (const QString& w : wanted) {
-            EXPECT_TRUE(shown.removeOne(w)) << w.toStdString();
+            EXPECT_TRUE(take(w)) << w.toStdString();
         }
+        // Every text reads at 8 points or more on the sheet.
+        for (const PageOp* op : texts)
+            EXPECT_GE(op->fontSize, 8.0) << op->text.toStdString();
         // What is left are the column captions, a line at a time.
         EXPECT_TRUE(shown.contains(QStringLiteral("[kWh]")));
         EXPECT_TRUE(shown.contains(QStringLiteral("Kalkylränta")));
