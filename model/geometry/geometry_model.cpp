@@ -1005,7 +1005,7 @@ const std::vector<std::array<float, 4>>& GeometryModel::OutlineSegments(int h) c
 }
 
 envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
-                                                     Prompt& prompt)
+                                                     Prompt& prompt, bool everyTime, bool* circular)
 {
     const int f = Streck(line).Owner;
     if (f < 1 || f > FasadeNr())
@@ -1015,8 +1015,13 @@ envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envel
         return nullptr;
     const int nr = bodies[static_cast<std::size_t>(fa.Owner - 1)]->WallFasadNr(fa.FasadDataPointer);
     if (nr == 0) {
-        if (std::find(circularReported_.begin(), circularReported_.end(), fa.Owner) == circularReported_.end()) {
-            circularReported_.push_back(fa.Owner);
+        if (circular)
+            *circular = true;
+        const bool reported =
+            std::find(circularReported_.begin(), circularReported_.end(), fa.Owner) != circularReported_.end();
+        if (everyTime || !reported) {
+            if (!reported)
+                circularReported_.push_back(fa.Owner);
             prompt.message((texts ? texts->Strings(TextCircularWallReference) : QString()) + QLatin1Char(' ')
                            + QString::number(fa.Owner));
         }
@@ -1109,15 +1114,21 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
     double glass = 0, windows = 0, uval = 0, solar = 0, shade = 0, indCur = 0, glassPart = 0;
     double prop[6] = {0, 0, 0, 0, 0, 0};
     const float dz = Heigth_interval(h);
+    envelope::WallSimple_Class& f = HeigthResult(h).Fasade(NormToKR7(direction));
     for (int i = 1; i <= StreckNr(); ++i) {
         const LineClass& l = Streck(i);
+        // A wall whose references run round without reaching a description stops this direction: its
+        // window values stay at 0.
+        bool circular = false;
+        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt, true, &circular);
+        if (circular) {
+            f.SolarArea = 0;
+            return false;
+        }
         if (!inInterval(bodies, LineBody(i), h))
             continue;
         const float a = dz * l.ExposedArea(direction, h);
-        if (a <= 0)
-            continue;
-        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt);
-        if (!d)
+        if (a <= 0 || !d)
             continue;
         glass += d->GlasAreaEffective(a);
         const double w = d->GW_Area / l.Vinkelfak(direction);
@@ -1137,7 +1148,6 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
     } else {
         uval = solar = shade = glassPart = 0;
     }
-    envelope::WallSimple_Class& f = HeigthResult(h).Fasade(NormToKR7(direction));
     f.SolarArea = static_cast<float>(glass);
     f.WindowArea = static_cast<float>(windows);
     f.WindowUval = static_cast<float>(uval);
@@ -1152,16 +1162,25 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
 
 void GeometryModel::calcAreaBase(const Bodies& bodies, envelope::KR7ArchLists& lists)
 {
-    // The ground slab: the bodies standing on the lowest level, each with the area it adds.
+    // The base: every body adds the part of its plan that no lower body covers, the lowest bodies first.
+    // A body standing on another adds nothing there; one beside it, also on a higher level, adds its
+    // whole plan.
     results_->ZeroBase();
+    std::vector<int> order;
+    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b)
+        order.push_back(b);
+    const auto body = [&bodies](int b) -> const CubeClass& { return *bodies[static_cast<std::size_t>(b - 1)]; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return body(a).BottomLevel() < body(b).BottomLevel(); });
     std::vector<int> earlier;
-    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b) {
-        if (!inInterval(bodies, b, 1))
-            continue;
-        const CubeClass& body = *bodies[static_cast<std::size_t>(b - 1)];
-        const double part = CalcAreaNextCube(bodies, earlier, b);
+    for (int b : order) {
+        std::vector<int> below;
+        for (int e : earlier)
+            if (body(e).TopLevel() >= body(b).BottomLevel())
+                below.push_back(e);
+        const double part = CalcAreaNextCube(bodies, below, b);
         earlier.push_back(b);
-        lists.FasadeDataAt(std::max(1, body.WallFasadNr(5))).AddBaseData(*results_, static_cast<float>(part));
+        lists.FasadeDataAt(std::max(1, body(b).WallFasadNr(5))).AddBaseData(*results_, static_cast<float>(part));
     }
 }
 

@@ -280,8 +280,11 @@ private:
     void calcAreaBase(const Bodies& bodies, envelope::KR7ArchLists& lists);
     void calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& lists);
     void setPointForDrawing(const Bodies& bodies);
+    // The description of a line's wall; null when there is none, `circular` set when the body's wall
+    // references run round without reaching one. That is reported once per body and calculation, or, with
+    // `everyTime`, at every call.
     envelope::FasadeData* wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
-                                          Prompt& prompt);
+                                          Prompt& prompt, bool everyTime = false, bool* circular = nullptr);
     bool inInterval(const Bodies& bodies, int body, int h) const;
 
     std::vector<PointClass> points_;
