@@ -242,6 +242,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     timeS_ = Named(new QProgressBar(showCalcs_), QStringLiteral("TimeS"));
     timeS_->setRange(0, 100);
     timeS_->setTextVisible(false);
+    timeS_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(255, 128, 0); }"));
     progress->addWidget(timeS_);
     showCalcs_->hide();
 
@@ -561,6 +562,9 @@ void GraphMenu::Calculate_Click()
     envelope::GraphResultClass& revised = ctx_.projectModel ? ctx_.projectModel->Rev() : model_.Rev();
     Accknow dialog(model_.Results(), revised, *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
     dialog.SetData(drawingOfLevels());
+    // The outline of the lowest interval is on the plot while the values are looked at.
+    outline_ = outline;
+    lot_->update();
     const int answer = exec(dialog);
     rebuild();
     outline_ = outline;
