@@ -214,12 +214,14 @@ TEST_F(GraphMenuTest, TheValuesWindowDrawsTheEditorsSketchOfTheBuildingAsItsTopV
 {
     click("NewSquar");
     std::vector<std::array<float, 4>> shown, outlined;
+    std::vector<geometry::DrawnPolygon> polygons;
     int levels = -1;
     answerDialog = [&](QDialog& d) {
         auto* a = dynamic_cast<Accknow*>(&d);
         shown = a->topViewLines();
         levels = a->shownLevel();
         outlined = window->shownOutline();  // the editor's plot behind the dialog
+        polygons = window->shownPolygons();
         return int(QDialog::Rejected);
     };
     click("Calculate");
@@ -228,6 +230,7 @@ TEST_F(GraphMenuTest, TheValuesWindowDrawsTheEditorsSketchOfTheBuildingAsItsTopV
     EXPECT_EQ(levels, 1);
     EXPECT_EQ(outlined, window->model().OutlineSegments(1));
     EXPECT_FALSE(outlined.empty());
+    EXPECT_EQ(polygons, window->model().DrawnPolygons());
 }
 
 TEST_F(GraphMenuTest, ASmallBodyOnABigBodysWallLeavesTheBigBodysWallInTheBuilding)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 
@@ -777,6 +778,46 @@ void GeometryModel::SetInOrOutOnAllLinesNext(const Bodies& bodies, const std::ve
         0);
 }
 
+std::int32_t NextPolynomColor(std::int32_t rgb)
+{
+    static constexpr std::int32_t cycle[] = {0x000000, 0xFF0000, 0x0000FF, 0x00FF00,
+                                             0xC0C0C0, 0x804040, 0x00FFFF, 0xC0FFC0};
+    constexpr int n = static_cast<int>(std::size(cycle));
+    for (int i = 0; i < n; ++i)
+        if (cycle[i] == rgb)
+            return cycle[(i + 1) % n];
+    return rgb;
+}
+
+void GeometryModel::DrawPolynom(const Polynomclass& polygon)
+{
+    PolynomColor = NextPolynomColor(PolynomColor);
+    drawn_.push_back(DrawnPolygon{polygon.points, PolynomColor});
+}
+
+namespace {
+
+// True when some corner of the polygon lies on the straight line between its neighbours.
+bool HasCornerOnAStraightLine(const Polynomclass& polygon)
+{
+    const auto& p = polygon.points;
+    const std::size_t n = p.size();
+    if (n < 4)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = p[(i + n - 1) % n];
+        const auto& b = p[i];
+        const auto& c = p[(i + 1) % n];
+        const double cross = double(b[0] - a[0]) * (c[1] - b[1]) - double(b[1] - a[1]) * (c[0] - b[0]);
+        const double scale = std::hypot(b[0] - a[0], b[1] - a[1]) * std::hypot(c[0] - b[0], c[1] - b[1]);
+        if (scale > 0 && std::fabs(cross) <= 1e-6 * scale)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added)
 {
     // A body's own area is its side lengths, as the building values give them; the area it shares with
@@ -791,8 +832,12 @@ double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<i
         SetInOrOutOnAllLinesNext(bodies, earlier, added);
     CreatePolygons(bodies, 0);
     double shared = 0;
-    for (const Polynomclass& poly : polygons_)
+    for (const Polynomclass& poly : polygons_) {
+        // A polygon that loses a corner on a straight line is drawn as it is measured.
+        if (HasCornerOnAStraightLine(poly))
+            DrawPolynom(poly);
         shared += poly.CalcAreaForPolygon();
+    }
     // Bodies that only touch or stand apart share nothing; what is left is the rounding of the sums.
     if (shared < 1e-4)
         shared = 0;
@@ -1206,6 +1251,7 @@ void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& l
 bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Prompt& prompt)
 {
     circularReported_.clear();
+    drawn_.clear();
     if (bodies.empty())
         return false;
     auto done = [this](double share) {
@@ -1236,6 +1282,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     heavySum_ = volumeSum_ = 0;
     for (int t = 1; t <= n; ++t) {
         done(0.7 * t / n);
+        PolynomColor = 0xFF0000;
         calcArea(bodies, lists, t);
         calcSurrounding(bodies, lists, t, prompt);
         for (int k = 1; k <= 4; ++k) {
@@ -1245,6 +1292,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
         results_->AddResult(HeigthResult(t));
     }
     done(0.8);
+    PolynomColor = 0xFF0000;
     calcAreaBase(bodies, lists);
     done(0.9);
     calcAreaRoof(bodies, lists);

@@ -511,6 +511,25 @@ TEST(GeometryCalc, CircularWallReferenceStopsEachDirection)
     }
 }
 
+// Each polygon drawn takes the next colour of the cycle; the calculation starts each interval at red.
+TEST(GeometryPolygons, EachDrawnPolygonTakesTheNextColour)
+{
+    std::int32_t colour = 0xFF0000;
+    std::vector<std::int32_t> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(colour = NextPolynomColor(colour));
+    EXPECT_EQ(drawn, (std::vector<std::int32_t>{0x0000FF, 0x00FF00, 0xC0C0C0, 0x804040, 0x00FFFF, 0xC0FFC0,
+                                                0x000000, 0xFF0000}));
+    EXPECT_EQ(NextPolynomColor(0x123456), 0x123456);
+
+    // Two bodies overlapping by half and a third whose wall splits the top of their shared part: that
+    // polygon has a corner on its straight side, so it is drawn, blue first.
+    Building b{{10, 10, 10, 10, 0, 10}, {15, 10, 10, 10, 0, 10}, {21, 19.5f, 18, 11, 0, 10}};
+    ASSERT_TRUE(b.calc());
+    ASSERT_FALSE(b.model.DrawnPolygons().empty());
+    EXPECT_EQ(b.model.DrawnPolygons().front().colour, 0x0000FF);
+}
+
 TEST(GeometryCalc, NoBodyComputesNothing)
 {
     Building b{};
