@@ -46,7 +46,9 @@ void Application::installBuildingDialogs()
     d.makeBBROptions = [this] {
         BBROptionsSources s;
         s.totalArea = [this] { return project_->building.Kr_Totalyta; };
-        s.climateZone = [this] { return int(RegulationZoneOfClimate(project_->kv.SVEBY16)); };
+        s.climateZone = [this] {
+            return int(RegulationZoneOfClimate(project_->kv.SVEBY16, climate_->Latitude, climate_->Longitude));
+        };
         // The run books its energies and powers into its own copy of the heat supply, never into the
         // project's: the power is the last calculation's, as the check took it.
         s.maxElectricPower = [this] {

@@ -312,7 +312,15 @@ void Application::installWindows()
     };
     standardHooks.putWindowValue = [this](int target, bool uValue, float value) {
         Bygg_kon* construction = constructionWindows_->madeConstruction();
-        return construction && construction->isVisible() && construction->putWindowValue(target, uValue, value);
+        if (!construction || !construction->isVisible())
+            return false;
+        if (construction->putWindowValue(target, uValue, value))
+            return true;
+        // With the roof window closed the roof data of the open construction window take the value too;
+        // the project's roof values take it as well.
+        if (target == 4)
+            construction->putRoofWindowValueToCopy(uValue, value);
+        return false;
     };
     standardValuesWindows_ = std::make_unique<StandardValuesWindows>(StandardValuesWindowsContext{
         *project_, *prompt_, texts,

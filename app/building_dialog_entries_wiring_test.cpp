@@ -254,39 +254,23 @@ TEST_F(DialogEntries, TheRegulationSettingsRequirementLinesByHandAtTwoFloorAreas
         [](QWidget& w) { w.findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click(); });
 }
 
-// Edition 22 with the zone taken from the climate: a chosen standard-climate place gives its zone; without
-// one the record's own zone stays, whatever station the climate file is of. "Eluppvärmd" is the user's
-// again at an opening whose record has it not automatic, also after an opening that had it automatic.
-TEST_F(DialogEntries, TheRegulationSettingsTakeTheZoneOfAChosenPlaceOnly)
+// "Eluppvärmd" is the user's again at an opening whose record has it not automatic, also after an opening
+// that had it automatic.
+TEST_F(DialogEntries, TheRegulationSettingsFreeTheElectricHeatingBoxWhenItIsNotAutomatic)
 {
     choose("MNUFile_new1");
     auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
     ASSERT_NE(properties, nullptr);
     BBR_Class& record = app->projectSections().CurrentBBR;
     record.Version = 22;
-    record.Zon_Auto = 1;
-    record.ElUppvärmt_Auto = 1;
-    struct Case {
-        std::int16_t place, zone;
-        int shown;  // position in the zone list: 0 is zone I
-    };
-    // Place 96 lies in zone I.
-    for (const Case& c : {Case{0, 1, 0}, Case{0, 3, 2}, Case{96, 3, 0}}) {
-        app->project().kv.SVEBY16 = c.place;
-        record.ZON = c.zone;
+    for (const std::int16_t automatic : {std::int16_t(1), std::int16_t(0)}) {
+        record.ElUppvärmt_Auto = automatic;
         properties->click();
         BBR_Options& w = app->buildingDialogs().bbrOptions();
         ASSERT_TRUE(w.isVisible());
-        EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ZonCom"))->currentIndex(), c.shown) << c.place << " " << c.zone;
-        EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("ElCheck"))->isEnabled());
+        EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("ElCheck"))->isEnabled(), automatic == 0) << automatic;
         w.findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click();
     }
-    record.ElUppvärmt_Auto = 0;
-    properties->click();
-    BBR_Options& w = app->buildingDialogs().bbrOptions();
-    ASSERT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("ElCheck"))->isEnabled());
-    w.findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click();
 }
 
 TEST_F(DialogEntries, TheAttachedSpaceFromTheTestFunctionWindowRecalculatesOnOk)

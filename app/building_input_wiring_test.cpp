@@ -160,6 +160,37 @@ TEST_F(BuildingInputWiring, StandardValuesPutInWhileTheConstructionWindowIsOpenO
     EXPECT_TRUE(fileMenu->isEnabled());
 }
 
+// With the construction window open and its roof window closed, a roof-window value of the standard values
+// goes into the project and into the roof data the roof window then opens with.
+TEST_F(BuildingInputWiring, AStandardRoofWindowValueReachesTheRoofWindowOpenedAfterwards)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    choose("MNUTypeIndata");
+    SetIndata& standard = app->standardValues();
+    ASSERT_TRUE(standard.isVisible());
+    standard.findChild<QTableWidget*>(QStringLiteral("List_0"))->selectRow(1);
+    standard.findChild<QPushButton*>(QStringLiteral("Set_Window_S_4"))->click();
+    const float solar = app->project().building.Kr_Roof(5);
+    EXPECT_FLOAT_EQ(construction.workingCopy().edit.Kr_RoofEdit(5), solar);
+    standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("ROOF"))->click();
+    QDialog* roof = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>())
+        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("rvarde_5")))
+            roof = d;
+    ASSERT_NE(roof, nullptr);
+    auto* box = roof->findChild<QLineEdit*>(QStringLiteral("rvarde_5"));
+    EXPECT_FLOAT_EQ(QLocale().toFloat(box->text()), solar) << box->text().toStdString();
+    roof->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    ASSERT_FALSE(roof->isVisible()) << prompt.messages().join(u'|').toStdString();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(5), solar);
+}
+
 // With the window window open over the construction window, the standard values are still usable, and
 // their window values go into its boxes: the project takes them with its OK and the construction
 // window's, not before. Without it open the project takes them at once.

@@ -90,7 +90,8 @@ TEST_F(OwnClimateWired, TheSimpleDescriptionsOptionsAreCaptionedInTheChosenLangu
     }
 }
 
-TEST_F(OwnClimateWired, UserLevelsStoredWithVerkstallAreCalculated)
+// A level set is in force at once: leaving the window with Lämna menyn keeps it for the calculation.
+TEST_F(OwnClimateWired, UserLevelsAreCalculatedAlsoAfterLeavingTheWindow)
 {
     choose("MNUFile_new1");
     choose("MNUKlimatOwn");
@@ -98,7 +99,8 @@ TEST_F(OwnClimateWired, UserLevelsStoredWithVerkstallAreCalculated)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     window->findChild<QPushButton*>(QStringLiteral("DoOneLevel"))->click();
-    window->findChild<QPushButton*>(QStringLiteral("Aktivate"))->click();
+    window->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    ASSERT_FALSE(window->isVisible());
     app->calculate();
     EXPECT_EQ(app->runTables().climateStep.Kv_ClimateHours(1, 1, 20), 3650);
     EXPECT_EQ(app->runTables().climateStep.Kv_ClimateHours(2, 1, 20), 5110);

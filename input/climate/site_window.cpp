@@ -317,7 +317,7 @@ void SiteWindowBase::ok()
         }
         if (siteNr > 5)
             climate.Name = ChosenName;
-        SetClimateZone(siteNr, 0, climate.D, project.kr.Pl_ClimateZone, project.kr.BBRMinne(6));
+        SetClimateZone(siteNr, project.kr.Pl_ClimateZone, project.kr.BBRMinne(6));
     }
     const bool changedBefore = storeInputs();
     if (!newSite && !changedBefore) {

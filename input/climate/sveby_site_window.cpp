@@ -434,9 +434,8 @@ void SelOrtSveby::ok()
         project.hvac.Kr_SpecialInairI(d, 4) = 0;
         project.hvac.Kr_SpecialInairV(d, 12) = 0;
     }
-    // The regulation zone is the place's own.
-    SetClimateZone(project.kv.Kr_ClimateSite, std::int16_t(place), table(), project.kr.Pl_ClimateZone,
-                   project.kr.BBRMinne(6));
+    // The regulation zone follows the site, as after every choice of climate.
+    SetClimateZone(project.kv.Kr_ClimateSite, project.kr.Pl_ClimateZone, project.kr.BBRMinne(6));
     if (ctx_.hooks.StampProjectChange)
         ctx_.hooks.StampProjectChange();
     accept();

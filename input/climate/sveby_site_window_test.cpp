@@ -196,8 +196,10 @@ TEST_F(SvebyWindow, OkTakesThePlaceItsZoneAndSwitchesTheCorrectionOff)
     EXPECT_EQ(project.kv.SVEBY16, bjuv);
     EXPECT_EQ(project.kv.SVEBY16_Generation, 0);
     EXPECT_EQ(project.kv.Ps_Sveby16SiteName, QStringLiteral("Bjuv"));
-    // The zone is the place's (4), not that of the station number the project still holds.
-    EXPECT_EQ(project.kr.Pl_ClimateZone, 4);
+    // The zone follows the site as after every choice of climate: station 37405 is in zone 3 (the place
+    // table's own zone 4 is no zone of the building-data window).
+    EXPECT_EQ(project.kr.Pl_ClimateZone, 3);
+    EXPECT_EQ(project.kr.BBRMinne(6), 0.0f);
     for (int d = 1; d <= 2; ++d) {
         EXPECT_EQ(project.hvac.Kr_SpecialInairI(d, 4), 0);
         EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), 0.0f);

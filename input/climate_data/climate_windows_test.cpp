@@ -720,7 +720,9 @@ TEST(UserClimate, CurvesGoToAPatternFileAndComeBackIntoTheWindow)
         find<QPushButton>(window, QStringLiteral("store"))->click();
         find<QPushButton>(window, QStringLiteral("Cancel"))->click();
     }
-    EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
+    // The level is in force; the climate is set back so that the file brings it again.
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    rig.tables = before;
     UserClimate window(rig.context(rig.swedish.texts()));
     window.show();
     // A damaged file: a message, the curves as they were.
@@ -771,6 +773,9 @@ TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Modescreen_0"))->isVisible());
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("LockTemp"))->isEnabled());
 
+    // The level is in force; the climate is set back for the import.
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    rig.tables = before;
     // Import into a fresh window: the night's real outdoor temperature only.
     UserClimate other(rig.context(rig.swedish.texts()));
     other.show();
@@ -789,7 +794,8 @@ TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
     EXPECT_TRUE(rig.changes.isEmpty());
 }
 
-TEST(UserClimate, LevelsAreStoredOnlyByVerkstall)
+// Every level button changes the climate in force at once; Lämna menyn keeps the change.
+TEST(UserClimate, LevelsChangeTheSharedTablesAtOnce)
 {
     Rig rig;
     const ClimateTables before = rig.tables;
@@ -805,9 +811,12 @@ TEST(UserClimate, LevelsAreStoredOnlyByVerkstall)
             return i.kind == CurvePicture::Item::Polyline && i.points.front().y() == 20 && i.points.back().y() == 20;
         });
         EXPECT_EQ(lines, 4);
+        EXPECT_EQ(rig.tables.Kv_ClassHours(1, 3, 20), 3650);
         find<QPushButton>(window, QStringLiteral("Cancel"))->click();
     }
-    EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 3, 20), 3650);
+    EXPECT_EQ(rig.tables.Kv_ClassHours(2, 1, 20), 5110);
+    rig.tables = before;
 
     UserClimate window(rig.context(rig.english.texts()));
     window.show();

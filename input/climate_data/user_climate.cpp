@@ -284,8 +284,11 @@ void UserClimate::DoOneLevel_Click()
     if (!fields_.check(oneLevelTemp_))
         return;
     const float T = float(*fields_.value(oneLevelTemp_));
-    for (const auto& [part, kind] : chosenPairs())
+    // A level changes the climate in force at once, with no undo; the window's copy shows it too.
+    for (const auto& [part, kind] : chosenPairs()) {
+        SetOneLevel(ctx_.tables, part, CurveKind(kind), T);
         SetOneLevel(work_, part, CurveKind(kind), T);
+    }
     Rita_kurva();
 }
 
@@ -294,8 +297,10 @@ void UserClimate::DoOneLevelCold_Click()
     if (!fields_.check(oneLevelColdTemp_))
         return;
     const float T = float(*fields_.value(oneLevelColdTemp_));
-    for (const auto& [part, kind] : chosenPairs())
+    for (const auto& [part, kind] : chosenPairs()) {
+        SetLowerLimit(ctx_.tables, part, CurveKind(kind), T);
         SetLowerLimit(work_, part, CurveKind(kind), T);
+    }
     Rita_kurva();
 }
 
@@ -396,7 +401,8 @@ void UserClimate::Aktivate_Click()
 
 void UserClimate::closeEvent(QCloseEvent* event)
 {
-    // What was not stored is dropped: the next opening starts from the climate in force.
+    // What was not stored (curves read from a file) is dropped: the next opening starts from the climate
+    // in force, which holds every level set.
     work_ = ctx_.tables;
     QWidget::closeEvent(event);
 }

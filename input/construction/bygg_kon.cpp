@@ -1208,6 +1208,11 @@ bool Bygg_kon::putWindowValue(int target, bool uValue, float value)
     return putWindowText(target, uValue, NumberFieldText(value));
 }
 
+void Bygg_kon::putRoofWindowValueToCopy(bool uValue, float value)
+{
+    copy_->edit.Kr_RoofEdit(uValue ? 6 : 5) = value;
+}
+
 int Bygg_kon::Pl_ActiveConstructForm() const
 {
     if (OpenPartWindow<Kon_wall>(*this))

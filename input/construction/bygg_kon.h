@@ -110,6 +110,9 @@ public:
     // roof; the U-value or the solar factor) goes into the box of the open window window or roof window
     // that edits it, as if typed there; false when no such window is open.
     bool putWindowValue(int target, bool uValue, float value);
+    // A roof-window value (the U-value or the solar factor) into the roof data the roof window shows when
+    // it opens, for while the roof window is closed.
+    void putRoofWindowValueToCopy(bool uValue, float value);
     // The same with the value as the text the box is to show.
     bool putWindowText(int target, bool uValue, const QString& text);
     // The same for all four facades alike (the open window window shows the row as one value where it

@@ -242,6 +242,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     timeS_ = Named(new QProgressBar(showCalcs_), QStringLiteral("TimeS"));
     timeS_->setRange(0, 100);
     timeS_->setTextVisible(false);
+    timeS_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(255, 128, 0); }"));
     progress->addWidget(timeS_);
     showCalcs_->hide();
 
@@ -385,6 +386,7 @@ void GraphMenu::rebuild()
     // The bodies may have changed: the outline of the last calculation no longer holds, nor the
     // centre of the last turn.
     outline_.clear();
+    polygons_.clear();
     turnCross_.clear();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).MyNr = static_cast<std::int16_t>(i);
@@ -490,6 +492,7 @@ void GraphMenu::Turnx_Click(int index)
     model_.TurnBuilding(bodies(), degrees);
     stampChange();
     outline_.clear();
+    polygons_.clear();
     turnCross_ = cross;
     lot_->update();
 }
@@ -561,9 +564,16 @@ void GraphMenu::Calculate_Click()
     envelope::GraphResultClass& revised = ctx_.projectModel ? ctx_.projectModel->Rev() : model_.Rev();
     Accknow dialog(model_.Results(), revised, *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
     dialog.SetData(drawingOfLevels());
+    // The outline of the lowest interval, and the polygons drawn while the areas were measured, are on
+    // the plot while the values are looked at.
+    const std::vector<geometry::DrawnPolygon> polygons = model_.DrawnPolygons();
+    outline_ = outline;
+    polygons_ = polygons;
+    lot_->update();
     const int answer = exec(dialog);
     rebuild();
     outline_ = outline;
+    polygons_ = polygons;
     lot_->update();
     if (answer != QDialog::Accepted)
         return;
@@ -966,6 +976,15 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
         p.setPen(QPen(Qt::black, 1));
         for (const auto& s : turnCross_)
             p.drawLine(px(s[0], s[1]), px(s[2], s[3]));
+    }
+    for (const geometry::DrawnPolygon& polygon : polygons_) {
+        p.setPen(QPen(QColor((polygon.colour >> 16) & 0xFF, (polygon.colour >> 8) & 0xFF, polygon.colour & 0xFF), 1));
+        const std::size_t n = polygon.points.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& a = polygon.points[i];
+            const auto& b = polygon.points[(i + 1) % n];
+            p.drawLine(px(a[0], a[1]), px(b[0], b[1]));
+        }
     }
     if (!outline_.empty()) {
         // The outline the last calculation found, in wide lines over the bodies.

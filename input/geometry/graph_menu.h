@@ -116,6 +116,7 @@ public:
     int ValdFigur() const { return ValdFigur_; }
     // The outline of the lowest height interval drawn on the plot since the last calculation.
     const std::vector<std::array<float, 4>>& shownOutline() const { return outline_; }
+    const std::vector<geometry::DrawnPolygon>& shownPolygons() const { return polygons_; }
     const std::vector<std::array<float, 4>>& shownTurnCross() const { return turnCross_; }
     // The property window of a body, once opened.
     BuildPart* buildPart() { return buildPart_.get(); }
@@ -217,6 +218,7 @@ private:
     QProgressBar* timeS_ = nullptr;
     // The outline of the lowest height interval of the last calculation, drawn until the bodies change.
     std::vector<std::array<float, 4>> outline_;
+    std::vector<geometry::DrawnPolygon> polygons_;  // drawn by the last calculation, shown with its outline
     // The cross through the centre the last turn turned about, across the plan's extent before it.
     std::vector<std::array<float, 4>> turnCross_;
     QCheckBox* side_ = nullptr;

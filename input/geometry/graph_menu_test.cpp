@@ -213,18 +213,24 @@ TEST_F(GraphMenuTest, CancelKeepsTheDrawingAndRefusedValuesLeaveTheBuildingAsItW
 TEST_F(GraphMenuTest, TheValuesWindowDrawsTheEditorsSketchOfTheBuildingAsItsTopView)
 {
     click("NewSquar");
-    std::vector<std::array<float, 4>> shown;
+    std::vector<std::array<float, 4>> shown, outlined;
+    std::vector<geometry::DrawnPolygon> polygons;
     int levels = -1;
     answerDialog = [&](QDialog& d) {
         auto* a = dynamic_cast<Accknow*>(&d);
         shown = a->topViewLines();
         levels = a->shownLevel();
+        outlined = window->shownOutline();  // the editor's plot behind the dialog
+        polygons = window->shownPolygons();
         return int(QDialog::Rejected);
     };
     click("Calculate");
     ASSERT_FALSE(window->model().SketchSegments().empty());
     EXPECT_EQ(shown, window->model().SketchSegments());
     EXPECT_EQ(levels, 1);
+    EXPECT_EQ(outlined, window->model().OutlineSegments(1));
+    EXPECT_FALSE(outlined.empty());
+    EXPECT_EQ(polygons, window->model().DrawnPolygons());
 }
 
 TEST_F(GraphMenuTest, ASmallBodyOnABigBodysWallLeavesTheBigBodysWallInTheBuilding)

@@ -34,17 +34,9 @@ float ClimateZoneFactor(std::int16_t zone)
     }
 }
 
-void SetClimateZone(std::int32_t siteNr, std::int16_t place, const SVEBY16_DataClass& places, std::int16_t& zone,
-                    float& zoneFactor)
+void SetClimateZone(std::int32_t siteNr, std::int16_t& zone, float& zoneFactor)
 {
-    std::int16_t z = -1;
-    if (place > 0 && place <= places.NrOfSite)
-        z = std::int16_t(std::lround(places.BBR(place)));
-    else if (place <= 0)
-        z = ClimateZoneOfStation(siteNr);
-    else
-        return;
-    if (z >= 0)
+    if (const std::int16_t z = ClimateZoneOfStation(siteNr); z >= 0)
         zone = z;
     // The factor follows the zone the project has now, also when the station left it as it was.
     if (const float f = ClimateZoneFactor(zone); f >= 0.0f)

@@ -1,12 +1,9 @@
-// The building-regulation climate zone of a climate: from the station number of a numbered climate
-// file, or from the place table for a standard-climate (Sveby) place.
+// The building-regulation climate zone of a climate, from the station number of its climate file.
 #pragma once
 
 #include <cstdint>
 
 namespace kr7 {
-
-class SVEBY16_DataClass;
 
 // The zone (0..3) of a station number 37403..37449 of the fixed list; -1 when the number leaves the
 // zone as it is (the other stations, every number outside the list and the older sites 0..5).
@@ -16,10 +13,10 @@ std::int16_t ClimateZoneOfStation(std::int32_t siteNr);
 // a zone without one.
 float ClimateZoneFactor(std::int16_t zone);
 
-// The project's zone and zone factor after a new climate. A standard-climate place (place > 0) takes
-// the zone the place table gives it; otherwise the station number decides, and a station of no zone
-// keeps the zone the project has. The factor is then set from the zone (a zone without one keeps it).
-void SetClimateZone(std::int32_t siteNr, std::int16_t place, const SVEBY16_DataClass& places, std::int16_t& zone,
-                    float& zoneFactor);
+// The project's zone and zone factor after a new climate site: the station number decides, and a
+// station of no zone keeps the zone the project has. The factor is then set from the zone (a zone without
+// one keeps it). Every climate choice, the standard-climate places too, and a project read without a zone
+// take it from here.
+void SetClimateZone(std::int32_t siteNr, std::int16_t& zone, float& zoneFactor);
 
 }  // namespace kr7

@@ -162,50 +162,23 @@ TEST(ClimateZone, StationsGiveTheirZoneAndFactor)
                           Case{3, -1}, Case{57401, -1}})
         EXPECT_EQ(ClimateZoneOfStation(c.site), c.zone) << c.site;
 
-    SVEBY16_DataClass none;
     std::int16_t zone = 9;
     float factor = 9;
-    SetClimateZone(37411, 0, none, zone, factor);
+    SetClimateZone(37411, zone, factor);
     EXPECT_EQ(zone, 1);
     EXPECT_EQ(factor, 2.0f);
     // A station of no zone keeps the zone, and the factor is set again from it.
     factor = 9;
-    SetClimateZone(37404, 0, none, zone, factor);
+    SetClimateZone(37404, zone, factor);
     EXPECT_EQ(zone, 1);
     EXPECT_EQ(factor, 2.0f);
-    SetClimateZone(37443, 0, none, zone, factor);  // zone 0 has no factor
+    SetClimateZone(37443, zone, factor);  // zone 0 has no factor
     EXPECT_EQ(zone, 0);
     EXPECT_EQ(factor, 2.0f);
     zone = 2;
-    SetClimateZone(337418, 0, none, zone, factor);
+    SetClimateZone(337418, zone, factor);
     EXPECT_EQ(zone, 2);
     EXPECT_EQ(factor, 1.0f);
-}
-
-TEST(ClimateZone, AStandardPlaceTakesItsOwnZoneNotTheStationsNumber)
-{
-    testing::ScriptedPrompt prompt;
-    SVEBY16_DataClass places;
-    places.Build(prompt);
-    std::int16_t skåne = 0;
-    std::int16_t norrbotten = 0;
-    for (std::int16_t p = 1; p <= places.NrOfSite; ++p) {
-        if (places.SiteName(p, 0) == QStringLiteral("Bjuv"))
-            skåne = p;
-        if (places.SiteName(p, 0) == QStringLiteral("Boden"))
-            norrbotten = p;
-    }
-    ASSERT_GT(skåne, 0);
-    ASSERT_GT(norrbotten, 0);
-    std::int16_t zone = 3;
-    float factor = 0;
-    // Station 37405 would say zone 3; the place says 4.
-    SetClimateZone(37405, skåne, places, zone, factor);
-    EXPECT_EQ(zone, 4);
-    EXPECT_EQ(factor, 0.0f);
-    SetClimateZone(37405, norrbotten, places, zone, factor);
-    EXPECT_EQ(zone, 1);
-    EXPECT_EQ(factor, 2.0f);
 }
 
 TEST(MapOutlines, RingsAreReadAndBadLinesSkipped)

@@ -287,11 +287,25 @@ void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Pro
     d.Build(prompt);
 }
 
-std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace)
+std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, float longitude)
 {
     if (svebyPlace > 0 && svebyPlace <= Sveby16PlaceRowCount)
         return Sveby16PlaceRows[svebyPlace - 1].zone;
-    return 0;
+    // The table's own distance, |Δlatitude| + |Δlongitude|; the climate files of the places' stations
+    // give the place's own position, so a quarter of a degree takes in a station's file and leaves out the
+    // places of another country.
+    constexpr float Within = 0.25f;
+    std::int16_t zone = 0;
+    float nearest = Within;
+    for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
+        const Sveby16PlaceRow& row = Sveby16PlaceRows[i];
+        const float d = std::fabs(row.latitude - latitude) + std::fabs(row.longitude - longitude);
+        if (d < nearest) {
+            nearest = d;
+            zone = row.zone;
+        }
+    }
+    return zone;
 }
 
 }  // namespace kr7

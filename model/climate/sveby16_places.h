@@ -41,10 +41,11 @@ struct Sveby16PlaceRow {
 extern const Sveby16PlaceRow Sveby16PlaceRows[];
 extern const int Sveby16PlaceRowCount;
 
-// The regulation climate zone (1..4) of the standard-climate place a project is calculated with
-// (svebyPlace 1..310); 0 without a chosen place, so that the project's own zone stays. The regulation
-// settings window and the regulation check take the zone from here.
-std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace);
+// The regulation climate zone (1..4) of the climate a project is calculated with: the zone of its
+// standard-climate place (svebyPlace 1..310), else that of the place at the climate's own latitude and
+// longitude (the nearest, within a quarter of a degree), else 0: a climate outside the table's country has no
+// zone. The site windows and the regulation check take the zone from here.
+std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, float longitude);
 
 class SVEBY16_DataClass {
 public:

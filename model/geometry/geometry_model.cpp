@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 
@@ -777,6 +778,46 @@ void GeometryModel::SetInOrOutOnAllLinesNext(const Bodies& bodies, const std::ve
         0);
 }
 
+std::int32_t NextPolynomColor(std::int32_t rgb)
+{
+    static constexpr std::int32_t cycle[] = {0x000000, 0xFF0000, 0x0000FF, 0x00FF00,
+                                             0xC0C0C0, 0x804040, 0x00FFFF, 0xC0FFC0};
+    constexpr int n = static_cast<int>(std::size(cycle));
+    for (int i = 0; i < n; ++i)
+        if (cycle[i] == rgb)
+            return cycle[(i + 1) % n];
+    return rgb;
+}
+
+void GeometryModel::DrawPolynom(const Polynomclass& polygon)
+{
+    PolynomColor = NextPolynomColor(PolynomColor);
+    drawn_.push_back(DrawnPolygon{polygon.points, PolynomColor});
+}
+
+namespace {
+
+// True when some corner of the polygon lies on the straight line between its neighbours.
+bool HasCornerOnAStraightLine(const Polynomclass& polygon)
+{
+    const auto& p = polygon.points;
+    const std::size_t n = p.size();
+    if (n < 4)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = p[(i + n - 1) % n];
+        const auto& b = p[i];
+        const auto& c = p[(i + 1) % n];
+        const double cross = double(b[0] - a[0]) * (c[1] - b[1]) - double(b[1] - a[1]) * (c[0] - b[0]);
+        const double scale = std::hypot(b[0] - a[0], b[1] - a[1]) * std::hypot(c[0] - b[0], c[1] - b[1]);
+        if (scale > 0 && std::fabs(cross) <= 1e-6 * scale)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added)
 {
     // A body's own area is its side lengths, as the building values give them; the area it shares with
@@ -791,8 +832,12 @@ double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<i
         SetInOrOutOnAllLinesNext(bodies, earlier, added);
     CreatePolygons(bodies, 0);
     double shared = 0;
-    for (const Polynomclass& poly : polygons_)
+    for (const Polynomclass& poly : polygons_) {
+        // A polygon that loses a corner on a straight line is drawn as it is measured.
+        if (HasCornerOnAStraightLine(poly))
+            DrawPolynom(poly);
         shared += poly.CalcAreaForPolygon();
+    }
     // Bodies that only touch or stand apart share nothing; what is left is the rounding of the sums.
     if (shared < 1e-4)
         shared = 0;
@@ -1005,7 +1050,7 @@ const std::vector<std::array<float, 4>>& GeometryModel::OutlineSegments(int h) c
 }
 
 envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
-                                                     Prompt& prompt)
+                                                     Prompt& prompt, bool everyTime, bool* circular)
 {
     const int f = Streck(line).Owner;
     if (f < 1 || f > FasadeNr())
@@ -1015,8 +1060,13 @@ envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envel
         return nullptr;
     const int nr = bodies[static_cast<std::size_t>(fa.Owner - 1)]->WallFasadNr(fa.FasadDataPointer);
     if (nr == 0) {
-        if (std::find(circularReported_.begin(), circularReported_.end(), fa.Owner) == circularReported_.end()) {
-            circularReported_.push_back(fa.Owner);
+        if (circular)
+            *circular = true;
+        const bool reported =
+            std::find(circularReported_.begin(), circularReported_.end(), fa.Owner) != circularReported_.end();
+        if (everyTime || !reported) {
+            if (!reported)
+                circularReported_.push_back(fa.Owner);
             prompt.message((texts ? texts->Strings(TextCircularWallReference) : QString()) + QLatin1Char(' ')
                            + QString::number(fa.Owner));
         }
@@ -1109,15 +1159,21 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
     double glass = 0, windows = 0, uval = 0, solar = 0, shade = 0, indCur = 0, glassPart = 0;
     double prop[6] = {0, 0, 0, 0, 0, 0};
     const float dz = Heigth_interval(h);
+    envelope::WallSimple_Class& f = HeigthResult(h).Fasade(NormToKR7(direction));
     for (int i = 1; i <= StreckNr(); ++i) {
         const LineClass& l = Streck(i);
+        // A wall whose references run round without reaching a description stops this direction: its
+        // window values stay at 0.
+        bool circular = false;
+        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt, true, &circular);
+        if (circular) {
+            f.SolarArea = 0;
+            return false;
+        }
         if (!inInterval(bodies, LineBody(i), h))
             continue;
         const float a = dz * l.ExposedArea(direction, h);
-        if (a <= 0)
-            continue;
-        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt);
-        if (!d)
+        if (a <= 0 || !d)
             continue;
         glass += d->GlasAreaEffective(a);
         const double w = d->GW_Area / l.Vinkelfak(direction);
@@ -1137,7 +1193,6 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
     } else {
         uval = solar = shade = glassPart = 0;
     }
-    envelope::WallSimple_Class& f = HeigthResult(h).Fasade(NormToKR7(direction));
     f.SolarArea = static_cast<float>(glass);
     f.WindowArea = static_cast<float>(windows);
     f.WindowUval = static_cast<float>(uval);
@@ -1152,16 +1207,25 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
 
 void GeometryModel::calcAreaBase(const Bodies& bodies, envelope::KR7ArchLists& lists)
 {
-    // The ground slab: the bodies standing on the lowest level, each with the area it adds.
+    // The base: every body adds the part of its plan that no lower body covers, the lowest bodies first.
+    // A body standing on another adds nothing there; one beside it, also on a higher level, adds its
+    // whole plan.
     results_->ZeroBase();
+    std::vector<int> order;
+    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b)
+        order.push_back(b);
+    const auto body = [&bodies](int b) -> const CubeClass& { return *bodies[static_cast<std::size_t>(b - 1)]; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return body(a).BottomLevel() < body(b).BottomLevel(); });
     std::vector<int> earlier;
-    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b) {
-        if (!inInterval(bodies, b, 1))
-            continue;
-        const CubeClass& body = *bodies[static_cast<std::size_t>(b - 1)];
-        const double part = CalcAreaNextCube(bodies, earlier, b);
+    for (int b : order) {
+        std::vector<int> below;
+        for (int e : earlier)
+            if (body(e).TopLevel() >= body(b).BottomLevel())
+                below.push_back(e);
+        const double part = CalcAreaNextCube(bodies, below, b);
         earlier.push_back(b);
-        lists.FasadeDataAt(std::max(1, body.WallFasadNr(5))).AddBaseData(*results_, static_cast<float>(part));
+        lists.FasadeDataAt(std::max(1, body(b).WallFasadNr(5))).AddBaseData(*results_, static_cast<float>(part));
     }
 }
 
@@ -1187,6 +1251,7 @@ void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& l
 bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Prompt& prompt)
 {
     circularReported_.clear();
+    drawn_.clear();
     if (bodies.empty())
         return false;
     auto done = [this](double share) {
@@ -1217,6 +1282,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     heavySum_ = volumeSum_ = 0;
     for (int t = 1; t <= n; ++t) {
         done(0.7 * t / n);
+        PolynomColor = 0xFF0000;
         calcArea(bodies, lists, t);
         calcSurrounding(bodies, lists, t, prompt);
         for (int k = 1; k <= 4; ++k) {
@@ -1226,6 +1292,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
         results_->AddResult(HeigthResult(t));
     }
     done(0.8);
+    PolynomColor = 0xFF0000;
     calcAreaBase(bodies, lists);
     done(0.9);
     calcAreaRoof(bodies, lists);

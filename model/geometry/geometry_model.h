@@ -114,6 +114,18 @@ public:
     double Surrounding() const;
 };
 
+// The colour (0xRRGGBB) after `rgb` in the cycle of the polygons drawn while the areas are measured:
+// black, red, blue, green, light grey, brown, cyan, light green and back to black. A colour outside the
+// cycle stays as it is.
+std::int32_t NextPolynomColor(std::int32_t rgb);
+
+// A polygon drawn on the plot while its area was measured, in its colour (0xRRGGBB).
+struct DrawnPolygon {
+    std::vector<std::array<float, 2>> points;
+    std::int32_t colour = 0;
+    bool operator==(const DrawnPolygon&) const = default;
+};
+
 // The sums of one height interval's walls.
 struct WallSums {
     double area = 0, uval = 0, heavy = 0, leak1 = 0, leak2 = 0;
@@ -234,6 +246,12 @@ public:
     void CreatePolygons(const Bodies& bodies, int h);
     int PolynomNr() const { return static_cast<int>(polygons_.size()); }
     const Polynomclass& Polynom(int i) const;
+    // The colour of the next polygon drawn steps on from this one; each interval's measuring starts at red.
+    std::int32_t PolynomColor = 0xFF0000;
+    // Draws a polygon whose outline has a corner on a straight line in the next colour: it is kept for the
+    // plot with the polygons drawn before it in this calculation.
+    void DrawPolynom(const Polynomclass& polygon);
+    const std::vector<DrawnPolygon>& DrawnPolygons() const { return drawn_; }
 
     // The hidden-wall projection: ExposedArea(direction, h) of every line.
     void CalcProjcting(const Bodies& bodies, int direction, int h);
@@ -280,8 +298,11 @@ private:
     void calcAreaBase(const Bodies& bodies, envelope::KR7ArchLists& lists);
     void calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& lists);
     void setPointForDrawing(const Bodies& bodies);
+    // The description of a line's wall; null when there is none, `circular` set when the body's wall
+    // references run round without reaching one. That is reported once per body and calculation, or, with
+    // `everyTime`, at every call.
     envelope::FasadeData* wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
-                                          Prompt& prompt);
+                                          Prompt& prompt, bool everyTime = false, bool* circular = nullptr);
     bool inInterval(const Bodies& bodies, int body, int h) const;
 
     std::vector<PointClass> points_;
@@ -290,6 +311,7 @@ private:
     std::vector<float> heigth_{0.0f};
     std::array<float, 4> houseCorner_{};
     std::vector<Polynomclass> polygons_;
+    std::vector<DrawnPolygon> drawn_;
     std::unique_ptr<envelope::GraphResultClass> results_;
     std::unique_ptr<envelope::GraphResultClass> rev_;
     std::vector<std::unique_ptr<envelope::GraphResultClass>> heigthResult_;

@@ -29,7 +29,8 @@ struct Building {
         std::int16_t floors = 3;
         std::int16_t heavy = 1;
     };
-    explicit Building(std::initializer_list<Box> boxes)
+    explicit Building(std::initializer_list<Box> boxes) : Building(std::vector<Box>(boxes)) {}
+    explicit Building(const std::vector<Box>& boxes)
     {
         for (const Box& b : boxes) {
             auto c = std::make_unique<CubeClass>();
@@ -471,15 +472,62 @@ TEST(GeometryCalc, AFurtherBodyTakesOffOnlyWhatItSharesWithTheEarlierOnes)
     }
 }
 
-TEST(GeometryCalc, CircularWallReferenceIsReportedOnce)
+// The base counts every body's plan that no lower body covers: a body beside another on a higher level
+// has its own base, a body under another carries it.
+TEST(GeometryCalc, TheBaseIsThePlanNoLowerBodyCovers)
 {
-    Building b{{10, 10, 10, 10}};
+    struct Case {
+        const char* name;
+        std::vector<Building::Box> boxes;
+        double base;  // m2, by hand
+    };
+    const Case cases[] = {
+        {"beside, half a metre higher", {{10, 10, 10, 10, 0, 6}, {20, 10, 10, 10, 0.5f, 6.5f}}, 200},
+        {"a basement under one, a wing beside it",
+         {{10, 10, 10, 10, 0, 6}, {10, 10, 10, 10, -3, 0}, {20, 10, 10, 10, 0, 3}},
+         200},
+        {"a storey standing on another", {{10, 10, 10, 10, 0, 6}, {10, 10, 10, 10, 6, 9}}, 100},
+    };
+    for (const Case& c : cases) {
+        Building b(c.boxes);
+        ASSERT_TRUE(b.calc()) << c.name;
+        EXPECT_NEAR(b.model.Results().BaseArea / c.base, 1, 1e-5) << c.name << ": " << b.model.Results().BaseArea;
+    }
+}
+
+// A body whose wall references run round is reported by the outline and again by each direction, which
+// it stops: every direction of the interval keeps its window values at 0, also beside another body.
+TEST(GeometryCalc, CircularWallReferenceStopsEachDirection)
+{
+    Building circular{{10, 10, 10, 10}, {30, 10, 10, 10}};
     for (int i = 1; i <= 4; ++i)
-        b.owned[0]->FasadDataRef(i) = static_cast<std::int16_t>(i % 4 + 1);
+        circular.owned[0]->FasadDataRef(i) = static_cast<std::int16_t>(i % 4 + 1);
+    ASSERT_TRUE(circular.calc());
+    const QString message = QStringLiteral("Cirkelreferens i byggnadskropp 1");
+    EXPECT_EQ(circular.prompt.messages(), QStringList(5, message));
+    for (int d = 1; d <= 4; ++d) {
+        EXPECT_FLOAT_EQ(circular.model.Results().Fasade(d).WindowArea, 0) << d;
+        EXPECT_FLOAT_EQ(circular.model.Results().Fasade(d).SolarArea, 0) << d;
+    }
+}
+
+// Each polygon drawn takes the next colour of the cycle; the calculation starts each interval at red.
+TEST(GeometryPolygons, EachDrawnPolygonTakesTheNextColour)
+{
+    std::int32_t colour = 0xFF0000;
+    std::vector<std::int32_t> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(colour = NextPolynomColor(colour));
+    EXPECT_EQ(drawn, (std::vector<std::int32_t>{0x0000FF, 0x00FF00, 0xC0C0C0, 0x804040, 0x00FFFF, 0xC0FFC0,
+                                                0x000000, 0xFF0000}));
+    EXPECT_EQ(NextPolynomColor(0x123456), 0x123456);
+
+    // Two bodies overlapping by half and a third whose wall splits the top of their shared part: that
+    // polygon has a corner on its straight side, so it is drawn, blue first.
+    Building b{{10, 10, 10, 10, 0, 10}, {15, 10, 10, 10, 0, 10}, {21, 19.5f, 18, 11, 0, 10}};
     ASSERT_TRUE(b.calc());
-    EXPECT_EQ(b.prompt.messages(), QStringList{QStringLiteral("Cirkelreferens i byggnadskropp 1")});
-    EXPECT_FLOAT_EQ(b.model.Results().Fasade(1).WindowArea, 0);
-    EXPECT_FLOAT_EQ(b.model.Results().WallArea, 0);
+    ASSERT_FALSE(b.model.DrawnPolygons().empty());
+    EXPECT_EQ(b.model.DrawnPolygons().front().colour, 0x0000FF);
 }
 
 TEST(GeometryCalc, NoBodyComputesNothing)

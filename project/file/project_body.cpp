@@ -1201,7 +1201,7 @@ void Body::latePart(const QString& projectPath)
     // A project without a regulation climate zone of its own takes its climate station's, with the
     // zone factor (the sixth regulation value) of the zone.
     if (rd && k.Pl_ClimateZone == 0)
-        SetClimateZone(m.kv.Kr_ClimateSite, 0, SVEBY16_DataClass(), k.Pl_ClimateZone, k.BBRMinne(6));
+        SetClimateZone(m.kv.Kr_ClimateSite, k.Pl_ClimateZone, k.BBRMinne(6));
     if (v >= 201202.0f) S(k.Lv_PersonVärmeValue);
     else if (rd) k.Lv_PersonVärmeValue = 80.0f;
     if (rd)
