@@ -5,6 +5,7 @@
 #include "input/construction/bygg_kon.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "engine/driver/run_tables.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -26,6 +27,34 @@ double Transmission(Application& app)
     return sum;
 }
 
+// From the construction window: every facade's wall U-value in the wall window set to twice it plus 0.5,
+// then the construction window's OK. Gives the U-value before.
+float DoubleTheWallUValueAndPressOk(Application& app, ::testing::Test&)
+{
+    Bygg_kon& construction = app.buildingConstruction();
+    EXPECT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
+    EXPECT_NE(walls, nullptr);
+    if (!walls)
+        return 0;
+    EXPECT_TRUE(walls->isVisible());
+    // Each facade its own value: no question, then twice the U-value on every facade.
+    walls->findChild<QRadioButton*>(QStringLiteral("a_val_4_2"))->click();
+    const float before = app.project().building.Kr_Wall(0, 2);
+    for (const char* name : {"vs0_2", "vo0_2", "vv0_2", "vn0_2"}) {
+        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(name));
+        box->setText(QString::number(2 * app.project().building.Kr_Wall(0, 2) + 0.5));
+        emit box->editingFinished();
+    }
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(walls->isVisible());
+    EXPECT_EQ(app.project().building.Kr_Wall(0, 2), before);  // not before the construction window's OK
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(construction.isVisible());
+    return before;
+}
+
 TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
 {
     choose("MNUFile_new1");
@@ -34,28 +63,37 @@ TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
     ASSERT_GT(before, 0);
 
     choose("MNUBuilding_kon");
-    Bygg_kon& construction = app->buildingConstruction();
-    ASSERT_TRUE(construction.isVisible());
-    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
-    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
-    ASSERT_NE(walls, nullptr);
-    ASSERT_TRUE(walls->isVisible());
-    // Each facade its own value: no question, then twice the U-value on every facade.
-    walls->findChild<QRadioButton*>(QStringLiteral("a_val_4_2"))->click();
-    const float before0 = app->project().building.Kr_Wall(0, 2);
-    for (const char* name : {"vs0_2", "vo0_2", "vv0_2", "vn0_2"}) {
-        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(name));
-        box->setText(QString::number(2 * app->project().building.Kr_Wall(0, 2) + 0.5));
-        emit box->editingFinished();
-    }
-    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-    EXPECT_FALSE(walls->isVisible());
-    EXPECT_EQ(app->project().building.Kr_Wall(0, 2), before0);  // not before the construction window's OK
-    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-    EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    const float before0 = DoubleTheWallUValueAndPressOk(*app, *this);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), 2 * before0 + 0.5f);
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadskonstruktion Fasader"));
     EXPECT_GT(Transmission(*app), before);
+}
+
+// The construction window's OK calculates twice: with the balance temperature's memory curve on, the
+// diagram's curve of the run before is then the changed building's own (a further recalculation leaves it
+// as it is), not the building's before the change.
+TEST_F(PartsWired, TheConstructionWindowsOkCalculatesTwice)
+{
+    choose("MNUFile_new1");
+    // The memory curve of the balance temperature, as the options window's first box sets it (a new
+    // project clears the curve memories).
+    app->settings().Pl_BalMem = 1;
+    choose("MNU_recalc");
+    choose("MNU_recalc");
+    const Array<float, 2> unchanged = app->runKeep().Lv_DiagBalansTemp;
+    choose("MNUBuilding_kon");
+    DoubleTheWallUValueAndPressOk(*app, *this);
+    const Array<float, 2> afterOk = app->runKeep().Lv_DiagBalansTemp;
+    choose("MNU_recalc");
+    const Array<float, 2>& again = app->runKeep().Lv_DiagBalansTemp;
+    int changed = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c) {
+            EXPECT_EQ(again(p, c), afterOk(p, c)) << p << " " << c;
+            changed += afterOk(p, c) != unchanged(p, c);
+        }
+    EXPECT_GT(changed, 10);
 }
 
 TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
