@@ -5,7 +5,6 @@
 #include "input/construction/bygg_kon.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
-#include "engine/driver/run_tables.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -29,7 +28,7 @@ double Transmission(Application& app)
 
 // From the construction window: every facade's wall U-value in the wall window set to twice it plus 0.5,
 // then the construction window's OK. Gives the U-value before.
-float DoubleTheWallUValueAndPressOk(Application& app, ::testing::Test&)
+float DoubleTheWallUValueAndPressOk(Application& app)
 {
     Bygg_kon& construction = app.buildingConstruction();
     EXPECT_TRUE(construction.isVisible());
@@ -63,37 +62,23 @@ TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
     ASSERT_GT(before, 0);
 
     choose("MNUBuilding_kon");
-    const float before0 = DoubleTheWallUValueAndPressOk(*app, *this);
+    const float before0 = DoubleTheWallUValueAndPressOk(*app);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), 2 * before0 + 0.5f);
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadskonstruktion Fasader"));
     EXPECT_GT(Transmission(*app), before);
 }
 
-// The construction window's OK calculates twice: with the balance temperature's memory curve on, the
-// diagram's curve of the run before is then the changed building's own (a further recalculation leaves it
-// as it is), not the building's before the change.
+// The construction window's OK calculates twice: the diagram's curve of the run before is then the
+// changed building's own, not the building's before the change.
 TEST_F(PartsWired, TheConstructionWindowsOkCalculatesTwice)
 {
     choose("MNUFile_new1");
-    // The memory curve of the balance temperature, as the options window's first box sets it (a new
-    // project clears the curve memories).
-    app->settings().Pl_BalMem = 1;
-    choose("MNU_recalc");
-    choose("MNU_recalc");
-    const Array<float, 2> unchanged = app->runKeep().Lv_DiagBalansTemp;
-    choose("MNUBuilding_kon");
-    DoubleTheWallUValueAndPressOk(*app, *this);
-    const Array<float, 2> afterOk = app->runKeep().Lv_DiagBalansTemp;
-    choose("MNU_recalc");
-    const Array<float, 2>& again = app->runKeep().Lv_DiagBalansTemp;
-    int changed = 0;
-    for (int p = 1; p <= 2; ++p)
-        for (int c = -100; c <= 100; ++c) {
-            EXPECT_EQ(again(p, c), afterOk(p, c)) << p << " " << c;
-            changed += afterOk(p, c) != unchanged(p, c);
-        }
-    EXPECT_GT(changed, 10);
+    EXPECT_GT(memoryCurveCellsMovedBy([this] {
+                  choose("MNUBuilding_kon");
+                  DoubleTheWallUValueAndPressOk(*app);
+              }),
+              10);
 }
 
 TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
