@@ -251,8 +251,8 @@ TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
     child<QPushButton>(*system, "Cancel")->click();
 }
 
-// A fan schedule made in the editor has no name yet: the unit window still offers its name box, on the
-// schedule's picture, and the name typed there is the schedule's. Deleting asks first and marks the
+// A fan schedule made in the editor has no name yet: the unit window shows no name box for it. Named in
+// the editor, the box on the schedule's picture shows the name, and a name typed there is the schedule's. Deleting asks first and marks the
 // project changed either way; Yes takes the schedule and its buttons away, the holiday's stays.
 TEST_F(AirHandlingUnitWiring, ANewFanScheduleIsNamedAndDeletedInTheUnitWindow)
 {
@@ -277,12 +277,17 @@ TEST_F(AirHandlingUnitWiring, ANewFanScheduleIsNamedAndDeletedInTheUnitWindow)
     editor->Ok_Click();
     ASSERT_GT(own.ExistShema(1, 0, 1, 1), 0);
     ASSERT_TRUE(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn.isEmpty());
-    for (const char* name : {"EditSh", "DelSh", "Shedule", "NamnSh"})
+    for (const char* name : {"EditSh", "DelSh", "Shedule"})
         EXPECT_TRUE(shown(name)) << name;
+    EXPECT_FALSE(shown("NamnSh"));
+    child<QPushButton>(*unit, "EditSh")->click();
+    editor = AirHandlingUnitWiring::visibleWindowNamed<PowerSche>("PowerSche");
+    ASSERT_NE(editor, nullptr);
+    child<QLineEdit>(*editor, "Namn")->setText(QStringLiteral("Fläktar"));
+    editor->Ok_Click();
+    ASSERT_TRUE(shown("NamnSh"));
     auto* name = child<QLineEdit>(*unit, "NamnSh");
-    EXPECT_TRUE(name->text().isEmpty());
-    EXPECT_EQ(name->placeholderText(), app->settings().Language().Strings(1712));
-    EXPECT_TRUE(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn.isEmpty());
+    EXPECT_EQ(name->text(), QStringLiteral("Fläktar"));
     name->setFocus();
     name->setText(QStringLiteral("Kontorsfläktar"));
     EXPECT_EQ(own.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn, QStringLiteral("Kontorsfläktar"));

@@ -155,7 +155,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
 #include <QClipboard>
@@ -317,6 +316,7 @@ StartSetup StartSetup::desktop(const QString& command)
     s.registerFileType = true;
     s.startSequence = true;
     s.updateCheck = true;
+    s.desktopOpener = std::make_shared<SystemDesktop>();
     return s;
 }
 
@@ -325,6 +325,7 @@ StartSetup StartSetup::quiet(const QString& registryFolder)
     StartSetup s;
     s.registryFolder = registryFolder;
     s.interactive = false;
+    s.desktopOpener = std::make_shared<KeptDesktop>();
     return s;
 }
 
@@ -338,6 +339,12 @@ Application::Application(QString programFolder, Prompt* prompt)
 Application::Application(QString programFolder, Prompt* prompt, StartSetup setup)
     : programFolder_(std::move(programFolder)), prompt_(prompt ? prompt : &qtPrompt_), setup_(std::move(setup))
 {
+    // A setup without a desktop starts no program of it: every document handed over is said unshown.
+    if (!setup_.desktopOpener) {
+        auto none = std::make_shared<KeptDesktop>();
+        none->shows = false;
+        setup_.desktopOpener = std::move(none);
+    }
 }
 
 Application::~Application()
@@ -778,7 +785,9 @@ bool Application::mainWindowClosing()
                 choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
                 choice.fileName = activeProject_.ProjectFileTitle;
                 choice.filter = texts.Strings(214);
-                const std::optional<QString> chosen = prompt_->saveFile(choice);
+                // A name typed without its extension is a project file all the same.
+                const std::optional<QString> chosen =
+                    SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), texts.Strings(2359));
                 if (!chosen || chosen->isEmpty())
                     continue;
                 activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
@@ -789,7 +798,10 @@ bool Application::mainWindowClosing()
             // A project that cannot be written is reported by the writer; the question comes again.
             const double savedBefore = activeProject_.SavedStamp;
             activeProject_.SavedStamp = activeProject_.ChangeStamp;
-            if (saveProjectFile())
+            mainWindow_->setCursor(Qt::WaitCursor);
+            const bool saved = saveProjectFile();
+            mainWindow_->unsetCursor();
+            if (saved)
                 break;
             activeProject_.SavedStamp = savedBefore;
         }
@@ -1045,6 +1057,8 @@ void Application::calculate(const Primärenergi* heat)
 {
     // The open project's figures take the place of a combined run's.
     combinedBuilding_.reset();
+    // Local schedule slots that no room refers to any longer are let go before the run.
+    scheduleSet().CheckShema_All();
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
     useProgramRunHooks(ctx);
@@ -1114,6 +1128,7 @@ void Application::calculate(const Primärenergi* heat)
             ShowShadinProgress(*horizonNotice, pos);
     };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    ApplyRunToProject(*runTables_, *project_, scheduleSet());
     horizonNotice.reset();
     refreshEconomy();
     incompleteReasons_ = outcome.incomplete;
@@ -1138,6 +1153,7 @@ bool Application::calculateAside(HeatModelRef& heat, bool)
     RunTables tables = *runTables_;
     RunKeep keep = runKeep_;
     CalcResultSets results(&settings_->Language());
+    scheduleSet().CheckShema_All();
     CalcContext ctx(*project_, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
     useProgramRunHooks(ctx);
     mainWindow_->setCursor(Qt::WaitCursor);
@@ -1222,6 +1238,7 @@ void Application::connectResultsWindow()
         t.highest = [r](int part) { return int(r->Kv_MaxTempClass(part)); };
         return t;
     };
+    src.solarCellsInUse = [this] { return calculated_ && runTables_->caseBalance.Lv_SolarCellFound == 1; };
     src.heatProductionDiagram = [this]() -> const casebalance::HeatProductionDiagramData* {
         return calculated_ ? &runTables_->caseBalance.heatDiagram : nullptr;
     };
@@ -1749,22 +1766,14 @@ void Application::MNUManual_Click()
         reportManualNotShown(manual, QString());
         return;
     }
-    if (openDocument) {
-        if (!openDocument(manual))
-            reportManualNotShown(manual, QString());
-        return;
-    }
     // The viewer is started without holding the program; a machine without one is told when the opener
     // has given up.
-    const QString opener = documentOpener;
-    OpenInViewer(
-        manual, mainWindow_.get(),
-        [this, manual, opener](std::optional<int> code) {
-            const Texts& texts = settings_->Language();
-            reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
-                                              : texts.Strings(T::OpenerNotStarted).arg(opener));
-        },
-        opener);
+    const QString opener = desktop().openerName();
+    desktop().openFile(manual, [this, manual, opener](std::optional<int> code) {
+        const Texts& texts = settings_->Language();
+        reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
+                                          : texts.Strings(T::OpenerNotStarted).arg(opener));
+    });
 }
 
 void Application::MNU_File_new_(std::int16_t type)

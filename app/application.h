@@ -3,6 +3,7 @@
 // input windows, which it makes on first use and hands what they work on.
 #pragma once
 
+#include "core/base/desktop.h"
 #include "app/qt_prompt.h"
 #include "app/qt_translation.h"
 #include "core/settings/settings_parts.h"
@@ -187,6 +188,9 @@ struct StartSetup {
     bool startSequence = false;
     // True: the start-up asks the update server for a newer edition when the settings ask for it.
     bool updateCheck = false;
+    // The desktop's programs that documents and web addresses are handed to: the system's for the
+    // desktop program, one that starts nothing for a quiet run.
+    std::shared_ptr<Desktop> desktopOpener;
 
     // The desktop program: its dialogs, the user's registry and the file association.
     static StartSetup desktop(const QString& command);
@@ -479,10 +483,8 @@ public:
     // Says that the manual could not be shown and where it lies: `why` is the reason's line; an empty
     // path says that there is no manual and names the folder it belongs in.
     void reportManualNotShown(const QString& manual, const QString& why);
-    // Hands a document to the system's viewer; true when it took it (tests put in their own). Without
-    // one the program runs `documentOpener` (xdg-open) and says so when it could not show the manual.
-    std::function<bool(const QString& path)> openDocument;
-    QString documentOpener = QStringLiteral("xdg-open");
+    // The desktop's programs that the manual, templates, written files and web pages are handed to.
+    Desktop& desktop() { return *setup_.desktopOpener; }
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).

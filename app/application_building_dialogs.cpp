@@ -27,7 +27,6 @@
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -47,9 +46,7 @@ void Application::installBuildingDialogs()
     d.makeBBROptions = [this] {
         BBROptionsSources s;
         s.totalArea = [this] { return project_->building.Kr_Totalyta; };
-        s.climateZone = [this] {
-            return int(RegulationZoneOfClimate(project_->kv.SVEBY16, climate_->Latitude, climate_->Longitude));
-        };
+        s.climateZone = [this] { return int(RegulationZoneOfClimate(project_->kv.SVEBY16)); };
         // The run books its energies and powers into its own copy of the heat supply, never into the
         // project's: the power is the last calculation's, as the check took it.
         s.maxElectricPower = [this] {
@@ -79,7 +76,7 @@ void Application::installBuildingDialogs()
             QDir().mkpath(folder);
             return QDir(folder).filePath(QStringLiteral("BBRStandard.txt"));
         };
-        s.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+        s.openUrl = [this](const QString& url) { desktop().openAddress(url); };
         s.committed = [this] {
             if (res_)
                 res_->BBR_Calc();

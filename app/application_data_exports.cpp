@@ -23,7 +23,7 @@ void Application::installDataExchangeWindows()
                             {}, {}, {}, {}, mainWindow_.get()};
     c.placeNames = [this] {
         const AdressSpecPtr entry = settings_->Adress().Climate();
-        PrepareSvebyPlaces(*climate_, entry ? entry->Dir : QString());
+        PrepareSvebyPlaces(*climate_, entry ? entry->Dir : QString(), *prompt_);
         QStringList names;
         for (std::int16_t n = 1; n <= climate_->D.NrOfSite; ++n)
             names << climate_->D.SiteName(n, 0);

@@ -193,6 +193,8 @@ void Application::openNotes()
     notes_->setWindowFlag(Qt::Window);
     notes_->show();
     notes_->raise();
+    // The window takes the keyboard: typing, and Escape, go to the notes and not to the main window.
+    notes_->activateWindow();
 }
 
 }  // namespace kr7

@@ -22,7 +22,6 @@
 #include "results/regulation/regulation_windows.h"
 #include "rules/bbr/swedish_rules.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
@@ -45,7 +44,7 @@ void Application::installRegulationWindows()
                                    height);
         printEngine_->printer().EndDoc();
     };
-    auto openPage = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(BBRInformationAddress))); };
+    auto openPage = [this] { desktop().openAddress(QString::fromLatin1(BBRInformationAddress)); };
     auto placeZone = [](int place) -> int {
         return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
     };

@@ -326,6 +326,7 @@ void Application::installReportGenerator()
             return p;
         };
         c.pendingEvents = [] { QCoreApplication::processEvents(); };
+        c.openDocument = [this](const QString& path) { desktop().openFile(path, {}); };
         // The folders follow the user's choices where their entries say so.
         const auto follow = [](const AdressSpecPtr& entry, const QString& file) {
             if (entry && entry->Update != 0)

@@ -3,6 +3,7 @@
 #include "app/grunden.h"
 #include "app/qt_translation.h"
 #include "app/settings_file_dialog.h"
+#include "app/windows/document_viewer.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
@@ -657,4 +658,20 @@ TEST_F(Installation, TheProgramsSettingsFileRoundTrips)
             }
     }
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// The desktop program hands documents and web pages to the system's programs; a quiet run (tests,
+// tools) to a desktop that starts nothing; a setup that names none starts nothing either and says that
+// a document was not shown.
+TEST(ApplicationDesktop, TheDesktopProgramHasTheSystemsDesktopAndAQuietRunOneThatStartsNothing)
+{
+    EXPECT_NE(dynamic_cast<SystemDesktop*>(StartSetup::desktop(QString()).desktopOpener.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KeptDesktop*>(StartSetup::quiet(QStringLiteral("r")).desktopOpener.get()), nullptr);
+    QTemporaryDir root;
+    kr7::testing::ScriptedPrompt prompt;
+    Application app(root.path(), &prompt, StartSetup{});
+    ASSERT_NE(dynamic_cast<KeptDesktop*>(&app.desktop()), nullptr);
+    bool told = false;
+    app.desktop().openFile(QStringLiteral("x.pdf"), [&told](std::optional<int>) { told = true; });
+    EXPECT_TRUE(told);
 }

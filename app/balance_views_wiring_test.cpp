@@ -131,9 +131,12 @@ TEST_F(BalanceViewsWiring, AWarmerSetPointShowsAsMoreRadiatorHeatAtTheNextOpenin
     EXPECT_GT(before, 0);
     w.reject();
     ProjectHvac& h = app->project().hvac;
+    // The radiators heat to the lowest allowed indoor temperature; the set point alone barely moves them.
     for (int day = 1; day <= 2; ++day)
-        for (int part = 1; part <= 2; ++part)
+        for (int part = 1; part <= 2; ++part) {
             h.Lv_BörTemp(day, part) += 3;
+            h.Lv_MinTillatenTemp(day, part) += 3;
+        }
     app->calculate();
     choose("MNUEnergyBalanceTemp");
     EXPECT_GT(w.grid().cells(row, 9), before);

@@ -592,6 +592,8 @@ TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsRes
             ++shown;
             EXPECT_EQ(editor->ForceT, 1);
             EXPECT_EQ(editor->ForceA, 1);
+            // The project can be saved with the corrected figures from here as from the main menu.
+            EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("SaveAs"))->isEnabled());
             editor->findChild<QLineEdit*>(QStringLiteral("totyta"))->setText(newArea);
             editor->findChild<QPushButton*>(QString::fromLatin1(button))->click();
         });
@@ -744,6 +746,14 @@ TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTh
     EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
     EXPECT_FLOAT_EQ(app->project().hvac.Lv_BörTemp(1, 1), setPoint);
     EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), shownHeat);
+    // Its Save as saves the project under the name chosen, as the window opened from the main menu does.
+    const QString savedAs = QDir(root.path()).filePath(QStringLiteral("combined copy.kr7"));
+    prompt.file(savedAs);
+    QPushButton* saveAs = shown->findChild<QPushButton*>(QStringLiteral("SaveAs"));
+    ASSERT_TRUE(saveAs->isEnabled());
+    saveAs->click();
+    EXPECT_TRUE(QFileInfo::exists(savedAs));
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, openFile);
     shown->close();
     w.reject();
 }

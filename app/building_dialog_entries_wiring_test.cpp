@@ -254,6 +254,41 @@ TEST_F(DialogEntries, TheRegulationSettingsRequirementLinesByHandAtTwoFloorAreas
         [](QWidget& w) { w.findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click(); });
 }
 
+// Edition 22 with the zone taken from the climate: a chosen standard-climate place gives its zone; without
+// one the record's own zone stays, whatever station the climate file is of. "Eluppvärmd" is the user's
+// again at an opening whose record has it not automatic, also after an opening that had it automatic.
+TEST_F(DialogEntries, TheRegulationSettingsTakeTheZoneOfAChosenPlaceOnly)
+{
+    choose("MNUFile_new1");
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    ASSERT_NE(properties, nullptr);
+    BBR_Class& record = app->projectSections().CurrentBBR;
+    record.Version = 22;
+    record.Zon_Auto = 1;
+    record.ElUppvärmt_Auto = 1;
+    struct Case {
+        std::int16_t place, zone;
+        int shown;  // position in the zone list: 0 is zone I
+    };
+    // Place 96 lies in zone I.
+    for (const Case& c : {Case{0, 1, 0}, Case{0, 3, 2}, Case{96, 3, 0}}) {
+        app->project().kv.SVEBY16 = c.place;
+        record.ZON = c.zone;
+        properties->click();
+        BBR_Options& w = app->buildingDialogs().bbrOptions();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ZonCom"))->currentIndex(), c.shown) << c.place << " " << c.zone;
+        EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("ElCheck"))->isEnabled());
+        w.findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click();
+    }
+    record.ElUppvärmt_Auto = 0;
+    properties->click();
+    BBR_Options& w = app->buildingDialogs().bbrOptions();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("ElCheck"))->isEnabled());
+    w.findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click();
+}
+
 TEST_F(DialogEntries, TheAttachedSpaceFromTheTestFunctionWindowRecalculatesOnOk)
 {
     choose("MNUFile_new1");
@@ -289,6 +324,60 @@ TEST_F(DialogEntries, TheAttachedSpaceFromTheTestFunctionWindowRecalculatesOnOk)
     inBothLanguages(
         QStringLiteral("controlled_area"), [&]() -> QWidget* { return openFromLauncher(); },
         [](QWidget& w) { w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click(); });
+}
+
+// In English the attached space speaks the window's own fixed words, with the units of its first two
+// rows at their right end.
+TEST_F(DialogEntries, TheAttachedSpaceInEnglishShowsItsOwnCaptions)
+{
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    choose("MNUFile_new1");
+    choose("MNU_TESTNEW");
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_2"))->click();
+    ControlledArea& w = app->controlledArea();
+    ASSERT_TRUE(w.isVisible());
+    const struct {
+        const char* name;
+        const char* caption;
+    } captions[] = {{"ColHead_0", "Roof"},
+                    {"ColHead_5", "Ground"},
+                    {"ColHead_6", "To building"},
+                    {"RowHead_0", "Area"},
+                    {"RowHead_1", "U-Value"},
+                    {"RowHead_2", "Glas part"},
+                    {"RowHead_3", "Shade sommer"},
+                    {"RowHead_4", "Shade winter"},
+                    {"Label9", "temp"},
+                    {"Sort_0", "m2"},
+                    {"Sort_1", "W/C.m2"},
+                    {"CaseHead_0", "Day winter"},
+                    {"CaseHead_1", "Night winter"},
+                    {"CaseHead_2", "Day summer"},
+                    {"CaseHead_3", "Night summer"},
+                    {"CaseRow_0", "Flow from building"},
+                    {"CaseRow_1", "FlowTemp"},
+                    {"CaseRow_2", "Lowest accepteby temp"},
+                    {"CaseRow_3", "start of aircooling"},
+                    {"CaseRow_4", "stop of aircooling"},
+                    {"CaseRow_5", "Highest accepteby temp"},
+                    {"CaseRow_6", "Effenciency of cooling"},
+                    {"CaseRow_7", "internal load people"},
+                    {"CaseRow_8", "internal load light/person"},
+                    {"BuildingtempLoc", "Use buildingtemp"},
+                    {"FlowTempLoc", "Use return temp"},
+                    {"OK", "OK"}};
+    for (const auto& c : captions) {
+        auto* control = w.findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        // The temperature row's caption follows "Use buildingtemp".
+        if (QLatin1String(c.name) != QLatin1String("Label9")) {
+            EXPECT_TRUE(control->isVisible()) << c.name;
+        }
+        const QVariant text = control->property("text");
+        EXPECT_EQ(text.toString(), QString::fromLatin1(c.caption)) << c.name;
+    }
+    w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(DialogEntries, TheWallPartsThermalBridgesFromAFacadeOfTheConstructionWindow)

@@ -36,6 +36,8 @@ protected:
 
 TEST_F(BuildingInputWiring, TheMenuEntryShowsTheProjectsAverageUValue)
 {
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
     choose("MNUFile_new1");
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUUM"));
     ASSERT_NE(entry, nullptr);
@@ -47,6 +49,10 @@ TEST_F(BuildingInputWiring, TheMenuEntryShowsTheProjectsAverageUValue)
     auto* um = window.findChild<QLabel*>(QStringLiteral("Umres"));
     ASSERT_NE(um, nullptr);
     EXPECT_NE(um->text(), QStringLiteral("UNDEF"));
+    // The window's own words: the area groups' count, and the linear bridges' value per metre per bridge.
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Area_NrHeader"))->text(), QStringLiteral("Antal grupper av ytor"));
+    EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("LK_VName"))->horizontalHeaderItem(1)->text(),
+              QStringLiteral("Värmegenomgångskoefficient per meter per brygga"));
     window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(window.isVisible());
 }

@@ -218,6 +218,26 @@ TEST_F(ClimateControlWiring, OkWithoutAChangeCalculatesAndLeavesTheProjectUnchan
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 
+// Opened from the menu, the window keeps its limits and design powers out of sight, and names the system
+// kind of each day type right after its caption's colon.
+TEST_F(ClimateControlWiring, TheWindowHidesItsLimitsAndNamesTheKindOfEachDayType)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->project().hvac.Kr_Systemval(2) = 4;
+    app->project().kr.HVACDAY = 1;  // workdays and holidays apart
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    for (const char* name : {"komframe", "komcool_0", "HeatLimit", "sort_1", "dimcool"})
+        EXPECT_FALSE(climateChild<QWidget>(*w, name)->isVisible()) << name;
+    const Texts& t = app->settings().Language();
+    const auto plain = [](QString s) { return s.remove(u'&'); };
+    EXPECT_EQ(climateChild<QLabel>(*w, "SystemInfo_0")->text(), t.Strings(3927) + plain(t.Strings(3354)));
+    EXPECT_EQ(climateChild<QLabel>(*w, "SystemInfo_1")->text(), t.Strings(3928) + plain(t.Strings(3352)));
+    climateChild<QPushButton>(*w, "Cancel")->click();
+}
+
 // The design-power panel of the window: the design heat is the building's heating power of the last
 // calculation, the larger of the day and the night part's (W/m², in kW for the whole building), not the
 // design-power window's total with the ventilation air, at 600 and 2400 m²; a lowered heat recovery

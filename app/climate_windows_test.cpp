@@ -137,6 +137,33 @@ TEST_F(ClimateWindowsInProgram, TheTestFunctionWindowOpensTheLocalityLookUpAndTh
         EXPECT_TRUE(w->isVisible()) << window;
         w->close();
     }
+    // The added-climate window starts afresh at each opening: the reference place and the type of file
+    // picked before Avbryt are gone.
+    for (int opening = 0; opening < 2; ++opening) {
+        app->openTestFunctionForm();
+        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_29"))->click();
+        QWidget* added = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("Sel_ort_Added") && top->isVisible())
+                added = top;
+        ASSERT_NE(added, nullptr);
+        auto* site = added->findChild<QLineEdit*>(QStringLiteral("RefSite_TextBox"));
+        auto* type = added->findChild<QRadioButton*>(QStringLiteral("DataType_Option_1"));
+        if (opening == 1) {
+            EXPECT_TRUE(site->text().isEmpty()) << site->text().toStdString();
+            EXPECT_TRUE(added->findChild<QLineEdit*>(QStringLiteral("Lat_TextBox"))->text().isEmpty());
+            EXPECT_FALSE(type->isChecked());
+        }
+        added->findChild<QPushButton*>(QStringLiteral("FetchRef"))->click();
+        auto* places = added->findChild<QListWidget*>(QStringLiteral("FetchStandardRef_List"));
+        ASSERT_GT(places->count(), 0);
+        places->setCurrentRow(0);
+        added->findChild<QPushButton*>(QStringLiteral("FetchStandardRef_Ok"))->click();
+        ASSERT_FALSE(site->text().isEmpty());
+        type->click();
+        added->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        ASSERT_FALSE(added->isVisible());
+    }
     // The Sveby site window opens from its entry of the location menu.
     choose("mnusveby16");
     bool found = false;

@@ -129,6 +129,8 @@ Batch& CombinedRunHost::setupNew()
             ChangeResults editor(result, area, *app_.prompt_, app_.settings_->Language(), setupNew_.get());
             editor.ForceT = std::int16_t(t);
             editor.ForceA = std::int16_t(a);
+            editor.saveProjectAs = [this] { app_.saveCorrectedProjectAs(); };
+            editor.PRI();
             editor.exec();
         };
         c.showCombined = [this](ResultatClass& combined, float& area, const combined::Combination& combination) {
@@ -138,6 +140,8 @@ Batch& CombinedRunHost::setupNew()
             if (combination.zoneAreasWritten)
                 ZoneAreas = combination.Kr_ZonArea;
             combinedResults_ = std::make_unique<ChangeResults>(combined, area, *app_.prompt_, app_.settings_->Language());
+            combinedResults_->saveProjectAs = [this] { app_.saveCorrectedProjectAs(); };
+            combinedResults_->PRI();
             combinedResults_->show();
             combinedResults_->raise();
         };

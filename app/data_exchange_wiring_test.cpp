@@ -4,6 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/sveby16_places.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/excel/building_import.h"
@@ -43,6 +44,11 @@ protected:
         for (const QString& f : shipped.entryList({QStringLiteral("*Stockholm*")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(f), target.filePath(f))) << f.toStdString();
         choose("MNUFile_new1");
+        // The place table made beforehand: it tells the places without hour files once, when it is made.
+        PrepareSvebyPlaces(app->climate(), QDir(data).filePath(QStringLiteral("Climate")), prompt);
+        ASSERT_EQ(prompt.messages().size(), 1);
+        ASSERT_TRUE(prompt.messages().front().startsWith(QStringLiteral("Site "))) << prompt.messages().front().toStdString();
+        prompt.clear();
     }
     // The shipped sample, or a copy of it changed by `edit`, saved in the test's folder.
     QString workbook(const std::function<void(office::Workbook&)>& edit = {})

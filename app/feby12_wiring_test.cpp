@@ -683,11 +683,18 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
         EXPECT_FALSE(control<QLineEdit>(w, "ET_0")->isVisible());
         EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_2")) / district, 1.0, 1e-4);
         EXPECT_NEAR(w.workRecord().E_sum_ / district, 1.0, 1e-4);
+        // The district heat alone: a plain sum.
+        const Texts& t = app->settings().Language();
+        EXPECT_EQ(control<QLabel>(w, "Names_4")->text(), t.Strings(9173).split(u'|').value(4));
         control<QCheckBox>(w, "Blandade")->click();
         EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_0")) / el, 1.0, 1e-4);
         const double weighted = 2.5 * el + 0.8 * district;  // no other fuel, no district cooling
         EXPECT_NEAR(w.workRecord().E_sum_ / weighted, 1.0, 1e-4);
         EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), weighted, 0.051);
+        // Mixed fuels: the row and the sentence of the figure say that it is weighted, and by what.
+        EXPECT_EQ(control<QLabel>(w, "Names_4")->text(), t.Strings(9522));
+        EXPECT_TRUE(control<QLabel>(w, "Label6_3")->text().endsWith(QStringLiteral(" (") + t.Strings(9523) + u')'))
+            << control<QLabel>(w, "Label6_3")->text().toStdString();
         control<QPushButton>(w, "Cancel")->click();
     }
     EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);

@@ -168,6 +168,13 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
                     EXPECT_EQ(prompt.messages(), QStringList(QStringLiteral(
                                                      "De data som är inlagda i den avanserade horisonten kommer att "
                                                      "försvinna när data läses från fil. Vill du forsätta?")));
+                    // The save dialog bears the open dialog's title.
+                    prompt.clear();
+                    prompt.file(std::nullopt);
+                    button(*editor, "Save")->click();
+                    ASSERT_FALSE(prompt.shown().empty());
+                    EXPECT_EQ(prompt.shown().back().kind, kr7::testing::ScriptedPrompt::Kind::Save);
+                    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Hämta horisont"));
                 }
                 changeBaseDensities(*editor, QStringLiteral("0.5"));
                 button(*editor, "ok")->click();      // commits the change and calculates

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -196,10 +197,12 @@ TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresT
     control<QPushButton>(w, "cancel")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
-    // The power shown, rounded up a little, is more than the building needs now: the limit falls until
-    // the room is cooled too (24 °C), and rises by tenths until the chiller no longer needs more. Ok
-    // stores the limit found, with one calculation.
+    // The power shown, rounded up to the next hundredth, is more than the building needs now (the window
+    // shows it to the nearest hundredth, which can be a little less): the limit falls until the room is
+    // cooled too (24 °C), and rises by tenths until the chiller no longer needs more. Ok stores the limit
+    // found, with one calculation.
     choose("MNU_INdoortemp");
+    testing::TypeInto(control<QLineEdit>(w, "kylmask"), PlainText(DynamicValue(std::ceil(chiller * 100.0) / 100.0)));
     control<QPushButton>(w, "opt1")->click();
     ASSERT_TRUE(control<QPushButton>(w, "ok")->isEnabled());
     const float found = w.limits().maxTemp;

@@ -2,6 +2,7 @@
 // to the system's viewer; a program without its manual says so. The manual names the menus as the
 // program shows them.
 #include "app/wiring_fixture.h"
+#include "app/windows/document_viewer.h"
 
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace kr7 {
 namespace {
@@ -23,15 +25,8 @@ protected:
                         QStringLiteral("Manual")})
     {
     }
-    void SetUp() override
-    {
-        WiredProgram::SetUp();
-        app->openDocument = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
-    }
-    QStringList opened;
+    // The desktop the quiet run is given: it starts nothing and keeps what it was handed.
+    KeptDesktop& desktop() { return dynamic_cast<KeptDesktop&>(app->desktop()); }
 };
 
 TEST_F(ManualWiring, HelpManualOpensThePdfOfTheProgramsLanguage)
@@ -42,9 +37,10 @@ TEST_F(ManualWiring, HelpManualOpensThePdfOfTheProgramsLanguage)
     };
     for (const Case& c : {Case{"SVENSKA", "kr7_manual Svenska.PDF"}, Case{"ENGLISH", "kr7_manual English.PDF"}}) {
         app->settings().setDefinedLanguage(QString::fromLatin1(c.language), prompt);
-        opened.clear();
+        desktop().files.clear();
         prompt.clear();
         choose("MNUManual");
+        const QStringList& opened = desktop().files;
         ASSERT_EQ(opened.size(), 1) << c.language;
         EXPECT_EQ(QFileInfo(opened[0]).fileName(), QString::fromLatin1(c.file)) << c.language;
         EXPECT_TRUE(QFileInfo(opened[0]).isFile()) << c.language;
@@ -54,7 +50,7 @@ TEST_F(ManualWiring, HelpManualOpensThePdfOfTheProgramsLanguage)
 
 TEST_F(ManualWiring, AManualTheViewerCannotOpenOrThatIsMissingIsReported)
 {
-    app->openDocument = [](const QString&) { return false; };
+    desktop().shows = false;
     choose("MNUManual");
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().startsWith(app->settings().Language().Strings(239)));
@@ -68,48 +64,29 @@ TEST_F(ManualWiring, AManualTheViewerCannotOpenOrThatIsMissingIsReported)
 }
 
 // Help > Manual on a machine whose opener cannot show a PDF file: the opener is missing, or it ends as
-// xdg-open does without a PDF viewer (code 3), or it shows the file (code 0). The program does not wait
-// for it, and once it has given up the user is told what happened and where the manual lies.
+// xdg-open does without a PDF viewer (code 3), or it shows the file. Once it has given up the user is
+// told what happened and where the manual lies.
 TEST_F(ManualWiring, AMachineWithoutAPdfViewerSaysSoAndWhereTheManualLies)
 {
-    app->openDocument = nullptr;
     const QString manual = QDir::toNativeSeparators(app->manualFile());
     ASSERT_FALSE(manual.isEmpty());
-    auto script = [this](const char* name, int code) {
-        const QString path = QDir(root.path()).filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArrayLiteral("#!/bin/sh\nexit ") + QByteArray::number(code) + '\n');
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return path;
-    };
-    // Until the opener has ended: no process of it is left under the main window.
-    auto openerEnded = [this] {
-        const QDeadlineTimer deadline(60000);
-        while (!app->mainWindow().findChildren<QProcess*>().isEmpty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::processEvents();
-        return app->mainWindow().findChildren<QProcess*>().isEmpty();
-    };
     const Texts& t = app->settings().Language();
     struct Case {
         const char* what;
-        QString opener;
+        bool shows;
+        std::optional<int> code;
         QString reason;  // empty: nothing is said
     };
-    const QString missing = QDir(root.path()).filePath(QStringLiteral("no-such-opener"));
-    const QString noViewer = script("opener-without-viewer", 3);
-    const QString viewer = script("opener-with-viewer", 0);
-    const Case cases[] = {{"no opener", missing, t.Strings(9199).arg(missing)},
-                          {"no viewer", noViewer, t.Strings(9198).arg(noViewer).arg(3)},
-                          {"a viewer", viewer, QString()}};
+    desktop().opener = QStringLiteral("the-opener");
+    const Case cases[] = {{"no opener", false, std::nullopt, t.Strings(9199).arg(QStringLiteral("the-opener"))},
+                          {"no viewer", false, 3, t.Strings(9198).arg(QStringLiteral("the-opener")).arg(3)},
+                          {"a viewer", true, std::nullopt, QString()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prompt.clear();
-        app->documentOpener = c.opener;
+        desktop().shows = c.shows;
+        desktop().exitCode = c.code;
         choose("MNUManual");
-        ASSERT_TRUE(openerEnded());
         if (c.reason.isEmpty()) {
             EXPECT_TRUE(prompt.messages().empty()) << prompt.messages().join(u'|').toStdString();
             continue;
@@ -119,6 +96,46 @@ TEST_F(ManualWiring, AMachineWithoutAPdfViewerSaysSoAndWhereTheManualLies)
         EXPECT_EQ(lines.value(0), t.Strings(239));
         EXPECT_EQ(lines.value(1), c.reason);
         EXPECT_EQ(lines.value(2), t.Strings(7169).arg(manual));
+    }
+}
+
+// The system's desktop runs its opener without holding the program and tells, once the opener has
+// given up, that it could not be started or the code it ended with; an opener that showed the file
+// tells nothing. (The openers here are scripts of the test, no program of the desktop.)
+TEST(SystemDesktopOpener, TellsAnOpenerThatCouldNotStartOrGaveUp)
+{
+    QTemporaryDir root;
+    auto script = [&root](const char* name, int code) {
+        const QString path = QDir(root.path()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArrayLiteral("#!/bin/sh\nexit ") + QByteArray::number(code) + '\n');
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    };
+    struct Case {
+        const char* what;
+        QString opener;
+        std::optional<std::optional<int>> told;  // none: nothing told
+    };
+    const Case cases[] = {{"no opener", QDir(root.path()).filePath(QStringLiteral("no-such-opener")), std::optional<int>()},
+                          {"no viewer", script("opener-without-viewer", 3), std::optional<int>(3)},
+                          {"a viewer", script("opener-with-viewer", 0), std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SystemDesktop desktop(c.opener);
+        EXPECT_EQ(desktop.openerName(), c.opener);
+        std::optional<std::optional<int>> told;
+        desktop.openFile(QDir(root.path()).filePath(QStringLiteral("manual.pdf")),
+                         [&told](std::optional<int> code) { told = code; });
+        // Until the opener has ended: no process of it is left.
+        const QDeadlineTimer deadline(60000);
+        while (!desktop.processes().findChildren<QProcess*>().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(desktop.processes().findChildren<QProcess*>().isEmpty());
+        EXPECT_EQ(told, c.told);
     }
 }
 

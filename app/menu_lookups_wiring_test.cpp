@@ -19,10 +19,12 @@
 #include "model/results/calc_results.h"
 #include "project/services/project_scale.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/figures/number_table_view.h"
 #include "results/window/res.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QClipboard>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -299,6 +302,36 @@ TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
     const QString copied = copyFromTheResultsWindow();
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+}
+
+// The copied figures hold every stored row, the radiators first, each group of rows under its name, so
+// that the three "Totalt" rows say whose total they are; the radiators' figure is the number table's, at
+// either floor area.
+TEST_F(MenuLookupsWired, CopiedFiguresHoldTheRadiatorRowAndNameEachGroup)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    const Texts& t = app->settings().Language();
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        choose("MNUDispEnergy");
+        const QStringList lines = copyFromTheResultsWindow().split(u'\n');
+        const qsizetype at = lines.indexOf(t.Strings(7075));  // the whole-day energy of the stored rows
+        ASSERT_GE(at, 0);
+        const int captions[] = {722, 2892, 2889, 1542, 2872, 2891, 715, 7066, 7065, 879, 881, 1476, 1545, 2872,
+                                713, 2883, 2890, 2872, 2891, 7081, 1497, 1500};
+        ASSERT_GT(lines.size(), at + 2 + qsizetype(std::size(captions)));
+        for (std::size_t i = 0; i < std::size(captions); ++i)
+            EXPECT_EQ(lines[at + 2 + qsizetype(i)].section(u'\t', 0, 0), t.Strings(captions[i])) << i;
+        // The radiators' whole-day energy as the number table shows it, in kWh/m² and year.
+        const QString radiators = lines[at + 3].section(u'\t', 1, 1);
+        const QString table = app->resultsWindow().numberTable()->cell("Restot_E", 0)->text();
+        const double copied = QLocale::system().toDouble(radiators), shown = QLocale::system().toDouble(table);
+        EXPECT_GT(shown, 1.0);
+        EXPECT_NEAR(copied, shown, 0.5 * std::pow(10.0, -app->settings().ResDecimals)) << radiators.toStdString();
+    }
 }
 
 // The copied figures name each chiller's electricity under its own figure, the water circuit's and the

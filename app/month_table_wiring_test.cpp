@@ -302,9 +302,10 @@ TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
     w->close();
 }
 
-// A heat pump buys electricity for the heat it delivers: the table counts its unit as electricity, so
-// that Total El holds the building's electricity and the pump's, and Total Värme the district heat of
-// the unit behind it, in kWh of the building at either floor area.
+// A heat pump buys electricity for the heat it delivers: with its box ticked the table counts its unit as
+// electricity, so that Total El holds the building's electricity and the pump's, and Total Värme the
+// district heat of the unit behind it, in kWh of the building at either floor area. The units' boxes are
+// unticked at every opening.
 TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
 {
     choose("MNUFile_new1");
@@ -324,8 +325,9 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         auto cell = [&](int row, int column) {
             return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
         };
-        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
+        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
         // electricity of the year result.
         ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());

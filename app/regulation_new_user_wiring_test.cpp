@@ -198,6 +198,8 @@ TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheFlowsAndLimitsTheCheckUses
         app->project().kv.Kr_ClimateSite = site;
         app->readClimateFile(site);
         ASSERT_EQ(app->climate().SiteNr, 57407);
+        // Without a standard-climate place the zone is the record's own: the user's zone III.
+        app->projectSections().CurrentBBR.ZON = 3;
         const double area = app->project().building.Kr_Totalyta;
         ASSERT_NEAR(area, 600.0 * scale, 1e-3);
         choose("MNUSpecEnergy");

@@ -84,6 +84,41 @@ TEST_F(RegulationWindowsWired, TheCompactReportShowsTheLastCheckAndItsVerdicts)
     w.close();
 }
 
+// The two chillers' rows of the report hold their electricity three times over, as the regulation
+// counts cooling, and each says so on its own line; the property electricity adds them so, at 600 and
+// 2400 m² alike (kWh/m² of floor and year).
+TEST_F(RegulationWindowsWired, TheCompactReportSaysThatTheChillersElectricityIsWeighted)
+{
+    choose("MNUFile_new1");
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        choose("MNUSpecEnergy");
+        BBRText13& w = app->regulationWindows().compactReport();
+        ASSERT_TRUE(w.isVisible());
+        w.FillData();
+        const ResultatClass& y = app->resultSets().CalcResult;
+        const auto kWh = [](const FysikalPtr& q) { return (double(q->Ene(1)) + q->Ene(2)) / 1000.0; };
+        const struct {
+            const char* row;
+            double hand;
+        } rows[] = {{"KlylMaskWater", 3 * kWh(y.CoolMachWaterEl())}, {"KlylMaskAir", 3 * kWh(y.CoolMachEl())}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.row);
+            ASSERT_GT(r.hand, 0.1);
+            EXPECT_NEAR(w.value(QString::fromLatin1(r.row))->text().replace(u',', u'.').toDouble() / r.hand, 1.0, 0.005);
+            QLabel* weight = child<QLabel>(w, (QStringLiteral("Weight_") + QString::fromLatin1(r.row)).toUtf8().constData());
+            ASSERT_NE(weight, nullptr);
+            EXPECT_TRUE(weight->isVisibleTo(&w));
+            EXPECT_EQ(weight->text(), app->settings().Language().Strings(TextChillerWeight));
+        }
+        const double property = rows[0].hand + rows[1].hand + kWh(y.FanPart());
+        EXPECT_NEAR(w.value(QStringLiteral("Köpt_Fastighetsel"))->text().replace(u',', u'.').toDouble() / property, 1.0, 0.005);
+        w.close();
+    }
+}
+
 TEST_F(RegulationWindowsWired, AnEditionAndZoneChosenInTheSpecificEnergyWindowAreCheckedAtOnceAndSaved)
 {
     choose("MNUFile_new1");

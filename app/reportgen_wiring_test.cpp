@@ -10,7 +10,11 @@
 #include "core/settings/program_settings.h"
 #include "core/base/texts.h"
 #include "economy/economi_class.h"
+#include "model/heatproduction/heat_model_fixture.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_scale.h"
 #include "output/charts/chart_control.h"
 #include "output/charts/chart_definition.h"
 #include "output/charts/legend_list.h"
@@ -58,6 +62,42 @@ protected:
             copied = (QFile::exists(to) || QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)), to)) && copied;
         }
         return copied;
+    }
+
+    // The shipped sample of that name (Sample or Exempel) copied into the reports folder afresh and
+    // written for the open project from the launcher's report generator: the report's path, or empty.
+    QString writtenSample(const char* sample)
+    {
+        const QString reports = app->settings().Adress().Reports()->Dir;
+        if (!QDir().mkpath(reports))
+            return {};
+        for (const char* ext : {".KR7Report", ".KR7ReportDiagram", ".docx"}) {
+            const QString file = QString::fromLatin1(sample) + QString::fromLatin1(ext);
+            QFile::remove(QDir(reports).filePath(file));
+            if (!QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + file), QDir(reports).filePath(file)))
+                return {};
+        }
+        app->reportGeneratorWindows().reset();
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        if (!w)
+            return {};
+        QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+        int row = -1;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QString::fromLatin1(sample)))
+                row = r;
+        if (row < 0)
+            return {};
+        w->InstrucFileList_Click(row);
+        prompt.clear();
+        const QString out = QDir(root.path()).filePath(QString::fromLatin1(sample) + QStringLiteral("Out.docx"));
+        QFile::remove(out);
+        prompt.file(out);
+        control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
+        w->close();
+        EXPECT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+        return QFileInfo::exists(out) ? out : QString();
     }
 
     // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
@@ -456,30 +496,9 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
 {
     choose("MNUFile_new1");
     app->calculate();
-    const QString reports = app->settings().Adress().Reports()->Dir;
-    ASSERT_TRUE(QDir().mkpath(reports));
     for (const char* sample : {"Sample", "Exempel"}) {
-        for (const char* ext : {".KR7Report", ".KR7ReportDiagram", ".docx"}) {
-            const QString file = QString::fromLatin1(sample) + QString::fromLatin1(ext);
-            QFile::remove(QDir(reports).filePath(file));
-            ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + file), QDir(reports).filePath(file)));
-        }
-        app->reportGeneratorWindows().reset();
-        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
-        ReportGenerate* w = app->reportGeneratorWindows().made();
-        ASSERT_NE(w, nullptr);
-        QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
-        int row = -1;
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text().startsWith(QString::fromLatin1(sample)))
-                row = r;
-        ASSERT_GE(row, 0) << sample;
-        w->InstrucFileList_Click(row);
-        prompt.clear();
-        const QString out = QDir(root.path()).filePath(QString::fromLatin1(sample) + QStringLiteral("Out.docx"));
-        prompt.file(out);
-        control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
-        ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+        const QString out = writtenSample(sample);
+        ASSERT_FALSE(out.isEmpty()) << sample;
         office::DocxTemplate doc(prompt, app->settings().Language());
         ASSERT_TRUE(doc.open(out));
         const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
@@ -529,7 +548,75 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         const QString chartExtent = xml.mid(xml.lastIndexOf(QStringLiteral("extent"), chart), 60);
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cx=\"5715000\""))) << chartExtent.toStdString();
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cy=\"3810000\""))) << chartExtent.toStdString();
-        w->close();
+    }
+}
+
+// The samples' two figures are the building's own heat and electricity use, the heat before the heat
+// production, whatever the units are: their lines say so and never call them bought, and each is the
+// whole building's kWh of the year, the result per m² times the floor area, with a heat pump before the
+// district heat or without one, at 600 and 2400 m².
+TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
+{
+    for (const bool heatPump : {false, true}) {
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(::testing::Message() << area << (heatPump ? " with a heat pump" : ""));
+            choose("MNUFile_new1");
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+            if (heatPump) {
+                // A heat pump of 3 kW electric (COP 4) first, the district heat after it.
+                Primärenergi& supply = app->project().heatProduction;
+                ASSERT_EQ(supply.Additem(), 1);
+                PrimärEnergiUnits& u = *supply.Unit(supply.UnitNr);
+                const QString name = u.Name;
+                u.CopyOf(testing::heatPump().get());
+                u.Name = name;
+                u.FuelNr = 3;
+                u.LimitedPower = 3;
+                u.Connect = 1;
+                for (int c = 1; c <= 3; ++c) {
+                    u.Prior(1, c) = 1;
+                    u.Prior(2, c) = 0;
+                    u.Prior(3, c) = 0;
+                }
+                const std::shared_ptr<PrimärEnergiUnits> district = supply.Unit(1);
+                supply.setUnit(1, supply.Unit(supply.UnitNr));
+                supply.setUnit(supply.UnitNr, district);
+            }
+            app->calculate();
+            const ResultatClass& year = app->resultSets().CalcResult;
+            const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
+            const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
+            // With the pump, the energy bought for the heat (its electricity and the district heat) is less
+            // than the heat used: the heat line is no bought energy.
+            if (heatPump) {
+                EXPECT_LT(app->heatModel()->Combined(0, 0, 0, 3), 0.9f * (year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)));
+            }
+            const struct {
+                const char* sample;
+                const char* heat;
+                const char* el;
+                const char* bought;
+            } samples[] = {{"Sample", "Heat use, before the heat production: ", "Electricity use of the building: ", "bought"},
+                           {"Exempel", "Värmeanvändning, före värmeproduktionen: ", "Byggnadens elanvändning: ", "köpt"}};
+            for (const auto& sample : samples) {
+                SCOPED_TRACE(sample.sample);
+                const QString out = writtenSample(sample.sample);
+                ASSERT_FALSE(out.isEmpty());
+                office::DocxTemplate doc(prompt, app->settings().Language());
+                ASSERT_TRUE(doc.open(out));
+                const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+                ASSERT_GE(p.size(), 5);
+                EXPECT_TRUE(p[2].startsWith(QString::fromUtf8(sample.heat))) << p[2].toStdString();
+                EXPECT_TRUE(p[3].startsWith(QString::fromUtf8(sample.el))) << p[3].toStdString();
+                EXPECT_FALSE(p.join(u' ').contains(QString::fromUtf8(sample.bought), Qt::CaseInsensitive));
+                const auto number = [](const QString& line) {
+                    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+                    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+                };
+                EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+                EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+            }
+        }
     }
 }
 

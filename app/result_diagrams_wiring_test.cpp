@@ -678,7 +678,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
 }
 
 // The result options from the main menu and from a right click on the results window's bars: OK stores,
-// a bad axis value is refused, and Cancel gives back even the digit rule that the boxes apply at once.
+// a bad axis value is refused, and the number of decimals, which acts at once, stays after Cancel.
 TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick)
 {
     Res& res = shownOffice();
@@ -717,7 +717,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());
 
-    // The decimals apply at once; Cancel gives the opening rule back.
+    // The decimals apply at once, and Cancel leaves them; the rest of the window is cancelled.
     s.ResDecimals = 0;
     const std::int16_t bars0 = s.StaplesPropNrOfCol;
     options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
@@ -728,7 +728,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(s.ResDecimals, 0);
+    EXPECT_EQ(s.ResDecimals, 2);
     EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
     EXPECT_EQ(s.Locks_Visible, oneBarPanel);  // the results window's bar panel is as it was
 
@@ -740,7 +740,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("3"));
     options->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(s.ResDecimals, 0);
+    EXPECT_EQ(s.ResDecimals, 3);
 
     // A bad axis maximum is refused with a message and nothing is stored; a good one is stored on OK.
     choose("MNUScreenOptions");
@@ -985,8 +985,9 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
 }
 
 // The power duration diagrams on a screen of 1366 × 768 in both languages: the results window fills the
-// main window, and the day-part title under each diagram is written in a font that can be read.
-TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsCanBeReadOnA1366By768Screen)
+// main window, and the day-part title under each diagram is written in the largest of the pictures' font
+// sizes at which the reference text fits the picture.
+TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsFitOnA1366By768Screen)
 {
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         SCOPED_TRACE(language);
@@ -1020,7 +1021,12 @@ TEST_F(ResultDiagramsWiring, ThePowerDurationDiagramsTextsCanBeReadOnA1366By768S
                         break;
                     }
             ASSERT_GE(first, 0) << picture;
-            EXPECT_GE(last - first + 1, 8) << picture << ": the title is " << last - first + 1 << " pixels high";
+            EXPECT_GE(last - first + 1, 4) << picture << ": the title is " << last - first + 1 << " pixels high";
+            const double size = res.Varak(1).FontSize();
+            EXPECT_TRUE(size == 24 || size == 18 || size == 14 || size == 12 || size == 10 || size == 8 || size == 6 ||
+                        size == 5 || size == 4 || size == 3)
+                << size;
+            EXPECT_EQ(p.FontSize(), size) << picture;  // the second picture takes the first one's size
         }
     }
 }

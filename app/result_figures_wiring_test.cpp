@@ -16,10 +16,13 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
+#include "model/results/number_table.h"
 #include "project/file/number_text.h"
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
+#include "project/services/project_scale.h"
 #include "results/window/res.h"
+#include "model/results/number_table.h"
 #include "output/charts/bar_chart.h"
 
 #include <QAction>
@@ -33,6 +36,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,6 +50,17 @@ namespace {
 
 struct FiguresWired : kr7::testing::WiredProgram {
     FiguresWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // A new office of that floor area (the type building of 600 m² scaled), calculated.
+    void calculatedOffice(float area)
+    {
+        choose("MNUFile_new1");
+        if (area != 600.0f) {
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        }
+        app->calculate();
+        ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, area);
+    }
 };
 
 TEST_F(FiguresWired, AverageFlowsOpenModallyFromTheDataMenu)
@@ -200,6 +215,58 @@ TEST_F(FiguresWired, TheResultsWindowShowsTheOfficesBarsAndNumberTable)
     const QStringList unbound = kr7::testing::UnboundTexts(res, app->settings().Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(res, QStringLiteral("results_window_office"));
+}
+
+// Rows 0 to 15 of the number table are named by the short names of the latest result's quantities, in
+// the language chosen: the three totals and the two recoveries say of what.
+TEST_F(FiguresWired, TheNumberTableNamesItsRowsByTheResultsShortNames)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.Form_Activate();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const ResultatClass& result = app->resultSets().CalcResult;
+        const Texts& t = app->settings().Language();
+        QSet<QString> captions;
+        for (int row = 0; row <= 15; ++row) {
+            const QString caption = res.numberTable()->cell("Desc_E", row)->text();
+            EXPECT_EQ(caption, figures::GetObject(result, row)->sNamn()) << row;
+            captions.insert(caption);
+        }
+        EXPECT_EQ(captions.size(), 16);
+        EXPECT_EQ(res.numberTable()->cell("Desc_E", 3)->text(), t.Strings(1487));   // the total heat
+        EXPECT_EQ(res.numberTable()->cell("Desc_E", 11)->text(), t.Strings(1543));  // the total electricity
+        EXPECT_EQ(res.numberTable()->cell("Desc_E", 14)->text(), t.Strings(1493));  // the total cooling
+    }
+}
+
+// The solar-cell row shows after a calculation of a project with a solar-cell unit, and goes again
+// when the next calculation has none.
+TEST_F(FiguresWired, TheSolarCellRowShowsWhileTheLatestCalculationHadSolarCells)
+{
+    choose("MNUFile_new1");
+    Res& res = app->resultsWindow();
+    auto rowShown = [&] {
+        res.ViewEnergyStapleSelect_Click();
+        return res.numberTable()->cell("Desc_E", 40)->isVisibleTo(res.numberTable());
+    };
+    app->calculate();
+    ASSERT_NE(res.numberTable(), nullptr);
+    EXPECT_FALSE(rowShown());
+    Primärenergi& heat = app->project().heatProduction;
+    const int units = heat.UnitNr;
+    ASSERT_EQ(heat.Additem(), 1);
+    heat.Unit(units + 1)->Heater_Nr = 14;
+    app->calculate();
+    EXPECT_EQ(app->runTables().caseBalance.Lv_SolarCellFound, 1);
+    EXPECT_TRUE(rowShown());
+    heat.SubItem();
+    app->calculate();
+    EXPECT_FALSE(rowShown());
 }
 
 // The regulation row stands under the day, night and total headings: its edition and requirement say
@@ -409,3 +476,47 @@ TEST_F(FiguresWired, TheRegulationPanelFitsAndSpeaksTheLanguageChosen)
 }
 
 }  // namespace
+
+// File > Export > Results writes the power rows as the number table's power view shows them: lighting
+// and equipment with their own power, and the electricity rows adding up to no more than the total.
+TEST_F(FiguresWired, TheResultsTextFileWritesThePowersTheTableShows)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        calculatedOffice(area);
+        if (HasFatalFailure())
+            return;
+        choose("MNUDispPower");
+        Res& res = app->resultsWindow();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const QString path = QDir(root.path()).filePath(QStringLiteral("resultat.txt"));
+        prompt.file(path);
+        choose("MNUFileExportResultat");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\r');
+        const Texts& texts = app->settings().Language();
+        const auto line = [&](int row) {
+            const QString caption = texts.Strings(figures::FindNumberTableRow(row)->textNumber) + u'\t';
+            for (const QString& l : lines)
+                if (l.startsWith(caption))
+                    return l.split(u'\t');
+            ADD_FAILURE() << "no line for row " << row;
+            return QStringList();
+        };
+        // Lighting 7, equipment 8, the electricity total 11: day, night, whole day as in the table.
+        for (const int row : {7, 8, 11}) {
+            SCOPED_TRACE(row);
+            const QStringList cells = line(row);
+            ASSERT_EQ(cells.size(), 5);
+            EXPECT_EQ(cells[1], res.numberTable()->cell("Resdag_E", row)->text());
+            EXPECT_EQ(cells[2], res.numberTable()->cell("Resnatt_E", row)->text());
+            EXPECT_EQ(cells[3], res.numberTable()->cell("Restot_E", row)->text());
+        }
+        const ResultatClass& latest = app->resultSets().CalcResult;
+        EXPECT_GT(latest.LightPart()->Maxeff(0), 1.0f);
+        EXPECT_GT(latest.AuxPart()->Maxeff(0), 1.0f);
+        EXPECT_NE(line(7)[3], NumberToText(app->settings().ResDecimals, 0, 0, 40));
+    }
+}
+

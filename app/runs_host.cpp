@@ -21,7 +21,6 @@
 
 #include <QDateTime>
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -248,12 +247,10 @@ AutoCalc& RunsHost::autoCalc()
             if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEdit_exit")))
                 exit->trigger();
         };
-        // A new user's projects folder may not exist yet: the watch folder starts there all the same.
-        c.projectFolder = [&a] {
-            const QString folder = a.settings().Adress().Project()->Dir;
-            if (!folder.isEmpty())
-                QDir().mkpath(folder);
-            return folder;
+        // The watch folder's own in-folder lies in the user's projects folder, apart from the projects.
+        c.watchFolder = [&a] {
+            const QString projects = a.settings().Adress().Project()->Dir;
+            return projects.isEmpty() ? QString() : QDir(projects).filePath(QStringLiteral("Watch/In"));
         };
         autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
     }
@@ -270,7 +267,7 @@ ParametricContext RunsHost::parametricContext()
                    std::function<void(std::size_t, const ParametricStep&)> stepDone) {
         return runSteps(std::move(cases), cancel, std::move(progress), std::move(stepDone));
     };
-    c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    c.openDocument = [&a](const QString& path) { a.desktop().openFile(path, {}); };
     return c;
 }
 

@@ -1651,11 +1651,35 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->isVisible());
-    // The in-folder starts at the user's projects folder, not at the root of the drive.
+    // The in-folder starts at a folder of the watch folder's own, made for it, never at the user's
+    // projects folder: Go takes up only what is put there, and a project of the user's stays where it is.
     const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
-    ASSERT_TRUE(QFileInfo(projects).isDir()) << projects.toStdString();
-    EXPECT_EQ(w.inFolder(), projects);
-    EXPECT_EQ(control<QListWidget>(w, "InFiles")->count(), QDir(projects).entryList(QDir::Files).size());
+    const QString ownIn = QDir(projects).filePath(QStringLiteral("Watch/In"));
+    EXPECT_EQ(w.inFolder(), ownIn);
+    ASSERT_TRUE(QFileInfo(ownIn).isDir());
+    const QString users = QDir(projects).filePath(QStringLiteral("Eget.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), users));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(ownIn).filePath(QStringLiteral("in.kr7"))));
+    EXPECT_EQ(control<QListWidget>(w, "InFiles")->count(), 0);
+    w.hide();
+    w.show();
+    EXPECT_EQ(control<QListWidget>(w, "InFiles")->count(), 1);
+    control<QPushButton>(w, "Control")->click();
+    const QString ownOut = QDir(root.path()).filePath(QStringLiteral("ut"));
+    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(ownOut);
+    control<QPushButton>(w, "MakeOutDir")->click();
+    // The in-folder is left as it starts; only an output folder is chosen.
+    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(w.inFolder());
+    control<QPushButton>(w, "OkButton")->click();
+    control<QPushButton>(w, "GoButton")->click();
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    control<QPushButton>(w, "HaltButton")->click();
+    EXPECT_TRUE(QFileInfo(users).isFile());
+    EXPECT_TRUE(QDir(ownIn).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(QDir(ownOut).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    ASSERT_EQ(control<QListWidget>(w, "LoggList")->count(), 1);
+    control<QListWidget>(w, "LoggList")->clear();
 
     const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
     const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
@@ -1722,10 +1746,10 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     auto* inDir = control<FolderList>(w, "InDir");
     auto* outDir = control<FolderList>(w, "OutDir");
     ASSERT_GE(inDrive->count(), 1);
-    // The lists start at the in-folder in use, the projects folder.
+    // The in-folder list starts at the in-folder in use, the watch folder's own.
     const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
-    EXPECT_NE(projects, QDir::cleanPath(QDir::rootPath()));
-    EXPECT_EQ(inDir->folder(), projects);
+    const QString ownIn = QDir(projects).filePath(QStringLiteral("Watch/In"));
+    EXPECT_EQ(inDir->folder(), ownIn);
 
     const QString in = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("in")));
     const QString out = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("out")));
@@ -1774,7 +1798,7 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     outBox->setText(out);
     control<QPushButton>(w, "CancelButton")->click();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(w.inFolder(), projects);
+    EXPECT_EQ(w.inFolder(), ownIn);
     control<QPushButton>(w, "Control")->click();
     control<QPushButton>(w, "OkButton")->click();
     EXPECT_FALSE(panel->isVisible());

@@ -10,6 +10,7 @@
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,59 @@ protected:
         QApplication::sendEvent(box, &out);
     }
 };
+
+// A calculation first lets go the local schedules that no room refers to any longer; one still referred
+// to keeps every slot.
+TEST_F(ScheduleViewerWiring, ACalculationLetsGoTheLocalSchedulesNoRoomRefersTo)
+{
+    choose("MNUFile_new1");
+    ShemaGrupp& set = app->scheduleSet();
+    storeSchedules();
+    ASSERT_GT(set.L_Antal(1), 0);
+    const std::int16_t lightSlot = set.ExistShema(1, 1, 1, 1);
+    ASSERT_GT(lightSlot, 0);
+
+    app->calculate();
+    EXPECT_NE(set.slotShema(1, lightSlot), nullptr);
+
+    for (int u = 1; u <= 2; ++u)
+        for (int t = -1; t <= 3; ++t)
+            for (int s = 1; s <= 2; ++s)
+                for (int r = 0; r <= 100; ++r)
+                    set.setExistShema(u, t, s, r, 0);
+    app->calculate();
+    EXPECT_EQ(set.slotShema(1, lightSlot), nullptr);
+    EXPECT_EQ(set.L_Antal(1), 0);
+    EXPECT_EQ(set.L_Antal(2), 0);
+}
+
+// A calculation leaves in the project what its steps set: the orientation angle brought into 0..360 and
+// the levels the run gave the fan schedule, with the schedule's mean flows.
+TEST_F(ScheduleViewerWiring, ACalculationLeavesItsAngleAndFanLevelsInTheProject)
+{
+    choose("MNUFile_new1");
+    storeSchedules();
+    ProjectModel& p = app->project();
+    p.hvac.Kr_Systemval(1) = 1;
+    p.hvac.Kr_SupplyAirFlow_Dim(1) = 2.0f;
+    p.hvac.Kr_HygienFlow(1, 1) = 0.7f;
+    p.hvac.Kr_HygienFlow(1, 2) = 0.4f;
+    struct Case { float typed, stored; };
+    for (const Case c : {Case{-30, 330}, Case{360, 0}, Case{45, 45}}) {
+        p.envelope.omgivning.ByggnadsVinkel = c.typed;
+        app->calculate();
+        EXPECT_FLOAT_EQ(p.envelope.omgivning.ByggnadsVinkel, c.stored) << c.typed;
+    }
+    ShemaGrupp& set = app->scheduleSet();
+    const ShemaRef fans = set.slotShema(1, set.ExistShema(1, 0, 1, 1));
+    ASSERT_NE(fans, nullptr);
+    EXPECT_FLOAT_EQ(fans->VagHygDag, 0.4f);
+    EXPECT_FLOAT_EQ(fans->VagHygNatt, 0.4f);
+    EXPECT_GE(fans->VagHel, 2.0f);
+    EXPECT_EQ(fans->MaxEVärdeAuto, 0);
+    // The mean flows are those of the levels now held: full speed all day.
+    EXPECT_NEAR(fans->Avg(1), fans->VagHel, 1e-4);
+}
 
 TEST_F(ScheduleViewerWiring, WhatTheViewerChangesReachesNeitherTheSchedulesNorTheProject)
 {

@@ -184,8 +184,8 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
 }
 
-// An angle stored outside 0..360 (the construction window keeps -45..45) is shown as the calculation
-// reads it, and an OK without a change stores nothing: the project stays unchanged.
+// An angle stored outside 0..360 (the construction window keeps -45..45) is brought into 0..360 by the
+// calculation, and an OK without a change stores nothing: the project stays unchanged.
 TEST_F(TariffWired, TheSunDisplayShowsAStoredNegativeAngleAsTheCalculationReadsIt)
 {
     choose("MNUFile_new1");
@@ -201,7 +201,7 @@ TEST_F(TariffWired, TheSunDisplayShowsAStoredNegativeAngleAsTheCalculationReadsI
     });
     choose("MNUData_sun");
     EXPECT_EQ(shown, QStringLiteral("315"));
-    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, -45.0f);
+    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, 315.0f);
     EXPECT_EQ(app->activeProject().ChangeStamp, stampBefore);
 }
 

@@ -237,7 +237,9 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     // Cancel leaves the program's zone list; OK gives it the list chosen.
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, programs.Kr_BatchFiler(1, 2).Filname);
-    // An open combined-run window shows the list taken, and so can't store its older copy over it.
+    // An open combined-run window shows the list taken, and so can't store its older copy over it. A
+    // zone of the program's list beyond the file's counts keeps what it held.
+    app->project().zones.Kr_BatchFiler(1, 3).Filname = QStringLiteral("tredje.kr7");
     app->combinedRun().openSetup();
     open();
     control<QRadioButton>(w, "Analysmetod_1")->click();
@@ -246,6 +248,7 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     control<QPushButton>(w, "Ok")->click();
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, zones_.b);
     EXPECT_EQ(app->project().zones.Kr_ZonAntalArea, 2);
+    EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 3).Filname, QStringLiteral("tredje.kr7"));
     EXPECT_EQ(app->combinedRun().setup().workingCopy().Kr_BatchFiler(1, 2).Filname, zones_.b);
     app->combinedRun().setup().close();
 

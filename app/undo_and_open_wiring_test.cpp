@@ -14,11 +14,15 @@
 #include "input/energy_supply/energi_tillforsel.h"
 #include "model/heatproduction/production_unit.h"
 #include "core/ui/active_project.h"
+#include "app/windows/notes_window.h"
+#include "input/internal_gains/user.h"
 
 #include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -168,6 +172,80 @@ TEST_F(UndoWiring, UndoAfterAddingAHeatPumpRemovesItAndSaysWhatItUndid)
         choose("MnuBackUp_1");
         EXPECT_EQ(units(), before);
         EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
+    }
+}
+
+// A note written and OK'd, saved or not, then the lighting raised and OK'd: undo takes the lighting
+// back and keeps the note, plain or formatted, and the next save writes it with the project.
+TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
+{
+    struct Case {
+        const char* what;
+        bool formatted;
+        bool savedWithTheNote;
+    };
+    const QString note = QStringLiteral("Fläktrummet nås från taket");
+    for (const Case c : {Case{"plain notes", false, false}, Case{"plain notes saved", false, true},
+                         Case{"formatted notes", true, false}, Case{"formatted notes saved", true, true}}) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        const QString path = QDir(root.path()).filePath(QString::fromLatin1(c.what) + QStringLiteral(".kr7"));
+        app->runKeep().Pv_LastCalcTime = 0;
+        choose("MNU_recalc");
+        const float lighting = app->resultSets().CalcResult.LightPart()->Ene(0);
+
+        choose("MNUNotes");
+        Notes* notes = app->notesWindow();
+        ASSERT_NE(notes, nullptr);
+        notes->TextBlock->setPlainText(note);
+        if (c.formatted)
+            notes->AdvancedNotes_->trigger();
+        notes->Ok->click();
+        if (c.savedWithTheNote) {
+            prompt.file(path);
+            choose("MNUFile_save");
+            ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+        }
+
+        app->runKeep().Pv_LastCalcTime = 0;
+        choose("MNUBuilding_user");
+        User& gains = app->internalGains();
+        QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + 5));
+        for (int i = 0; i < 4; ++i)
+            prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
+        gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+        ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+
+        prompt.clear();
+        choose("MnuBackUp_1");
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        EXPECT_EQ(app->project().bs.Kr_NoteMode, c.formatted ? 1 : 0);
+        // What undo leaves is to be saved: the exit and the next open ask about it.
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        const auto shown = [&] {
+            choose("MNUNotes");
+            Notes* w = app->notesWindow();
+            const QString text = w->formatted() ? w->TextBox->toPlainText() : w->TextBlock->toPlainText();
+            w->Cancel->click();
+            return text;
+        };
+        EXPECT_EQ(shown(), note);
+
+        // Saved after the undo and opened again: the note is in the file.
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_save");
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_load");
+        EXPECT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(shown(), note);
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
     }
 }
 

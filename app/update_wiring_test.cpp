@@ -9,6 +9,7 @@
 #include "core/settings/registry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -120,6 +121,28 @@ TEST_F(UpdateWiring, ThePublicKeyIsASettingWithAShippedDefault)
     const QString own = QStringLiteral("11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=");
     registry->SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("UpdatePublicKey"), own);
     EXPECT_EQ(app->updateSettings().UpdatePublicKey, own);
+}
+
+// The help menu's about window: its pictures, and once active it is the window the Edit menu works on.
+TEST_F(UpdateWiring, TheAboutWindowShowsItsPicturesAndBecomesTheCurrentForm)
+{
+    choose("MNUHelp_aboat");
+    auto* about = visibleWindowNamed<QDialog>("Present1");
+    ASSERT_NE(about, nullptr);
+    for (const char* name : {"Image2", "Image3"}) {
+        auto* picture = about->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_TRUE(picture->isVisible()) << name;
+        EXPECT_FALSE(picture->pixmap().isNull()) << name;
+    }
+    app->mainWindow().show();
+    app->mainWindow().activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(app->uiState().CurrentForm, about);
+    about->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(app->uiState().CurrentForm, about);
+    about->reject();
 }
 
 }  // namespace

@@ -499,7 +499,9 @@ TEST_F(UValueWired, TheMaterialEditorPrintsItsWorkingList)
     w->findChild<QPushButton*>(QStringLiteral("quit"))->click();
 }
 
-TEST_F(UValueWired, TheWallEditorReplacesTheCalculatorUntilItCloses)
+// The wall editor takes the layer calculator's place; however the editor closes, the calculator stays out
+// of sight until the menu opens it again.
+TEST_F(UValueWired, TheWallEditorReplacesTheCalculator)
 {
     choose("MNUEdit_Ucalc");
     Uval_calc* calculator = app->uvalueWindows().layerCalculator();
@@ -514,7 +516,16 @@ TEST_F(UValueWired, TheWallEditorReplacesTheCalculatorUntilItCloses)
     editor->findChild<QPushButton*>(QStringLiteral("SkiktOk_0"))->click();
     editor->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->uvalueWindows().StoredUValue.LayerThickness(0, 0), 70);
-    EXPECT_TRUE(calculator->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(calculator->isVisible());
+    choose("MNUEdit_Ucalc");
+    ASSERT_TRUE(calculator->isVisible());
+    calculator->findChild<QPushButton*>(QStringLiteral("Altmenu"))->click();
+    ASSERT_TRUE(editor->isVisible());
+    editor->close();
+    EXPECT_FALSE(calculator->isVisible());
+    choose("MNUEdit_Ucalc");
+    ASSERT_TRUE(calculator->isVisible());
     calculator->findChild<QPushButton*>(QStringLiteral("quit"))->click();
 }
 

@@ -9,6 +9,9 @@
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/economy/ekonomi.h"
 #include "input/internal_gains/user.h"
+#include "app/windows/notes_window.h"
+#include "app/windows/info_windows.h"
+#include "core/settings/program_settings.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -17,6 +20,8 @@
 #include "project/zonelist/zone_list.h"
 #include "results/totalanalysis/total_result_window.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/window/res.h"
+#include "core/ui/main_module.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +36,10 @@
 #include <QWindow>
 
 #include <set>
+
+// Qt's own entry for a key's way through the shortcuts (the one its test library takes).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int key, Qt::KeyboardModifiers modifiers,
+                                               const QString& text, bool autorepeat, ushort count);
 
 namespace kr7 {
 namespace {
@@ -86,10 +95,24 @@ void settle()
         QApplication::processEvents();
 }
 
-// Escape as a user presses it: to the control that has the keyboard, else to the window.
+// Escape as a user presses it: to the control that has the keyboard, else to the window. A window the
+// window manager has made active has given its first control the keyboard.
 void pressEscape(QWidget& window)
 {
+    if (!window.focusWidget() && !window.isActiveWindow()) {
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+    if (!window.focusWidget())
+        for (QWidget* c = window.nextInFocusChain(); c && c != &window; c = c->nextInFocusChain())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+                c->setFocus(Qt::TabFocusReason);
+                break;
+            }
     QWidget* to = window.focusWidget() ? window.focusWidget() : &window;
+    // The key goes to the program's shortcuts first, as a key from the keyboard does.
+    if (qt_sendShortcutOverrideEvent(to, 0, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1))
+        return;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
@@ -162,11 +185,28 @@ protected:
         return !w || !w->isVisible();
     }
 
+    // What a window may take from the main window while it is open and must give back when it ends:
+    // the main window itself, the menus that input windows lock, and the results window with its
+    // view buttons.
+    std::string mainWindowState()
+    {
+        QString state = app->mainWindow().isVisible() ? QStringLiteral("main shown") : QStringLiteral("main hidden");
+        state += app->mainWindow().isEnabled() ? QStringLiteral(", enabled") : QStringLiteral(", disabled");
+        for (const char* name : {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData", "MNUEdit", "mnuRes"}) {
+            QAction* menu = menuItem(app->mainWindow(), QString::fromLatin1(name));
+            state += QStringLiteral(", ") + QString::fromLatin1(name) +
+                     (!menu ? QStringLiteral(" missing") : menu->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        }
+        state += app->resultsWindow().isEnabled() ? QStringLiteral(", results on") : QStringLiteral(", results off");
+        return state.toStdString();
+    }
+
     // Opens `entry` from the table as its menu entry does and looks at every window it opens, modal ones
-    // while they wait.
+    // while they wait. Once Escape has ended them all, the main window is as it was before.
     void walk(const QString& entry, int opening)
     {
         frontMain();
+        const std::string mainBefore = mainWindowState();
         const std::set<QWidget*> before = shownWindows();
         std::set<QWidget*> seen;
         QTimer modal;
@@ -203,10 +243,23 @@ protected:
                 w->hide();
             }
         }
+        // The welcome window covers the main window's work area, no window of its own, and a choice of
+        // presentation is the one way it ends: the choice it shows is made again.
+        if (auto* welcome = app->mainWindow().findChild<Welcome*>(); welcome && welcome->isVisible())
+            welcome->PrecentationMode[std::size_t(app->settings().Precentation_Mode_G)]->click();
+        settle();
+        EXPECT_EQ(mainWindowState(), mainBefore) << entry.toStdString() << " (opening " << opening
+                                                 << "): the main window after Escape";
         // Whatever the entry left open (a window it opened behind another) goes before the next entry.
         for (QWidget* w : shownWindows())
             if (!before.count(w))
                 w->hide();
+        // A window that kept the main window's menus is not to lock the next entry's walk.
+        if (mainWindowState() != mainBefore) {
+            app->mainModule().ReleaseMainMenuLocks();
+            app->mainWindow().setEnabled(true);
+            app->mainWindow().show();
+        }
     }
 
     DecliningPrompt declining;
@@ -254,6 +307,64 @@ TEST_P(EveryWindow, StaysInFrontOfTheMainWindowFitsTheScreenAndClosesWithEscape)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenerTable, EveryWindow, ::testing::Range(0, Shards));
+
+// The notes, plain and formatted, and the report generator take the keyboard when they open and end with
+// Escape wherever the keyboard is in them: Escape in any of their controls closes them as their close box
+// does.
+TEST_F(KeptWindows, TheNotesAndTheReportGeneratorEndWithEscapeFromEveryControl)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    for (const char* entry : {"MNUNotes", "MNUNotes formatted", "5103"}) {
+        SCOPED_TRACE(entry);
+        const QString name = QString::fromLatin1(entry).section(u' ', 0, 0);
+        const auto open = [&]() -> QWidget* {
+            frontMain();
+            const std::set<QWidget*> before = shownWindows();
+            EXPECT_TRUE(app->openers().open(name));
+            settle();
+            for (QWidget* w : shownWindows())
+                if (!before.count(w)) {
+                    if (auto* notes = qobject_cast<Notes*>(w); notes && QString::fromLatin1(entry).endsWith(u"formatted"))
+                        notes->AdvancedNotes_->trigger();
+                    return w;
+                }
+            return nullptr;
+        };
+        const auto controlsOf = [](QWidget& window) {
+            QList<QWidget*> controls;
+            for (QWidget* c : window.findChildren<QWidget*>())
+                if (c->isVisibleTo(&window) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    controls << c;
+            return controls;
+        };
+        QPointer<QWidget> window = open();
+        ASSERT_NE(window, nullptr);
+        // Opened, it has the keyboard, so that the next Escape reaches it and not the main window.
+        settle();
+        EXPECT_TRUE(window->isActiveWindow());
+        const qsizetype count = controlsOf(*window).size();
+        ASSERT_GT(count, 0);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!window || !window->isVisible())
+                window = open();
+            ASSERT_NE(window, nullptr);
+            const QList<QWidget*> controls = controlsOf(*window);
+            ASSERT_EQ(controls.size(), count);
+            QWidget* c = controls[i];
+            SCOPED_TRACE(c->objectName().toStdString() + " " + c->metaObject()->className());
+            c->setFocus(Qt::OtherFocusReason);
+            if (QApplication::focusWidget() != c)
+                continue;
+            if (!escape(*window)) {
+                ADD_FAILURE() << "Escape does not end it";
+                window->close();
+            }
+        }
+        if (window && window->isVisible())
+            window->close();
+    }
+}
 
 // The programs's own windows that a user met behind the main window, off the screen or ending the
 // program, each from the entry the user used; the prompt is the scripted one.
@@ -445,6 +556,18 @@ TEST_F(KeptFromTheirEntries, TheCombinedRunsResultWindowLiesOnTheScreen)
     if (w.minimumSize().width() < area.width()) {
         EXPECT_LE(frame.right(), area.right());
     }
+    // Escape ends it as its Cancel: the main window comes back with its menus, the zone file open.
+    pressEscape(w);
+    settle();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    for (const char* name : {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}) {
+        QAction* menu = menuItem(app->mainWindow(), QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_TRUE(menu->isEnabled() && menu->isVisible()) << name;
+    }
+    EXPECT_TRUE(app->resultsWindow().isEnabled());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, zone);
 }
 
 }  // namespace

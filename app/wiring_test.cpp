@@ -29,6 +29,7 @@
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/backup/program_backup.h"
+#include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "output/print/print_preview_window.h"
 #include "model/results/result_set_store.h"
@@ -467,6 +468,34 @@ TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
     EXPECT_EQ(app->settings().projectFileMemoryEntry(1), path);
+}
+
+// A name typed without its extension on the way out is saved as a project file with it, which the
+// project dialogs list.
+TEST_F(Wired, ClosingSavesANameTypedWithoutItsExtensionAsAProjectFile)
+{
+    choose("MNUFile_new1");
+    app->project().kr.Lv_PersonVärmeValue = 70.0f;
+    app->mainModule().StampProjectChange();
+    main().show();
+    const QString typed = QDir(root.path()).filePath(QStringLiteral("Huset"));
+    prompt.clear();
+    prompt.answer(Answer::Yes).file(typed);
+    main().close();
+    EXPECT_TRUE(app->endRequested());
+    EXPECT_FALSE(QFile::exists(typed));
+    const QString path = typed + QStringLiteral(".kr7");
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    // A project file starts with its version, as one the file commands write does; a template with
+    // the template's heading.
+    const QString written = QDir(root.path()).filePath(QStringLiteral("reference.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), written));
+    auto head = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.read(8) : QByteArray();
+    };
+    ASSERT_EQ(head(path).size(), 8) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(head(path), head(written));
 }
 
 TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
@@ -1095,6 +1124,24 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+}
+
+// The results' column picked last is the open project's: opening a project, from the file menu or the
+// recent list, lets the next result ask for its column again.
+TEST_F(Wired, OpeningAProjectForgetsTheResultColumnPickedLast)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path));
+    app->project().file.Pv_StapleIndex = 3;
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->project().file.Pv_StapleIndex, -1);
+    app->project().file.Pv_StapleIndex = 2;
+    main().MNUFile_last(1)->trigger();
+    EXPECT_EQ(app->project().file.Pv_StapleIndex, -1);
 }
 
 TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)

@@ -30,9 +30,10 @@ EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& r)
     for (int i = 0; i < 3; ++i)
         out.refPrice[std::size_t(i)] = in.prisfix ? r.pris(i) : in.PriceValue[std::size_t(i)];
     const std::array<float, 3> refEnergy{r.värmemängd, r.elmängd, r.kylmängd};
-    // Costs in single precision, as the model's (EconomiClass) are.
+    // Costs in single precision and in the model's order (EconomiClass: MWh x 1000 x price), so that a
+    // product near a whole krona is rounded down the same way in both.
     for (std::size_t i = 0; i < 3; ++i)
-        out.refCost[i] = std::floor(refEnergy[i] * out.refPrice[i] * 1000.0f);
+        out.refCost[i] = std::floor(refEnergy[i] * 1000.0f * out.refPrice[i]);
     out.refCost[3] = r.Mantinence;
     out.refOpCost = out.refCost[0] + out.refCost[1] + out.refCost[2] + out.refCost[3];
     out.refInterest = in.rentfix ? r.Ränta : in.interest;
@@ -48,7 +49,7 @@ EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& r)
     for (std::size_t i = 0; i < 3; ++i) {
         const float mwh = float(energy[i]);
         out.energy[i] = EnergyShown(mwh);
-        out.cost[i] = std::floor(in.PriceValue[i] * mwh * 1000.0f);
+        out.cost[i] = std::floor(mwh * 1000.0f * in.PriceValue[i]);
     }
     out.opCost = out.cost[0] + out.cost[1] + out.cost[2] + in.maintenance;
     const std::array<float, 4> c{out.cost[0], out.cost[1], out.cost[2], in.maintenance};

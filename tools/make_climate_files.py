@@ -440,8 +440,8 @@ def solve(a, b):
     return [m[i][n] / m[i][i] for i in range(n)]
 
 
-def fit_curve(points):
-    """points: (temperature, value, hours) of the 1-K bins. Gives the nine parameters -4..4."""
+def fit_curve(points, step=0.5):
+    """points: (temperature, value, hours) of the classes, step K apart. Gives the nine parameters -4..4."""
     hours = sum(p[2] for p in points)
     if hours == 0:
         return [0.0] * 9
@@ -466,7 +466,7 @@ def fit_curve(points):
     for t, v, _ in ordered:
         if v > 0.005 * peak and v > 0.5:
             break
-        zero_below = t + 1
+        zero_below = t + step
     if zero_below > t_high:
         return [t_low, 0.0, t_high, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0]
     low_level = 0.0 if zero_below > t_low else None
@@ -483,7 +483,7 @@ def fit_curve(points):
         high = mean(above) if above else mean([p for p in points if p[0] == hi])
         return low, high
 
-    t_low_all = t_low if low_level is None else t_low - 1
+    t_low_all = t_low if low_level is None else t_low - step
     inside_hours = sum(p[2] for p in points if t_low <= p[0] <= t_high)
     for degree in (4, 3, 2, 1):
         inside = [p for p in points if t_low <= p[0] <= t_high]
@@ -506,8 +506,8 @@ def fit_curve(points):
             return sum(coef[i] * x ** i for i in range(5))
 
         # The polynomial is used only where it stays positive: the breaks close in on the longest run of
-        # whole degrees where it does, and the levels take over outside.
-        grid = list(range(int(t_low), int(t_high) + 1))
+        # classes where it does, and the levels take over outside.
+        grid = [t_low + k * step for k in range(int(round((t_high - t_low) / step)) + 1)]
         best = None
         run = None
         for x in grid:
@@ -531,12 +531,42 @@ def fit_curve(points):
             mean([p for p in points if t_low <= p[0] <= t_high]), 0.0, 0.0, 0.0, 0.0]
 
 
+# The share of a day's sun that the calculation gives its night part in a building of normal storage
+# (from none on the south facade in winter to two thirds on the west in summer; about 0.4 of the year's sun).
+NIGHT_SHARE = 0.4
+
+
+def curve_value(params, t):
+    """A solar curve's value at t, as the calculation evaluates it."""
+    if t < params[0]:
+        return params[1]
+    if t > params[2]:
+        return params[3]
+    return sum(params[4 + i] * t ** i for i in range(5))
+
+
 def solar_block(hours):
     """Solar curves of variant 2: for component 1 (direct) and 2 (diffuse) and the directions roof, south,
-    east, west, north, the radiation of the ten day hours by the outdoor temperature, per m² of surface,
-    in units that give W/m² when multiplied by 0.086. The radiation of a day outside its day hours is shared
-    among its day hours, so that the year's sum is kept."""
+    east, west, north, the radiation of the ten day hours per m² of surface, in units that give W/m² when
+    multiplied by 0.086, by the outdoor temperature, on the half-degree classes the calculation evaluates
+    the curves at. The calculation takes a class's sun at the mean outdoor temperature of the hours it
+    stands for, in its day part and in its night part alike; its night part gives the share of the day's
+    sun that the day part does not take over the night's 1.4 times as many hours, at the night's colder
+    temperatures. A curve made on the day hours alone gives the night part too little.
+
+    The radiation of a day outside its day hours is shared among its day hours. A day hour counts its own
+    value in the class of its temperature; a night hour counts the day's mean day-hour value in the class
+    of its own temperature, weighted by the night part's share of the day's sun against the day part's and
+    by 1/1.4; so the curve over the day part's hours and the night part's, shared that way, gives the
+    year's radiation. The fitted curve is scaled, levels and polynomial alike, to the classes' weighted
+    sum, which the fit would otherwise miss by up to a per cent."""
+    night_weight = NIGHT_SHARE / (1 - NIGHT_SHARE) / 1.4
     bins = {}
+
+    def add(key, value, weight):
+        v, n = bins.get(key, (0.0, 0.0))
+        bins[key] = (v + value * weight, n + weight)
+
     for d in range(365):
         per_hour = [surfaces(hours, d * 24 + h) for h in range(24)]
         outside = [[0.0, 0.0] for _ in range(5)]
@@ -544,19 +574,26 @@ def solar_block(hours):
             for s in range(5):
                 outside[s][0] += per_hour[h][s][0]
                 outside[s][1] += per_hour[h][s][1]
-        for h in range(8, 18):
-            t = math.floor(hours["temp"][d * 24 + h] + 0.5)
+        values = {h: [[(per_hour[h][s][comp] + outside[s][comp] / 10.0) / 0.086 for comp in range(2)]
+                      for s in range(5)] for h in range(8, 18)}
+        day_mean = [[sum(values[h][s][comp] for h in values) / 10.0 for comp in range(2)] for s in range(5)]
+        for h in range(24):
+            t = temperature_class(hours["temp"][d * 24 + h]) / 2
+            value, weight = (values[h], 1.0) if h in values else (day_mean, night_weight)
             for s in range(5):
                 for comp in range(2):
-                    value = (per_hour[h][s][comp] + outside[s][comp] / 10.0) / 0.086
-                    key = (comp, s, t)
-                    v, n = bins.get(key, (0.0, 0))
-                    bins[key] = (v + value, n + 1)
+                    add((comp, s, t), value[s][comp], weight)
     block = []
     for comp in range(2):
         for s in range(5):
             points = [(t, v / n, n) for (c, ss, t), (v, n) in bins.items() if c == comp and ss == s]
-            block += fit_curve(points)
+            params = fit_curve(points)
+            target = sum(v * n for _, v, n in points)
+            got = sum(curve_value(params, t) * n for t, _, n in points)
+            if got > 0:
+                f = target / got
+                params = params[:1] + [params[1] * f] + params[2:3] + [params[3] * f] + [a * f for a in params[4:]]
+            block += params
     return block
 
 

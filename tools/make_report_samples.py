@@ -30,7 +30,7 @@ VARIABLES = [
     ("KR7_RTotal Heat_TBuildEng", 1004, "Total Heat", "311101"),
     ("KR7_RTotal electricity_TBuildEng", 1012, "Total electricity", "311101"),
 ]
-EQUATIONS = [("KR7_EQ_Bought", "KR7_RTotal Heat_TBuildEng+KR7_RTotal electricity_TBuildEng")]
+EQUATIONS = [("KR7_EQ_HeatAndElectricity", "KR7_RTotal Heat_TBuildEng+KR7_RTotal electricity_TBuildEng")]
 
 
 def definition(name):
@@ -55,8 +55,10 @@ def definition(name):
 
 
 # The legend of each sample's bars in the sample's own language (series label 2: an own text), not the
-# catalogue's English names of the variables.
-LEGENDS = {"Sample": ["Heat bought", "Electricity bought"], "Exempel": ["Köpt värme", "Köpt el"]}
+# catalogue's English names of the variables. The two variables are the building's own use, the heat
+# before the heat production and the electricity without a heat pump's: with a heat pump or a boiler
+# neither is what is bought, and the words say so.
+LEGENDS = {"Sample": ["Heat use", "Electricity use"], "Exempel": ["Värmeanvändning", "Elanvändning"]}
 
 
 def diagram(name):
@@ -122,10 +124,10 @@ def marker():
 # The template's texts; the report keeps every line of them, so they speak to the report's reader only
 # (the marker of the graph Energy is the picture whose alternative text names it).
 TEXTS = {
-    "Sample": ["Energy report for ", "Building total area: ", "Heat bought: ", "Electricity bought: ",
-               "Heat and electricity together: ", " kWh/Year", "Made with KR7"],
-    "Exempel": ["Energirapport för ", "Byggnadens totala area: ", "Köpt värme: ", "Köpt el: ",
-                "Värme och el tillsammans: ", " kWh/år", "Gjord med KR7"],
+    "Sample": ["Energy report for ", "Building total area: ", "Heat use, before the heat production: ",
+               "Electricity use of the building: ", "Heat and electricity use together: ", " kWh/Year", "Made with KR7"],
+    "Exempel": ["Energirapport för ", "Byggnadens totala area: ", "Värmeanvändning, före värmeproduktionen: ",
+                "Byggnadens elanvändning: ", "Värme- och elanvändning tillsammans: ", " kWh/år", "Gjord med KR7"],
 }
 
 
@@ -136,7 +138,7 @@ def template(path, name):
         para(t[1] + "KR7_IDBuilding total area"),
         para(t[2] + "KR7_RTotal Heat_TBuildEng"),
         para(t[3] + "KR7_RTotal electricity_TBuildEng"),
-        para(t[4] + "KR7_EQ_Bought" + t[5]),
+        para(t[4] + "KR7_EQ_HeatAndElectricity" + t[5]),
         marker(),
     ])
     sect = ('<w:sectPr><w:headerReference w:type="default" r:id="rIdHeader"/>'

@@ -237,6 +237,9 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
             closeModalWindows(closer, modal);
             const bool wasChecked = a->isChecked();
             const QString projectName = app->activeProject().ProjectName;
+            // The desktop of the quiet run starts nothing: what it is handed is what the entry did.
+            auto& desktop = dynamic_cast<KeptDesktop&>(app->desktop());
+            const qsizetype handedBefore = desktop.files.size() + desktop.addresses.size();
             a->trigger();
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
@@ -262,8 +265,14 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
             } else if (name.startsWith(QLatin1String("MNUFile_last_")) && user.shown.isEmpty()) {
                 // Asked nothing: the recent project is open again.
                 EXPECT_FALSE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+            } else if (name == QLatin1String("MNUManual")) {
+                // The manual of the language is handed to the desktop's viewer, whatever the machine has.
+                ASSERT_EQ(desktop.files.size(), handedBefore + 1);
+                EXPECT_EQ(desktop.files.back(), app->manualFile());
+                EXPECT_TRUE(user.shown.isEmpty()) << user.shown.join(u'|').toStdString();
             } else if (!quiet.count(name)) {
-                EXPECT_TRUE(!opened.empty() || !modal.isEmpty() || !user.shown.isEmpty())
+                const bool handed = desktop.files.size() + desktop.addresses.size() > handedBefore;
+                EXPECT_TRUE(!opened.empty() || !modal.isEmpty() || !user.shown.isEmpty() || handed)
                     << "no window opened and nothing was said";
             }
             for (QWidget* w : opened) {

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -575,6 +576,50 @@ QDateTime changeMoment(double stamp)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
+// The project's notes as they are now, the text of the working copy of formatted notes included. Undo
+// goes back in the building only: what the user wrote stays.
+struct HeldNotes {
+    decltype(ProjectTexts::Kr_NoteMode) mode;
+    QString file, working, own;
+    std::optional<QByteArray> workingText;
+
+    explicit HeldNotes(const ProjectTexts& t)
+        : mode(t.Kr_NoteMode), file(t.Ps_NotesFile), working(t.NotesTempFile), own(t.NotesOwnFile)
+    {
+        QFile f(working);
+        if (!working.isEmpty() && f.open(QIODevice::ReadOnly))
+            workingText = f.readAll();
+    }
+    // Whether the notes read from a backup are other than these.
+    bool differFrom(const ProjectTexts& t) const
+    {
+        if (t.Kr_NoteMode != mode)
+            return true;
+        if (mode != 1)
+            return t.Ps_NotesFile != file;
+        QFile f(t.NotesTempFile);
+        const std::optional<QByteArray> read =
+            !t.NotesTempFile.isEmpty() && f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt;
+        return read != workingText;
+    }
+    // Puts these notes back over the ones read, the working copy under its own name again.
+    void restoreInto(ProjectTexts& t) const
+    {
+        // The working copy made of the backup's notes is the program's own and goes.
+        if (t.NotesTempFile != working && QFileInfo(t.NotesTempFile).fileName().startsWith(QStringLiteral("KR7_Notes_Temp")))
+            QFile::remove(t.NotesTempFile);
+        t.Kr_NoteMode = mode;
+        t.Ps_NotesFile = file;
+        t.NotesTempFile = working;
+        t.NotesOwnFile = own;
+        if (!workingText)
+            return;
+        QSaveFile f(working);
+        if (f.open(QIODevice::WriteOnly) && f.write(*workingText) == workingText->size())
+            f.commit();
+    }
+};
+
 }  // namespace
 
 void Application::MnuBackUp_1_Click()
@@ -596,13 +641,18 @@ void Application::MnuBackUp_1_Click()
     // project's own file holds, that is when it carries the stamp of the last save.
     const UndoGenerations kept = undo_;
     const double savedBefore = activeProject_.SavedStamp;
+    const HeldNotes notes(project_->bs);
     activeToModel();
     OpenProjectFile(*fileCtx_, file, 0);
+    const bool notesDiffer = notes.differFrom(project_->bs);
+    notes.restoreInto(project_->bs);
     modelToActive();
     undo_ = kept;
     if (project_->file.Pl_FileError != 0)
         return;
-    activeProject_.SavedStamp = savedBefore;
+    // The building gone back to with notes it did not have is no state of the project's file.
+    activeProject_.SavedStamp =
+        notesDiffer && activeProject_.ChangeStamp == savedBefore ? 0.0 : savedBefore;
     activeToModel();
     // The newer generations hold the state undone: they go, so that the next undo goes further back.
     if (step->generation > 1) {

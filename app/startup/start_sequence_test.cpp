@@ -563,6 +563,33 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A project file named on the command line that is refused, half a project or no project at all, leaves
+// a new project without a file: its bar names it as new, never as a file that no longer exists.
+TEST_F(StartSequence, ARefusedCommandLineProjectLeavesANewProjectNamedAsNew)
+{
+    const QString saved = QDir(root.path()).filePath(QStringLiteral("Kontoret.kr7"));
+    ASSERT_TRUE(savedByAnEarlierRun(saved)) << messages().toStdString();
+    const QByteArray whole = Contents(saved);
+    const QString half = QDir(root.path()).filePath(QStringLiteral("Halv.kr7"));
+    const QString text = QDir(root.path()).filePath(QStringLiteral("Text.kr7"));
+    WriteFile(half, whole.left(whole.size() / 2));
+    WriteFile(text, "Inget projekt här, bara text.");
+    for (const QString& refused : {half, text}) {
+        SCOPED_TRACE(refused.toStdString());
+        clearUserFolders();
+        prompt.clear();
+        Application app(program, &prompt, setup(refused));
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        const Texts& texts = app.settings().Language();
+        ASSERT_FALSE(prompt.shown().empty());
+        EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+        EXPECT_EQ(app.activeProject().ProjectName, texts.Strings(222));
+        EXPECT_NE(app.resultsWindow().windowTitle(), texts.Strings(1191));
+        EXPECT_TRUE(QFileInfo(refused).isFile());
+        app.removeRunMarker();
+    }
+}
+
 // A damaged project (a saved file cut to half) and a file that is no project, opened from the File
 // menu, are refused: neither becomes the project's file or "last saved", and Ctrl+S writes the project
 // really open. The next start's "last saved" opens the project last saved. When that file itself is
@@ -744,10 +771,11 @@ TEST_F(StartSequence, TheRegistryCopyHoldsTheLibraryNamesTheStartSettled)
     EXPECT_EQ(app.settings().Adress().Material()->FileName, QStringLiteral("Material II [Selected language].KRI"));
     Adress& table = app.settings().Adress();
     const Registry reg(registry);
-    // The libraries settle their file names before the settings go to the registry.
+    // The libraries settle their file names before the settings go to the registry; the heat-plant
+    // prefix holds the primary-energy entry saved after the heat-plant one.
     for (const auto& [key, entry] : {std::pair{"Window", table.Window()}, std::pair{"People", table.People()},
                                      std::pair{"Authority", table.Authority()}, std::pair{"Material", table.Material()},
-                                     std::pair{"HeatPlant", table.HeatPlant()}}) {
+                                     std::pair{"HeatPlant", table.Primenergy()}}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(entry);
         EXPECT_EQ(reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QLatin1String(key) + QStringLiteral("_Filename"))

@@ -38,4 +38,14 @@ void OpenInViewer(const QString& path, QObject* owner, ViewerFailed failed, cons
 #endif
 }
 
+void SystemDesktop::openFile(const QString& path, ViewerFailed failed)
+{
+    OpenInViewer(path, &processes_, std::move(failed), opener_);
+}
+
+bool SystemDesktop::openAddress(const QString& address)
+{
+    return QDesktopServices::openUrl(QUrl(address));
+}
+
 }  // namespace kr7

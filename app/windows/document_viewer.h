@@ -1,20 +1,13 @@
-// Hands a document (the manual's PDF) to the system's viewer without holding the program, and says
-// when no viewer showed it.
+// Hands a document (the manual's PDF, a template, a file the program wrote) or a web address to the
+// system's programs without holding the program, and says when no viewer showed a document.
 #pragma once
 
+#include "core/base/desktop.h"
+
+#include <QObject>
 #include <QString>
 
-#include <functional>
-#include <optional>
-
-class QObject;
-
 namespace kr7 {
-
-// Why a document was not shown: the opener could not be started (no exit code), or it ended with the
-// exit code given (xdg-open ends with 3 when no program for the file's kind is installed, 4 when the
-// program it found failed; -1 for an opener that crashed).
-using ViewerFailed = std::function<void(std::optional<int> exitCode)>;
 
 // Opens the document. On Linux and other desktop Unix systems the opener (`opener`, xdg-open unless
 // told) runs as a process of its own; `failed` is called from the event loop once it could not start
@@ -23,5 +16,20 @@ using ViewerFailed = std::function<void(std::optional<int> exitCode)>;
 // once when it refuses it. `owner` keeps the process while it runs.
 void OpenInViewer(const QString& path, QObject* owner, ViewerFailed failed,
                   const QString& opener = QStringLiteral("xdg-open"));
+
+// The system's desktop: files through OpenInViewer with its opener, addresses through Qt's service.
+class SystemDesktop : public Desktop {
+public:
+    explicit SystemDesktop(QString opener = QStringLiteral("xdg-open")) : opener_(std::move(opener)) {}
+    void openFile(const QString& path, ViewerFailed failed) override;
+    bool openAddress(const QString& address) override;
+    QString openerName() const override { return opener_; }
+    // The opener processes that still run are its children.
+    QObject& processes() { return processes_; }
+
+private:
+    QString opener_;
+    QObject processes_;
+};
 
 }  // namespace kr7

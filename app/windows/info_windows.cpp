@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -19,6 +18,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTextStream>
@@ -38,13 +40,60 @@ QString AboutVersionLine(std::int16_t minor, std::int16_t revision)
     return QStringLiteral("2016:%1:%2").arg(minor).arg(revision);
 }
 
+namespace {
+
+const QColor PictureInk(0, 64, 128);
+
+// A building of two storeys with its windows and a sun above the roof.
+QPixmap BuildingPicture()
+{
+    QPixmap picture(120, 96);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(PictureInk, 2));
+    p.setBrush(QColor(255, 200, 0));
+    p.drawEllipse(QPointF(98, 16), 9, 9);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath house;
+    house.moveTo(14, 88);
+    house.lineTo(14, 42);
+    house.lineTo(54, 14);
+    house.lineTo(94, 42);
+    house.lineTo(94, 88);
+    house.closeSubpath();
+    p.drawPath(house);
+    p.setBrush(QColor(190, 220, 250));
+    for (int storey = 0; storey < 2; ++storey)
+        for (int column = 0; column < 3; ++column)
+            p.drawRect(QRectF(22 + column * 24, 48 + storey * 20, 14, 12));
+    return picture;
+}
+
+// The program's mark: "KR⁷" in the picture ink.
+QPixmap MarkPicture(const QFont& base)
+{
+    QPixmap picture(120, 56);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = base;
+    font.setBold(true);
+    font.setPixelSize(36);
+    p.setFont(font);
+    p.setPen(PictureInk);
+    p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("KR⁷"));
+    return picture;
+}
+
+}  // namespace
+
 Present1::Present1(ProgramSettings& settings, const Texts& texts, std::int16_t minor, std::int16_t revision,
                    const QString& comment, QString homePage, QWidget* parent)
     : QDialog(parent), settings_(settings), homePage_(std::move(homePage))
 {
     setObjectName(QStringLiteral("Present1"));
     setProperty("Tag", 122);
-    openAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
     auto* layout = new QVBoxLayout(this);
     Label4 = Named(new QLabel(this), QStringLiteral("Label4"));
     QFont big = Label4->font();
@@ -62,6 +111,17 @@ Present1::Present1(ProgramSettings& settings, const Texts& texts, std::int16_t m
     }
     version->addStretch();
     layout->addLayout(version);
+    auto* pictures = new QHBoxLayout;
+    Image2 = Named(new QLabel(this), QStringLiteral("Image2"));
+    Image2->setPixmap(BuildingPicture());
+    // The pointer over the picture is the ordinary one, whatever the link beside it showed.
+    Image2->setCursor(Qt::ArrowCursor);
+    Image3 = Named(new QLabel(this), QStringLiteral("Image3"));
+    Image3->setPixmap(MarkPicture(font()));
+    pictures->addWidget(Image2);
+    pictures->addWidget(Image3);
+    pictures->addStretch();
+    layout->addLayout(pictures);
     CheckVersionStatus = Named(new QCheckBox(this), QStringLiteral("CheckVersionStatus"), 8179);
     layout->addWidget(CheckVersionStatus);
     auto* buttons = new QHBoxLayout;
@@ -102,6 +162,13 @@ void Present1::keyPressEvent(QKeyEvent* event)
 {
     reject();
     event->accept();
+}
+
+void Present1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && SetCurrentForm)
+        SetCurrentForm(this);
+    QDialog::changeEvent(event);
 }
 
 ShowUpdateLog::ShowUpdateLog(const UpdateSettings& settings, Prompt& prompt, const Texts& texts, bool fetch,

@@ -46,13 +46,19 @@ public:
     QCheckBox* CheckVersionStatus;
     QPushButton* HomePage;
     QPushButton* Cancel;
+    // The window's pictures: the building beside the version lines and the program's mark.
+    QLabel* Image2;
+    QLabel* Image3;
 
-    // What opens the home page (the desktop's browser by default).
+    // What opens the home page: the desktop's browser, which the program hands it.
     std::function<void(const QString&)> openAddress;
+    // Makes the window the one the main window's Edit menu works on; called when it becomes active.
+    std::function<void(QWidget*)> SetCurrentForm;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     ProgramSettings& settings_;

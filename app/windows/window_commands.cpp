@@ -95,8 +95,11 @@ void Application::openAbout()
 {
     if (!about_) {
         about_ = std::make_unique<Present1>(*settings_, settings_->Language(), kVersionMinor, kVersionRevision,
-                                            QString(), updateSettings().HomePageAddress, mainWindow_.get());
+                                            QString::fromLatin1(kVersionComment), updateSettings().HomePageAddress,
+                                            mainWindow_.get());
         about_->setWindowFlag(Qt::Window);
+        about_->SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+        about_->openAddress = [this](const QString& address) { desktop().openAddress(address); };
     }
     about_->Cancel->setVisible(true);
     about_->show();

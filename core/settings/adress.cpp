@@ -99,8 +99,9 @@ constexpr Section Sections[] = {
 };
 static_assert(std::size(Sections) == 22, "22 stored sections");
 
-// Registry prefixes in transfer order. The primary-energy entry has a prefix of its own, so that it
-// no longer overwrites the heat-plant values saved just before it.
+// Registry prefixes in transfer order. The primary-energy entry is saved under the heat-plant prefix
+// after the heat-plant entry, so the heat-plant values hold the primary-energy entry's; nothing reads this
+// copy back but the dates beside it.
 constexpr Section RegistryPrefixes[] = {
     {"Program", Adress::ProgramIndex},
     {"Ini", Adress::IniIndex},
@@ -118,7 +119,7 @@ constexpr Section RegistryPrefixes[] = {
     {"Energy", Adress::EnergyIndex},
     {"TypeBuild", Adress::TypeBuildIndex},
     {"HeatPlant", Adress::HeatPlantIndex},
-    {"PrimEnergy", Adress::PrimenergyIndex},
+    {"HeatPlant", Adress::PrimenergyIndex},
     {"TypeStart1", Adress::TypeStart1Index},
     {"TypeStart2", Adress::TypeStart2Index},
     {"TypeStart3", Adress::TypeStart3Index},

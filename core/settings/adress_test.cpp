@@ -191,7 +191,7 @@ TEST_F(AdressTest, ShortBlockStopsWithTheAnswer)
     EXPECT_EQ(other.Climate()->Dir, "/Else/Climate");
 }
 
-TEST_F(AdressTest, RegistryCopyKeepsHeatPlantAndPrimaryEnergyApart)
+TEST_F(AdressTest, RegistryCopySavesThePrimaryEnergyEntryUnderTheHeatPlantPrefix)
 {
     Registry registry(dir.filePath("reg"));
     table.HeatPlant()->Dir = "/heat";
@@ -199,18 +199,18 @@ TEST_F(AdressTest, RegistryCopyKeepsHeatPlantAndPrimaryEnergyApart)
     table.Primenergy()->Update = 0;
     table.Transfer_One_FromTo_Reg("Save", registry, prompt);
     const QString key = Registry::programKey();
-    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "HeatPlant_Dir"), QString("/heat"));
-    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "PrimEnergy_Dir"), QString("/prim"));
+    // The second entry under one prefix writes over the first.
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "HeatPlant_Dir"), QString("/prim"));
+    EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "HeatPlant_Update"), 0);
+    EXPECT_FALSE(registry.valueNames(RegRoot::CurrentUser, key).contains("PrimEnergy_Dir"));
     EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "Climate_Filename"), QString("37416 Stockholm.clm"));
-    EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "PrimEnergy_Update"), 0);
     EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "Climate_Update"), 1);
-    EXPECT_EQ(registry.valueNames(RegRoot::CurrentUser, key).size(), 22 * 4);
+    EXPECT_EQ(registry.valueNames(RegRoot::CurrentUser, key).size(), 21 * 4);
 
     Adress other;
     other.Transfer_One_FromTo_Reg("Read", registry, prompt);
-    EXPECT_EQ(other.HeatPlant()->Dir, "/heat");
+    EXPECT_EQ(other.HeatPlant()->Dir, "/prim");
     EXPECT_EQ(other.Primenergy()->Dir, "/prim");
-    EXPECT_EQ(other.Primenergy()->Update, 0);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 

@@ -138,7 +138,9 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
         if (show)
             setPointer(false);
         const QString startString = settings ? settings->StartString : QString();
-        if (startString.isEmpty() && fromFile != -1) {
+        // A project that has no file is a new one, also after a start with a file that was refused: the
+        // text of a file no longer there is for a file the project names and the disk no longer has.
+        if ((startString.isEmpty() && fromFile != -1) || project.Ps_AktuelProjectFile.isEmpty()) {
             project.ProjectName = texts.Strings(222);
         } else {
             project.ProjectName = listedFileName(project.Ps_AktuelProjectFile);
@@ -456,8 +458,6 @@ namespace {
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0;
 constexpr std::uint32_t LightGrey = 0xE0E0E0;
-// The smallest font size (points) of the results window's diagram pictures.
-constexpr int MinimumDiagramFontSize = 8;
 
 }  // namespace
 
@@ -574,11 +574,8 @@ void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t f
                 state.TraceStep = 721;
                 picture->setFontSize(24);
                 state.TraceStep = 722;
-                // The font shrinks until the reference text fits, but not below the size a screen shows
-                // legibly: smaller than that the texts of the diagram become a few pixels of grey.
+                // The font shrinks until the reference text fits, down to 3 points in a narrow window.
                 for (int size : {18, 14, 12, 10, 8, 6, 5, 4, 3}) {
-                    if (size < MinimumDiagramFontSize)
-                        break;
                     if (picture->TextWidth(reference) > picture->ScaleWidth() / r)
                         picture->setFontSize(size);
                 }

@@ -55,7 +55,8 @@ std::optional<double> ReadClockField(const QString& text, double min, double max
     if (noHours && colon < 0)
         return std::nullopt;
     const double huge = std::numeric_limits<double>::max();
-    const std::optional<double> hours = noHours ? std::optional<double>(0) : ReadNumberField(hoursText, 0, huge);
+    // The hours may be negative: the field's own range decides, so a window can tell a time before the day.
+    const std::optional<double> hours = noHours ? std::optional<double>(0) : ReadNumberField(hoursText, -huge, huge);
     // Minutes of an hour, so below 60; a text with a second colon is refused here.
     const std::optional<double> minutes = noMinutes ? std::optional<double>(0) : ReadNumberField(minutesText, 0, 60);
     if (!hours || !minutes || *minutes >= 60)

@@ -77,10 +77,12 @@ bool WindowKeeping::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::KeyPress: {
-        // Only the Escape that reached the window itself: no control of it took the key. A dialog takes
-        // it as its Cancel on its own.
+        // Only the Escape that reached the window itself: no control of it took the key. It ends the window
+        // through its close, dialogs too: a dialog's own Escape only hides it, past what its close does
+        // (the menus it locked given back, the window it hid shown again); a dialog without a close of
+        // its own takes it as its Cancel all the same.
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || qobject_cast<QDialog*>(w))
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
             return false;
         w->close();
         return true;

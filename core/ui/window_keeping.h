@@ -21,8 +21,8 @@ namespace kr7 {
 //   tied to it and so answer the user while it is open.
 // - When it shows, and whenever the program makes it larger, it is kept within its screen's work area
 //   (`KeepOnScreen`).
-// - Escape that no control of the window takes closes it as its title bar's close does (a dialog's
-//   Escape is already its Cancel).
+// - Escape that no control of the window takes closes it as its title bar's close does, a dialog's too
+//   (whose close is its Cancel unless it has a close of its own).
 // - A window laid out off the screen (a print layout) never ends the program when it goes.
 class WindowKeeping : public QObject {
 public:

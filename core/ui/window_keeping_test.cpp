@@ -180,7 +180,8 @@ TEST_F(Keeping, AWindowOfAHiddenOrWaitingParentBelongsToItsOpener)
 }
 
 // Escape that no control takes closes a plain window as its title bar's close does, which the window
-// may refuse; a dialog's Escape stays its own Cancel; the main window does not close on Escape.
+// may refuse; a dialog's Escape is its Cancel, or its close where it has one of its own (which gives
+// back what the dialog took); the main window does not close on Escape.
 TEST_F(Keeping, EscapeClosesAWindowAsItsTitleBarDoes)
 {
     Counted w;
@@ -211,6 +212,19 @@ TEST_F(Keeping, EscapeClosesAWindowAsItsTitleBarDoes)
     pressEscape(dialog);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    struct Ending : QDialog {
+        int closes = 0;
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++closes;
+            QDialog::closeEvent(event);
+        }
+    } ending;
+    showActive(ending);
+    pressEscape(ending);
+    EXPECT_FALSE(ending.isVisible());
+    EXPECT_EQ(ending.closes, 1);
 
     pressEscape(main);
     EXPECT_TRUE(main.isVisible());

@@ -145,7 +145,6 @@ struct CaseBalanceTables {
     // Nothing in the program sets them, so they keep these values.
     std::int16_t Kv_DirectLoads = 0;
     float Lv_SolarShift = 0;
-    bool NegativeRadiatorShown = false;   // the negative room-heat message has been shown in this run
 };
 
 }  // namespace kr7

@@ -187,10 +187,9 @@ void HeatDemandAndMonthSums(CaseCall& cc)
 
     cb.Lv_HotWaterKW(d, t) = cc.HeatDemandKW(d, 3);
     cb.Lv_RoomHeatKW(d, t) = cc.HeatDemandKW(d, 1);
-    if (cc.HeatDemandKW(d, 1) < 0 && !cb.NegativeRadiatorShown) {
-        // Said once per run, in the stage's own fixed words whatever the language; the run goes on with
-        // the negative value.
-        cb.NegativeRadiatorShown = true;
+    if (cc.HeatDemandKW(d, 1) < 0) {
+        // Said for every case that has it, in the stage's own fixed words whatever the language; the run
+        // goes on with the negative value.
         ctx.prompt.message(QStringLiteral("Negative radiator energy"));
     }
     cb.Lv_CoilHeatKW(d, t) = cc.HeatDemandKW(d, 2);

@@ -192,14 +192,15 @@ TEST_F(DemandTest, EdgeClassesFillTheClassesBeyondThem)
     EXPECT_EQ(cc.HeatDemandKW(1, 3), 2);
 }
 
-TEST_F(DemandTest, ANegativeRoomHeatIsSaidOncePerRunInItsOwnWordsInEveryLanguage)
+TEST_F(DemandTest, ANegativeRoomHeatIsSaidForEveryCaseInItsOwnWordsInEveryLanguage)
 {
     // The texts of the rig answer every number with "T<number>": the message is none of them.
     caseAt(0, -1, 0);
     HeatDemandAndMonthSums(cc);
     caseAt(1, -2, 0);
     HeatDemandAndMonthSums(cc);
-    EXPECT_EQ(rig.prompt.messages(), QStringList{QStringLiteral("Negative radiator energy")});
+    EXPECT_EQ(rig.prompt.messages(),
+              (QStringList{QStringLiteral("Negative radiator energy"), QStringLiteral("Negative radiator energy")}));
     EXPECT_EQ(T().caseBalance.Lv_RoomHeatKW(1, 1), -2);
 }
 

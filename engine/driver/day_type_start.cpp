@@ -39,6 +39,9 @@ void DayTypeStart(CalcContext& ctx)
         t.Lv_ActivCoolFlow(1, c) = 0;
         for (int row = 1; row <= 25; ++row)
             t.Pv_ClassValue(c, row) = 0;
+        // The day-course trace holds what this day type's run writes, a repeated run's included.
+        for (int item = 1; item <= 224; ++item)
+            t.dayCourse.Pv_DayCourseTrace(c, item) = 0;
     }
     const envelope::ExternalBuildingPart& space = ctx.project.envelope.ProjectAttachedSpace;
     t.Lv_PartUA(7) = CSng(double(space.Uval(6)) * space.Area(6));

@@ -122,6 +122,23 @@ TEST_F(DayTypeStartTest, TheDayTypeStartClearsTheClassTablesAndTakesTheAttachedS
     EXPECT_EQ(rig.keep.Lv_DiagBalansTemp(1, 30), 12.0f);
 }
 
+// A day type's run starts its day-course trace empty: codes of the other day type, or of the run before
+// a repeat, do not show through it. The items past 224 are not the trace's.
+TEST_F(DayTypeStartTest, TheDayTypeStartClearsTheDayCourseTrace)
+{
+    for (int c : {-100, 0, 100}) {
+        rig.tables.dayCourse.Pv_DayCourseTrace(c, 1) = 7;
+        rig.tables.dayCourse.Pv_DayCourseTrace(c, 224) = 7;
+        rig.tables.dayCourse.Pv_DayCourseTrace(c, 225) = 7;
+    }
+    DayTypeStart(rig.ctx);
+    for (int c : {-100, 0, 100}) {
+        EXPECT_EQ(rig.tables.dayCourse.Pv_DayCourseTrace(c, 1), 0) << c;
+        EXPECT_EQ(rig.tables.dayCourse.Pv_DayCourseTrace(c, 224), 0) << c;
+        EXPECT_EQ(rig.tables.dayCourse.Pv_DayCourseTrace(c, 225), 7) << c;
+    }
+}
+
 TEST_F(DayTypeStartTest, TheLeakageLossOfEveryClassIsTakenAtTheLowestPermittedTemperature)
 {
     rig.project.building.Kr_VOLYM = 1000;

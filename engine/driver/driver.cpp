@@ -35,6 +35,26 @@ QString CalculationErrorText(const Texts& texts, const QString& description, con
            QStringLiteral("  Step = ") + PlainText(step, locale);
 }
 
+void ApplyRunToProject(const RunTables& tables, ProjectModel& project, ShemaGrupp& GS)
+{
+    if (tables.solar.ByggnadsVinkelSet)
+        project.envelope.omgivning.ByggnadsVinkel = tables.solar.ByggnadsVinkel;
+    for (int U = 1; U <= 2; ++U) {
+        if (!tables.hvac.FanScheduleCopied(U))
+            continue;
+        const std::int16_t slot = GS.ExistShema(U, 0, 1, 1);
+        const ShemaRef schedule = slot != 0 ? GS.slotShema(U, slot) : ShemaRef();
+        if (!schedule)
+            continue;
+        const Shema& run = tables.hvac.FanSchedule(U);
+        schedule->VagHel = run.VagHel;
+        schedule->VagHygNatt = run.VagHygNatt;
+        schedule->VagHygDag = run.VagHygDag;
+        schedule->MaxEVärdeAuto = run.MaxEVärdeAuto;
+        schedule->CalcAverFan();
+    }
+}
+
 QString CalculationErrorTitle() { return QStringLiteral("Module:GLOBAL-D____M_A_I_N"); }
 
 std::int16_t WorkHolidayFlag(const ProjectModel& project)

@@ -44,6 +44,12 @@ inline RunOutcome RunCalculation(HeatModelRef& HeatModel, CalcContext& ctx)
     return D____M_A_I_N(QString(), QString(), true, HeatModel, 1, 0, ctx);
 }
 
+// What a run leaves in the project, as the calculation's own steps have it: the building's orientation
+// angle brought into 0..360, and on the fan schedule of each day type the levels the run gave it (the
+// full speed and both hygiene levels, the value axis no longer automatic) with its mean flows. The
+// program applies them to its own project after a run; runs on copies (multi-runs, studies) leave them.
+void ApplyRunToProject(const RunTables& tables, ProjectModel& project, ShemaGrupp& GS);
+
 // The message of a failed run: language text 2715, the error's description and the step under way.
 QString CalculationErrorText(const Texts& texts, const QString& description, const DynamicValue& step,
                              const QLocale& locale);

@@ -185,6 +185,7 @@ void Sol2a(CalcContext& ctx)
     try {
         SolarGainTables& solar = ctx.tables.solar;
         solar.ByggnadsVinkel = OrientationWeights(ctx.project.envelope.omgivning.ByggnadsVinkel, solar.FacadeDirWeight);
+        solar.ByggnadsVinkelSet = true;
     } catch (const RuntimeError& e) {
         reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2a)"));
     }

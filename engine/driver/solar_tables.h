@@ -30,8 +30,10 @@ struct SolarGainTables {
     SolarGainTables();
 
     SunFactorTables sun;
-    // The building's orientation angle brought into 0..360 (360 itself becomes 0), degrees.
+    // The building's orientation angle brought into 0..360 (360 itself becomes 0), degrees; set tells
+    // whether the run got as far.
     float ByggnadsVinkel = 0;
+    bool ByggnadsVinkelSet = false;
     // Share of facade f's windows that faces direction e (direction 1..4, facade 1..4).
     Array<float, 2> FacadeDirWeight;
     // Per outdoor class (slot 0..35, class -100..100): day part 1 in slots 0..17, day part 2 in 18..35.

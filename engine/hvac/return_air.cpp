@@ -70,17 +70,20 @@ std::optional<float> RetAir_Class::CalcEff(RetAirDisplay& display, const QLocale
             InletTemp3 = X;
             SupTemp = X;
             display.ThirdExchangerVisible = false;
+            display.Picture1Visible = false;
             display.ThirdExchangerSet = true;
         } else if (InletFlow < 0.01f || std::fabs(ExtFlowLeft) < 0.01f) {
             InletTemp3 = InletTemp;
             SupTemp = ExtTemp;
             display.ThirdExchangerVisible = false;
+            display.Picture1Visible = false;
             display.ThirdExchangerSet = true;
         } else {
             InletTemp3 = float(InletTemp + (double(X) - InletTemp) * r3);
             ExtTemp3 = float(X - (double(X) - InletTemp) * r3);
             SupTemp = TempAfterRecuric(InletTemp3, ExtTemp);
             display.ThirdExchangerVisible = true;
+            display.Picture1Visible = true;
             display.ThirdExchangerSet = true;
         }
     };

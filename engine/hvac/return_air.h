@@ -15,6 +15,8 @@ namespace kr7 {
 
 // What the window shows after a calculation.
 struct RetAirDisplay {
+    // The panel of exchanger 3's controls: shown at the start of a calculation, then shown or hidden with
+    // the exchanger itself when exchanger 3 is worked out.
     bool Picture1Visible = false;
     bool ThirdExchangerVisible = false;   // the shape and labels of exchanger 3
     // Set when exchanger 3 was worked out: ThirdExchangerVisible then tells whether it had air to work

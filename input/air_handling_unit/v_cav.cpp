@@ -954,15 +954,17 @@ void V_CAV::load()
     // The cooling row: a VAV unit and water-borne cooling always cool, so their switch is not offered.
     Explain_[0]->setVisible(supplyUnit && setting_.coolon);
     AC_->setVisible(s == 1);
-    selflowfrcapRow_->setVisible(supplyUnit && setting_.coolon);
+    // The calculated flow stays in view on every unit with supply air; its caption is a CAV or VAV unit's,
+    // and goes while the unit does not cool.
+    selflowfrcapRow_->setVisible(supplyUnit);
+    findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))->setVisible(s == 1 || s == 2);
     Explain_[3]->setVisible(supplyUnit);
     Explain_[2]->setVisible(s >= 1 && s <= 3);
     ANK_->setVisible(s >= 1 && s <= 3);
     Kr_BrytPunktShown = h.Pv_BrytPunkt(day);
     // Night operation by system kind: no fans of their own at night for an exhaust or natural-draught unit,
     // no active night cooling for water-borne cooling.
-    // An exhaust-air unit shows its night operation off and, from the activation on, out of reach.
-    nightfan_->setVisible(s >= 1 && s <= 4);
+    nightfan_->setVisible(s >= 1 && s <= 3);
     nightfan_->setChecked(s >= 1 && s <= 3 && h.Kr_NightFan(day) != 0);
     nightfan_->setEnabled(true);
     if (s == 2)

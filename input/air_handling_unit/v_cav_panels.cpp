@@ -38,7 +38,6 @@ enum : int {
     PanelText = 5800, EditText = 5801, DeleteText = 5802, DetailText = 5803, DeleteQuestionText = 3136,
     NightFanText = 3276, WaterNightText = 5805, AiringText = 5557, NoCoolText1 = 3271, NoCoolText2 = 3272,
     NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984, DetailsOffText = 1711,
-    NoNameText = 1712,
 };
 
 constexpr int PanelSlotMax = 1, PanelSlotMin = 2, PanelSlotHygDay = 3, PanelSlotHygNight = 4;
@@ -285,9 +284,7 @@ void V_CAV::airingWarning()
 void V_CAV::schedulePanel()
 {
     const int s = kind();
-    // Exhaust-air and natural-draught units have no fan schedule of their own, and no night operation
-    // for the user to choose.
-    if (s < 1 || s > 3) {
+    if (s < 1 || s > 5) {
         nightfan_->setEnabled(false);
         return;
     }
@@ -326,11 +323,10 @@ void V_CAV::schedulePanel()
     nightfanhide_->setVisible(true);
     Shedule_->Cls();
     sh->DrawShema(0, *Shedule_, 0);
-    // The name box lies on the schedule's picture, so a schedule without a name can be given one; until
-    // then the empty box says what it is for.
+    // The name box lies on the schedule's picture and shows a schedule's name; a schedule without one
+    // shows no box.
     const QString name = sh->Namn;
-    NamnSh_->setVisible(true);
-    NamnSh_->setPlaceholderText(texts_.Strings(NoNameText));
+    NamnSh_->setVisible(!name.isEmpty());
     if (NamnSh_->text() != name) {
         const auto mark = loading_.set();
         NamnSh_->setText(name);

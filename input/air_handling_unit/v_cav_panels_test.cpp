@@ -281,6 +281,23 @@ TEST_F(UnitPanels, TheCoolingMachineIsOfferedBySystemKindAndHighestTemperature)
     }
 }
 
+// The calculated flow is in view on every unit with supply air, also without a cooling requirement of the
+// system window; its caption "necessary flow" only on a cooling CAV or VAV unit.
+TEST_F(UnitPanels, TheCalculatedFlowsCaptionFollowsTheSystemKindAndTheCooling)
+{
+    struct Case { std::int16_t kind; bool coolon, caption; };
+    for (const Case& c : {Case{1, true, true}, Case{2, true, true}, Case{3, true, false}, Case{1, false, false},
+                          Case{2, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.coolon ? " cooling" : " no cooling"));
+        hvac.Kr_Systemval(1) = c.kind;
+        hvac.Bl_AC(1) = -1;
+        coolon = c.coolon;
+        open();
+        EXPECT_TRUE(shown("Flödes_Visning_1"));
+        EXPECT_EQ(shown("selflowfrcap_0"), c.caption);
+    }
+}
+
 // Switching the cooling machine off keeps the calculated flow in view without its caption, and marks the
 // second supply-air temperature as none; a VAV unit without a highest-temperature requirement does so at
 // opening, and its OK stores the mark.
@@ -605,22 +622,34 @@ TEST_F(UnitPanels, TheOpeningFollowsTheSystemKind)
     }
 }
 
-// An exhaust-air unit names its flows as air flows by day and night, and shows its night operation off
-// and out of reach.
+// An exhaust-air unit names its flows as air flows by day and night and shows no night operation. A fan
+// schedule it still holds runs its fans at night: the hidden box is ticked and OK stores it; without one
+// the night operation is off.
 TEST_F(UnitPanels, AnExhaustAirUnitShowsItsAirFlowsAndNoNightOperation)
 {
-    hvac.Kr_Systemval(1) = 4;
-    hvac.Kr_NightFan(1) = 1;
-    hvac.Kr_HygienFlow(1, 1) = hvac.Kr_HygienFlow(1, 2) = 0.35f;
-    open();
-    EXPECT_EQ(get<QLabel>("Hygtext_0")->text(), t().Strings(7721));
-    EXPECT_EQ(get<QLabel>("Hygtext_1")->text(), t().Strings(7722));
-    auto* night = get<QCheckBox>("nightfan");
-    EXPECT_TRUE(night->isVisibleTo(window.get()));
-    EXPECT_FALSE(night->isEnabled());
-    EXPECT_FALSE(night->isChecked());
-    ok();
-    EXPECT_EQ(hvac.Kr_NightFan(1), 0);
+    for (const bool schedule : {true, false}) {
+        SCOPED_TRACE(schedule);
+        hvac.Kr_Systemval(1) = 4;
+        hvac.Kr_NightFan(1) = schedule ? 0 : 1;
+        hvac.Kr_HygienFlow(1, 1) = hvac.Kr_HygienFlow(1, 2) = 0.35f;
+        if (!schedule)
+            fans[0] = nullptr;
+        open();
+        EXPECT_EQ(get<QLabel>("Hygtext_0")->text(), t().Strings(7721));
+        EXPECT_EQ(get<QLabel>("Hygtext_1")->text(), t().Strings(7722));
+        auto* night = get<QCheckBox>("nightfan");
+        EXPECT_FALSE(night->isVisibleTo(window.get()));
+        EXPECT_FALSE(shown("hlp_17"));
+        EXPECT_FALSE(night->isEnabled());
+        EXPECT_EQ(night->isChecked(), schedule);
+        EXPECT_EQ(night->text(), t().Strings(3276));
+        if (schedule) {
+            EXPECT_FALSE(get<QCheckBox>("FFnatt")->isChecked());
+            EXPECT_TRUE(shown("Explain_10"));
+        }
+        ok();
+        EXPECT_EQ(hvac.Kr_NightFan(1), schedule ? 1 : 0);
+    }
 }
 
 // The activation turns each flow typed in its unit into l/s per m² of the heated floor: a flow of the

@@ -357,6 +357,8 @@ void BBR_Options::SetData()
     }
     if (working_.ElUppvärmt_Auto != 0)
         electricAuto(true);
+    else
+        ElCheck_->setEnabled(true);  // the user's again, also after a filling that had it automatic
     StorCheck_->setChecked(working_.NormalStorlek != 0);
     {
         const QSignalBlocker block(StorCheckAuto_);

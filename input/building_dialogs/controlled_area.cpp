@@ -30,6 +30,9 @@ constexpr int TextCooling = 9231;
 constexpr int TextDay = 9232;
 constexpr int TextNight = 9233;
 constexpr int TextCalculateFirst = 9234;
+constexpr int TextSquareMetre = 9552;
+constexpr int TextUValueUnit = 9553;
+constexpr int TextOk = 6586;
 }  // namespace
 
 ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, const Texts& texts,
@@ -54,6 +57,7 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     const char* const partRows[] = {"Area", "UVal", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"};
     const int partLabels[] = {8628, 8629, 8630, 8631, 8632, 8633};
     const int partColumns[] = {442, 8622, 8623, 8624, 8625, 8626, 8627};
+    const int partUnits[] = {TextSquareMetre, TextUValueUnit};
     for (int i = 0; i <= 6; ++i) {
         parts->addWidget(label(QStringLiteral("ColHead_%1").arg(i), partColumns[i]), 0, i + 1);
         parts->setColumnStretch(i + 1, 1);
@@ -85,6 +89,9 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
         // The temperature row's caption is hidden with its boxes while the building's temperature is used.
         const QString rowName = r == 5 ? QStringLiteral("Label9") : QStringLiteral("RowHead_%1").arg(r);
         parts->addWidget(label(rowName, partLabels[r]), r + 3, 0);
+        // The units of the area and U-value rows stand at the right end of their rows.
+        if (r <= 1)
+            parts->addWidget(label(QStringLiteral("Sort_%1").arg(r), partUnits[r]), r + 3, 8);
         for (int i = 0; i <= 6; ++i) {
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(partRows[r])).arg(i));
@@ -180,7 +187,7 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     sides->addLayout(diagram, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Named(buttons->button(QDialogButtonBox::Ok), QStringLiteral("OK"), 16);
+    Named(buttons->button(QDialogButtonBox::Ok), QStringLiteral("OK"), TextOk);
     Named(buttons->button(QDialogButtonBox::Cancel), QStringLiteral("Cancel"), 287);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { ok(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -90,7 +90,7 @@ SelOrtSveby& ClimateWindows::selOrtSveby()
 StandardClimateFiles& ClimateWindows::standardClimateFiles()
 {
     if (!standardClimateFiles_) {
-        PrepareSvebyPlaces(context_.climate, context_.climateFolder());
+        PrepareSvebyPlaces(context_.climate, context_.climateFolder(), context_.prompt);
         standardClimateFiles_ = new StandardClimateFiles(
             QDir(context_.climateFolder()).filePath(QStringLiteral("InfoFiles")), context_.climate.D,
             MapOutlinesPath(context_.climateFolder()), context_.texts, parent_);
@@ -106,7 +106,7 @@ void ClimateWindows::openStandardClimateFiles()
 SelOrtAdded& ClimateWindows::selOrtAdded()
 {
     if (!selOrtAdded_) {
-        PrepareSvebyPlaces(context_.climate, context_.climateFolder());
+        PrepareSvebyPlaces(context_.climate, context_.climateFolder(), context_.prompt);
         selOrtAdded_ = new SelOrtAdded(context_.settings, context_.climate.D, context_.texts, context_.prompt, parent_);
         selOrtAdded_->chooseFolder = context_.hooks.chooseFolder;
     }

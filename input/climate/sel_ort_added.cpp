@@ -160,6 +160,17 @@ void SelOrtAdded::Form_Load()
 {
     pages->setCurrentIndex(0);
     Filer_ListBox->clear();
+    // Each opening starts afresh: the type of file and the reference place are stored nowhere.
+    for (QLineEdit* box : {Lat_TextBox, Long_TextBox, RefSite_TextBox})
+        box->clear();
+    for (const char* name : {"DataType_Option_0", "DataType_Option_1"}) {
+        auto* option = findChild<QRadioButton*>(QLatin1String(name));
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    Timer->stop();
+    Filename_Full->hide();
     {
         // The folder first: the workbook source lists the workbooks of the folder.
         const QSignalBlocker blockDir(Dir_TextBox);

@@ -167,6 +167,10 @@ void StandardClimateFiles::List1_Click(int index)
         id = county ? table_->GetIdfromHirarki(county->text(), item->text()) : 0;
     }
     if (id <= 0 || id > PostNr_Class::MaxRecords) {
+        // A row of the first list, or a county's place, that names no locality shows the empty info of
+        // number 0; a second list's row of another method leaves the text as it is.
+        if (index == 0 || method == 2)
+            Label1->setText(table_->GetInfo(0, &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         Picture1->clearDots();
         return;
     }

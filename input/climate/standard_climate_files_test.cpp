@@ -67,6 +67,24 @@ TEST_F(LocalityWindow, FindsALocalityInEachWayAndByTheMap)
     EXPECT_EQ(w.Picture1->dots()[0].longitude, 20.2);
 }
 
+// A row of the climate-file localities that names no locality of the table shows the info lines
+// without a place, and the map no mark.
+TEST_F(LocalityWindow, ARowThatNamesNoLocalityShowsTheEmptyInfo)
+{
+    StandardClimateFiles w(info, places, outlines, english.texts());
+    w.show();
+    // A locality of the complete list first: its info and its mark.
+    w.Combo1->setCurrentIndex(1);
+    ASSERT_FALSE(w.Picture1->dots().empty());
+    const QString empty = w.LocalityTable().GetInfo(0, &english.texts()).replace(u'\r', u'\n');
+    ASSERT_NE(w.Label1->text(), empty);
+    w.Combo1->setCurrentIndex(0);
+    w.List1[0]->addItem(QStringLiteral("Nowhere ( Nothing)"));
+    w.List1[0]->setCurrentRow(w.List1[0]->count() - 1);
+    EXPECT_EQ(w.Label1->text(), empty);
+    EXPECT_TRUE(w.Picture1->dots().empty());
+}
+
 TEST_F(LocalityWindow, EveryTextIsALanguageText)
 {
     for (testing::ShippedLanguage* language : {&english, &swedish}) {

@@ -202,7 +202,7 @@ const SVEBY16_DataClass& SelOrtSveby::table() const
 
 void SelOrtSveby::Form_Load()
 {
-    PrepareSvebyPlaces(ctx_.climate, ctx_.climateFolder());
+    PrepareSvebyPlaces(ctx_.climate, ctx_.climateFolder(), ctx_.prompt);
     // Without the test-year package only the typical-year files can be chosen; the project keeps its
     // choice until OK.
     testYear_ = HasSvebyTestYear(ctx_.climateFolder());

@@ -108,6 +108,22 @@ TEST_F(SvebyWindow, ListsThePlacesInBothOrdersAndPreselectsTheProjectsPlace)
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lan"))->text(), QStringLiteral("Norrbottens län"));
 }
 
+// A climate folder without the places' hour files is told once, when the window first makes the place
+// table; the window still opens with every place.
+TEST_F(SvebyWindow, PlacesWithoutAnHourFileAreToldOnceWhenTheTableIsMade)
+{
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.Form_Load();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    const QStringList lines = prompt.messages().front().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 11);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Site "))) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral(" do not have any file!"))) << lines.front().toStdString();
+    EXPECT_EQ(lines.back(), QStringLiteral("(+300)"));
+    EXPECT_EQ(w.Ortlista->count(), 310);
+}
+
 // The name of the place under the pointer keeps to the map: below the pointer from latitude 60 up, above
 // it further south; left of it from longitude 20 east, right of it further west; a degree away.
 TEST_F(SvebyWindow, TheNameUnderThePointerStaysOnTheMapAndActivationMakesTheWindowCurrent)

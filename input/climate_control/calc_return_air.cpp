@@ -368,7 +368,7 @@ void Calc_ReturnAir::RecalcReturnAir()
             l->setVisible(AfterVXX_use_->isChecked() && display.ThirdExchangerVisible);
     schematic_->exchanger2 = BeforeVXX_use_->isChecked();
     schematic_->exchanger3 = AfterVXX_use_->isChecked() && display.ThirdExchangerVisible;
-    Picture1_->setVisible(true);
+    Picture1_->setVisible(display.Picture1Visible);
     const float d = model_.SupFlow - model_.ExtFlow;
     const bool leaking = std::fabs(d) > 0.1f;
     OverAirLineText_->setText(Format(std::fabs(d), QStringLiteral("0.00"), QLocale()));

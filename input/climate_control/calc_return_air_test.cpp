@@ -126,18 +126,25 @@ TEST_F(ReturnAirTest, TheOutdoorAirExchangerShowsTemperaturesOnlyWhileItHasAirOn
     w->findChild<QCheckBox*>("AfterVXX_use")->click();
     EXPECT_TRUE(after->isVisible());
     EXPECT_TRUE(before->isVisible());
-    // All the extract air returned: nothing is left to preheat the outdoor air with.
+    auto* panel = w->findChild<QWidget*>("Picture1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    // All the extract air returned: nothing is left to preheat the outdoor air with; the exchanger's
+    // panel goes with it.
     edit(*w, "ReFlow_Text")->setText("2");
     EXPECT_FALSE(after->isVisible());
     EXPECT_FALSE(before->isVisible());
     EXPECT_FALSE(w->schematic().exchanger3);
+    EXPECT_FALSE(panel->isVisible());
     edit(*w, "ReFlow_Text")->setText("1");
+    EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(after->isVisible());
     EXPECT_TRUE(before->isVisible());
     EXPECT_TRUE(w->schematic().exchanger3);
     // The supply air all return air: no outdoor air passes the exchanger.
     edit(*w, "SupFlow_Text")->setText("1");
     EXPECT_FALSE(after->isVisible());
+    EXPECT_FALSE(panel->isVisible());
     // Switched off, the labels stay hidden whatever the flows.
     edit(*w, "SupFlow_Text")->setText("2");
     w->findChild<QCheckBox*>("AfterVXX_use")->click();

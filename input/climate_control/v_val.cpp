@@ -286,6 +286,9 @@ void V_VAL::build()
     sorttext_[1]->hide();
     auto* right = new QVBoxLayout;
     right->addWidget(komframe);
+    // The limits and design powers are kept out of sight: they keep the project's values for OK, and the
+    // user neither sees nor edits them here.
+    komframe->hide();
     // The solar load is the gains window's to set; here it only carries the project's value.
     Sollast_ = Named(new QCheckBox(this), QStringLiteral("Sollast"), 3467);
     right->addWidget(Sollast_);
@@ -707,8 +710,8 @@ void V_VAL::writeSystemInfo()
         const int kind = set_.hvac.Kr_Systemval(d);
         return kind >= 0 && kind <= 5 ? withoutAmpersands(texts_.Strings(kindText[kind])) : QString::number(kind);
     };
-    SystemInfo_[0]->setText(texts_.Strings(WorkdaySystemText) + QLatin1Char(' ') + caption(1));
-    SystemInfo_[1]->setText(texts_.Strings(HolidaySystemText) + QLatin1Char(' ') + caption(2));
+    SystemInfo_[0]->setText(texts_.Strings(WorkdaySystemText) + caption(1));
+    SystemInfo_[1]->setText(texts_.Strings(HolidaySystemText) + caption(2));
 }
 
 void V_VAL::workholiClick()

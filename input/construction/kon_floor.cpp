@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -38,6 +39,13 @@ enum : int {
     TextHelp = 1069,
     TextKeyInfo = 431,
     TextOk = 286,
+    TextAreaUnread = 1918,
+    TextHeavinessUnread = 1919,
+    TextStoreysUnread = 1920,
+    TextBelowGroundUnread = 1921,
+    TextTheError = 424,
+    TextUnreadTitle = 425,
+    TextNotANumber = 9554,
 };
 // Above a difference of this much a storey value counts as changed.
 constexpr double ChangeLimit = 0.01;
@@ -70,6 +78,7 @@ Kon_floor::Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts&
     auto* info = Named(new QPushButton(QStringLiteral("?"), kant_[1]), QStringLiteral("help_byx"));
     info->setFixedWidth(28);
     area->addWidget(info, 0, 1);
+    info->hide();  // nothing offers the pop-up: the button stays out of sight
     connect(info, &QPushButton::clicked, this, [this, &texts] {
         closeKeyInfo();
         keyInfo_ = new KeyInfo(texts, this);
@@ -172,6 +181,27 @@ bool Kon_floor::eventFilter(QObject* watched, QEvent* event)
 
 void Kon_floor::ok()
 {
+    // The boxes are read one after the other; one that holds no number stops OK with the message of its
+    // step, and nothing is stored.
+    struct Step {
+        int box, text;
+    };
+    static constexpr Step steps[] = {{0, TextAreaUnread}, {1, TextHeavinessUnread}, {3, TextStoreysUnread},
+                                     {4, TextBelowGroundUnread}};
+    for (const Step& step : steps) {
+        const QString text = fvarde_[step.box]->text().trimmed();
+        bool number = false;
+        QLocale::system().toDouble(text, &number);
+        if (!number)
+            QLocale::c().toDouble(text, &number);
+        if (!number) {
+            prompt_.message(texts_.Strings(step.text) + QLatin1Char('\n') + texts_.Strings(TextTheError) +
+                                texts_.Strings(TextNotANumber).arg(text),
+                            Buttons::Ok, Icon::Information, texts_.Strings(TextUnreadTitle));
+            fvarde_[step.box]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     // Every field is checked first: a refused one changes neither the copy nor the construction window.
     if (!fields_.checkAll())
         return;

@@ -57,16 +57,28 @@ TEST_F(StoreysWindow, CancelChangesNothingAndALetterInTheStoreysIsRefused)
     EXPECT_EQ(in(window.get(), "fvarde_0")->text(), "200");
     EXPECT_EQ(copy().Kr_FloorEdit(0), 200.0f);
 
-    storeys = openStoreys();
-    in(storeys, "fvarde_0")->setText(QStringLiteral("100"));
-    in(storeys, "fvarde_3")->setText(QStringLiteral("tre"));
-    click(storeys, "Command3D1");
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().front().contains(text(355)));
-    EXPECT_TRUE(storeys->isVisible());
-    EXPECT_EQ(in(window.get(), "fvarde_0")->text(), "200");
-    EXPECT_EQ(in(window.get(), "totyta")->text(), "800");
-    EXPECT_EQ(copy().Kr_FloorEdit(0), 200.0f);
+    // A box that holds no number names its own step, and nothing is stored.
+    struct Case {
+        const char* box;
+        int step;
+    };
+    for (const Case& c : {Case{"fvarde_3", 1920}, Case{"fvarde_0", 1918}, Case{"fvarde_4", 1921}}) {
+        prompt.clear();
+        storeys = openStoreys();
+        in(storeys, "fvarde_0")->setText(QStringLiteral("100"));
+        in(storeys, c.box)->setText(QStringLiteral("tre"));
+        click(storeys, "Command3D1");
+        ASSERT_EQ(prompt.shown().size(), 1u) << c.box;
+        const auto& shown = prompt.shown().front();
+        EXPECT_EQ(shown.text, text(c.step) + u'\n' + text(424) + text(9554).arg(QStringLiteral("tre"))) << c.box;
+        EXPECT_EQ(shown.title, text(425));
+        EXPECT_EQ(shown.icon, Icon::Information);
+        EXPECT_TRUE(storeys->isVisible());
+        EXPECT_EQ(in(window.get(), "fvarde_0")->text(), "200");
+        EXPECT_EQ(in(window.get(), "totyta")->text(), "800");
+        EXPECT_EQ(copy().Kr_FloorEdit(0), 200.0f);
+        click(storeys, "Command3D2");
+    }
 }
 
 TEST_F(StoreysWindow, AKeyMarksAChangeAndThePopUpGoesWithTheMouse)
@@ -77,6 +89,8 @@ TEST_F(StoreysWindow, AKeyMarksAChangeAndThePopUpGoesWithTheMouse)
     QApplication::sendEvent(in(storeys, "fvarde_0"), &key);
     EXPECT_TRUE(storeys->floorChanged());
 
+    // The pop-up's button is kept out of sight.
+    EXPECT_FALSE(in<QPushButton>(storeys, "help_byx")->isVisible());
     click(storeys, "help_byx");
     ASSERT_NE(storeys->keyInfo(), nullptr);
     EXPECT_EQ(storeys->keyInfo()->text(), text(431));

@@ -1,3 +1,4 @@
+#include "core/base/conversions.h"
 #include "input/energy_supply/energi_tillforsel.h"
 
 #include "core/numbers/num_value.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QListWidget>
+#include <QBuffer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -1469,6 +1471,39 @@ TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
         EXPECT_TRUE(find<QLabel>(*w, "Help2")->isVisible());
         click(*w, "cancel");
     }
+}
+
+// A heat-plant library whose heat-pump table lacks most of its values: choosing the heat pump tells
+// once, in the program's language, which library and heater type lack which values.
+TEST_F(EnergySupplyEditorTest, AHeaterTypeOfADamagedLibraryTellsOnceWhatItLacks)
+{
+    const Texts& t = swedish.texts();
+    const int pump = library.Heaters().IndexStart + 1;
+    const int cop = CInt(library.Heaters().Unit(pump).HeatersCOP());
+    ASSERT_TRUE(cop == 3 || cop == 4 || cop == 6) << cop;
+    // Its names row holds names of another edition: none of the fourteen values is found.
+    QStringList names;
+    for (int i = 1; i <= 14; ++i)
+        names << QStringLiteral("Old%1").arg(i);
+    QByteArray damaged = QStringLiteral("Skadad\r\nCOPS*,4,%1,1,14,%2\r\n").arg(cop).arg(names.join(u',')).toLatin1();
+    QBuffer file(&damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Skadad.KR7HPData"));
+    library.ReadData(file, path);
+    supply.Unit(3)->Heater_Nr = static_cast<std::int16_t>(library.Heaters().IndexStart + 2);
+    auto w = open(t);
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    find<QComboBox>(*w, "HeaterType")->setCurrentIndex(1);
+    ASSERT_EQ(prompt.shown().size(), 2u) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(prompt.shown().back().text,
+              t.Strings(9551).arg(QDir::toNativeSeparators(path), library.Heaters().Unit(pump).Name,
+                                  QStringLiteral("BrineLowLimit, BrineHighLimit, HeatCircLowLimit, HeatCircHighLimit, "
+                                                 "BrineLow, BrineHigh, HeatCircLow, HeatCircHigh, COPBrineHighHeatCircHigh, "
+                                                 "COPBrineLowHeatCircHigh, COPBrineHighHeatCircLow, COPBrineLowHeatCircLow, "
+                                                 "UMinDt, NoLoEff")));
+    EXPECT_TRUE(prompt.shown().back().text.startsWith(QStringLiteral("Värmeverksbiblioteket "))) << prompt.shown().back().text.toStdString();
+    click(*w, "cancel");
 }
 
 // OK with 0 units leaves the heat supply without units, and the next opening starts with one new

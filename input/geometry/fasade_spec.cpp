@@ -381,8 +381,8 @@ void FasadeSpec::applyMenuType(int type)
 {
     menuType_[static_cast<std::size_t>(type)]->setChecked(true);
     work_.MenuTypeT = static_cast<std::int16_t>(type);
-    // The form factor only means something for a roof: the area of a pitched roof over its plan area.
-    formBox_->setVisible(type == 0);
+    // The form factor is not offered here, for any type.
+    formBox_->hide();
     switch (type) {
     case 0:
     case 1:
@@ -701,15 +701,17 @@ bool FasadeSpec::StorIt_Click()
     fillList();
     if (std::find(listNr_.begin(), listNr_.end(), keep) != listNr_.end())
         index_ = keep;
-    if (stored_)
-        stored_();
     return true;
 }
 
 void FasadeSpec::store_Click()
 {
-    if (StorIt_Click())
-        accept();
+    // Only storing and going back hands the description over to the body's surface.
+    if (!StorIt_Click())
+        return;
+    if (stored_)
+        stored_();
+    accept();
 }
 
 void FasadeSpec::AddFasade_Click()

@@ -139,9 +139,9 @@ TEST_F(FasadeSpecTest, TheMenuTypeDecidesWhichTemperatureTheSurfaceFaces)
     find<QRadioButton>(*w, QStringLiteral("MenuType_3"))->click();
     EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("TempType_3"))->isEnabled());
     EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("TempType_2"))->isChecked());
-    // A roof has a form factor.
+    // No type offers the form factor, a roof neither.
     find<QRadioButton>(*w, QStringLiteral("MenuType_0"))->click();
-    EXPECT_FALSE(find<QWidget>(*w, QStringLiteral("FormFactorFrame"))->isHidden());
+    EXPECT_TRUE(find<QWidget>(*w, QStringLiteral("FormFactorFrame"))->isHidden());
     EXPECT_TRUE(temperature->isHidden());
 }
 
@@ -296,6 +296,30 @@ TEST_F(FasadeSpecTest, TheConstructionOfAPartIsEditedInTheConstructionWindow)
     EXPECT_EQ(constructions->count(), before + 1);
     EXPECT_EQ(constructions->currentIndex(), before);
     EXPECT_TRUE(create->isHidden());
+}
+
+// Saving a description and leaving with Avbryt keeps the body's surfaces as they were.
+TEST_F(FasadeSpecTest, SavingWithoutGoingBackLeavesTheBodysSurfaceAlone)
+{
+    geometry::CubeClass body;
+    int saved = 0;
+    BuildPart part(body, prompt, lang.texts(), &arch.lists(), [&](QDialog& d) {
+        auto* spec = dynamic_cast<FasadeSpec*>(&d);
+        spec->findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
+        saved = spec->IndexToEdit();
+        EXPECT_TRUE(spec->StorIt_Click());
+        return int(QDialog::Rejected);
+    });
+    auto* list2 = part.findChild<QComboBox*>(QStringLiteral("SelFasade_2"));
+    const int before = list2->currentIndex();
+    const int reference = part.working().FasadDataRef[2];
+    part.Change_Click(2);
+    ASSERT_GT(saved, 0);
+    EXPECT_GT(arch.lists().FasadeDataNr(), 0);
+    EXPECT_EQ(list2->currentIndex(), before);
+    EXPECT_EQ(part.working().FasadDataRef[2], reference);
+    ASSERT_TRUE(part.ok());
+    EXPECT_EQ(body.WallFasadNr(2), 4);
 }
 
 TEST_F(FasadeSpecTest, TheBodyDialogChoosesASurfaceDescription)

@@ -211,11 +211,11 @@ void AutoCalc::showEvent(QShowEvent* event)
     IndicateRunState(state_);
     if (c_.hideMenus)
         c_.hideMenus(true);
-    // The in-folder starts at the current folder of the system's drive, which for the user is the
-    // projects folder (the root, where project files are not put, only when there is none).
-    const QString projects = c_.projectFolder ? c_.projectFolder() : QString();
-    PlaceForInfiles->setText(!projects.isEmpty() && QFileInfo(projects).isDir() ? QDir::cleanPath(projects)
-                                                                                : QDir::rootPath());
+    // The in-folder starts at a folder of the watch folder's own, made on first use, so that Go takes
+    // up only files put there for it and never a project of the user's. A folder that cannot be made is
+    // no folder: nothing is taken up until one is chosen.
+    const QString own = c_.watchFolder ? QDir::cleanPath(c_.watchFolder()) : QString();
+    PlaceForInfiles->setText(!own.isEmpty() && QDir().mkpath(own) ? own : QStringLiteral("-"));
     listFolders();
     QWidget::showEvent(event);
 }
@@ -319,6 +319,12 @@ void AutoCalc::CheckForInfilesTimer_Timer()
         return;
     busy_ = true;
     IndicateRunState(1);
+    // "-" names no folder (an untouched box): nothing is looked for there.
+    if (inFolder() == QLatin1String("-")) {
+        IndicateRunState(2);
+        busy_ = false;
+        return;
+    }
     const watchfolder::Tick t = watchfolder::RunTick(inFolder(), outFolder(), c_.now ? c_.now() : QDateTime::currentDateTime(),
                                                      c_.installationNumber, c_.calculate, skip_);
     if (t.found)

@@ -35,8 +35,9 @@ struct AutoCalcContext {
     std::function<void(bool hidden)> hideMenus;
     // Ends the program at once.
     std::function<void()> exitProgram;
-    // The user's projects folder, where the in-folder starts each time the window shows.
-    std::function<QString()> projectFolder;
+    // The watch folder's own in-folder (never the user's projects folder, whose files Go would move),
+    // where the in-folder starts each time the window shows; made on first use.
+    std::function<QString()> watchFolder;
 };
 
 class AutoCalc : public QWidget {

@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/ui/number_fields.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,9 +19,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kr7 {
+
+namespace {
+constexpr double AnyNumber = std::numeric_limits<double>::max();
+// A box that holds a number below zero: the panels tell that with their own marker beside the box.
+bool TypedBelowZero(const QLineEdit* box)
+{
+    const std::optional<double> v = ReadNumberField(box->text(), -AnyNumber, AnyNumber);
+    return v && *v < 0;
+}
+}  // namespace
 
 namespace {
 constexpr int TableRows = 14;  // window rows of the table less one
@@ -287,7 +299,16 @@ void PowerSche::followMidnight()
 void PowerSche::AdFoOk_Click()
 {
     Shema& w = *WorkShema_;
-    if (ScheTyp_ != 0 && !pointValueFields_.acceptAll())
+    // The checks in order, value, value after midnight, time; the first that fails shows its marker and
+    // the dialog stays open with what was typed. A text that is no number at all is the fields' own to tell.
+    if (ScheTyp_ != 0) {
+        if (ShowErrorMarker(TypedBelowZero(AdFoEff_), 0) || ShowErrorMarker(TypedBelowZero(AdFoEff_0_), 1))
+            return;
+        if (!pointValueFields_.acceptAll())
+            return;
+    }
+    if (const std::optional<double> t = ReadClockField(AdFoTime_->text(), -AnyNumber, AnyNumber);
+        ShowErrorMarker(t && (*t < 0 || *t > 1440), 6))
         return;
     if (!pointFields_.acceptAll())
         return;
@@ -674,6 +695,9 @@ void PowerSche::scal_ok_Click()
 {
     Shema& w = *WorkShema_;
     if (scaleRange_) {
+        ErrorViewSh_[2].beside = scalMaxNew_[0];
+        if (ShowErrorMarker(TypedBelowZero(scalMaxNew_[0]), 2) || ShowErrorMarker(TypedBelowZero(scalMinNew_), 3))
+            return;
         if (!scaleRangeFields_.acceptAll())
             return;
         // Both 0 would flatten the schedule to nothing; the marker says so beside the fields.
@@ -688,6 +712,9 @@ void PowerSche::scal_ok_Click()
             w.Mat(i, 1) = static_cast<float>(mapped);
         }
     } else {
+        ErrorViewSh_[2].beside = scalMaxNew_[1];
+        if (ShowErrorMarker(TypedBelowZero(scalMaxNew_[1]), 2))
+            return;
         if (!scaleValueFields_.acceptAll())
             return;
         const double W = scaleNewValue_;

@@ -23,7 +23,17 @@ namespace kr7 {
 using namespace schedule_widgets;
 
 namespace {
-// The markers of the rescale panel: the new maximum and minimum both 0, the new single value 0.
+// The markers of the add dialog: a negative value, a negative value after midnight, a time outside the
+// day.
+constexpr int NegativeValueMarker = 0;
+constexpr int NegativeMidnightMarker = 1;
+constexpr int OutsideDayMarker = 6;
+constexpr int NegativeText = 2211;
+constexpr int OutsideDayText = 2226;
+// The markers of the rescale panel: a negative new maximum (or single value), a negative new minimum,
+// the new maximum and minimum both 0, the new single value 0.
+constexpr int NegativeMaxMarker = 2;
+constexpr int NegativeMinMarker = 3;
 constexpr int BothZeroMarker = 4;
 constexpr int ZeroValueMarker = 5;
 constexpr int BothZeroText = 9253;
@@ -50,6 +60,11 @@ void PowerSche::buildPointTools()
         ErrorViewSh_[static_cast<std::size_t>(index)] = {f, beside};
     };
     // The "-" button stands right of "+" whenever the schedule has changes to drop.
+    marker(NegativeValueMarker, AdFoEff_, NegativeText);
+    marker(NegativeMidnightMarker, AdFoEff_0_, NegativeText);
+    marker(OutsideDayMarker, AdFoTime_, OutsideDayText);
+    marker(NegativeMaxMarker, scalMaxNew_[0], NegativeText);
+    marker(NegativeMinMarker, scalMinNew_, NegativeText);
     marker(BothZeroMarker, scalMinNew_, BothZeroText);
     marker(ZeroValueMarker, scalMaxNew_[1], ZeroValueText);
     marker(FullBesidePlus, Sub_l_, FullScheduleText);

@@ -302,15 +302,30 @@ TEST_F(PowerScheTest, AddDialogInsertsChecksAndReplaces)
     open(QStringLiteral("0"));
     click(QStringLiteral("Add_po"));
     child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12:00"));
-    child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("-1"));
-    click(QStringLiteral("AdFoOk"));
-    EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Fältet \"Effekt efter valt klockslag\" ska ha ett tal från 0 till 1000000.")});
-    EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoEff"))->text(), QStringLiteral("2"));
-    EXPECT_EQ(editor.WorkShema().Ntal, 2);
-    EXPECT_TRUE(child<QWidget>(QStringLiteral("AdFo"))->isVisible());
-    // A time that is no clock time of the day: named in the message, nothing stored.
-    for (const char* typed : {"25", "8:75", "", "tolv"}) {
+    // The checks in order, each with its marker beside its field: the value, the value after midnight,
+    // the time. The dialog stays open with what was typed, nothing is stored.
+    struct Case { const char* value; const char* midnight; const char* time; int marker; };
+    for (const Case c : {Case{"-1", "-1", "25", 0}, Case{"5", "-1", "25", 1}, Case{"5", "2", "25", 6},
+                         Case{"5", "2", "-1", 6}, Case{"5", "2", "24:01", 6}}) {
+        prompt.clear();
+        child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QString::fromUtf8(c.value));
+        child<QLineEdit>(QStringLiteral("AdFoEff_0"))->setText(QString::fromUtf8(c.midnight));
+        child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QString::fromUtf8(c.time));
+        click(QStringLiteral("AdFoOk"));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << c.marker;
+        for (int m : {0, 1, 6})
+            EXPECT_EQ(child<QWidget>(QStringLiteral("ErrorViewSh_%1").arg(m))->isVisible(), m == c.marker) << c.marker;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("ErrorViewShText_%1").arg(c.marker))->text(),
+                  c.marker == 6 ? QStringLiteral("<2226>") : QStringLiteral("<2211>"));
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoEff"))->text(), QString::fromUtf8(c.value));
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoTime"))->text(), QString::fromUtf8(c.time));
+        EXPECT_EQ(editor.WorkShema().Ntal, 2);
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("AdFo"))->isVisible());
+    }
+    child<QLineEdit>(QStringLiteral("AdFoEff_0"))->setText(QStringLiteral("2"));
+    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12:00"));
+    // A text that is no clock time: named in the message, nothing stored.
+    for (const char* typed : {"8:75", "", "tolv"}) {
         prompt.clear();
         child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("5"));
         child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QString::fromUtf8(typed));
@@ -448,12 +463,20 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible());
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
     prompt.clear();
-    child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("-3"));
-    click(QStringLiteral("scal_ok"));
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("från 0 till 1000000"))) << prompt.messages()[0].toStdString();
-    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QLocale().toString(0.0, 'f', 3));  // the last accepted
-    EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
+    // A negative new maximum, then a negative new minimum: each its marker, the entries kept as typed.
+    struct Case { const char* max; const char* min; int marker; };
+    for (const Case c : {Case{"-3", "-1", 2}, Case{"3", "-1", 3}}) {
+        child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QString::fromUtf8(c.max));
+        child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QString::fromUtf8(c.min));
+        click(QStringLiteral("scal_ok"));
+        EXPECT_TRUE(prompt.messages().isEmpty());
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_%1").arg(c.marker))->isVisible()) << c.marker;
+        EXPECT_EQ(child<QLabel>(QStringLiteral("ErrorViewShText_%1").arg(c.marker))->text(), QStringLiteral("<2211>"));
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QString::fromUtf8(c.max));
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMinNew"))->text(), QString::fromUtf8(c.min));
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible());
+        EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
+    }
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("10"));
     child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("2"));
     click(QStringLiteral("scal_ok"));
@@ -471,6 +494,14 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_5"))->isVisible());
     EXPECT_EQ(child<QLabel>(QStringLiteral("ErrorViewShText_5"))->text(), QStringLiteral("<9254>"));
     EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible());
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 2);
+    // A negative single value has the marker of a negative maximum, beside the single value's field.
+    child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("-3"));
+    click(QStringLiteral("scal_ok"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_2"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("ErrorViewSh_5"))->isVisible());
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->text(), QStringLiteral("-3"));
     EXPECT_FLOAT_EQ(w.Mat(0, 1), 2);
     child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("3"));
     click(QStringLiteral("scal_ok"));

@@ -384,13 +384,13 @@ TEST_F(ScheduleTools, TheAddChangePanelPutsAChangeAtTheTimeTyped)
         click("AdFoOk");
         EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.time << ": " << describe(pointsOf(window.WorkShema()));
     }
-    // Past the end of the day: refused, the schedule as it was.
+    // Past the end of the day: refused with the marker beside the time, the schedule as it was.
     setPoints(window.WorkShema(), start);
     click("Add_po");
     box("AdFoTime")->setText(QStringLiteral("24:01"));
     click("AdFoOk");
     EXPECT_EQ(pointsOf(window.WorkShema()), start);
-    EXPECT_TRUE(prompt.showed(QStringLiteral("klockslag")));
+    EXPECT_TRUE(shown("ErrorViewSh_6"));
     EXPECT_TRUE(shown("AdFo"));
     click("AdFoCancel");
     // The removal list names a change at minute 450 by its hour and minutes.

@@ -611,9 +611,10 @@ void HorizontalShading::ok()
         if (a == Answer::Yes)
             runCalculation();
     }
-    // Factors typed by hand go with the horizon, whichever horizon it is; the collectors' horizon
-    // spreads its factors over the outdoor temperatures in any case.
-    if (Manual_->isChecked()) {
+    // Factors typed by hand go with the building's horizon when it is set by hand; the collectors'
+    // horizon takes the factor table into its factors whatever the box holds, and spreads them over the
+    // outdoor temperatures.
+    if (Manual_->isChecked() || Mode_ == 2) {
         if (!manualFields_->acceptAll()) {
             SSTab1_->setCurrentIndex(1);
             return;
@@ -706,7 +707,7 @@ QString HorizontalShading::folder() const
 void HorizontalShading::saveFile()
 {
     const auto path = prompt_.saveFile(
-        {texts_.Strings(t::SaveTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
+        {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
     if (!path)
         return;
     QString error;

@@ -62,7 +62,6 @@ inline constexpr int Direct = 9464;
 inline constexpr int Diffuse = 9465;
 inline constexpr int Angle = 9466;
 inline constexpr int HorizonAngleField = 9467;
-inline constexpr int SaveTitle = 9468;
 // The editor's own OK and Cancel captions, and those of the simplified window with its print button.
 inline constexpr int EditorOk = 5807;
 inline constexpr int EditorCancel = 5808;

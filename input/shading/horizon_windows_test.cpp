@@ -203,6 +203,25 @@ TEST(HorizonEditor, TheCollectorsHorizonIsSpreadOverTheOutdoorTemperatures)
     EXPECT_NEAR(collectors.SFT(1, 1, 0), 0.5f, 1e-6);  // half the year lies below
 }
 
+// The collectors' horizon takes its factor table into its factors on OK whatever the manual box holds.
+TEST(HorizonEditor, TheCollectorsHorizonTakesItsFactorTableWithTheBoxUnticked)
+{
+    ShadingFactor collectors = openHorizon();
+    collectors.WorkingMode = 5;
+    collectors.Actual = 1;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(collectors, 2, hooksFor(calls), prompt, texts);
+    type(find<QLineEdit>(window, "ShFak2_1"), "0,25");
+    auto* manual = find<QCheckBox>(window, "Manual");
+    manual->setChecked(false);
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(collectors.Manual, 0);
+    EXPECT_FLOAT_EQ(collectors.ShadingFactors(1, 1, 2), 0.25f);
+}
+
 // A calculation that fails is reported and leaves the horizon marked as not calculated: OK then asks
 // before it applies, and a Cancel there keeps the window open with nothing applied.
 TEST(HorizonEditor, AFailedCalculationLeavesTheHorizonUncalculated)

@@ -7,6 +7,7 @@
 #include "core/base/texts.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "project/zonelist/zone_list.h"
 #include "project/zonelist/zone_shares.h"
 
 #include <QButtonGroup>
@@ -188,7 +189,12 @@ void TotalAnalys::BatchRunDescriptionFileCommand_Click()
 {
     if (!c_.chooseZoneList)
         return;
+    // Reading does not clear the list: zones beyond the file's counts keep what the list held.
     zonelist::ZoneList list;
+    if (chosenZones_)
+        zonelist::CopyZoneList(list, *chosenZones_);
+    else if (c_.zoneList)
+        zonelist::CopyZoneList(list, c_.zoneList());
     bool read = false;
     const QString path = c_.chooseZoneList(list, read);
     if (path.isEmpty())

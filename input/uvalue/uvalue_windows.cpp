@@ -192,12 +192,9 @@ Uval_calc_II& UValueWindows::openWallEditor()
             return chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
         };
         wallEditor_ = new Uval_calc_II(StoredUValue, ctx_.library(), ctx_.prompt, ctx_.texts, hooks, ctx_.parent);
+        // The calculator hid itself for the editor and stays hidden when the editor closes: its menu
+        // command opens it again.
         wallEditor_->setWindowFlag(Qt::Window);
-        // The calculator was hidden while the editor is up; it comes back however the editor closes.
-        QObject::connect(wallEditor_.data(), &QDialog::finished, wallEditor_.data(), [this] {
-            if (layerCalculator_)
-                layerCalculator_->show();
-        });
     } else {
         wallEditor_->Form_Load();
     }

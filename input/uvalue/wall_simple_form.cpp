@@ -64,8 +64,9 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
         box->setMaximumWidth(110);
         grid->addWidget(label, r, 0);
         grid->addWidget(box, r, 1);
-        grid->addWidget(new QLabel(unit, this), r, 2);
-        sectionControls_[sectionNr] << label << box;
+        auto* unitLabel = Named(new QLabel(unit, this), QString::fromLatin1(name) + QStringLiteral("_Unit"));
+        grid->addWidget(unitLabel, r, 2);
+        sectionControls_[sectionNr] << label << box << unitLabel;
         if (max > min)
             fields_.addHeld(box, labelText, min, max);
         return box;
@@ -126,6 +127,7 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     // The detailed parameters of the solar protection, in the solar-shading window.
     auto* detailed = Named(new QPushButton(shadingGrid_), QStringLiteral("Windowskf_Button"), DetailedShadingText);
     sg->addWidget(detailed, 3, 0, 1, 3);
+    sectionControls_[2] << detailed;
     connect(detailed, &QPushButton::clicked, this, [this] {
         if (!shading_.limitTemp || !shading_.direct || !shading_.diffuse)
             return;

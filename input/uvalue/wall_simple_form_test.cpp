@@ -64,10 +64,16 @@ TEST_F(SimpleFacade, ASectionLinkShowsTheOtherFacadeAndLocksTheSection)
     EXPECT_EQ(list("WindowData_Combo")->currentIndex(), 0);
     list("WindowData_Combo")->setCurrentIndex(4);
     EXPECT_EQ(box("WindowArea_Text")->text(), "8");
-    EXPECT_FALSE(box("WindowArea_Text")->isEnabled());
+    // The whole section is locked: its boxes, their captions and units, and the detailed solar protection.
+    const char* const locked[] = {"WindowArea_Text", "WindowArea_Text_Label", "WindowArea_Text_Unit",
+                                  "WindowUVal_Text_Unit", "Windowskf_Button"};
+    for (const char* name : locked)
+        EXPECT_FALSE(window->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("Area_Text_Unit"))->isEnabled());
     EXPECT_EQ(box("Area_Text")->text(), "110");  // the wall section stays
     list("WindowData_Combo")->setCurrentIndex(0);
-    EXPECT_TRUE(box("WindowArea_Text")->isEnabled());
+    for (const char* name : locked)
+        EXPECT_TRUE(window->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(box("WindowArea_Text")->text(), "8");  // released, the values stay to be edited
 }
 

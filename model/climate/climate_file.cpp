@@ -258,7 +258,7 @@ void ClimateReader::ReadClimateClm()
         const std::int16_t generation = choice_.SVEBY16_Generation;
         // A project opened before any site window has run still finds its place: the place table is
         // made ready here as the windows make it.
-        PrepareSvebyPlaces(climate_, s_.adress.Climate()->Dir);
+        PrepareSvebyPlaces(climate_, s_.adress.Climate()->Dir, s_.prompt);
         if (generation == 0 || generation == 1) {
             if (climate_.D.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName) {
                 for (std::int16_t p = 1; p <= climate_.D.NrOfSite; ++p)

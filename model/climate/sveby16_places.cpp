@@ -118,8 +118,9 @@ int SVEBY16_DataClass::Build(Prompt& prompt)
         kr7Nr_(n) = kr7Nr_(-best);
     }
     if (!missing.isEmpty()) {
-        // One message for all: a place without an hour file can still be chosen, it only gets no
-        // radiation correction.
+        // One message for all, and the program goes on: the table is made when it is first needed, when a
+        // project with unsaved work may be open. A place without an hour file can still be chosen, it only
+        // gets no radiation correction.
         QStringList lines;
         for (int i = 0; i < missing.size() && i < MaxListedMissing; ++i)
             lines << QStringLiteral("Site ") + missing[i] + QStringLiteral(" do not have any file!");
@@ -276,48 +277,21 @@ void SVEBY16_DataClass::CalcCorr(std::int16_t number, ClimateTables& tables, Cli
         radCorrection_(r) = station.STRL(r) > 0 ? place.STRL(r) / station.STRL(r) : 1.0f;
 }
 
-namespace {
-
-// The table's own report of places without hour files is not wanted when it is made ready.
-class QuietPrompt : public Prompt {
-protected:
-    Answer showMessage(const QString&, Buttons, Icon, const QString&) override { return Answer::Ok; }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFile(bool, const FileChoice&) override { return std::nullopt; }
-};
-
-}  // namespace
-
-void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder)
+void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Prompt& prompt)
 {
     SVEBY16_DataClass& d = climate.D;
     if (d.NrOfSite > 0)
         return;
     d.setFileplace(0, QDir(climateFolder).filePath(QStringLiteral("Sveby16")));
     d.setFileplace(1, QDir(climateFolder).filePath(QStringLiteral("Sveby15")));
-    QuietPrompt quiet;
-    d.Build(quiet);
+    d.Build(prompt);
 }
 
-std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, float longitude)
+std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace)
 {
     if (svebyPlace > 0 && svebyPlace <= Sveby16PlaceRowCount)
         return Sveby16PlaceRows[svebyPlace - 1].zone;
-    // The table's own distance, |Δlatitude| + |Δlongitude|; the climate files of the places' stations
-    // give the place's own position, so a quarter of a degree takes in a station's file and leaves out the
-    // places of another country.
-    constexpr float Within = 0.25f;
-    std::int16_t zone = 0;
-    float nearest = Within;
-    for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
-        const Sveby16PlaceRow& row = Sveby16PlaceRows[i];
-        const float d = std::fabs(row.latitude - latitude) + std::fabs(row.longitude - longitude);
-        if (d < nearest) {
-            nearest = d;
-            zone = row.zone;
-        }
-    }
-    return zone;
+    return 0;
 }
 
 }  // namespace kr7

@@ -41,11 +41,10 @@ struct Sveby16PlaceRow {
 extern const Sveby16PlaceRow Sveby16PlaceRows[];
 extern const int Sveby16PlaceRowCount;
 
-// The regulation climate zone (1..4) of the climate a project is calculated with: the zone of its
-// standard-climate place (svebyPlace 1..310), else that of the place at the climate's own latitude and
-// longitude (the nearest, within a quarter of a degree), else 0: a climate outside the table's country has no
-// zone. The site windows and the regulation check take the zone from here.
-std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, float longitude);
+// The regulation climate zone (1..4) of the standard-climate place a project is calculated with
+// (svebyPlace 1..310); 0 without a chosen place, so that the project's own zone stays. The regulation
+// settings window and the regulation check take the zone from here.
+std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace);
 
 class SVEBY16_DataClass {
 public:
@@ -122,9 +121,9 @@ private:
 };
 
 // Makes the Sveby place table of the current climate ready: built from the program's list with the
-// package folders of the climate folder, once. Missing hour files are not reported here: a place
-// without one is read from its station's climate file. The climate reader and the site windows both
-// need the table; neither may find it empty.
-void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder);
+// package folders of the climate folder, once. Places without hour files are reported once, when the
+// table is made; such a place is read from its station's climate file. The climate reader and the site
+// windows both need the table; neither may find it empty.
+void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Prompt& prompt);
 
 }  // namespace kr7

@@ -173,24 +173,18 @@ QByteArray hourLine(int hour, const QString& temperature, const QString& r1 = "0
     return QStringLiteral("2001;1;1;%1;0;1;%2;80;0;0;%3;%4\r\n").arg(hour).arg(temperature, r1, r2).toLatin1();
 }
 
+// A chosen standard-climate place gives its zone; without one there is none, whatever station the
+// climate file is of.
 TEST(PlaceTableRows, TheRegulationZoneOfAClimate)
 {
     struct Case {
         const char* climate;
         std::int16_t place;
-        float latitude, longitude;
         std::int16_t zone;
     };
-    // The stations' climate files give their place's own position; a chosen place wins over it; a
-    // climate of another country has no zone.
-    const Case cases[] = {
-        {"Stockholm", 0, 59.283f, 18.040f, 3}, {"Göteborg", 0, 57.672f, 11.958f, 4},
-        {"Jokkmokk", 0, 66.606f, 19.843f, 1},  {"Sundsvall", 0, 62.388f, 17.311f, 2},
-        {"Malmö", 0, 55.592f, 13.025f, 4},     {"Oslo", 0, 59.91f, 10.75f, 0},
-        {"Tallinn", 0, 59.44f, 24.75f, 0},     {"Göteborg at Jokkmokk's place", 96, 57.672f, 11.958f, 1},
-    };
+    const Case cases[] = {{"Jokkmokk's place", 96, 1}, {"no place", 0, 0}, {"beyond the table", 311, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(RegulationZoneOfClimate(c.place, c.latitude, c.longitude), c.zone) << c.climate;
+        EXPECT_EQ(RegulationZoneOfClimate(c.place), c.zone) << c.climate;
 }
 
 TEST(HourFile, ClassesExtremesAndRadiationSums)

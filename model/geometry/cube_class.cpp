@@ -23,6 +23,8 @@ namespace {
 // The editor's angle arithmetic takes pi as 3.1416: the corners of a turned body fall on the drawing
 // steps as they always have.
 constexpr double EditorPi = 3.1416;
+// The levels of the building are kept as Integers.
+constexpr float MaxLevel = 32767.0f;
 }  // namespace
 
 CubeClass::CubeClass()
@@ -317,6 +319,18 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
     auto badEnd = [&] {
         prompt.message(TextOf(texts, TextFileEndsEarly));
     };
+    // A measure that is no number, or a level beyond what the levels of the building hold (whole
+    // metres as Integers), is damage: the section is not taken.
+    auto refuseDamagedMeasure = [&](const QString& key) {
+        for (const auto& field : fields) {
+            const auto* value = std::get_if<float*>(&field.target);
+            if (!value || key != QLatin1String(field.key))
+                continue;
+            const bool level = *value == &Height || *value == &Baselevel || *value == &UndergroundLevel;
+            if (!std::isfinite(**value) || (level && std::fabs(**value) > MaxLevel))
+                throw OverflowError(QStringLiteral("body %1: %2 = %3").arg(id, key).arg(double(**value)));
+        }
+    };
     if (count < 0) {
         badEnd();
         return 0;
@@ -331,6 +345,8 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
             if (key == endTag)
                 return 0;
             bool done = envelope::readKeyFieldValue(f, key, fields);
+            if (done)
+                refuseDamagedMeasure(key);
             if (!done && key == multi) {
                 const int first = f.readInteger();
                 const int last = f.readInteger();
@@ -376,7 +392,10 @@ void LevelClass::insert(float value)
 {
     // The level as stored; a value that rounds onto a level already listed adds nothing, so that no
     // band of zero height appears.
-    const auto v = static_cast<std::int16_t>(std::nearbyint(value));
+    // The readers refuse a level that is no number or beyond the Integers; none reaches here.
+    if (!std::isfinite(value))
+        return;
+    const auto v = static_cast<std::int16_t>(std::nearbyint(std::clamp(value, -MaxLevel, MaxLevel)));
     const auto at = std::lower_bound(levels_.begin(), levels_.end(), v);
     if (at == levels_.end() || *at != v)
         levels_.insert(at, v);

@@ -8,6 +8,8 @@
 #include "core/numbers/number_format.h"
 #include "model/heatproduction/production_unit.h"
 
+#include <QDir>
+
 namespace kr7 {
 
 namespace {
@@ -232,6 +234,16 @@ void PrimEnergyData::tell(const QString& text) const
 {
     if (prompt_)
         prompt_->message(text, Buttons::Ok, Icon::Exclamation);
+}
+
+void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStringList& names) const
+{
+    constexpr int TextLibraryLacksValues = 9551;
+    if (names.isEmpty() || !prompt_)
+        return;
+    const QString pattern = texts_ ? texts_->Strings(TextLibraryLacksValues) : QStringLiteral("%1: %2: %3");
+    prompt_->message(pattern.arg(QDir::toNativeSeparators(fileName_), heater, names.join(QStringLiteral(", "))),
+                     Buttons::Ok, Icon::Exclamation);
 }
 
 bool PrimEnergyData::ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const

@@ -244,6 +244,11 @@ public:
     QString missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const;
     // Shows a text through the library's prompt, when it has one.
     void tell(const QString& text) const;
+    // One message, in the texts' language, for the values a heater type's standard values could not
+    // find in the tables it names: the library file, the heater type and the names.
+    void tellMissingStandardValues(const QString& heater, const QStringList& names) const;
+    // The file the library was last read from.
+    const QString& fileName() const { return fileName_; }
 
     Prompt* prompt() const { return prompt_; }
     const Texts* texts() const { return texts_; }
@@ -253,6 +258,7 @@ private:
 
     Prompt* prompt_;
     const Texts* texts_;
+    QString fileName_;
     ImmediateProgramExit immediateExit_;
     ProgramExit* exit_ = &immediateExit_;
     std::function<bool()> quiet_;

@@ -373,6 +373,7 @@ PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fi
             lines.removeFirst();
         }
     }
+    fileName_ = fileName;
     Reader reader(*this, decimalSignOf(locale) == QLatin1String(","));
     return reader.run(lines, firstNumber, fileName);
 }

@@ -126,10 +126,10 @@ public:
     // The heat-supply section; mode exactly "Read" reads, any other text writes. FileVersionIn is the
     // version of the file (reading the oldest form sets it to 201009). A read replaces the units.
     HeatSectionReport FileIt(BinaryFile& file, const QString& mode, float FileversionAct, std::int32_t& FileVersionIn);
-    // The supply-temperature curves, the hot-water temperatures and FrMode, which a project file keeps
-    // behind the heat-supply section, after a mark of their own. Written always; read only when the
-    // mark follows (a file without it keeps the model's curves). A damaged block raises and changes
-    // nothing.
+    // The supply-temperature curves, the hot-water temperatures and FrMode as one block behind a mark
+    // of its own: a project file carries it in its geometry section, files of earlier editions behind
+    // the heat-supply section. Read only when the mark follows (else the model keeps its curves and
+    // the position stays). A damaged block raises and changes nothing.
     void fileCurves(BinaryFile& file, bool reading);
     // What a unit record older than its missing fields takes from the library.
     UnitRecordDefaults recordDefaults() const;

@@ -1,4 +1,4 @@
-// The supply-temperature curves as a project file keeps them behind the heat-supply section.
+// The supply-temperature curves as one block that a project file carries.
 #include "model/heatproduction/primar_energi.h"
 
 #include "core/base/errors.h"

@@ -11,21 +11,24 @@ namespace kr7 {
 
 namespace {
 
-// Reads named values of one table entry through the library, which tells the user of each name the
-// entry lacks; the target then keeps its value.
+// Reads named values of one table entry; a name the entry lacks leaves the target as it was and is
+// noted, so that the heater type's standard values tell them all in one message.
 class TableReader {
 public:
-    TableReader(const PrimEnergyData& library, const PrimEnergyDataUnitBlockUnit& entry)
-        : library_(library), entry_(entry)
-    {
-    }
+    TableReader(const PrimEnergyDataUnitBlockUnit& entry, QStringList& missing) : entry_(entry), missing_(missing) {}
 
-    void read(const char* name, float& target) { library_.ReadParam(entry_, QString::fromLatin1(name), target); }
+    void read(const char* name, float& target)
+    {
+        if (!entry_.ReadParam(QString::fromLatin1(name), target))
+            missing_ << QString::fromLatin1(name);
+    }
     void read(const char* name, std::int16_t& target)
     {
         float value = 0;
-        if (library_.ReadParam(entry_, QString::fromLatin1(name), value))
+        if (entry_.ReadParam(QString::fromLatin1(name), value))
             target = CInt(value);
+        else
+            missing_ << QString::fromLatin1(name);
     }
     // Into a working value first, then stored: a name the table lacks leaves the working value as the
     // read before it left it.
@@ -36,8 +39,8 @@ public:
     }
 
 private:
-    const PrimEnergyData& library_;
     const PrimEnergyDataUnitBlockUnit& entry_;
+    QStringList& missing_;
 };
 
 }  // namespace
@@ -45,13 +48,14 @@ private:
 void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::int16_t HeaterNr)
 {
     const PrimEnergyDataUnitBlockUnit& H = Databas.Heaters().Unit(HeaterNr);
+    QStringList missing;
 
     TypeNr = H.HeatersChoise();
     Heater_TypeNr = H.HeatersChoise();
 
     COPMenyNr = CInt(H.HeatersCOP());
     if (COPMenyNr == 3 || COPMenyNr == 4 || COPMenyNr == 6) {
-        TableReader C(Databas, Databas.COPs().Unit(COPMenyNr));
+        TableReader C(Databas.COPs().Unit(COPMenyNr), missing);
         C.read("BrineLowLimit", BrineLowLimit);
         C.read("BrineHighLimit", BrineHighLimit);
         C.read("HeatCircLowLimit", HeatCircLowLimit);
@@ -67,7 +71,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
         C.read("UMinDt", UMinDt);
         C.read("NoLoEff", NoLoEff);
     } else if (COPMenyNr == 5 || COPMenyNr == 7) {
-        TableReader C(Databas, Databas.COPs().Unit(COPMenyNr));
+        TableReader C(Databas.COPs().Unit(COPMenyNr), missing);
         C.read("SolarCirkPumpCap", SolarCirkPumpCap);
         C.read("SolarCirkPumpEff", SolarCirkPumpEff);
         C.read("SolarEfficiencyDiffuse", SolarEfficiencyDiffuse);
@@ -85,7 +89,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
 
     SysTempMenyNr = CInt(H.HeatersSysTemp());
     if (SysTempMenyNr >= 1 && SysTempMenyNr <= 7) {
-        TableReader S(Databas, Databas.SysTemps().Unit(SysTempMenyNr));
+        TableReader S(Databas.SysTemps().Unit(SysTempMenyNr), missing);
         S.read("OutdoorTempMax", OutdoorTempMax);
         if (SysTempMenyNr >= 2) {
             S.read("OutdoorTempHigh", OutdoorTempHigh);
@@ -135,6 +139,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
     LimitedPowerTypeData = 3;
     NoLimitSolarCell = 0;
     TypeNr = H.HeatersMenyNr();
+    Databas.tellMissingStandardValues(H.Name, missing);
 }
 
 }  // namespace kr7

@@ -147,10 +147,17 @@ TEST_F(StandardValues, TableNumbersSelectWhatIsRead)
         unit.SetStandardValues(lib, 1);
         EXPECT_EQ(unit.COPMenyNr, c.copEntry) << c.cop;
         EXPECT_FLOAT_EQ(unit.BrineLow, c.readsTable ? -3.0f : 99.0f) << c.cop;
-        // The other twelve heat-pump names are missing from the small table: each is told.
-        EXPECT_EQ(prompt.messages().size(), c.readsTable ? 12 : 0) << c.cop;
+        // The other twelve heat-pump names are missing from the small table: one message, in the
+        // program's language, names the library, the heater type and the names.
+        EXPECT_EQ(prompt.messages().size(), c.readsTable ? 1 : 0) << c.cop;
         if (c.readsTable) {
-            EXPECT_TRUE(prompt.messages().first().startsWith("Can't find Parameter BrineLowLimit in PrimEnergyDataUnitBlockUnit:"))
+            EXPECT_EQ(prompt.messages().first(),
+                      english.texts().Strings(9551).arg(QStringLiteral("test"), QStringLiteral("Pump"),
+                                                        QStringLiteral("BrineLowLimit, BrineHighLimit, HeatCircLowLimit, "
+                                                                       "HeatCircHighLimit, BrineHigh, HeatCircLow, HeatCircHigh, "
+                                                                       "COPBrineHighHeatCircHigh, COPBrineLowHeatCircHigh, "
+                                                                       "COPBrineHighHeatCircLow, UMinDt, NoLoEff")));
+            EXPECT_TRUE(prompt.messages().first().startsWith(QStringLiteral("The heat-plant library test is damaged")))
                 << prompt.messages().first().toStdString();
         }
     }
@@ -172,11 +179,9 @@ TEST_F(StandardValues, MissingSupplyTemperatureTakesTheReadBeforeIt)
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircLow(3), 60.0f);
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircHigh(1), 60.0f);
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircHigh(2), 70.0f);
-    ASSERT_EQ(prompt.messages().size(), 2);
-    EXPECT_TRUE(prompt.messages()[0].startsWith("Can't find Parameter SysTempHeatCircLow_2 in"))
-        << prompt.messages()[0].toStdString();
-    EXPECT_TRUE(prompt.messages()[1].startsWith("Can't find Parameter SysTempHeatCircHigh_1 in"))
-        << prompt.messages()[1].toStdString();
+    EXPECT_EQ(prompt.messages(), QStringList{english.texts().Strings(9551).arg(
+                                     QStringLiteral("test"), QStringLiteral("Radiators"),
+                                     QStringLiteral("SysTempHeatCircLow_2, SysTempHeatCircHigh_1"))});
 
     // The first of them missing: the working value starts at 0.
     PrimEnergyData other(nullptr, nullptr);

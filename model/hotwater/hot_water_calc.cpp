@@ -77,7 +77,9 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Text
         YearVolume = Consume + LossVolume;
         break;
     case 4:
-        YearVolume = Consume * HotShareOfTotalWater + LossVolume;
+        // The preset takes 30 % of the total water as hot; the yearly calculation of the window takes a
+        // third (below), each as its own rule has it.
+        YearVolume = Consume * 0.3f + LossVolume;
         break;
     case 1:
     case 2:

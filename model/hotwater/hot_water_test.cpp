@@ -569,6 +569,29 @@ TEST(HotWaterPreSet, MenuZeroChangesNothing)
     EXPECT_FALSE(Swedish().Strings(9211).isEmpty());
 }
 
+// 100 m³ of total water a year is preset as 30 m³ of hot water: the same yearly energy as 30 m³ of hot
+// water stated as such.
+TEST(HotWaterPreSet, TheTotalWaterUnitTakesThirtyPercentAsHot)
+{
+    HotWaterEnvironment env = EvenClimate();
+    ScriptedPrompt prompt;
+    HotWater_Class total, hot;
+    for (HotWater_Class* hw : {&total, &hot}) {
+        hw->SetStartupValues();
+        hw->UA = 0;
+        hw->HeatBalance_o = 0;
+        hw->HeatBalance_i = 0;
+    }
+    total.ConsumeSort = 4;
+    total.Consume = 100;
+    hot.ConsumeSort = 0;
+    hot.Consume = 30;
+    total.PreSet(env, prompt, Swedish());
+    hot.PreSet(env, prompt, Swedish());
+    ASSERT_GT(hot.q(3) + hot.q(4), 0);
+    EXPECT_NEAR((total.q(3) + total.q(4)) / (hot.q(3) + hot.q(4)), 1.0, 1e-5);
+}
+
 TEST(HotWaterPreSet, LossesAddTheirEnergyToTheYearlyUse)
 {
     HotWaterEnvironment env = EvenClimate();

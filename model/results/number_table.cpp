@@ -238,7 +238,7 @@ RowTexts NumberTableBuilder::set_2_rad_netto(int column, int row, const FysikalC
 
 QList<int> RowHelpTexts(int row)
 {
-    // Texts 2895..2912 explain the rows; 3230 adds that the heat figures are delivered energy.
+    // Texts 2895..2912 explain the rows; 3230 adds that the heat and cooling figures are delivered energy.
     switch (row) {
     case 0: return {2907, 3230};
     case 1: return {2901, 3230};
@@ -286,8 +286,11 @@ QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QStr
         const FysikalPtr q = GetObject(*source.latest, row, &kind);
         const float price = priced ? priceOf(kind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool) : 1.0f;
         QString line = texts.Strings(FindNumberTableRow(row)->textNumber);
+        // The maximum power, as the table's power view shows it: the lighting's and the equipment's own
+        // power figure is never raised by the calculation and would write them as 0 beside a total that
+        // holds them.
         for (const int index : CellIndex) {
-            const float value = checked(PowerSortValue(checked(double(q->Eff(index)) * price), s.StaplesPropPSort,
+            const float value = checked(PowerSortValue(checked(double(q->Maxeff(index)) * price), s.StaplesPropPSort,
                                                        source.totalArea));
             line += tab + source.numberText(s.ResDecimals, value);
         }

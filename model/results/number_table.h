@@ -125,7 +125,7 @@ QList<int> RowHelpTexts(int row);
 QList<int> NetNeedHelpTexts(int index);
 
 // The power rows of the table as text for the results text file: the project and its state, the power
-// heading, the column headings, rows 5..11 then 0..4 with the whole-day, day and night power of the latest
+// heading, the column headings, rows 5..11 then 0..4 with the day, night and whole-day maximum power of the latest
 // result, and the energy heading. Fields are separated by a tab and every line ends with a carriage
 // return alone. With a cost currency chosen (EnergyCostSort) every power is priced by its row's kind.
 QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state);

@@ -326,9 +326,10 @@ TEST_F(NumberTableTest, PowerRowsAsTextAndRowHelp)
     settings.StaplesPropPSortText = QStringLiteral("W/m²");
     settings.StaplesPropESortText = QStringLiteral("kWh/m²");
     settings.ResDecimals = 1;
-    latest.HeatRad()->setEff(1, 10);
-    latest.HeatRad()->setEff(0, 6);
-    latest.LightPart()->setEff(2, 4);
+    latest.HeatRad()->setMaxeff(1, 10);
+    latest.HeatRad()->setMaxeff(0, 6);
+    latest.LightPart()->setMaxeff(2, 4);
+    latest.LightPart()->setEff(1, 99);  // the power figure of a part is not what the table shows
     const QString plain = OUT_Text(source(), texts, QStringLiteral("P"), QStringLiteral("S"));
     const QStringList lines = plain.split(u'\r');
     ASSERT_EQ(lines.size(), 18);  // 3 headings, 12 rows, an empty line, the energy heading, and after the last end

@@ -43,8 +43,10 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
 
     // Right-edge marks: the outdoor temperature's end and the warmest class's mean indoor temperature.
     const double tout = in.Kv_MaxTempFik(dp);
-    t.GraphLine(100, tout, 103, tout + 0.5, White);
-    t.GraphLine(100, tout, 103, tout - 0.5, White);
+    // This mark and the memory curve are of the white that every target draws as black: black here, so
+    // that they show on the screen's white ground too.
+    t.GraphLine(100, tout, 103, tout + 0.5, Black);
+    t.GraphLine(100, tout, 103, tout - 0.5, Black);
     const double tin = mean(k2);
     t.GraphLine(100, tin, 103, tin + 0.5, Black);
     t.GraphLine(100, tin, 103, tin - 0.5, Black);
@@ -78,7 +80,7 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
             SetCurve(reg, dp, 0, k, x, x);
         if (memory) {
             const double m = in.Lv_DiagIndoorTemp(dp, k);
-            CurveSegment(t, bars, xPrev, mem0, x, m, White);
+            CurveSegment(t, bars, xPrev, mem0, x, m, Black);
             mem0 = m;
             if (!naturalDraught)
                 SetCurve(reg, dp, 1, k, m, m);

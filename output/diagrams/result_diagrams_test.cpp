@@ -544,7 +544,8 @@ TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
 }
 
 // The memory curve of the indoor diagram is left out only while the print dialog's pages are drawn
-// (ActivePrint -1), on the printer as on its preview; the screen and other pages show it.
+// (ActivePrint -1), on the printer as on its preview; the screen and other pages show it, in black (the
+// white of its colour is drawn black on every target, so it shows on the screen's white ground).
 TEST_F(DiagramFixture, TheIndoorMemoryCurveIsLeftOutOfThePrintDialogsPages)
 {
     using M = DiagramTarget::Medium;
@@ -563,8 +564,9 @@ TEST_F(DiagramFixture, TheIndoorMemoryCurveIsLeftOutOfThePrintDialogsPages)
         DiagramContext c{surface, in, settings, switches, texts, prompt, curves, scales, {}};
         DrawIndoorTemp(c);
         std::size_t memoryLines = 0;
-        for (const Op& op : surface.lines(0xFFFFFF))
-            memoryLines += op.y2 == 19 ? 1 : 0;
+        EXPECT_TRUE(surface.lines(0xFFFFFF).empty());
+        for (const Op& op : surface.lines(0x000000))
+            memoryLines += op.y1 == 19 && op.y2 == 19 ? 1 : 0;
         EXPECT_EQ(memoryLines > 0, k.drawn) << int(k.medium) << " " << k.activePrint;
         EXPECT_EQ(curves.CurvePlotValue(1, 1, 0) == 19.0f, k.drawn) << int(k.medium) << " " << k.activePrint;
     }

@@ -123,7 +123,8 @@ void place(PrintEngine& engine, const QImage& image, double width, double height
 
 }  // namespace
 
-std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight)
+std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight,
+                                                      bool leaveOut)
 {
     std::vector<BridgeSheetPlace> places;
     int page = 0;
@@ -141,6 +142,8 @@ std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>&
         places.push_back({0, BridgeSheetSummaryAloneTop});
     else if (y < BridgeSheetSummaryTop && BridgeSheetSummaryTop + summaryHeight <= BridgeSheetBottom)
         places.push_back({page, BridgeSheetSummaryTop});
+    else if (leaveOut && y >= BridgeSheetSummaryTop)
+        places.push_back({-1, 0});
     else
         places.push_back({page + 1, BridgeSheetTop});
     return places;
@@ -152,7 +155,7 @@ BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heigh
     for (double h : heights)
         if (h > 0)
             present.push_back(h);
-    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(present, summaryHeight);
+    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(present, summaryHeight, true);
     BridgeInputSheetLayout l;
     std::size_t i = 0;
     for (int k = 0; k < 3; ++k)
@@ -263,7 +266,7 @@ void placeSummary(PrintEngine& engine, const envelope::EnvelopeSummary& s, const
 }  // namespace
 
 void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
-                          const Texts& texts, const std::function<void()>& nextPage)
+                          const Texts& texts, const std::function<void()>& nextPage, bool leaveOut)
 {
     const int counts[3] = {um.Point_Bridge_Nr(), um.Length_Bridge_Nr(), um.Area_Bridge_Nr()};
     // Each kind's table in parts of at most a page of rows.
@@ -285,7 +288,7 @@ void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const enve
     for (const Piece& piece : pieces)
         heights.push_back(piece.height);
     const std::vector<BridgeSheetPlace> places =
-        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryHeight));
+        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryHeight), leaveOut);
     int page = 0;
     std::int16_t slot = 1;
     auto toPage = [&](int wanted) {
@@ -299,6 +302,8 @@ void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const enve
         place(engine, pieces[i].image, pieces[i].width, pieces[i].height, places[i].top, slot++);
     }
     const BridgeSheetPlace summaryPlace = places.back();
+    if (summaryPlace.page < 0)
+        return;
     toPage(summaryPlace.page);
     placeSummary(engine, summary, summaryTable, summaryWidth, summaryHeight, summaryPlace.top, slot, texts);
 }
@@ -327,10 +332,13 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
         }
         engine.InitPrint();
         PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
-        PrintBridgeSheetBody(engine, um, summary, texts, [&] {
-            engine.printer().NewPage();
-            PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
-        });
+        PrintBridgeSheetBody(
+            engine, um, summary, texts,
+            [&] {
+                engine.printer().NewPage();
+                PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
+            },
+            true);
         engine.printer().EndDoc();
     } catch (const RuntimeError& e) {
         // The job could not be started or ended: nothing half-done is sent.

@@ -26,7 +26,8 @@ class UmClass;
 struct EnvelopeSummary;
 }  // namespace envelope
 
-// Where a table goes: its page (0 the first) and its top in centimetres.
+// Where a table goes: its page (0 the first) and its top in centimetres. A summary that has no place
+// is on page -1.
 struct BridgeSheetPlace {
     int page = 0;
     double top = 0;
@@ -53,7 +54,10 @@ inline constexpr double BridgeSheetSummaryAloneTop = 8.0;
 BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight);
 // The same for any number of tables, one after the other (a table of more rows than a page holds is
 // given as its parts, each of at most BridgeRowsPerPage rows); the summary's place is the last one.
-std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight);
+// When the tables reach the summary's place, the summary goes to the next page, or, with `leaveOut`,
+// has no place: the input sheet leaves it to the summary sheet.
+std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight,
+                                                      bool leaveOut = false);
 // The most groups one table part holds: what fits between the header and the foot of a page.
 int BridgeRowsPerPage();
 
@@ -77,8 +81,9 @@ QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& summary, const Te
 // The thermal-bridge page below the header the caller printed: the tables of the groups and the
 // summary, the summary at 8 cm when there are no groups. `nextPage` starts a page under the same header
 // for what does not fit. Starts no job and ends no page.
+// With `leaveOut` a summary that finds no room below the tables is not printed (LayoutBridgeSheetPieces).
 void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
-                          const Texts& texts, const std::function<void()>& nextPage);
+                          const Texts& texts, const std::function<void()>& nextPage, bool leaveOut = false);
 // The summary alone, 5 cm down the current page below the caller's header.
 void PrintBridgeSummaryBody(PrintEngine& engine, const envelope::EnvelopeSummary& summary, const Texts& texts);
 

@@ -25,8 +25,8 @@ TEST(BridgeInputSheet, TablesFollowEachOtherAndTheSummaryFindsItsPlace)
         {{4, 0, 0}, {BridgeSheetPlace{0, 5}, std::nullopt, std::nullopt}, {0, 18}},
         // Only area groups.
         {{0, 0, 3}, {std::nullopt, std::nullopt, BridgeSheetPlace{0, 5}}, {0, 18}},
-        // 5, 4 and 4 cm: the tables end at 18.9, so the summary goes to the next page.
-        {{5, 4, 4}, {BridgeSheetPlace{0, 5}, BridgeSheetPlace{0, 10.3}, BridgeSheetPlace{0, 14.6}}, {1, 5}},
+        // 5, 4 and 4 cm: the tables end at 18.9, so the summary is left to the summary sheet.
+        {{5, 4, 4}, {BridgeSheetPlace{0, 5}, BridgeSheetPlace{0, 10.3}, BridgeSheetPlace{0, 14.6}}, {-1, 0}},
         // A table that does not fit below the others starts a page of its own.
         {{10, 10, 3}, {BridgeSheetPlace{0, 5}, BridgeSheetPlace{0, 15.3}, BridgeSheetPlace{1, 5}}, {1, 18}},
         // A table taller than a page stays whole on its own page.
@@ -65,23 +65,23 @@ struct BridgeSheets : PrintFixture {
     }
 };
 
-TEST_F(BridgeSheets, InputSheetOfManyGroupsGoesOnToASecondPage)
+TEST_F(BridgeSheets, InputSheetWhoseTablesReachTheSummarysPlaceLeavesItOut)
 {
     um.Length_Bridge_Check(30);
     um.setPoint_Bridge_Nr(3);
     SheetHeaderSource header;
     header.project = &project;
     PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
-    ASSERT_EQ(printedPages(), 2);
-    // The point and the linear table on the first page, the summary alone on the second.
+    // The point and the linear table on the one page; the summary sheet prints the summary.
+    ASSERT_EQ(printedPages(), 1);
     EXPECT_EQ(pictures(0), 2);
-    EXPECT_EQ(pictures(1), 1);
 }
 
 TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
 {
     // 132 linear groups: parts of at most a page of rows, each with its title and header, on pages of
-    // their own, and the summary after them; none runs past the foot of its page.
+    // their own; none runs past the foot of its page. The last part reaches the summary's place: the
+    // input sheet leaves the summary out, the thermal-bridge page of the report gives it a page.
     um.Length_Bridge_Check(132);
     SheetHeaderSource header;
     header.project = &project;
@@ -89,11 +89,13 @@ TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
     const int perPage = BridgeRowsPerPage();
     // (27.5 - 5 cm less the title, the row over the direction columns and the header) / 0.45 cm a row.
     ASSERT_EQ(perPage, 45);
-    ASSERT_EQ(printedPages(), 4);
-    for (int page = 0; page < 4; ++page)
+    ASSERT_EQ(printedPages(), 3);
+    for (int page = 0; page < 3; ++page)
         EXPECT_EQ(pictures(page), 1) << page;
     const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0);
     EXPECT_EQ(places, (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}));
+    EXPECT_EQ(LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0, true),
+              (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {-1, 0}}));
 }
 
 TEST_F(BridgeSheets, EachBridgeTableNamesItsValueSizeAndDirectionColumns)

@@ -78,6 +78,17 @@ bool isRunBackup(const QString& name)
     return name.endsWith(QLatin1String(".krb"));
 }
 
+// A run backup goes together with the notes it keeps beside itself.
+bool removeRunBackup(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString notes = QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
+    if (!QFile::remove(file))
+        return false;
+    QFile::remove(notes);
+    return true;
+}
+
 // The date and time parts of a run backup's name, from its time stamp (characters 5 to 19).
 struct StampParts {
     QString date;  // "12/4 2016"
@@ -217,7 +228,7 @@ void ProgramBackup_Class::prune(std::int32_t days, const QDate& today)
         const QString file = path(name);
         const qint64 age = QFileInfo(file).lastModified().date().daysTo(today);
         if (age > days || days == 0)
-            QFile::remove(file);
+            removeRunBackup(file);
     }
 }
 
@@ -313,7 +324,7 @@ int ProgramBackup_Class::DeleteSomeList(const QList<int>& selectedRows)
         const QString& file = listedPaths_[row];
         if (!selectedRows.contains(row) || !file.endsWith(QLatin1String(".krb")) || !QFileInfo(file).isFile())
             continue;
-        if (!QFile::remove(file))
+        if (!removeRunBackup(file))
             ++left;
     }
     return left;
@@ -323,7 +334,7 @@ int ProgramBackup_Class::RemoveAll()
 {
     int left = 0;
     for (const QString& name : runBackups())
-        if (!QFile::remove(path(name)))
+        if (!removeRunBackup(path(name)))
             ++left;
     return left;
 }

@@ -23,6 +23,7 @@
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,27 @@ struct StopRead {
 using namespace body;
 
 constexpr std::int16_t BlockMark2010 = 2010;
+
+// The supply-temperature curves travel in the geometry section as the bytes the heat-production
+// model files them in.
+QByteArray SupplyCurveBytes(Primärenergi& heat)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile file(&buffer);
+    heat.fileCurves(file, false);
+    return bytes;
+}
+
+// A damaged block raises, as a damaged section does, and leaves the curves as they were.
+void ReadSupplyCurves(Primärenergi& heat, QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BinaryFile file(&buffer);
+    heat.fileCurves(file, true);
+}
 constexpr float BlockMark3434 = 3434.0f;
 
 // Language texts of the reader.
@@ -595,6 +617,8 @@ void Body::fifthSection()
             c.services.bridgeKindsToSection(m.envelope.Um.BridgeKinds());
         if (c.services.refEconomyToSection)
             c.services.refEconomyToSection(RefKalkylExtra::of(m.RefKalkyl));
+        if (c.services.supplyCurvesToSection)
+            c.services.supplyCurvesToSection(SupplyCurveBytes(m.heatProduction));
         c.services.archFile.save(f, v);
     }
     sectionMark();
@@ -630,6 +654,9 @@ void Body::fifthSection()
         } else if (hp) {
             hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
         }
+        if (c.services.supplyCurvesFromSection)
+            if (const auto curves = c.services.supplyCurvesFromSection())
+                ReadSupplyCurves(m.heatProduction, *curves);
         const std::int16_t firstHalf = f.readInteger();
         f.readInteger();
         if (firstHalf == 0)
@@ -866,6 +893,9 @@ bool Body::notesFileReadable(const QString& path)
 
 namespace {
 
+// The notes a run backup is written with: beside the newest generation "KR7_BackUp.kr7".
+constexpr const char* BackupNotesName = "KR7_BackUp.rtf";
+
 // The notes file of a project file: beside it, with its name.
 QString notesFileBeside(const QString& projectFile)
 {
@@ -903,7 +933,12 @@ void Body::readNotes()
         // another in its own folder, is taken. Any other name (a key, a mail, another project's notes) is
         // not followed, so that nothing of it reaches the notes and a later save.
         const QString beside = folder.isEmpty() ? QString() : notesFileBeside(file);
-        const QString named = t.Ps_NotesFile.isEmpty() || folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(t.Ps_NotesFile);
+        QString named = t.Ps_NotesFile.isEmpty() || folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(t.Ps_NotesFile);
+        // A backup names the notes of the newest backup it was written as; the older generations and
+        // the dated copies took theirs along beside themselves, and read those.
+        if (!named.isEmpty() && QFileInfo(named).fileName() == QLatin1String(BackupNotesName) &&
+            inProjectFolder(named, folder))
+            named = beside;
         QString refused;
         if (!named.isEmpty() && inProjectFolder(named, folder) && QFileInfo::exists(named)) {
             source = named;

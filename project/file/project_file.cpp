@@ -206,6 +206,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     auto& m = ctx.model;
     auto& fs = m.file;
     fs.Pl_FileError = 0;
+    // The results' column picked last belongs to the project that was open: the next result asks again.
+    fs.Pv_StapleIndex = -1;
     OpenSnapshot snapshot(ctx);
 
     BinaryFile file;
@@ -368,6 +370,7 @@ int LoadProject(ProjectFileContext& ctx, int displayMode)
 {
     auto& fs = ctx.model.file;
     fs.Pl_FileError = 0;
+    fs.Pv_StapleIndex = -1;
     const QString path = fs.Ps_AktuelProjectFile;
     const QFileInfo info(path);
     if (path.isEmpty() || path.contains(QChar(0))) {

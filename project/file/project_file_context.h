@@ -49,6 +49,10 @@ struct ProjectFileServices {
     // The economy reference's maintenance and investment travel there the same way.
     std::function<void(const RefKalkylExtra&)> refEconomyToSection;
     std::function<std::optional<RefKalkylExtra>()> refEconomyFromSection;
+    // The heat-production model's supply-temperature curves too, as the bytes the model files them in
+    // (none when the section carried none).
+    std::function<void(const QByteArray&)> supplyCurvesToSection;
+    std::function<std::optional<QByteArray>()> supplyCurvesFromSection;
     // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
     std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
     ProjectSectionHook totalAnalysis;

@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <utility>
 
 namespace kr7 {
 
@@ -25,6 +28,12 @@ struct WritingBackup {
 };
 
 }  // namespace
+
+QString BackupNotesFile(const QString& backupFile)
+{
+    const QFileInfo info(backupFile);
+    return QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
+}
 
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText)
 {
@@ -71,21 +80,20 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
         if (!probe.open())
             return refused(newest, probe.errorString());
     }
-    if (QFile::exists(third)) {
-        QFile f(third);
-        if (!f.remove())
-            return refused(third, f.errorString());
-    }
-    if (QFile::exists(second)) {
-        QFile f(second);
-        if (!f.rename(third))
-            return refused(second, f.errorString());
-    }
-    if (QFile::exists(newest)) {
-        QFile f(newest);
-        if (!f.rename(second))
-            return refused(newest, f.errorString());
-    }
+    // Each generation takes its notes along: a generation never reads the notes of a newer one.
+    for (const QString& file : {third, BackupNotesFile(third)})
+        if (QFile::exists(file)) {
+            QFile f(file);
+            if (!f.remove())
+                return refused(file, f.errorString());
+        }
+    for (const auto& [from, to] : {std::pair{second, third}, std::pair{newest, second}})
+        for (const auto& [a, b] : {std::pair{from, to}, std::pair{BackupNotesFile(from), BackupNotesFile(to)}})
+            if (QFile::exists(a)) {
+                QFile f(a);
+                if (!f.rename(b))
+                    return refused(a, f.errorString());
+            }
     // The previous state of the save flag belongs to the project; the backup is no save of it.
     const Integer fileError = fs.Pl_FileError;
     bool written = false;
@@ -103,9 +111,18 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
                                                    : kr7::DiskFreeSpace(ctx.dataFolder);
     if (free > RequiredFreeBytes && !QFile::exists(dated)) {
         // A dated copy that cannot be written is said; the copy replaces nothing and leaves no part of
-        // itself, and the generations written stay as they are.
+        // itself, and the generations written stay as they are. The copy keeps the notes the newest
+        // generation was written with beside itself (and no notes left by an earlier copy of its name).
         QString error;
-        if (!CopyFileSafely(newest, dated, &error)) {
+        const QString notes = BackupNotesFile(newest), datedNotes = BackupNotesFile(dated);
+        bool copied = CopyFileSafely(newest, dated, &error);
+        if (copied && !QFile::exists(notes)) {
+            QFile::remove(datedNotes);
+        } else if (copied && !CopyFileSafely(notes, datedNotes, &error)) {
+            QFile::remove(dated);  // the copy just written, which would read no notes of its own
+            copied = false;
+        }
+        if (!copied) {
             ctx.prompt.message(ctx.texts.Strings(T::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(dated) +
                                    QLatin1Char('\n') + error,
                                Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::SaveErrorTitle));
@@ -151,14 +168,18 @@ bool DropNewestBackups(const QString& dataFolder, int count, QString* error)
         return false;
     };
     for (int step = 0; step < count; ++step) {
-        QFile newest(names[0]);
-        if (newest.exists() && !newest.remove())
-            return fail(newest);
-        for (int g = 1; g < 3; ++g) {
-            QFile older(names[g]);
-            if (older.exists() && !older.rename(names[g - 1]))
-                return fail(older);
+        for (const QString& file : {names[0], BackupNotesFile(names[0])}) {
+            QFile newest(file);
+            if (newest.exists() && !newest.remove())
+                return fail(newest);
         }
+        for (int g = 1; g < 3; ++g)
+            for (const auto& [from, to] : {std::pair{names[g], names[g - 1]},
+                                           std::pair{BackupNotesFile(names[g]), BackupNotesFile(names[g - 1])}}) {
+                QFile older(from);
+                if (older.exists() && !older.rename(to))
+                    return fail(older);
+            }
     }
     return true;
 }

@@ -15,6 +15,10 @@
 
 namespace kr7 {
 
+// The notes a backup keeps beside itself: its name with the extension "rtf". A generation moves and a
+// dated copy is made together with its notes.
+QString BackupNotesFile(const QString& backupFile);
+
 // The name of the dated copy for a moment, a project path and an action text.
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText);
 

@@ -100,6 +100,54 @@ TEST_F(Backups, GenerationsRotateAndOneDatedCopyIsMadePerSecond)
     EXPECT_EQ(model.building.Kr_Totalyta, 111.0f);
 }
 
+// Two projects with notes of their own are backed up one after the other. Each generation and each
+// dated copy, opened as a restore opens it, reads the notes it was written with, and the restored
+// project saved under a name of its own takes them along.
+TEST_F(Backups, EveryGenerationAndDatedCopyKeepsItsOwnNotes)
+{
+    const auto backUp = [&](const char* project, const QByteArray& words, const QDateTime& at) {
+        const QString work = dir.filePath(QStringLiteral("work_%1.rtf").arg(QLatin1String(project)));
+        ASSERT_TRUE(testing::putFileBytes(work, words));
+        model = ProjectModel();
+        model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("%1.kr7").arg(QLatin1String(project)));
+        model.bs.Kr_NoteMode = 1;
+        model.bs.Ps_NotesFile = work;
+        model.bs.NotesTempFile = work;
+        auto ctx = context();
+        BackupProjectFiles(ctx, at);
+    };
+    const QDateTime at(QDate(2016, 5, 2), QTime(14, 3, 5));
+    backUp("Kontor", "{\\rtf1 Kontor notes}", at);
+    backUp("Skola", "{\\rtf1 Skola notes}", at.addSecs(1));
+    ASSERT_EQ(datedCopies().size(), 2);
+
+    const auto notesOf = [&](const QString& file) {
+        model = ProjectModel();
+        model.bs.NotesTempFile = dir.filePath(QStringLiteral("restored.rtf"));
+        auto ctx = context();
+        OpenProjectFile(ctx, file, 0);
+        EXPECT_EQ(model.file.Pl_FileError, 0) << file.toStdString();
+        EXPECT_EQ(model.bs.Kr_NoteMode, 1);
+        return testing::fileBytes(model.bs.NotesTempFile);
+    };
+    EXPECT_EQ(notesOf(inData(QStringLiteral("KR7_BackUp.kr7"))), QByteArray("{\\rtf1 Skola notes}"));
+    EXPECT_EQ(notesOf(inData(QStringLiteral("KR7_BackUp_2.kr7"))), QByteArray("{\\rtf1 Kontor notes}"));
+    EXPECT_EQ(notesOf(inData(QStringLiteral("KR7_20160502-140306&Skola.krb"))), QByteArray("{\\rtf1 Skola notes}"));
+    EXPECT_EQ(notesOf(inData(QStringLiteral("KR7_20160502-140305&Kontor.krb"))), QByteArray("{\\rtf1 Kontor notes}"));
+
+    // Saved under a name of its own, the restored project keeps its notes beside it.
+    auto ctx = context();
+    const QString saved = dir.filePath(QStringLiteral("Kontor igen.kr7"));
+    model.file.Ps_AktuelProjectFile = saved;
+    ASSERT_TRUE(WriteProjectFile(ctx, saved));
+    EXPECT_EQ(testing::fileBytes(dir.filePath(QStringLiteral("Kontor igen.rtf"))), QByteArray("{\\rtf1 Kontor notes}"));
+
+    // Undo drops the newest generation: its notes go with it and the older generation's move up.
+    ASSERT_TRUE(DropNewestBackups(data(), 1));
+    EXPECT_EQ(notesOf(inData(QStringLiteral("KR7_BackUp.kr7"))), QByteArray("{\\rtf1 Kontor notes}"));
+    EXPECT_FALSE(QFile::exists(inData(QStringLiteral("KR7_BackUp_2.rtf"))));
+}
+
 TEST_F(Backups, NoDatedCopyWithoutRoomAndNoBackupWhileRestoring)
 {
     auto ctx = context();
@@ -280,7 +328,10 @@ TEST_F(Backups, VariableDumpLines)
     EXPECT_EQ(PrintVariableLine(DynamicValue(-3.0f), QStringLiteral("x"), sv), QStringLiteral("x=-3 "));
     EXPECT_EQ(PrintVariableLine(DynamicValue(), QStringLiteral("Bl_Vind"), sv), QStringLiteral("Bl_Vind="));
     model.lv.Ll_Max_rumstyper = 0.0f;
+    // The building angle as the project holds it, a negative one too.
+    model.envelope.omgivning.ByggnadsVinkel = -30.0f;
     const QStringList lines = ProjectVariableLines(ctx, sv);
+    EXPECT_TRUE(lines.contains(ctx.texts.Strings(1610) + QStringLiteral("=-30 "))) << lines.join(u'|').toStdString();
     const qsizetype at = lines.indexOf(QStringLiteral("Ll_Max_rumstyper= 0 "));
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines.at(at + 1), QStringLiteral("I = 1 "));

@@ -72,7 +72,7 @@ QStringList ProjectVariableLines(ProjectFileContext& ctx, const QLocale& locale)
     put(m.bs.Ps_InstallationUser, n("Ps_InstallationUser "));
     put(I(k.SOLBELASTNING), ctx.texts.Strings(1608));
     put(S(b.Kr_Totalyta), n("Kr_Totalyta"));
-    put(S(envelope::ShownAngle(m.envelope.omgivning.ByggnadsVinkel)), ctx.texts.Strings(1610));
+    put(S(m.envelope.omgivning.ByggnadsVinkel), ctx.texts.Strings(1610));
     put(DynamicValue(), n("Bl_Vind"));
     put(S(k.Kr_TotalOmgivningsyta), n("Kr_TotalOmgivningsyta"));
     put(S(b.Kr_Totalyta), n("Kr_Totalyta"));

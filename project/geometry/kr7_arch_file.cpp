@@ -29,6 +29,10 @@ const QString kCubeList = QStringLiteral("CubeList");
 const QString kSubDate = QStringLiteral("SubDate");
 const QString kUmBridges = QStringLiteral("UmBridgeKinds");
 const QString kRefEconomy = QStringLiteral("RefKalkylExtra");
+// Its value: the byte count as a Long, then the bytes.
+const QString kSupplyCurves = QStringLiteral("SupplyCurves");
+// Far above the two curves of 256 points each.
+constexpr std::int32_t kSupplyCurvesMaxBytes = 65536;
 const QString kDateForm = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // Password codec. Saving takes character i of the scrambled text from position kSave[i] of the
@@ -265,6 +269,11 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
             f.writeCodedString(kRefEconomy);
             RefEconomy.write(f);
         }
+        if (!SupplyCurves.isEmpty()) {
+            f.writeCodedString(kSupplyCurves);
+            f.writeLong(static_cast<std::int32_t>(SupplyCurves.size()));
+            f.writeBytes(SupplyCurves);
+        }
         f.writeCodedString(kEnd);
         LockMall = 1;
         return 0;
@@ -357,7 +366,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
                              {"SubName", &SubName},
                              {"SubDescript", &SubDescript}};
 
-    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, kRefEconomy, QStringLiteral("ConstructList"),
+    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, kRefEconomy, kSupplyCurves, QStringLiteral("ConstructList"),
                       QStringLiteral("FasadeDataList"), QStringLiteral("LeakageList"), QStringLiteral("Verification")};
     for (const auto& k : longs)
         known << QLatin1String(k.key);
@@ -399,6 +408,11 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
             UmBridges.read(f);
         } else if (key == kRefEconomy) {
             RefEconomy.read(f);
+        } else if (key == kSupplyCurves) {
+            const std::int32_t count = f.readLong();
+            if (count < 0 || count > kSupplyCurvesMaxBytes || count > f.size() - f.pos())
+                throw SubscriptError(QStringLiteral("SupplyCurves count %1").arg(count));
+            SupplyCurves = f.readBytes(count);
         } else if (key == kCombi) {
             const int first = f.readInteger();
             const int count = f.readInteger();

@@ -13,6 +13,7 @@
 #include "model/project/ref_kalkyl_extra.h"
 #include "model/geometry/geometry_model.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -85,6 +86,9 @@ public:
     envelope::UmBridgeKinds UmBridges;
     // The economy reference's maintenance and investment, likewise (when either is not 0).
     RefKalkylExtra RefEconomy;
+    // The heat-production model's supply-temperature curves, as that model files them, likewise:
+    // the heat-supply section holds none of them (empty: none carried).
+    QByteArray SupplyCurves;
 
     // Slot 0..999; an empty slot first receives a new body numbered by its index.
     CubeClass& Cube(int i);

@@ -39,8 +39,10 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
     services.heatProduction = [m, p, t](BinaryFile& file, const QString& mode, float versionAct,
                                         std::int32_t version) {
         const HeatSectionReport report = m->heatProduction.FileIt(file, mode, versionAct, version);
-        // The supply-temperature curves go with the project, behind the section.
-        m->heatProduction.fileCurves(file, mode == QStringLiteral("Read"));
+        // Files of earlier editions carry the supply-temperature curves behind the section, after a
+        // mark of their own; the section marks follow the section directly in the others.
+        if (mode == QStringLiteral("Read"))
+            m->heatProduction.fileCurves(file, true);
         heat::ReportHeatSection(report, *p, *t);
     };
 

@@ -9,6 +9,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
@@ -209,8 +210,8 @@ TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
     ASSERT_TRUE(WriteProjectFile(p.context, path));
     const QByteArray file = fileBytes(path);
 
-    // The section mark, the attached-space section, the mark, the heat-supply section, the supply and
-    // return temperature curves and the two values that close it.
+    // The section mark, the attached-space section, the mark, the heat-supply section and, directly
+    // after its last byte, the two marks that close it.
     const QByteArray section = bytesOf([&](BinaryFile& f) {
         std::int32_t version = 201605;
         heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
@@ -223,9 +224,7 @@ TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
     EXPECT_EQ(file.mid(at - 4, 4), singleBytes(201605.0f));
     EXPECT_EQ(file.mid(at - 4 - attached.size(), attached.size()), attached);
     EXPECT_EQ(file.mid(at - 8 - attached.size(), 4), singleBytes(201605.0f));
-    const QByteArray curves = bytesOf([&](BinaryFile& f) { heat.fileCurves(f, false); });
-    EXPECT_EQ(file.mid(at + section.size(), curves.size()), curves);
-    EXPECT_EQ(file.mid(at + section.size() + curves.size(), 8), singleBytes(201605.0f) + singleBytes(201605.0f));
+    EXPECT_EQ(file.mid(at + section.size(), 8), singleBytes(201605.0f) + singleBytes(201605.0f));
 
     // An open reads the heat supply back; a damaged section leaves the model as it was.
     heat.CheckAndSetDim_Units(3);
@@ -259,6 +258,143 @@ TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
     EXPECT_EQ(r.model.file.Pl_FileError, -1);
     EXPECT_EQ(r.model.heatProduction.UnitNr, 1);
     EXPECT_EQ(r.model.heatProduction.Unit(1)->Name, QStringLiteral("Kvar"));
+}
+
+// Supply-temperature curves of a project's heat production: the radiator circuit with two break
+// points, the ventilation circuit's return shown, and the hot-water temperatures.
+void EditCurves(Primärenergi& heat)
+{
+    heat.FrRadCurvFrBryt = 2;
+    heat.setFrRadCurv(1, 1, -5);
+    heat.setFrRadCurv(2, 1, 55);
+    heat.setFrRadCurv(3, 2, 41);
+    heat.FrRadCurvLowConst = 1;
+    heat.FrVentCurvReturShow = 1;
+    heat.setFrVentCurv(2, -1, 25);
+    heat.FrWaterFram = 55;
+    heat.FrMode = 1;
+}
+
+void ExpectEditedCurves(const Primärenergi& heat)
+{
+    EXPECT_EQ(heat.FrRadCurvFrBryt, 2);
+    EXPECT_EQ(heat.FrRadCurv(1, 1), -5.0f);
+    EXPECT_EQ(heat.FrRadCurv(2, 1), 55.0f);
+    EXPECT_EQ(heat.FrRadCurv(3, 2), 41.0f);
+    EXPECT_EQ(heat.FrRadCurvLowConst, 1);
+    EXPECT_EQ(heat.FrVentCurvReturShow, 1);
+    EXPECT_EQ(heat.FrVentCurv(2, -1), 25.0f);
+    EXPECT_EQ(heat.FrWaterFram, 55.0f);
+    EXPECT_EQ(heat.FrMode, 1);
+}
+
+TEST(ProjectSections, TheSupplyCurvesTravelInTheGeometrySectionAndOlderFilesKeepTheirs)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    Primärenergi& heat = p.model.heatProduction;
+    EditCurves(heat);
+    const QByteArray section = bytesOf([&](BinaryFile& f) {
+        std::int32_t version = 201605;
+        heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
+    });
+    const QByteArray curves = bytesOf([&](BinaryFile& f) { heat.fileCurves(f, false); });
+    const QByteArray marks = singleBytes(201605.0f) + singleBytes(201605.0f);
+
+    // The body keeps its layout: the marks follow the heat-supply section, and the curves stand in the
+    // geometry section, which comes before it.
+    const QString path = dir.filePath(QStringLiteral("kurvor.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    const QByteArray file = fileBytes(path);
+    const qsizetype at = file.indexOf(section);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(file.mid(at + section.size(), 8), marks);
+    const qsizetype curvesAt = file.indexOf(curves);
+    ASSERT_GT(curvesAt, 0);
+    EXPECT_LT(curvesAt, at);
+    Program q(dir.path());
+    OpenProjectOrTemplate(q.context, path, -1, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    ExpectEditedCurves(q.model.heatProduction);
+
+    // A file of an earlier edition: no curves in the geometry section, the block behind the heat-supply
+    // section. It opens with its curves and saves in the layout above.
+    Program old(dir.path());
+    EditCurves(old.model.heatProduction);
+    old.context.services.supplyCurvesToSection = nullptr;
+    const QString bare = dir.filePath(QStringLiteral("bare.kr7"));
+    ASSERT_TRUE(WriteProjectFile(old.context, bare));
+    QByteArray earlier = fileBytes(bare);
+    ASSERT_EQ(earlier.indexOf(curves), -1);
+    const qsizetype oldAt = earlier.indexOf(section);
+    ASSERT_GT(oldAt, 0);
+    earlier.insert(oldAt + section.size(), curves);
+    const QString earlierPath = dir.filePath(QStringLiteral("earlier.kr7"));
+    ASSERT_TRUE(testing::putFileBytes(earlierPath, earlier));
+    Program r(dir.path());
+    OpenProjectOrTemplate(r.context, earlierPath, -1, 0);
+    ASSERT_EQ(r.model.file.Pl_FileError, 0) << r.prompt.messages().join(QStringLiteral("|")).toStdString();
+    ExpectEditedCurves(r.model.heatProduction);
+    const QString again = dir.filePath(QStringLiteral("again.kr7"));
+    ASSERT_TRUE(WriteProjectFile(r.context, again));
+    const QByteArray rewritten = fileBytes(again);
+    const qsizetype againAt = rewritten.indexOf(section);
+    ASSERT_GT(againAt, 0);
+    EXPECT_EQ(rewritten.mid(againAt + section.size(), 8), marks);
+    EXPECT_GT(rewritten.indexOf(curves), 0);
+}
+
+TEST(ProjectSections, TheShippedTypeBuildingsCloseTheirHeatSupplySectionWithTheTwoMarks)
+{
+    for (const char* name : {"Kontor", "Bostad", "Skola"})
+        for (const char* language : {"Svenska", "English"}) {
+            const QString shipped = kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/%1 [%2].kr7")
+                                                                 .arg(QLatin1String(name), QLatin1String(language)));
+            SCOPED_TRACE(shipped.toStdString());
+            QTemporaryDir dir;
+            Program p(dir.path());
+            OpenProjectOrTemplate(p.context, shipped, -1, 0);
+            ASSERT_EQ(p.model.file.Pl_FileError, 0) << p.prompt.messages().join(QStringLiteral("|")).toStdString();
+            const QByteArray section = bytesOf([&](BinaryFile& f) {
+                std::int32_t version = 201605;
+                p.model.heatProduction.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
+            });
+            const QByteArray file = fileBytes(shipped);
+            const qsizetype at = file.indexOf(section);
+            ASSERT_GT(at, 0);
+            EXPECT_EQ(file.mid(at + section.size(), 8), singleBytes(201605.0f) + singleBytes(201605.0f));
+        }
+}
+
+// A body of the geometry section whose height is no number is damage: the open fails with its message
+// and the project open before stays.
+TEST(ProjectSections, AGeometryHeightThatIsNoNumberIsRefusedAsDamage)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.geometry.arch->CubeNr = 1;
+    p.geometry.arch->Cube(1).Height = 7.5f;
+    const QString path = dir.filePath(QStringLiteral("hus.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    QByteArray bytes = fileBytes(path);
+    QByteArray key;
+    for (const char c : QByteArray("Height"))
+        key += static_cast<char>(EncodeCodedByte(static_cast<std::uint8_t>(c)));
+    key += '\0';
+    const float seven = 7.5f, nan = std::nanf("");
+    const qsizetype at = bytes.indexOf(key + QByteArray(reinterpret_cast<const char*>(&seven), 4));
+    ASSERT_GT(at, 0);
+    bytes.replace(at + key.size(), 4, QByteArray(reinterpret_cast<const char*>(&nan), 4));
+    const QString bad = dir.filePath(QStringLiteral("skadad.kr7"));
+    ASSERT_TRUE(testing::putFileBytes(bad, bytes));
+
+    Program q(dir.path());
+    q.model.building.Kr_Totalyta = 1234.0f;
+    OpenProjectOrTemplate(q.context, bad, -1, 0);
+    EXPECT_EQ(q.model.file.Pl_FileError, -1);
+    EXPECT_FALSE(q.prompt.messages().isEmpty());
+    EXPECT_EQ(q.model.building.Kr_Totalyta, 1234.0f);
 }
 
 TEST(ProjectSections, AnOpenReadsTheSectionsBackAndSavesTheSameBytes)

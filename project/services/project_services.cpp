@@ -58,6 +58,16 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
             return std::nullopt;
         return g->pendingArch->RefEconomy;
     };
+    services.supplyCurvesToSection = [g, t](const QByteArray& curves) {
+        if (!g->arch)
+            g->arch = std::make_unique<geometry::KR7ArchFile>(t);
+        g->arch->SupplyCurves = curves;
+    };
+    services.supplyCurvesFromSection = [g]() -> std::optional<QByteArray> {
+        if (!g->pendingArch || g->pendingArch->SupplyCurves.isEmpty())
+            return std::nullopt;
+        return g->pendingArch->SupplyCurves;
+    };
     services.readBegins = [g]() {
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();

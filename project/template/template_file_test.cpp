@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7::templates {
 namespace {
 
@@ -415,11 +417,25 @@ TEST(GeometryFile, ADamagedFileGivesOneMessageNamingIt)
     ASSERT_EQ(badNumber.mid(id, 2), coded("1"));
     badNumber.replace(id, 2, coded("x"));
 
+    // The third body's height is no number, or beyond the Integers that the levels are kept in.
+    const auto thirdHeight = [&](float value) {
+        QByteArray b = whole;
+        int at = -1;
+        for (int n = 0; n < 3; ++n)
+            at = b.indexOf(height, at + 1);
+        EXPECT_GT(at, 0);
+        b.replace(at + height.size(), 4, QByteArray(reinterpret_cast<const char*>(&value), 4));
+        return b;
+    };
+
     struct Case { const char* name; QByteArray bytes; QString expected; };
     const QString shown = QDir::toNativeSeparators(dir.filePath(QStringLiteral("skadad.kr7_graph")));
     const Case cases[] = {
         {"unknown records", unknown, QStringLiteral("T8475 ") + shown + QStringLiteral("\nT8476 4")},
         {"a body without its number", badNumber, QStringLiteral("T8479 ") + shown},
+        {"a height that is no number", thirdHeight(std::nanf("")), QStringLiteral("T8479 ") + shown},
+        {"an infinite height", thirdHeight(-HUGE_VALF), QStringLiteral("T8479 ") + shown},
+        {"a height beyond the levels", thirdHeight(40000.0f), QStringLiteral("T8479 ") + shown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,8 +445,9 @@ TEST(GeometryFile, ADamagedFileGivesOneMessageNamingIt)
         g.close();
         prompt.clear();
         geometry::GraphMenuModel editor2;
-        LoadGeometryFile(g.fileName(), editor2, prompt, texts);
+        const bool taken = LoadGeometryFile(g.fileName(), editor2, prompt, texts) != nullptr;
         EXPECT_EQ(prompt.messages(), QStringList{c.expected});
+        EXPECT_EQ(taken, c.expected.startsWith(QStringLiteral("T8475")));
     }
 }
 

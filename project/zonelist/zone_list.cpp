@@ -59,6 +59,13 @@ void CopyArray2D(BatchFileArray& destination, const BatchFileArray& source)
             destination(t, a) = source(t, a);
 }
 
+void CopyZoneList(ZoneList& destination, const ZoneList& source)
+{
+    destination.Kr_ZonAntalArea = source.Kr_ZonAntalArea;
+    destination.Kr_ZonAntalTime = source.Kr_ZonAntalTime;
+    CopyArray2D(destination.Kr_BatchFiler, source.Kr_BatchFiler);
+}
+
 namespace {
 
 constexpr int TextFileNotFound = 9200;

@@ -28,6 +28,10 @@ std::int16_t FilingBatchList(TypedValueFile& file, std::int16_t direction, ZoneL
 // Copies a whole zone list array element by element.
 void CopyArray2D(BatchFileArray& destination, const BatchFileArray& source);
 
+// Copies a zone list, its counts and its array: the combined-run windows keep such a copy while they are
+// open and give it back only on their OK.
+void CopyZoneList(ZoneList& destination, const ZoneList& source);
+
 // Reads the zone-list file at path into list. A file that is missing, ends early or whose counts are
 // beyond the list is reported and leaves the list unchanged (false).
 bool ReadBatchList(ZoneList& list, const QString& path, Prompt& prompt, const Texts& texts, const Texts& startupTexts);

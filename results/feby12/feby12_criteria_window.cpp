@@ -69,6 +69,8 @@ enum : int {
     Auto,
     PictureTitles,  // 9196: the result picture's two titles and its requirement word
 };
+// The sum of mixed fuels weights each carrier: its row and the sentence with its figure say so.
+constexpr int WeightedSum = 9522, WeightedSumTerms = 9523;
 }  // namespace T
 
 // Item i of a list text.
@@ -725,8 +727,12 @@ void Feby12CriteriaWindow::SkrivKrav()
     Label6[0]->setText(t.Strings(T::MaxHeatLoss).arg(Text(R1)));
     Label6[1]->setText(t.Strings(T::MaxEnergy).arg(Text(R2)));
     Label6[2]->setText(t.Strings(T::HeatLoss).arg(V1 ? Format(double(*V1), QStringLiteral("0.00")) : missingHeatLoss()));
-    Label6[3]->setText(t.Strings(T::Energy).arg(Format(double(work_.E_sum_), QStringLiteral("0.0"))));
     const bool electric = El_värmd->isChecked(), mixed = Blandade->isChecked();
+    // With mixed fuels and not electrically heated the sum weights the carriers; else it is one carrier's.
+    const bool weighted = mixed && !electric;
+    const QString energy = t.Strings(T::Energy).arg(Format(double(work_.E_sum_), QStringLiteral("0.0")));
+    Label6[3]->setText(weighted ? energy + QStringLiteral(" (") + t.Strings(T::WeightedSumTerms) + u')' : energy);
+    Names[4]->setText(weighted ? t.Strings(T::WeightedSum) : rowLabel(4));
     const bool shown[4] = {electric || mixed, mixed, !electric, mixed};
     for (int i = 0; i < 4; ++i)
         for (QWidget* w : {static_cast<QWidget*>(Names[i]), static_cast<QWidget*>(ET[i]), static_cast<QWidget*>(Sort[i]),

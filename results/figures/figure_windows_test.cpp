@@ -63,6 +63,45 @@ protected:
     ScriptedPrompt prompt;
 };
 
+// The "?" of a heating or a cooling row, and of the net heating and cooling need, explains it in words
+// of its own group in every sentence: the cooling coil's explanation says nothing of heat alone.
+TEST_F(FigureWindowsTest, TheHelpOfAHeatingOrCoolingRowSpeaksOfItsOwnGroup)
+{
+    fillResult(result);
+    settings.ShowBuildingNetNeed = 1;
+    const struct {
+        const char* button;
+        bool cooling;
+    } rows[] = {{"HelpE_0", false}, {"HelpE_1", false}, {"HelpE_3", false},  {"HelpE_4", false},
+                {"HelpE_12", true}, {"HelpE_13", true}, {"HelpE_14", true},  {"HelpE_15", true},
+                {"Help_N_0", true}, {"Help_N_1", false}};
+    for (const char* file : LanguageFiles) {
+        SCOPED_TRACE(file);
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        const bool swedish = QString::fromLatin1(file).startsWith(u'S');
+        NumberTableView view(prompt, language.texts());
+        figures::NumberTableSource source;
+        source.settings = &settings;
+        source.latest = &result;
+        source.totalArea = 600;
+        source.numberText = [](int, double v) { return Format(v, QStringLiteral("0")); };
+        view.Dataval_Click(source, -1, QStringLiteral("Energi [kWh/m²]"));
+        view.show();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.button);
+            auto* help = view.findChild<QPushButton*>(QString::fromLatin1(row.button));
+            ASSERT_NE(help, nullptr);
+            help->click();
+            const QString group = row.cooling ? (swedish ? QStringLiteral("kyl") : QStringLiteral("cool"))
+                                              : (swedish ? QStringLiteral("värm") : QStringLiteral("heat"));
+            const QString shown = view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text();
+            for (const QString& sentence : shown.split(u'\n'))
+                EXPECT_TRUE(sentence.contains(group, Qt::CaseInsensitive)) << sentence.toStdString();
+        }
+    }
+}
+
 TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
 {
     fillResult(result);
@@ -114,15 +153,18 @@ TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
                   language.texts().Strings(2906) + u'\n' + language.texts().Strings(3230));
         view.findChild<QPushButton*>(QStringLiteral("HelpCancel"))->click();
         EXPECT_FALSE(helpMenu->isVisible());
-        // A click on either of its texts hides it too.
-        for (const char* label : {"HelpText_0", "HelpText_1"}) {
+        // A click on either of its texts, or on the panel itself beside them, hides it too.
+        for (const char* part : {"HelpText_0", "HelpText_1", "HelpMenu"}) {
             view.findChild<QPushButton*>(QStringLiteral("HelpE_0"))->click();
             ASSERT_TRUE(helpMenu->isVisible());
-            QLabel* text = view.findChild<QLabel*>(QString::fromLatin1(label));
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), text->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(text, &release);
-            EXPECT_FALSE(helpMenu->isVisible()) << label;
+            QWidget* target = view.findChild<QWidget*>(QString::fromLatin1(part));
+            // The panel's own corner lies outside both texts and the button.
+            const QPointF at = target == helpMenu ? QPointF(1, 1) : QPointF(2, 2);
+            ASSERT_TRUE(target == helpMenu || target->parentWidget() == helpMenu);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+            EXPECT_FALSE(helpMenu->isVisible()) << part;
         }
         // A click on the panel's text puts it away too.
         view.findChild<QPushButton*>(QStringLiteral("HelpE_20"))->click();

@@ -167,6 +167,7 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     helpText_->setWordWrap(true);
     auto* helpCancel = Named(new QPushButton(helpMenu_), QStringLiteral("HelpCancel"), 9432);
     connect(helpCancel, &QPushButton::clicked, helpMenu_, &QWidget::hide);
+    helpMenu_->installEventFilter(this);
     helpHeading_->installEventFilter(this);
     helpText_->installEventFilter(this);
     help->addWidget(helpHeading_);
@@ -357,8 +358,14 @@ void NumberTableView::ShowFulltext(int column, int number)
 
 void NumberTableView::HelpText_Click(int) { helpMenu_->hide(); }
 
+void NumberTableView::HelpMenu_Click() { helpMenu_->hide(); }
+
 bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched == helpMenu_) {
+        HelpMenu_Click();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease && (watched == helpText_ || watched == helpHeading_)) {
         HelpText_Click(watched == helpText_ ? 0 : 1);
         return false;

@@ -52,6 +52,8 @@ public:
     void Help_N_Click(int index);
     // A click on either of the help panel's texts (0 the explanation, 1 its heading) hides the panel.
     void HelpText_Click(int index);
+    // A click on the help panel itself, beside its texts and its button, hides it as well.
+    void HelpMenu_Click();
 
 signals:
     // The "?" of a table row (HelpE) or of a net-need row (Help_N) was pressed.

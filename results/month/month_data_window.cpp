@@ -62,9 +62,6 @@ private:
     const Primärenergi& heat_;
 };
 
-// The fuel number of electricity in the heat-plant library.
-constexpr std::int16_t ElectricityFuel = 3;
-
 // Option groups: frame name and caption, option array name, texts of its buttons.
 struct OptionGroup {
     const char* frame;
@@ -149,6 +146,8 @@ public:
 
 // Titles of a unit's four rows: radiators, ventilation, hot water, total.
 constexpr int UnitUseTexts[4] = {1531, 4347, 818, 2872};
+// The first three rows of each of two units: radiator, heating coil, hot water.
+constexpr int TwoUnitUseTexts[3] = {2892, 2889, 818};
 
 // A group's name standing upright beside its rows, one spaced letter a line: it asks for the height of
 // all its lines, so a group of few rows grows its rows instead of cutting its name.
@@ -263,8 +262,8 @@ void MonthData::build()
             });
         }
         if (array == QLatin1String("Periody")) {
+            // Shown until the first choice of a period hides it for any other than the second.
             partSet_ = Named(new QPushButton(frame), QStringLiteral("PartSet"), 6627);
-            partSet_->setVisible(false);
             frameLayout->addWidget(partSet_);
             connect(partSet_, &QPushButton::clicked, this, [this] { part_->setVisible(true); });
         }
@@ -456,16 +455,11 @@ void MonthData::load()
             box->setChecked(!one1);
         }
     }
-    // A production unit that buys electricity (a heat pump, an electric boiler) counts as electricity:
-    // its compressor's or element's energy belongs in Total El, and its heat is not bought as heat.
-    const Primärenergi* heat = in ? in->heat : nullptr;
+    // The production units' boxes are unticked at every opening: the user ticks a unit that buys
+    // electricity (a heat pump, an electric boiler) to count it in Total El.
     for (int u = 0; u < 2; ++u) {
-        bool electric = false;
-        if (heat && heat->NrOfUnits > u)
-            if (const auto unit = heat->Unit(u + 1))
-                electric = unit->FuelNr == ElectricityFuel;
         const QSignalBlocker quiet(isEl_[std::size_t(3 + u)]);
-        isEl_[std::size_t(3 + u)]->setChecked(electric);
+        isEl_[std::size_t(3 + u)]->setChecked(false);
     }
     for (int m = 0; m <= 12; ++m)
         days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
@@ -495,7 +489,14 @@ void MonthData::setRowVisible(int row, bool visible)
 
 void MonthData::unitRows(int units, const Primärenergi* heat)
 {
-    // The month table holds the first two production units: their rows are titled by the unit's name.
+    // The month table holds the first two production units. One unit's rows are titled by its name; of
+    // two, only the first unit's total names its unit, the others say "Unit1", "Unit2" and what they hold.
+    const QString unitName1 = [&] {
+        if (heat)
+            if (auto unit = heat->Unit(1); unit && !unit->Name.isEmpty())
+                return unit->Name;
+        return c_.texts.Strings(6651).arg(1);
+    }();
     for (int u = 0; u < 2; ++u) {
         const bool shown = units > u;
         for (int r = 0; r < 4; ++r) {
@@ -503,14 +504,21 @@ void MonthData::unitRows(int units, const Primärenergi* heat)
             setRowVisible(row, shown);
             if (!shown)
                 continue;
-            QString name = c_.texts.Strings(6651).arg(u + 1);
-            if (heat) {
-                if (auto unit = heat->Unit(u + 1); unit && !unit->Name.isEmpty())
-                    name = unit->Name;
+            const QString numbered = c_.texts.Strings(6651).arg(u + 1);
+            QString title;
+            bool named = false;
+            if (units == 1) {
+                title = unitName1 + QLatin1Char(' ') + c_.texts.Strings(UnitUseTexts[r]);
+                named = true;
+            } else if (r == 3) {
+                named = u == 0;
+                title = (named ? unitName1 : numbered) + QLatin1Char(' ') + c_.texts.Strings(2872);
+            } else {
+                title = numbered + QLatin1Char(' ') + c_.texts.Strings(TwoUnitUseTexts[r]);
             }
-            titles_[row]->setText(name + QLatin1Char(' ') + c_.texts.Strings(UnitUseTexts[r]));
+            titles_[row]->setText(title);
             // The unit's name is the user's.
-            titles_[row]->setProperty("DataText", heat != nullptr);
+            titles_[row]->setProperty("DataText", named && heat != nullptr);
         }
         isEl_[std::size_t(3 + u)]->setVisible(shown);
     }

@@ -67,13 +67,14 @@ int MonthTableValues::PriceClassOf(std::int16_t row, const std::array<bool, 5>& 
         return 1;
     if (row >= 5 && row <= 11)
         return 2;
-    if (row >= 12 && row <= 15)
+    // The free heat of persons and sun is priced as cooling, the energy it makes the building remove.
+    if ((row >= 12 && row <= 15) || row == 36 || row == 37)
         return 3;
     if (row >= 16 && row <= 19)
         return isEl[3] ? 2 : 1;
     if (row >= 20 && row <= 23)
         return isEl[4] ? 2 : 1;
-    return 0;  // free heat; the totals are sums of priced rows
+    return 0;  // the totals are sums of priced rows
 }
 
 void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoice& choice,

@@ -99,7 +99,7 @@ TEST(MonthTableValues, TheFreeHeatRowsShowThePersonsAndTheSun)
     EXPECT_NEAR(v.Value(37, 6), 5400.0f, 1e-2);
 }
 
-TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatCostsNothing)
+TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatAsCooling)
 {
     Table t;
     for (int row : {0, 1, 7, 12, 19, 23, 36, 37})
@@ -113,8 +113,8 @@ TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatCostsNothing)
     EXPECT_NEAR(v.Value(1, 0), 600 * 0.8f, 1e-3);
     EXPECT_NEAR(v.Value(7, 0), 600 * 1.5f, 1e-3);   // electricity
     EXPECT_NEAR(v.Value(12, 0), 600 * 0.5f, 1e-3);  // cooling
-    EXPECT_EQ(v.Value(36, 0), 0.0f);                 // persons and sun are free
-    EXPECT_EQ(v.Value(37, 0), 0.0f);
+    EXPECT_NEAR(v.Value(36, 0), 600 * 0.5f, 1e-3);  // persons and sun at the cooling price
+    EXPECT_NEAR(v.Value(37, 0), 600 * 0.5f, 1e-3);
     EXPECT_NEAR(v.Value(19, 0), 600 * 1.5f, 1e-3);  // unit 1 counted as electricity
     EXPECT_NEAR(v.Value(23, 0), 600 * 0.8f, 1e-3);  // unit 2 heat
     // The totals add what the rows show; unit 1 as the electricity it bought, at the electricity price.
@@ -227,7 +227,9 @@ TEST(MonthTableValues, RowsAndPrices)
     EXPECT_FALSE(MonthTableValues::IsRow(30));
     EXPECT_FALSE(MonthTableValues::IsRow(-1));
     EXPECT_EQ(MonthTableValues::PriceClassOf(0, {}), 1);
-    EXPECT_EQ(MonthTableValues::PriceClassOf(36, {}), 0);
+    EXPECT_EQ(MonthTableValues::PriceClassOf(36, {}), 3);
+    EXPECT_EQ(MonthTableValues::PriceClassOf(37, {}), 3);
+    EXPECT_EQ(MonthTableValues::PriceClassOf(24, {}), 0);
     EXPECT_EQ(MonthTableValues::PriceClassOf(21, {false, false, false, false, true}), 2);
 }
 

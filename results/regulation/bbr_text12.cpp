@@ -653,7 +653,6 @@ void BBRText12::Form_Load()
     FlowSel[std::size_t(std::clamp<int>(work_.choice[2], 0, 3))]->setChecked(true);
     tables_.SetStandard(e);
     Settings->setVisible(true);
-    warned_ = false;
     loading_ = false;
     BuildingTypeAuto();
 }
@@ -820,11 +819,9 @@ void BBRText12::BuildingTypeAuto()
     try {
         bool overfull = false;
         averageU_ = c_.averageU ? c_.averageU(overfull) : -1.0;
-        // One warning an opening: the report is redrawn at every keystroke.
-        if (overfull && !warned_) {
-            warned_ = true;
+        // Told at every refresh while a part's net area is below zero.
+        if (overfull)
             c_.prompt.message(c_.texts.Strings(TextOverfullPart), Buttons::Ok);
-        }
         layoutForEdition();
         composeRequirement();
         PrintEne();

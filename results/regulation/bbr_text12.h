@@ -166,7 +166,6 @@ private:
     // The zone options have been laid out for an edition once.
     bool zonesLaidOut_ = false;
     bool refreshing_ = false;
-    bool warned_ = false;
     bool printPending_ = false;
     // The mean-flow kind the box showed last (-1 before the first refresh) and the user's own mean flow.
     int flowKind_ = -1;

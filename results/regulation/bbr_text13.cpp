@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kr7 {
 
 QString AllowanceTextEnergy(const BBR_Class& r, const Texts& texts)
@@ -77,8 +79,13 @@ BBRText13::BBRText13(BBRText13Context context, QWidget* parent) : QDialog(parent
     addRow(row++, TextReportCoolingEnergy, 0, "Kylenergi", TextReportEnergyUnit);
     addRow(row++, 0, TextDistrictCooling, "Fjärrkyla", TextReportEnergyUnit);
     addRow(row++, 0, TextReportOwnCooling, "FriKyla", TextReportEnergyUnit);
-    addRow(row++, TextPropertyElectricity, TextCoolingWaterCircuit, "KlylMaskWater", TextReportEnergyUnit);
-    addRow(row++, 0, TextCoolingAir, "KlylMaskAir", TextReportEnergyUnit, "+");
+    // The check counts the chillers' electricity three times, as the regulation counts cooling: each of
+    // the two rows says so beside its unit.
+    for (const auto& [caption, name] : {std::pair{TextCoolingWaterCircuit, "KlylMaskWater"}, std::pair{TextCoolingAir, "KlylMaskAir"}}) {
+        const bool first = caption == TextCoolingWaterCircuit;
+        addRow(row, first ? TextPropertyElectricity : 0, caption, name, TextReportEnergyUnit, first ? nullptr : "+");
+        grid_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Weight_%1").arg(QLatin1String(name)), TextChillerWeight), row++, 5);
+    }
     addRow(row++, 0, TextLighting, "Belysning", TextReportEnergyUnit, "+");
     addRow(row++, 0, TextEquipment, "Maskiner", TextReportEnergyUnit, "+");
     addRow(row++, 0, TextFans, "Fläktar", TextReportEnergyUnit, "+");

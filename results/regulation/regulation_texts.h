@@ -104,6 +104,7 @@ enum RegulationText : int {
     TextDistrictCooling = 7417,
     TextCoolingWaterCircuit = 7419,
     TextCoolingAir = 7420,
+    TextChillerWeight = 9521,  // beside the chillers' electricity, which the regulation counts three times
     TextLightingWord = 7421,
     TextHeatedArea = 7422,
     TextEstonia = 7423,

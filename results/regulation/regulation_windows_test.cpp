@@ -1054,16 +1054,18 @@ TEST(SpecificEnergyWindow, ThePrintButtonPrintsThePageAsItStands)
     EXPECT_TRUE(child<QPushButton>(w, "ok")->isVisible());
 }
 
-TEST(SpecificEnergyWindow, AnOverfullPartIsToldOnceAnOpening)
+TEST(SpecificEnergyWindow, AnOverfullPartIsToldAtEveryRefresh)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
     Fixture f;
     f.overfull = true;
     BBRText12 w(f.context(language.texts()));
     w.Show();
+    f.prompt.clear();
     child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("30"));
     child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("40"));
-    EXPECT_EQ(f.prompt.messages(), QStringList{language.texts().Strings(TextOverfullPart)});
+    const QString told = language.texts().Strings(TextOverfullPart);
+    EXPECT_EQ(f.prompt.messages(), (QStringList{told, told}));
 }
 
 TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)

@@ -87,7 +87,8 @@ enum EnergyDistributionText : int {
     EdNotSaved = 2893,
     EdProjectCell = 2913,
     EdStampCell = 2914,
-    EdExport = 3540,
+    // The export button's caption says that the workbook comes in English, which it does in every language.
+    EdExport = 9990,
     EdWorkday = 7578,
     EdWeekend = 7579,
     EdNorth = 617,
@@ -923,6 +924,7 @@ void EnergyDistribution::layoutCopyChart()
 {
     charts::BarChartSpec spec = spec_;
     spec.legend = Showlegends->isChecked();
+    spec.barEdges = !copyEdgesOff_;
     Chart3->setSpec(spec);
     QFont font = Chart3->font();
     font.setPointSize(fontSize_);
@@ -935,10 +937,17 @@ void EnergyDistribution::layoutCopyChart()
     }
 }
 
-QImage EnergyDistribution::copyPicture(bool framed) const
+QImage EnergyDistribution::copyPicture(bool framed)
 {
+    // The copy chart as a picture: the legend and axis texts in the options' font size, the bars without
+    // edge lines; the copy chart keeps the bars so afterwards.
+    copyEdgesOff_ = true;
     charts::BarChartSpec spec = spec_;
     spec.legend = Showlegends->isChecked();
+    spec.barEdges = false;
+    QFont font = Chart3->font();
+    font.setPointSize(fontSize_);
+    spec.textFont = font;
     const QSize size = Chart3->size().isEmpty() ? QSize(540, 380) : Chart3->size();
     QImage image = charts::ChartImage(spec, size);
     if (framed) {

@@ -126,7 +126,7 @@ private:
     // needs; the user changes only the width.
     int normalHeight() const;
     void keepNormalHeight();
-    QImage copyPicture(bool framed) const;
+    QImage copyPicture(bool framed);
 
     EnergyDistributionWindowContext c_;
     NumberFields fields_;
@@ -139,6 +139,8 @@ private:
     bool keepingHeight_ = false;
     int VentOffset = 0;
     int fontSize_ = 10;
+    // A picture copy has taken the edge lines off the copy chart's bars, for as long as the window lives.
+    bool copyEdgesOff_ = false;
 
     QCheckBox *Detail = nullptr, *DayP = nullptr, *ABS_CH = nullptr;
     QComboBox* TypeD = nullptr;

@@ -274,7 +274,11 @@ TEST_F(EnergyDistributionWindow, TheCopyLayoutCopiesTheChartAndComesBack)
     control<QLineEdit>(*w, "FontSizes")->setText("12");
     control<QPushButton>(*w, "Command1")->click();
     EXPECT_FALSE(control<QWidget>(*w, "OptionScreen")->isVisible());
-    // The bitmap goes to the clipboard and the window comes back to its normal layout.
+    // The bitmap goes to the clipboard and the window comes back to its normal layout. The picture is
+    // the copy chart's without edge lines on the bars, which the copy chart keeps afterwards.
+    auto* copyChart = w->findChild<charts::BarChartView*>("Chart3");
+    ASSERT_NE(copyChart, nullptr);
+    EXPECT_TRUE(copyChart->spec().barEdges);
     QApplication::clipboard()->clear();
     control<QPushButton>(*w, "CopyGraphOk")->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
@@ -286,6 +290,7 @@ TEST_F(EnergyDistributionWindow, TheCopyLayoutCopiesTheChartAndComesBack)
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.bmp");
     control<QPushButton>(*w, "CopyGraph")->click();
+    EXPECT_FALSE(copyChart->spec().barEdges);
     control<QRadioButton>(*w, "CopyOption_2")->setChecked(true);
     prompt.file(path);
     control<QPushButton>(*w, "CopyGraphOk")->click();

@@ -362,7 +362,6 @@ void OptionRes::load()
     loading_ = true;
     const Texts& texts = res_.texts();
     const ProgramSettings& s = res_.settings();
-    openedDecimals_ = s.ResDecimals;
     SetFormLanguageTexts(*this, texts);
     if (auto* changeCosts = findChild<QPushButton*>(QStringLiteral("ChangeCosts")); changeCosts && !changeCosts->isEnabled())
         changeCosts->setToolTip(texts.Strings(LaterVersionText));
@@ -776,19 +775,9 @@ void OptionRes::StaplesProbOk_Click()
     s.StaplesPropCool = cool_->isChecked();
     s.PrimEnergySort = std::int16_t(std::max(0, peSort_->currentIndex()));
     res_.Redisplay();
-    accepted_ = true;
     close();
 }
 
 void OptionRes::StaplesProbCancel_Click() { close(); }
-
-void OptionRes::done(int result)
-{
-    if (!accepted_ && res_.settings().ResDecimals != openedDecimals_) {
-        res_.settings().ResDecimals = openedDecimals_;
-        res_.Redisplay();
-    }
-    QDialog::done(result);
-}
 
 }  // namespace kr7

@@ -72,11 +72,6 @@ public:
     // The bar names the window edits (bars 1..21).
     const std::array<QString, 21>& StapleNames() const { return stapleNames_; }
 
-protected:
-    // Every way of closing ends here: without OK the results window gets back the digit rule the window
-    // opened with.
-    void done(int result) override;
-
 private:
     void build();
     void load();
@@ -129,8 +124,6 @@ private:
     QLabel* helpTitle_ = nullptr;
     QLabel* helpBody_ = nullptr;
     bool loading_ = false;
-    bool accepted_ = false;              // OK has stored the window's values
-    std::int16_t openedDecimals_ = 0;    // the digit rule at opening, which the boxes change at once
 };
 
 }  // namespace kr7

@@ -672,6 +672,7 @@ void Res::setMainModule(MainModule* module)
         connect(supply_, &EnergySupplyPanel::co2Toggled, this, [this] { SetMeAt(6, settings().Precentation_Mode_D); });
     }
     SetFormLanguageTexts(*this, module_->texts);
+    Disp_E();
     for (QWidget* w : {static_cast<QWidget*>(chooser_), static_cast<QWidget*>(copyPanel_), static_cast<QWidget*>(editNameBase_),
                        static_cast<QWidget*>(inoomdiagram_)})
         SetFormLanguageTexts(*w, module_->texts);
@@ -871,7 +872,8 @@ void Res::fillNumberTable()
     const auto [mode1, mode2] = figures::HeadingArguments(G, s.Precentation_Mode_D);
     numberTable_->Dataval_Click(numberTableSource(latest->result), column, figures::HeadWithSort(s, texts(), mode1, mode2),
                                 figures::GetSortText(s, mode1, mode2));
-    numberTable_->placeRows(latest->result, false);
+    numberTable_->placeRows(latest->result, sources_.solarCellsInUse && sources_.solarCellsInUse());
+    Disp_E();
     // The number panel is as wide as the filled table with its three columns and the scroll bar.
     numberTable_->adjustSize();
     numberScroll_->setFixedWidth(std::max(400, numberTable_->sizeHint().width() +
@@ -1184,6 +1186,17 @@ figures::NumberTableSource Res::numberTableSource(const ResultatClass& latest) c
     src.storedValue = [store = sources_.store](int row, int set, int kind) { return store->GetStoredDataMem(row, set, kind); };
     src.numberText = [](int decimals, double value) { return NumberToText(decimals, value, 0, 40); };
     return src;
+}
+
+void Res::Disp_E()
+{
+    const std::optional<LatestResult> latest = numberTable_ && sources_.latest ? sources_.latest() : std::nullopt;
+    if (!latest)
+        return;
+    for (int row = 0; row <= 15; ++row)
+        if (QLabel* caption = numberTable_->cell("Desc_E", row))
+            if (const FysikalPtr quantity = figures::GetObject(latest->result, row))
+                caption->setText(quantity->sNamn());
 }
 
 QString Res::Desc_E(int row) const
@@ -1586,6 +1599,7 @@ void Res::Form_Activate()
         return;
     // Translated again: the language may have changed while another window was in front.
     SetFormLanguageTexts(*this, module_->texts);
+    Disp_E();
     module_->SetCurrentForm(this);
     // Every activation brings the window back to the energy bars.
     ViewMode = 1;
@@ -1703,6 +1717,7 @@ void Res::followLanguage()
         setWindowTitle(texts().Strings(NewProjectText));
     refreshIdentification();
     refreshNotices();
+    Disp_E();
     Redisplay();
 }
 

@@ -126,6 +126,9 @@ struct ResultsSources {
     std::function<void(const QString& proposed)> openProject;
     // The main window, which stays disabled while the result options window is open; may be null.
     std::function<QWidget*()> mainWindow;
+    // The latest calculation found solar cells in the project; their row of the number table is shown
+    // then. None when empty.
+    std::function<bool()> solarCellsInUse;
     // The heat-production check diagram the latest calculation left (how the production units covered
     // the demand class by class); null before the first calculation or when empty.
     std::function<const casebalance::HeatProductionDiagramData*()> heatProductionDiagram;
@@ -233,6 +236,9 @@ public:
     NumberTableView* numberTable() const { return numberTable_; }
     // The caption of row r (0..15) of the number table as the window shows it.
     QString Desc_E(int row) const;
+    // Rows 0..15 of the number table are captioned by the short names of the latest result's quantities,
+    // in the language they were last named in; the translation puts the design captions back first.
+    void Disp_E();
     // The energy-supply view's panel; null until the window has its shared routines.
     EnergySupplyPanel* energySupply() const { return supply_; }
 

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int WorkbookTitle = 8269;
 constexpr int WorkbookFilter = 8270;
-constexpr int HeatGroupText = 722, ElectricityGroupText = 715, CoolingGroupText = 713;
-
-// The group of a row of the number table (rows 0 to 15): heat 0 to 4, electricity 5 to 11, cooling 12 to 15.
-int GroupText(int row)
-{
-    return row <= 4 ? HeatGroupText : row <= 11 ? ElectricityGroupText : CoolingGroupText;
-}
 
 }  // namespace
 
@@ -61,10 +54,9 @@ void FillResultsSheet(Res& res, office::Sheet& sheet)
         }
         for (int r = 0; r < rows; ++r) {
             const int storeRow = firstStoreRow + r;
-            // The rows are named as the window's number table names them, with the group the table
-            // shows beside them: on its own "Totalt" or "Återvunnen" does not say of what.
+            // The rows are named as the window's number table names them.
             if (captions)
-                sheet.setText(firstRow + r, 1, texts.Strings(GroupText(storeRow)) + QStringLiteral(": ") + res.Desc_E(storeRow));
+                sheet.setText(firstRow + r, 1, res.Desc_E(storeRow));
             for (int i = 1; i <= n; ++i)
                 for (int k = 0; k < 3; ++k) {
                     const float v = store.GetStoredDataMem(storeRow, i, (power ? 1 : 4) + k);

@@ -145,20 +145,21 @@ TEST(ResultsWorkbook, TheRowsAreNamedAsTheWindowNamesThem)
         office::Workbook book;
         office::Sheet& s = book.addSheet(QStringLiteral("Sheet1"));
         FillResultsSheet(res, s);
-        // Each caption with its group, heat, electricity or cooling, as the table shows them side by side:
-        // the three totals and the two recoveries can be told apart.
+        // Each caption is the short name of the row's quantity, as the window's table shows it: the three
+        // totals and the two recoveries can be told apart.
         const Texts& t = language.texts();
-        auto group = [&](int row) { return t.Strings(row <= 4 ? 722 : row <= 11 ? 715 : 713) + QStringLiteral(": "); };
         std::set<QString> captions;
         for (int row = 0; row <= 15; ++row) {
-            EXPECT_EQ(s.text(4 + row, 1), group(row) + res.Desc_E(row)) << file << " row " << row;
-            EXPECT_EQ(s.text(23 + row, 1), group(row) + res.Desc_E(row)) << file << " row " << row;
+            EXPECT_EQ(s.text(4 + row, 1), res.Desc_E(row)) << file << " row " << row;
+            EXPECT_EQ(s.text(23 + row, 1), res.Desc_E(row)) << file << " row " << row;
             captions.insert(s.text(4 + row, 1));
         }
         EXPECT_EQ(captions.size(), 16u) << file;
-        // The water-circuit chiller is row 5 and the air-cooling one row 6, in the sheet as on the screen.
-        EXPECT_EQ(s.text(9, 1), group(5) + t.Strings(7419)) << file;
-        EXPECT_EQ(s.text(10, 1), group(6) + t.Strings(7420)) << file;
+        // The water-circuit chillers' electricity is row 5 and the air-cooling chillers' row 6, in the
+        // sheet as on the screen.
+        EXPECT_EQ(s.text(9, 1), t.Strings(1521)) << file;
+        EXPECT_EQ(s.text(10, 1), t.Strings(1513)) << file;
+        EXPECT_EQ(s.text(7, 1), t.Strings(1487)) << file;
     }
 }
 

@@ -66,9 +66,7 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     in.Combined = [&heat](int a, int b, int c, int d) { return heat.Combined(a, b, c, d); };
     in.Kr_Totalyta = project.building.Kr_Totalyta;
     in.electricHeatingKW = ElectricHeatingPower(heat, in.Kr_Totalyta);
-    const ClimateClass* climate = ctx.climateObject;
-    in.climateZone = RegulationZoneOfClimate(project.kv.SVEBY16, climate ? climate->Latitude : 0.0f,
-                                             climate ? climate->Longitude : 0.0f);
+    in.climateZone = RegulationZoneOfClimate(project.kv.SVEBY16);
     in.averageFlows = RegulationAirFlows(ctx.tables, project);
     in.dvutFlow = DesignWinterAirFlow(ctx.tables);
     BBR_Class checked;

@@ -1,22 +1,78 @@
-// The office's solar gain through its windows at 600 and 2400 m² of floor against the hand figure of
-// EN ISO 13790 (Q_sol = sum of g x A_w x I_sol over the windows, no shading, all glass): the year's
-// irradiation of each facade is the climate's solar curve over the hours of the day part, which carry the
-// whole day's radiation.
+// The type buildings' solar gain through their windows against the hand figure of EN ISO 13790
+// (Q_sol = sum of g x A_w x I_sol over the windows, no shading, all glass). The first test takes the
+// year's irradiation of each facade from the climate's solar curve over the hours of the day part, which
+// carry the whole day's radiation; the others from the hour file of the climate's station, summed hour by
+// hour, which the calculation never reads.
 #include "tools/tool_run.h"
 
 #include "engine/driver/run_tables.h"
 #include "engine/driver/solar_factor.h"
+#include "model/climate/sveby16_places.h"
 #include "model/results/calc_results.h"
 #include "project/services/project_scale.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 
 namespace kr7 {
 namespace {
 
 using tools::ToolRun;
+
+// The year's irradiation of the roof and the facades south, east, west and north (Wh per m² of surface,
+// beam and diffuse) from the hour file of the station whose climate file is number; empty when there is
+// none or it cannot be read.
+std::optional<std::array<double, 5>> hourlyIrradiation(const QString& bin, std::int32_t number)
+{
+    QString name;
+    for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
+        const QString clm = QString::fromUtf8(Sveby16PlaceRows[i].stationClimateFile);
+        if (clm.section(QLatin1Char(' '), 0, 0).toInt() == number)
+            name = QString::fromUtf8(Sveby16PlaceRows[i].stationHourFile);
+    }
+    QFile file(bin + QStringLiteral("/data/Climate/Sveby16/") + name);
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QTextStream in(&file);
+    in.readLine();
+    in.readLine();
+    const QStringList head = in.readLine().split(QLatin1Char(';'));
+    std::array<int, 10> column{};
+    int k = 0;
+    for (const char* surface : {"Roof", "South", "East", "West", "North"})
+        for (const char* part : {"beam", "diffuse"}) {
+            column[std::size_t(k)] = int(head.indexOf(QStringLiteral("%1 %2 W/m2").arg(surface, part)));
+            if (column[std::size_t(k++)] < 0)
+                return std::nullopt;
+        }
+    std::array<double, 5> sum{};
+    int hours = 0;
+    while (!in.atEnd()) {
+        const QStringList f = in.readLine().split(QLatin1Char(';'));
+        if (f.size() < head.size())
+            continue;
+        ++hours;
+        for (std::size_t c = 0; c < column.size(); ++c)
+            sum[c / 2] += f[column[c]].toDouble();
+    }
+    if (hours != 8760)
+        return std::nullopt;
+    return sum;
+}
+
+struct TypeBuilding {
+    int type;  // 1 office, 2 dwelling, 3 school
+    const char* name;
+};
+constexpr TypeBuilding TypeBuildings[] = {{1, "office"}, {3, "school"}, {2, "dwelling"}};
 
 TEST(Kr7calcSolarGain, TheOfficesSolarGainIsTheSunOnItsWindowsOnce)
 {
@@ -61,6 +117,84 @@ TEST(Kr7calcSolarGain, TheOfficesSolarGainIsTheSunOnItsWindowsOnce)
         hand /= 1000.0 * area;
         EXPECT_NEAR(program / hand, 1.0, 0.02) << at << ": " << program << " against " << hand << " kWh/m²";
     }
+}
+
+// The calculation gives each class of its day and night parts the sun of the curve at the mean outdoor
+// temperature of the hours the class stands for (between the two classes around it). Over those class
+// hours, with the day's sun shared as in a building of normal storage (six tenths in the day part, the
+// rest over the night part's 1.4 times as many hours), every facade's and the roof's solar curve gives
+// the year's irradiation of the hour file, on every station and for every heaviness of the type buildings.
+TEST(Kr7calcSolarGain, TheSolarCurvesGiveTheYearsSunOverTheCalculationsClassHours)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const TypeBuilding& building : {TypeBuildings[0], TypeBuildings[2]})
+        for (std::int32_t number = 57401; number <= 57411; ++number) {
+            ToolRun r(bin);
+            ASSERT_TRUE(r.open(tools::ShippedTypeBuilding(bin, building.type)));
+            ASSERT_TRUE(r.useClimate(number)) << number;
+            ASSERT_TRUE(r.run().complete) << number;
+            const auto hourly = hourlyIrradiation(bin, number);
+            ASSERT_TRUE(hourly) << "no hour file for climate " << number;
+            const CalcContext& ctx = *r.context();
+            const auto& step = ctx.tables.climateStep;
+            SolarCurveInputs curve = SolarCurveInputsOf(ctx);
+            curve.Pv_StorageClass = 0;  // the radiation itself, without the storage between days
+            for (int q = 0; q <= 4; ++q) {
+                auto radiation = [&](float t) {
+                    return double(SolarFactorAt(curve, q, 1, t)) + SolarFactorAt(curve, q, 2, t);
+                };
+                double part[3] = {};  // Wh per m² of surface a year
+                for (int p = 1; p <= 2; ++p)
+                    for (int c = -100; c <= 100; ++c) {
+                        const double x = 2.0 * double(step.Kv_MeanOutTemp(p, c));
+                        const double low = std::floor(x);
+                        const double sun = radiation(float(low / 2)) * (low + 1 - x) + radiation(float((low + 1) / 2)) * (x - low);
+                        part[p] += double(step.Kv_FikHours(p, c)) * sun;
+                    }
+                const double I = (*hourly)[std::size_t(q)];
+                const double shared = 0.6 * part[1] + 0.4 * part[2] / 1.4;
+                std::printf("%s on %d, direction %d: day %.3f night %.3f shared %.3f\n", building.name, number, q,
+                            part[1] / I, part[2] / 1.4 / I, shared / I);
+                EXPECT_NEAR(shared / I, 1.0, 0.01) << building.name << " on " << number << ", direction " << q;
+            }
+        }
+}
+
+// The solar gain of each type building on five climates from the south to the north, at 600 and at
+// 2400 m² of floor, against g x A_w x I_sol of its windows with the hour file's irradiation.
+TEST(Kr7calcSolarGain, EachTypeBuildingsSolarGainIsTheHourlySunOnItsWindows)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const TypeBuilding& building : TypeBuildings)
+        for (const std::int32_t number : {57401, 57405, 57407, 57408, 57403})
+            for (const double scale : {1.0, 4.0}) {
+                ToolRun r(bin);
+                ASSERT_TRUE(r.open(tools::ShippedTypeBuilding(bin, building.type)));
+                if (scale != 1.0)
+                    ScaleProject(r.project, scale);
+                ASSERT_TRUE(r.useClimate(number));
+                ASSERT_TRUE(r.run().complete);
+                const auto hourly = hourlyIrradiation(bin, number);
+                ASSERT_TRUE(hourly);
+                const auto& b = r.project.building;
+                const double area = b.Kr_Totalyta;
+                const std::string at = std::string(building.name) + " on " + std::to_string(number) + ", " +
+                                       std::to_string(int(area)) + " m²";
+                // The hand figure holds for unshaded windows of clear glass on a site without ground
+                // reflection, the facades facing the four directions.
+                ASSERT_EQ(r.project.kr.Kv_MarkReflektion, 0.0f) << at;
+                ASSERT_EQ(r.project.envelope.omgivning.ByggnadsVinkel, 0.0f) << at;
+                double hand = double(b.Kr_Roof(3)) * b.Kr_Roof(4) / 100 * b.Kr_Roof(5) * (*hourly)[0];  // Wh a year
+                for (int q = 1; q <= 4; ++q) {
+                    ASSERT_EQ(b.Bl_Avskuggning(q - 1), 0) << at;
+                    hand += double(b.Kr_Window(q - 1, 1)) * b.Kr_Window(q - 1, 0) * b.Kr_Window(q - 1, 3) / 100 *
+                            (*hourly)[std::size_t(q)];
+                }
+                hand /= 1000.0 * area;  // kWh per m² of floor a year
+                const double program = r.context()->results.CalcResult.SolarPart()->Ene(0) / 1000.0;
+                std::printf("%s: %.2f against %.2f kWh/m² (%.3f)\n", at.c_str(), program, hand, program / hand);
+                EXPECT_NEAR(program / hand, 1.0, 0.03) << at << ": " << program << " against " << hand << " kWh/m²";
+            }
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ def main(argv):
         "radiator1": (radiator, 1), "coil1": (coil, 1), "hot_water1": (hot_water, 1), "heat1": (energy["heat"], 1),
         "lighting1": (lighting, 1), "equipment1": (equipment, 1), "fans1": (fans, 1),
         "property1": (energy["property_electricity"], 1),
+        "chiller_water2": (chiller_water, 2), "chiller_air2": (chiller_air, 2),
+        "chillers_weighted1": (3 * (chiller_water + chiller_air), 1),
     }
     thousands = {"radiator_kwh": year["HeatRad"], "coil_kwh": gains["heating_coil"], "lighting_kwh": gains["lighting"],
                  "equipment_kwh": gains["equipment"], "fans_kwh": gains["fans"]}
@@ -73,6 +75,8 @@ def main(argv):
             "the three together {heat1} kWh/m²",
             "Lighting takes {lighting_kwh} kWh, {lighting1} kWh/m², equipment {equipment_kwh} kWh, {equipment1} kWh/m², "
             "the fans {fans_kwh} kWh, {fans1} kWh/m²",
+            "3 × ({chiller_water2} + {chiller_air2}) = {chillers_weighted1} kWh/m²",
+            "the property electricity is {chillers_weighted1} + {fans1} = {property1} kWh/m²",
             "{heat1} + {property1} = {specific1} kWh/m²",
             "{specific2} kWh/m² against the requirement {limit2}",
         ],
@@ -91,6 +95,8 @@ def main(argv):
             "de tre tillsammans {heat1} kWh/m²",
             "Belysningen tar {lighting_kwh} kWh, {lighting1} kWh/m², maskinerna {equipment_kwh} kWh, {equipment1} kWh/m², "
             "fläktarna {fans_kwh} kWh, {fans1} kWh/m²",
+            "3 × ({chiller_water2} + {chiller_air2}) = {chillers_weighted1} kWh/m²",
+            "blir fastighetselen {chillers_weighted1} + {fans1} = {property1} kWh/m²",
             "{heat1} + {property1} = {specific1} kWh/m²",
             "{specific2} kWh/m² mot kravet {limit2}",
         ],

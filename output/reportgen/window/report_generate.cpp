@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QDir>
 #include <QEvent>
@@ -326,7 +325,16 @@ void ReportGenerate::Editinword_Click()
                             Icon::Exclamation);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(templ));
+    // A definition from someone else may name any file as its template (a script, a desktop entry):
+    // only a Word document, by its name and by what it holds, goes to the desktop.
+    office::DocxTemplate doc(ctx_.prompt, ctx_.texts);
+    if (!templ.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) || !doc.open(templ)) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::NotAWordDocument).arg(QDir::toNativeSeparators(templ)), Buttons::Ok,
+                            Icon::Exclamation);
+        return;
+    }
+    if (ctx_.openDocument)
+        ctx_.openDocument(templ);
 }
 
 bool ReportGenerate::eventFilter(QObject* watched, QEvent* event)
@@ -387,6 +395,24 @@ QStringList ReportGenerate::readFolders() const
     if (ctx_.shippedReportsFolder && !ctx_.shippedReportsFolder().isEmpty())
         add(ctx_.shippedReportsFolder());
     return folders;
+}
+
+bool ReportGenerate::insideReportFolders(const QString& folder) const
+{
+    // The reports folder and the folders in it that are not hidden, with every link followed.
+    const QString reports = ctx_.reportsFolder ? QFileInfo(ctx_.reportsFolder()).canonicalFilePath() : QString();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (reports.isEmpty() || real.isEmpty())
+        return false;
+    const QString below = QDir(reports).relativeFilePath(real);
+    if (below == QLatin1String("."))
+        return true;
+    if (below.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(below))
+        return false;
+    for (const QString& part : below.split(QLatin1Char('/')))
+        if (part.startsWith(QLatin1Char('.')))
+            return false;
+    return true;
 }
 
 QString ReportGenerate::writeStart(const QString& folder) const
@@ -721,7 +747,16 @@ QString ReportGenerate::reportPath()
     };
     // A folder of the program's own is only read: a definition that names one is asked for another.
     const bool writableArea = !SaveArea->text().isEmpty() && writeStart(SaveArea->text()) == SaveArea->text();
-    if (savedUnderItsName() && writableArea) {
+    // A definition names any folder that exists as its own, hidden ones too: one outside the report
+    // folders is written to only when the user agrees, else the user chooses where.
+    const auto agreedFolder = [this](const QString& folder) {
+        if (insideReportFolders(folder))
+            return true;
+        return ctx_.prompt.message(ctx_.texts.Strings(T::WriteOutsideReports).arg(QDir::toNativeSeparators(folder)),
+                                   Buttons::YesNo, Icon::Question)
+               == Answer::Yes;
+    };
+    if (savedUnderItsName() && writableArea && agreedFolder(SaveArea->text())) {
         // The report goes into its folder only (its name was checked before the run).
         if (!plainFileName(ReportName->text()))
             return {};

@@ -61,6 +61,8 @@ struct ReportGenerateContext {
     // The folder a file window that writes starts in, for the folder the window would start in: the
     // program's own folders are only read, so one of them gives the user's reports folder.
     std::function<QString(const QString& folder)> writableFolder = {};
+    // Hands a Word document to the desktop's program for it ("Edit the file").
+    std::function<void(const QString& path)> openDocument = {};
 };
 
 // The language texts of the window.
@@ -77,7 +79,7 @@ inline constexpr int SelectReport = 7218, AddNewReport = 7219, CreatingFrom = 72
                      ReportSaved = 7246, TemplateUnreadable = 7247, PrintAll = 7248, DefinitionFilter = 7249,
                      WordFilter = 7250, Current = 7251, FromFile = 7252, RunStopped = 7253, DumpTitle = 7254,
                      TextFilter = 7255, DefinitionUnreadable = 7256, ChooseFolder = 7257, Description = 7258, CaptionOf = 7259,
-                     ReportNameNotPlain = 9716;
+                     ReportNameNotPlain = 9716, NotAWordDocument = 9556, WriteOutsideReports = 9557;
 inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8485, CopyName = 8486,
                      TypeOfVariables = 8487, TypeOf = 8488, SelectFrom = 8489, Time = 8490, Day = 8491,
                      DirectionFrame = 8495, South = 8496, TypeFrame = 8502, PowerWord = 8503, SortFrame = 8507,
@@ -236,6 +238,8 @@ private:
     static QString inFirstHolding(const QString& name, const QStringList& folders);
     QStringList readFolders() const;
     QString writeStart(const QString& folder) const;
+    // Whether a folder is the reports folder or a folder in it that is not hidden.
+    bool insideReportFolders(const QString& folder) const;
     QWidget* buildVariableList();
     QWidget* buildVariablePanel();
     void FillCatalogueList();

@@ -11,6 +11,7 @@
 
 #include "core/base/errors.h"
 #include "core/files/file_reader.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/paths.h"
 #include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
@@ -74,14 +75,18 @@ struct ReportGenerateWindow : ::testing::Test {
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
     ProjectModel project;
     QStringList calculated;
+    QStringList handed;  // the files handed to the desktop
 
     QString reports() const { return dir.filePath(QStringLiteral("Reports")); }
     QString templatePath() const { return dir.filePath(QStringLiteral("t.docx")); }
+    // Where the definitions write their reports: a folder of the reports folder.
+    QString output() const { return QDir(reports()).filePath(QStringLiteral("Ut")); }
 
     void SetUp() override
     {
         ASSERT_TRUE(english.loaded());
         QDir().mkpath(reports());
+        QDir().mkpath(output());
         QFile f(templatePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(templateDocx());
@@ -94,7 +99,7 @@ struct ReportGenerateWindow : ::testing::Test {
         ReportDefinition d;
         d.TempletFileName = templatePath();
         d.ReportName = QStringLiteral("Out.doc");
-        d.SaveArea = dir.path();
+        d.SaveArea = output();
         d.SaveReport = save ? 1 : 0;
         d.NrReffile = 1;
         d.RefFiles(1) = QStringLiteral("/projects/80.kr7");
@@ -140,6 +145,7 @@ struct ReportGenerateWindow : ::testing::Test {
                                     return p;
                                 },
                                 {}, dir.path()};
+        c.openDocument = [this](const QString& path) { handed << path; };
         auto w = std::make_unique<ReportGenerate>(std::move(c));
         w->Form_Load();
         return w;
@@ -171,7 +177,7 @@ TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
     EXPECT_FALSE(child<QLineEdit>(*w, "RefFile_1")->isVisible());
 
     child<QPushButton>(*w, "GenerateW")->click();
-    const QString out = dir.filePath(QStringLiteral("Out.docx"));
+    const QString out = QDir(output()).filePath(QStringLiteral("Out.docx"));
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))));
     EXPECT_EQ(calculated, QStringList{QStringLiteral("/projects/80.kr7")});
@@ -199,7 +205,7 @@ TEST_F(ReportGenerateWindow, AnExistingDocumentIsReplacedOnlyWhenTheUserSaysSo)
         {"typed .doc, no", false, Answer::No},
         {"typed .doc, yes", false, Answer::Yes},
     };
-    const QString out = dir.filePath(QStringLiteral("Out.docx"));
+    const QString out = QDir(output()).filePath(QStringLiteral("Out.docx"));
     for (const Case& c : cases) {
         prompt.clear();
         const QString definitionPath = QDir(reports()).filePath(QStringLiteral("Office.KR7Report"));
@@ -213,7 +219,7 @@ TEST_F(ReportGenerateWindow, AnExistingDocumentIsReplacedOnlyWhenTheUserSaysSo)
         w->show();
         w->InstrucFileList_Click(0);
         if (!c.saved)
-            prompt.file(dir.filePath(QStringLiteral("Out.doc")));
+            prompt.file(QDir(output()).filePath(QStringLiteral("Out.doc")));
         prompt.answer(c.answer);
         child<QPushButton>(*w, "GenerateW")->click();
         EXPECT_TRUE(prompt.showed(QDir::toNativeSeparators(out) + QLatin1Char('\n') + english.texts().Strings(T::FileExists)))
@@ -234,7 +240,7 @@ TEST_F(ReportGenerateWindow, AnExistingDocumentIsReplacedOnlyWhenTheUserSaysSo)
 // and nothing is written anywhere.
 TEST_F(ReportGenerateWindow, AReportNameWithAFolderInItIsRefusedAndNothingIsWritten)
 {
-    QDir().mkpath(dir.filePath(QStringLiteral("inner/folder")));
+    QDir().mkpath(QDir(reports()).filePath(QStringLiteral("inner/folder")));
     const QString outside = dir.filePath(QStringLiteral("Utanfor"));
     const QString names[] = {QStringLiteral("../../Utanfor"), QStringLiteral("../Utanfor.docx"), outside,
                              QStringLiteral("..\\..\\Utanfor"), QStringLiteral("C:Utanfor"), QStringLiteral("..")};
@@ -244,7 +250,7 @@ TEST_F(ReportGenerateWindow, AReportNameWithAFolderInItIsRefusedAndNothingIsWrit
         calculated.clear();
         ReportDefinition d = definition(true);
         d.ReportName = name;
-        d.SaveArea = dir.filePath(QStringLiteral("inner/folder"));
+        d.SaveArea = QDir(reports()).filePath(QStringLiteral("inner/folder"));
         ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
         const QStringList before = testing::folderSnapshot(dir.path());
         auto w = window(english.texts());
@@ -253,7 +259,7 @@ TEST_F(ReportGenerateWindow, AReportNameWithAFolderInItIsRefusedAndNothingIsWrit
         child<QPushButton>(*w, "GenerateW")->click();
         EXPECT_EQ(prompt.messages(),
                   QStringList{english.texts().Strings(T::ReportNameNotPlain)
-                                  .arg(name, QDir::toNativeSeparators(dir.filePath(QStringLiteral("inner/folder"))))});
+                                  .arg(name, QDir::toNativeSeparators(QDir(reports()).filePath(QStringLiteral("inner/folder"))))});
         EXPECT_TRUE(calculated.isEmpty());
         EXPECT_EQ(testing::folderSnapshot(dir.path()), before);
     }
@@ -261,11 +267,11 @@ TEST_F(ReportGenerateWindow, AReportNameWithAFolderInItIsRefusedAndNothingIsWrit
     prompt.clear();
     ReportDefinition d = definition(true);
     d.ReportName = QStringLiteral("..Utanfor");
-    d.SaveArea = dir.filePath(QStringLiteral("inner/folder"));
+    d.SaveArea = QDir(reports()).filePath(QStringLiteral("inner/folder"));
     ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
     auto w = window(english.texts());
     w->InstrucFileList_Click(0);
-    EXPECT_EQ(w->GenerateWordReport(), dir.filePath(QStringLiteral("inner/folder/..Utanfor.docx")));
+    EXPECT_EQ(w->GenerateWordReport(), QDir(reports()).filePath(QStringLiteral("inner/folder/..Utanfor.docx")));
 }
 
 TEST(ReportGraphs, EachChartColumnTakesItsOwnDataColumn)
@@ -418,7 +424,7 @@ TEST_F(ReportGenerateWindow, ALineDiagramAndAPieDiagramAreDrawnAsALineAndAPie)
     w->show();
     w->InstrucFileList_Click(0);
     child<QPushButton>(*w, "GenerateW")->click();
-    const QString out = dir.filePath(QStringLiteral("Out.docx"));
+    const QString out = QDir(output()).filePath(QStringLiteral("Out.docx"));
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << prompt.messages().join(u'|').toStdString();
     office::ZipReader zip;
@@ -471,9 +477,9 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
         const char* area;
         const char* legend;
     } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2",
-                    "Heat bought|Electricity bought"},
+                    "Heat use|Electricity use"},
                    {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2",
-                    "Köpt värme|Köpt el"}};
+                    "Värmeanvändning|Elanvändning"}};
     for (const auto& sample : samples) {
         QDir(reports()).removeRecursively();
         QDir().mkpath(reports());
@@ -601,7 +607,7 @@ TEST_F(ReportGenerateWindow, DamagedDefinitionsAndTemplatesAreRefused)
     w->InstrucFileList_Click(1);  // NoTemplate
     EXPECT_TRUE(w->GenerateWordReport().isEmpty());
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::TemplateUnreadable).section(QLatin1Char('%'), 0, 0)));
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(output()).filePath(QStringLiteral("Out.docx"))));
 }
 
 TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
@@ -1061,7 +1067,7 @@ TEST_F(ReportGenerateWindow, TheFolderPanelSetsTheReportsFolderAndTheHelpListsTh
     child<QPushButton>(*w, "Edit")->click();
     child<QPushButton>(*w, "ChangeDir")->click();
     EXPECT_EQ(w->currentPage(), ReportGenerate::FolderPage);
-    EXPECT_EQ(child<QLineEdit>(*w, "TheResults")->text(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(child<QLineEdit>(*w, "TheResults")->text(), QDir(output()).absolutePath());
     // A network path with "//" that cannot be read gives the hint; the list keeps its folder.
     child<QLineEdit>(*w, "Url")->setText(QStringLiteral("//nowhere/share"));
     child<QRadioButton>(*w, "UnitType_1")->click();
@@ -1069,7 +1075,7 @@ TEST_F(ReportGenerateWindow, TheFolderPanelSetsTheReportsFolderAndTheHelpListsTh
     child<QLineEdit>(*w, "Url")->setText(QStringLiteral("/no/such/folder"));
     child<QPushButton>(*w, "UrlOk")->click();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::CantAccessUrl).arg(QStringLiteral("/no/such/folder"))));
-    EXPECT_EQ(child<QLineEdit>(*w, "TheResults")->text(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(child<QLineEdit>(*w, "TheResults")->text(), QDir(output()).absolutePath());
     child<QLineEdit>(*w, "Url")->setText(reports());
     child<QPushButton>(*w, "UrlOk")->click();
     child<QPushButton>(*w, "SelecDirOk")->click();
@@ -1131,6 +1137,82 @@ TEST_F(ReportGenerateWindow, TheDescriptionSaysWhatIsMissingTopToBottom)
         EXPECT_TRUE(shown.startsWith(c.expected)) << shown.toStdString();
     }
     EXPECT_EQ(t.Strings(T::NameOfReportFile), QStringLiteral("Name of reportfile"));
+}
+
+// "Edit the file" hands the template to the desktop only when it is a Word document by its name and by
+// what it holds: a definition from someone else may name a script or a desktop entry.
+TEST_F(ReportGenerateWindow, OnlyAWordDocumentIsHandedToTheDesktopForEditing)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    const QString script = dir.filePath(QStringLiteral("run.sh"));
+    const QString entry = dir.filePath(QStringLiteral("start.desktop"));
+    const QString posing = dir.filePath(QStringLiteral("posing.docx"));
+    ASSERT_TRUE(testing::putFileBytes(script, "#!/bin/sh\necho hi\n"));
+    ASSERT_TRUE(testing::putFileBytes(entry, "[Desktop Entry]\nExec=sh\n"));
+    ASSERT_TRUE(testing::putFileBytes(posing, "#!/bin/sh\necho hi\n"));
+    const QString word = dir.filePath(QStringLiteral("word.DOCX"));
+    ASSERT_TRUE(QFile::copy(templatePath(), word));
+    struct Case {
+        QString file;
+        bool handed;
+    };
+    for (const Case& c : {Case{script, false}, Case{entry, false}, Case{posing, false}, Case{word, true}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        auto w = window(english.texts());
+        w->InstrucFileList_Click(0);
+        child<QPushButton>(*w, "Edit")->click();
+        child<QLineEdit>(*w, "TempletFileName")->setText(c.file);
+        prompt.clear();
+        handed.clear();
+        child<QPushButton>(*w, "Editinword")->click();
+        EXPECT_EQ(handed, c.handed ? QStringList{c.file} : QStringList{});
+        EXPECT_EQ(prompt.messages(), c.handed ? QStringList{}
+                                               : QStringList{english.texts().Strings(T::NotAWordDocument)
+                                                                 .arg(QDir::toNativeSeparators(c.file))});
+    }
+}
+
+// A definition names any folder that exists as the report's, hidden ones too: outside the report
+// folders the user is asked first; a No lets the user choose where the report goes.
+TEST_F(ReportGenerateWindow, AReportFolderOutsideTheReportFoldersIsAskedAbout)
+{
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    const QString hidden = QDir(reports()).filePath(QStringLiteral(".autostart"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir().mkpath(hidden));
+    struct Case {
+        QString folder;
+        bool asked;
+        Answer answer;
+    };
+    const Case cases[] = {{output(), false, Answer::Yes}, {elsewhere, true, Answer::Yes}, {elsewhere, true, Answer::No},
+                          {hidden, true, Answer::No}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString() + (c.answer == Answer::Yes ? " yes" : " no"));
+        ReportDefinition d = definition(true);
+        d.SaveArea = c.folder;
+        ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+        for (const QString& folder : {output(), elsewhere, hidden})
+            QFile::remove(QDir(folder).filePath(QStringLiteral("Out.docx")));
+        auto w = window(english.texts());
+        w->InstrucFileList_Click(0);
+        prompt.clear();
+        const QString chosen = QDir(output()).filePath(QStringLiteral("Chosen.docx"));
+        QFile::remove(chosen);
+        if (c.asked)
+            prompt.answer(c.answer);
+        if (c.asked && c.answer == Answer::No)
+            prompt.file(chosen);
+        const QString written = w->GenerateWordReport();
+        const QString question =
+            english.texts().Strings(T::WriteOutsideReports).arg(QDir::toNativeSeparators(c.folder));
+        EXPECT_EQ(prompt.showed(question), c.asked);
+        EXPECT_EQ(written, c.answer == Answer::Yes ? QDir(c.folder).filePath(QStringLiteral("Out.docx")) : chosen);
+        EXPECT_TRUE(QFileInfo::exists(written));
+        if (c.answer == Answer::No) {
+            EXPECT_FALSE(QFileInfo::exists(QDir(c.folder).filePath(QStringLiteral("Out.docx"))));
+        }
+    }
 }
 
 TEST_F(ReportGenerateWindow, EditingAMissingTemplateIsSaidAndTheFolderPanelReopensOnADoubleClick)
@@ -1372,7 +1454,7 @@ TEST_F(ReportGenerateWindow, AFaultDuringARunEndsItWithAMessageAndWritesNothing)
     EXPECT_TRUE(w.GenerateWordReport().isEmpty());
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::RunStopped).arg(QStringLiteral("Overflow"))))
         << prompt.messages().join(u'|').toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(output()).filePath(QStringLiteral("Out.docx"))));
 }
 
 TEST_F(ReportGenerateWindow, TheNetworkAddressIsShownAndSavedWithTheDefinition)

@@ -609,7 +609,7 @@ bool Batch::eventFilter(QObject* watched, QEvent* event)
 
 void Batch::takeZones(const zonelist::ZoneList& zones)
 {
-    copy_ = zones;
+    zonelist::CopyZoneList(copy_, zones);
     if (copy_.Kr_ZonAntalTime < 1)
         copy_.Kr_ZonAntalTime = 1;
     if (copy_.Kr_ZonAntalArea < 1)
@@ -1131,7 +1131,7 @@ bool Batch::RUN_Click()
     const combined::Combination comb = combined::CombineStoredResults(
         *combined_, copy_, [this](int t, int a) -> const ResultatClass& { return *results_(t, a); });
     combinedArea_ = comb.Kr_Totalyta;
-    c_.zones() = copy_;
+    zonelist::CopyZoneList(c_.zones(), copy_);
     if (c_.showCombined)
         c_.showCombined(*combined_, combinedArea_, comb);
     return true;
@@ -1153,7 +1153,7 @@ void Batch::OK_Click()
     // The time check only reports: shares that miss the week are combined as they are.
     if (const combined::TimeProposals p = combined::CheckTimes(copy_, c_.texts); !p.message.isEmpty())
         c_.prompt.message(p.message, Buttons::Ok, Icon::Exclamation);
-    c_.zones() = copy_;
+    zonelist::CopyZoneList(c_.zones(), copy_);
     accept();
     if (c_.run)
         c_.run();
