@@ -89,8 +89,12 @@ TEST_F(AnalysisWiring, LockingChangesTheHeatingFiguresAndUnlockingRestoresThem)
     EXPECT_FLOAT_EQ(s.Kr_DimInTemp, 24);
     EXPECT_EQ(s.Kr_DimGainMask, 126 - 8 + 256);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
-    // The next calculation takes the locked net power of the building.
-    EXPECT_FLOAT_EQ(buildingHeat(1), s.Kr_DimBuildingHeat(0, 0));
+    // The next calculation's year takes the locked radiator power (the summed design power) for the
+    // building heat and the radiators, not the locked net power of the building.
+    EXPECT_FLOAT_EQ(buildingHeat(1), s.Kr_DimBuildingPower(0, 0));
+    EXPECT_FLOAT_EQ(buildingHeat(2), s.Kr_DimBuildingPower(1, 0));
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.HeatRad()->Eff(1), s.Kr_DimBuildingPower(0, 0));
+    EXPECT_GT(std::abs(s.Kr_DimBuildingPower(0, 0) - s.Kr_DimBuildingHeat(0, 0)), 0.5f);
     EXPECT_NE(buildingHeat(1), day);
 
     // The lock survives saving and opening the project again.
@@ -101,7 +105,7 @@ TEST_F(AnalysisWiring, LockingChangesTheHeatingFiguresAndUnlockingRestoresThem)
     app->MNUFile_load_Click();
     EXPECT_EQ(app->project().designPower.Bl_DimLocked, 1);
     app->calculate();
-    EXPECT_FLOAT_EQ(buildingHeat(1), app->project().designPower.Kr_DimBuildingHeat(0, 0));
+    EXPECT_FLOAT_EQ(buildingHeat(1), app->project().designPower.Kr_DimBuildingPower(0, 0));
 
     // Unlocking gives the calculated powers back.
     choose("MNU_DimEff");

@@ -1228,6 +1228,12 @@ void Application::connectResultsWindow()
         const FysikalPtr& bbr = resultSets_->CalcResult.BBR();
         return std::array<float, 3>{bbr->Ene(0), bbr->Ene(1), bbr->Ene(2)};
     };
+    src.regulationEnergy = [this]() -> std::optional<float> {
+        const BBR_Class& r = sections_->CheckedBBR;
+        if (!calculated_ || r.Byggnads_Kod == 0 || !RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)))
+            return std::nullopt;
+        return r.SpecifikEnergi_ÄrVärde;
+    };
     src.regulationPowerAndUm = [this]() -> std::optional<std::array<float, 4>> {
         const BBR_Class& r = sections_->CheckedBBR;
         // A check that judged the run has its building code; before one, nothing is shown as met.

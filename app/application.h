@@ -599,9 +599,6 @@ private:
     ScheduleWindowsHost& monthWindowsHost();
     // The climate-control and air-flow windows with what they need of the program.
     std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
-    // The design heating power of the last calculation as the design-power window works it out, W/m²;
-    // nothing before a calculation or without a floor area.
-    std::optional<float> designHeatingPower();
     // The air-handling unit's loss panel printed on a sheet under the page header.
     void printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title);
     // The main window's climate diagram entry and energy help after a project file's system kind.

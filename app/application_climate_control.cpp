@@ -2,9 +2,6 @@
 // the program: the settings, the main window's menus, the results of the last calculation and the
 // recalculation.
 #include "app/application.h"
-#include "model/heatproduction/floor_units.h"
-#include "output/reports/setpoint_heat_page.h"
-#include "engine/driver/design_power.h"
 
 #include "app/grunden.h"
 #include "core/numbers/units.h"
@@ -109,32 +106,6 @@ std::optional<ahu::UnitClassTemperatures> Application::lossesRunValues(int d, in
     return t;
 }
 
-std::optional<float> Application::designHeatingPower()
-{
-    const float area = project_->building.Kr_Totalyta;
-    if (!calculated_ || !(area > 0))
-        return std::nullopt;
-    SetpointHeatInputs in;
-    in.USERDAY_I = state_.USERDAY_I;
-    in.envelopeUA = float(double(runTables_->Lv_PartUA(8)) + runTables_->Lv_PartUA(6));
-    const DimEffektData record = SetpointHeatRecord(project_->designPower, *project_, in);
-    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
-                    settings_->Language());
-    ctx.climateObject = climate_.get();
-    ctx.USERDAY_I = state_.USERDAY_I;
-    try {
-        const DimEffektData out = CalcDesignPower(ctx, record);
-        // Without separate day and night values the night column holds the common value.
-        float total = record.DiffDayNight ? std::max(out.TotalPower[0], out.TotalPower[1]) : out.TotalPower[1];
-        // Values for the whole building are in kW.
-        if (record.WholeBuilding != 0)
-            total = float(floor_units::wPerM2(total, area));
-        return total;
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
-}
-
 std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
 {
     V_VALHooks h;
@@ -147,20 +118,9 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         float cool = 0, heat = 0;
         if (const FysikalPtr& q = r.CoolCh())
             cool = std::max(-q->Eff(1), -q->Eff(2));
-        // The heating is the design power the design-power window shows for the same calculation: the
-        // building and the ventilation air at the design temperatures (W/m²), so that the two agree and
-        // follow a changed heat recovery.
-        if (const std::optional<float> design = designHeatingPower())
-            heat = *design;
-        else if (const FysikalPtr& q = r.BuildingHeat())
+        if (const FysikalPtr& q = r.BuildingHeat())
             heat = std::max(q->Eff(1), q->Eff(2));
         return std::pair{cool, heat};
-    };
-    h.calculatedDesignFlow = [this](int dayType) -> std::optional<float> {
-        const int d = std::clamp(dayType, 1, 2);
-        if (!calculated_ || !runTables_->hvac.DimSet(d))
-            return std::nullopt;
-        return runTables_->hvac.Kr_SupplyAirFlow_Dim(d);
     };
     h.systemMenus = [this](bool diagram, bool energyHelp) {
         if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUDiagramtyp_Klimat_Temp")))

@@ -36,7 +36,9 @@ void Application::installDataExchangeWindows()
         return climate_->Name.startsWith(project_->kv.Ps_Sveby16SiteName + QStringLiteral("(Sveby"));
     };
     c.calculate = [this](const QString& label) {
-        calculateAfterInput(label, 1);
+        // Twice in succession, as the main window's recalculation: the diagrams' curves of the run before
+        // are then the imported building's.
+        calculateAfterInput(label, 2);
         // The diagrams show the imported building's results, not the ones before it.
         module_->RedrawResultDiagrams();
     };

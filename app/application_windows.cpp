@@ -594,7 +594,9 @@ ChangeResults* Application::changeResultsWindow()
 ByggKonHooks Application::constructionHooks()
 {
     ByggKonHooks hooks;
-    hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 1); };
+    // The construction window's OK calculates twice: the diagrams' curves of the run before are then the
+    // changed building's.
+    hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
     hooks.pendingChange = [this] { return activeProject_.PendingChange; };
     hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
     hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };

@@ -17,6 +17,7 @@
 #include "core/numbers/num_value.h"
 #include "model/results/calc_results.h"
 #include "project/file/project_file_context.h"
+#include "project/services/project_scale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <iostream>
 
 namespace kr7 {
 namespace {
@@ -236,21 +238,25 @@ TEST_F(ClimateControlWiring, TheWindowHidesItsLimitsAndNamesTheKindOfEachDayType
     climateChild<QPushButton>(*w, "Cancel")->click();
 }
 
-// A system taken with the automatic flow choice gets the design flow the calculation gives for it.
-// The design-power panel of the window: the ventilation's share stands under the cooling power it is a
-// share of, and the heating power is the design power the design-power window shows for the same
-// calculation, following a lowered heat recovery.
-TEST_F(ClimateControlWiring, TheDesignPowerPanelAgreesWithTheDesignPowerWindow)
+// The design-power panel of the window: the design heat is the building's heating power of the last
+// calculation, the larger of the day and the night part's (W/m², in kW for the whole building), not the
+// design-power window's total with the ventilation air, at 600 and 2400 m²; a lowered heat recovery
+// changes the air's heating, not the building's.
+TEST_F(ClimateControlWiring, TheDesignPowerPanelShowsTheBuildingsHeatingPower)
 {
     choose("MNUFile_new1");
     const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
-    const auto panel = [&] {
+    const auto panel = [&](bool wholeBuilding) {
         choose("MNUVkv");
         V_VAL* w = openClimateSystemWindow();
         EXPECT_NE(w, nullptr);
         std::array<double, 3> v{};
         if (!w)
             return v;
+        if (wholeBuilding) {
+            climateChild<QRadioButton>(*w, "sort_1")->click();
+            w->ShowClimateSystem();
+        }
         v = {number(climateChild<QLabel>(*w, "dimcool")->text()), number(climateChild<QLabel>(*w, "ventcool")->text()),
              number(climateChild<QLabel>(*w, "dimheat")->text())};
         // The rows: cooling, its ventilation share, heating.
@@ -278,20 +284,30 @@ TEST_F(ClimateControlWiring, TheDesignPowerPanelAgreesWithTheDesignPowerWindow)
     };
     // Shown to the tenth above: 12.34 gives 12.4.
     const auto tenthAbove = [](double x) { return std::floor(10 * x + 1) / 10; };
-    const std::array<double, 3> at80 = panel();
-    const double design80 = designWindow();
-    EXPECT_GT(design80, 0);
-    EXPECT_NEAR(at80[2], tenthAbove(design80), 0.051);
-    EXPECT_LE(at80[1], at80[0] + 1e-9);  // a share of the cooling power
-    ProjectHvac& h = app->project().hvac;
-    h.Kr_Verkningsgrad(1) = 60;
-    h.Kr_Verkningsgrad(2) = 60;
-    app->calculate();
-    const std::array<double, 3> at60 = panel();
-    const double design60 = designWindow();
-    EXPECT_GT(design60, design80);  // less recovered, more to heat the supply air
-    EXPECT_NEAR(at60[2], tenthAbove(design60), 0.051);
-    EXPECT_GT(at60[2], at80[2]);
+    const auto buildingHeat = [&] {
+        const FysikalPtr& q = app->resultSets().CalcResult.BuildingHeat();
+        return double(std::max(q->Eff(1), q->Eff(2)));
+    };
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        ProjectHvac& h = app->project().hvac;
+        h.Kr_Verkningsgrad(1) = h.Kr_Verkningsgrad(2) = 80;
+        app->calculate();
+        const double heat80 = buildingHeat();
+        ASSERT_GT(heat80, 0);
+        EXPECT_DOUBLE_EQ(panel(false)[2], tenthAbove(heat80));
+        EXPECT_NEAR(panel(true)[2], tenthAbove(heat80 * area / 1000), 1e-9);
+        // The design-power window adds the heating of the ventilation air.
+        const double design80 = designWindow();
+        EXPECT_GT(std::abs(design80 - heat80), 0.5) << design80 << " W/m² against " << heat80;
+        h.Kr_Verkningsgrad(1) = h.Kr_Verkningsgrad(2) = 60;
+        app->calculate();
+        EXPECT_GT(designWindow(), design80);  // less recovered, more to heat the supply air
+        EXPECT_DOUBLE_EQ(panel(false)[2], tenthAbove(buildingHeat()));
+        std::cout << area << " m2: design heat " << panel(false)[2] << " W/m2, building's heating power by hand "
+                  << tenthAbove(buildingHeat()) << " (design-power window " << designWindow() << ")\n";
+    }
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         QString name = QString::fromLatin1(file);
         app->settings().Language().SetLanguage(name);
@@ -305,11 +321,10 @@ TEST_F(ClimateControlWiring, TheDesignPowerPanelAgreesWithTheDesignPowerWindow)
 }
 
 // The ventilation's share of the design cooling power ("varav effekt pga ventilation") is the cooling
-// the supply air carries at the design flow the calculation used, from the lowest supply temperature up
-// to the highest allowed indoor temperature, (Tmax - Tsupply) × q × 1.2156 W/m²: with the automatic flow
-// choice the project's stored flow (5 l/s m² in a new project) is not the one calculated. The figure is
-// the same on the first opening, after the window's OK and after a recalculation.
-TEST_F(ClimateControlWiring, TheVentilationShareIsTheSupplyAirsCoolingAtTheCalculatedDesignFlow)
+// the supply air carries at the system's design flow, from the lowest supply temperature up to the
+// highest allowed indoor temperature, (Tmax - Tsupply) × q × 1.2156 W/m², at the flow the system holds
+// (5 l/s m² in a new project), not the one the last calculation chose with the automatic flow choice.
+TEST_F(ClimateControlWiring, TheVentilationShareIsTheSupplyAirsCoolingAtTheSystemsDesignFlow)
 {
     choose("MNUFile_new1");
     const ProjectHvac& h = app->project().hvac;
@@ -319,28 +334,24 @@ TEST_F(ClimateControlWiring, TheVentilationShareIsTheSupplyAirsCoolingAtTheCalcu
         choose("MNUVkv");
         V_VAL* w = openClimateSystemWindow();
         EXPECT_NE(w, nullptr);
-        std::pair<double, double> v{};
+        double v = 0;
         if (!w)
             return v;
-        v = {number(climateChild<QLabel>(*w, "ventcool")->text()), number(climateChild<QLabel>(*w, "dimcool")->text())};
+        v = number(climateChild<QLabel>(*w, "ventcool")->text());
         climateChild<QPushButton>(*w, "OK_0")->click();
         return v;
     };
-    const auto hand = [&] {
-        const double q = app->runTables().hvac.Kr_SupplyAirFlow_Dim(1);
+    const auto hand = [&](double q) {
         const double x = (double(h.Lv_MaxTillatenTemp(1, 1)) - h.Kr_SupplyAirTemp_low(1)) * q * 1.2156;
         return std::floor(10 * x + 1) / 10;  // shown to the tenth above
     };
-    EXPECT_GT(std::abs(h.Kr_SupplyAirFlow_Dim(1) - app->runTables().hvac.Kr_SupplyAirFlow_Dim(1)), 1);
-    const std::pair<double, double> first = shown();
-    EXPECT_DOUBLE_EQ(first.first, hand());
-    EXPECT_LT(first.first, first.second);  // a share of the design cooling power
-    const std::pair<double, double> afterOk = shown();
+    const double stored = h.Kr_SupplyAirFlow_Dim(1);
+    EXPECT_GT(std::abs(stored - app->runTables().hvac.Kr_SupplyAirFlow_Dim(1)), 1);
+    EXPECT_DOUBLE_EQ(shown(), hand(stored));
+    // The same after the window's OK and after a recalculation, at the flow the system then holds.
+    EXPECT_DOUBLE_EQ(shown(), hand(h.Kr_SupplyAirFlow_Dim(1)));
     app->calculate();
-    const std::pair<double, double> recalculated = shown();
-    EXPECT_DOUBLE_EQ(afterOk.first, first.first);
-    EXPECT_DOUBLE_EQ(recalculated.first, first.first);
-    EXPECT_DOUBLE_EQ(recalculated.second, first.second);
+    EXPECT_DOUBLE_EQ(shown(), hand(h.Kr_SupplyAirFlow_Dim(1)));
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 

@@ -26,6 +26,34 @@ double Transmission(Application& app)
     return sum;
 }
 
+// From the construction window: every facade's wall U-value in the wall window set to twice it plus 0.5,
+// then the construction window's OK. Gives the U-value before.
+float DoubleTheWallUValueAndPressOk(Application& app)
+{
+    Bygg_kon& construction = app.buildingConstruction();
+    EXPECT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
+    EXPECT_NE(walls, nullptr);
+    if (!walls)
+        return 0;
+    EXPECT_TRUE(walls->isVisible());
+    // Each facade its own value: no question, then twice the U-value on every facade.
+    walls->findChild<QRadioButton*>(QStringLiteral("a_val_4_2"))->click();
+    const float before = app.project().building.Kr_Wall(0, 2);
+    for (const char* name : {"vs0_2", "vo0_2", "vv0_2", "vn0_2"}) {
+        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(name));
+        box->setText(QString::number(2 * app.project().building.Kr_Wall(0, 2) + 0.5));
+        emit box->editingFinished();
+    }
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(walls->isVisible());
+    EXPECT_EQ(app.project().building.Kr_Wall(0, 2), before);  // not before the construction window's OK
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(construction.isVisible());
+    return before;
+}
+
 TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
 {
     choose("MNUFile_new1");
@@ -34,28 +62,23 @@ TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
     ASSERT_GT(before, 0);
 
     choose("MNUBuilding_kon");
-    Bygg_kon& construction = app->buildingConstruction();
-    ASSERT_TRUE(construction.isVisible());
-    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
-    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
-    ASSERT_NE(walls, nullptr);
-    ASSERT_TRUE(walls->isVisible());
-    // Each facade its own value: no question, then twice the U-value on every facade.
-    walls->findChild<QRadioButton*>(QStringLiteral("a_val_4_2"))->click();
-    const float before0 = app->project().building.Kr_Wall(0, 2);
-    for (const char* name : {"vs0_2", "vo0_2", "vv0_2", "vn0_2"}) {
-        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(name));
-        box->setText(QString::number(2 * app->project().building.Kr_Wall(0, 2) + 0.5));
-        emit box->editingFinished();
-    }
-    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-    EXPECT_FALSE(walls->isVisible());
-    EXPECT_EQ(app->project().building.Kr_Wall(0, 2), before0);  // not before the construction window's OK
-    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-    EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    const float before0 = DoubleTheWallUValueAndPressOk(*app);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), 2 * before0 + 0.5f);
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadskonstruktion Fasader"));
     EXPECT_GT(Transmission(*app), before);
+}
+
+// The construction window's OK calculates twice: the diagram's curve of the run before is then the
+// changed building's own, not the building's before the change.
+TEST_F(PartsWired, TheConstructionWindowsOkCalculatesTwice)
+{
+    choose("MNUFile_new1");
+    EXPECT_GT(memoryCurveCellsMovedBy([this] {
+                  choose("MNUBuilding_kon");
+                  DoubleTheWallUValueAndPressOk(*app);
+              }),
+              10);
 }
 
 TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)

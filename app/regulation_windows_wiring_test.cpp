@@ -214,6 +214,47 @@ TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
     EXPECT_TRUE(res.BBRReady());
 }
 
+// Property electricity given as fixed values in the check's settings, opened from the panel's button:
+// the panel's energy row shows the check's own specific energy with those settings and judges it as
+// the check does, not the figure of the regulation form, which ignores them.
+TEST_F(RegulationWindowsWired, ThePanelsEnergyRowIsTheChecksOwnFigureWithItsSettings)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        if (area > 600)
+            prompt.answer(Answer::No);  // the changed project is not saved
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.findChild<QPushButton*>(QStringLiteral("BBR_Properties"))->click();
+        BBR_Options& o = app->buildingDialogs().bbrOptions();
+        ASSERT_TRUE(o.isVisible());
+        o.findChild<QRadioButton*>(QStringLiteral("BuilElOption_0"))->click();
+        o.findChild<QLineEdit*>(QStringLiteral("BuilLightEl"))->setText(QStringLiteral("60000"));
+        o.findChild<QPushButton*>(QStringLiteral("Ok_Button"))->click();
+        ASSERT_TRUE(app->buildingDialogs().BBROptionsClosed);
+        res.BBR_Calc();
+        const BBR_Class& r = app->projectSections().CheckedBBR;
+        ASSERT_EQ(r.Fastighetsel_Sort, 0);
+        const float form = app->resultSets().CalcResult.BBR()->Ene(0);
+        // By hand: heat, district cooling and property electricity, kWh/m² a year, the lighting's 60
+        // kWh/m² among it.
+        const float hand = r.Värme_ÄrVärde + r.Fjärrkyla_ÄrVärde + r.Fastighetsel_ÄrVärde;
+        EXPECT_NEAR(r.Fastighetsel_Belysning_ÄrVärde, 60.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(r.SpecifikEnergi_ÄrVärde, hand);
+        ASSERT_GT(std::abs(hand - form), 1.0f) << hand << " against " << form;
+        auto text = [](float v) { return QLocale::system().toString(double(v), 'f', 1); };
+        QLabel* value = res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_0"));
+        EXPECT_EQ(value->text(), text(hand)) << hand << " kWh/m² by hand, the form " << form;
+        EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_0"))->text(), text(r.SpecifikEnergi_Max));
+        // Its colour says the check's verdict.
+        const QColor expected = r.SpecifikEnergi_ÄrVärde <= r.SpecifikEnergi_Max ? QColor(0, 128, 0) : QColor(255, 0, 0);
+        EXPECT_EQ(value->palette().color(QPalette::Window), expected);
+        EXPECT_EQ(r.Energi_Ok, r.SpecifikEnergi_ÄrVärde <= r.SpecifikEnergi_Max);
+    }
+}
+
 TEST_F(RegulationWindowsWired, TheCompactReportsSettingsChangeTheCheckAtOnce)
 {
     choose("MNUFile_new1");

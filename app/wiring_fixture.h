@@ -10,6 +10,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
+#include "engine/driver/run_tables.h"
 
 #include <QApplication>
 #include <QAction>
@@ -171,6 +172,29 @@ protected:
     static void removeSettingsFile() { RemoveSettingsFile(); }
     // The prompt the program is started with: the scripted one, unless a test shows the real boxes.
     virtual Prompt& programPrompt() { return prompt; }
+
+    // With the balance temperature's memory curve on (as the options window's first box sets it),
+    // `change` done from the user's entry and then the main window's recalculation: fails where the
+    // recalculation moved the curve of the run before, which a change calculated twice leaves at the
+    // changed building's own. Gives how many class cells of that curve `change` moved.
+    int memoryCurveCellsMovedBy(const std::function<void()>& change)
+    {
+        app->settings().Pl_BalMem = 1;
+        choose("MNU_recalc");
+        choose("MNU_recalc");
+        const auto before = app->runKeep().Lv_DiagBalansTemp;
+        change();
+        const auto after = app->runKeep().Lv_DiagBalansTemp;
+        choose("MNU_recalc");
+        const auto& again = app->runKeep().Lv_DiagBalansTemp;
+        int moved = 0;
+        for (int p = 1; p <= 2; ++p)
+            for (int c = -100; c <= 100; ++c) {
+                EXPECT_EQ(again(p, c), after(p, c)) << p << " " << c;
+                moved += after(p, c) != before(p, c);
+            }
+        return moved;
+    }
 
     // A control of a window by its name; a missing one fails the test.
     template <typename T>

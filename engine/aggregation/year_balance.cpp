@@ -72,12 +72,14 @@ void yearBalance(CalcContext& ctx)
     for (int p = 1; p <= 2; ++p)
         HeatBatt.setEne(p, a.keptHeatBattEne[p - 1]);
 
-    // 1. Heating design powers. Locked, the building heat takes the same locked figure as the months.
+    // 1. Heating design powers. Locked, the year's building heat and radiators both take the locked
+    // radiator power (the summed design power of the building); the locked net building heat is the
+    // months' figure and plays no part here.
     const LockedDesignPower lock = LockedDesignPowerOf(project);
     const auto& heat = a.Kr_ClassHeatPower;
     for (int p = 1; p <= 2; ++p) {
         if (lock.locked) {
-            BuildingHeat.setEff(p, lock.BuildingHeat[p - 1]);
+            BuildingHeat.setEff(p, lock.HeatRad[p - 1]);
             HeatRad.setEff(p, lock.HeatRad[p - 1]);
             SecHeat.setEff(p, 0);
             HeatBatt.setEff(p, lock.HeatBatt[p - 1]);
@@ -109,9 +111,9 @@ void yearBalance(CalcContext& ctx)
         rederive(*q);
     for (int p = 1; p <= 2; ++p)
         HeatRad.setEne(p, BuildingHeat.Ene(p) + SecHeat.Ene(p));
-    if (!lock.locked)
-        for (int p = 1; p <= 2; ++p)
-            HeatRad.setEff(p, BuildingHeat.Eff(p) + SecHeat.Eff(p));
+    // Locked, the secondary heat is 0 and the sum leaves the radiators at the locked radiator power.
+    for (int p = 1; p <= 2; ++p)
+        HeatRad.setEff(p, BuildingHeat.Eff(p) + SecHeat.Eff(p));
     rederive(HeatRad);
     for (FysikalClass* q : {&CoolBatt, &CoolMachEl, &CoolMachWater, &CoolMachWaterEl})
         rederive(*q);

@@ -113,14 +113,16 @@ TEST_F(YearBalanceTest, TheDesignPowerKeepsItsSign)
     EXPECT_FLOAT_EQ(R().CoolBatt()->Eff(1), 0);
 }
 
-TEST_F(YearBalanceTest, LockedPowersAreThoseOfTheMonths)
+// Locked, the year's building heat and radiators take the locked radiator power; the locked net
+// building heat (here another figure) is not read.
+TEST_F(YearBalanceTest, LockedPowersAreTheLockedRadiatorPower)
 {
     DesignPowerSettings& dim = project.designPower;
     dim.Bl_DimLocked = 1;
     dim.Kr_DimBuildingPower(0, 0) = 40;
     dim.Kr_DimBuildingPower(1, 0) = 45;
-    dim.Kr_DimBuildingHeat(0, 0) = 40;
-    dim.Kr_DimBuildingHeat(1, 0) = 45;
+    dim.Kr_DimBuildingHeat(0, 0) = 31;
+    dim.Kr_DimBuildingHeat(1, 0) = 33;
     dim.Kr_DimVentPower(1, 0) = 6;
     CalcEnergyBalance(ctx);
     expectFour(*R().HeatRad(), 40, 45, 1050, 2060, "HeatRad");

@@ -696,19 +696,11 @@ void V_VAL::showVentCool()
 {
     const int d = WeekType;
     const ProjectHvac& s = set_.hvac;
-    // The share stands under the design cooling power of the last calculation, so its flow is the design
-    // flow that calculation used (with the automatic flow choice the project's stored flow is not the
-    // one calculated); a flow changed in this opening counts as it is until the next calculation.
-    double flow = s.Kr_SupplyAirFlow_Dim(d);
-    if (hooks_.calculatedDesignFlow && s.Kr_SupplyAirFlow_Dim(d) == project().hvac.Kr_SupplyAirFlow_Dim(d))
-        if (const std::optional<float> calculated = hooks_.calculatedDesignFlow(d))
-            flow = *calculated;
-    // The cooling the supply air carries at the design flow (l/s m²) from the lowest supply temperature up
-    // to the highest allowed indoor temperature, 1215.6 J/(m³ K) of air: W/m², as the unit window's
-    // largest cooling of the supply air. It is a share of the design cooling power: never more than that
-    // power, and nothing without cooling. Shown in the unit its label names.
-    double x = (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * flow * 1215.6 / 1000.0;
-    x = std::clamp(x, 0.0, std::max(0.0, double(dimCool_)));
+    // The cooling the supply air carries at the system's design flow (l/s m²) from the lowest supply
+    // temperature up to the highest allowed indoor temperature, 1215.6 J/(m³ K) of air: W/m², as the unit
+    // window's largest cooling of the supply air. Shown in the unit its label names.
+    const double x =
+        (double(s.Lv_MaxTillatenTemp(d, 1)) - s.Kr_SupplyAirTemp_low(d)) * s.Kr_SupplyAirFlow_Dim(d) * 1215.6 / 1000.0;
     ventcool_->setText(powerText(x));
 }
 

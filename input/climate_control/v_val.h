@@ -44,8 +44,6 @@ struct V_VALHooks {
     // The design cooling and heating powers of the last calculation, W/m² (the larger of the two day
     // parts, cooling positive).
     std::function<std::pair<float, float>()> designPowers;
-    // The design supply air flow the last calculation used for a day type (l/s m²); none before one.
-    std::function<std::optional<float>(int dayType)> calculatedDesignFlow;
     // The main window's climate diagram entry enabled, its energy help entry shown.
     std::function<void(bool diagram, bool energyHelp)> systemMenus;
     std::function<void()> opened;                        // locks the main menus

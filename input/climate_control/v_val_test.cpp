@@ -475,10 +475,11 @@ TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
         EXPECT_EQ(control<QLabel>(*w, "sorttext_3")->text(), "kW");
         w->reject();
     }
-    // Never more than the design cooling power.
+    // The supply air's cooling at the design flow, whatever the design cooling power of the last
+    // calculation.
     powers = {12.34f, 12.0f};
     auto w = open(english.texts());
-    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'), "12.4");
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'), "24.4");
     w->reject();
 }
 

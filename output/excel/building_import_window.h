@@ -33,7 +33,7 @@ struct BuildingImportContext {
     // Reads the climate of the project's chosen standard-climate place; false when it could not, the
     // climate staying as it was.
     std::function<bool()> readClimate;
-    // Stamps the change and recalculates the project once, under the run label given.
+    // Stamps the change and recalculates the project twice in succession, under the run label given.
     std::function<void(const QString& label)> calculate;
     // Where the file choice starts.
     std::function<QString()> folder;

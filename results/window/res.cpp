@@ -1279,9 +1279,14 @@ void Res::BBR_Calc()
     }
     bbrVersion_->setText(names ? names->edition : QStringLiteral("BBR %1").arg(int(edition)));
     bbrEnergy_ = std::array<float, 2>{value, requirement};
+    // The row shows the check's own figure, worked out with the check's settings (fixed property
+    // electricity, the share of the extra users), and is judged by it like the check; the result's
+    // figure of the regulation form, which may differ, is what the help box explains.
+    const std::optional<float> checked = sources_.regulationEnergy ? sources_.regulationEnergy() : std::nullopt;
+    const float shown = checked.value_or(value);
     bbrDemand_[0]->setText(format(requirement, 1));
-    bbrSimulated_[0]->setText(format(value, 1));
-    bool pass = MeetsRequirement(value, requirement);
+    bbrSimulated_[0]->setText(format(shown, 1));
+    bool pass = MeetsRequirement(shown, requirement);
     colour(bbrSimulated_[0], pass ? QColor(0, 128, 0) : QColor(255, 0, 0), Qt::white);
     // The power and Um rows of the check, where it judged them.
     const std::optional<std::array<float, 4>> more =

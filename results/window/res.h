@@ -82,6 +82,10 @@ struct ResultsSources {
     // the power (kW), the U-value limit and the U-value (W/m²·°C); nothing when the check has not
     // judged them. May be empty.
     std::function<std::optional<std::array<float, 4>>()> regulationPowerAndUm;
+    // The building's specific energy as the check that judged the latest result works it out with its
+    // own settings (kWh/m², a year), which the panel's energy row shows against the requirement;
+    // nothing when the check has not judged it. May be empty.
+    std::function<std::optional<float>()> regulationEnergy;
     // The names and markers of that check; nothing before it has judged a result. May be empty.
     std::function<std::optional<RegulationNames>()> regulationNames;
     // Opens the settings window of the regulation check; may be empty.
