@@ -228,35 +228,48 @@ TEST_F(BuildingImportWiring, AnEmptyPlaceLeavesTheClimateAndAnUnreadableFileIsNa
     EXPECT_TRUE(prompt.messages()[0].contains(broken)) << prompt.messages()[0].toStdString();
 }
 
-TEST_F(BuildingImportWiring, AWorkbookOfSeveralSheetsListsThemWithTheBuildingSheetChosen)
+// The building is read from the sheet "BYGGNAD", whatever its letter case and wherever it stands among
+// the sheets; a workbook without it is said and nothing is read. There is no list to choose from.
+TEST_F(BuildingImportWiring, TheBuildingIsReadFromTheSheetBYGGNADOnly)
 {
-    const QString path = workbook([](office::Workbook& b) {
-        b.sheets().prepend(office::Sheet(QStringLiteral("Blad1")));
-        b.sheets().front().setText(1, 1, QStringLiteral("annat"));
-    });
-    ImportExcelData* w = open(path);
-    ASSERT_TRUE(w && w->isVisible());
-    auto* list = control<QListWidget>(*w, "BokLista");
-    EXPECT_TRUE(list->isVisible());
-    EXPECT_TRUE(control<QLabel>(*w, "BokLabel")->isVisible());
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("BYGGNAD"));
-    list->setCurrentRow(-1);
-    control<QPushButton>(*w, "Import_Command")->click();
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_EQ(prompt.messages()[0], app->settings().Language().Strings(ImportChooseSheetText));
-    EXPECT_TRUE(w->isVisible());
-    // The other sheet holds no building: row 7 is empty.
-    prompt.clear();
-    list->setCurrentRow(0);
-    control<QPushButton>(*w, "Import_Command")->click();
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("F7"))) << prompt.messages()[0].toStdString();
-    prompt.clear();
-    list->setCurrentRow(1);
-    control<QPushButton>(*w, "Import_Command")->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_FALSE(w->isVisible());
+    const struct {
+        const char* name;
+        std::function<void(office::Workbook&)> edit;
+        bool read;
+    } cases[] = {
+        {"another sheet first",
+         [](office::Workbook& b) {
+             b.sheets().prepend(office::Sheet(QStringLiteral("Blad1")));
+             b.sheets().front().setText(1, 1, QStringLiteral("annat"));
+         },
+         true},
+        {"small letters", [](office::Workbook& b) { b.sheet(QStringLiteral("BYGGNAD"))->setName(QStringLiteral("byggnad")); }, true},
+        {"the only sheet named otherwise",
+         [](office::Workbook& b) { b.sheet(QStringLiteral("BYGGNAD"))->setName(QStringLiteral("Blad1")); }, false},
+    };
+    for (const auto& c : cases) {
+        const QString path = workbook(c.edit);
+        const float floorBefore = app->project().building.Kr_Totalyta;
+        const auto climateBefore = app->project().kv;
+        ImportExcelData* w = open(path);
+        ASSERT_TRUE(w && w->isVisible()) << c.name;
+        EXPECT_FALSE(control<QListWidget>(*w, "BokLista")->isVisible()) << c.name;
+        EXPECT_FALSE(control<QLabel>(*w, "BokLabel")->isVisible()) << c.name;
+        prompt.clear();
+        control<QPushButton>(*w, "Import_Command")->click();
+        if (c.read) {
+            EXPECT_TRUE(prompt.messages().isEmpty()) << c.name << prompt.messages().join(u'|').toStdString();
+            EXPECT_FALSE(w->isVisible()) << c.name;
+        } else {
+            EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(ImportNoSheetText).arg(QStringLiteral("BYGGNAD"))})
+                << c.name;
+            EXPECT_TRUE(w->isVisible()) << c.name;
+            EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, floorBefore) << c.name;
+            EXPECT_EQ(app->project().kv, climateBefore) << c.name;
+            control<QPushButton>(*w, "Cancel")->click();
+        }
+        prompt.clear();
+    }
 }
 
 TEST_F(BuildingImportWiring, TheWindowInBothLanguages)
