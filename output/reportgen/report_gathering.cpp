@@ -89,8 +89,7 @@ GatherOutcome GatherReportData(const ReportDefinition& def, ReportDataMemory& me
         s.YearResult = p->results ? &p->results->CalcResult : nullptr;
         s.res = p->store.get();
         // The file's economy comes from its own records and its own calculation, not the open project's.
-        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr,
-                                     p->results ? p->heat.get() : nullptr);
+        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr);
         s.CurrentEconomy = &economy.current();
         s.ReferenceEconomy = &economy.reference();
         own.setSources(s);
