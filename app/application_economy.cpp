@@ -18,7 +18,7 @@ EconomyYear Application::economyYear() const
 {
     if (!calculated_)
         return {};
-    return EconomyYearOf(resultSets_->CalcResult, resultFloorArea(), heatModel_.get());
+    return EconomyYearOf(resultSets_->CalcResult, resultFloorArea());
 }
 
 void Application::refreshEconomy()

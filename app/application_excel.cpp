@@ -93,7 +93,7 @@ void Application::installExcelWindows()
             }
             return t;
         },
-        QDir::tempPath(), mainWindow_.get()});
+        settings_->environment().tempFolder, mainWindow_.get()});
     registerVariableTableWindows(*openers_, *variableTable_);
 }
 

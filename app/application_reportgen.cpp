@@ -276,7 +276,6 @@ ReportSources Application::presentReportSources() const
     s.texts = &settings_->Language();
     s.YearWord = settings_->languageEnvironment().YearWord;
     s.USERDAY_I = state_.USERDAY_I;
-    s.projectName = activeProject_.ProjectName;
     return s;
 }
 

@@ -855,8 +855,8 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
         hand[k] = (600.0 * smallZone->airFlows[k] + 2400.0 * largeZone->airFlows[k]) / 3000;
     EXPECT_GT(std::abs(smallZone->airFlows[1] - largeZone->airFlows[1]), 0.5);
     EXPECT_GT(std::abs(hand[1] - openFlows[1]), 0.5);
-    const double handHeat = EconomyYearOf(smallZone->results->CalcResult, 600, smallZone->heat.get()).heat +
-                            EconomyYearOf(largeZone->results->CalcResult, 2400, largeZone->heat.get()).heat;
+    const double handHeat = EconomyYearOf(smallZone->results->CalcResult, 600).heat +
+                            EconomyYearOf(largeZone->results->CalcResult, 2400).heat;
 
     runAreaZonesFromFirstWindow({small, large});
     ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();

@@ -232,35 +232,48 @@ TEST_F(BuildingImportWiring, AnEmptyPlaceLeavesTheClimateAndAnUnreadableFileIsNa
     EXPECT_TRUE(prompt.messages()[0].contains(broken)) << prompt.messages()[0].toStdString();
 }
 
-TEST_F(BuildingImportWiring, AWorkbookOfSeveralSheetsListsThemWithTheBuildingSheetChosen)
+// The building is read from the sheet "BYGGNAD", whatever its letter case and wherever it stands among
+// the sheets; a workbook without it is said and nothing is read. There is no list to choose from.
+TEST_F(BuildingImportWiring, TheBuildingIsReadFromTheSheetBYGGNADOnly)
 {
-    const QString path = workbook([](office::Workbook& b) {
-        b.sheets().prepend(office::Sheet(QStringLiteral("Blad1")));
-        b.sheets().front().setText(1, 1, QStringLiteral("annat"));
-    });
-    ImportExcelData* w = open(path);
-    ASSERT_TRUE(w && w->isVisible());
-    auto* list = control<QListWidget>(*w, "BokLista");
-    EXPECT_TRUE(list->isVisible());
-    EXPECT_TRUE(control<QLabel>(*w, "BokLabel")->isVisible());
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("BYGGNAD"));
-    list->setCurrentRow(-1);
-    control<QPushButton>(*w, "Import_Command")->click();
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_EQ(prompt.messages()[0], app->settings().Language().Strings(ImportChooseSheetText));
-    EXPECT_TRUE(w->isVisible());
-    // The other sheet holds no building: row 7 is empty.
-    prompt.clear();
-    list->setCurrentRow(0);
-    control<QPushButton>(*w, "Import_Command")->click();
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("F7"))) << prompt.messages()[0].toStdString();
-    prompt.clear();
-    list->setCurrentRow(1);
-    control<QPushButton>(*w, "Import_Command")->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_FALSE(w->isVisible());
+    const struct {
+        const char* name;
+        std::function<void(office::Workbook&)> edit;
+        bool read;
+    } cases[] = {
+        {"another sheet first",
+         [](office::Workbook& b) {
+             b.sheets().prepend(office::Sheet(QStringLiteral("Blad1")));
+             b.sheets().front().setText(1, 1, QStringLiteral("annat"));
+         },
+         true},
+        {"small letters", [](office::Workbook& b) { b.sheet(QStringLiteral("BYGGNAD"))->setName(QStringLiteral("byggnad")); }, true},
+        {"the only sheet named otherwise",
+         [](office::Workbook& b) { b.sheet(QStringLiteral("BYGGNAD"))->setName(QStringLiteral("Blad1")); }, false},
+    };
+    for (const auto& c : cases) {
+        const QString path = workbook(c.edit);
+        const float floorBefore = app->project().building.Kr_Totalyta;
+        const auto climateBefore = app->project().kv;
+        ImportExcelData* w = open(path);
+        ASSERT_TRUE(w && w->isVisible()) << c.name;
+        EXPECT_FALSE(control<QListWidget>(*w, "BokLista")->isVisible()) << c.name;
+        EXPECT_FALSE(control<QLabel>(*w, "BokLabel")->isVisible()) << c.name;
+        prompt.clear();
+        control<QPushButton>(*w, "Import_Command")->click();
+        if (c.read) {
+            EXPECT_TRUE(prompt.messages().isEmpty()) << c.name << prompt.messages().join(u'|').toStdString();
+            EXPECT_FALSE(w->isVisible()) << c.name;
+        } else {
+            EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(ImportNoSheetText).arg(QStringLiteral("BYGGNAD"))})
+                << c.name;
+            EXPECT_TRUE(w->isVisible()) << c.name;
+            EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, floorBefore) << c.name;
+            EXPECT_EQ(app->project().kv, climateBefore) << c.name;
+            control<QPushButton>(*w, "Cancel")->click();
+        }
+        prompt.clear();
+    }
 }
 
 TEST_F(BuildingImportWiring, TheWindowInBothLanguages)
@@ -397,12 +410,11 @@ TEST_F(InputExportWiring, TheCompleteExportHoldsTheProjectInBothLanguages)
         const QString text = fromAnsi(bytes(out));
         EXPECT_EQ(text, clip + QStringLiteral("\r\n"));
         const QStringList l = text.split(QStringLiteral("\r\n"));
-        // Label and text in fields of their own; numbers as a spreadsheet reads them.
-        EXPECT_EQ(l[1], t.Strings(833) + QStringLiteral("\tKontorshus"));
+        // The label runs into its text; a plain number has its sign place.
+        EXPECT_EQ(l[1], t.Strings(833) + QStringLiteral("Kontorshus"));
         EXPECT_EQ(l[7], t.Strings(839));
         EXPECT_EQ(l[9], t.Strings(374) + QStringLiteral("\t3"));
-        EXPECT_EQ(l[11], t.Strings(843) + QStringLiteral("\t1800"));
-        EXPECT_FALSE(text.contains(QStringLiteral("\t .")) || text.contains(QStringLiteral("\t-."))) << "a number without its zero";
+        EXPECT_EQ(l[11], t.Strings(843) + QStringLiteral("\t 1800"));
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + t.Strings(892) + QStringLiteral("\r\n")));
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + t.Strings(955) + QStringLiteral("\r\n")));
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + t.Strings(818) + QStringLiteral("\r\n")));
@@ -418,7 +430,7 @@ TEST_F(InputExportWiring, TheCompleteExportHoldsTheProjectInBothLanguages)
 TEST_F(InputExportWiring, TheRoomHeightIsTheVolumePerFloorAreaAtBothAreas)
 {
     struct Case { float area, volume; const char* height; const char* volumeText; };
-    for (const Case& c : {Case{600, 1800, "3", "1800"}, Case{2400, 6000, "2.5", "6000"}}) {
+    for (const Case& c : {Case{600, 1800, "3", " 1800"}, Case{2400, 6000, "2.5", " 6000"}}) {
         SCOPED_TRACE(c.area);
         app->project().building.Kr_Totalyta = c.area;
         app->project().building.Kr_VOLYM = c.volume;

@@ -99,9 +99,10 @@ TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
     EXPECT_FLOAT_EQ(current.HeatCost, std::floor(current.HeatEnergy * 1000.0f * 0.9f));
 }
 
-// The window prices what the building buys: the district heat behind a heat pump as heat, and the heat
-// pump's electricity with the building's own, not the heat demand. Checked at two floor areas.
-TEST_F(EconomyWiring, TheWindowPricesTheDistrictHeatAndTheHeatPumpsElectricityBought)
+// The window prices the building's total heat at the heat price and the building's electricity at the
+// electricity price, whatever produces the heat: with a heat pump in front of the district heat, neither
+// the district heat bought nor the pump's electricity. Checked at two floor areas.
+TEST_F(EconomyWiring, TheWindowPricesTheBuildingsHeatWhateverProducesIt)
 {
     choose("MNUFile_new1");
     ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 3), 1);
@@ -124,15 +125,17 @@ TEST_F(EconomyWiring, TheWindowPricesTheDistrictHeatAndTheHeatPumpsElectricityBo
         ASSERT_GT(districtMWh, 0.1);
         EXPECT_GT(demandMWh, districtMWh + pumpMWh);  // the pump delivers more heat than it buys
         const EconomiClass& current = app->economy().EconomiCurrent;
-        EXPECT_NEAR(current.HeatEnergy, districtMWh, 1e-4 * districtMWh) << area;
-        EXPECT_NEAR(current.ElectricalEnergy, ownElMWh + pumpMWh, 1e-4 * (ownElMWh + pumpMWh)) << area;
+        EXPECT_NEAR(current.HeatEnergy / demandMWh, 1.0, 1e-4) << area;
+        EXPECT_NEAR(current.ElectricalEnergy / ownElMWh, 1.0, 1e-4) << area;
+        std::printf("%g m2: economy heat %.3f MWh, building's heat by hand %.3f MWh, ratio %.5f\n", double(area),
+                    double(current.HeatEnergy), demandMWh, current.HeatEnergy / demandMWh);
         inEconomyWindow([&](Ekonomi& w) {
             const auto shown = [&](const char* name) { return at(w, name)->text().replace(u',', u'.').toDouble(); };
             // MWh cut to two decimals.
-            EXPECT_NEAR(shown("energiv_0"), std::floor(districtMWh * 100) / 100, 0.011) << area;
-            EXPECT_NEAR(shown("energiv_1"), std::floor((ownElMWh + pumpMWh) * 100) / 100, 0.011) << area;
+            EXPECT_NEAR(shown("energiv_0"), std::floor(demandMWh * 100) / 100, 0.011) << area;
+            EXPECT_NEAR(shown("energiv_1"), std::floor(ownElMWh * 100) / 100, 0.011) << area;
             const double price = app->project().KalkylInst.EnergyCost(0);
-            EXPECT_NEAR(shown("kostnad_0"), std::floor(price * districtMWh * 1000), 1.0 + 1e-5 * price * districtMWh * 1000)
+            EXPECT_NEAR(shown("kostnad_0"), std::floor(price * demandMWh * 1000), 1.0 + 1e-5 * price * demandMWh * 1000)
                 << area;
             if (area == 600.0f)
                 for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -147,8 +150,8 @@ TEST_F(EconomyWiring, TheWindowPricesTheDistrictHeatAndTheHeatPumpsElectricityBo
 
 // A unit whose measure is named "kWh" while its energy content says 9960 kWh in each (what a new unit
 // gets): the heat production booked delivered heat / (efficiency × 9960), so the energy bought is that
-// amount times 9960, as the regulation check reads it. The economy window and the zero-energy window
-// price and count the same energy: delivered heat over efficiency, at 600 and 2400 m².
+// amount times 9960, as the regulation check reads it. The zero-energy window counts that energy bought:
+// delivered heat over efficiency; the economy window prices the building's heat, at 600 and 2400 m².
 TEST_F(EconomyWiring, AUnitsPurchaseIsItsHeatOverEfficiencyWhateverItsMeasureIsCalled)
 {
     choose("MNUFile_new1");
@@ -172,13 +175,14 @@ TEST_F(EconomyWiring, AUnitsPurchaseIsItsHeatOverEfficiencyWhateverItsMeasureIsC
         const double kWhPerM2 = heat.Energy(0, 0, 2, district) / 0.9 / 1000;
         const double mwh = kWhPerM2 * area / 1000;
         ASSERT_GT(kWhPerM2, 10);
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const double demandMWh = (year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1e6;
         const EconomiClass& current = app->economy().EconomiCurrent;
-        EXPECT_NEAR(current.HeatEnergy / mwh, 1.0, 1e-4) << area;
-        std::printf("%g m2: economy heat %.3f MWh, by hand %.3f MWh, ratio %.5f\n", double(area),
-                    double(current.HeatEnergy), mwh, current.HeatEnergy / mwh);
+        EXPECT_NEAR(current.HeatEnergy / demandMWh, 1.0, 1e-4) << area;
+        EXPECT_GT(std::abs(current.HeatEnergy - mwh), 0.01 * mwh) << area;
         inEconomyWindow([&](Ekonomi& w) {
             const double shown = at(w, "energiv_0")->text().replace(u',', u'.').toDouble();
-            EXPECT_NEAR(shown, std::floor(mwh * 100) / 100, 0.011) << area;
+            EXPECT_NEAR(shown, std::floor(demandMWh * 100) / 100, 0.011) << area;
         });
         TestFunctionForm& launcher = app->testFunctionForm();
         launcher.findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();

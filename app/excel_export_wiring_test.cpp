@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +33,7 @@
 #include <QChart>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace kr7 {
 namespace {
@@ -561,9 +563,50 @@ TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToIts
     EXPECT_EQ(lines.size(), 1 + grid->rowCount() + 2 + 1);  // header, a class beyond each end, the end
     EXPECT_EQ(lines[0].count('\t'), 41);
     EXPECT_TRUE(prompt.messages().isEmpty());
+    // The file goes to the program's own work folder, beside its other scratch files.
+    EXPECT_EQ(QFileInfo(w->filePath()).absolutePath(), QFileInfo(app->settings().environment().tempFolder).absoluteFilePath());
     testing::SaveScreenshot(*w, QStringLiteral("variable_table"));
     control<QPushButton>(*w, "OK")->click();
     EXPECT_FALSE(w->isVisible());
+}
+
+// The main window stays usable while the table is open: a calculation made meanwhile shows at the next
+// scroll of the grid.
+TEST_F(VariableTableWiring, AScrollShowsTheTableOfACalculationMadeWhileItWasOpen)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    auto* grid = control<QTableWidget>(*w, "Grid");
+    const int first = std::max(-100, int(app->runTables().Kv_MinTempClass(0)));
+    const auto shown = [&] {
+        QStringList cells;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int j = 1; j <= 40; ++j)
+                cells << grid->item(r, j)->text();
+        return cells;
+    };
+    const auto held = [&] {
+        QStringList cells;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int j = 1; j <= 40; ++j)
+                cells << PlainNumber(double(app->runTables().Pv_ClassValue(first + r, j)));
+        return cells;
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(before, held());
+    for (int q = 0; q <= 3; ++q)
+        app->project().building.Kr_Wall(q, 2) *= 3.0f;
+    app->calculate();
+    ASSERT_NE(held(), before);
+    EXPECT_EQ(shown(), before);
+    QScrollBar* down = grid->verticalScrollBar();
+    ASSERT_EQ(down->objectName(), QStringLiteral("VS"));
+    ASSERT_GT(down->maximum(), 0);
+    down->setValue(1);
+    EXPECT_EQ(shown(), held());
 }
 
 }  // namespace

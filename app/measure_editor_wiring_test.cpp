@@ -99,7 +99,8 @@ TEST_F(MeasureEditorWiring, TheColourDialogStartsFromTheSwatchAndOnlyAChoiceIsSt
     swatch->click();
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0], 255 * 65536) << "a new measure's swatch is blue";
-    EXPECT_EQ(editor->Åtgärd().Färg, 0) << "cancelling the dialog writes no colour";
+    EXPECT_EQ(editor->Åtgärd().Färg, 255 * 65536) << "a cancelled dialog gives the swatch's colour";
+    EXPECT_TRUE(swatch->styleSheet().contains(QStringLiteral("rgb(0,0,255)")));
     answer = 255;  // red
     swatch->click();
     EXPECT_EQ(editor->Åtgärd().Färg, 255);

@@ -503,14 +503,15 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         ASSERT_TRUE(doc.open(out));
         const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
         ASSERT_GE(p.size(), 5);
-        // The heading and the page header name the project as the main window does, the project of the
-        // office having no name of the user's; the lines after the figures are the marker and the chart,
-        // no instruction of the template's.
+        // The heading and the page header give the project's identity text as it stands, even the field's
+        // label a new project holds; the lines after the figures are the marker and the chart, no
+        // instruction of the template's.
         const QString heading = QString::fromLatin1(sample) == QLatin1String("Sample") ? QStringLiteral("Energy report for ")
                                                                                        : QStringLiteral("Energirapport för ");
-        ASSERT_FALSE(app->activeProject().ProjectName.isEmpty());
-        EXPECT_EQ(p[0].trimmed(), heading + app->activeProject().ProjectName) << p[0].toStdString();
-        EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")).join(u'|').trimmed(), app->activeProject().ProjectName);
+        const QString identity = app->project().bs.Bs_beskriv(1);
+        ASSERT_NE(identity, app->activeProject().ProjectName);
+        EXPECT_EQ(p[0].trimmed(), heading + identity) << p[0].toStdString();
+        EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")).join(u'|').trimmed(), identity);
         for (qsizetype i = 5; i < p.size(); ++i)
             EXPECT_TRUE(p[i].trimmed().isEmpty()) << i << ": " << p[i].toStdString();
         // Lines 2 to 4: heat, electricity and their sum, each a label, a number and (the sum) its unit.

@@ -514,7 +514,7 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingsRunShowsItsZonesOnABarOfTheirOwn
     EXPECT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0);
     EXPECT_EQ(highest, 1000) << "every zone of a step calculated";
     EXPECT_EQ(zones->value(), 0) << "the bar is empty when the run is over";
-    EXPECT_TRUE(zones->isVisible());
+    EXPECT_FALSE(zones->isVisible()) << "the bars go when the run is done";
     control<QPushButton>(w, "Cancel")->click();
 }
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -135,19 +136,42 @@ TEST_F(TotalWindowLifecycle, AStoppedAnalysisBringsTheMainWindowBackAndTheNextRu
     testing::PlainOfficeMeasures(analysis(), 2);
     TotalAnalys& w = openWindow();
     ASSERT_FALSE(app->mainWindow().isVisible());
+    // The run panel shows only while a run goes on; a stopped run takes it and the steps' columns 0 to 8
+    // away, and the next start brings them back.
+    auto* bar = control<QProgressBar>(w, QStringLiteral("Runindic"));
+    auto* line = control<QLabel>(w, QStringLiteral("RunindicSiffX"));
+    auto* list = control<QTableWidget>(w, QStringLiteral("Resultatlista"));
+    const auto stepColumnsShown = [list] {
+        int shown = 0;
+        for (int c = 0; c <= 8; ++c)
+            shown += list->isColumnHidden(c) ? 0 : 1;
+        return shown;
+    };
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(stepColumnsShown(), 9);
 
     control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
     ASSERT_TRUE(w.running());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(line->isVisible());
     control<QPushButton>(w, QStringLiteral("CancelCalc"))->click();
     w.waitForRun();
     EXPECT_EQ(w.workingCopy().AntalImplementeringar, 0);
     EXPECT_TRUE(app->mainWindow().isVisible()) << "a stopped run gives the program back";
     EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(control<QProgressBar>(w, QStringLiteral("Runindics"))->isVisible());
+    EXPECT_EQ(stepColumnsShown(), 0);
+    EXPECT_FALSE(list->isColumnHidden(9));
 
     // The next start puts the main window aside again.
     control<QPushButton>(w, QStringLiteral("AutoAnalyse_0"))->click();
     ASSERT_TRUE(w.running());
     EXPECT_FALSE(app->mainWindow().isVisible());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(stepColumnsShown(), 9);
     control<QPushButton>(w, QStringLiteral("CancelCalc"))->click();
     w.waitForRun();
     EXPECT_TRUE(app->mainWindow().isVisible());

@@ -378,22 +378,29 @@ TEST_F(TotalWindowListEdits, RenamingAFavouriteAndPointingItAtAnotherPackage)
     leave(w);
 }
 
-// A line dragged from the measure list into "Ny lista" takes its measure with it, as ">" does.
-TEST_F(TotalWindowListEdits, ALineDraggedIntoTheNewListTakesItsMeasure)
+// Only "Ny lista" lends a line to a drag, and then its current line as plain text, to be moved; neither
+// list takes a drop, so a drag changes neither and only the buttons move lines.
+TEST_F(TotalWindowListEdits, OnlyTheNewListLendsItsCurrentLineAsTextToADrag)
 {
     TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     button(w, "Sort")->click();
     auto* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
-    QAbstractItemModel* source = list(w)->model();
-    std::unique_ptr<QMimeData> dragged(source->mimeData({source->index(1, 0)}));
-    ASSERT_NE(dragged, nullptr);
-    ASSERT_TRUE(to->model()->dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, QModelIndex()));
-    source->removeRow(1);
+    list(w)->item(1)->setSelected(true);
+    button(w, "CommandMove_0")->click();
     ASSERT_EQ(to->count(), 1);
-    EXPECT_EQ(to->item(0)->text(), QStringLiteral("2 - B"));
+    to->setCurrentRow(0);
+    EXPECT_EQ(to->dragDropMode(), QAbstractItemView::DragOnly);
+    EXPECT_EQ(to->defaultDropAction(), Qt::MoveAction);
+    EXPECT_FALSE(to->acceptDrops());
+    EXPECT_EQ(list(w)->dragDropMode(), QAbstractItemView::NoDragDrop);
+    EXPECT_FALSE(list(w)->acceptDrops());
+    std::unique_ptr<QMimeData> dragged(to->model()->mimeData({to->model()->index(0, 0)}));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(dragged->text(), QStringLiteral("2 - B"));
     button(w, "SortOk")->click();
     EXPECT_EQ(names(w.workingCopy()), (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
-    EXPECT_FLOAT_EQ(w.workingCopy().Åtgärder.at(1)->kostnad, 200);
+    EXPECT_EQ(to->dragDropMode(), QAbstractItemView::NoDragDrop);
     leave(w);
 }
 

@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -136,6 +137,11 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     EXPECT_TRUE(control<QLabel>(w, "ResCoop")->text().startsWith(summary.left(summary.indexOf(QStringLiteral("%1")))))
         << control<QLabel>(w, "ResCoop")->text().toStdString();
     EXPECT_GT(control<QTableWidget>(w, "Resultatlista")->rowCount(), 3);
+    // The bars go when the run is done; its last line stays.
+    EXPECT_FALSE(control<QProgressBar>(w, "Runindic")->isVisible());
+    EXPECT_FALSE(control<QProgressBar>(w, "Runindics")->isVisible());
+    EXPECT_TRUE(control<QLabel>(w, "RunindicSiffX")->isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "RunindicSiffX")->text().isEmpty());
     // The cases lie in a folder of their own, under the temporary folder.
     const QString folder = app->totalAnalysisCaseFolder();
     ASSERT_FALSE(folder.isEmpty());

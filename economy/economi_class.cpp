@@ -1,7 +1,6 @@
 #include "economy/economi_class.h"
 
 #include "core/settings/program_settings.h"
-#include "model/heatproduction/bought_energy.h"
 #include "model/results/resultat.h"
 
 #include <cmath>
@@ -25,7 +24,7 @@ float PresentValue(double cost, double change, double interest, double period, f
     return float(std::floor(value));
 }
 
-EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta, const Primärenergi* heat)
+EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta)
 {
     const auto e = [&year](ResultatClass::Quantity q) {
         const FysikalPtr& x = year.quantity(q);
@@ -37,15 +36,6 @@ EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta, const Pr
     y.heat = e(Q::TotalHeat) * toMWh;
     y.electricity = e(Q::ElTotal) * toMWh;
     y.cooling = (e(Q::CoolMachDi) + e(Q::CoolMachWaterDi)) * toMWh;
-    if (heat) {
-        const ProductionPurchases bought = BoughtByCarrier(*heat);
-        if (bought.anyUnit) {
-            // kWh per m² of floor, times the floor, in MWh.
-            const double kWhToMWh = double(Kr_Totalyta) / 1000.0;
-            y.heat = (double(bought.districtHeating) + double(bought.otherFuels)) * kWhToMWh;
-            y.electricity += double(bought.electricity) * kWhToMWh;
-        }
-    }
     return y;
 }
 
@@ -154,10 +144,10 @@ KalkylInstRecord EconomyInputsInForce(const KalkylInstRecord& d, const std::opti
     return r;
 }
 
-void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat,
+void EconomyPair::refresh(const ProjectModel& project, const ResultatClass* year,
                           const std::optional<CentralPrices>& shared)
 {
-    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta, heat) : EconomyYear{},
+    refresh(year ? EconomyYearOf(*year, project.building.Kr_Totalyta) : EconomyYear{},
             EconomyInputsInForce(project.KalkylInst, shared), project.RefKalkyl);
 }
 

@@ -13,7 +13,6 @@
 
 namespace kr7 {
 
-class Primärenergi;
 class ProgramSettings;
 class ResultatClass;
 
@@ -38,18 +37,16 @@ KalkylInstRecord EconomyInputsInForce(const KalkylInstRecord& EkonomiData, const
 // (interest or change of −100 % or below) gives 0. `factor`, when given, receives f.
 float PresentValue(double cost, double change, double interest, double period, float* factor = nullptr);
 
-// The year energies the economy prices, in MWh for the whole building: what the building buys.
+// The year energies the economy prices, in MWh for the whole building. The heat is the building's total
+// heat, priced at a price per kWh of heat whatever produces it.
 struct EconomyYear {
-    double heat = 0;        // district heat and fuels the heat production bought; TotalHeat without one
-    double electricity = 0; // ElTotal and the electricity the heat production bought (heat pumps)
-    double cooling = 0;     // bought cooling of the machines: CoolMachDi + CoolMachWaterDi
+    double heat = 0;        // TotalHeat
+    double electricity = 0; // ElTotal
+    double cooling = 0;     // cooling of the machines: CoolMachDi + CoolMachWaterDi
 };
 
-// E(q) = Ene(1) + Ene(2) of each quantity in Wh per m², times the floor area, in MWh. With the heat
-// production of the same calculation (a unit in use), the heat is what its units bought of district heat
-// and fuels, and their electricity is added to the building's; the heat demand is priced only when no
-// heat production is known.
-EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta, const Primärenergi* heat = nullptr);
+// E(q) = Ene(1) + Ene(2) of each quantity in Wh per m², times the floor area, in MWh.
+EconomyYear EconomyYearOf(const ResultatClass& year, float Kr_Totalyta);
 
 class EconomiClass {
 public:
@@ -123,10 +120,10 @@ struct EconomyPair {
         EconomiCurrent.SetPrecent(year, EkonomiData);
         EconomiReference.SetRef(EconomiCurrent, EkonomiRefData);
     }
-    // From a project's own economy records and the year result and heat production of its own
-    // calculation; without a year result (not calculated) the energies are 0. Shared central prices
-    // price the current object in place of the project's own.
-    void refresh(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat,
+    // From a project's own economy records and the year result of its own calculation; without a year
+    // result (not calculated) the energies are 0. Shared central prices price the current object in
+    // place of the project's own.
+    void refresh(const ProjectModel& project, const ResultatClass* year,
                  const std::optional<CentralPrices>& shared = std::nullopt);
 };
 

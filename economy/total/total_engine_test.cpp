@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -695,6 +696,7 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
         std::vector<float> shares;
         std::int16_t sort;
         int areaZones;
+        std::vector<std::int16_t> sorts = {};  // kinds of their own, zone by zone
     } cases[] = {
         // Five and two days a week: the heat sums take the time shares, not twice the heat.
         {"5 + 2 days", 2, {5, 2}, 0, 1},
@@ -702,10 +704,16 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
         {"7 x 1 day", 7, {1, 1, 1, 1, 1, 1, 1}, 0, 1},
         // Two halves of the floor area in two time zones of 60 and 40 percent.
         {"2 areas x 60 + 40 %", 2, {60, 40}, 1, 2},
+        // A time kind that is neither days nor percent keeps the share of the time zone before it, and
+        // the first time zone's share is 0: 50 % + (50 %) + 0 %, and (0) + 100 %.
+        {"50 %, a kind of its own, 0 %", 3, {50, 99, 0}, 1, 1, {1, 2, 1}},
+        {"a kind of its own first, 100 %", 2, {70, 100}, 1, 1, {5, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CombinedOffice office = OfficeZones(project, c.timeZones, c.shares, c.sort, c.areaZones);
+        for (std::size_t t = 0; t < c.sorts.size(); ++t)
+            office.zones->Kr_BatchFiler(int(t) + 1, 0).TimeSort = c.sorts[t];
         TotalAnalysClass one = analysis(2);
         TotalAnalysClass four = one;
         TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
@@ -717,7 +725,18 @@ TEST_F(TotalRunTest, ACombinedBuildingOfWholeSharesGivesTheBuildingsOwnFigures)
                 zones->shared.push_back(CaseShared{climate, site, GS, Swedish()});
         in.combined = zones;
         in.threads = 1;
+        // The count of simulations done moves on with every zone calculated, past the count of cases.
+        int mostDone = 0;
+        in.progress = [&](const QString& line, float) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("(\\d+) årssimuleringar klara av totalt (\\d+)st")).match(line);
+            if (m.hasMatch())
+                mostDone = std::max(mostDone, m.captured(1).toInt());
+        };
         const TotalRunOutcome a = AutoAnalys(one, in);
+        in.progress = nullptr;
+        EXPECT_GT(mostDone, int(one.AntalSimulations));
+        EXPECT_LE(mostDone, int(one.SimulationCounts(0)));
         in.threads = 4;
         const TotalRunOutcome b = AutoAnalys(four, in);
         ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();

@@ -120,7 +120,7 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     for (int t = 1; t <= T; ++t) {
         ResultatClass timeZone;
         timeZone.AddArea(empty, empty, 0);
-        const double w = zonelist::TimeFactor(zones, t);
+        const double w = zonelist::CarriedTimeFactor(zones, t);
         for (int z = 1; z <= A; ++z) {
             const std::size_t i = std::size_t((t - 1) * A + (z - 1));
             const float fileArea = models[i]->building.Kr_Totalyta;
@@ -614,7 +614,11 @@ private:
     void tell(float partOfBatch)
     {
         const float done = std::min(1.0f, (float(a_.ActualSimulations) + partOfBatch) * a_.StepWidthA);
-        const QString line = InfoOfAnalyticText(a_, done, 0, elapsed(), in_.shared.texts, in_.locale);
+        // A combined building counts its zone calculations: those of the batch finished so far come on
+        // top of the cases before it, in the count as in the share done.
+        const int zonesDone = combined_ ? int(std::lround(double(partOfBatch) * double(a_.StepCombineNrOf))) : 0;
+        const float before = combined_ ? float(a_.ActualSimulations) * a_.StepWidthA : done;
+        const QString line = InfoOfAnalyticText(a_, before, zonesDone, elapsed(), in_.shared.texts, in_.locale);
         out_.finalLine = line;
         if (in_.progress)
             in_.progress(line, done);

@@ -354,11 +354,12 @@ void TotalAnalysÅtgärd::buildFrame()
             if (colour.isValid())
                 chosen = Rgb(colour.red(), colour.green(), colour.blue());
         }
-        if (chosen) {
-            work_->Färg = *chosen;
-            swatchColour_ = *chosen;
-            färg_->setStyleSheet(ButtonSwatch(*chosen));
-        }
+        // A cancelled dialog gives the colour it started from: the swatch's, which the measure then
+        // takes, so that the diagrams draw it as the editor shows it.
+        const std::int32_t colour = chosen.value_or(swatchColour_);
+        work_->Färg = colour;
+        swatchColour_ = colour;
+        färg_->setStyleSheet(ButtonSwatch(colour));
     });
     onChange(fix_, [this](int p) { if (p >= 0) work_->Prioritet = static_cast<float>(p); });
     onChange(workDay_, [this](bool on) {

@@ -28,6 +28,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QClipboard>
+#include <QDrag>
+#include <QMimeData>
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -51,6 +53,28 @@ namespace {
 
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
+
+// The new order's list lends its current line as plain text to whatever takes a drop, moving only;
+// the lists themselves take no drop, and a drag leaves both as they are.
+class TextDragList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QStringList mimeTypes() const override { return {QStringLiteral("text/plain")}; }
+    QMimeData* mimeData(const QList<QListWidgetItem*>&) const override
+    {
+        auto* data = new QMimeData;
+        data->setText(currentItem() ? currentItem()->text() : QString());
+        return data;
+    }
+    void startDrag(Qt::DropActions) override
+    {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mimeData({}));
+        drag->exec(Qt::MoveAction);
+    }
+};
 
 // A panel drawn over the window, not in its layout, so the window keeps its size.
 QFrame* panelFrame(QWidget* window)
@@ -127,7 +151,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     sortFrame_ = Named(new QWidget(this), QStringLiteral("SortFrame"));
     auto* sortLayout = new QGridLayout(sortFrame_);
     sortLayout->addWidget(cap(Named(new QLabel, QStringLiteral("Label7")), ButtonsText, 6), 0, 1);
-    newOrder_ = Named(new QListWidget(sortFrame_), QStringLiteral("ÅtgärderList_To"));
+    newOrder_ = Named(new TextDragList(sortFrame_), QStringLiteral("ÅtgärderList_To"));
     newOrder_->setProperty("DataText", true);
     newOrder_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     sortLayout->addWidget(newOrder_, 1, 1, 4, 1);
@@ -553,11 +577,9 @@ void TotalAnalys::Sort_Click()
     measures_->clearSelection();
     for (int r = 0; r < measures_->count(); ++r)
         measures_->item(r)->setData(StartPosition, r);
-    // The lines go between the lists by the buttons or by dragging them.
-    for (QListWidget* list : {measures_, newOrder_}) {
-        list->setDragDropMode(QAbstractItemView::DragDrop);
-        list->setDefaultDropAction(Qt::MoveAction);
-    }
+    // The lines go between the lists by the buttons; the new list's line can be dragged out as text.
+    newOrder_->setDragDropMode(QAbstractItemView::DragOnly);
+    newOrder_->setDefaultDropAction(Qt::MoveAction);
     ZETA(false);
 }
 
@@ -609,8 +631,7 @@ void TotalAnalys::SortOk_Click()
 
 void TotalAnalys::CommandCancel_Click()
 {
-    for (QListWidget* list : {measures_, newOrder_})
-        list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    newOrder_->setDragDropMode(QAbstractItemView::NoDragDrop);
     ZETA(true);
     measures_->setEnabled(true);
     newOrder_->clear();

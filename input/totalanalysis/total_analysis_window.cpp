@@ -142,6 +142,9 @@ void TotalAnalys::Form_Load()
     progress_->clear();
     summary_->clear();
     bar_->setValue(0);
+    // Idle: the run panel shows only once "Analysera" starts a run.
+    showRunPanel(false);
+    showStepColumns(true);
     stop_->setEnabled(false);
     show_->setEnabled(true);
     analyse_->setEnabled(true);
@@ -269,7 +272,8 @@ void TotalAnalys::start(TotalRunOutcome (*method)(TotalAnalysClass&, const Total
     };
     // A combined building's zones, as they are calculated.
     zoneBar_->setValue(0);
-    zoneBar_->setVisible(combined_ != nullptr);
+    showRunPanel(true);
+    showStepColumns(true);
     inputs_->zones = [this, id](float done) {
         QMetaObject::invokeMethod(
             this,
@@ -339,6 +343,19 @@ void TotalAnalys::stopRun()
         worker_.join();
 }
 
+void TotalAnalys::showRunPanel(bool shown)
+{
+    bar_->setVisible(shown);
+    zoneBar_->setVisible(shown && combined_ != nullptr);
+    progress_->setVisible(shown);
+}
+
+void TotalAnalys::showStepColumns(bool shown)
+{
+    for (int c = 0; c <= 8; ++c)
+        list_->setColumnHidden(c, !shown);
+}
+
 void TotalAnalys::finish()
 {
     if (worker_.joinable())
@@ -366,6 +383,11 @@ void TotalAnalys::finish()
         // shows again behind this one.
         if (out.end == TotalRunOutcome::End::Cancelled && stoppedByUser && stepwise_ && c_.showMainWindow)
             c_.showMainWindow(true);
+        // A stopped stepwise run takes its panel and its unfinished steps' columns away.
+        if (out.end == TotalRunOutcome::End::Cancelled && stepwise_) {
+            showRunPanel(false);
+            showStepColumns(false);
+        }
         bar_->setValue(0);
         running_.reset();
         return;
@@ -378,6 +400,9 @@ void TotalAnalys::finish()
     summary_->setText(out.ResCoop);
     progress_->setText(out.finalLine);
     bar_->setValue(1000);
+    // The bars go when the run is done; its last line stays.
+    bar_->hide();
+    zoneBar_->hide();
     const std::vector<StoredCase> cases = CasesToStore(building_, out, combined_.get());
     if (c_.storeCases)
         if (const std::optional<QStringList> paths = c_.storeCases(cases))

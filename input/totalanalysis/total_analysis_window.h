@@ -226,6 +226,11 @@ private:
     void showPanel(QWidget* panel);
     // "Visa resultat" and "Bedöm körningar igen" stand while the copy holds steps of a run.
     void showRunButtons();
+    // The run panel: its bars and progress line show while a run goes on; the zone bar only for a
+    // combined building.
+    void showRunPanel(bool shown);
+    // The result columns of the steps (0 to 8); a stopped run hides them.
+    void showStepColumns(bool shown);
     // Puts entry `entry` of text `text` into the control's caption, now and after every change of language.
     void keepCaption(QObject* control, int text, int entry);
     // The window's caption: entry of the captions text (-1 the plain title) with its file or name.

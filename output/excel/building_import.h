@@ -76,7 +76,6 @@ inline constexpr int ImportLayoutLabelText = 4458;    // "50 + projekt"
 inline constexpr int ImportOptionTexts = 4459;        // 4459..4462: "Orginal", "Tuning values", "BBR 22", "BBR 19"
 inline constexpr int ImportCommandText = 4463;        // "Importera data"
 inline constexpr int ImportCancelText = 4464;         // "Avbryt"
-inline constexpr int ImportChooseSheetText = 4465;    // no sheet chosen
 inline constexpr int ImportFileTitleText = 4466;      // title of the file choice
 inline constexpr int ImportFileFilterText = 4467;     // filter of the file choice
 inline constexpr int ImportUnreadableText = 4468;     // %1 file, %2 reason

@@ -80,19 +80,11 @@ bool ImportExcelData::Form_Load()
     book_ = std::move(book);
     file_ = *chosen;
     fileLabel_->setText(QFileInfo(file_).fileName());
-    // A workbook of several sheets lets the user say which holds the building; "BYGGNAD" is chosen
-    // when there is one.
-    const bool several = book_->sheets().size() > 1;
-    sheetLabel_->setVisible(several);
-    sheets_->setVisible(several);
+    // The building is read from the sheet "BYGGNAD" of the one workbook chosen: there is no other
+    // workbook to choose between.
+    sheetLabel_->setVisible(false);
+    sheets_->setVisible(false);
     sheets_->clear();
-    if (several) {
-        for (const office::Sheet& s : book_->sheets())
-            sheets_->addItem(s.name());
-        const QList<QListWidgetItem*> found = sheets_->findItems(QString::fromLatin1(BuildingSheetName), Qt::MatchFixedString);
-        if (!found.isEmpty())
-            sheets_->setCurrentItem(found.front());
-    }
     options_[0]->setChecked(true);
     adjustSize();
     return true;
@@ -100,12 +92,13 @@ bool ImportExcelData::Form_Load()
 
 const office::Sheet* ImportExcelData::chosenSheet()
 {
-    if (!book_ || book_->sheets().isEmpty())
+    if (!book_)
         return nullptr;
-    if (book_->sheets().size() == 1)
-        return &book_->sheets().front();
-    const int row = sheets_->currentRow();
-    return row >= 0 && row < book_->sheets().size() ? &book_->sheets()[row] : nullptr;
+    // Sheet names are matched as the spreadsheet program matches them, without letter case.
+    for (const office::Sheet& s : book_->sheets())
+        if (s.name().compare(QLatin1String(BuildingSheetName), Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
 }
 
 void ImportExcelData::Import_Command_Click()
@@ -114,10 +107,6 @@ void ImportExcelData::Import_Command_Click()
     for (int i = 0; i < 4; ++i)
         if (options_[i]->isChecked())
             option = i;
-    if (book_ && book_->sheets().size() > 1 && sheets_->currentRow() < 0) {
-        c_.prompt.message(c_.texts.Strings(ImportChooseSheetText), Buttons::Ok);
-        return;
-    }
     const office::Sheet* sheet = chosenSheet();
     if (!sheet) {
         c_.prompt.message(c_.texts.Strings(ImportNoSheetText).arg(QString::fromLatin1(BuildingSheetName)), Buttons::Ok,

@@ -49,14 +49,8 @@ private:
 
 QString ExportPlain(double value)
 {
-    // A number as a spreadsheet or a reader takes it: a full stop, a zero before it ("0.2", not " .2")
-    // and no blank before a positive value, which a spreadsheet would read as text.
-    QString text = PlainNumber(double(float(value))).trimmed();
-    if (text.startsWith(QLatin1Char('.')))
-        text.prepend(QLatin1Char('0'));
-    else if (text.startsWith(QLatin1String("-.")))
-        text.insert(1, QLatin1Char('0'));
-    return text;
+    // The stored single-precision value, with its sign place: a blank before a value that is not negative.
+    return PlainNumber(double(float(value)));
 }
 
 QString ExportLocale(double value, const QLocale& locale)
@@ -76,10 +70,9 @@ QString KlSl(double minutes, const QLocale& locale)
 void tIDcc(QString& out, const InputExportSources& s)
 {
     Writer w(out, s);
-    // The label and the text in fields of their own, as on every other line: run together they read
-    // as one word ("Uppdrag nrUppdrag nr").
+    // Each label runs straight into its text.
     for (int i = 0; i <= 6; ++i)
-        w.line({w.T(832 + i), s.project.bs.Bs_beskriv(i)});
+        w.line({w.T(832 + i) + s.project.bs.Bs_beskriv(i)});
 }
 
 void tKONcc(QString& out, const InputExportSources& s)
@@ -101,7 +94,7 @@ void tKONcc(QString& out, const InputExportSources& s)
     w.line({w.T(841), w.plain(b.Kr_Leaking), w.T(842), w.plain(b.Kr_Leakfakt)});
     w.line({w.T(843), w.plain(b.Kr_VOLYM)});
     w.line({w.T(844), w.plain(b.Lv_MaxStoreEffekt)});
-    w.line({w.T(845), w.plain(envelope::ShownAngle(s.project.envelope.omgivning.ByggnadsVinkel))});
+    w.line({w.T(845), w.plain(s.project.envelope.omgivning.ByggnadsVinkel)});
     heads();
     facades(850, [&](int q) { return w.plain(b.Kr_Wall(q, 0)); });
     facades(851, [&](int q) { return FormatExportValue(b.Kr_Wall(q, 1), s.texts, s.locale); });

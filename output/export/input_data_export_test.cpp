@@ -47,13 +47,15 @@ protected:
 
 TEST_F(InputExport, TheNumberConversions)
 {
-    // A zero before the point and no blank before a positive value: a spreadsheet reads them as numbers.
-    EXPECT_EQ(ExportPlain(0.5), QStringLiteral("0.5"));
-    EXPECT_EQ(ExportPlain(-0.25), QStringLiteral("-0.25"));
-    EXPECT_EQ(ExportPlain(1800), QStringLiteral("1800"));
-    EXPECT_EQ(ExportPlain(0.1f), QStringLiteral("0.1"));
-    EXPECT_EQ(ExportPlain(12345678), QStringLiteral("1.234568E+07"));
-    EXPECT_EQ(ExportPlain(0), QStringLiteral("0"));
+    // A blank in the sign place of a value that is not negative, and no zero before the point.
+    EXPECT_EQ(ExportPlain(0.5), QStringLiteral(" .5"));
+    EXPECT_EQ(ExportPlain(-0.25), QStringLiteral("-.25"));
+    EXPECT_EQ(ExportPlain(1800), QStringLiteral(" 1800"));
+    EXPECT_EQ(ExportPlain(1.5), QStringLiteral(" 1.5"));
+    EXPECT_EQ(ExportPlain(0.1f), QStringLiteral(" .1"));
+    EXPECT_EQ(ExportPlain(12345678), QStringLiteral(" 1.234568E+07"));
+    EXPECT_EQ(ExportPlain(0), QStringLiteral(" 0"));
+    EXPECT_EQ(ExportPlain(-1), QStringLiteral("-1"));
     EXPECT_EQ(ExportLocale(0.5, swedish), QStringLiteral("0,5"));
     EXPECT_EQ(ExportLocale(20, swedish), QStringLiteral("20"));
     EXPECT_EQ(ExportLocale(-3.25, swedish), QStringLiteral("-3,25"));
@@ -68,7 +70,7 @@ TEST_F(InputExport, AllSectionsOffGiveAnEmptyText)
     EXPECT_EQ(BuildInputExport(sources(), none), QString());
 }
 
-TEST_F(InputExport, TheIdentityLinesHoldLabelAndTextInTwoFieldsAndStopAtText6)
+TEST_F(InputExport, EachIdentityLineRunsItsLabelIntoItsTextAndTheyStopAtText6)
 {
     project.bs.Bs_beskriv(0) = QStringLiteral("123");
     project.bs.Bs_beskriv(7) = QStringLiteral("not exported");
@@ -76,9 +78,9 @@ TEST_F(InputExport, TheIdentityLinesHoldLabelAndTextInTwoFieldsAndStopAtText6)
     tIDcc(out, sources());
     const QStringList l = lines(out);
     ASSERT_EQ(l.size(), 8);  // seven lines and what follows the last line end
-    EXPECT_EQ(l[0], QStringLiteral("T832\t123"));
-    EXPECT_EQ(l[1], QStringLiteral("T833\t"));
-    EXPECT_EQ(l[6], QStringLiteral("T838\t"));
+    EXPECT_EQ(l[0], QStringLiteral("T832123"));
+    EXPECT_EQ(l[1], QStringLiteral("T833"));
+    EXPECT_EQ(l[6], QStringLiteral("T838"));
     EXPECT_FALSE(out.contains(QStringLiteral("not exported")));
 }
 
@@ -100,26 +102,25 @@ TEST_F(InputExport, TheConstructionLinesUseTheirOwnConversions)
     ASSERT_EQ(l.size(), 36);
     EXPECT_EQ(l[0], QStringLiteral("T839"));
     EXPECT_EQ(l[1], QStringLiteral("T1467:\tStockholm"));
-    // Volume 1800 on 600 m²: the volume line ends in 1800, the room height in 3.
-    EXPECT_TRUE(l[4].endsWith(QStringLiteral("\t1800"))) << l[4].toStdString();
+    // Volume 1800 on 600 m²: the volume line ends in a blank and 1800, the room height in 3.
+    EXPECT_TRUE(l[4].endsWith(QStringLiteral("\t 1800"))) << l[4].toStdString();
     EXPECT_EQ(l[2], QStringLiteral("T374\t3"));
     EXPECT_EQ(l[7], QStringLiteral("\tT846\tT847\tT848\tT849"));
     EXPECT_EQ(l[9], QStringLiteral("T851\tT369\tT370\tT371\t1,50"));
-    EXPECT_TRUE(l[10].endsWith(QStringLiteral("\t1.5"))) << l[10].toStdString();
-    EXPECT_TRUE(l[14].startsWith(QStringLiteral("T856\t-1\t0"))) << l[14].toStdString();
-    EXPECT_EQ(l[19], QStringLiteral("\tT861\t22"));
+    EXPECT_TRUE(l[10].endsWith(QStringLiteral("\t 1.5"))) << l[10].toStdString();
+    EXPECT_TRUE(l[14].startsWith(QStringLiteral("T856\t-1\t 0"))) << l[14].toStdString();
+    EXPECT_EQ(l[19], QStringLiteral("\tT861\t 22"));
     EXPECT_EQ(l[32], l[7]);
-    EXPECT_TRUE(l[34].endsWith(QStringLiteral("\t2.5")));
+    EXPECT_TRUE(l[34].endsWith(QStringLiteral("\t 2.5")));
 }
 
-// The orientation line shows the angle as the calculation reads it, 0 to below 360; the project keeps the
-// angle as entered.
-TEST_F(InputExport, TheOrientationLineShowsTheAngleBetween0And360)
+// The orientation line shows the angle as it is entered and stored.
+TEST_F(InputExport, TheOrientationLineShowsTheAngleAsStored)
 {
     const struct {
         float stored;
         const char* shown;
-    } cases[] = {{-90, "T845\t270"}, {-45, "T845\t315"}, {360, "T845\t0"}, {450, "T845\t90"}, {30, "T845\t30"}};
+    } cases[] = {{-90, "T845\t-90"}, {-45, "T845\t-45"}, {360, "T845\t 360"}, {450, "T845\t 450"}, {30, "T845\t 30"}};
     for (const auto& c : cases) {
         project.envelope.omgivning.ByggnadsVinkel = c.stored;
         QString out;

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -76,6 +77,10 @@ VariableTableWindow::VariableTableWindow(VariableTableContext context, QWidget* 
     // The grid scrolls across the table's columns and down its classes.
     grid_->horizontalScrollBar()->setObjectName(QStringLiteral("HS"));
     grid_->verticalScrollBar()->setObjectName(QStringLiteral("VS"));
+    // The main window stays usable while the table is open: every scroll reads the table again, so a
+    // calculation made meanwhile shows at the next scroll.
+    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
+    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     auto* file = Named(new QPushButton(this), QStringLiteral("File"), VtFileText);
@@ -95,11 +100,24 @@ VariableTableWindow::VariableTableWindow(VariableTableContext context, QWidget* 
 void VariableTableWindow::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    fill();
+    grid_->resizeColumnsToContents();
+    // The first class of the climate at the top, the first table column at the left.
+    const QSignalBlocker vertical(grid_->verticalScrollBar());
+    const QSignalBlocker horizontal(grid_->horizontalScrollBar());
+    grid_->verticalScrollBar()->setValue(0);
+    grid_->horizontalScrollBar()->setValue(0);
+}
+
+void VariableTableWindow::fill()
+{
+    if (filling_)
+        return;
+    filling_ = true;
     const ClassVariableTable t = c_.table ? c_.table() : ClassVariableTable{};
     // The whole table in one scrolling grid: the classes of the climate down, the 40 columns across.
     const int first = std::max(-100, t.minClass);
     const int last = std::min(100, std::max(t.minClass, t.maxClass));
-    grid_->clear();
     grid_->setColumnCount(41);
     grid_->setRowCount(last - first + 1);
     QStringList heads{c_.texts.Strings(VtGridHeadText)};
@@ -107,15 +125,18 @@ void VariableTableWindow::Form_Load()
         heads << (t.names ? (*t.names)(j) : QString());
     grid_->setHorizontalHeaderLabels(heads);
     grid_->horizontalHeader()->setProperty("DataText", true);
+    const auto put = [this](int row, int column, const QString& text) {
+        if (QTableWidgetItem* item = grid_->item(row, column))
+            item->setText(text);
+        else
+            grid_->setItem(row, column, new QTableWidgetItem(text));
+    };
     for (int v = first; v <= last; ++v) {
-        grid_->setItem(v - first, 0, new QTableWidgetItem(PlainNumber(v / 2.0)));
+        put(v - first, 0, PlainNumber(v / 2.0));
         for (int j = 1; j <= 40; ++j)
-            grid_->setItem(v - first, j, new QTableWidgetItem(PlainNumber(t.values ? double((*t.values)(v, j)) : 0.0)));
+            put(v - first, j, PlainNumber(t.values ? double((*t.values)(v, j)) : 0.0));
     }
-    grid_->resizeColumnsToContents();
-    // The first class of the climate at the top, the first table column at the left.
-    grid_->verticalScrollBar()->setValue(0);
-    grid_->horizontalScrollBar()->setValue(0);
+    filling_ = false;
 }
 
 QString VariableTableWindow::filePath() const

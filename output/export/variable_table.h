@@ -55,8 +55,12 @@ public:
     QString filePath() const;
 
 private:
+    // The grid's heads and figures read from the table as it is now.
+    void fill();
+
     VariableTableContext c_;
     QTableWidget* grid_ = nullptr;
+    bool filling_ = false;
 };
 
 class VariableTableWindows {

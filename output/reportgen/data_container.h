@@ -92,8 +92,7 @@ private:
     void DefineVariable(int number, Integer unit, Integer kind, Integer type1, Integer type2, const QString& name,
                         const QString& help);
     void checkIndex(int Index) const;
-    // Identity text 1..11 of the project; the project (2) without a name of the user's own is the name
-    // the program shows it by, not the field's label.
+    // Identity text 1..11 of the project, as the user set it.
     QString identityText(int Index) const;
     // The economy figure of entry 100..165 as the economy calculation gives it.
     double EconomyFigure(int Index) const;

@@ -95,18 +95,20 @@ TEST(DataContainerCatalogue, EntriesTreeAndBounds)
     EXPECT_EQ(dc.Help(1500), QStringLiteral("free text"));
     EXPECT_EQ(dc.Help(50), QStringLiteral("   Kr_Floor(0)"));
     EXPECT_FALSE(dc.Help(8).isEmpty());
-    // The facade and roof-window helps name the facade the value is asked for ("specified") and call a door a port.
+    // The facade and roof-window helps shorten the facade the value is asked for to "spec." and call a door a port.
     const std::pair<int, const char*> helps[] = {
-        {12, "This is a numerical variable that tell the area of specified facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
-        {17, "This is a numerical variable that tell the u-value of the window for specified facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
-        {18, "This is a numerical variable that tell the glass area of the specified window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
-        {20, "This is a numerical variable that tell the U-value of the specified port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
-        {63, "This is a numerical variable that tell the window area of the specified facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
-        {66, "This is a numerical variable that tell the u-value of the window for specified facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
+        {12, "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
+        {17, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
+        {18, "This is a numerical variable that tell the glass area of the spec. window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
+        {20, "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
+        {63, "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
+        {66, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
     for (const auto& [nr, help] : helps)
         EXPECT_EQ(dc.Help(nr), QString::fromUtf8(help)) << nr;
     for (int nr = 12; nr <= 66; ++nr)
         EXPECT_FALSE(dc.Help(nr).contains(QStringLiteral("chosen")) || dc.Help(nr).contains(QStringLiteral("door"))) << nr;
+    for (const int nr : {12, 13, 14, 15, 16, 17, 18, 19, 20, 63, 64, 65, 66})
+        EXPECT_TRUE(dc.Help(nr).contains(QStringLiteral(" spec. ")) && !dc.Help(nr).contains(QStringLiteral("specified"))) << nr;
 
     EXPECT_EQ(dc.DefType1Name(1), QStringLiteral("Indata"));
     EXPECT_EQ(dc.ActType1Nr, 1);
@@ -385,15 +387,18 @@ TEST_F(ReportValues, DumpListsEveryCategoryAndKeepsChoices)
     };
     // The facade lines leave time part 6 and whole building to the design lines after them.
     EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A4005061")).isEmpty());
-    // Results and economy entries are listed under their categories.
-    EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A41004")).isEmpty());
-    EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A40100")).isEmpty());
+    // Results and economy have no groups, so they give their name lines and no entry.
+    EXPECT_TRUE(lineOf(QStringLiteral("KR7\u00A4\u00A41004")).isEmpty());
+    EXPECT_TRUE(lineOf(QStringLiteral("KR7\u00A4\u00A40100")).isEmpty());
+    const qsizetype results = lines.indexOf(QStringLiteral("Results"));
+    ASSERT_GT(results, 0);
+    EXPECT_EQ(lines.mid(results, 3), (QStringList{QStringLiteral("Results"), QStringLiteral("Economy"), QStringLiteral("Functions")}));
     // A day-and-night entry gives four blocks (energy /m2, energy building, power /m2, power building),
     // each with the four day parts in order.
     {
         QStringList heat;
         for (const QString& l : lines)
-            if (l.startsWith(QStringLiteral("KR7\u00A4\u00A41004")))
+            if (l.startsWith(QStringLiteral("KR7\u00A4\u00A40074")))
                 heat << l.section(QLatin1Char('\t'), -1);
         ASSERT_EQ(heat.size(), 16);
         const char* blocks[] = {" energy value(/m2) = ", " energy value(tot) = ", " power value(/m2) = ",

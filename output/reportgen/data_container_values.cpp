@@ -133,21 +133,10 @@ QString DataContainer::FormatedSortStatus(int Index, const QString& StatusString
     return FormatedSort(Index, c[0], c[1], c[2], c[3], c[4], 1);
 }
 
-namespace {
-constexpr int ProjectLabelText = 833;
-}  // namespace
-
 QString DataContainer::identityText(int Index) const
 {
     const ProjectModel* p = src_.project;
-    if (!p)
-        return {};
-    const QString own = p->bs.Bs_beskriv(Index - 1);
-    // A project field the user never filled in holds nothing or its label ("Projekt", text 833 as a new
-    // project gets it), which names no project.
-    if (Index == 2 && (own.trimmed().isEmpty() || (src_.texts && own == src_.texts->Strings(ProjectLabelText))))
-        return src_.projectName;
-    return own;
+    return p ? p->bs.Bs_beskriv(Index - 1) : QString();
 }
 
 QString DataContainer::FormatedValue(int Index, int Timepart, int PerSqM, int PE, int SortIndex, int NrOfDec,
@@ -519,9 +508,8 @@ QStringList DataContainer::AllVariableLines()
         for (int j = groups > 0 ? 1 : 0; j <= groups; ++j) {
             const QString G = j == 0 ? QString() : tab + defType2Name_(i, j);
             for (int k = 1; k <= 1999; ++k) {
-                // A category without groups lists the entries of its only group (they carry group 1).
-                const int group = defType_(k, 2);
-                if (defType_(k, 1) != i || !(group == j || (j == 0 && group == 1)))
+                // A category without groups gives only its name line: its entries carry group 1.
+                if (defType_(k, 1) != i || defType_(k, 2) != j)
                     continue;
                 const auto P = [&] {
                     return VariableName(k, tp, psm, pe, si, nd, ss) + tab + category + G + tab + name_(k);

@@ -66,9 +66,9 @@ double EconomyFigures::diff(Diff which, const ReportEconomy& reference) const
     return 0.0;
 }
 
-ProjectEconomy::ProjectEconomy(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat)
+ProjectEconomy::ProjectEconomy(const ProjectModel& project, const ResultatClass* year)
 {
-    pair_.refresh(project, year, heat);
+    pair_.refresh(project, year);
 }
 
 }  // namespace kr7

@@ -9,7 +9,6 @@
 
 namespace kr7 {
 
-class Primärenergi;
 class ProjectModel;
 class ResultatClass;
 
@@ -27,11 +26,11 @@ private:
 };
 
 // The current and the reference alternative of one project, worked out from its own economy records and
-// its own year result and heat production (none when it has not been calculated), and their figures for
+// its own year result (none when it has not been calculated), and their figures for
 // the report.
 class ProjectEconomy {
 public:
-    ProjectEconomy(const ProjectModel& project, const ResultatClass* year, const Primärenergi* heat);
+    ProjectEconomy(const ProjectModel& project, const ResultatClass* year);
     ProjectEconomy(const ProjectEconomy&) = delete;
     ProjectEconomy& operator=(const ProjectEconomy&) = delete;
 

@@ -8,8 +8,6 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/dynamic_value.h"
-
-#include <QFileInfo>
 #include "core/numbers/number_format.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -90,10 +88,8 @@ GatherOutcome GatherReportData(const ReportDefinition& def, ReportDataMemory& me
         s.project = p->project.get();
         s.YearResult = p->results ? &p->results->CalcResult : nullptr;
         s.res = p->store.get();
-        s.projectName = QFileInfo(path).completeBaseName();
         // The file's economy comes from its own records and its own calculation, not the open project's.
-        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr,
-                                     p->results ? p->heat.get() : nullptr);
+        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr);
         s.CurrentEconomy = &economy.current();
         s.ReferenceEconomy = &economy.reference();
         own.setSources(s);

@@ -158,7 +158,7 @@ TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
     CalcResultSets openResults;
     HeatedProject(open, openResults, 1.2f);
     open.RefKalkyl.värmemängd = 80.0f;
-    const ProjectEconomy openEconomy(open, &openResults.CalcResult, nullptr);
+    const ProjectEconomy openEconomy(open, &openResults.CalcResult);
     ReportSources s = present.sources();
     s.YearResult = &openResults.CalcResult;
     s.CurrentEconomy = &openEconomy.current();

@@ -52,9 +52,6 @@ struct ReportSources {
     std::function<QString(int)> FreeText;           // free text n of the report (1..)
     Prompt* prompt = nullptr;                       // the message of an entry without a source
     const Texts* texts = nullptr;                   // heaviness words
-    // The project's name as the program shows it (the main window's heading, a reference file's name):
-    // the project variable gives it while the project's identity holds no project name of the user's.
-    QString projectName;
     QString YearWord = QStringLiteral("Year");
     std::int16_t USERDAY_I = 1;                     // the day type whose settings are read (1 or 2)
     QLocale locale = QLocale::system();

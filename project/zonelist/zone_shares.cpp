@@ -37,4 +37,20 @@ double TimeFactor(const ZoneList& zones, int t)
     return zone.TimeSort == 0 ? zone.Time / 7.0 : zone.Time / 100.0;
 }
 
+double CarriedTimeFactor(const ZoneList& zones, int t)
+{
+    if (TimeZones(zones) <= 1)
+        return 1.0;
+    // Days of seven or percent; a zone of any other kind keeps the share of the zone before it.
+    double share = 0.0;
+    for (int k = 1; k <= t; ++k) {
+        const BatchFileEntry& zone = zones.Kr_BatchFiler(k, 0);
+        if (zone.TimeSort == 0)
+            share = zone.Time / 7.0;
+        else if (zone.TimeSort == 1)
+            share = zone.Time / 100.0;
+    }
+    return share;
+}
+
 }  // namespace kr7::zonelist

@@ -22,5 +22,8 @@ struct AreaShare {
 AreaShare AreaFactor(const ZoneList& zones, int a, float fileArea);
 // The time factor of time zone t: 1 with one time zone; days a week / 7 or percent / 100.
 double TimeFactor(const ZoneList& zones, int t);
+// The time share the total analysis weighs time zone t by: as TimeFactor for days and percent, while a
+// zone of any other kind keeps the share of the time zone before it (0 for the first).
+double CarriedTimeFactor(const ZoneList& zones, int t);
 
 }  // namespace kr7::zonelist

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -302,6 +303,11 @@ void ReportGenerate::build()
     SaveArea->installEventFilter(this);
     pages_->widget(FolderPage)->installEventFilter(this);
     pages_->widget(GraphPage)->installEventFilter(this);
+    pages_->widget(VariablePage)->installEventFilter(this);
+    // A click on the equation view's free area opens it at the first equation; a click in the present
+    // value reads it again.
+    pages_->widget(EquationPage)->installEventFilter(this);
+    PresentValue->installEventFilter(this);
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
         const std::optional<QString> file = ctx_.prompt.saveFile(
@@ -345,6 +351,14 @@ bool ReportGenerate::eventFilter(QObject* watched, QEvent* event)
         ChangeDir_Click();
     else if (watched == pages_->widget(GraphPage) && event->type() == QEvent::MouseButtonDblClick)
         GraphSelectPanel_DblClick();
+    else if (watched == pages_->widget(VariablePage) && event->type() == QEvent::MouseButtonDblClick)
+        VariableSelectPanel_DblClick();
+    else if (watched == pages_->widget(EquationPage) && event->type() == QEvent::MouseButtonPress) {
+        auto* page = static_cast<QWidget*>(watched);
+        if (!page->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            EquationViewC_Click();
+    } else if (watched == PresentValue && event->type() == QEvent::MouseButtonRelease)
+        PresentValue_Click();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -148,6 +148,9 @@ public:
     // Stores the variable when its name is free; false when it was refused.
     bool VariableOk_Click();
     void VariableCancel_Click();
+    // Opens the variable panel over the editor with its current choices; a double-click on the open panel
+    // opens it again.
+    void VariableSelectPanel_DblClick();
     void AutoName_Click();
     QString StatusString() const;
     void SetFromStaus(const QString& status);

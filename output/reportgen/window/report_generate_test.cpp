@@ -1544,5 +1544,79 @@ TEST_F(ReportGenerateWindow, TheVariableListCaptionsItsDetailsAndAFullReportRefu
     EXPECT_FALSE(child<QRadioButton>(*w, "SortO_5")->isVisible());
 }
 
+// The variable panel opens again on a double-click, keeping what was chosen and asking for the choice
+// again before OK; a new variable keeps the name typed last. A click on the equation view's free area
+// goes back to the first equation, and a click in the present value reads it anew.
+TEST_F(ReportGenerateWindow, ClicksOnThePanelsOpenThemAgainAndReadThePresentValue)
+{
+    ReportDefinition d = definition(true);
+    d.NrOfEquations = 2;
+    d.Equations(2) = {QStringLiteral("Area"), QStringLiteral("KR7_Area+1"), QStringLiteral("m2")};
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("E.KR7Report"))));
+    project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Eken");
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    QListWidget* types = child<QListWidget>(*w, "VariableTypeList");
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+    QLineEdit* name = child<QLineEdit>(*w, "MyVariableName");
+    QPushButton* ok = child<QPushButton>(*w, "VariableOk");
+
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    types->setCurrentRow(0);
+    child<QListWidget>(*w, "VariableSub1TypeList")->setCurrentRow(0);
+    entries->setCurrentRow(1);  // 2 Project
+    emit entries->itemClicked(entries->item(1));
+    name->setText(QStringLiteral("KR7_Project"));
+    emit entries->itemClicked(entries->item(1));
+    ASSERT_TRUE(ok->isEnabled());
+    QLineEdit* present = child<QLineEdit>(*w, "PresentValue");
+    EXPECT_TRUE(present->text().startsWith(QStringLiteral("Kv. Eken"))) << present->text().toStdString();
+
+    project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Almen");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(present, &release);
+    EXPECT_TRUE(present->text().startsWith(QStringLiteral("Kv. Almen"))) << present->text().toStdString();
+
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(child<QWidget>(*w, "VariableSelectPanel"), &twice);
+    EXPECT_EQ(w->currentPage(), ReportGenerate::VariablePage);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(entries->currentRow(), 1);
+    EXPECT_EQ(name->text(), QStringLiteral("KR7_Project"));
+    EXPECT_FALSE(child<QListWidget>(*w, "VariableList")->isEnabled());
+
+    child<QPushButton>(*w, "VariableCancel")->click();
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    EXPECT_EQ(name->text(), QStringLiteral("KR7_Project"));
+    child<QPushButton>(*w, "VariableCancel")->click();
+
+    child<QPushButton>(*w, "EquationViewC")->click();
+    QComboBox* equations = child<QComboBox>(*w, "SelOper");
+    equations->setCurrentIndex(1);
+    ASSERT_EQ(w->CurrentEquation, 2);
+    QWidget* view = child<QWidget>(*w, "EquationView");
+    QPoint free(-1, -1);
+    for (int y = view->height() - 2; y > 0 && free.x() < 0; y -= 3)
+        for (int x = 1; x < view->width() - 1 && free.x() < 0; x += 3)
+            if (!view->childAt(x, y))
+                free = QPoint(x, y);
+    ASSERT_GE(free.x(), 0);
+    // A press on one of the view's boxes is that box's own.
+    const QPointF box(view->mapFromGlobal(equations->mapToGlobal(QPoint(2, 2))));
+    ASSERT_NE(view->childAt(box.toPoint()), nullptr);
+    QMouseEvent onBox(QEvent::MouseButtonPress, box, box, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &onBox);
+    EXPECT_EQ(w->CurrentEquation, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(free), QPointF(free), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    EXPECT_EQ(w->CurrentEquation, 1);
+    EXPECT_EQ(equations->currentIndex(), 0);
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -490,12 +490,18 @@ void ReportGenerate::VariableListAdd_Click()
     for (QButtonGroup* g : {Timeop, DirectionOption, Squar, SquarX, PowerType, SortO})
         check(g, 0);
     NrOfDigChoise->setCurrentIndex(0);
-    MyVariableName->clear();
     if (VariableTypeList->currentRow() < 0)
         VariableTypeList->setCurrentRow(0);
+    VariableSelectPanel_DblClick();
+}
+
+void ReportGenerate::VariableSelectPanel_DblClick()
+{
+    DisableEditing();
+    MyVariableName->setEnabled(true);
+    pages_->widget(VariablePage)->setEnabled(true);
     VariableOk->setEnabled(false);
     showPage(VariablePage);
-    DisableEditing();
 }
 
 void ReportGenerate::VariabelEdit_Click()
@@ -527,9 +533,7 @@ void ReportGenerate::VariabelEdit_Click()
     PresentValue_Click();
     MyVariableName->setText(V.TemplateVariableName);
     EditingExisting = true;
-    VariableOk->setEnabled(false);
-    showPage(VariablePage);
-    DisableEditing();
+    VariableSelectPanel_DblClick();
 }
 
 void ReportGenerate::VariableListdel_Click()
