@@ -1311,15 +1311,12 @@ bool Body::namedBlock(const QString& name)
         f.writeString(name);
         return true;
     }
+    // A file that ends before the block is an older one without it; a file that ends inside its name is
+    // cut short, and the read fails as for any other cut.
     const qint64 at = f.pos();
-    bool found = false;
-    if (!f.atEnd()) {
-        try {
-            found = f.readString() == name;
-        } catch (const std::exception&) {
-            found = false;
-        }
-    }
+    if (f.atEnd())
+        return false;
+    const bool found = f.readString() == name;
     if (!found)
         f.seek(at);
     return found;
