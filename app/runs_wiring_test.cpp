@@ -16,6 +16,7 @@
 #include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
 #include "input/runs/type_building_grid.h"
+#include <tuple>
 #include <QKeyEvent>
 #include "input/runs/parametric_windows.h"
 #include "model/heatproduction/floor_units.h"
@@ -657,6 +658,21 @@ TEST_F(RunsWiring, QualityZeroShowsTheResultInMemoryAndTheOutputFileTellsTheHeat
         EXPECT_EQ(f.readAll(), heatingSystems == 2 ? QByteArray("Senariostep \r\n") : QByteArray());
     }
     EXPECT_TRUE(prompt.messages().isEmpty());
+    // The indicators stand for the counts rounded half to even: 1.5 climates show two, 2.5 buildings two.
+    w.setCount(10, QStringLiteral("1"));
+    for (const auto& [climates, buildings, shownClimates, shownBuildings] :
+         {std::tuple{"1.5", "2.5", 2, 2}, std::tuple{"2.5", "0.4", 2, 1}, std::tuple{"3.5", "1", 4, 1}}) {
+        w.setCount(0, QString::fromLatin1(climates));
+        w.setCount(1, QString::fromLatin1(buildings));
+        ASSERT_TRUE(w.Calc_Click()) << prompt.messages().join(u'|').toStdString();
+        w.background().wait();
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_%1").arg(i))->isVisible(), i <= shownClimates)
+                << climates << " " << i;
+            EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_%1").arg(i))->isVisible(), i <= shownBuildings)
+                << buildings << " " << i;
+        }
+    }
     w.close();
 }
 

@@ -802,7 +802,8 @@ bool Scenario::Calc_Click()
         const double count = row == &ClimateTypeShow ? n[0] : n[1];
         for (int i = 0; i < Indicators; ++i) {
             paint((*row)[std::size_t(i)], waiting);
-            (*row)[std::size_t(i)]->setVisible(i + 1 <= count);
+            // The first always; the others up to the count rounded half to even (1.5 gives two).
+            (*row)[std::size_t(i)]->setVisible(i == 0 || i + 1 <= std::nearbyint(count));
         }
     }
     MYl[0]->setValue(0);

@@ -507,6 +507,8 @@ void PowerSche::Form_Activate()
     Graph_mode_->setText(caption(468, QStringLiteral("Normal")));
     Graph_mode_->hide();
     Effekttyp_->clear();
+    // No template is chosen in a new activation: a template file stored now carries no name.
+    archiveListText_.clear();
     for (int i = 1; i <= gs.G_Antal; ++i)
         Effekttyp_->addItem(gs.GShema(i)->Namn);
     if (gs.G_Antal == 0) {
