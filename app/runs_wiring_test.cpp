@@ -77,11 +77,20 @@ protected:
         return c;
     }
     // Runs the workbook's total sheet: no message, and the sheet holds the first column's results.
+    // A sheet as made names its heat file by the placeholder only, which is no file: that message is
+    // the only one, and the run goes on.
+    void onlyHeatFileTold()
+    {
+        for (const QString& m : prompt.messages())
+            EXPECT_TRUE(m.startsWith(app->settings().Language().Strings(5668))) << m.toStdString();
+        prompt.clear();
+    }
     void runTotalSheet(Multiruns& w, const QString& path)
     {
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
+        prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        onlyHeatFileTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -209,9 +218,13 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(created->sheet(multirun::InputSheet)->number(60, 2), double(app->project().building.Kr_Totalyta));
     EXPECT_EQ(created->sheet(multirun::InputSheet)->text(125, 1), QStringLiteral("END"));
 
-    // The workbook as the program made it runs unchanged: its heat-file placeholder names no file.
+    // The workbook as the program made it runs unchanged; its heat-file placeholder is no file, which
+    // is told by the column's letter.
     const ProjectModel before = app->project();
-    runTotalSheet(w, path);
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(5668) + QStringLiteral("B")});
+    prompt.clear();
 
     // A column that names a heat file that is not there is told by its letter; the run goes on.
     fillColumns(path, 3, 3);
@@ -226,8 +239,8 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("C"))) << prompt.messages().last().toStdString();
-    EXPECT_FALSE(prompt.messages().last().contains(QStringLiteral("B,")));
+    // B still holds the placeholder, C names a file that is not there: both are told.
+    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("B, C"))) << prompt.messages().last().toStdString();
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
@@ -2083,7 +2096,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            onlyHeatFileTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2205,7 +2218,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        onlyHeatFileTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2360,7 +2373,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    onlyHeatFileTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -2377,7 +2390,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    onlyHeatFileTold();
     EXPECT_EQ(totals(), whole);
 }
 
