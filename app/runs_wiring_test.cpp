@@ -1891,6 +1891,9 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
     calc->click();
     EXPECT_FALSE(calc->isEnabled());
+    // The counts the run started with stay until it ends.
+    for (int row = 0; row <= 11; ++row)
+        EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("Paramv_%1").arg(row).toLatin1().constData())->isEnabled()) << row;
     control<QPushButton>(w, "CancelCalc")->click();
     w.background().wait();
     EXPECT_LT(scenarioLines(w).size(), 50);
@@ -1904,6 +1907,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     EXPECT_TRUE(control<QWidget>(w, "ResultView")->isVisible());
     EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
     EXPECT_TRUE(calc->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(w, "Paramv_11")->isEnabled());
 }
 
 // Opened from the menu over the maximised main window, in both languages: the scenario window fits the
@@ -2288,10 +2292,10 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
     }
 }
 
-// The building study's sheet holds every series its chart shows, each under the chart's name for it, in
-// kWh a year of the whole building, and the studied values as numbers, at either floor area: the step of
-// factor 1 gives the open project's own year figures.
-TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
+// The building study's sheet holds the result table's first column under "Producerad energi", whatever
+// the chart shows, in kWh a year of the whole building, and the studied values as numbers, at either floor
+// area: the step of factor 1 gives the open project's own year figure.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndTheStepsAsNumbers)
 {
     // A Swedish run: the sheet's unit is the Swedish one.
     QString swedish = QStringLiteral("Svenska.cod");
@@ -2327,7 +2331,8 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAs
         const std::optional<office::Workbook> b = office::ReadXlsx(path);
         ASSERT_TRUE(b.has_value());
         const office::Sheet& sheet = b->sheets()[0];
-        EXPECT_EQ(sheet.lastColumn(), 6);
+        // Only the first of the chart's five series.
+        EXPECT_EQ(sheet.lastColumn(), 2);
         EXPECT_EQ(sheet.lastRow(), 6);
         const double steps[3] = {0.5, 1.0, 1.5};
         for (int i = 0; i < 3; ++i) {
@@ -2335,20 +2340,14 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAs
             EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
             EXPECT_EQ(a.toDouble(), steps[i]) << i;
         }
-        for (int k = 1; k <= 5; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(sheet.text(1, 1 + k), names[k - 1]);
-            EXPECT_FALSE(names[k - 1].isEmpty());
-            EXPECT_EQ(sheet.text(2, 1 + k), QStringLiteral("[kWh/år]"));
-            for (int row = 4; row <= 6; ++row)
-                EXPECT_EQ(sheet.value(row, 1 + k).typeId(), QMetaType::Double) << row;
-            // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
-            const double hand = ownFigures[k - 1] * area / 1000.0;
-            if (hand > 1.0)
-                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0) / hand, 1.0, 2e-3) << hand;
-            else
-                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0), hand, 0.5);
-        }
+        EXPECT_EQ(sheet.text(1, 2), QStringLiteral("Producerad energi"));
+        EXPECT_EQ(sheet.text(2, 2), QStringLiteral("[kWh/år]"));
+        for (int row = 4; row <= 6; ++row)
+            EXPECT_EQ(sheet.value(row, 2).typeId(), QMetaType::Double) << row;
+        // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
+        const double hand = ownFigures[0] * area / 1000.0;
+        ASSERT_GT(hand, 1.0);
+        EXPECT_NEAR(sheet.number(5, 2).value_or(0) / hand, 1.0, 2e-3) << hand;
     }
 }
 
