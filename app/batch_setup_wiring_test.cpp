@@ -165,8 +165,8 @@ TEST_F(BatchSetupWiring, TheDiagramDrawsOneRowAndOneBarPartPerAreaZoneByItsShare
     const QPoint right(second->geometry().right() + 5, second->geometry().center().y());
     EXPECT_EQ(shownAt(*diagram, right), QColor(0xFF, 0, 0));
     EXPECT_GE(bar->x(), second->geometry().right());
-    // Nothing is stored before OK.
-    b.reject();
+    // Cancel stores nothing.
+    in<QPushButton>(b, QStringLiteral("cancel"))->click();
     EXPECT_EQ(z, stored);
 }
 
@@ -266,7 +266,7 @@ TEST_F(BatchSetupWiring, TheCountOptionsAndTheDivideButtonsSetTheZoneCounts)
     EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 2);
     EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
     EXPECT_FALSE(in(b, QStringLiteral("a1_2"))->isVisible());
-    b.reject();
+    in<QPushButton>(b, QStringLiteral("cancel"))->click();
     EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 1);
 }
 
@@ -487,6 +487,49 @@ TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGiv
             EXPECT_TRUE(prompt.messages().last().startsWith(text(6600)));
     }
     b.reject();
+}
+
+TEST_F(BatchSetupWiring, TheCloseBoxLeavesTheEditsInTheZoneTableAndCancelPutsBackTheOpenedOne)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 1, 1);
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
+    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
+    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    b.close();
+    EXPECT_FALSE(b.isVisible());
+    // The edits are the zone table's: for the next opening and for the main window's list commands.
+    EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 2);
+    EXPECT_EQ(z.Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
+    Batch& again = open();
+    EXPECT_FLOAT_EQ(again.workingCopy().Kr_ZonAntalArea, 2);
+    EXPECT_EQ(again.workingCopy().Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
+    // Cancel goes back to the table of this opening, not of the first.
+    in<QRadioButton>(again, QStringLiteral("aran_2"))->click();
+    in<QPushButton>(again, QStringLiteral("cancel"))->click();
+    EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 2);
+    EXPECT_EQ(z.Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
+}
+
+// A list file holds the file-area kind as 2 as well: the area panel opens on that option and keeps it.
+TEST_F(BatchSetupWiring, AStoredFileAreaKindOpensTheAreaPanelOnTheFilesArea)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 1, 2);
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 2;
+        z.Kr_BatchFiler(0, a).Area = 40;
+    }
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("a2_0"))->click();
+    EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("Ytsort_2"))->isChecked());
+    EXPECT_FALSE(in(b, QStringLiteral("Ytas"))->isVisible());
+    in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
+    EXPECT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).AreaSort, 0);
+    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).Area, 100);
+    in<QPushButton>(b, QStringLiteral("cancel"))->click();
 }
 
 TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagram)
@@ -755,7 +798,12 @@ TEST_F(BatchSetupWiring, TheNewerWindowCombinesZonesByTheirFloorAreasAndLeavesTh
     EXPECT_TRUE(QFileInfo::exists(savedAs));
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, openFile);
     shown->close();
-    w.reject();
+    // RUN stored the table with the files' areas; cancel puts back the table the window opened on.
+    EXPECT_FLOAT_EQ(app->project().zones.Kr_BatchFiler(0, 1).TotArea, 600);
+    in<QPushButton>(w, QStringLiteral("cancel"))->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().zones.Kr_BatchFiler(0, 1).TotArea, 0);
+    EXPECT_FLOAT_EQ(app->project().zones.Kr_BatchFiler(0, 2).TotArea, 0);
 }
 
 // The first window from its menu entry: zones of 600 and 2400 m² taking their files' own floor areas,

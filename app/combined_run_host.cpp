@@ -183,7 +183,7 @@ void CombinedRunHost::storeZoneList(const zonelist::ZoneList& list)
     app_.project_->zones = list;
     for (Batch* b : {setup_.get(), setupNew_.get()})
         if (b && b->isVisible())
-            b->Form_Load();
+            b->Reload();
 }
 
 void CombinedRunHost::openSetupNew()

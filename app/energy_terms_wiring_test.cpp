@@ -2,6 +2,7 @@
 #include "app/wiring_fixture.h"
 #include "app/mainwindow/menu_tree.h"
 #include "app/windows/energy_terms_window.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 
@@ -76,6 +77,53 @@ TEST_F(EnergyTermsWiring, TheQuestionMarksExplainTheSystemBoundaries)
         for (int n = 5262; n <= 5297; ++n)
             EXPECT_NE(language.texts().Strings(n), QStringLiteral("<%1>").arg(n)) << file << " " << n;
     }
+}
+
+// The drawing's example values beside its flows, and the built-in Swedish texts where the language file
+// has none of the window's numbers (what loading a file leaves for a number it lacks).
+TEST_F(EnergyTermsWiring, TheWholeUseShowsItsExampleValuesAndItsOwnTextsWhereTheLanguageLacksThem)
+{
+    QString swedish = QStringLiteral("Svenska.cod");
+    Language& language = app->settings().Language();
+    ASSERT_EQ(language.SetLanguage(swedish), 2);
+    for (int n = 5262; n <= 5297; ++n)
+        if (n != 5263)
+            language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    language.setStrings(5263, QStringLiteral("Egen förklaring"));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<DefinitationEnergyElectrical*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        QStringList values;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->property("TermsUnit").isValid())
+                values << l->text();
+        values.sort();
+        QStringList expected{QStringLiteral("17 kWh el"), QStringLiteral("19 kWh el"), QStringLiteral("49 kWh"),
+                             QStringLiteral("19 kWh"),    QStringLiteral("23 kWh"),    QStringLiteral("23 kWh")};
+        for (int i = 0; i < 4; ++i)
+            expected << QStringLiteral("7 kWh");
+        expected.sort();
+        EXPECT_EQ(values, expected);
+        QLabel* production = w->findChild<QLabel*>(QStringLiteral("Varmeproduktion"));
+        ASSERT_NE(production, nullptr);
+        EXPECT_EQ(production->text(), QStringLiteral("Värme- produktion"));
+        // The built-in texts; the language's own entry wins.
+        EXPECT_EQ(w->Header->text(), QStringLiteral("     Byggnadens energi-användning"));
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Kylbehov"))->text(), QStringLiteral("Kylbehov"));
+        w->AskMe[0]->click();
+        EXPECT_TRUE(w->ExplainText[1]->text().startsWith(
+            QStringLiteral("Bilden nedan illustrerar de olika systemgränser som kan sättas kring en byggnad")));
+        w->AskMe[1]->click();
+        EXPECT_EQ(w->ExplainText[1]->text(), QStringLiteral("Egen förklaring"));
+        EXPECT_EQ(w->ExplainTextH[4]->text(), QStringLiteral("kyla (fjärrkyla):"));
+        w->AskMe[4]->click();
+        EXPECT_EQ(w->ExplainHeader->text(), QStringLiteral("Fel i start av förklaringstext!"));
+        w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    choose("MNUDefinitationEnergyElectrical");
+    EXPECT_TRUE(seen);
 }
 
 // The two shorter explanations, in both languages: their question marks, and the heat window's way on

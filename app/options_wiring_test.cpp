@@ -21,6 +21,7 @@
 #include "results/views/combined/result_co_op.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -298,7 +299,7 @@ TEST_F(OptionsWiring, ThePowerScaleBoxTakesOneToTwentyThousand)
     EXPECT_EQ(app->uiState().Pv_PowerScale, 300);
 }
 
-TEST_F(OptionsWiring, OkWithoutEditsKeepsEverySettingAndCancelChangesNothing)
+TEST_F(OptionsWiring, OkWithoutEditsKeepsEverySettingAndCancelKeepsOnlyWhatActsAtOnce)
 {
     ProgramSettings& s = app->settings();
     s.Pl_BalMem = -1;
@@ -328,21 +329,39 @@ TEST_F(OptionsWiring, OkWithoutEditsKeepsEverySettingAndCancelChangesNothing)
     OptionForm& again = open();
     again.showPage(4);
     type(again.Vdag, QStringLiteral("2"));
+    QAction* tempSpec = app->mainWindow().findChild<QAction*>(QStringLiteral("MNUDiagramtyp_Indoor_TempSpec"));
+    ASSERT_NE(tempSpec, nullptr);
+    ASSERT_FALSE(again.AdvanceUser->isChecked());
     again.autoeffekt[0]->click();
-    again.AdvanceUser->setChecked(true);
+    EXPECT_EQ(s.ManuelScale, -1);
+    again.AdvanceUser->click();
+    EXPECT_TRUE(tempSpec->isVisible());
     again.SpaceFiles->setCurrentRow(3);
     type(again.FileDirBox, QStringLiteral("/elsewhere"));
     again.close();  // the title bar's close: as Cancel
     EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), weekdays);
-    EXPECT_EQ(s.ManuelScale, 0);
     EXPECT_EQ(s.Adress().Climate()->Dir, climateDir);
     EXPECT_EQ(app->diagramDrawer().switches.Pl_AdvancedInput, 0);
+    // The scale choice and the menu entry acted at once and stay.
+    EXPECT_EQ(s.ManuelScale, -1);
+    EXPECT_TRUE(tempSpec->isVisible());
     // However it closes, the settings are saved; the page shown last opens again.
     EXPECT_TRUE(QFile::exists(settingsFile()));
     OptionForm& third = open();
     EXPECT_TRUE(third.MenuP[4]->isVisible());
     EXPECT_FALSE(third.MenuP[0]->isVisible());
+    // The automatic scale chosen, then cancelled: automatic it stays; going into the scale box chooses
+    // the manual one, and that stays too.
+    third.autoeffekt[1]->click();
     third.Cancel->click();
+    EXPECT_EQ(s.ManuelScale, 0);
+    OptionForm& fourth = open();
+    fourth.showPage(0);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(fourth.effskala, &in);
+    EXPECT_TRUE(fourth.autoeffekt[0]->isChecked());
+    fourth.Cancel->click();
+    EXPECT_EQ(s.ManuelScale, -1);
 }
 
 // Closing the window always writes the settings file; the registry copy, with the date of the copy, is
@@ -445,7 +464,34 @@ TEST_F(OptionsWiring, TheLanguageSwitchesAtOnceAndStaysAfterCancel)
     app->optionForm()->Cancel->click();
 }
 
-TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredOnOkInWholePoints)
+TEST_F(OptionsWiring, ThePrintFontsStylesAndTheMillimetreScaleActAtOnceAndStayWhenCancelled)
+{
+    PrinterProp& p = app->settings().prints();
+    p.FontBold = 0;
+    p.FontItalic = 0;
+    p.mm_scale = 0;
+    OptionForm& w = open();
+    w.showPage(1);
+    w.Bold->click();
+    w.Italic->click();
+    w.frames->click();
+    EXPECT_EQ(p.FontBold, 1);
+    EXPECT_EQ(p.FontItalic, 1);
+    EXPECT_EQ(p.mm_scale, 1);
+    w.Cancel->click();
+    EXPECT_EQ(p.FontBold, 1);
+    EXPECT_EQ(p.FontItalic, 1);
+    EXPECT_EQ(p.mm_scale, 1);
+    OptionForm& again = open();
+    again.showPage(1);
+    EXPECT_TRUE(again.Bold->isChecked());
+    EXPECT_TRUE(again.frames->isChecked());
+    again.Italic->click();
+    again.Cancel->click();
+    EXPECT_EQ(p.FontItalic, 0);
+}
+
+TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredAtOnceInWholePoints)
 {
     OptionForm& w = open();
     w.context().chooseFont = [](const QFont&, QWidget*) {
@@ -458,6 +504,8 @@ TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredOnOkInWholePoints)
     w.showPage(1);
     w.BytFont->click();
     EXPECT_TRUE(w.Bold->isChecked());
+    EXPECT_EQ(app->settings().prints().FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(app->settings().prints().Fontsize, 10);
     w.showPage(2);
     w.Colch[4]->click();
     type(w.valm[0], QStringLiteral("12,5"));
@@ -571,14 +619,18 @@ TEST_F(OptionsWiring, TheToolbarSwitchShowsTheMainWindowsToolStrip)
         bool ok;
         bool shown;
     };
-    for (const Step& step : {Step{true, false, false}, Step{true, true, true}, Step{false, false, true},
-                             Step{false, true, false}}) {
+    // Cancel keeps what the box did.
+    for (const Step& step : {Step{true, false, true}, Step{false, true, false}, Step{true, true, true},
+                             Step{false, false, false}}) {
         SCOPED_TRACE(::testing::Message() << step.ticked << step.ok);
         OptionForm& w = open();
         QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("toolbar"));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->isChecked(), !strip->isHidden());
-        box->setChecked(step.ticked);
+        if (box->isChecked() != step.ticked)
+            box->click();
+        // The strip follows the box at once.
+        EXPECT_EQ(!strip->isHidden(), step.ticked);
         (step.ok ? w.Ok : w.Cancel)->click();
         EXPECT_EQ(!strip->isHidden(), step.shown);
         EXPECT_EQ(app->settings().toolbar != 0, step.shown);

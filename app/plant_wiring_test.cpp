@@ -734,7 +734,9 @@ TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListBu
     b.findChild<QPushButton*>(QStringLiteral("Menuk_1"))->click();
     EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
     EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
-    b.reject();
+    // The list read is the zone table's; cancel puts back the table the window opened on.
+    EXPECT_NEAR(zones.Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     EXPECT_EQ(zones, stored);
 }
 

@@ -16,6 +16,7 @@
 #include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
 #include "input/runs/type_building_grid.h"
+#include <tuple>
 #include <QKeyEvent>
 #include "input/runs/parametric_windows.h"
 #include "model/heatproduction/floor_units.h"
@@ -86,14 +87,23 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    // Runs the workbook's total sheet: the one message says the runs are written into the workbook, and
-    // the sheet holds the first column's results.
+    // Runs the workbook's total sheet: the message says the runs are written into the workbook, and the
+    // sheet holds the first column's results. A sheet as made names its heat file by the placeholder
+    // only, which is no file: that message is the only other one, and the run goes on.
+    void onlyHeatFileTold()
+    {
+        for (const QString& m : problems())
+            EXPECT_TRUE(m.startsWith(app->settings().Language().Strings(5668))) << m.toStdString();
+        prompt.clear();
+    }
     void runTotalSheet(Multiruns& w, const QString& path)
     {
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
+        EXPECT_TRUE(prompt.messages().contains(app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))))
+            << prompt.messages().join(u'|').toStdString();
+        onlyHeatFileTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -221,9 +231,13 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(created->sheet(multirun::InputSheet)->number(60, 2), double(app->project().building.Kr_Totalyta));
     EXPECT_EQ(created->sheet(multirun::InputSheet)->text(125, 1), QStringLiteral("END"));
 
-    // The workbook as the program made it runs unchanged: its heat-file placeholder names no file.
+    // The workbook as the program made it runs unchanged; its heat-file placeholder is no file, which
+    // is told by the column's letter.
     const ProjectModel before = app->project();
-    runTotalSheet(w, path);
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(5668) + QStringLiteral("B")});
+    prompt.clear();
 
     // A column that names a heat file that is not there is told by its letter; the run goes on.
     fillColumns(path, 3, 3);
@@ -239,8 +253,8 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("C"))) << prompt.messages().last().toStdString();
-    EXPECT_FALSE(prompt.messages().last().contains(QStringLiteral("B,")));
+    // B still holds the placeholder, C names a file that is not there: both are told.
+    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("B, C"))) << prompt.messages().last().toStdString();
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
@@ -674,6 +688,21 @@ TEST_F(RunsWiring, QualityZeroShowsTheResultInMemoryAndTheOutputFileTellsTheHeat
         EXPECT_EQ(f.readAll(), heatingSystems == 2 ? QByteArray("Senariostep \r\n") : QByteArray());
     }
     EXPECT_TRUE(prompt.messages().isEmpty());
+    // The indicators stand for the counts rounded half to even: 1.5 climates show two, 2.5 buildings two.
+    w.setCount(10, QStringLiteral("1"));
+    for (const auto& [climates, buildings, shownClimates, shownBuildings] :
+         {std::tuple{"1.5", "2.5", 2, 2}, std::tuple{"2.5", "0.4", 2, 1}, std::tuple{"3.5", "1", 4, 1}}) {
+        w.setCount(0, QString::fromLatin1(climates));
+        w.setCount(1, QString::fromLatin1(buildings));
+        ASSERT_TRUE(w.Calc_Click()) << prompt.messages().join(u'|').toStdString();
+        w.background().wait();
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_%1").arg(i))->isVisible(), i <= shownClimates)
+                << climates << " " << i;
+            EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_%1").arg(i))->isVisible(), i <= shownBuildings)
+                << buildings << " " << i;
+        }
+    }
     w.close();
 }
 
@@ -1892,6 +1921,9 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
     calc->click();
     EXPECT_FALSE(calc->isEnabled());
+    // The counts the run started with stay until it ends.
+    for (int row = 0; row <= 11; ++row)
+        EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("Paramv_%1").arg(row).toLatin1().constData())->isEnabled()) << row;
     control<QPushButton>(w, "CancelCalc")->click();
     w.background().wait();
     EXPECT_LT(scenarioLines(w).size(), 50);
@@ -1905,6 +1937,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
     EXPECT_TRUE(control<QWidget>(w, "ResultView")->isVisible());
     EXPECT_TRUE(control<QLabel>(w, "Restext_0")->text().startsWith(QStringLiteral("Total number of calculations 50 ")));
     EXPECT_TRUE(calc->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(w, "Paramv_11")->isEnabled());
 }
 
 // Opened from the menu over the maximised main window, in both languages: the scenario window fits the
@@ -2097,7 +2130,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
+            onlyHeatFileTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2219,7 +2252,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
+        onlyHeatFileTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2289,10 +2322,10 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
     }
 }
 
-// The building study's sheet holds every series its chart shows, each under the chart's name for it, in
-// kWh a year of the whole building, and the studied values as numbers, at either floor area: the step of
-// factor 1 gives the open project's own year figures.
-TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
+// The building study's sheet holds the result table's first column under "Producerad energi", whatever
+// the chart shows, in kWh a year of the whole building, and the studied values as numbers, at either floor
+// area: the step of factor 1 gives the open project's own year figure.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndTheStepsAsNumbers)
 {
     // A Swedish run: the sheet's unit is the Swedish one.
     QString swedish = QStringLiteral("Svenska.cod");
@@ -2328,7 +2361,8 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAs
         const std::optional<office::Workbook> b = office::ReadXlsx(path);
         ASSERT_TRUE(b.has_value());
         const office::Sheet& sheet = b->sheets()[0];
-        EXPECT_EQ(sheet.lastColumn(), 6);
+        // Only the first of the chart's five series.
+        EXPECT_EQ(sheet.lastColumn(), 2);
         EXPECT_EQ(sheet.lastRow(), 6);
         const double steps[3] = {0.5, 1.0, 1.5};
         for (int i = 0; i < 3; ++i) {
@@ -2336,20 +2370,14 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAs
             EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
             EXPECT_EQ(a.toDouble(), steps[i]) << i;
         }
-        for (int k = 1; k <= 5; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(sheet.text(1, 1 + k), names[k - 1]);
-            EXPECT_FALSE(names[k - 1].isEmpty());
-            EXPECT_EQ(sheet.text(2, 1 + k), QStringLiteral("[kWh/år]"));
-            for (int row = 4; row <= 6; ++row)
-                EXPECT_EQ(sheet.value(row, 1 + k).typeId(), QMetaType::Double) << row;
-            // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
-            const double hand = ownFigures[k - 1] * area / 1000.0;
-            if (hand > 1.0)
-                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0) / hand, 1.0, 2e-3) << hand;
-            else
-                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0), hand, 0.5);
-        }
+        EXPECT_EQ(sheet.text(1, 2), QStringLiteral("Producerad energi"));
+        EXPECT_EQ(sheet.text(2, 2), QStringLiteral("[kWh/år]"));
+        for (int row = 4; row <= 6; ++row)
+            EXPECT_EQ(sheet.value(row, 2).typeId(), QMetaType::Double) << row;
+        // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
+        const double hand = ownFigures[0] * area / 1000.0;
+        ASSERT_GT(hand, 1.0);
+        EXPECT_NEAR(sheet.number(5, 2).value_or(0) / hand, 1.0, 2e-3) << hand;
     }
 }
 
@@ -2374,7 +2402,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    ASSERT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
+    onlyHeatFileTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -2391,7 +2419,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    EXPECT_TRUE(problems().isEmpty()) << problems().join(u'|').toStdString();
+    onlyHeatFileTold();
     EXPECT_EQ(totals(), whole);
 }
 

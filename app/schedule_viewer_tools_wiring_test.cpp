@@ -132,6 +132,30 @@ TEST_F(ScheduleViewerTools, AProjectScheduleTakenIntoTheViewerChangesNothingStor
     EXPECT_FLOAT_EQ(keptLighting->Mat(1, 1), 8);
 }
 
+// The viewer's project-schedule panel keeps the kind and season chosen there for its next opening.
+TEST_F(ScheduleViewerTools, TheViewersProjectSchedulePanelKeepsItsKindAndSeasonBetweenOpenings)
+{
+    ASSERT_TRUE(app->scheduleSet().Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
+    choose("MnuSchema");
+    Viewed v = viewPersonsWinter(*app);
+    ASSERT_TRUE(v.viewer->isVisible());
+    child<QAction>(*v.viewer, "MNU_Arch_Loa_lok")->trigger();
+    EXPECT_TRUE(child<QRadioButton>(*v.viewer, "FrType_1")->isChecked());
+    child<QRadioButton>(*v.viewer, "FrType_3")->click();
+    child<QRadioButton>(*v.viewer, "Frår_2")->click();
+    child<QPushButton>(*v.viewer, "fr_cancel")->click();
+    v.viewer->close();
+    EXPECT_FALSE(v.viewer->isVisible());
+    Viewed again = viewPersonsWinter(*app);
+    ASSERT_TRUE(again.viewer->isVisible());
+    child<QAction>(*again.viewer, "MNU_Arch_Loa_lok")->trigger();
+    EXPECT_TRUE(child<QRadioButton>(*again.viewer, "FrType_3")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*again.viewer, "Frår_2")->isChecked());
+    child<QPushButton>(*again.viewer, "fr_cancel")->click();
+    again.viewer->close();
+    child<QPushButton>(*v.list, "Avbryt")->click();
+}
+
 // The template-file dialogs of the viewer and of the editor open in the folder of the authority
 // descriptions, as the folder table holds it when the dialog opens.
 TEST_F(ScheduleViewerTools, TemplateFileDialogsOpenInTheAuthorityFolder)

@@ -345,9 +345,10 @@ void CheckUpdate::handle(const FileFetch::Result& r)
     answered_ = true;
     const Texts& t = c_.texts;
     if (!r.fetched) {
-        // No contact, an error page or a file too large: said, and the window goes. Behind the message
-        // the window says the same, not that the program would be the latest.
-        const QString failure = t.Strings(r.unreachable ? UpdNoContactText : r.status == 0 ? UpdNoFileText : UpdUnreadableText);
+        // No contact, an error page or a file too large: no local copy is left, which the message says;
+        // a copy that is there after all came with a failed download. Either way the window goes, and
+        // behind the message it says the same, not that the program would be the latest.
+        const QString failure = t.Strings(QFileInfo::exists(localCopy()) ? UpdNoContactText : UpdNoFileText);
         INfolab->setText(failure);
         c_.prompt.message(failure);
         QTimer::singleShot(0, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "app/windows/energy_terms_window.h"
 
 #include "core/base/texts.h"
+#include "core/settings/language.h"
 #include "core/ui/form_translation.h"
 
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace kr7 {
 
@@ -61,11 +63,58 @@ void showTermValues(QWidget& window, const Texts& texts)
     }
 }
 
+// The window's own Swedish texts, for a language file that lacks them: the explanations first, then the
+// drawing's labels.
+constexpr std::pair<int, const char*> BuiltInTexts[] = {
+    {5262, "Bilden nedan illustrerar de olika systemgränser som kan sättas kring en byggnad när dess energianvändning redovisas. Beroende på var gränsen dras blir det olika mängder energi som räknas: den energi som köps, den energi som de värmeproducerande enheterna lämnar eller den energi som själva byggnaden behöver."},
+    {5263, "Inom denna systemgräns visas byggnadens behov av tillförd, ibland benämnd köpt, energi. Det är den energi som levereras till fastigheten för uppvärmning, komfortkyla, tappvarmvatten och fastighetsenergi, i Boverkets byggregler kallad levererad energi."},
+    {5264, "energi/bränsle till värme:"},
+    {5265, "det kan vara en eller flera energislag, t.ex. el, ved, fjärrvärme, olja eller pellets. Energin anges som den mängd som levereras, före omvandlingsförluster i pannor och värmepumpar."},
+    {5266, "el till belysning och apparater:"},
+    {5267, "denna el används direkt i en byggnad för en mängd olika ändamål, t.ex. belysning, fläktar, pumpar och hushållsapparater. Den del som behövs för byggnadens drift räknas som fastighetsenergi, resten som hushålls- eller verksamhetsenergi."},
+    {5268, "kyla (fjärrkyla):"},
+    {5269, "I de fall en byggnad köper fjärrkyla för komfortkylning av byggnaden redovisas det som en separat post."},
+    {5270, "Inom denna systemgräns omvandlas inköpta/tillförda bränslen till värme i olika värmeproducerande enheter. Skillnaden mellan tillförd energi och producerad värme är enheternas förluster; en värmepump lämnar mer värme än den el den tar."},
+    {5271, "I detta fall är systemgränsen mellan värmeproducerande enheter och själva byggnaden. Här redovisas byggnadens behov av värme till radiatorer, ventilation och tappvarmvatten, oberoende av hur värmen produceras."},
+    {5272, "I byggnaden används också el direkt för en mängd olika ändamål, t.ex. belysning, fläktar, pumpar och apparater."},
+    {5273, "I de fall en byggnad använder fjärrkyla för komfortkylning av byggnaden redovisas det som en separat post."},
+    {5274, "El till belysning och apparater: denna el används direkt i en byggnad för en mängd olika ändamål, t.ex. belysning, fläktar, pumpar och apparater."},
+    {5275, "Kyla (fjärrkyla): I de fall en byggnad köper fjärrkyla för komfortkylning av byggnaden redovisas det som en separat post."},
+    {5276, "I de fall en byggnad använder fjärrkyla för komfortkylning av byggnaden redovisas det som en separat post."},
+    {5277, "I byggnaden används el direkt för en mängd olika ändamål, t.ex. belysning, fläktar, pumpar och apparater."},
+    {5278, "Fel i start av förklaringstext!"},
+    {5279, "Förklaring nr "},
+    {5280, " är förnävarande ej inlagd. Se manual för mer hjälp."},
+    {5281, "     Byggnadens energi-användning"},
+    {5282, "Systemgräns 1"},
+    {5283, "Systemgräns 2"},
+    {5284, "Systemgräns 3"},
+    {5285, "Köpt energi"},
+    {5286, "Köpt 'bränsle'"},
+    {5287, "Till värme köpt energi"},
+    {5288, "Till belysning m.m. köpt energi"},
+    {5289, "Till kyla köpt energi"},
+    {5290, "Värme/kyla- producerande enheter"},
+    {5291, "Värmepump"},
+    {5292, "Elpanna"},
+    {5293, "Kylmaskin"},
+    {5294, "Byggnad"},
+    {5295, "Värmebehov"},
+    {5296, "Kylbehov"},
+    {5297, "El till belysning och apparater"},
+    {4347, "Ventilation"},
+    {4346, "Radiatorer"},
+    {4348, "Tappvarmvatten"},
+};
+
 }  // namespace
 
-DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, QWidget* parent)
+DefinitationEnergyElectrical::DefinitationEnergyElectrical(Language& texts, QWidget* parent)
     : QDialog(parent), texts_(texts)
 {
+    // A language file without the window's texts shows the built-in Swedish ones; an entry it has wins.
+    for (const auto& [n, text] : BuiltInTexts)
+        SetMissingLanguageText(texts, std::int16_t(n), QString::fromUtf8(text));
     setObjectName(QStringLiteral("DefinitationEnergyElectrical"));
     setProperty("Tag", TermsHeading);
     auto* outer = new QVBoxLayout(this);
@@ -80,13 +129,19 @@ DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, Q
     auto* b1 = new QHBoxLayout(boundary1);
     auto* bought = Named(new QGroupBox(boundary1), QStringLiteral("KoptEnergi"), 5285);
     auto* bl = new QGridLayout(bought);
+    // The example values stand beside the flows: the electricity bought for heat and for lighting, the
+    // cooling bought, the heat produced, and the building's needs.
+    auto value = [](QWidget* parent, const QString& name, int number, int unit) { return termValue(parent, name, number, unit); };
     bl->addWidget(item(bought, QStringLiteral("KoptBransle"), 5286), 0, 0);
     bl->addWidget(item(bought, QStringLiteral("TillVarme"), 5287), 1, 0);
-    bl->addWidget(ask(1, bought), 1, 1);
+    bl->addWidget(value(bought, QStringLiteral("ElVarme"), 17, 5716), 1, 1);
+    bl->addWidget(ask(1, bought), 1, 2);
     bl->addWidget(item(bought, QStringLiteral("TillBelysning"), 5288), 2, 0);
-    bl->addWidget(ask(6, bought), 2, 1);
+    bl->addWidget(value(bought, QStringLiteral("ElBelysningKopt"), 19, 5716), 2, 1);
+    bl->addWidget(ask(6, bought), 2, 2);
     bl->addWidget(item(bought, QStringLiteral("TillKyla"), 5289), 3, 0);
-    bl->addWidget(ask(7, bought), 3, 1);
+    bl->addWidget(value(bought, QStringLiteral("KylaKopt"), 7, 5715), 3, 1);
+    bl->addWidget(ask(7, bought), 3, 2);
     b1->addWidget(bought);
 
     auto* boundary2 = Named(new QGroupBox(boundary1), QStringLiteral("Systemgrans_2"), 5283);
@@ -96,7 +151,10 @@ DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, Q
     ul->addWidget(item(units, QStringLiteral("Varmepump"), 5291));
     ul->addWidget(item(units, QStringLiteral("Elpanna"), 5292));
     ul->addWidget(item(units, QStringLiteral("Kylmaskin"), 5293));
+    ul->addWidget(value(units, QStringLiteral("KylaProducerad"), 7, 5715));
     b2->addWidget(units);
+    b2->addWidget(item(boundary2, QStringLiteral("Varmeproduktion"), 9704));
+    b2->addWidget(value(boundary2, QStringLiteral("Produktion"), 49, 5715));
     b2->addWidget(ask(2, boundary2), 0, Qt::AlignRight);
     b1->addWidget(boundary2);
 
@@ -108,10 +166,15 @@ DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, Q
     gl->addWidget(item(building, QStringLiteral("Radiatorer"), 4346), 1, 0);
     gl->addWidget(item(building, QStringLiteral("Ventilation"), 4347), 1, 1);
     gl->addWidget(item(building, QStringLiteral("Tappvarmvatten"), 4348), 1, 2);
-    gl->addWidget(item(building, QStringLiteral("Kylbehov"), 5296), 2, 0, 1, 2);
-    gl->addWidget(ask(8, building), 2, 2, Qt::AlignLeft);
-    gl->addWidget(item(building, QStringLiteral("ElBelysning"), 5297), 3, 0, 1, 2);
-    gl->addWidget(ask(9, building), 3, 2, Qt::AlignLeft);
+    gl->addWidget(value(building, QStringLiteral("RadiatorVarme"), 23, 5715), 2, 0);
+    gl->addWidget(value(building, QStringLiteral("VentilationVarme"), 7, 5715), 2, 1);
+    gl->addWidget(value(building, QStringLiteral("Tappvatten"), 19, 5715), 2, 2);
+    gl->addWidget(item(building, QStringLiteral("Kylbehov"), 5296), 3, 0, 1, 2);
+    gl->addWidget(value(building, QStringLiteral("KylaBehov"), 7, 5715), 3, 2);
+    gl->addWidget(ask(8, building), 3, 3, Qt::AlignLeft);
+    gl->addWidget(item(building, QStringLiteral("ElBelysning"), 5297), 4, 0, 1, 2);
+    gl->addWidget(value(building, QStringLiteral("ElBehov"), 23, 5715), 4, 2);
+    gl->addWidget(ask(9, building), 4, 3, Qt::AlignLeft);
     b3->addWidget(building);
     b3->addWidget(ask(3, boundary3), 0, Qt::AlignRight);
     b1->addWidget(boundary3);
@@ -157,6 +220,7 @@ DefinitationEnergyElectrical::DefinitationEnergyElectrical(const Texts& texts, Q
     outer->addLayout(buttons);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, texts_);
+    showTermValues(*this, texts_);
     setWindowTitle(texts_.Strings(TermsHeading));
     setMinimumWidth(820);
 }

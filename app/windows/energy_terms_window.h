@@ -14,12 +14,14 @@ class QPushButton;
 
 namespace kr7 {
 
+class Language;
 class Texts;
 
 class DefinitationEnergyElectrical : public QDialog {
     Q_OBJECT
 public:
-    explicit DefinitationEnergyElectrical(const Texts& texts, QWidget* parent = nullptr);
+    // Registers the window's built-in Swedish texts for the numbers the language lacks.
+    explicit DefinitationEnergyElectrical(Language& texts, QWidget* parent = nullptr);
 
     // The question marks 0 to 9 (there is no 5).
     std::array<QPushButton*, 10> AskMe{};

@@ -213,8 +213,11 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
         connect(ExportExcel_Version_1_checkbox, &QCheckBox::toggled, this,
                 [this](bool on) { OnlyClipboard_Check->setEnabled(!on); });
         connect(effskala, &QLineEdit::textChanged, this, [this] { effskala_Change(); });
-        // Typing a scale chooses the manual scale as going into the box does.
-        connect(effskala, &QLineEdit::textEdited, this, [this] { autoeffekt[0]->setChecked(true); });
+        // Typing a scale chooses the manual scale as going into the box does. The choice is in force at
+        // once and stays when the window is cancelled.
+        connect(effskala, &QLineEdit::textEdited, this, [this] { chooseManualScale(true); });
+        for (int i = 0; i < 2; ++i)
+            connect(autoeffekt[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { chooseManualScale(i == 0); });
     }
 
     // ---- Page 1: printer, print font, print area ----
@@ -270,14 +273,19 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
         grid->setRowStretch(4, 1);
         connect(Bytskrivare, &QPushButton::clicked, this, [this] { Bytskrivare_Click(); });
         connect(BytFont, &QPushButton::clicked, this, [this] { BytFont_Click(); });
+        // The print font's styles and the millimetre scale act on the print settings at once; a cancel
+        // keeps them.
         connect(Bold, &QCheckBox::toggled, this, [this](bool on) {
             font_.setBold(on);
+            c_.settings.prints().FontBold = on ? 1 : 0;
             showFont();
         });
         connect(Italic, &QCheckBox::toggled, this, [this](bool on) {
             font_.setItalic(on);
+            c_.settings.prints().FontItalic = on ? 1 : 0;
             showFont();
         });
+        connect(frames, &QCheckBox::clicked, this, [this](bool on) { c_.settings.prints().mm_scale = on ? 1 : 0; });
         if (c_.openSheetHeader) {
             connect(OptionBlankett, &QPushButton::clicked, this, [this] { c_.openSheetHeader(); });
         } else {
@@ -468,6 +476,18 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
             [origin](double v) { return Format(v, origin ? QStringLiteral("00.0") : QStringLiteral("0.000")); });
     }
 
+    // The main window's menu entry and quick-key panel follow their boxes at once, and a cancel keeps them.
+    connect(AdvanceUser, &QCheckBox::clicked, this, [this](bool on) {
+        if (c_.showIndoorTempSpecEntry)
+            c_.showIndoorTempSpecEntry(on);
+    });
+    connect(toolbar, &QCheckBox::clicked, this, [this](bool on) {
+        // The switch goes with the panel, so that the next opening and the next start show what is shown.
+        c_.settings.toolbar = checkValue(toolbar);
+        if (c_.showToolStrip)
+            c_.showToolStrip(on);
+    });
+
     load();
 }
 
@@ -477,8 +497,14 @@ bool OptionForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Going into the power-scale box chooses the manual scale.
     if (watched == effskala && event->type() == QEvent::FocusIn)
-        autoeffekt[0]->setChecked(true);
+        chooseManualScale(true);
     return QDialog::eventFilter(watched, event);
+}
+
+void OptionForm::chooseManualScale(bool manual)
+{
+    autoeffekt[manual ? 0 : 1]->setChecked(true);
+    c_.settings.ManuelScale = manual ? -1 : 0;
 }
 
 void OptionForm::load()
@@ -728,6 +754,12 @@ void OptionForm::BytFont_Click()
     Bold->setChecked(font_.bold());
     Italic->setChecked(font_.italic());
     showFont();
+    PrinterProp& p = c_.settings.prints();
+    p.FontName = font_.family();
+    // Whole points, a half to the even one.
+    p.Fontsize = DynamicValue(font_.pointSizeF()).toInteger();
+    p.FontBold = checkValue(Bold);
+    p.FontItalic = checkValue(Italic);
 }
 
 void OptionForm::Colch_Click(int index)
@@ -811,12 +843,6 @@ void OptionForm::Ok_Click()
     p.Xs = float(margins_[1]);
     p.Xo = float(margins_[2]);
     p.Ys = float(margins_[3]);
-    p.FontName = font_.family();
-    // Whole points, a half to the even one.
-    p.Fontsize = DynamicValue(font_.pointSizeF()).toInteger();
-    p.FontBold = checkValue(Bold);
-    p.FontItalic = checkValue(Italic);
-    p.mm_scale = checkValue(frames);
 
     for (int i = 0; i < 10; ++i)
         s.setDiagOption_m2(i, checkValue(Diag_m2[std::size_t(i)]));

@@ -194,6 +194,8 @@ private:
     void LanSelection_Click(int index);
     void Bytskrivare_Click();
     void BytFont_Click();
+    // The power axis's scale chosen by hand or automatic, in force at once.
+    void chooseManualScale(bool manual);
     void Colch_Click(int index);
     void priser_Click();
     void effskala_Change();

@@ -627,11 +627,13 @@ struct FailedCheck {
 TEST_F(UpdateWindow, ErrorPagesDamagedFilesAndSilenceEndWithAMessage)
 {
     const FailedCheck cases[] = {
-        {"404", [](TestServer&) {}, 6805},
+        // No file fetched: no local copy, and the message says so.
+        {"404", [](TestServer&) {}, 8170},
+        {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(FileFetch::InfoFileMaxSize + 10, 'x'); }, 8170},
+        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8170},
+        // A file fetched whose numbers cannot be read.
         {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
         {"too short", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=2016\r\n"; }, 6805},
-        {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(FileFetch::InfoFileMaxSize + 10, 'x'); }, 6805},
-        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
     };
     for (const FailedCheck& c : cases) {
         server.files.clear();
@@ -722,9 +724,9 @@ protected:
 TEST_F(UpdateWindow, AFailedCheckNeverSaysTheProgramIsTheLatest)
 {
     const FailedCheck cases[] = {
-        {"404", [](TestServer&) {}, 6805},
+        {"404", [](TestServer&) {}, 8170},
         {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
-        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8171},
+        {"timeout", [](TestServer& t) { t.silent << kInfoFilePath; }, 8170},
     };
     const QString latest = svenska.texts().Strings(6689);
     for (const FailedCheck& c : cases) {

@@ -233,7 +233,8 @@ bool Multiruns::Command2_Click()
             told << c_.texts.Strings(o.badRoomCount ? BadRoomCountText : BadCellText).arg(o.readError);
             continue;
         }
-        if (multirun::NamesHeatFile(o.heatFile) && !QFileInfo(o.heatFile).isFile())
+        // The placeholder the sheet is made with, or an empty entry, names no file there either.
+        if (!QFileInfo(o.heatFile.trimmed()).isFile())
             noHeatFile << o.letters;
         if (!o.calculated) {
             told << c_.texts.Strings(NotCalculatedText).arg(o.letters, o.runError);

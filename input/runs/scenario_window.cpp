@@ -802,7 +802,8 @@ bool Scenario::Calc_Click()
         const double count = row == &ClimateTypeShow ? n[0] : n[1];
         for (int i = 0; i < Indicators; ++i) {
             paint((*row)[std::size_t(i)], waiting);
-            (*row)[std::size_t(i)]->setVisible(i + 1 <= count);
+            // The first always; the others up to the count rounded half to even (1.5 gives two).
+            (*row)[std::size_t(i)]->setVisible(i == 0 || i + 1 <= std::nearbyint(count));
         }
     }
     MYl[0]->setValue(0);
@@ -830,6 +831,11 @@ bool Scenario::Calc_Click()
     const ScenarioJob job = c_.prepare(running_.cases, quality == 1 ? 2 : 0, problems_);
     Calc->setEnabled(false);
     Cancel->setEnabled(false);
+    // The cases, the chart's width and the progress figures are the counts' at the start: a count
+    // changed now would run cases past the chart's end and give a negative remaining time, so the
+    // counts wait for the run's end.
+    for (QLineEdit* box : Paramv)
+        box->setEnabled(false);
     // The main window, whose project the run reads, shows the wait too.
     setCursor(Qt::BusyCursor);
     if (c_.owner)
@@ -890,6 +896,8 @@ void Scenario::endRun()
     besked->hide();
     Calc->setEnabled(true);
     Cancel->setEnabled(true);
+    for (QLineEdit* box : Paramv)
+        box->setEnabled(true);
     // A stop (StopFlag set by Avbryt beräkning) ends the run without its closing text and beep.
     if (!StopFlag) {
         if (lastBuilding_ >= 1 && lastBuilding_ <= Indicators)

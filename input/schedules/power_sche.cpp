@@ -348,10 +348,14 @@ void PowerSche::Form_Load()
     for (QFrame* panel : {RPo_, AdFo_, scal_, mönster_, Arkiv_, Op_, FR_})
         panel->hide();
     // The project-schedule panel starts as designed: lighting, summer, room "0" (activation puts the
-    // room of a load schedule there).
-    FrType_[1]->setChecked(true);
-    Frår_[1]->setChecked(true);
-    pickerRoom_ = 0;
+    // room of a load schedule there). The viewer keeps the room, kind and season the user left there
+    // between its openings.
+    if (!viewOnly_ || !pickerChosen_) {
+        FrType_[1]->setChecked(true);
+        Frår_[1]->setChecked(true);
+        pickerRoom_ = 0;
+        pickerChosen_ = true;
+    }
     pickerFields_.showAll();
     // No templates: nothing to delete, load or overwrite.
     const bool templates = !caller_ || caller_->WorkingShemaGrupp().G_Antal != 0;
@@ -507,6 +511,8 @@ void PowerSche::Form_Activate()
     Graph_mode_->setText(caption(468, QStringLiteral("Normal")));
     Graph_mode_->hide();
     Effekttyp_->clear();
+    // No template is chosen in a new activation: a template file stored now carries no name.
+    archiveListText_.clear();
     for (int i = 1; i <= gs.G_Antal; ++i)
         Effekttyp_->addItem(gs.GShema(i)->Namn);
     if (gs.G_Antal == 0) {

@@ -242,6 +242,8 @@ private:
     std::int16_t CurrentPointIndex_ = 0;
     bool loaded_ = false;
     bool viewOnly_ = false;
+    // The viewer's project-schedule panel has been set up once; later openings keep its choices.
+    bool pickerChosen_ = false;
     bool redrawing_ = false;
     QString archiveListText_;
 

@@ -50,7 +50,8 @@ struct ScheduleTools : ::testing::Test {
     testing::MapTexts texts{{9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3.")},
                             {9260, QStringLiteral("Fältet \"%1\" ska ha ett klockslag från %2 till %3.")},
                             {2232, QStringLiteral("klockslag")}, {2364, QStringLiteral("Kl ")},
-                            {2365, QStringLiteral(" = ")}, {2282, QStringLiteral("Ta bort ")}, {2283, QStringLiteral("?")}};
+                            {2365, QStringLiteral(" = ")}, {2282, QStringLiteral("Ta bort ")}, {2283, QStringLiteral("?")},
+                            {2333, QStringLiteral("Från ")}, {2334, QStringLiteral(" till ")}};
     Host host;
     Caller caller;
     PowerSche window{prompt, texts, host};
@@ -141,7 +142,7 @@ std::string describe(const Points& p)
     return s;
 }
 
-TEST_F(ScheduleTools, AValueClickInTheListSplitsTheIntervalOfTheChosenTimeRow)
+TEST_F(ScheduleTools, AValueClickInTheListPutsAPointHalfwayBeforeTheChosenRowsPointAtHalfItsValue)
 {
     struct Case {
         int timeRow;  // the row chosen in the time column, -1 none
@@ -149,27 +150,22 @@ TEST_F(ScheduleTools, AValueClickInTheListSplitsTheIntervalOfTheChosenTimeRow)
     };
     const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
     const Case cases[] = {
-        // None chosen, or the first row: the interval from 00:00 is split at its middle.
-        {-1, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {0, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {1, {{0, 1}, {480, 4}, {780, 4}, {1080, 2}, {1440, 1}}},
-        {2, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
-        // The row of 24:00 starts no interval: the last one is split.
-        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
+        // None chosen, the first row or the second: halfway to 08:00, at half of 4; 00:00 stays first.
+        {-1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {0, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {2, {{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}}},
+        // The row of 24:00: halfway from 18:00 to the end, at half the end's value.
+        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 0.5f}, {1440, 1}}},
     };
     open("0");
     for (const Case& c : cases) {
         Shema& w = window.WorkShema();
         setPoints(w, start);
-        Shema before;
-        setPoints(before, start);
         trigger("MNU_Show_List");
         child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(c.timeRow);
         clickList(1, 0);
         EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.timeRow << ": " << describe(pointsOf(w));
-        // Both halves keep the interval's value: the day's curve is the same as before.
-        for (int t = 0; t < 1440; t += 15)
-            EXPECT_EQ(w.valueAt(float(t)), before.valueAt(float(t))) << c.timeRow << " at " << t;
         // The list and the point table show the new point at once.
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->count(), 5) << c.timeRow;
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), 4) << c.timeRow;
@@ -177,24 +173,23 @@ TEST_F(ScheduleTools, AValueClickInTheListSplitsTheIntervalOfTheChosenTimeRow)
     }
 }
 
-TEST_F(ScheduleTools, AScrolledListSplitsTheIntervalOfTheChosenRowsPoint)
+TEST_F(ScheduleTools, AScrolledListPutsTheNewPointBeforeTheChosenRowsPoint)
 {
     open("0");
     Shema& w = window.WorkShema();
     spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
     trigger("MNU_Show_List");
     child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
-    // The fourth row listed is point 5 (05:00): its interval to 06:00 is split at 05:30, both halves at
-    // its value 10.
+    // The fourth row listed is point 5 (05:00, value 10): the new point 5 stands at 04:30 with 5.
     child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(3);
     EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->item(3)->text(), QStringLiteral("05:00"));
     clickList(1, 3);
     EXPECT_EQ(w.Ntal, 17);
-    EXPECT_FLOAT_EQ(w.Mat(5, 0), 300);
-    EXPECT_FLOAT_EQ(w.Mat(6, 0), 330);
+    EXPECT_FLOAT_EQ(w.Mat(4, 0), 240);
+    EXPECT_FLOAT_EQ(w.Mat(5, 0), 270);
+    EXPECT_FLOAT_EQ(w.Mat(5, 1), 5);
+    EXPECT_FLOAT_EQ(w.Mat(6, 0), 300);
     EXPECT_FLOAT_EQ(w.Mat(6, 1), 10);
-    EXPECT_FLOAT_EQ(w.Mat(7, 0), 360);
-    EXPECT_FLOAT_EQ(w.Mat(7, 1), 12);
     EXPECT_FLOAT_EQ(w.Mat(18, 0), 1440);
     EXPECT_EQ(child<QScrollBar>(QStringLiteral("ListaSett"))->maximum(), 3);
     // The graph keeps the small place beside the list.
@@ -205,9 +200,9 @@ TEST_F(ScheduleTools, AScrolledListSplitsTheIntervalOfTheChosenRowsPoint)
     setPoints(w, {{0, 1}, {480, 4}, {1080, 2}, {1440, 1}});
     trigger("MNU_Show_List");
     ASSERT_TRUE(child<QScrollBar>(QStringLiteral("ListaSett"))->isHidden());
-    child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(1);
+    child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(2);
     clickList(1, 1);
-    EXPECT_EQ(pointsOf(w), (Points{{0, 1}, {480, 4}, {780, 4}, {1080, 2}, {1440, 1}})) << describe(pointsOf(w));
+    EXPECT_EQ(pointsOf(w), (Points{{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}})) << describe(pointsOf(w));
 }
 
 TEST_F(ScheduleTools, TheListShowsItsWholeWindowAndItsHoverReadsTheRowUnderTheMouse)
@@ -247,6 +242,11 @@ TEST_F(ScheduleTools, TheListShowsItsWholeWindowAndItsHoverReadsTheRowUnderTheMo
         EXPECT_EQ(text("twv_3"), times->item(r + 1)->text()) << r;
         EXPECT_EQ(text("twv_4"), values->item(r)->text()) << r;
     }
+    // Beside the last time, 24:00: its tooltip tells it with nothing after it.
+    hover(QPoint(60, times->visualItemRect(times->item(15)).bottom() - 1));
+    EXPECT_EQ(times->toolTip(), QStringLiteral("Från ") + times->item(15)->text() + QStringLiteral(" till "));
+    hover(QPoint(60, times->visualItemRect(times->item(14)).bottom() - 1));
+    EXPECT_EQ(times->toolTip(), QStringLiteral("Från ") + times->item(14)->text() + QStringLiteral(" till ") + times->item(15)->text());
 }
 
 TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
@@ -508,16 +508,18 @@ bool inked(const SchedulePictureWidget& g, double x1, double x2, double y)
     return false;
 }
 
-TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsLeftOfTheDayUnlessThePatternSpansIt)
+TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsOnTheSideWithMoreRoomBesideThePattern)
 {
     struct Case {
         const char* start;
         const char* count;
         bool left;
     };
-    // Sequences of an hour: four of them span less than the day wherever they start; 24 span it
-    // exactly and 30 more than it.
-    const Case cases[] = {{"8:00", "4", true}, {"18:00", "4", true}, {"1:00", "24", false}, {"2:00", "30", false}};
+    // Sequences of an hour. 8:00 and four: 480 minutes before the pattern, 720 after it, so the labels
+    // stand right of the day; from 18:00 there are 1080 before and 120 after. A pattern past 24:00
+    // leaves no room after it.
+    const Case cases[] = {{"8:00", "4", false}, {"1:00", "4", false}, {"18:00", "4", true},
+                          {"1:00", "24", true}, {"2:00", "30", true}};
     open("0");
     trigger("MNU_tools_insert");
     box("Mönster_Eff_0")->setText(QStringLiteral("10"));
@@ -527,10 +529,10 @@ TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsLeftOfTheDayUnlessThePatte
         box("påsl")->setText(QString::fromLatin1(c.count));
         box("Kl1")->setText(QString::fromLatin1(c.start));
         ASSERT_TRUE(preview->isVisible()) << c.start;
-        // The margins beside the day hold nothing but the labels.
+        // The margins beside the day hold nothing but the labels (clear of the curve's pen at 24:00).
         for (double level : {10.0, 2.0}) {
             EXPECT_EQ(inked(*preview, -45, -5, level), c.left) << c.start << " " << c.count << " " << level;
-            EXPECT_EQ(inked(*preview, 1445, 1485, level), !c.left) << c.start << " " << c.count << " " << level;
+            EXPECT_EQ(inked(*preview, 1455, 1485, level), !c.left) << c.start << " " << c.count << " " << level;
         }
     }
 }
@@ -587,11 +589,11 @@ TEST_F(ScheduleTools, ThePatternPreviewClosesTheLastSequenceAtTheMiddleLevel)
     }
 }
 
-TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromTheFirstPartsLevel)
+TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromItsOwnLevelDownwards)
 {
     // One sequence from 8:00, 45 minutes at 10 and 15 at 2: its end at 9:00 (minute 540) rises only to
-    // the middle level 6, so above it stands only the mark of the second part's length, which reaches
-    // down from the first part's level to below the second's.
+    // the middle level 6, and the mark of the second part's length reaches from its level 2 down to
+    // below it, so nothing stands there above the middle level.
     open("0");
     trigger("MNU_tools_insert");
     box("påsl")->setText(QStringLiteral("1"));
@@ -599,7 +601,8 @@ TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromTheFirstPartsLev
     box("Mönster_Eff_0")->setText(QStringLiteral("10"));
     box("Mönster_Eff_1")->setText(QStringLiteral("2"));
     auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
-    EXPECT_TRUE(inked(*preview, 539, 541, 8.5));
+    EXPECT_FALSE(inked(*preview, 539, 541, 8.5));
+    EXPECT_TRUE(inked(*preview, 539, 541, 4));
     EXPECT_TRUE(inked(*preview, 539, 541, 0.5));
 }
 
@@ -805,6 +808,30 @@ TEST_F(ScheduleTools, ATemplateFileHoldsTheListNameAndThePointsAndIsReplacedOnly
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep"));
+}
+
+TEST_F(ScheduleTools, ATemplateFileStoredAfterAnotherActivationCarriesNoEarlierTemplatesName)
+{
+    QTemporaryDir dir;
+    caller.set.Initialize();
+    ASSERT_GE(caller.set.G_Antal, 1);
+    open("0");
+    trigger("MNU_Arch_Loa_Mall");
+    QListWidget* list = child<QListWidget>(QStringLiteral("Effekttyp"));
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    click("Arkiv_ok");
+    const QString named = dir.filePath(QStringLiteral("vald.bsm"));
+    prompt.file(named);
+    trigger("MNU_Arch_Stoa_Mall_file");
+    const qint64 points = 2 + 8 * qint64(window.WorkShema().Ntal + 2);
+    EXPECT_GT(QFileInfo(named).size(), 2 + points);
+
+    window.Form_Activate();
+    const QString plain = dir.filePath(QStringLiteral("ny.bsm"));
+    prompt.file(plain);
+    trigger("MNU_Arch_Stoa_Mall_file");
+    EXPECT_EQ(QFileInfo(plain).size(), 2 + 2 + 8 * qint64(window.WorkShema().Ntal + 2));
 }
 
 }  // namespace schedule_tools_test

@@ -132,14 +132,6 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
         if (required)
             rates(11) = a.LägstaLönsamhetInd;
         std::array<double, RateCurves> cx{}, cy{}, cs{};
-        // The rate curves end close together at the frame's edge: a label that would cover one already
-        // written there is left out (the required rate's is always written), so the labels stay legible.
-        struct CurveEnd {
-            QString label;
-            QRectF room;  // where the label goes, in the diagram's units
-            bool required;
-        };
-        std::vector<CurveEnd> ends;
         for (int i = 1; i <= N; ++i) {
             for (int k = 0; k <= K; ++k) {
                 const float r = rates(k);
@@ -175,30 +167,15 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
                 const bool requiredCurve = required && k == 11;
                 d.setDrawWidth(requiredCurve ? 4 : 2);
                 d.LineIt(x0, y0, x, y, requiredCurve ? DarkRed : LightGrey, QString());
+                // Each curve's label stands at the end of its last segment; curves that coincide (the
+                // first entry and the 1 % step) have their labels at one place.
                 if (i == N && show) {
                     QString label = fmt(r, k == 0 || requiredCurve ? "0.0" : "0") + QStringLiteral("%");
                     if (requiredCurve)
                         label = T(RequiredText) + QStringLiteral(" ") + label;
-                    ends.push_back({label, QRectF(d.CurrentX(), d.CurrentY(), d.TextWidth(label), d.TextHeight(label)),
-                                    requiredCurve});
+                    d.PrintIt(label, Black);
                 }
             }
-        }
-        // The required rate's label first, then the others in rate order where they leave the ones
-        // written free.
-        std::stable_partition(ends.begin(), ends.end(), [](const CurveEnd& e) { return e.required; });
-        std::vector<QRectF> written;
-        for (const CurveEnd& e : ends) {
-            const bool covers = std::any_of(written.begin(), written.end(), [&e](const QRectF& other) {
-                return std::abs(other.center().y() - e.room.center().y()) < (other.height() + e.room.height()) / 2 &&
-                       std::abs(other.center().x() - e.room.center().x()) < (other.width() + e.room.width()) / 2;
-            });
-            if (covers)
-                continue;
-            written.push_back(e.room);
-            d.setCurrentX(e.room.left());
-            d.setCurrentY(e.room.top());
-            d.PrintIt(e.label, Black);
         }
 
         d.setDrawWidth(2);
@@ -213,11 +190,6 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
                 const TotalAnalysÅtgärdClass* measure = measureOf(a, m);
                 const QString label = fmt(m, "0 ") + (measure ? measure->NamnCmx(texts) : QString()) + QStringLiteral("  (") +
                                       fmt(a.IntRäntaTot(i), "0.0") + QStringLiteral("%)");
-                // A label that would run past the drawing's right edge (the last measures' segments end
-                // near it) is moved left to end there, so that its rate is not cut off.
-                const double right = 1.1 * X / s;
-                if (d.CurrentX() + d.TextWidth(label) > right)
-                    d.setCurrentX(std::max(-0.2 * X / s, right - d.TextWidth(label)));
                 d.PrintItW(label);
             }
             if (totals)

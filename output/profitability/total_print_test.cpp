@@ -68,10 +68,9 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     const auto thick = std::count_if(chain.begin(), chain.end(), [&](const Drawn& r) { return r.penWidth > 10; });
     EXPECT_EQ(thick, 2);
     EXPECT_TRUE(hasText(all, QStringLiteral("Krav 5.0%")));
-    // The 1 % curve twice, entry 0 and entry 1, ends at one place: only the first is labelled, so that
-    // the second label does not cover it.
+    // The 1 % curve twice, entry 0 and entry 1, ends at one place, and both are labelled there.
     EXPECT_TRUE(hasText(all, QStringLiteral("1.0%")));
-    EXPECT_FALSE(hasText(all, QStringLiteral("1%")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("1%")));
     EXPECT_TRUE(hasText(all, QStringLiteral("1 Tilläggsisolering  (8.1%)")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Investering [kr]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Besparing [kr/år]")));
@@ -84,9 +83,8 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     EXPECT_EQ(analysis.AntalÅtgärder, measures);
 }
 
-// The last measure's label stands near the drawing's right edge: a long name is moved left so that the
-// label, rate and all, ends inside the drawing.
-TEST_F(TotalPrintFixture, TheLastMeasuresLabelEndsInsideTheDrawing)
+// A measure's label stands just right of the middle of its segment, a long one near the right edge too.
+TEST_F(TotalPrintFixture, TheLastMeasuresLabelStandsRightOfItsSegmentsMiddle)
 {
     twoMeasures();
     analysis.kostnad(2) = 3800;
@@ -100,32 +98,28 @@ TEST_F(TotalPrintFixture, TheLastMeasuresLabelEndsInsideTheDrawing)
     });
     ASSERT_NE(label, all.end());
     EXPECT_TRUE(label->text.endsWith(QStringLiteral("(6.5%)")));
-    // The frame ends at 5 000 kr and the drawing at 1.1 times that.
-    EXPECT_LE(label->a.x() + d.TextWidth(label->text), 1.1 * 5000 + 1);
-    // The label still stands right of the chain's start.
-    EXPECT_GT(label->a.x(), 0);
+    // 1000 kr before it, half of its 3800 kr, and a hundredth of the frame's 5 000 kr.
+    EXPECT_NEAR(label->a.x(), 1000 + 1900 + 50, 0.5);
 }
 
-// The rate curves end close together at the frame's edge: their labels never cover one another.
-TEST_F(TotalPrintFixture, TheRateLabelsAtTheCurvesEndsStayApart)
+// Every rate curve is labelled at its end, the coinciding first entry and 1 % step at one place.
+TEST_F(TotalPrintFixture, EveryRateCurveIsLabelledAtItsEnd)
 {
     twoMeasures();
     analysis.LägstaLönsamhetInd = 5;
     DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
-    std::vector<QRectF> labels;
+    std::vector<Drawn> labels;
     for (const Drawn& r : drawn())
         if (r.kind == PageOp::Kind::Text && r.text.endsWith(QLatin1Char('%')) && !r.text.contains(QLatin1Char('(')))
-            labels.emplace_back(r.a, QSizeF(d.TextWidth(r.text), d.TextHeight(r.text)));
-    ASSERT_GE(labels.size(), 3u);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const QRectF& a = labels[i];
-            const QRectF& b = labels[j];
-            const bool overlap = std::abs(a.center().y() - b.center().y()) < (a.height() + b.height()) / 2 - 1e-6 &&
-                                 std::abs(a.center().x() - b.center().x()) < (a.width() + b.width()) / 2 - 1e-6;
-            EXPECT_FALSE(overlap) << i << " " << j;
-        }
-    EXPECT_TRUE(hasText(drawn(), QStringLiteral("Krav 5.0%")));
+            labels.push_back(r);
+    EXPECT_EQ(labels.size(), 12u);
+    const auto at = [&](const QString& text) {
+        const auto it = std::find_if(labels.begin(), labels.end(), [&](const Drawn& r) { return r.text == text; });
+        return it == labels.end() ? QPointF(-1e9, -1e9) : it->a;
+    };
+    ASSERT_GT(at(QStringLiteral("1.0%")).x(), -1e8);
+    EXPECT_EQ(at(QStringLiteral("1.0%")), at(QStringLiteral("1%")));
+    EXPECT_GT(at(QStringLiteral("Krav 5.0%")).x(), -1e8);
 }
 
 TEST_F(TotalPrintFixture, TheProfitableLinesSumTheChosenMeasuresWithANonNegativeRate)

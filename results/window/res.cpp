@@ -640,9 +640,12 @@ void Res::buildInformationWindow()
             g->addWidget(ftemp_[2 * r + c], 1 + r, 1 + c);
         }
     }
-    auto* celsius = Named(new QLabel(QStringLiteral("°C"), inoomdiagram_), QStringLiteral("UnitTemp"));
-    celsius->setProperty("DataText", true);  // a unit sign, the same in every language
-    g->addWidget(celsius, 2, 3);
+    // The fictive and the outdoor temperature are both in °C, a unit sign the same in every language.
+    for (int r = 0; r < 2; ++r) {
+        auto* celsius = Named(new QLabel(QStringLiteral("°C"), inoomdiagram_), QStringLiteral("UnitTemp_%1").arg(r));
+        celsius->setProperty("DataText", true);
+        g->addWidget(celsius, 1 + r, 3);
+    }
     g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("UnitHours"), 1056), 3, 3);
 }
 

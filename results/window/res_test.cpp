@@ -1288,6 +1288,12 @@ TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuratio
     for (const auto& h : headings)
         EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QString::fromLatin1(h.label))->property("Tag").toInt(), h.text)
             << h.label;
+    // Both temperature rows are in °C.
+    for (const char* unit : {"UnitTemp_0", "UnitTemp_1"}) {
+        const QLabel* l = w.res.informationWindow()->findChild<QLabel*>(QString::fromLatin1(unit));
+        ASSERT_NE(l, nullptr) << unit;
+        EXPECT_EQ(l->text(), QStringLiteral("°C"));
+    }
 }
 
 TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)

@@ -340,12 +340,6 @@ Cells InputSheetCells(const ProjectModel& project, int dayType, const Texts& tex
     return out;
 }
 
-bool NamesHeatFile(const QString& entry)
-{
-    const QString t = entry.trimmed();
-    return !t.isEmpty() && t.compare(QLatin1String("FILE"), Qt::CaseInsensitive) != 0;
-}
-
 ColumnRead ReadColumn(ProjectModel& project, int dayType, const QString& letters,
                       const std::function<QVariant(int row)>& cell)
 {

@@ -64,9 +64,6 @@ struct ColumnRead {
 };
 ColumnRead ReadColumn(ProjectModel& project, int dayType, const QString& letters,
                       const std::function<QVariant(int row)>& cell);
-// True when a column's heat-file entry names a file: not empty and not the placeholder "FILE" that the
-// create command writes, so that a workbook the program makes runs as it is.
-bool NamesHeatFile(const QString& entry);
 
 // The units of the output sheets: the results window's power and energy unit indexes and texts.
 struct OutputUnits {

@@ -275,16 +275,6 @@ TEST(MultiRunSheet, AColumnChangesOnlyTheCurrentDayType)
     EXPECT_FLOAT_EQ(p.lv.Lv_SamEne(2, 1, 1, 1, 1), 1);
 }
 
-TEST(MultiRunSheet, OnlyARealEntryNamesAHeatFile)
-{
-    const struct { const char* entry; bool names; } cases[] = {
-        {"FILE", false}, {" file ", false}, {"", false}, {"   ", false},
-        {"/home/u/värme.dat", true}, {"FILE2", true}, {"C:\\KR7\\heat.bin", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(NamesHeatFile(QString::fromUtf8(c.entry)), c.names) << c.entry;
-}
-
 TEST(MultiRunSheet, AnOutputColumnIsClearedAndFilledInTheChosenUnits)
 {
     SheetTexts texts;

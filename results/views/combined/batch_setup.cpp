@@ -405,7 +405,10 @@ void Batch::buildCounts(QLayout* layout)
     }
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), BtCancel);
     cancel->setProperty("CancelsInput", true);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        cancelling_ = true;
+        reject();
+    });
     buttons->addWidget(cancel);
     side->addLayout(buttons);
     row->addStretch(1);
@@ -624,14 +627,32 @@ void Batch::UpdateFromProject()
 
 void Batch::Form_Load()
 {
+    zonelist::CopyZoneList(saved_, c_.zones());
+    Reload();
+    if (Warning)
+        showPanel(Warning, width() - Warning->width() - 8, 40);
+}
+
+void Batch::Reload()
+{
     takeZones(c_.zones());
     for (QWidget* panel : {EditArea, EditTime, Select_File_Box, Korrigera, StatusW})
         panel->hide();
     // The total area the zone list gives; both windows start from it.
     SumArea->setText(NumberFieldText(copy_.Kr_BatchFiler(0, 0).TotArea));
     UpdateData();
-    if (Warning)
-        showPanel(Warning, width() - Warning->width() - 8, 40);
+}
+
+void Batch::done(int result)
+{
+    if (result == QDialog::Rejected && isVisible()) {
+        if (cancelling_)
+            zonelist::CopyZoneList(c_.zones(), saved_);
+        else
+            zonelist::CopyZoneList(c_.zones(), copy_);
+    }
+    cancelling_ = false;
+    QDialog::done(result);
 }
 
 void Batch::computeTimeSum()
@@ -879,7 +900,8 @@ void Batch::a2_Click(int a)
     EditAreaZone = a;
     const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(0, a);
     Ytas->setText(NumberFieldText(zone.Area));
-    const int kind = zone.AreaSort == 0 && zone.Area == 100 ? 2 : std::clamp(int(zone.AreaSort), 0, 1);
+    // A list file may hold the file-area kind as 2 itself; only kinds outside the three are narrowed.
+    const int kind = zone.AreaSort == 0 && zone.Area == 100 ? 2 : std::clamp(int(zone.AreaSort), 0, 2);
     Ytsort[std::size_t(kind)]->setChecked(true);
     Ytsort_Click(kind);
     showPanel(EditArea, 8, 8);
@@ -1073,8 +1095,9 @@ void Batch::Menuk_Click(int index)
     zonelist::ZoneList read = copy_;
     if (zonelist::OpenBatchList(read, c_.prompt, c_.texts, startup, folder()).isEmpty())
         return;
-    // The list read shows in the window; like every edit here it is stored on OK only. The total area
-    // is no part of the list: its box keeps what it shows.
+    // The list is read into the zone table and shows in the window; cancel still puts back the table
+    // the window opened on. The total area is no part of the list: its box keeps what it shows.
+    zonelist::CopyZoneList(c_.zones(), read);
     takeZones(read);
     UpdateData();
 }

@@ -4,7 +4,8 @@
 // window edits a working copy; the zone counts, the area and time panels, the file panel and the time
 // check all change that copy only. OK checks it (every zone has a file; with several area zones the
 // files of one own-area zone have one floor area and the total area is at least 0.5 m²), stores it into
-// the project and starts the combined run. Cancel and the title bar change nothing.
+// the project and starts the combined run. Cancel puts back the zone table the window opened on (a RUN's
+// stored table included); any other closing, the title bar's among them, leaves the edits in the table.
 #pragma once
 
 #include "model/project/zone_list_data.h"
@@ -70,8 +71,10 @@ class Batch : public QDialog {
 public:
     explicit Batch(BatchContext context, QWidget* parent = nullptr);
 
-    // Fills the window from the project's zone list.
+    // Fills the window from the project's zone list, keeps that list for cancel and shows the warning.
     void Form_Load();
+    // The window drawn again from the project's zone list stored while it is open.
+    void Reload();
     // The time-sum state from the working copy, then the diagram drawn again.
     void UpdateData();
     // The working copy taken again from the project's zone list (read from a list file while the
@@ -122,6 +125,8 @@ public:
     int TimeSumOff = 0;
     double TimeShareSum = 0;
 
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -148,6 +153,9 @@ private:
     BatchContext c_;
     bool newer_ = false;
     zonelist::ZoneList copy_;
+    // The project's zone table as the window opened on it, put back by cancel.
+    zonelist::ZoneList saved_;
+    bool cancelling_ = false;
     Array<std::shared_ptr<ResultatClass>, 2> results_{{0, 10}, {0, 10}};
     Array<QString, 2> calculatedFile_{{0, 10}, {0, 10}};
     std::unique_ptr<ResultatClass> combined_;
