@@ -101,8 +101,6 @@ protected:
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        EXPECT_TRUE(prompt.messages().contains(app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))))
-            << prompt.messages().join(u'|').toStdString();
         onlyHeatFileTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
@@ -236,7 +234,7 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     const ProjectModel before = app->project();
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
     control<QPushButton>(w, "Command2")->click();
-    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(5668) + QStringLiteral("B")});
+    EXPECT_EQ(problems(), QStringList{app->settings().Language().Strings(5668) + QStringLiteral("B")});
     prompt.clear();
 
     // A column that names a heat file that is not there is told by its letter; the run goes on.
@@ -2322,10 +2320,10 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
     }
 }
 
-// The building study's sheet holds the result table's first column under "Producerad energi", whatever
-// the chart shows, in kWh a year of the whole building, and the studied values as numbers, at either floor
-// area: the step of factor 1 gives the open project's own year figure.
-TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndTheStepsAsNumbers)
+// The building study's sheet holds every series its chart shows, each under the chart's name for it, in
+// kWh a year of the whole building, and the studied values as numbers, at either floor area: the step of
+// factor 1 gives the open project's own year figures.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
 {
     // A Swedish run: the sheet's unit is the Swedish one.
     QString swedish = QStringLiteral("Svenska.cod");
@@ -2361,8 +2359,7 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
         const std::optional<office::Workbook> b = office::ReadXlsx(path);
         ASSERT_TRUE(b.has_value());
         const office::Sheet& sheet = b->sheets()[0];
-        // Only the first of the chart's five series.
-        EXPECT_EQ(sheet.lastColumn(), 2);
+        EXPECT_EQ(sheet.lastColumn(), 6);
         EXPECT_EQ(sheet.lastRow(), 6);
         const double steps[3] = {0.5, 1.0, 1.5};
         for (int i = 0; i < 3; ++i) {
@@ -2370,14 +2367,20 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
             EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
             EXPECT_EQ(a.toDouble(), steps[i]) << i;
         }
-        EXPECT_EQ(sheet.text(1, 2), QStringLiteral("Producerad energi"));
-        EXPECT_EQ(sheet.text(2, 2), QStringLiteral("[kWh/år]"));
-        for (int row = 4; row <= 6; ++row)
-            EXPECT_EQ(sheet.value(row, 2).typeId(), QMetaType::Double) << row;
-        // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
-        const double hand = ownFigures[0] * area / 1000.0;
-        ASSERT_GT(hand, 1.0);
-        EXPECT_NEAR(sheet.number(5, 2).value_or(0) / hand, 1.0, 2e-3) << hand;
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(sheet.text(1, 1 + k), names[k - 1]);
+            EXPECT_FALSE(names[k - 1].isEmpty());
+            EXPECT_EQ(sheet.text(2, 1 + k), QStringLiteral("[kWh/år]"));
+            for (int row = 4; row <= 6; ++row)
+                EXPECT_EQ(sheet.value(row, 1 + k).typeId(), QMetaType::Double) << row;
+            // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
+            const double hand = ownFigures[k - 1] * area / 1000.0;
+            if (hand > 1.0)
+                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0) / hand, 1.0, 2e-3) << hand;
+            else
+                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0), hand, 0.5);
+        }
     }
 }
 

@@ -310,18 +310,13 @@ void ParametricWindow::showTable()
 
 QStringList ParametricWindow::exportCaptions() const
 {
-    const int columns = std::min(exportColumns(), std::max(0, exportTable().columns() - 1));
+    const parametric::ResultTable& table = exportTable();
     QStringList captions;
-    for (int k = 1; k <= columns; ++k)
-        captions << c_.texts.Strings(ProducedText);
+    for (int k = 1; k < table.columns(); ++k) {
+        const QString name = seriesCaption(table, k);
+        captions << (name.isEmpty() ? c_.texts.Strings(ProducedText) : name);
+    }
     return captions;
-}
-
-int ParametricstudiesPrimHeat::exportColumns() const
-{
-    if (Diagrphsel->currentIndex() < 0)
-        return 0;
-    return display_ == 1 ? 6 : 1;
 }
 
 bool ParametricWindow::EXCEL_Click()

@@ -113,9 +113,7 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     virtual QString exportName() const = 0;
     virtual QString exportUnit() const = 0;
-    // How many of the export table's result columns the sheet gets: the first one.
-    virtual int exportColumns() const { return 1; }
-    // The export's column headings, one per exported column: "Producerad energi" over every one.
+    // The export's columns: every series of its table, each headed by the name the chart gives it.
     QStringList exportCaptions() const;
 
     ParametricContext c_;
@@ -191,8 +189,6 @@ private:
     QString exportUnit() const override;
     QString valueAxisTitle() const override;
     const parametric::ResultTable& shownTable() const override { return display_ == 1 ? second_ : table_; }
-    // The second display writes its six columns; no display chosen writes none.
-    int exportColumns() const override;
     QComboBox* Analys = nullptr;
     QWidget* NoDo = nullptr;
     QComboBox* SystemNr = nullptr;
