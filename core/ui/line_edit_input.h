@@ -4,6 +4,7 @@
 #include "core/numbers/num_value.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 namespace kr7 {
 
@@ -29,5 +30,17 @@ public:
 private:
     QLineEdit& box_;
 };
+
+// The regional separators of `locale` as the settings copy them from the regional setting.
+DecimalSigns DecimalSignsOfLocale(const QLocale& locale);
+
+// While the user types into `box`: a number typed with the other decimal sign asks whether to change the
+// sign (the box is rewritten on Yes). False when the text, non-empty, is then no number of the regional
+// setting (the user declined, or it is no number at all): the caller stores nothing. A change the
+// question itself makes to the box answers false without asking again: the reading that asked stores.
+bool AskDecimalSignWhileTyping(QLineEdit& box, Prompt& prompt, const Texts& texts, const DecimalSigns& signs,
+                               const QLocale& locale = QLocale());
+// The same with the separators of the regional setting itself.
+bool AskDecimalSignWhileTyping(QLineEdit& box, Prompt& prompt, const Texts& texts, const QLocale& locale = QLocale());
 
 }  // namespace kr7
