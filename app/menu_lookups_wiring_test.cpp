@@ -20,6 +20,7 @@
 #include "project/services/project_scale.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/figures/number_table_view.h"
+#include "results/window/option_res.h"
 #include "results/window/res.h"
 
 #include <QAction>
@@ -176,32 +177,29 @@ TEST(MenuLookups, TheScanFindsEachFormOfLookup)
 struct MenuLookupsWired : testing::WiredProgram {
     MenuLookupsWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
-    // Edit > Copy with one of the results window's buttons focused while the main window is the active
-    // form: what lands on the clipboard (empty when the window shows no button).
+    // The results window's own copy: Screen options, its Copy button, then "Copy figures" of the copy
+    // panel; what lands on the clipboard.
     QString copyFromTheResultsWindow()
     {
         Res& res = app->resultsWindow();
-        QPushButton* button = nullptr;
-        for (QPushButton* b : res.findChildren<QPushButton*>())
-            if (b->isVisibleTo(&res)) {
-                button = b;
-                break;
-            }
-        if (!res.isVisible() || !button) {
-            ADD_FAILURE() << "the results window shows no button";
+        if (!res.isVisible()) {
+            ADD_FAILURE() << "the results window is not shown";
             return {};
         }
-        app->mainWindow().activateWindow();
-        button->setFocus();
-        QApplication::processEvents();
+        choose("MNUScreenOptions");
+        if (!res.optionRes()) {
+            ADD_FAILURE() << "no result options";
+            return {};
+        }
+        res.optionRes()->findChild<QPushButton*>(QStringLiteral("CopyP"))->click();
+        auto* panel = res.findChild<QDialog*>(QStringLiteral("CopyPanel"));
+        auto* figures = res.findChild<QPushButton*>(QStringLiteral("CopyFigures"));
+        if (!panel || !panel->isVisible() || !figures) {
+            ADD_FAILURE() << "the copy panel does not show its \"Copy figures\"";
+            return {};
+        }
         QApplication::clipboard()->clear();
-        QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
-        if (!copy) {
-            ADD_FAILURE() << "no Edit > Copy";
-            return {};
-        }
-        EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
-        copy->trigger();
+        figures->click();
         return QApplication::clipboard()->text();
     }
 };
@@ -292,9 +290,8 @@ TEST_F(MenuLookupsWired, TheMenusHaveTheirLettersAndTheCommonEntriesTheirShortcu
     }
 }
 
-// Edit > Copy (Ctrl+C) with the results window in front and one of its buttons focused puts the shown
-// figures on the clipboard, although the main window is the current form.
-TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
+// "Copy figures" of the results window puts the shown figures on the clipboard.
+TEST_F(MenuLookupsWired, CopyFiguresOfTheResultsWindowCopiesItsFigures)
 {
     app->mainWindow().show();
     choose("MNUFile_new1");
@@ -302,6 +299,32 @@ TEST_F(MenuLookupsWired, CopyWithTheResultsWindowInFrontCopiesItsFigures)
     const QString copied = copyFromTheResultsWindow();
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+}
+
+// Edit > Copy with one of the results window's buttons focused leaves the clipboard as it was: a
+// button has nothing to copy.
+TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowLeavesTheClipboard)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    ASSERT_TRUE(res.isVisible());
+    QPushButton* button = nullptr;
+    for (QPushButton* b : res.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&res)) {
+            button = b;
+            break;
+        }
+    ASSERT_NE(button, nullptr);
+    app->mainWindow().activateWindow();
+    button->setFocus();
+    QApplication::processEvents();
+    QApplication::clipboard()->setText(QStringLiteral("keep me"));
+    QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
 }
 
 // The copied figures hold every stored row, the radiators first, each group of rows under its name, so

@@ -239,6 +239,57 @@ TEST_F(NotesWiring, AReceivedProjectCarriesNothingOfAnotherFileAndSavingAsksAbou
     }
 }
 
+// Notes beside the project that may not be written over ask for another name, which must lie in the
+// project's folder; the read-only file keeps what it held.
+TEST_F(NotesWiring, AReadOnlyNotesFileBesideTheProjectAsksForAnotherNameInItsFolder)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.TextBox->setPlainText(QStringLiteral("Första anteckningar"));
+    w.Ok->click();
+    const QString project = file(QStringLiteral("P.kr7"));
+    prompt.file(project);
+    choose("MNUFile_save_as");
+    const QString beside = file(QStringLiteral("P.rtf"));
+    ASSERT_TRUE(QFile::exists(beside));
+    QFile before(beside);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+    ASSERT_TRUE(QFile::setPermissions(beside, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    app->notesWindow()->close();
+
+    open().TextBox->setPlainText(QStringLiteral("Andra anteckningar"));
+    app->notesWindow()->Ok->click();
+    app->notesWindow()->close();
+    QDir(root.path()).mkpath(QStringLiteral("elsewhere"));
+    const QString outside = file(QStringLiteral("elsewhere/P.rtf"));
+    const QString other = file(QStringLiteral("P2.rtf"));
+    prompt.clear();
+    prompt.answer(Answer::Yes).file(outside).file(other);
+    choose("MNUFile_save");
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(prompt.showed(t.Strings(8900).arg(QDir::toNativeSeparators(beside))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(t.Strings(5732).arg(QDir::toNativeSeparators(QDir(root.path()).absolutePath()))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(outside));
+    ASSERT_TRUE(QFile::exists(other));
+    EXPECT_EQ(notes().Ps_NotesFile, other);
+    QFile read(beside);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), kept);
+    QFile::setPermissions(beside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Opened again, the project reads the notes of the other name.
+    prompt.clear();
+    prompt.file(project);
+    choose("MNUFile_load");
+    EXPECT_EQ(open().TextBox->toPlainText(), QStringLiteral("Andra anteckningar"));
+    app->notesWindow()->close();
+}
+
 TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
 {
     const QString rtf = file(QStringLiteral("import.rtf"));

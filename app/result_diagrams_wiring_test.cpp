@@ -784,6 +784,60 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     }
 }
 
+// An axis number typed with the other decimal sign asks which sign was meant, naming the axis box: Yes
+// reads it as the regional setting does, No with the decimal sign; Cancel shows the window again with
+// what came before the axes stored and the axes as they were.
+TEST_F(ResultDiagramsWiring, AnAxisNumberWithTheOtherDecimalSignAsksWhichSignWasMeant)
+{
+    const QLocale system = QLocale::system();
+    const QString sign = system.decimalPoint();
+    const QString other = sign == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    if (system.groupSeparator() != other)
+        GTEST_SKIP() << "the regional setting reads the other sign as no thousands separator";
+    Res& res = app->resultsWindow();
+    res.show();
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    s.SDECIMAL = sign;
+    s.SDECIMALINV = other;
+    s.STHOUSAND = QStringLiteral(" ");
+    const struct { Answer answer; bool stored; float max; } cases[] = {
+        {Answer::Yes, true, 25.0f}, {Answer::No, true, 2.5f}, {Answer::Cancel, false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        choose("MNUScreenOptions");
+        OptionRes* options = res.optionRes();
+        ASSERT_NE(options, nullptr);
+        auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
+        if (autoAxis->isChecked())
+            autoAxis->click();
+        const float before = s.StaplesPropEMax;
+        const std::int32_t stacking = !s.StaplesPropStacking;
+        options->findChild<QCheckBox*>(QStringLiteral("Stacked"))->setChecked(stacking != 0);
+        options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMinT"))->setText(QStringLiteral("0"));
+        options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("2") + other + QStringLiteral("5"));
+        const QString name = options->findChild<QLabel*>(QStringLiteral("Esopt"))->text() + QStringLiteral(" ")
+            + options->findChild<QLabel*>(QStringLiteral("Maxopt"))->text() + QStringLiteral(" value");
+        prompt.clear();
+        prompt.answer(c.answer);
+        options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+        ASSERT_EQ(prompt.shown().size(), 1u) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Crypt indata"));
+        EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
+        EXPECT_TRUE(prompt.shown()[0].text.contains(name)) << prompt.shown()[0].text.toStdString();
+        EXPECT_EQ(s.StaplesPropStacking, stacking != 0);
+        if (c.stored) {
+            EXPECT_FLOAT_EQ(s.StaplesPropEMax, c.max);
+        } else {
+            EXPECT_FLOAT_EQ(s.StaplesPropEMax, before);
+            ASSERT_EQ(res.optionRes(), options);
+            EXPECT_TRUE(options->isVisible());
+            options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The cost view of the result options names the currency per unit, and Save puts the project under a new
 // name that the edited bar takes on OK.
 TEST_F(ResultDiagramsWiring, TheResultOptionsShowCostUnitsAndSaveTheProjectUnderTheBarsName)

@@ -32,6 +32,15 @@ void TransferBinaryValue(BinaryFile& file, const QString& direction, ValueRef va
 // shows "When saving, can't at the moment handel type " / "When loading, ..." with the kind name.
 void FileHandleValue(std::int16_t direction, BinaryFile& file, ValueRef value, Prompt& prompt);
 
+// The two transfers above speak only of a kind they cannot move. A walk over fields of the kinds they
+// always move passes this: it has nothing to tell the user.
+class NoTransferMessages : public Prompt {
+protected:
+    Answer showMessage(const QString&, Buttons, Icon, const QString&) override { return Answer::Ok; }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
+};
+
 // True when minimum <= value <= maximum. Otherwise false, after asking whether to end the program
 // (Yes ends it through exit) unless the automatic calculation mode is on.
 bool CheckIndexInFile(std::int16_t value, std::int16_t minimum, std::int16_t maximum, const QString& fileName,

@@ -275,9 +275,13 @@ DynamicValue narrowestKind(const QString& text, const QString& systemSign, const
 
 }  // namespace
 
-DynamicValue NumValue_A(InputControl& control, Prompt& prompt, const QLocale& locale)
+DynamicValue NumValue_A(InputControl& control, Prompt& prompt, const QLocale& locale, const NumValueAWords& words)
 {
     const QString systemSign = decimalSignOf(locale);
+    const QString group = locale.groupSeparator();
+    const auto numeric = [&](const QString& t) {
+        return IsNumericRegional(t, locale) && (words.groupSeparators || group.isEmpty() || !t.contains(group));
+    };
     QString text;
     if (control.typeName() != QStringLiteral("TextBox"))
         prompt.message(QStringLiteral("TypeName = ") + control.typeName()
@@ -289,7 +293,7 @@ DynamicValue NumValue_A(InputControl& control, Prompt& prompt, const QLocale& lo
         control.setBackColor(InvalidEntryColour);
         return DynamicValue(std::int16_t{0});
     }
-    if (IsNumericRegional(text, locale)) {
+    if (numeric(text)) {
         control.setBackColor(SystemWindowBackground);
         return narrowestKind(text, systemSign, locale);
     }
@@ -299,25 +303,23 @@ DynamicValue NumValue_A(InputControl& control, Prompt& prompt, const QLocale& lo
     QString question;
     if (systemSign == QStringLiteral(",") && text.contains(u'.')) {
         wrong = QStringLiteral(".");
-        question = QStringLiteral("Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du "
-                                  "ändra det till ett kommatecken?");
+        question = words.commaInForce;
     } else if (systemSign == QStringLiteral(".") && text.contains(u',')) {
         wrong = QStringLiteral(",");
-        question = QStringLiteral("Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du "
-                                  "ändra det till en punkt?");
+        question = words.pointInForce;
     }
     if (!wrong.isEmpty()) {
         const qsizetype at = text.indexOf(wrong);
         const QString candidate = text.left(at) + systemSign + text.mid(at + 1);
-        if (IsNumericRegional(candidate, locale)) {
-            const Answer answer = prompt.message(question, Buttons::YesNo, Icon::None, QStringLiteral("Decimaltecken"));
+        if (numeric(candidate)) {
+            const Answer answer = prompt.message(question, Buttons::YesNo, words.icon, words.title);
             if (answer == Answer::Yes) {
                 control.setText(candidate);
                 control.setBackColor(SystemWindowBackground);
                 return narrowestKind(candidate, systemSign, locale);
             }
             const QString before = text.left(at);
-            if (IsNumericRegional(before, locale))
+            if (numeric(before))
                 result = DynamicValue(RegionalToDouble(before, locale));
         }
     }

@@ -99,10 +99,24 @@ DynamicValue NumValueOfTextBox(InputControl& box, Prompt& prompt, const Texts& t
 DynamicValue NumValueAskSign(const QString& text, const QString& datumName, Prompt& prompt, const DecimalSigns& signs,
                              const QLocale& locale = QLocale::system());
 
-// A text box read under the regional setting, with a Swedish question when the other decimal sign was typed;
-// the box turns red (InvalidEntryColour) on an empty or wrong entry. Gives a 16-bit integer, a 32-bit integer
+// The question NumValue_A asks when the other decimal sign was typed: Swedish unless a caller has words of
+// its own. `groupSeparators` false refuses a text that holds the regional thousands separator, so that a
+// "2,5" meant as 2.5 under a point setting is asked about instead of read as 25.
+struct NumValueAWords {
+    QString commaInForce = QStringLiteral("Datorns nuvarande decimaltecken är ett kommatecken och här används en "
+                                          "punkt vill du ändra det till ett kommatecken?");
+    QString pointInForce = QStringLiteral("Datorns nuvarande decimaltecken är punkt och här används ett kommatecken "
+                                          "vill du ändra det till en punkt?");
+    QString title = QStringLiteral("Decimaltecken");
+    Icon icon = Icon::None;
+    bool groupSeparators = true;
+};
+
+// A text box read under the regional setting, with a question when the other decimal sign was typed; the
+// box turns red (InvalidEntryColour) on an empty or wrong entry. Gives a 16-bit integer, a 32-bit integer
 // or a 64-bit float (see the definition).
-DynamicValue NumValue_A(InputControl& control, Prompt& prompt, const QLocale& locale = QLocale::system());
+DynamicValue NumValue_A(InputControl& control, Prompt& prompt, const QLocale& locale = QLocale::system(),
+                        const NumValueAWords& words = {});
 
 // NumValue of the box's text (the box is not changed), limited to min..max (max wins when min > max).
 float TextBoxValueLimited(const InputControl& box, float min, float max, Prompt& prompt, const Texts& texts,

@@ -640,4 +640,10 @@ QString ProgramSettings::todayText() const
     return env_.today().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
+DecimalSigns DecimalSignsOf(const ProgramSettings& settings)
+{
+    return {settings.SDECIMAL, settings.SDECIMALINV, settings.STHOUSAND, settings.SMONDECIMALSEP,
+            settings.SMONTHOUSANDSEP};
+}
+
 }  // namespace kr7

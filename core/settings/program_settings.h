@@ -11,6 +11,7 @@
 
 #include "core/base/array.h"
 #include "core/numbers/dynamic_value.h"
+#include "core/numbers/num_value.h"
 #include "core/settings/adress.h"
 #include "core/settings/copy_size.h"
 #include "core/settings/language.h"
@@ -494,5 +495,8 @@ private:
     std::shared_ptr<ClimateLibPart> climate_;
     std::shared_ptr<ClimatInfoPart> climatInfo_;
 };
+
+// The regional separators the settings keep, as the number readers that ask about the decimal sign take them.
+DecimalSigns DecimalSignsOf(const ProgramSettings& settings);
 
 }  // namespace kr7

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/copy_asking_name.h"
 #include "core/files/file_description.h"
 #include "core/files/path_helpers.h"
 #include "core/files/safe_write.h"
@@ -32,12 +33,6 @@ const QString ProgramCaption = QStringLiteral("KR⁷ 2016");
 
 QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-// Language texts of copying a file under a name the user may change.
-constexpr int TextCannotStoreQuestion = 8900;
-constexpr int TextCannotStoreTitle = 8901;
-constexpr int TextChooseTitle = 8902;
-constexpr int TextRtfFilter = 8903;
-constexpr int TextCopyNotWritten = 8904;
 // The step an activation failed at.
 constexpr int TextAtStep = 9210;
 
@@ -410,44 +405,9 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
 void MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
                                     const QString& extension)
 {
-    FileChoice choice;
-    if (extension == QLatin1String("rtf")) {
-        choice.fileName = QStringLiteral("*.rtf");
-        choice.filter = QtFileFilter(texts.Strings(TextRtfFilter));
-    }
-    if (!QFileInfo::exists(source)) {
-        if (!QFileInfo::exists(target)) {
-            QFile empty(target);
-            if (empty.open(QIODevice::WriteOnly))
-                empty.close();
-        }
-        return;
-    }
-    for (;;) {
-        // A folder or a read-only file of the target's name is not written over: the user names another.
-        FileInfoRecord record;
-        if (QFileInfo::exists(target) && FileInfoText(target, record, false, prompt)
-            && (record.IsDirectory || record.IsReadOnly)) {
-            if (prompt.message(texts.Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
-                               Buttons::YesNo, Icon::None, texts.Strings(TextCannotStoreTitle).arg(what))
-                != Answer::Yes)
-                return;
-            choice.folder = projectFolder();
-            choice.title = texts.Strings(TextChooseTitle).arg(what);
-            std::optional<QString> chosen = prompt.saveFile(choice);
-            if (!chosen || chosen->isEmpty())
-                return;
-            target = *chosen;
-            continue;
-        }
-        // The copy takes the target's place in one step, and only once all of it reached the disk: a
-        // copy that fails at any point leaves the old target as it was and is reported.
-        if (!CopyFileSafely(source, target)) {
-            prompt.message(texts.Strings(TextCopyNotWritten).arg(QDir::toNativeSeparators(target)), Buttons::Ok,
-                           Icon::Exclamation);
-        }
-        return;
-    }
+    CopyAskingChoices choices;
+    choices.folder = projectFolder();
+    kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
 }
 
 // ---------------------------------------------------------------- result diagrams

@@ -99,9 +99,6 @@ public:
     virtual PictureBox& Varak(int index) = 0;
     // Rebuilds the system view.
     virtual void ViewSystemSelect_Click() = 0;
-    // Puts the shown results on the clipboard: what the Edit menu's copy does with this window in front
-    // and no control of its own to copy from.
-    virtual void copyResults() {}
 };
 
 // The parts of the program that the shared routines call and that come with later subsystems. The

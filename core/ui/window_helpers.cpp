@@ -58,13 +58,6 @@ void setShowEnergyItem(QWidget& main, std::int16_t diagramKind)
         a->setVisible(diagramKind == 0);
 }
 
-// Text boxes, list boxes and labels: the controls whose text the Edit commands work on.
-bool isTextControl(const QWidget* w)
-{
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QListWidget*>(w);
-}
-
 // Copies, cuts, pastes or clears on a text control; false when the control is no text control.
 bool editText(QWidget* focused, std::int16_t action)
 {
@@ -204,21 +197,6 @@ void MainModule::EditClipboard(std::int16_t action)
         QWidget* focused = QApplication::focusWidget();
         if (!focused && QApplication::activeWindow())
             focused = QApplication::activeWindow()->focusWidget();
-        // The results window, which lies inside the main window, with nothing of its own to copy from
-        // (a button, or no focus at all): copy and cut put its figures on the clipboard.
-        QWidget* results = res ? &res->widget() : nullptr;
-        const bool inResults = results && results->isVisible() &&
-                               (focused ? results->isAncestorOf(focused) || focused == results
-                                        : main && QApplication::activeWindow() == main->widget().window());
-        auto copyResults = [&] {
-            if (action == 1 || action == 2)
-                res->copyResults();
-        };
-        if (inResults && (!focused || (!qobject_cast<PictureBox*>(focused) && !isTextControl(focused) &&
-                                       !focused->inherits("QChartView") && !focused->inherits("QtCharts::QChartView")))) {
-            copyResults();
-            return;
-        }
         if (formName == texts.Strings(1179))
             return;
         if (!focused)

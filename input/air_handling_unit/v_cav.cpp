@@ -15,6 +15,7 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/units.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/line_edit_input.h"
 #include "core/ui/picture_box.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
 #include "input/schedules/power_sche.h"
@@ -1919,9 +1920,9 @@ bool V_CAV::Ok_Click()
     const int s = kind();
     ProjectHvac h = *copies_.hvac;
     float leaking = *copies_.Kr_Leaking, leaking2 = *copies_.Kr_Leaking2;
-    auto limited = [&](const QLineEdit* b, float lo, float hi) {
-        const double v = number(b);
-        return float(std::clamp(v, double(lo), double(hi)));
+    auto limited = [&](QLineEdit* b, float lo, float hi) {
+        const LineEditInput box(*b);
+        return TextBoxValueLimited(box, lo, hi, prompt_, texts_);
     };
     const QString keep = texts_.Strings(TextKeepValues);
     const QString title = texts_.Strings(TextCheckTitle);

@@ -1,5 +1,7 @@
 #include "input/building_dialogs/widget_form_controls.h"
 
+#include "core/ui/line_edit_input.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,28 +11,7 @@ namespace kr7 {
 
 namespace {
 
-class LineEditControl : public InputControl {
-public:
-    explicit LineEditControl(QLineEdit& box) : box_(box) {}
-    QString typeName() const override { return QStringLiteral("TextBox"); }
-    QString text() const override { return box_.text(); }
-    void setText(const QString& t) override { box_.setText(t); }
-    void setSelStart(int characters) override { box_.setCursorPosition(characters); }
-    void setBackColor(std::uint32_t colour) override
-    {
-        if (colour == SystemWindowBackground) {
-            box_.setStyleSheet({});
-            return;
-        }
-        box_.setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)")
-                               .arg(colour & 0xFF)
-                               .arg((colour >> 8) & 0xFF)
-                               .arg((colour >> 16) & 0xFF));
-    }
-
-private:
-    QLineEdit& box_;
-};
+using LineEditControl = LineEditInput;
 
 class CheckBoxControl : public InputControl {
 public:

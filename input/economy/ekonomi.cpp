@@ -1,6 +1,7 @@
 #include "input/economy/ekonomi.h"
 
 #include "core/base/texts.h"
+#include "core/ui/line_edit_input.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
@@ -280,6 +281,11 @@ QWidget* Ekonomi::buildCurrentPanel()
                     [this, i] { return double(PriceValue[i]); }, [this, i](double v) { PriceValue[i] = float(v); Calc(); },
                     [this](double v) { return text(float(v)); });
         live(EnergyCost[i], PriceValue[i]);
+        // Typed with the other decimal sign, a price asks whether to change the sign.
+        connect(EnergyCost[i], &QLineEdit::textEdited, this, [this, i] {
+            if (!filling_)
+                AskDecimalSignWhileTyping(*EnergyCost[i], c_.prompt, c_.texts, DecimalSignsOf(c_.settings));
+        });
     }
     for (std::size_t i = 0; i < 4; ++i) {
         fields_.add(Energiprisökning[i], rowName(EkTextRealChange, kRowTexts[i]), -99.99, 1000,

@@ -4,6 +4,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/plan_geometry.h"
 #include "core/ui/form_translation.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "model/envelope/building_values.h"
@@ -755,7 +756,7 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
         int best = 0;
         double bestDistance = 0;
         for (int i = 1; i <= CubeNr(); ++i) {
-            const double d = std::hypot(double(x) - Cube(i).Xo, double(y) - Cube(i).Yo);
+            const double d = Distance2D(x, y, Cube(i).Xo, Cube(i).Yo);
             if (best == 0 || d < bestDistance)
                 best = i, bestDistance = d;
         }

@@ -375,6 +375,25 @@ TEST_F(GraphMenuTest, ComingBackToTheEditorClearsTheSelection)
     EXPECT_FALSE(find<QWidget>(*window, "PartProperty")->isVisible());
 }
 
+// With a modifier key held a press selects the body whose centre lies nearest, the lower number on equal
+// distances, wherever the press lands.
+TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
+{
+    click("NewSquar");
+    click("NewSquar");
+    ASSERT_EQ(window->CubeNr(), 2);
+    window->lot().resize(800, 500);
+    window->Cube(1).Xo = 10, window->Cube(1).Yo = 10;
+    window->Cube(2).Xo = 40, window->Cube(2).Yo = 30;
+    const struct { float x, y; int body; } presses[] = {
+        {12, 11, 1}, {38, 33, 2}, {80, 60, 2}, {25, 20, 1}, {-5, -5, 1},
+    };
+    for (const auto& p : presses) {
+        window->Lot_MouseDown(Qt::LeftButton, true, p.x, p.y);
+        EXPECT_EQ(window->ValdFigur(), p.body) << p.x << ", " << p.y;
+    }
+}
+
 TEST_F(GraphMenuTest, ClosingAndOpeningAgainKeepsTheDrawing)
 {
     click("NewSquar");

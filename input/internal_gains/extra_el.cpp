@@ -1,6 +1,7 @@
 #include "input/internal_gains/extra_el.h"
 
 #include "core/base/prompt.h"
+#include "core/ui/line_edit_input.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
@@ -305,7 +306,10 @@ void ExtraElWindow::numberChanged(int row, int field)
     if (filling_)
         return;
     QLineEdit* box = rows_[static_cast<std::size_t>(row)].numbers[static_cast<std::size_t>(field)];
-    // A text that is no accepted number stores nothing; leaving the box refuses it.
+    // Typed with the other decimal sign, the number asks whether to change the sign; declined, it stores
+    // nothing. A text that is no accepted number stores nothing either; leaving the box refuses it.
+    if (box == editField_ && !AskDecimalSignWhileTyping(*box, prompt_, texts_))
+        return;
     if (const auto v = fields_.value(box)) {
         const int slot = slotOf(row);
         if (slot < ExtraElProjectCapacity)
@@ -321,7 +325,10 @@ bool ExtraElWindow::eventFilter(QObject* watched, QEvent* event)
             const Row& row = rows_[static_cast<std::size_t>(r)];
             bool inRow = watched == row.Text1 || watched == row.Combo1;
             for (QLineEdit* box : row.numbers)
-                inRow = inRow || watched == box;
+                if (watched == box) {
+                    inRow = true;
+                    editField_ = box;
+                }
             if (inRow) {
                 pradd(r);
                 break;
@@ -329,6 +336,8 @@ bool ExtraElWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut) {
         // The box shows the number it holds once it is left.
+        if (watched == editField_)
+            editField_ = nullptr;
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && !filling_)
             QMetaObject::invokeMethod(this, [this] { sco_upp(); }, Qt::QueuedConnection);
     }

@@ -94,6 +94,8 @@ private:
     QLabel* Utskr_panel_ = nullptr;
     std::function<void(const ExtraElList&)> print_;
     int filling_ = 0;
+    // The number box being edited: only a change the user makes there is read as typed.
+    QLineEdit* editField_ = nullptr;
     NumberFields fields_{prompt_, texts_, this};
 };
 

@@ -95,6 +95,33 @@ TEST(ExtraElWindow, CancelAndABadNumberLeaveTheProjectsList)
     EXPECT_TRUE(t.host.calculations.isEmpty());
 }
 
+// A number typed with the other decimal sign asks whether to change it: Yes stores the number, No
+// stores nothing.
+TEST(ExtraElWindow, ANumberTypedWithTheOtherDecimalSignAsksToChangeIt)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        ElWindow t;
+        t.texts.set(3512, QStringLiteral("Decimaltecknet är"));
+        t.texts.set(3513, QStringLiteral("inte"));
+        t.texts.set(3514, QStringLiteral("Byt till"));
+        t.texts.set(3515, QStringLiteral("Decimaltecken"));
+        t.w.Show();
+        t.enter(QStringLiteral("Text3_1"));
+        t.prompt.answer(answer);
+        t.find(QStringLiteral("Text3_1"))->setText(QStringLiteral("2.5"));
+        // A beep, then the question.
+        ASSERT_EQ(t.prompt.shown().size(), 2u) << t.prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(t.prompt.shown()[1].text, QStringLiteral("Decimaltecknet är ',' inte '.' \rByt till ',' ?"));
+        EXPECT_EQ(t.prompt.shown()[1].title, QStringLiteral("Decimaltecken"));
+        EXPECT_EQ(t.prompt.shown()[1].buttons, Buttons::YesNo);
+        t.find<QPushButton>(QStringLiteral("ok"))->click();
+        EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(1).Drifttid, answer == Answer::Yes ? 2.5f : 8760.0f);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(ExtraElWindow, EnteringTheLastRowAppendsAndDeletingTakesOnlyEntries)
 {
     ElWindow t(3);

@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "model/envelope/form_controls.h"
 
@@ -262,52 +263,24 @@ const char* const kColumnBoxes[] = {"flow",    "FlowTemp",   "LowTemp",      "St
 QString singleText(float v) { return PlainText(DynamicValue(v)); }
 
 // The record asks its decimal-sign questions in English, in its own words, whatever the language of the
-// window.
-const QString kCommaInForce =
-    QStringLiteral("Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?");
-const QString kPointInForce =
-    QStringLiteral("Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?");
-const QString kDecimalTitle = QStringLiteral("Decimalsign");
+// window. Group separators are not accepted, so a typed "2,5" never reads as 25 under a point locale.
+NumValueAWords recordWords()
+{
+    NumValueAWords words;
+    words.commaInForce =
+        QStringLiteral("Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?");
+    words.pointInForce =
+        QStringLiteral("Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?");
+    words.title = QStringLiteral("Decimalsign");
+    words.icon = Icon::Question;
+    words.groupSeparators = false;
+    return words;
+}
 
-// A text box read under the regional decimal sign. A number typed with the other sign is offered for
-// correction; declined, the number before that sign counts. Group separators are not accepted, so a
-// typed "2,5" never reads as 25 under a point locale. Anything else unreadable reads as 0, and so does
-// a control that is not a text box, which is reported.
+// A text box as a Single; anything unreadable reads as 0.
 float readBox(InputControl* box, Prompt& prompt)
 {
-    if (box->typeName() != QLatin1String("TextBox")) {
-        prompt.message(QStringLiteral("TypeName = ") + box->typeName() +
-                       QStringLiteral(" is undefined in the routine NumValue_A"));
-        return 0.0f;
-    }
-    const QLocale locale = QLocale::system();
-    QLocale reader = locale;
-    reader.setNumberOptions(QLocale::RejectGroupSeparator);
-    auto number = [&reader](const QString& t, bool* ok) { return reader.toDouble(t, ok); };
-    const QString sign = locale.decimalPoint();
-    const QString other = sign == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
-    QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return 0.0f;
-    bool ok = false;
-    double v = number(text, &ok);
-    if (ok)
-        return static_cast<float>(v);
-    if (text.contains(other) && !text.contains(sign)) {
-        const qsizetype at = text.indexOf(other);
-        const QString candidate = text.left(at) + sign + text.mid(at + 1);
-        number(candidate, &ok);
-        if (ok) {
-            const QString& question = sign == QLatin1String(",") ? kCommaInForce : kPointInForce;
-            if (prompt.message(question, Buttons::YesNo, Icon::Question, kDecimalTitle) == Answer::Yes) {
-                box->setText(candidate);
-                return static_cast<float>(number(candidate, &ok));
-            }
-            v = number(text.left(at), &ok);
-            return ok ? static_cast<float>(v) : 0.0f;
-        }
-    }
-    return 0.0f;
+    return static_cast<float>(NumValue_A(*box, prompt, QLocale::system(), recordWords()).toDouble());
 }
 
 }  // namespace

@@ -386,6 +386,11 @@ TEST(HeatPlantUnit, TheShippedUnitsListUnderTheirNamesAndReadBack)
         EXPECT_EQ(unit.LoadLong(path), 1);
         EXPECT_EQ(unit.Name, name);
         EXPECT_NE(unit.Heater_TypeNr, 0);
+        // Written back, the unit gives the shipped file byte for byte.
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(f);
+        EXPECT_EQ(unit.SaveLong(copy), 1);
+        EXPECT_EQ(fileBytes(copy), fileBytes(path));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/base/array.h"
 #include "core/files/binary_file.h"
+#include "core/files/binary_transfer.h"
 
 #include <QString>
 
@@ -19,17 +20,26 @@ public:
     BinaryFile& f;
     const bool rd;
 
-    void I(std::int16_t& x) { rd ? void(x = f.readInteger()) : f.writeInteger(x); }
+    // Integers, single floats, texts and Booleans move through the program's shared value transfer.
+    void I(std::int16_t& x) { move(x); }
+    void S(float& x) { move(x); }
+    void T(QString& x) { move(x); }
+    void B(bool& x) { move(x); }
+    // A 4-byte integer (the heat plant's section markers), which the shared transfer does not move.
     void L(std::int32_t& x) { rd ? void(x = f.readLong()) : f.writeLong(x); }
-    void S(float& x) { rd ? void(x = f.readSingle()) : f.writeSingle(x); }
-    void T(QString& x) { rd ? void(x = f.readString()) : f.writeString(x); }
-    void B(bool& x) { rd ? void(x = f.readBoolean()) : f.writeBoolean(x); }
     // Elements from..to of a table; an index outside it raises the subscript error before anything
     // of that element moves.
     void S(Array<float, 1>& a, int from, int to)
     {
         for (int i = from; i <= to; ++i)
             S(a(i));
+    }
+
+private:
+    void move(ValueRef value)
+    {
+        NoTransferMessages quiet;
+        TransferBinaryValue(f, rd ? QStringLiteral("Read") : QStringLiteral("Write"), value, quiet);
     }
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/files/binary_file.h"
+#include "core/files/binary_transfer.h"
 
 #include <QString>
 
@@ -11,16 +12,24 @@
 
 namespace kr7 {
 
+// Every value moves through the program's shared file transfer, saving (reading false) or loading.
 struct ValueFiler {
     BinaryFile& file;
     bool reading;
 
-    void operator()(std::int16_t& v) const { reading ? void(v = file.readInteger()) : file.writeInteger(v); }
-    void operator()(std::int32_t& v) const { reading ? void(v = file.readLong()) : file.writeLong(v); }
-    void operator()(float& v) const { reading ? void(v = file.readSingle()) : file.writeSingle(v); }
-    void operator()(bool& v) const { reading ? void(v = file.readBoolean()) : file.writeBoolean(v); }
-    void operator()(QString& v) const { reading ? void(v = file.readString()) : file.writeString(v); }
-    void date(double& v) const { reading ? void(v = file.readDate()) : file.writeDate(v); }
+    void operator()(std::int16_t& v) const { move(v); }
+    void operator()(std::int32_t& v) const { move(v); }
+    void operator()(float& v) const { move(v); }
+    void operator()(bool& v) const { move(v); }
+    void operator()(QString& v) const { move(v); }
+    void date(double& v) const { move(asDate(v)); }
+
+private:
+    void move(ValueRef value) const
+    {
+        NoTransferMessages quiet;
+        FileHandleValue(reading ? 1 : 0, file, value, quiet);
+    }
 };
 
 }  // namespace kr7

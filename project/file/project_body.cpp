@@ -12,6 +12,7 @@
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/files/path_helpers.h"
+#include "core/files/copy_asking_name.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/num_value.h"
@@ -52,8 +53,6 @@ constexpr float BlockMark3434 = 3434.0f;
 constexpr int TextLeakageQuestion = 388;
 constexpr int TextUseThemAnyway = 8906;
 constexpr int TextSuspectValue = 8907;
-constexpr int TextCannotStoreQuestion = 8900;
-constexpr int TextCannotStoreTitle = 8901;
 constexpr int TextNotesFile = 8905;
 constexpr int TextRtfFilter = 8903;
 constexpr int TextNotANumberReplaced = 8473;
@@ -985,58 +984,44 @@ void Body::notes(const QString& projectPath)
     if (!notesFileReadable(source))
         return;
     const QString folder = QFileInfo(projectPath).absolutePath();
+    const bool quiet = m.file.Pl_WritingBackup != 0 || m.file.Pl_Unattended != 0;
     // Another name, in the project's folder (notes anywhere else would not be taken at the next open);
     // nothing when the user gives none. The file dialog asks itself about a name that exists.
-    const auto anotherName = [&](const QString& suggested) -> std::optional<QString> {
-        for (;;) {
+    CopyAskingChoices choices;
+    choices.folder = folder;
+    choices.takesName = [&](const QString& chosen) {
+        if (inProjectFolder(chosen, folder))
+            return true;
+        c.prompt.message(Strings(TextNotesOnlyInFolder).arg(QDir::toNativeSeparators(folder)), Buttons::Ok,
+                         Icon::Exclamation);
+        return false;
+    };
+    choices.askAfterFailedCopy = true;
+    choices.quiet = quiet;
+    // A file there that is not the project's notes (a document of the same name, the notes of the project
+    // saved over) is replaced only when the user says so; a backup or an unattended save leaves it alone
+    // and asks nothing.
+    if (QFileInfo::exists(target) && !sameNotesFile(target, t.NotesOwnFile)) {
+        if (quiet)
+            return;
+        const Answer a = c.prompt.message(Strings(TextReplaceOtherFile).arg(QDir::toNativeSeparators(target)),
+                                          Buttons::YesNo, Icon::Question, Strings(TextNotesFile));
+        if (a != Answer::Yes) {
             FileChoice choice;
             choice.folder = folder;
-            choice.fileName = suggested;
             choice.filter = QtFileFilter(Strings(TextRtfFilter));
-            const auto chosen = c.prompt.saveFile(choice);
+            std::optional<QString> chosen;
+            do
+                chosen = c.prompt.saveFile(choice);
+            while (chosen && !chosen->isEmpty() && !choices.takesName(*chosen));
             if (!chosen || chosen->isEmpty())
-                return std::nullopt;
-            if (inProjectFolder(*chosen, folder))
-                return chosen;
-            c.prompt.message(Strings(TextNotesOnlyInFolder).arg(QDir::toNativeSeparators(folder)), Buttons::Ok,
-                             Icon::Exclamation);
-        }
-    };
-    QString agreed;  // a file the user agreed to replace
-    for (;;) {
-        // A file there that is not the project's notes (a document of the same name, the notes of the
-        // project saved over) is replaced only when the user says so; a backup or an unattended save
-        // leaves it alone and asks nothing.
-        if (QFileInfo::exists(target) && !sameNotesFile(target, t.NotesOwnFile) && !sameNotesFile(target, agreed)) {
-            if (m.file.Pl_WritingBackup != 0 || m.file.Pl_Unattended != 0)
                 return;
-            const Answer a = c.prompt.message(Strings(TextReplaceOtherFile).arg(QDir::toNativeSeparators(target)),
-                                              Buttons::YesNo, Icon::Question, Strings(TextNotesFile));
-            if (a != Answer::Yes) {
-                const auto chosen = anotherName(QString());
-                if (!chosen)
-                    return;
-                target = *chosen;
-            }
-            agreed = target;
-            continue;
+            target = *chosen;
         }
-        // The copy replaces an old one only once all of it reached the disk.
-        if (CopyFileSafely(source, target)) {
-            t.Ps_NotesFile = target;
-            t.NotesOwnFile = target;
-            return;
-        }
-        const Answer a = c.prompt.message(Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
-                                          Buttons::YesNo, Icon::Question,
-                                          Strings(TextCannotStoreTitle).arg(Strings(TextNotesFile)));
-        if (a != Answer::Yes)
-            return;
-        const auto chosen = anotherName(target);
-        if (!chosen)
-            return;
-        target = *chosen;
-        agreed = target;
+    }
+    if (CopyFileAskingName(source, target, Strings(TextNotesFile), QStringLiteral("rtf"), c.prompt, c.texts, choices)) {
+        t.Ps_NotesFile = target;
+        t.NotesOwnFile = target;
     }
 }
 

@@ -720,6 +720,14 @@ void OptionRes::StaplesProbOk_Click()
     // window stays with the user's values; nothing is stored until every box is good.
     if (!fields_->checkAll())
         return;
+    // The axis numbers as the regional setting reads them; a text with the other decimal sign asks which
+    // sign was meant. Cancel, or a text the regional setting cannot read, shows the window again: what
+    // was set before the axes stays stored, nothing after them is.
+    std::array<double, 8> axes{};
+    const std::array<QLineEdit*, 8> axisBoxes = {eAxis_[1], eAxis_[0], pAxis_[1], pAxis_[0],
+                                                 eAxis_[2], eAxis_[3], pAxis_[2], pAxis_[3]};
+    const std::array<int, 8> axisColumns = {1, 0, 1, 0, 2, 3, 2, 3};
+    const DecimalSigns signs = DecimalSignsOf(s);
     hide();
     s.StaplesPropNrOfCol = std::int16_t(std::clamp(totNrC_->currentIndex() + 1, 1, std::max<int>(1, s.StaplesPropMaxCol)));
     s.StaplesPropAutoStoreInCol = std::int16_t(std::clamp(autotNrC_->currentIndex() + 1, 1, int(s.StaplesPropNrOfCol)));
@@ -732,14 +740,26 @@ void OptionRes::StaplesProbOk_Click()
     s.StaplesPropCompare = useref_->isChecked() ? 1 : 0;
     s.StaplesPropStacking = stacked_->isChecked();
     const auto value = [this](QLineEdit* box) { return fields_->value(box).value_or(0.0); };
-    s.StaplesPropEMin = float(value(eAxis_[1]));
-    s.StaplesPropEMax = float(value(eAxis_[0]));
-    s.StaplesPropPMin = CLng(value(pAxis_[1]));
-    s.StaplesPropPMax = float(value(pAxis_[0]));
-    s.StaplesPropETic = CLng(value(eAxis_[2]));
-    s.StaplesPropELab = CLng(value(eAxis_[3]));
-    s.StaplesPropPTic = CLng(value(pAxis_[2]));
-    s.StaplesPropPLab = CLng(value(pAxis_[3]));
+    for (std::size_t i = 0; i < axisBoxes.size(); ++i) {
+        const int row = i == 0 || i == 1 || i == 4 || i == 5 ? 0 : 1;
+        const DynamicValue read = NumValueAskSign(axisBoxes[i]->text(),
+                                                  axisName(row, axisColumns[i]) + QStringLiteral(" value"),
+                                                  res_.mainModule()->prompt, signs);
+        if (read.isEmpty() || read.toDouble() == AskSignCancelled) {
+            show();
+            axisBoxes[i]->setFocus();
+            return;
+        }
+        axes[i] = read.toDouble();
+    }
+    s.StaplesPropEMin = float(axes[0]);
+    s.StaplesPropEMax = float(axes[1]);
+    s.StaplesPropPMin = CLng(axes[2]);
+    s.StaplesPropPMax = float(axes[3]);
+    s.StaplesPropETic = CLng(axes[4]);
+    s.StaplesPropELab = CLng(axes[5]);
+    s.StaplesPropPTic = CLng(axes[6]);
+    s.StaplesPropPLab = CLng(axes[7]);
     s.StaplesPropEAuto = eAuto_->isChecked() ? 1 : 0;
     s.StaplesPropPAuto = pAuto_->isChecked() ? 1 : 0;
     s.StaplesPropESort = eSort_->currentIndex();

@@ -150,7 +150,6 @@ public:
     QWidget& widget() override { return *this; }
     PictureBox& Varak(int index) override;
     void ViewSystemSelect_Click() override;
-    void copyResults() override { SetToString(); }
 
     // Shows the diagrams of a day type (1 weekday, 2 holiday) and redraws them.
     void chooseDayType(std::int16_t dayType);
