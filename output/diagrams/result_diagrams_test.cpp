@@ -503,6 +503,27 @@ TEST_F(DiagramFixture, TheBalanceDiagramShowsThePartsAlone)
         EXPECT_EQ(curves.CurveUnit[std::size_t(s)], QStringLiteral("W/m²")) << s;
 }
 
+// A start of the duration axis at 100 % fails at the first class whose share reaches the whole period,
+// keeping what was drawn before it; a start above 100 % puts every class at the left edge.
+TEST_F(DiagramFixture, AnAxisStartOfAHundredFailsOnlyWhereAShareReachesIt)
+{
+    target.state.DiagramKind = 1;
+    target.state.VarakIndex = 1;
+    target.state.Pv_PowerScale = 40;
+    struct Case { std::int16_t start; int messages; bool lastClassSet; };
+    for (const Case& k : {Case{100, 1, false}, Case{120, 0, true}}) {
+        settings.Pv_Enlarge = k.start;
+        prompt.clear();
+        DiagramContext c = ctx();
+        DrawBuilding(c);
+        EXPECT_EQ(prompt.messages().size(), k.messages) << k.start;
+        // The classes below the whole period are placed at the left edge in both cases.
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 0, 19), 0) << k.start;
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 4, 19), 0) << k.start;
+        EXPECT_EQ(curves.CurvePlotValue(1, 4, 20) != CurveRegister::NoPoint, k.lastClassSet) << k.start;
+    }
+}
+
 TEST_F(DiagramFixture, TheFlowCurvesFollowTheStartOfTheDurationAxis)
 {
     settings.Pv_Enlarge = 50;
