@@ -696,7 +696,7 @@ void Application::makeProgramObjects()
     diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(
         *module_, *settings_, curveRegister_,
         ResultDiagramSources{[this]() -> const RunTables& { return *runTables_; },
-                             [this]() -> const RunKeep& { return runKeep_; },
+                             [this]() -> RunKeep& { return runKeep_; },
                              [this]() -> const ProjectModel& { return *project_; }, [this] { return climate_->Name; },
                              [this] { mainWindow_->unsetCursor(); }});
     diagramDrawer_->install();

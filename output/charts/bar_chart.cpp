@@ -15,6 +15,7 @@
 #include <QValueAxis>
 #include <QAreaSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -179,6 +180,32 @@ ValueScale AutomaticScale(const BarChartSpec& spec)
     return {axis.min(), axis.max(), std::max(0, axis.tickCount() - 1), axis.minorTickCount()};
 }
 
+namespace {
+
+// The size of a detached legend whose entries stand in a row or a column: each entry a marker of the
+// text's height, a gap and the label.
+QSizeF detachedLegendSize(QLegend& legend, Qt::Orientation entries)
+{
+    const QFontMetricsF metrics(legend.font());
+    const double line = metrics.height();
+    const double pad = line * 0.5;
+    double width = 0, height = 0;
+    for (QLegendMarker* marker : legend.markers()) {
+        // The chart's own entries take somewhat more than a line each; a box too small would wrap them.
+        const double w = line * 2.5 + metrics.horizontalAdvance(marker->label());
+        if (entries == Qt::Horizontal) {
+            width += w;
+            height = line * 1.8;
+        } else {
+            width = std::max(width, w);
+            height += line * 1.8;
+        }
+    }
+    return {width + 2 * pad, height + pad};
+}
+
+}  // namespace
+
 QChart* MakeChart(const BarChartSpec& spec)
 {
     auto* chart = new QChart;
@@ -290,9 +317,36 @@ QChart* MakeChart(const BarChartSpec& spec)
             legend->setBackgroundVisible(true);
             legend->setBrush(QBrush(*look.background));
         }
+        // A detached legend lays its entries out in a row when aligned to the top, in a column when
+        // aligned to the left.
+        const Qt::Alignment flow = look.entries == Qt::Horizontal ? Qt::AlignTop : Qt::AlignLeft;
         if (look.rect) {
+            legend->setAlignment(flow);
             legend->detachFromChart();
             legend->setGeometry(*look.rect);
+        } else if (look.corner) {
+            legend->setAlignment(flow);
+            legend->detachFromChart();
+            const QSizeF size = detachedLegendSize(*legend, look.entries);
+            const bool top = *look.corner == Qt::TopLeftCorner || *look.corner == Qt::TopRightCorner;
+            const bool left = *look.corner == Qt::TopLeftCorner || *look.corner == Qt::BottomLeftCorner;
+            // The plot gives up the legend's height at its edge, so that the legend stands beside it.
+            QMargins margins = chart->margins();
+            const int height = int(std::ceil(size.height()));
+            if (top)
+                margins.setTop(margins.top() + height);
+            else
+                margins.setBottom(margins.bottom() + height);
+            chart->setMargins(margins);
+            const auto place = [chart, legend, size, top, left] {
+                const QRectF whole = chart->rect();
+                constexpr double edge = 4.0;
+                const double x = left ? edge : whole.width() - size.width() - edge;
+                const double y = top ? edge : whole.height() - size.height() - edge;
+                legend->setGeometry(QRectF(QPointF(std::max(0.0, x), std::max(0.0, y)), size));
+            };
+            place();
+            QObject::connect(chart, &QGraphicsWidget::geometryChanged, legend, place);
         } else {
             legend->setAlignment(look.alignment);
         }

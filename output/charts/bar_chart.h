@@ -48,6 +48,11 @@ struct LegendLook {
     std::optional<QFont> font;
     std::optional<QColor> labelColor;
     std::optional<QColor> background;  // a filled legend box
+    // A legend in a corner of the chart instead of beside the plot; the plot keeps clear of it.
+    std::optional<Qt::Corner> corner;
+    // The entries of a legend in a corner or a free place side by side (horizontal) or one under
+    // another (vertical); a legend beside the plot takes the direction of its side.
+    Qt::Orientation entries = Qt::Horizontal;
 };
 
 struct BarChartSpec {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kr7::charts {
 
@@ -65,6 +66,18 @@ Qt::Alignment legendAlignment(int location)
     case 3: return Qt::AlignLeft;
     case 5: case 6: case 7: return Qt::AlignBottom;
     default: return Qt::AlignRight;
+    }
+}
+
+// The corner of the corner locations (0 top left, 2 top right, 5 bottom left, 7 bottom right).
+std::optional<Qt::Corner> legendCorner(int location)
+{
+    switch (location) {
+    case 0: return Qt::TopLeftCorner;
+    case 2: return Qt::TopRightCorner;
+    case 5: return Qt::BottomLeftCorner;
+    case 7: return Qt::BottomRightCorner;
+    default: return std::nullopt;
     }
 }
 
@@ -248,6 +261,10 @@ BarChartSpec ChartControl::spec() const
         look.alignment = legendAlignment(legend.LocationType);
         if (legend.LocationType == 8)
             look.rect = toPixels(legend.Rect);
+        else if (const std::optional<Qt::Corner> corner = legendCorner(legend.LocationType))
+            look.corner = corner;
+        // Text reading along the vertical stacks the entries one under another.
+        look.entries = legend.Orientation == 0 ? Qt::Horizontal : Qt::Vertical;
         look.font = fontOf(legend.FontName, legend.FontSize, legend.FontStyle, legend.FontEffect);
         look.labelColor = legend.FontColor;
         if (legend.FillStyle == 1)

@@ -9,7 +9,10 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QImage>
+#include <QLegend>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -275,6 +278,37 @@ TEST_F(ChartControlTest, AFilledLegendShowsItsBackgroundAndAnUnshownOneNothing)
     g.LegendName.clear();
     draw(g);
     EXPECT_EQ(pixelsOf(chart.picture(), QColor(0, 255, 255)), 0);
+}
+
+// A legend in a corner stands in that corner of the chart beside the plot, its entries in a row when its
+// text is horizontal and one under another when it reads along the vertical.
+TEST_F(ChartControlTest, ALegendInACornerStandsThereBesideThePlot)
+{
+    Graph g = twoByTwo();
+    g.LegendName = QStringLiteral("Standard");
+    draw(g);
+    chart.resize(600, 400);
+    struct Case { int location; bool top, left; int orientation; };
+    const Case cases[] = {{0, true, true, 0}, {2, true, false, 1}, {5, false, true, 3}, {7, false, false, 0}};
+    for (const Case& k : cases) {
+        chart.legend.LocationType = k.location;
+        chart.legend.Orientation = k.orientation;
+        chart.Refresh();
+        QGraphicsScene scene;
+        QChart* drawn = charts::MakeChart(chart.spec());
+        scene.addItem(drawn);
+        drawn->setGeometry(QRectF(0, 0, 600, 400));
+        drawn->layout()->activate();
+        const QRectF box = drawn->legend()->geometry();
+        const QRectF plot = drawn->plotArea();
+        EXPECT_EQ(box.center().y() < 200, k.top) << k.location;
+        EXPECT_EQ(box.center().x() < 300, k.left) << k.location;
+        EXPECT_LT(box.width(), 300) << k.location;
+        EXPECT_FALSE(box.intersects(plot)) << k.location;
+        // Two entries of one line each at 14 points: one line high in a row, two in a column.
+        EXPECT_EQ(box.height() > 60, k.orientation != 0) << k.location << " " << box.height();
+        testing::SaveScreenshot(chart, QStringLiteral("legend_corner_%1").arg(k.location));
+    }
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ double DurationX(double share, double s)
 {
     if (s <= 0)
         return share;
-    if (s >= 100)
-        throw DivisionByZeroError(QStringLiteral("Pv_AxisStart"));
     if (share < s)
         return 0;
+    // A start of 100 fails only at the first class that reaches the whole period; above 100 no share
+    // reaches the start and every class sits at the left edge.
+    if (s == 100)
+        throw DivisionByZeroError(QStringLiteral("Pv_AxisStart"));
     return (share - s) * 100.0 / (100.0 - s);
 }
 

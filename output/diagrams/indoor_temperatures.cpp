@@ -10,8 +10,10 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
+#include "engine/driver/run_tables.h"
 #include "model/results/curve_identification.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -71,6 +73,7 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
     // The print dialog's diagram pages (printer and preview alike) mark their job with ActivePrint -1 and
     // leave the memory curve out; every other surface shows it.
     const bool memory = set.Pl_RetMem != 0 && set.prints().ActivePrint != -1;
+    RunKeep* kept = ctx.memory;
     for (int k = k1; k <= k2; ++k) {
         const double xPrev = x;
         x = in.Kv_FikPartOfYear(dp, k);
@@ -82,6 +85,9 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
             const double m = in.Lv_DiagIndoorTemp(dp, k);
             CurveSegment(t, bars, xPrev, mem0, x, m, Black);
             mem0 = m;
+            // Shown once, the stored temperature gives way to the one just drawn.
+            if (kept)
+                kept->Lv_DiagIndoorTemp(dp, k) = float(mean(k));
             if (!naturalDraught)
                 SetCurve(reg, dp, 1, k, m, m);
         }
@@ -120,6 +126,22 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
             }
         }
         out0 = outNow;
+    }
+
+    // Outside the classes drawn the memory curves hold the temperatures of the coldest and the warmest
+    // class, at the ends of the duration axis.
+    if (kept) {
+        const int low = std::clamp(k1, -100, 100);
+        const int top = std::clamp(int(std::floor(2 * tout)), -100, 100);
+        auto fill = [&](int from, int to, int at, float share) {
+            for (int c = from; c <= to; ++c) {
+                kept->Lv_DiagIndoorTemp(dp, c) = float(mean(at));
+                kept->Lv_DiagBalansTemp(dp, c) = in.Lv_BalansTemp(U, dp, at);
+                kept->Lv_DiagPartOfYear(dp, c) = share;
+            }
+        };
+        fill(-100, low, low, 0);
+        fill(top, 100, top, 100);
     }
 
     if (!naturalDraught) {

@@ -27,6 +27,11 @@ ResultDiagramDrawer::ResultDiagramDrawer(MainModule& module, ProgramSettings& se
 
 ResultDiagramDrawer::~ResultDiagramDrawer() = default;
 
+RunKeep* ResultDiagramDrawer::kept() const
+{
+    return sources_.keep ? &sources_.keep() : nullptr;
+}
+
 ResultDiagramDrawer::Drawing& ResultDiagramDrawer::begin(bool fresh)
 {
     UiState& state = module_.state;
@@ -61,7 +66,7 @@ void ResultDiagramDrawer::frame(bool naturalDraught, std::int16_t dayPart, std::
 {
     Drawing& d = begin(true);
     DiagramContext ctx{*d.target, d.inputs, settings_, switches, module_.texts, module_.prompt, curves_, scales_,
-                       sources_.pointerToDefault};
+                       sources_.pointerToDefault, kept()};
     if (naturalDraught)
         AxlarIndoorTempSpec(ctx, dayPart, back, axis, grid, d.resultsPicture);
     else
@@ -74,7 +79,7 @@ void ResultDiagramDrawer::curves(const std::function<void(DiagramContext&)>& rou
 {
     Drawing& d = begin(false);
     DiagramContext ctx{*d.target, d.inputs, settings_, switches, module_.texts, module_.prompt, curves_, scales_,
-                       sources_.pointerToDefault};
+                       sources_.pointerToDefault, kept()};
     routine(ctx);
 }
 
@@ -102,7 +107,7 @@ void ResultDiagramDrawer::drawPaper(PaperTarget& target, const DiagramInputs& in
     auto scratch = std::make_unique<CurveRegister>();
     DiagramScales scales;
     DiagramContext ctx{target, inputs, settings_, switches, module_.texts, module_.prompt, *scratch, scales,
-                       sources_.pointerToDefault};
+                       sources_.pointerToDefault, kept()};
     constexpr std::uint32_t White = 0xFFFFFF, Black = 0, Grid = 0xE0E0E0;
     switch (kind) {
     case -3: AxlarIndoorTempSpec(ctx, part, White, Black, Grid, false); DrawIndoorTempSpec(ctx); break;

@@ -25,7 +25,9 @@ struct RunTables;
 
 struct ResultDiagramSources {
     std::function<const RunTables&()> run;
-    std::function<const RunKeep&()> keep;
+    // The run's kept tables: the diagrams read the memory curves there, and the indoor-temperature
+    // diagram updates them.
+    std::function<RunKeep&()> keep;
     std::function<const ProjectModel&()> project;
     std::function<QString()> climateName;
     // The main window's pointer back to the default after an error (may be empty).
@@ -59,6 +61,8 @@ public:
 private:
     struct Drawing;
     Drawing& begin(bool fresh);
+    // The run's kept tables, where the drawings keep their memory curves.
+    RunKeep* kept() const;
     void frame(bool naturalDraught, std::int16_t dayPart, std::uint32_t back, std::uint32_t axis, std::uint32_t grid);
     void curves(const std::function<void(DiagramContext&)>& routine);
     // The frame and curves of `kind` on a paper target whose state the caller has set.

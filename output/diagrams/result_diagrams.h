@@ -8,7 +8,8 @@
 // The routines read what the last calculation left (DiagramInputs, a copy made for the drawing) and the
 // display switches, draw through the target only, and record in the curve register which curve lies
 // where, so that the results window can name the curve under the pointer. A drawing never writes into
-// the calculation's tables or the project. Every routine catches its own errors: it shows the message
+// the calculation's tables or the project; the indoor-temperature diagram alone updates the memory
+// curves the calculation keeps for comparison (DiagramContext::memory). Every routine catches its own errors: it shows the message
 // and returns, and what was drawn stays.
 #pragma once
 
@@ -26,6 +27,7 @@ class ProgramSettings;
 class Prompt;
 class Texts;
 struct CurveRegister;
+struct RunKeep;
 
 // What the diagrams read of the last calculation and of the project. Day parts: 1 day, 2 night, 0 the
 // whole day; day types 1 weekday, 2 holiday.
@@ -123,6 +125,9 @@ struct DiagramContext {
     DiagramScales& scales;
     // Sets the main window's pointer back to the default after an error (may be empty).
     std::function<void()> pointerToDefault;
+    // The memory curves kept between calculations, which the indoor-temperature diagram brings up to
+    // the temperatures it has drawn (none: nothing is kept).
+    RunKeep* memory = nullptr;
 };
 
 // The frame of every kind but -3: titles, grid, axes, ticks and labels, and for kind 4 the flow axis

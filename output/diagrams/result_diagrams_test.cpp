@@ -8,6 +8,7 @@
 #include "core/ui/main_module.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
+#include "engine/driver/run_tables.h"
 #include "model/results/curve_identification.h"
 #include "output/print/print_engine.h"
 
@@ -503,6 +504,27 @@ TEST_F(DiagramFixture, TheBalanceDiagramShowsThePartsAlone)
         EXPECT_EQ(curves.CurveUnit[std::size_t(s)], QStringLiteral("W/m²")) << s;
 }
 
+// A start of the duration axis at 100 % fails at the first class whose share reaches the whole period,
+// keeping what was drawn before it; a start above 100 % puts every class at the left edge.
+TEST_F(DiagramFixture, AnAxisStartOfAHundredFailsOnlyWhereAShareReachesIt)
+{
+    target.state.DiagramKind = 1;
+    target.state.VarakIndex = 1;
+    target.state.Pv_PowerScale = 40;
+    struct Case { std::int16_t start; int messages; bool lastClassSet; };
+    for (const Case& k : {Case{100, 1, false}, Case{120, 0, true}}) {
+        settings.Pv_Enlarge = k.start;
+        prompt.clear();
+        DiagramContext c = ctx();
+        DrawBuilding(c);
+        EXPECT_EQ(prompt.messages().size(), k.messages) << k.start;
+        // The classes below the whole period are placed at the left edge in both cases.
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 0, 19), 0) << k.start;
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 4, 19), 0) << k.start;
+        EXPECT_EQ(curves.CurvePlotValue(1, 4, 20) != CurveRegister::NoPoint, k.lastClassSet) << k.start;
+    }
+}
+
 TEST_F(DiagramFixture, TheFlowCurvesFollowTheStartOfTheDurationAxis)
 {
     settings.Pv_Enlarge = 50;
@@ -579,6 +601,55 @@ TEST_F(DiagramFixture, TheIndoorMemoryCurveIsLeftOutOfThePrintDialogsPages)
     }
     settings.prints().ActivePrint = 0;
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// The indoor diagram brings the kept memory curves up to what it drew: inside the drawn classes the
+// memory temperature, once shown, becomes the mean just drawn (only where the memory curve is drawn);
+// outside them, on every drawing, the three memory curves take the coldest and the warmest class's
+// temperatures at the ends of the duration axis. Both the indoor diagram and its natural-draught form.
+TEST_F(DiagramFixture, TheIndoorDiagramKeepsWhatItDrewAsTheNextMemory)
+{
+    struct Case { std::int16_t kind; std::int16_t memorySwitch; std::int16_t activePrint; bool inside; };
+    const Case cases[] = {{-2, -1, 0, true}, {-2, 0, 0, false}, {-2, -1, -1, false}, {-3, -1, 0, true}};
+    for (const Case& k : cases) {
+        RunKeep kept;
+        for (int c = -100; c <= 100; ++c) {
+            in.Lv_DiagIndoorTemp(1, c) = 19;
+            kept.Lv_DiagIndoorTemp(1, c) = 19;
+            kept.Lv_DiagBalansTemp(1, c) = 5;
+            kept.Lv_DiagPartOfYear(1, c) = 50;
+            kept.Lv_DiagIndoorTemp(2, c) = 17;
+        }
+        settings.Pl_RetMem = k.memorySwitch;
+        settings.prints().ActivePrint = k.activePrint;
+        target.ops.clear();
+        target.state.DiagramKind = k.kind;
+        target.state.VarakIndex = 1;
+        scales.Pv_AirChangeScale = 1;
+        in.Kr_VOLYM = 1000;
+        DiagramContext c{target, in, settings, switches, texts, prompt, curves, scales, {}, &kept};
+        k.kind == -2 ? DrawIndoorTemp(c) : DrawIndoorTempSpec(c);
+        const std::string at = std::to_string(k.kind) + " " + std::to_string(k.memorySwitch) + " " +
+                               std::to_string(k.activePrint);
+        // The drawn classes -20..20 (-10..10 °C), where the mean indoor temperature is 21 °C.
+        EXPECT_FLOAT_EQ(kept.Lv_DiagIndoorTemp(1, 0), k.inside ? 21 : 19) << at;
+        EXPECT_FLOAT_EQ(kept.Lv_DiagBalansTemp(1, 0), 5) << at;
+        EXPECT_FLOAT_EQ(kept.Lv_DiagPartOfYear(1, 0), 50) << at;
+        // Below the coldest class and above the warmest (10 °C, class 20).
+        for (int cls : {-100, -21, -20, 20, 21, 100}) {
+            EXPECT_FLOAT_EQ(kept.Lv_DiagIndoorTemp(1, cls), 21) << at << " class " << cls;
+            EXPECT_FLOAT_EQ(kept.Lv_DiagBalansTemp(1, cls), 12) << at << " class " << cls;
+            EXPECT_FLOAT_EQ(kept.Lv_DiagPartOfYear(1, cls), cls < 0 ? 0 : 100) << at << " class " << cls;
+        }
+        // The other day part keeps its memory.
+        EXPECT_FLOAT_EQ(kept.Lv_DiagIndoorTemp(2, -100), 17) << at;
+        // What the diagram shows of the memory is still the stored temperature.
+        if (k.inside && k.kind == -2) {
+            EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 1, 0), 19) << at;
+        }
+    }
+    settings.prints().ActivePrint = 0;
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 // ---------------------------------------------------------------- kind 0
