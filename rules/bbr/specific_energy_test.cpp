@@ -98,19 +98,25 @@ TEST(SpecificEnergyTables, ZoneOptionsAndColours)
     EXPECT_FALSE(ZoneNumberOfOption(EditionBBR15, 0));
 }
 
-TEST(SpecificEnergyRequirement, ElectricPremisesOfEdition24)
+// Electric premises of edition 24 on 1130 m² at 0.85 l/s,m², zone I.
+RequirementInputs ElectricPremises24(int category)
 {
-    SpecificEnergyLimitTables t;
-    t.SetStandard(EditionBBR24);
     RequirementInputs in;
     in.edition = EditionBBR24;
-    in.category = CategoryPremises;
+    in.category = category;
     in.zoneOption = 3;  // zone I
     in.electric = true;
     in.Kr_Totalyta = in.windowArea = 1130;
     in.dvutFlow = 0.85f;
     in.meanFlow = 1.4f;
-    const RequirementFigures f = EvaluateRequirement(in, t);
+    return in;
+}
+
+TEST(SpecificEnergyRequirement, ElectricPremisesOfEdition24)
+{
+    SpecificEnergyLimitTables t;
+    t.SetStandard(EditionBBR24);
+    const RequirementFigures f = EvaluateRequirement(ElectricPremises24(CategoryPremises), t);
     ASSERT_TRUE(f.known);
     EXPECT_EQ(f.ZoneNumber, 1);
     EXPECT_FLOAT_EQ(f.MeanFlow, 1.0f);
@@ -124,20 +130,12 @@ TEST(SpecificEnergyRequirement, ElectricPremisesOfEdition24)
 }
 
 // Premises under 50 m² take the area allowance on their power but not the flow allowance: 9999 + 35.00 +
-// 0.00 = 10034.00 kW on 1130 m² at 0.85 l/s,m².
+// 0.00 = 10034.00 kW.
 TEST(SpecificEnergyRequirement, SmallPremisesHaveNoFlowAllowanceOnTheirPower)
 {
     SpecificEnergyLimitTables t;
     t.SetStandard(EditionBBR24);
-    RequirementInputs in;
-    in.edition = EditionBBR24;
-    in.category = CategoryPremisesUnder50;
-    in.zoneOption = 3;  // zone I
-    in.electric = true;
-    in.Kr_Totalyta = in.windowArea = 1130;
-    in.dvutFlow = 0.85f;
-    in.meanFlow = 1.4f;
-    const RequirementFigures f = EvaluateRequirement(in, t);
+    const RequirementFigures f = EvaluateRequirement(ElectricPremises24(CategoryPremisesUnder50), t);
     ASSERT_TRUE(f.known);
     EXPECT_FLOAT_EQ(f.powerBase, 9999.0f);
     EXPECT_NEAR(f.areaAddition, 35.0f, 1e-3);
