@@ -1302,9 +1302,14 @@ bool Body::namedBlock(const QString& name)
     if (f.atEnd())
         return false;
     const bool found = f.readString() == name;
-    if (!found)
-        f.seek(at);
-    return found;
+    if (found)
+        return true;
+    // A text that runs to the file's end is no other block's name either: every block holds fields after
+    // its name.
+    if (f.atEnd())
+        throw FileError(FileError::InputPastEndOfFile, name);
+    f.seek(at);
+    return false;
 }
 
 void Body::unitTail()
