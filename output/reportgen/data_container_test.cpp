@@ -108,7 +108,7 @@ TEST(DataContainerCatalogue, EntriesTreeAndBounds)
     for (int nr = 12; nr <= 66; ++nr)
         EXPECT_FALSE(dc.Help(nr).contains(QStringLiteral("chosen")) || dc.Help(nr).contains(QStringLiteral("door"))) << nr;
     for (const int nr : {12, 13, 14, 15, 16, 17, 18, 19, 20, 63, 64, 65, 66})
-        EXPECT_TRUE(dc.Help(nr).contains(QStringLiteral(" specified ")) && !dc.Help(nr).contains(QStringLiteral("specified"))) << nr;
+        EXPECT_TRUE(dc.Help(nr).contains(QStringLiteral(" specified "))) << nr;
 
     EXPECT_EQ(dc.DefType1Name(1), QStringLiteral("Indata"));
     EXPECT_EQ(dc.ActType1Nr, 1);
