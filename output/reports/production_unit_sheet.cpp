@@ -29,7 +29,8 @@ constexpr int DayAccRadiators = 5367, DayAccVentilation = 5369, DayAccWater = 53
 constexpr double SheetWidth = 10095, SheetHeight = 4455, SheetLeft = 1.6, SheetWidthOnPage = 17.4;
 constexpr double ModeTop = 2730, PriorityTop = 3390;
 
-const QString NotUsed = QStringLiteral("Not used !!");
+// The capital cost and the service life have no figure on the sheet; the text says so in the run's language.
+constexpr int NotUsedText = 5062;
 
 QString plain(float v, const QLocale& locale) { return PlainText(DynamicValue(v), locale); }
 
@@ -154,8 +155,8 @@ ProductionUnitSheet ProductionUnitSheetOf(const PrimärEnergiUnits& unit, int un
     // record's price is only the library's starting value), with all its decimals.
     s.price = plain(unit.Price().Value(0), locale);
     s.priceUnit = QStringLiteral("[kr/") + unit.Sort + QLatin1Char(' ') + fuel.NameShort + QLatin1Char(']');
-    s.capitalCost = NotUsed;
-    s.lifeTime = NotUsed;
+    s.capitalCost = texts.Strings(NotUsedText);
+    s.lifeTime = s.capitalCost;
     s.priors = SheetPriorsOf(unit);
     SheetPriorSet(s.priors, unit.Heater_TypeNr);
     return s;
