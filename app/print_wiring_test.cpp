@@ -346,6 +346,8 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
         EXPECT_TRUE(read.contains(T(5062))) << T(5062).toStdString();
         const QString otherLanguage = name == QLatin1String("English.cod") ? QStringLiteral("Används inte") : QStringLiteral("Not used");
         EXPECT_FALSE(read.contains(otherLanguage)) << otherLanguage.toStdString();
+        // Its day-accumulation caption for radiators and ventilation together stands on one line.
+        EXPECT_TRUE(read.contains(T(5368))) << T(5368).toStdString();
         savePages(d, QStringLiteral("every_page_%1").arg(name.left(2)));
     }
 }

@@ -184,7 +184,9 @@ void PrintProductionUnitSheet(PrintEngine& engine, const ProductionUnitSheet& s,
     row(2160, texts.Strings(LifeTimeText), s.lifeTime, texts.Strings(YearsText));
 
     const PriorPage& p = s.priors;
-    const double dayAccLeft[3] = {120, 3360, 6600}, dayAccWidth[3] = {3180, 3180, 3375};
+    // The first box is wide enough for the radiators-and-ventilation caption on one line; it stops short of
+    // the ventilation box where that one stands beside it.
+    const double dayAccLeft[3] = {120, 3360, 6600}, dayAccWidth[3] = {p.dayAccShown[1] ? 3180.0 : 6495.0, 3180, 3375};
     for (std::size_t c = 0; c < 3; ++c)
         if (p.dayAccShown[c])
             f.checkBox(p.dayAcc[c], texts.Strings(p.dayAccText[c]), dayAccLeft[c], 2400, dayAccWidth[c], 255,
