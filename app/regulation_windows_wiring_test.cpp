@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "engine/driver/run_tables.h"
 
@@ -115,6 +117,12 @@ TEST_F(RegulationWindowsWired, TheCompactReportSaysThatTheChillersElectricityIsW
         }
         const double property = rows[0].hand + rows[1].hand + kWh(y.FanPart());
         EXPECT_NEAR(w.value(QStringLiteral("Köpt_Fastighetsel"))->text().replace(u',', u'.').toDouble() / property, 1.0, 0.005);
+        // The marks included, every row is read without scrolling sideways.
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QScrollArea* scroll = child<QScrollArea>(w, "VScroll1");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         w.close();
     }
 }
