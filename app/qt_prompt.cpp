@@ -90,18 +90,20 @@ QString startPath(const FileChoice& c)
 // does with the focus then.
 class BackInFront {
 public:
-    explicit BackInFront(QWidget* owner) : owner_(owner) {}
+    BackInFront(QWidget* owner, QPointer<QWidget>& last) : owner_(owner), last_(last) {}
     ~BackInFront()
     {
         if (owner_ && owner_->isVisible()) {
             owner_->raise();
             owner_->activateWindow();
         }
+        last_ = owner_;
     }
     QWidget* owner() const { return owner_; }
 
 private:
     QPointer<QWidget> owner_;
+    QPointer<QWidget>& last_;
 };
 
 // Widens a box to its title: a box as narrow as a short text has the window manager cut its title
@@ -153,7 +155,7 @@ Answer QtPrompt::showQuestion(const QString& text, Buttons buttons, Icon icon, c
 Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                          std::optional<Answer> defaultAnswer)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons),
                     owner.owner());
     if (buttons == Buttons::YesNo)
@@ -167,7 +169,7 @@ Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const 
 
 int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton,
                     owner.owner());
     QList<QAbstractButton*> buttons;
@@ -184,7 +186,7 @@ int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, 
 std::optional<QString> QtPrompt::askText(const QString& text, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     const QString value = QInputDialog::getText(owner.owner(), title.isEmpty() ? programTitle() : title, text,
                                                 QLineEdit::Normal, defaultText, &ok);
     if (!ok)
@@ -195,7 +197,7 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
     const QString filter = dialogFilter(c.filter);
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
                               : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
     if (path.isEmpty())
@@ -205,7 +207,7 @@ std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 
 QWidget* QtPrompt::owner() const
 {
-    return OpeningWindow(parent_);
+    return OpeningWindow(lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_);
 }
 
 void QtPrompt::makeBeep()

@@ -3,6 +3,8 @@
 
 #include "core/base/prompt.h"
 
+#include <QPointer>
+
 class QWidget;
 
 namespace kr7 {
@@ -33,6 +35,10 @@ private:
     // which comes back to the front when the box closes; the main window when none is.
     QWidget* owner() const;
     QWidget* parent_;
+    // The window the last box or file dialog gave the front back to. Under a window manager it becomes
+    // the active window only once the manager says so; a box that follows at once belongs to it all the
+    // same, not to the main window.
+    QPointer<QWidget> lastOwner_;
 };
 
 }  // namespace kr7

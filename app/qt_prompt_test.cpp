@@ -110,3 +110,39 @@ TEST(QtPrompt, AQuestionWithADefaultAnswerGivesItOnEnter)
     EXPECT_EQ(preset, no);
     EXPECT_EQ(answer, kr7::Answer::No);
 }
+
+// Under a window manager the window that a file dialog hands the front back to becomes the active window
+// only when the manager says so, a moment later. A message shown at once (a report saved, a file read)
+// belongs to that window all the same, so that it, not the main window, is in front when the message is
+// answered.
+TEST(QtPrompt, AMessageRightAfterAFileDialogBelongsToTheWindowTheDialogCameFrom)
+{
+    QWidget main;
+    QWidget generator;
+    main.show();
+    generator.show();
+    QApplication::setActiveWindow(&generator);
+    kr7::QtPrompt prompt(&main);
+    QWidget* dialogOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialogOwner = dialog->parentWidget();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QTemporaryDir folder;
+    prompt.saveFile({QStringLiteral("Lagra Rapport"), folder.path(), QStringLiteral("Exempel.docx"), QStringLiteral("Word (*.docx)|*.docx")});
+    EXPECT_EQ(dialogOwner, &generator);
+
+    // The manager has not yet made the generator active again.
+    QApplication::setActiveWindow(nullptr);
+    QWidget* messageOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        messageOwner = box->parentWidget();
+        box->accept();
+    });
+    prompt.message(QStringLiteral("Rapporten sparades"));
+    EXPECT_EQ(messageOwner, &generator);
+}
