@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -167,7 +168,28 @@ Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const 
     return toAnswer(box.exec(), buttons);
 }
 
-int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+namespace {
+
+// Notes that a box was closed without one of its buttons: from its title bar or with Escape.
+class CloseWatch : public QObject {
+public:
+    bool closed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            closed = true;
+        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            closed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                           int disabled)
 {
     const BackInFront owner(this->owner(), lastOwner_);
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton,
@@ -175,11 +197,18 @@ int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, 
     QList<QAbstractButton*> buttons;
     for (const QString& caption : buttonTexts)
         buttons << box.addButton(caption, QMessageBox::ActionRole);
-    // Escape and the title bar's close answer as the second button, the question's "no".
+    if (disabled >= 0 && disabled < buttons.size())
+        buttons[disabled]->setEnabled(false);
+    // The box can be closed from its title bar and with Escape: a message box without an escape button
+    // refuses both. The escape button ends the box; the watch tells that no button was pressed.
     if (buttons.size() > 1)
         box.setEscapeButton(buttons[1]);
+    CloseWatch watch;
+    box.installEventFilter(&watch);
     fitTitle(box);
     box.exec();
+    if (watch.closed)
+        return Closed;
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 

@@ -26,7 +26,8 @@ protected:
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
-    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
+    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                     int disabled) override;
 
 private:
     Answer showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,

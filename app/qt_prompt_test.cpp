@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(QtPrompt, FiltersOfDescriptionAndPatternPairsBecomeDialogFilters)
 
 TEST(QtPrompt, AQuestionOfTheCallersOwnButtonsAnswersWithThePressedButton)
 {
-    // 2: the third button pressed; 1: the box closed, which answers as its second button.
+    // 2: the third button pressed; -1: the box closed without a button.
     for (const int pressed : {2, -1}) {
         kr7::QtPrompt prompt;
         QStringList captions;
@@ -43,9 +44,28 @@ TEST(QtPrompt, AQuestionOfTheCallersOwnButtonsAnswersWithThePressedButton)
         const QStringList offered{QStringLiteral("&JA "), QStringLiteral("&NEJ (Återgå)"),
                                   QStringLiteral("&Ingen mer kontroll !")};
         const int answer = prompt.choose(QStringLiteral("Fortsätta?"), offered);
-        EXPECT_EQ(answer, pressed >= 0 ? pressed : 1);
+        EXPECT_EQ(answer, pressed);
         EXPECT_EQ(captions, offered);
     }
+}
+
+TEST(QtPrompt, AButtonOfTheQuestionCanBeShownDisabledAndEscapeClosesTheBox)
+{
+    kr7::QtPrompt prompt;
+    QList<bool> enabled;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            enabled << (b->isVisible() && b->isEnabled());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    const int answer = prompt.choose(QStringLiteral("Andelar?"), {QStringLiteral("&JA "), QStringLiteral("&NEJ (Återgå)"),
+                                                                  QStringLiteral("Skala om andelarna")},
+                                     kr7::Icon::Question, {}, 2);
+    EXPECT_EQ(answer, kr7::Prompt::Closed);
+    EXPECT_EQ(enabled, (QList<bool>{true, true, false}));
 }
 
 // A message whose title is longer than its text is as wide as its title and the title bar's buttons

@@ -53,11 +53,13 @@ public:
     // user's projects folder). It is made when a window first starts in it.
     void setStartFolder(std::function<QString()> folder) { startFolder_ = std::move(folder); }
     // Asks a question whose buttons carry the caller's own texts (two or three of them). The answer is the
-    // index of the button pressed; a box closed from its title bar answers as its second button.
+    // index of the button pressed, -1 when the box is closed without one (its title bar or Escape). The
+    // button of index `disabled` is shown but cannot be pressed.
+    static constexpr int Closed = -1;
     int choose(const QString& text, const QStringList& buttonTexts, Icon icon = Icon::Question,
-               const QString& title = {})
+               const QString& title = {}, int disabled = -1)
     {
-        return chooseButton(text, buttonTexts, icon, title);
+        return chooseButton(text, buttonTexts, icon, title, disabled);
     }
     // A short warning sound.
     void beep() { makeBeep(); }
@@ -97,15 +99,17 @@ protected:
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
     virtual void makeBeep() {}
     // A prompt without boxes of its own buttons asks through its standard ones: yes for the first text,
-    // no for the second, cancel for the third.
-    virtual int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+    // no for the second, cancel for the third (a cancel of two buttons is the second); any other answer
+    // closes the box without a button.
+    virtual int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                             int /*disabled*/)
     {
         const Answer a = showMessage(text, buttonTexts.size() > 2 ? Buttons::YesNoCancel : Buttons::YesNo, icon, title);
         switch (a) {
         case Answer::Yes: return 0;
         case Answer::No: return 1;
         case Answer::Cancel: return buttonTexts.size() > 2 ? 2 : 1;
-        default: return -1;
+        default: return Closed;
         }
     }
 
