@@ -20,6 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
 #include "project/file/project_file.h"
+#include "project/zonelist/zone_list.h"
 #include "results/figures/change_results.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/balance_views.h"
@@ -122,9 +123,9 @@ TEST_F(BatchSetupWiring, TheDiagramDrawsOneRowAndOneBarPartPerAreaZoneByItsShare
     EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a2_2"))->text(), QStringLiteral("20%"));
     EXPECT_FALSE(in(b, QStringLiteral("a3_0"))->isVisible());
     // The zones' areas of the given total: 500, 300 and 200 m².
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 1).Area, 500);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Area, 300);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 3).Area, 200);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 1).Area, 500);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 2).Area, 300);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 3).Area, 200);
     // The share bar: red over the first half, blue over the next 30 %, green over the last 20 %.
     auto* bar = in<PictureBox>(b, QStringLiteral("Yta"));
     ASSERT_TRUE(bar->isVisible());
@@ -155,7 +156,7 @@ TEST_F(BatchSetupWiring, TheDiagramDrawsOneRowAndOneBarPartPerAreaZoneByItsShare
     // Two time zones: a second column, its column button and no row labels; the bands reach the
     // second column's right edge and the bar stands beside it.
     in<QRadioButton>(b, QStringLiteral("tran_1"))->click();
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 2);
     QApplication::processEvents();
     QWidget* second = in(b, QStringLiteral("a1_10"));
     EXPECT_TRUE(second->isVisible());
@@ -240,31 +241,31 @@ TEST_F(BatchSetupWiring, TheCountOptionsAndTheDivideButtonsSetTheZoneCounts)
     EXPECT_FALSE(in(b, QStringLiteral("a3_0"))->isVisible());
 
     in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 2);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_ZonAntalArea, 2);
     EXPECT_TRUE(in(b, QStringLiteral("NrOZ"))->isVisible());
     EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("aran_1"))->isChecked());
     // One area zone cannot be chosen while the week is not divided.
     EXPECT_FALSE(in(b, QStringLiteral("aran_0"))->isEnabled());
     // Zone 1 takes its file's area: the new zones do so too.
     in<QRadioButton>(b, QStringLiteral("aran_2"))->click();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 3);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 100);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_ZonAntalArea, 3);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 2).Area, 100);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 3).Area, 100);
     EXPECT_TRUE(in(b, QStringLiteral("a1_2"))->isVisible());
 
     in<QPushButton>(b, QStringLiteral("AddTimeZones"))->click();
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 2);
     EXPECT_TRUE(in(b, QStringLiteral("NrOT"))->isVisible());
     EXPECT_FALSE(in(b, QStringLiteral("AddTimeZones"))->isVisible());
     EXPECT_TRUE(in(b, QStringLiteral("aran_0"))->isEnabled());
     in<QRadioButton>(b, QStringLiteral("tran_6"))->click();
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 7);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 7);
     EXPECT_TRUE(in(b, QStringLiteral("a1_62"))->isVisible());
     EXPECT_FALSE(in(b, QStringLiteral("a1_63"))->isVisible());
     // Fewer zones keep the headers of the dropped ones.
     in<QRadioButton>(b, QStringLiteral("aran_1"))->click();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 2);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_ZonAntalArea, 2);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 3).Area, 100);
     EXPECT_FALSE(in(b, QStringLiteral("a1_2"))->isVisible());
     in<QPushButton>(b, QStringLiteral("cancel"))->click();
     EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 1);
@@ -300,7 +301,7 @@ TEST_F(BatchSetupWiring, TheWarningsShowMissingFilesFirstAndThenAWeekThatIsNotWh
     in<QPushButton>(all, QStringLiteral("Korråtgärd_4"))->click();
     EXPECT_FALSE(in(all, QStringLiteral("Korrigera"))->isVisible());
     EXPECT_FALSE(in(all, QStringLiteral("Timeno"))->isVisible());
-    EXPECT_FLOAT_EQ(all.workingCopy().Kr_BatchFiler(2, 0).Time, 1);
+    EXPECT_FLOAT_EQ(all.zoneTable().Kr_BatchFiler(2, 0).Time, 1);
     all.UpdateData();
     EXPECT_TRUE(in(all, QStringLiteral("Timeno"))->isVisible());
     // Two days for the weekend make the week whole.
@@ -342,7 +343,7 @@ TEST_F(BatchSetupWiring, TheTimeBarDrawsTheOpenZoneRedBetweenTheOthers)
     in<QLineEdit>(b, QStringLiteral("Tids"))->setText(QStringLiteral("5"));
     EXPECT_EQ(week->Point(90, 0.5), red);
     in<QPushButton>(b, QStringLiteral("cancels"))->click();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(3, 0).Time, 20);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(3, 0).Time, 20);
     b.reject();
 }
 
@@ -415,14 +416,14 @@ TEST_F(BatchSetupWiring, TheFilePanelNamesItsCellAndTheHelpButtonsTheirTexts)
     // An empty path clears the cell: its button loses its caption and the files are incomplete.
     in<QLineEdit>(b, QStringLiteral("Filename"))->clear();
     in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
-    EXPECT_TRUE(b.workingCopy().Kr_BatchFiler(7, 10).Filname.isEmpty());
+    EXPECT_TRUE(b.zoneTable().Kr_BatchFiler(7, 10).Filname.isEmpty());
     EXPECT_TRUE(in<QPushButton>(b, QStringLiteral("a1_69"))->text().isEmpty());
     EXPECT_TRUE(in(b, QStringLiteral("NotAllFile"))->isVisible());
     // The cancel of the panel keeps the cell.
     in<QPushButton>(b, QStringLiteral("a1_0"))->click();
     in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("x.kr7"));
     in<QPushButton>(b, QStringLiteral("Cancel_SFN"))->click();
-    EXPECT_TRUE(b.workingCopy().Kr_BatchFiler(1, 1).Filname.isEmpty());
+    EXPECT_TRUE(b.zoneTable().Kr_BatchFiler(1, 1).Filname.isEmpty());
 
     const int expected[] = {296, 297, 298, 299, 300, 301, 302};
     for (int i = 0; i <= 6; ++i) {
@@ -469,8 +470,8 @@ TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGiv
         b.OK_SFN_Click();
     };
     pick(0, good);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 1).TotArea, 1234);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).TotArea, 1234);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 1).TotArea, 1234);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 1).TotArea, 1234);
     // Neither a missing nor a damaged file lends the open project's area to its cell; each is named once,
     // a missing one by the words "No File: " and its path.
     const QString missing = QDir(root.path()).filePath(QStringLiteral("borta.kr7"));
@@ -479,8 +480,8 @@ TEST_F(BatchSetupWiring, TheFirstWindowReadsAChosenFilesAreaAndAFileThatFailsGiv
         pick(1, bad);
         ASSERT_EQ(prompt.messages().size(), before + 1);
         EXPECT_TRUE(prompt.messages().last().contains(QFileInfo(bad).fileName())) << prompt.messages().last().toStdString();
-        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).TotArea, 0);
-        EXPECT_EQ(b.workingCopy().Kr_BatchFiler(1, 2).Filname, bad);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 2).TotArea, 0);
+        EXPECT_EQ(b.zoneTable().Kr_BatchFiler(1, 2).Filname, bad);
         if (bad == missing)
             EXPECT_EQ(prompt.messages().last(), text(152).arg(QDir::toNativeSeparators(missing)));
         else
@@ -504,13 +505,49 @@ TEST_F(BatchSetupWiring, TheCloseBoxLeavesTheEditsInTheZoneTableAndCancelPutsBac
     EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 2);
     EXPECT_EQ(z.Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
     Batch& again = open();
-    EXPECT_FLOAT_EQ(again.workingCopy().Kr_ZonAntalArea, 2);
-    EXPECT_EQ(again.workingCopy().Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
+    EXPECT_FLOAT_EQ(again.zoneTable().Kr_ZonAntalArea, 2);
+    EXPECT_EQ(again.zoneTable().Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
     // Cancel goes back to the table of this opening, not of the first.
     in<QRadioButton>(again, QStringLiteral("aran_2"))->click();
     in<QPushButton>(again, QStringLiteral("cancel"))->click();
     EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 2);
     EXPECT_EQ(z.Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
+}
+
+// The window edits the project's zone table itself: the main window's list save, used while the window
+// is open, writes every edit made so far; cancel then puts back the table the window opened on.
+TEST_F(BatchSetupWiring, TheMainWindowsListSaveWritesTheEditsOfTheOpenWindow)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 1, 1);
+    const zonelist::ZoneList opened = z;
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
+    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
+    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
+    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    in<QPushButton>(b, QStringLiteral("a2_1"))->click();
+    in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    in<QLineEdit>(b, QStringLiteral("Ytas"))->setText(QStringLiteral("250"));
+    in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
+    ASSERT_TRUE(b.isVisible());
+
+    const QString list = QDir(root.path()).filePath(QStringLiteral("medan.krs"));
+    prompt.file(list);
+    choose("MNUBatchSave");
+    ASSERT_TRUE(QFileInfo::exists(list));
+    zonelist::ZoneList read;
+    ASSERT_TRUE(zonelist::ReadBatchList(read, list, prompt, app->settings().Language(),
+                                        app->settings().Language().startupTexts()));
+    EXPECT_FLOAT_EQ(read.Kr_ZonAntalArea, 2);
+    EXPECT_EQ(read.Kr_ZonAntalTime, 3);
+    EXPECT_EQ(read.Kr_BatchFiler(1, 1).Filname, QStringLiteral("kontor.kr7"));
+    EXPECT_EQ(read.Kr_BatchFiler(0, 2).AreaSort, 1);
+    EXPECT_FLOAT_EQ(read.Kr_BatchFiler(0, 2).Area, 250);
+
+    in<QPushButton>(b, QStringLiteral("cancel"))->click();
+    EXPECT_EQ(z, opened);
 }
 
 // A list file holds the file-area kind as 2 as well: the area panel opens on that option and keeps it.
@@ -527,8 +564,8 @@ TEST_F(BatchSetupWiring, AStoredFileAreaKindOpensTheAreaPanelOnTheFilesArea)
     EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("Ytsort_2"))->isChecked());
     EXPECT_FALSE(in(b, QStringLiteral("Ytas"))->isVisible());
     in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
-    EXPECT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).AreaSort, 0);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).Area, 100);
+    EXPECT_EQ(b.zoneTable().Kr_BatchFiler(0, 1).AreaSort, 0);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 1).Area, 100);
     in<QPushButton>(b, QStringLiteral("cancel"))->click();
 }
 
@@ -555,8 +592,8 @@ TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagra
     prompt.file(list);
     b.findChild<QAction*>(QStringLiteral("MNU_Load"))->trigger();
     // The counts and files of the list at once; the total area is no part of the list.
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_ZonAntalArea, 3);
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_ZonAntalArea, 3);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 2);
     EXPECT_TRUE(in<QRadioButton>(b, QStringLiteral("aran_2"))->isChecked());
     EXPECT_TRUE(in(b, QStringLiteral("a1_12"))->isVisible());
     EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a1_12"))->text(), text(289));
@@ -573,7 +610,7 @@ TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagra
     prompt.file(list);
     choose("MNUBatchLoad");
     EXPECT_FLOAT_EQ(z.Kr_ZonAntalArea, 3);
-    EXPECT_FLOAT_EQ(again.workingCopy().Kr_ZonAntalArea, 3);
+    EXPECT_FLOAT_EQ(again.zoneTable().Kr_ZonAntalArea, 3);
     EXPECT_TRUE(in(again, QStringLiteral("a1_12"))->isVisible());
     EXPECT_EQ(in<QLineEdit>(again, QStringLiteral("SumArea"))->text(), QStringLiteral("777"));
     again.reject();
@@ -622,7 +659,7 @@ TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsRes
     EXPECT_EQ(QDir(app->settings().Adress().Project()->Dir), QDir(root.path()));
     w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
     ASSERT_NE(w.Result(1, 1), nullptr) << prompt.messages().join(u'|').toStdString();
-    const float area = w.workingCopy().Kr_BatchFiler(1, 1).TotArea;
+    const float area = w.zoneTable().Kr_BatchFiler(1, 1).TotArea;
     ASSERT_GT(area, 0.0f);
 
     // The right button on a calculated cell: the result editor on its figures and area; its cancel
@@ -644,11 +681,11 @@ TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsRes
     answer("Cancel", QStringLiteral("123"));
     press(0, Qt::RightButton);
     EXPECT_EQ(shown, 1);
-    EXPECT_FLOAT_EQ(w.workingCopy().Kr_BatchFiler(1, 1).TotArea, area);
+    EXPECT_FLOAT_EQ(w.zoneTable().Kr_BatchFiler(1, 1).TotArea, area);
     answer("OK", QStringLiteral("123"));
     press(0, Qt::RightButton);
     EXPECT_EQ(shown, 2);
-    EXPECT_FLOAT_EQ(w.workingCopy().Kr_BatchFiler(1, 1).TotArea, 123);
+    EXPECT_FLOAT_EQ(w.zoneTable().Kr_BatchFiler(1, 1).TotArea, 123);
     // The left button opens the file panel again.
     w.findChild<QWidget*>(QStringLiteral("Select_File_Box"))->hide();
     press(0, Qt::LeftButton);

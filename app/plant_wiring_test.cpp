@@ -694,7 +694,7 @@ TEST_F(CombinedRunWiring, TheLoadEntryReadsAZoneListIntoTheProjectAndShowsItInTh
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(2, 2).Filname, QStringLiteral("vinge.kr7"));
     Batch& b = app->combinedRun().setup();
     EXPECT_TRUE(b.isVisible());
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 3);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 3);
     b.reject();
 }
 
@@ -719,21 +719,21 @@ TEST_F(CombinedRunWiring, TheTimeCheckProposesTheDaysThatFillTheWeekAndTheListBu
     EXPECT_TRUE(first->text().contains(QStringLiteral("4"))) << first->text().toStdString();
     first->click();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
-    // Nothing is stored before OK.
-    EXPECT_EQ(zones, stored);
+    EXPECT_NEAR(b.zoneTable().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    // The window edits the project's zone table itself.
+    EXPECT_NEAR(zones.Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
 
-    // The window's list buttons: the working copy to a file and back.
+    // The window's list buttons: the zone table to a file and back.
     const QString list = QDir(root.path()).filePath(QStringLiteral("vecka.krs"));
     prompt.file(list);
     b.findChild<QPushButton*>(QStringLiteral("Menuk_0"))->click();
     ASSERT_TRUE(QFileInfo::exists(list));
     b.findChild<QRadioButton*>(QStringLiteral("tran_2"))->click();
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 3);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 3);
     prompt.file(list);
     b.findChild<QPushButton*>(QStringLiteral("Menuk_1"))->click();
-    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 2);
-    EXPECT_NEAR(b.workingCopy().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
+    EXPECT_EQ(b.zoneTable().Kr_ZonAntalTime, 2);
+    EXPECT_NEAR(b.zoneTable().Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
     // The list read is the zone table's; cancel puts back the table the window opened on.
     EXPECT_NEAR(zones.Kr_BatchFiler(1, 0).Time, 4.0, 1e-5);
     b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
@@ -867,7 +867,7 @@ TEST_F(CombinedRunWiring, TheCombinedRunWindowsHeatProductionEntryShowsTheLastCa
 }
 
 
-TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
+TEST_F(CombinedRunWiring, TheZonePanelsEditTheZoneTableAndCancelPutsBackTheOpenedOne)
 {
     choose("MNUFile_new1");
     zonelist::ZoneList& zones = app->project().zones;
@@ -886,7 +886,7 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     auto edit = [](Batch& b) {
         // Three area zones grown from a file-area zone all use the files' areas.
         b.findChild<QRadioButton*>(QStringLiteral("aran_2"))->click();
-        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).Area, 100);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 3).Area, 100);
         // Zone 1 in percent: the other zones holding exactly 100 become 99.
         b.findChild<QPushButton*>(QStringLiteral("a2_0"))->click();
         QWidget* panel = b.findChild<QWidget*>(QStringLiteral("EditArea"));
@@ -899,9 +899,9 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
         ytas->setText(QStringLiteral("50"));
         b.findChild<QPushButton*>(QStringLiteral("OK_EditArea"))->click();
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).Area, 50);
-        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 99);
-        EXPECT_EQ(b.workingCopy().Kr_BatchFiler(0, 3).AreaSort, 0);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 1).Area, 50);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 2).Area, 99);
+        EXPECT_EQ(b.zoneTable().Kr_BatchFiler(0, 3).AreaSort, 0);
         // Time zone 2 gets 2 days: the week is whole.
         b.findChild<QPushButton*>(QStringLiteral("a3_1"))->click();
         QLineEdit* tids = b.findChild<QLineEdit*>(QStringLiteral("Tids"));
@@ -916,7 +916,7 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
         EXPECT_EQ(week->Point(95, 0.5), week->BackColor);
         tids->setText(QStringLiteral("2"));
         b.findChild<QPushButton*>(QStringLiteral("oks"))->click();
-        EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 0).Time, 2);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(2, 0).Time, 2);
     };
 
     choose("MNUBatch");
@@ -931,21 +931,21 @@ TEST_F(CombinedRunWiring, TheZonePanelsEditTheWorkingCopyAndOkAloneStoresIt)
     ASSERT_GT(prompt.messages().size(), shown);
     EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(6610) + QStringLiteral(" 1")))
         << prompt.messages().last().toStdString();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(1, 0).Time, 5);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 0).Time, 5);
     EXPECT_TRUE(b.findChild<QWidget*>(QStringLiteral("EditTime"))->isVisible());
     b.findChild<QPushButton*>(QStringLiteral("cancels"))->click();
-    // A panel's cancel keeps the copy; the window's Cancel stores nothing.
+    // A panel's cancel keeps the table; the window's Cancel puts back the one it opened on.
     b.findChild<QPushButton*>(QStringLiteral("a2_1"))->click();
     b.findChild<QLineEdit*>(QStringLiteral("Ytas"))->setText(QStringLiteral("7"));
     b.findChild<QPushButton*>(QStringLiteral("Cancel_EditArea"))->click();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 99);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 2).Area, 99);
     b.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     EXPECT_EQ(zones, stored);
 
-    // The same edits with OK reach the project's zone list.
+    // The same edits are the project's zone list as they are made, and OK runs on them.
     choose("MNUBatch");
     edit(b);
-    EXPECT_EQ(zones, stored);
+    EXPECT_FLOAT_EQ(zones.Kr_ZonAntalArea, 3);
     app->project().file.Pl_NewResultPending = 0;
     b.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
     // The combined figures are to be taken as a new result set.

@@ -1190,9 +1190,9 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     ASSERT_TRUE(w.EXCEL_Click());
     const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
     ASSERT_TRUE(sheet.has_value());
-    // Every series of the table, under the quantity's name: the total heat first.
-    EXPECT_EQ(sheet->sheets()[0].text(1, 2), ResultatClass(app->settings().Language()).TotalHeat()->Namn());
-    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 6);
+    // The result table's first column, the total heat here, under "Producerad energi".
+    EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 2);
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
     EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
     // Headed "[kWh/år]": the year's kWh of the whole building, from the table's Wh per m² of floor.
@@ -1374,6 +1374,23 @@ TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
     EXPECT_NE(t.at(1, 1), t.at(1, 2));
     // The project's unit keeps its value.
     EXPECT_EQ(app->project().heatProduction.Unit(1)->Efficiency, efficiency);
+    // Such a unit has no diagram choice; its sheet holds what the run gave, each ticked output under its
+    // name, in kWh a year of the building.
+    EXPECT_EQ(control<QComboBox>(w, "Diagrphsel")->currentIndex(), -1);
+    const QString path = book("enheter.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    const office::Sheet& s = sheet->sheets()[0];
+    EXPECT_EQ(s.lastColumn(), 3);
+    EXPECT_EQ(s.lastRow(), 6);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(s.text(1, 1 + k), t.at(0, k).toString()) << k;
+        EXPECT_NEAR(s.number(4, 1 + k).value_or(-1),
+                    floor_units::buildingKWh(t.at(1, k).toDouble(), app->project().building.Kr_Totalyta), 0.5)
+            << k;
+    }
 }
 
 // A solar collector, the third kind of unit, offers its three displays: its own delivered heat, every
@@ -1434,6 +1451,16 @@ TEST_F(RunsWiring, TheUnitStudyShowsTheSolarCollectorsDisplays)
     ASSERT_EQ(w.table().rows(), 3);
     EXPECT_FLOAT_EQ(float(w.table().at(1, 1).toDouble()), own);
     EXPECT_EQ(w.table().at(1, 1), w.table().at(2, 1));
+    // Its sheet: the collector's own heat under "Producerad energi" in column B only.
+    const QString ownPath = book("solfangare_egen.xlsx");
+    prompt.file(ownPath);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> ownSheet = office::ReadXlsx(ownPath);
+    ASSERT_TRUE(ownSheet.has_value());
+    EXPECT_EQ(ownSheet->sheets()[0].lastColumn(), 2);
+    EXPECT_EQ(ownSheet->sheets()[0].text(1, 2), texts.Strings(6066));
+    EXPECT_NEAR(ownSheet->sheets()[0].number(4, 2).value_or(-1),
+                floor_units::buildingKWh(own, app->project().building.Kr_Totalyta), 0.5);
 
     // Every unit's radiators, ventilation and hot water: as they are, and added up.
     displays->setCurrentIndex(1);
@@ -1455,13 +1482,17 @@ TEST_F(RunsWiring, TheUnitStudyShowsTheSolarCollectorsDisplays)
     // The collector's uses add up to its own heat.
     EXPECT_NEAR(plain.at(1, 3 * at - 2).toDouble() + plain.at(1, 3 * at - 1).toDouble() + plain.at(1, 3 * at).toDouble(), own,
                 1e-3 * own);
-    // The export of this display writes every unit's three columns, from column B on.
+    // The export of this display writes the second table's first six columns, from column B on, each
+    // under "Producerad energi".
     const QString path = book("solfangare.xlsx");
     prompt.file(path);
     ASSERT_TRUE(w.EXCEL_Click());
     const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
     ASSERT_TRUE(sheet.has_value());
-    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 1 + 3 * count);
+    ASSERT_GE(3 * count, 6);
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 7);
+    for (int k = 2; k <= 7; ++k)
+        EXPECT_EQ(sheet->sheets()[0].text(1, k), texts.Strings(6066)) << k;
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 5);
     EXPECT_NEAR(sheet->sheets()[0].number(4, 1 + 3 * at).value_or(-1),
                 floor_units::buildingKWh(plain.at(1, 3 * at).toDouble(), app->project().building.Kr_Totalyta), 0.5);
@@ -2320,10 +2351,10 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
     }
 }
 
-// The building study's sheet holds every series its chart shows, each under the chart's name for it, in
-// kWh a year of the whole building, and the studied values as numbers, at either floor area: the step of
-// factor 1 gives the open project's own year figures.
-TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAsNumbers)
+// The building study's sheet holds the result table's first column under "Producerad energi", whatever
+// the chart shows, in kWh a year of the whole building, and the studied values as numbers, at either floor
+// area: the step of factor 1 gives the open project's own year figure of that column.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndTheStepsAsNumbers)
 {
     // A Swedish run: the sheet's unit is the Swedish one.
     QString swedish = QStringLiteral("Svenska.cod");
@@ -2336,50 +2367,43 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChartAndTheStepsAs
         ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
         app->calculate();
         const ResultatClass& own = app->resultSets().CalcResult;
-        const double ownFigures[5] = {own.HeatBatt()->Ene(0), own.HeatRad()->Ene(0), own.CoolTotal()->Ene(0),
-                                      own.CoolBatt()->Ene(0), own.ElTotal()->Ene(0)};  // Wh/m² of floor
-        const QString path = book(QStringLiteral("serier%1.xlsx").arg(area).toLatin1().constData());
-        QStringList names;
-        QTimer::singleShot(0, [&] {
-            ParametricstudiesGenerell& w = app->runs().buildingStudy();
-            control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);  // "Producerad energi": five series
-            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0,5"));
-            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1,5"));
-            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0,5"));
-            control<QPushButton>(w, "Draw")->click();
-            w.background().wait();
-            for (const charts::BarSeries& series : control<charts::BarChartView>(w, "ParamChart")->spec().series)
-                names << series.name;
-            prompt.file(path);
-            control<QPushButton>(w, "EXCEL")->click();
-            control<QPushButton>(w, "Cancel")->click();
-        });
-        choose("MNUParamStudyBuilding");
-        ASSERT_EQ(names.size(), 5);
-        const std::optional<office::Workbook> b = office::ReadXlsx(path);
-        ASSERT_TRUE(b.has_value());
-        const office::Sheet& sheet = b->sheets()[0];
-        EXPECT_EQ(sheet.lastColumn(), 6);
-        EXPECT_EQ(sheet.lastRow(), 6);
-        const double steps[3] = {0.5, 1.0, 1.5};
-        for (int i = 0; i < 3; ++i) {
-            const QVariant a = sheet.value(4 + i, 1);
-            EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
-            EXPECT_EQ(a.toDouble(), steps[i]) << i;
-        }
-        for (int k = 1; k <= 5; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(sheet.text(1, 1 + k), names[k - 1]);
-            EXPECT_FALSE(names[k - 1].isEmpty());
-            EXPECT_EQ(sheet.text(2, 1 + k), QStringLiteral("[kWh/år]"));
+        // The diagram choice and the quantity of the result table's first column (Wh/m² of floor).
+        const std::pair<int, double> choices[] = {{0, own.HeatBatt()->Ene(0)}, {1, own.TotalHeat()->Ene(0)}};
+        for (const auto& [diagram, ownFigure] : choices) {
+            SCOPED_TRACE(diagram);
+            const QString path = book(QStringLiteral("serier%1_%2.xlsx").arg(area).arg(diagram).toLatin1().constData());
+            QTimer::singleShot(0, [&, diagram = diagram] {
+                ParametricstudiesGenerell& w = app->runs().buildingStudy();
+                control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(diagram);
+                control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0,5"));
+                control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1,5"));
+                control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0,5"));
+                control<QPushButton>(w, "Draw")->click();
+                w.background().wait();
+                prompt.file(path);
+                control<QPushButton>(w, "EXCEL")->click();
+                control<QPushButton>(w, "Cancel")->click();
+            });
+            choose("MNUParamStudyBuilding");
+            const std::optional<office::Workbook> b = office::ReadXlsx(path);
+            ASSERT_TRUE(b.has_value());
+            const office::Sheet& sheet = b->sheets()[0];
+            EXPECT_EQ(sheet.lastColumn(), 2);
+            EXPECT_EQ(sheet.lastRow(), 6);
+            const double steps[3] = {0.5, 1.0, 1.5};
+            for (int i = 0; i < 3; ++i) {
+                const QVariant a = sheet.value(4 + i, 1);
+                EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
+                EXPECT_EQ(a.toDouble(), steps[i]) << i;
+            }
+            EXPECT_EQ(sheet.text(1, 2), QStringLiteral("Producerad energi"));
+            EXPECT_EQ(sheet.text(2, 2), QStringLiteral("[kWh/år]"));
             for (int row = 4; row <= 6; ++row)
-                EXPECT_EQ(sheet.value(row, 1 + k).typeId(), QMetaType::Double) << row;
+                EXPECT_EQ(sheet.value(row, 2).typeId(), QMetaType::Double) << row;
             // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
-            const double hand = ownFigures[k - 1] * area / 1000.0;
-            if (hand > 1.0)
-                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0) / hand, 1.0, 2e-3) << hand;
-            else
-                EXPECT_NEAR(sheet.number(5, 1 + k).value_or(0), hand, 0.5);
+            const double hand = ownFigure * area / 1000.0;
+            ASSERT_GT(hand, 1.0);
+            EXPECT_NEAR(sheet.number(5, 2).value_or(0) / hand, 1.0, 2e-3) << hand;
         }
     }
 }

@@ -249,7 +249,7 @@ TEST_F(TotalAnalysisBuilding, TheFileButtonReadsAZoneListWhichTheProgramTakesOnO
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 2).Filname, zones_.b);
     EXPECT_EQ(app->project().zones.Kr_ZonAntalArea, 2);
     EXPECT_EQ(app->project().zones.Kr_BatchFiler(1, 3).Filname, QStringLiteral("tredje.kr7"));
-    EXPECT_EQ(app->combinedRun().setup().workingCopy().Kr_BatchFiler(1, 2).Filname, zones_.b);
+    EXPECT_EQ(app->combinedRun().setup().zoneTable().Kr_BatchFiler(1, 2).Filname, zones_.b);
     app->combinedRun().setup().close();
 
     // A damaged file is told and named, and the program's list stays.

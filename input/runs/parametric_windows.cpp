@@ -310,12 +310,23 @@ void ParametricWindow::showTable()
 
 QStringList ParametricWindow::exportCaptions() const
 {
+    if (exportTable().columns() < 2)
+        return {};
+    return {c_.texts.Strings(ProducedText)};
+}
+
+QStringList ParametricstudiesPrimHeat::exportCaptions() const
+{
     const parametric::ResultTable& table = exportTable();
+    const int columns = table.columns() - 1;
     QStringList captions;
-    for (int k = 1; k < table.columns(); ++k) {
-        const QString name = seriesCaption(table, k);
-        captions << (name.isEmpty() ? c_.texts.Strings(ProducedText) : name);
+    if (display_ < 0) {
+        for (int k = 1; k <= columns; ++k)
+            captions << seriesCaption(table, k);
+        return captions;
     }
+    for (int k = 1; k <= std::min(columns, display_ == 1 ? 6 : 1); ++k)
+        captions << c_.texts.Strings(ProducedText);
     return captions;
 }
 

@@ -113,8 +113,9 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     virtual QString exportName() const = 0;
     virtual QString exportUnit() const = 0;
-    // The export's columns: every series of its table, each headed by the name the chart gives it.
-    QStringList exportCaptions() const;
+    // The export's column headings, one per result column it writes from column B on. The building
+    // study writes the result table's first column under "Producerad energi", whatever the chart shows.
+    virtual QStringList exportCaptions() const;
 
     ParametricContext c_;
     NumberFields* fields_ = nullptr;
@@ -189,6 +190,10 @@ private:
     QString exportUnit() const override;
     QString valueAxisTitle() const override;
     const parametric::ResultTable& shownTable() const override { return display_ == 1 ? second_ : table_; }
+    // A collector's displays write as many columns as they give, at most six, under "Producerad energi"
+    // (its own energy and the added display their first one); the run of another unit every ticked output
+    // under its name, so that the sheet holds what the run gave.
+    QStringList exportCaptions() const override;
     QComboBox* Analys = nullptr;
     QWidget* NoDo = nullptr;
     QComboBox* SystemNr = nullptr;

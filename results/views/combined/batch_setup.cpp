@@ -283,7 +283,7 @@ void Batch::buildDiagram(QWidget* diagram)
     }
     auto* bar = Named(new ShareBar(diagram), QStringLiteral("Yta"));
     bar->setFixedWidth(newer_ ? 33 : 49);
-    bar->redraw = [this] { DrawShareBar(shares_, combined::AreaZoneCount(copy_)); };
+    bar->redraw = [this] { DrawShareBar(shares_, combined::AreaZoneCount(zones())); };
     Yta = bar;
     g->addWidget(bar, 3, 8, 10, 1);
     ask[1] = HelpButton(diagram, 1);
@@ -308,8 +308,8 @@ void Batch::buildDiagram(QWidget* diagram)
     });
     static_cast<ZoneBands*>(diagram)->paint = [this](QPainter& p) {
         // The rows of the area zones, each in its colour, up to the right edge of the last time zone.
-        const int N = combined::AreaZoneCount(copy_);
-        const int T = combined::TimeZoneCount(copy_);
+        const int N = combined::AreaZoneCount(zones());
+        const int T = combined::TimeZoneCount(zones());
         if (N <= 1)
             return;
         const int R = a1[std::size_t(10 * (T - 1))]->geometry().right() + 10;
@@ -455,7 +455,7 @@ void Batch::buildPanels()
         const std::optional<double> shown = panelFields_->value(Ytas);
         QString message;
         if (const std::optional<float> v =
-                combined::CompleteToHundred(copy_, shown ? float(*shown) : 0.0f, c_.texts, message))
+                combined::CompleteToHundred(zones(), shown ? float(*shown) : 0.0f, c_.texts, message))
             Ytas->setText(NumberFieldText(*v));
         else if (!message.isEmpty())
             c_.prompt.message(message, Buttons::Ok, Icon::Exclamation);
@@ -610,18 +610,18 @@ bool Batch::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Batch::takeZones(const zonelist::ZoneList& zones)
+void Batch::takeZones()
 {
-    zonelist::CopyZoneList(copy_, zones);
-    if (copy_.Kr_ZonAntalTime < 1)
-        copy_.Kr_ZonAntalTime = 1;
-    if (copy_.Kr_ZonAntalArea < 1)
-        copy_.Kr_ZonAntalArea = 1;
+    zonelist::ZoneList& zones = c_.zones();
+    if (zones.Kr_ZonAntalTime < 1)
+        zones.Kr_ZonAntalTime = 1;
+    if (zones.Kr_ZonAntalArea < 1)
+        zones.Kr_ZonAntalArea = 1;
 }
 
 void Batch::UpdateFromProject()
 {
-    takeZones(c_.zones());
+    takeZones();
     UpdateData();
 }
 
@@ -635,30 +635,27 @@ void Batch::Form_Load()
 
 void Batch::Reload()
 {
-    takeZones(c_.zones());
+    takeZones();
     for (QWidget* panel : {EditArea, EditTime, Select_File_Box, Korrigera, StatusW})
         panel->hide();
     // The total area the zone list gives; both windows start from it.
-    SumArea->setText(NumberFieldText(copy_.Kr_BatchFiler(0, 0).TotArea));
+    SumArea->setText(NumberFieldText(zones().Kr_BatchFiler(0, 0).TotArea));
     UpdateData();
 }
 
 void Batch::done(int result)
 {
-    if (result == QDialog::Rejected && isVisible()) {
-        if (cancelling_)
-            zonelist::CopyZoneList(c_.zones(), saved_);
-        else
-            zonelist::CopyZoneList(c_.zones(), copy_);
-    }
+    // Only cancel puts back the table the window opened on; any other closing leaves the edits in it.
+    if (result == QDialog::Rejected && isVisible() && cancelling_)
+        zonelist::CopyZoneList(c_.zones(), saved_);
     cancelling_ = false;
     QDialog::done(result);
 }
 
 void Batch::computeTimeSum()
 {
-    TimeShareSum = combined::TimeShareSum(copy_);
-    TimeSumOff = combined::TimeSumOff(copy_) ? 1 : 0;
+    TimeShareSum = combined::TimeShareSum(zones());
+    TimeSumOff = combined::TimeSumOff(zones()) ? 1 : 0;
 }
 
 void Batch::UpdateData()
@@ -670,9 +667,9 @@ void Batch::UpdateData()
 
 bool Batch::missingFile() const
 {
-    for (int t = 1; t <= combined::TimeZoneCount(copy_); ++t)
-        for (int a = 1; a <= combined::AreaZoneCount(copy_); ++a)
-            if (copy_.Kr_BatchFiler(t, a).Filname.isEmpty())
+    for (int t = 1; t <= combined::TimeZoneCount(zones()); ++t)
+        for (int a = 1; a <= combined::AreaZoneCount(zones()); ++a)
+            if (zones().Kr_BatchFiler(t, a).Filname.isEmpty())
                 return true;
     return false;
 }
@@ -685,8 +682,8 @@ void Batch::showWarnings()
 
 void Batch::showCounts()
 {
-    const int N = combined::AreaZoneCount(copy_);
-    const int T = combined::TimeZoneCount(copy_);
+    const int N = combined::AreaZoneCount(zones());
+    const int T = combined::TimeZoneCount(zones());
     for (int i = 0; i < 10; ++i) {
         const QSignalBlocker block(aran[std::size_t(i)]);
         aran[std::size_t(i)]->setAutoExclusive(false);
@@ -703,8 +700,8 @@ void Batch::showCounts()
 
 void Batch::DrawZones()
 {
-    const int N = combined::AreaZoneCount(copy_);
-    const int T = combined::TimeZoneCount(copy_);
+    const int N = combined::AreaZoneCount(zones());
+    const int T = combined::TimeZoneCount(zones());
     const Texts& x = c_.texts;
     const bool timeDivided = T >= 2;
     AddTimeZones->setVisible(!timeDivided);
@@ -722,7 +719,7 @@ void Batch::DrawZones()
 
     // The cell areas, the total area and the zones' shares of it.
     const combined::DiagramAreas d =
-        combined::DrawCellAreas(copy_, fields_->value(SumArea).value_or(0.0), x);
+        combined::DrawCellAreas(zones(), fields_->value(SumArea).value_or(0.0), x);
     if (!d.totalText.isEmpty()) {
         SumArea->setText(d.totalText);
         // A message in place of the area ("no area in position 2") is wider than a number: the box grows
@@ -742,10 +739,10 @@ void Batch::DrawZones()
             const bool used = t <= T && a <= N;
             b->setVisible(used);
             if (used)
-                b->setText(copy_.Kr_BatchFiler(t, a).Filname.isEmpty() ? QString() : x.Strings(BtFileChosen));
+                b->setText(zones().Kr_BatchFiler(t, a).Filname.isEmpty() ? QString() : x.Strings(BtFileChosen));
         }
     for (int a = 1; a <= 10; ++a) {
-        const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(0, a);
+        const zonelist::BatchFileEntry& zone = zones().Kr_BatchFiler(0, a);
         QPushButton* b = a2[std::size_t(a - 1)];
         b->setVisible(a <= N && N > 1);
         if (zone.AreaSort == 1)
@@ -756,7 +753,7 @@ void Batch::DrawZones()
             b->setText(Format(zone.Area, QStringLiteral("0")) + QLatin1Char('%'));
     }
     for (int t = 1; t <= 7; ++t) {
-        const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(t, 0);
+        const zonelist::BatchFileEntry& zone = zones().Kr_BatchFiler(t, 0);
         QPushButton* b = a3[std::size_t(t - 1)];
         b->setVisible(t <= T && T > 1);
         b->setText(Format(zone.Time, QStringLiteral("0")) +
@@ -789,7 +786,7 @@ void Batch::RowLabels(const std::vector<float>& share, int N, int T)
             label->hide();
             continue;
         }
-        const zonelist::BatchFileEntry& cell = copy_.Kr_BatchFiler(1, a);
+        const zonelist::BatchFileEntry& cell = zones().Kr_BatchFiler(1, a);
         const QFileInfo file(cell.Filname);
         const bool exists = !cell.Filname.isEmpty() && file.isFile();
         const QString percent = Format(share[std::size_t(a)] * 100.0, QStringLiteral("0")) + QLatin1Char('%');
@@ -825,9 +822,9 @@ void Batch::DrawShareBar(const std::vector<float>& share, int N)
 
 void Batch::SetData()
 {
-    const combined::SummaryLines s = combined::Summary(copy_, c_.texts);
-    const int T = combined::TimeZoneCount(copy_);
-    const int N = combined::AreaZoneCount(copy_);
+    const combined::SummaryLines s = combined::Summary(zones(), c_.texts);
+    const int T = combined::TimeZoneCount(zones());
+    const int N = combined::AreaZoneCount(zones());
     Tidszoner->setVisible(!s.timeHeading.isEmpty());
     Tidszoner->setText(s.timeHeading);
     for (int i = 0; i < 7; ++i) {
@@ -868,13 +865,13 @@ void Batch::SetData()
 
 void Batch::aran_Click(int i)
 {
-    combined::SetAreaZoneCount(copy_, i + 1);
+    combined::SetAreaZoneCount(zones(), i + 1);
     DrawZones();
 }
 
 void Batch::tran_Click(int i)
 {
-    copy_.Kr_ZonAntalTime = std::int16_t(i + 1);
+    zones().Kr_ZonAntalTime = std::int16_t(i + 1);
     DrawZones();
 }
 
@@ -882,7 +879,7 @@ void Batch::AddAreaZones_Click()
 {
     if (!aran[1]->isChecked())
         aran[1]->setChecked(true);
-    copy_.Kr_ZonAntalArea = 2;
+    zones().Kr_ZonAntalArea = 2;
     DrawZones();
 }
 
@@ -890,7 +887,7 @@ void Batch::AddTimeZones_Click()
 {
     if (!tran[1]->isChecked())
         tran[1]->setChecked(true);
-    copy_.Kr_ZonAntalTime = 2;
+    zones().Kr_ZonAntalTime = 2;
     DrawZones();
 }
 
@@ -898,7 +895,7 @@ void Batch::a2_Click(int a)
 {
     EditTime->hide();
     EditAreaZone = a;
-    const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(0, a);
+    const zonelist::BatchFileEntry& zone = zones().Kr_BatchFiler(0, a);
     Ytas->setText(NumberFieldText(zone.Area));
     // A list file may hold the file-area kind as 2 itself; only kinds outside the three are narrowed.
     const int kind = zone.AreaSort == 0 && zone.Area == 100 ? 2 : std::clamp(int(zone.AreaSort), 0, 2);
@@ -933,7 +930,7 @@ void Batch::OK_EditArea_Click()
             return;
         value = float(*panelFields_->value(Ytas));
     }
-    combined::ConfirmAreaZone(copy_, EditAreaZone, kind, value);
+    combined::ConfirmAreaZone(zones(), EditAreaZone, kind, value);
     EditArea->hide();
     DrawZones();
 }
@@ -943,7 +940,7 @@ void Batch::a3_Click(int t)
     EditArea->hide();
     EditTimeZone = t;
     DrawTimeBar();
-    const zonelist::BatchFileEntry& zone = copy_.Kr_BatchFiler(t, 0);
+    const zonelist::BatchFileEntry& zone = zones().Kr_BatchFiler(t, 0);
     Tids->setText(NumberFieldText(zone.Time));
     TidSort[zone.TimeSort == 1 ? 1 : 0]->setChecked(true);
     showPanel(EditTime, 8, 8);
@@ -956,7 +953,7 @@ void Batch::DrawTimeBar()
     TSg->Scale(0, 0, 100, 1);
     TSg->Cls();
     double x = 0;
-    for (const combined::TimeBarSegment& segment : combined::TimeBar(copy_, EditTimeZone)) {
+    for (const combined::TimeBarSegment& segment : combined::TimeBar(zones(), EditTimeZone)) {
         TSg->FilledBox(x, 0, x + segment.percent, 1, segment.red ? 0x0000FF : 0xFFFFFF);
         x += segment.percent;
     }
@@ -968,7 +965,7 @@ void Batch::oks_Click()
 {
     if (!panelFields_->check(Tids))
         return;
-    combined::ConfirmTimeZone(copy_, EditTimeZone, TidSort[1]->isChecked(), float(*panelFields_->value(Tids)));
+    combined::ConfirmTimeZone(zones(), EditTimeZone, TidSort[1]->isChecked(), float(*panelFields_->value(Tids)));
     EditTime->hide();
     computeTimeSum();
     showWarnings();
@@ -982,18 +979,18 @@ void Batch::a1_MouseDown(int k, Qt::MouseButton button)
     if (newer_ && button != Qt::LeftButton && results_(t, a)) {
         // The kept result of the cell in the result editor; its OK writes the figures and the area back.
         if (c_.editResult) {
-            editedArea_ = copy_.Kr_BatchFiler(t, a).TotArea;
+            editedArea_ = zones().Kr_BatchFiler(t, a).TotArea;
             c_.editResult(*results_(t, a), editedArea_, t, a);
-            copy_.Kr_BatchFiler(t, a).TotArea = editedArea_;
+            zones().Kr_BatchFiler(t, a).TotArea = editedArea_;
         }
         unsetCursor();
         return;
     }
     FileCellTime = t;
     FileCellArea = a;
-    const int N = combined::AreaZoneCount(copy_);
-    const int T = combined::TimeZoneCount(copy_);
-    Filename->setText(copy_.Kr_BatchFiler(t, a).Filname);
+    const int N = combined::AreaZoneCount(zones());
+    const int T = combined::TimeZoneCount(zones());
+    Filename->setText(zones().Kr_BatchFiler(t, a).Filname);
     const Texts& x = c_.texts;
     const QString tz = Format(t, QStringLiteral("0"));
     const QString az = Format(a, QStringLiteral("0"));
@@ -1026,7 +1023,7 @@ void Batch::OK_SFN_Click()
 {
     const int t = FileCellTime;
     const int a = FileCellArea;
-    zonelist::BatchFileEntry& cell = copy_.Kr_BatchFiler(t, a);
+    zonelist::BatchFileEntry& cell = zones().Kr_BatchFiler(t, a);
     cell.Filname = Filename->text().trimmed();
     showWarnings();
     if (!cell.Filname.isEmpty()) {
@@ -1034,7 +1031,7 @@ void Batch::OK_SFN_Click()
             calculateCell(t, a);
         } else if (const std::optional<float> area = c_.fileArea ? c_.fileArea(cell.Filname) : std::nullopt) {
             cell.TotArea = *area;
-            copy_.Kr_BatchFiler(0, a).TotArea = *area;
+            zones().Kr_BatchFiler(0, a).TotArea = *area;
         } else {
             // The cell keeps no area of another project. A file that is not there has been named by the
             // reader of the area; one that is there but could not be read is named here.
@@ -1055,12 +1052,12 @@ void Batch::ask_Click(int i)
 
 void Batch::CheckTid_Click()
 {
-    const combined::TimeProposals p = combined::CheckTimes(copy_, c_.texts);
+    const combined::TimeProposals p = combined::CheckTimes(zones(), c_.texts);
     if (!p.message.isEmpty()) {
         c_.prompt.message(p.message, Buttons::Ok, Icon::Exclamation);
         return;
     }
-    TimeShareSum = combined::TimeShareSum(copy_);
+    TimeShareSum = combined::TimeShareSum(zones());
     if (p.proposals.isEmpty())
         return;
     for (QPushButton* b : Korråtgärd)
@@ -1077,8 +1074,8 @@ void Batch::CheckTid_Click()
 
 void Batch::Korratgard_Click(int t)
 {
-    if (t >= 1 && t <= combined::TimeZoneCount(copy_))
-        a3[std::size_t(t - 1)]->setText(combined::ApplyTimeCorrection(copy_, t, TimeShareSum, c_.texts));
+    if (t >= 1 && t <= combined::TimeZoneCount(zones()))
+        a3[std::size_t(t - 1)]->setText(combined::ApplyTimeCorrection(zones(), t, TimeShareSum, c_.texts));
     // Whichever proposal is taken, the week counts as whole until the times are edited again.
     TimeSumOff = 0;
     showWarnings();
@@ -1089,16 +1086,16 @@ void Batch::Menuk_Click(int index)
 {
     const Texts& startup = c_.startupTexts ? *c_.startupTexts : c_.texts;
     if (index == 0) {
-        zonelist::SaveBatchList(copy_, c_.prompt, c_.texts, startup, folder());
+        zonelist::SaveBatchList(zones(), c_.prompt, c_.texts, startup, folder());
         return;
     }
-    zonelist::ZoneList read = copy_;
+    zonelist::ZoneList read = c_.zones();
     if (zonelist::OpenBatchList(read, c_.prompt, c_.texts, startup, folder()).isEmpty())
         return;
     // The list is read into the zone table and shows in the window; cancel still puts back the table
     // the window opened on. The total area is no part of the list: its box keeps what it shows.
     zonelist::CopyZoneList(c_.zones(), read);
-    takeZones(read);
+    takeZones();
     UpdateData();
 }
 
@@ -1106,7 +1103,7 @@ const ResultatClass* Batch::Result(int t, int a) const { return results_(t, a).g
 
 bool Batch::calculateCell(int t, int a)
 {
-    zonelist::BatchFileEntry& cell = copy_.Kr_BatchFiler(t, a);
+    zonelist::BatchFileEntry& cell = zones().Kr_BatchFiler(t, a);
     results_(t, a).reset();
     calculatedFile_(t, a).clear();
     if (cell.Filname.isEmpty())
@@ -1127,7 +1124,7 @@ bool Batch::calculateCell(int t, int a)
     cell.FileId = done->changeStamp == 999999999999.0 ? c_.texts.Strings(BtNotChanged)
                                                       : QLatin1Char(' ') + QString::number(done->changeStamp, 'f', 0);
     cell.TotArea = done->area;
-    copy_.Kr_BatchFiler(0, a).TotArea = done->area;
+    zones().Kr_BatchFiler(0, a).TotArea = done->area;
     return true;
 }
 
@@ -1135,16 +1132,16 @@ bool Batch::RUN_Click()
 {
     if (!fields_->acceptAll())
         return false;
-    if (const QString missing = combined::MissingFileMessage(copy_, c_.texts); !missing.isEmpty()) {
+    if (const QString missing = combined::MissingFileMessage(zones(), c_.texts); !missing.isEmpty()) {
         c_.prompt.message(missing, Buttons::Ok, Icon::Exclamation);
         return false;
     }
-    const int T = combined::TimeZoneCount(copy_);
-    const int A = combined::AreaZoneCount(copy_);
+    const int T = combined::TimeZoneCount(zones());
+    const int A = combined::AreaZoneCount(zones());
     // A cell whose file was never calculated here (or changed since) is calculated now.
     for (int t = 1; t <= T; ++t)
         for (int a = 1; a <= A; ++a)
-            if (!results_(t, a) || calculatedFile_(t, a) != copy_.Kr_BatchFiler(t, a).Filname)
+            if (!results_(t, a) || calculatedFile_(t, a) != zones().Kr_BatchFiler(t, a).Filname)
                 if (!calculateCell(t, a))
                     return false;
     // The weights are shares of the total area the diagram derives from the cells' floor areas and the
@@ -1152,9 +1149,8 @@ bool Batch::RUN_Click()
     DrawZones();
     combined_ = std::make_unique<ResultatClass>(&c_.texts);
     const combined::Combination comb = combined::CombineStoredResults(
-        *combined_, copy_, [this](int t, int a) -> const ResultatClass& { return *results_(t, a); });
+        *combined_, zones(), [this](int t, int a) -> const ResultatClass& { return *results_(t, a); });
     combinedArea_ = comb.Kr_Totalyta;
-    zonelist::CopyZoneList(c_.zones(), copy_);
     if (c_.showCombined)
         c_.showCombined(*combined_, combinedArea_, comb);
     return true;
@@ -1164,19 +1160,18 @@ void Batch::OK_Click()
 {
     if (!fields_->acceptAll())
         return;
-    if (const QString missing = combined::MissingFileMessage(copy_, c_.texts); !missing.isEmpty()) {
+    if (const QString missing = combined::MissingFileMessage(zones(), c_.texts); !missing.isEmpty()) {
         c_.prompt.message(missing, Buttons::Ok, Icon::Exclamation);
         return;
     }
-    copy_.Kr_BatchFiler(0, 0).TotArea = float(fields_->value(SumArea).value_or(0.0));
-    if (const QString wrong = combined::AreaCheckMessage(copy_, c_.texts); !wrong.isEmpty()) {
+    zones().Kr_BatchFiler(0, 0).TotArea = float(fields_->value(SumArea).value_or(0.0));
+    if (const QString wrong = combined::AreaCheckMessage(zones(), c_.texts); !wrong.isEmpty()) {
         c_.prompt.message(wrong, Buttons::Ok, Icon::Exclamation);
         return;
     }
     // The time check only reports: shares that miss the week are combined as they are.
-    if (const combined::TimeProposals p = combined::CheckTimes(copy_, c_.texts); !p.message.isEmpty())
+    if (const combined::TimeProposals p = combined::CheckTimes(zones(), c_.texts); !p.message.isEmpty())
         c_.prompt.message(p.message, Buttons::Ok, Icon::Exclamation);
-    zonelist::CopyZoneList(c_.zones(), copy_);
     accept();
     if (c_.run)
         c_.run();

@@ -1,11 +1,12 @@
 // The combined-run setup: the zone table of the project (time zones by area zones, one project file
 // each) drawn as a diagram: one row per area zone in its colour, one column per time zone, a file button
 // in every cell, the zones' shares on the row and column buttons, and a bar of the area shares. The
-// window edits a working copy; the zone counts, the area and time panels, the file panel and the time
-// check all change that copy only. OK checks it (every zone has a file; with several area zones the
-// files of one own-area zone have one floor area and the total area is at least 0.5 m²), stores it into
-// the project and starts the combined run. Cancel puts back the zone table the window opened on (a RUN's
-// stored table included); any other closing, the title bar's among them, leaves the edits in the table.
+// window edits the project's zone table itself: the zone counts, the area and time panels, the file
+// panel and the time check change it as they are used, so that the main window's list commands see
+// every edit while the window is open. OK checks it (every zone has a file; with several area zones the
+// files of one own-area zone have one floor area and the total area is at least 0.5 m²) and starts the
+// combined run. Cancel puts back the zone table the window opened on (a RUN's table included); any
+// other closing, the title bar's among them, leaves the edits in the table.
 #pragma once
 
 #include "model/project/zone_list_data.h"
@@ -75,14 +76,14 @@ public:
     void Form_Load();
     // The window drawn again from the project's zone list stored while it is open.
     void Reload();
-    // The time-sum state from the working copy, then the diagram drawn again.
+    // The time-sum state from the zone table, then the diagram drawn again.
     void UpdateData();
-    // The working copy taken again from the project's zone list (read from a list file while the
-    // window is open), then UpdateData; the total area box keeps what it shows.
+    // The project's zone list read again (read from a list file while the window is open), then
+    // UpdateData; the total area box keeps what it shows.
     void UpdateFromProject();
-    // Draws the diagram from the working copy and derives its cell areas and total area.
+    // Draws the diagram from the zone table and derives its cell areas and total area.
     void DrawZones();
-    // The summary panel's lists from the working copy.
+    // The summary panel's lists from the zone table.
     void SetData();
     void OK_Click();
     // The time check: a message when the files of an area zone differ in area, otherwise the
@@ -100,7 +101,8 @@ public:
     bool RUN_Click();
     const ResultatClass* Result(int t, int a) const;
     const ResultatClass* combined() const { return combined_.get(); }
-    const zonelist::ZoneList& workingCopy() const { return copy_; }
+    // The zone table the window edits: the project's own.
+    const zonelist::ZoneList& zoneTable() const { return c_.zones(); }
     // The zone counts: option aran(i) gives i + 1 area zones, tran(i) i + 1 time zones; the two
     // buttons divide an undivided area or week in two.
     void aran_Click(int i);
@@ -108,7 +110,7 @@ public:
     void AddAreaZones_Click();
     void AddTimeZones_Click();
     // The area panel of area zone a (1..) and the time panel of time zone t (1..): each edits the
-    // working copy on its own ok, which the window stores on its OK.
+    // zone table on its own ok.
     void a2_Click(int a);
     void OK_EditArea_Click();
     void a3_Click(int t);
@@ -132,7 +134,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void takeZones(const zonelist::ZoneList& zones);
+    // The project's zone table, with at least one zone of either kind.
+    void takeZones();
+    zonelist::ZoneList& zones() const { return c_.zones(); }
     void buildDiagram(QWidget* diagram);
     void buildCounts(QLayout* layout);
     void buildPanels();
@@ -152,7 +156,6 @@ private:
 
     BatchContext c_;
     bool newer_ = false;
-    zonelist::ZoneList copy_;
     // The project's zone table as the window opened on it, put back by cancel.
     zonelist::ZoneList saved_;
     bool cancelling_ = false;

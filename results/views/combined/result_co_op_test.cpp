@@ -278,8 +278,8 @@ TEST(CombinedRunSetup, OkChecksTheFilesTheAreasAndTheTotalBeforeItRuns)
     EXPECT_TRUE(prompt.messages().last().startsWith(t.Strings(308) + QStringLiteral(" 2 ") + t.Strings(309) + QStringLiteral(" 2")));
     ChooseFile(b, 11, QStringLiteral("b2"));
     // The file areas were read as the files were chosen.
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(2, 2).TotArea, 700);
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 1).TotArea, 300);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(2, 2).TotArea, 700);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 1).TotArea, 300);
     // A total below 0.5 m² with several area zones.
     b.OK_Click();
     EXPECT_EQ(prompt.messages().last(), t.Strings(4400) + QLocale::system().toString(0.4f, 'g', 7) + QLatin1Char(')'));
@@ -288,12 +288,14 @@ TEST(CombinedRunSetup, OkChecksTheFilesTheAreasAndTheTotalBeforeItRuns)
     b.a2_Click(1);
     b.findChild<QRadioButton*>(QStringLiteral("Ytsort_2"))->click();
     b.OK_EditArea_Click();
-    EXPECT_FLOAT_EQ(b.workingCopy().Kr_BatchFiler(0, 2).Area, 100);
+    EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 2).Area, 100);
     ChooseFile(b, 11, QStringLiteral("a2"));
     b.OK_Click();
     EXPECT_EQ(prompt.messages().last(), t.Strings(4399) + QStringLiteral("2"));
     EXPECT_EQ(runs, 0);
-    EXPECT_FLOAT_EQ(project.Kr_BatchFiler(0, 0).TotArea, 0.4f);
+    // OK takes the total area box into the zone table before its checks.
+    EXPECT_FLOAT_EQ(project.Kr_BatchFiler(0, 0).TotArea,
+                    float(QLocale::system().toDouble(b.findChild<QLineEdit*>(QStringLiteral("SumArea"))->text())));
     // One floor area per zone: the run starts, though 5 + 3 days miss the week (the time check only
     // reports that).
     ChooseFile(b, 11, QStringLiteral("b2"));
@@ -303,7 +305,7 @@ TEST(CombinedRunSetup, OkChecksTheFilesTheAreasAndTheTotalBeforeItRuns)
     EXPECT_EQ(project.Kr_BatchFiler(2, 2).Filname, QStringLiteral("b2"));
 }
 
-TEST(CombinedRunSetup, OkStoresTheWorkingCopyAndRunsCancelAndBadNumbersStoreNothing)
+TEST(CombinedRunSetup, OkRunsOnTheEditedTableCancelPutsItBackAndABadNumberIsNotStored)
 {
     ShippedLanguage english(QStringLiteral("English.cod"));
     ScriptedPrompt prompt;
@@ -331,7 +333,9 @@ TEST(CombinedRunSetup, OkStoresTheWorkingCopyAndRunsCancelAndBadNumbersStoreNoth
     b.OK_Click();
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages()[0].contains(english.texts().Strings(4397)));
-    EXPECT_TRUE(project.Kr_BatchFiler(1, 1).Filname.isEmpty());
+    // The files chosen are in the zone table as they were chosen; the refused number is not.
+    EXPECT_EQ(project.Kr_BatchFiler(1, 1).Filname, QStringLiteral("one.kr7"));
+    EXPECT_LT(project.Kr_BatchFiler(0, 0).TotArea, 1e30f);
     EXPECT_EQ(runs, 0);
 
     b.findChild<QLineEdit*>(QStringLiteral("SumArea"))->setText(QStringLiteral("800"));
