@@ -421,7 +421,8 @@ void Application::installWindows()
     heatProductionWindows_ = std::make_unique<HeatProductionWindows>(HeatProductionWindowsContext{
         *prompt_, texts, [this]() -> Primärenergi& { return project_->heatProduction; },
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
-        [this](const QString& origin) { calculateAfterInput(origin, 1); },
+        // A tariff stored from the results window is calculated twice in succession.
+        [this](const QString& origin) { calculateAfterInput(origin, 2); },
         [this] { return settings_->Adress().DirName(QStringLiteral("HeatPlant"), *prompt_); },
         [this] { module_->StampProjectChange(); }, mainWindow_.get(),
         [this](HeatModelRef& model, bool solar) { return calculateAside(model, solar); },

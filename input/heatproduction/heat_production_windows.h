@@ -20,7 +20,8 @@ struct HeatProductionWindowsContext {
     std::function<Primärenergi&()> heat;
     // The user's data folder that holds the tariff favourites.
     std::function<QString()> favouritesFolder;
-    // An input was stored: stamp the project, name the run `origin` and calculate once.
+    // The tariff was stored from the results window: stamp the project, name the run `origin` and
+    // calculate twice in succession.
     std::function<void(const QString& origin)> calculate;
     // The folder of the stored heat-plant units.
     std::function<QString()> heatPlantFolder;
