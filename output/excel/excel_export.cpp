@@ -250,7 +250,7 @@ void RunWriter::ExportGroupEnergy(int Selector, int& ActualRow, int ActualCol)
         } else if (src_.result) {
             const FysikalClass& q = *src_.result->quantity(item.quantity);
             for (int p = 0; p < 3; ++p)
-                v[std::size_t(p)] = Selector != 0 ? q.Maxeff(p) : q.Ene(p);
+                v[std::size_t(p)] = q.SelectType(std::int16_t(Selector), std::int16_t(p));
         }
         ExportValueRow(ActualRow, ActualCol, QString::fromUtf8(item.name), v[0], v[1], v[2]);
         unit_ = unit;
