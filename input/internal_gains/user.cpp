@@ -67,7 +67,6 @@ enum : int {
     TextSharesOf = 3164,
     TextRescaleShares = 3165,
     TextCoolQuestion = 3134,
-    TextCoolQuestionTitle = 3135,
     TextLowest = 3127,
     TextLowestAlone = 3141,
     TextDayMean = 3169,
@@ -1558,10 +1557,9 @@ void User::coolon_Click()
     const int d = USERDAY_I_;
     const float power = coolPowerOnOk_.value_or(project_.hvac.Kr_CoolPowerLimit(d));
     if (project_.hvac.Kr_Systemval(d) == 0 && power == 0.0f) {
-        // A requirement on the highest temperature needs some cooling: it gets 100 W/m² when the user agrees.
-        if (prompt_.message(texts_.Strings(TextCoolQuestion), Buttons::YesNo, Icon::Question,
-                            texts_.Strings(TextCoolQuestionTitle))
-            == Answer::Yes)
+        // A requirement on the highest temperature needs some cooling: it gets 100 W/m² when the user
+        // answers "JA" in the question window.
+        if (askOkForm(texts_.Strings(TextCoolQuestion), false) == BoxAnswers::Yes)
             coolPowerOnOk_ = 100.0f;
     }
 }

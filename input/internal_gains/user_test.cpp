@@ -893,6 +893,10 @@ TEST(InternalGainsCooling, TheRequirementSetsTheCoolingPowerOnlyOnYes)
         w.gains.Show();
         w.prompt.answer(answer);
         w.check("coolon")->click();
+        // Asked in the question window of the checks.
+        ASSERT_EQ(w.prompt.shown().size(), 1u);
+        EXPECT_EQ(w.prompt.shown()[0].text, QStringLiteral("<3134>"));
+        EXPECT_EQ(w.prompt.shown()[0].choices, (QStringList{QStringLiteral("<2069>"), QStringLiteral("<2068>")}));
         EXPECT_EQ(w.box("tvarde_1")->text(), QStringLiteral("22"));
         EXPECT_FLOAT_EQ(w.project.hvac.Kr_CoolPowerLimit(1), 0);  // stored on OK
         w.click("OK_knapp");
