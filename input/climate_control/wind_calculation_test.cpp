@@ -196,6 +196,19 @@ TEST_F(WindCalculationTest, InSwedishTheRegulationValueLocksTheParts)
     EXPECT_EQ(edit(*w, "ResultatText_0")->text(), Format(0.72, QStringLiteral("0.00"), QLocale()));
 }
 
+TEST_F(WindCalculationTest, ShownAgainWhileOpenItKeepsWhatWasTypedAndAfterClosingShowsWhatIsStored)
+{
+    auto w = open(english.texts());
+    const QString stored = edit(*w, "Flow")->text();
+    edit(*w, "Flow")->setText(QStringLiteral("3.5"));
+    w->Show();
+    EXPECT_EQ(edit(*w, "Flow")->text(), QStringLiteral("3.5"));
+    w->close();
+    w->Show();
+    EXPECT_EQ(edit(*w, "Flow")->text(), stored);
+    EXPECT_EQ(stores, 0);
+}
+
 TEST_F(WindCalculationTest, InSwedishTheStoreButtonAndTheStackHeadingReadTheWindowsOwnWords)
 {
     auto w = open(swedish.texts(), true);
