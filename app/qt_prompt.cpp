@@ -122,6 +122,24 @@ void fitTitle(QMessageBox& box)
                   grid->columnCount());
 }
 
+// While a file dialog is open, the boxes it shows itself (the question whether to replace a file) are
+// widened to their titles as the program's own boxes are.
+class FitsTheTitlesOfItsBoxes : public QObject {
+public:
+    FitsTheTitlesOfItsBoxes() { qApp->installEventFilter(this); }
+    ~FitsTheTitlesOfItsBoxes() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && !box->property("titleFitted").toBool()) {
+                box->setProperty("titleFitted", true);
+                fitTitle(*box);
+            }
+        return false;
+    }
+};
+
 }  // namespace
 
 QString dialogFilter(const QString& filter)
@@ -227,6 +245,7 @@ std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
     const QString filter = dialogFilter(c.filter);
     const BackInFront owner(this->owner(), lastOwner_);
+    const FitsTheTitlesOfItsBoxes fitted;
     const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
                               : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
     if (path.isEmpty())

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QFontMetrics>
@@ -165,4 +168,39 @@ TEST(QtPrompt, AMessageRightAfterAFileDialogBelongsToTheWindowTheDialogCameFrom)
     });
     prompt.message(QStringLiteral("Rapporten sparades"));
     EXPECT_EQ(messageOwner, &generator);
+}
+
+// The file dialog's own question whether to replace a file is as wide as its title, as the program's
+// boxes are, so the window manager shows the title whole.
+TEST(QtPrompt, TheSaveDialogsReplaceQuestionIsAsWideAsItsTitle)
+{
+    QTemporaryDir folder;
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("Exempel.docx"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString title = QStringLiteral("Lagra rapporten som Word-dokument i rapportmappen");
+    kr7::QtPrompt prompt;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QFont bold = box->font();
+            bold.setBold(true);
+            needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            width = box->width();
+            box->button(QMessageBox::Yes)->click();
+        });
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<QString> chosen = prompt.saveFile({title, folder.path(), QStringLiteral("Exempel.docx"), QStringLiteral("Word (*.docx)|*.docx")});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), QStringLiteral("Exempel.docx"));
+    EXPECT_GT(needed, 200);
+    EXPECT_GE(width, needed + 100);
 }
