@@ -3,6 +3,8 @@
 
 #include "core/base/prompt.h"
 
+#include <QPointer>
+
 class QWidget;
 
 namespace kr7 {
@@ -11,6 +13,8 @@ namespace kr7 {
 // form the language files carry, into the dialog's form ("Språk filer (*.cod);;Alla filer (*.*)").
 // A filter without "|" is taken as it is.
 QString dialogFilter(const QString& filter);
+
+class HelpBox;
 
 class QtPrompt : public Prompt {
 public:
@@ -25,6 +29,13 @@ protected:
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
     int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
+    int askQuestionBox(const QString& text, const QStringList& buttonTexts) override;
+    void showWarningBox(const QString& heading, const QString& text, const QString& buttonText) override;
+    // A box of its own beside the windows, at the top left of the main window's client area; the call
+    // returns at once. Over a modal window it belongs to that window, so that it can be closed.
+    void showHelpBox(const HelpBoxText& help) override;
+    // Modal, at the top left of the screen; its heading may be empty, its caption is the frame's title.
+    void showModalHelpBox(const HelpBoxText& help) override;
 
 private:
     Answer showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
@@ -33,6 +44,7 @@ private:
     // which comes back to the front when the box closes; the main window when none is.
     QWidget* owner() const;
     QWidget* parent_;
+    QPointer<HelpBox> infobox_;
 };
 
 }  // namespace kr7
