@@ -187,6 +187,9 @@ int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, 
 int QtPrompt::askQuestionBox(const QString& text, const QStringList& buttonTexts)
 {
     const BackInFront owner(this->owner());
+    // The question and the warning put the main window's pointer back to the arrow: the user is to answer.
+    if (parent_)
+        parent_->unsetCursor();
     QuestionBox box(text, buttonTexts, owner.owner());
     box.exec();
     return box.answer();
@@ -195,6 +198,8 @@ int QtPrompt::askQuestionBox(const QString& text, const QStringList& buttonTexts
 void QtPrompt::showWarningBox(const QString& heading, const QString& text, const QString& buttonText)
 {
     const BackInFront owner(this->owner());
+    if (parent_)
+        parent_->unsetCursor();
     WarningBox box(heading, text, buttonText, owner.owner());
     box.exec();
 }

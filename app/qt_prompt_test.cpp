@@ -257,7 +257,9 @@ TEST(QtPrompt, TheQuestionBoxHasItsRedFrameYellowPanelAndButtonRow)
             else
                 box->close();
         });
+        b.main.setCursor(Qt::WaitCursor);
         EXPECT_EQ(b.boxes.OkForm(QStringLiteral("Rumshöjden är låg.\nFortsätta?"), c.offer), c.answer);
+        EXPECT_EQ(b.main.cursor().shape(), Qt::ArrowCursor);
     }
 }
 
@@ -283,6 +285,8 @@ TEST(QtPrompt, TheWarningBoxShowsItsTextInBoldRedOnLightYellow)
         cancel->click();
     });
     b.boxes.BoxAnswer = kr7::BoxAnswers::Yes;
+    b.main.setCursor(Qt::WaitCursor);
     b.boxes.MesForm(QStringLiteral("Varning"), QStringLiteral("Filen saknas"));
     EXPECT_EQ(b.boxes.BoxAnswer, kr7::BoxAnswers::No);
+    EXPECT_EQ(b.main.cursor().shape(), Qt::ArrowCursor);
 }
