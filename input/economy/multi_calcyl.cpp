@@ -619,6 +619,8 @@ void MultiCalcyl::Form_Load()
     ChangeCentralEnergyPrice = 0;
     pendingSettings_ = {};
     shownShape_ = {0, false};
+    // The back buttons bring back only an energy set aside since this opening.
+    BackEnergy = {};
     Calk_ = MultiCalkyl(c_.texts.Strings(3663));
     Calk_.SetEqual(c_.GlobalMultiCalkyl);
     pages_->setCurrentIndex(0);

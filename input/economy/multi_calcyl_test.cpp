@@ -138,6 +138,13 @@ TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
     at<QPushButton>(w, "BackE_0")->click();
     EXPECT_FLOAT_EQ(w.Calk().energivE(0), 3);
     EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 3000);
+    // An energy set aside in an earlier opening is not brought back: each opening starts with none saved.
+    enter(at<QLineEdit>(w, "kostnadE_0"), QStringLiteral("5000"));
+    w.cancel_Click();
+    w.Form_Load();
+    w.show();
+    at<QPushButton>(w, "BackE_0")->click();
+    EXPECT_FLOAT_EQ(w.Calk().energivE(0), 0);
 }
 
 TEST_P(MultiWindow, TheOptionsPanelChangesTheCopyOnlyOnItsOk)
