@@ -358,6 +358,15 @@ TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAC
     EXPECT_EQ(text->toPlainText(), t.Strings(749));
     at<QPushButton>(w, "HelpViewCancel")->click();
     EXPECT_FALSE(panel->isVisible());
+    // Opened again after Avbryt with the panel showing: the panel is hidden and holds no text yet.
+    at<QPushButton>(w, "Help_3")->click();
+    w.cancel_Click();
+    w.Form_Load();
+    w.show();
+    EXPECT_FALSE(panel->isVisible());
+    at<QPushButton>(w, "Help_1")->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(text->toPlainText(), QString());
 }
 
 TEST_P(MultiWindow, FiveAlternativesWithTheYearlyCostsFitTheScreen)
