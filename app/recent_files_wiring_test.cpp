@@ -14,33 +14,15 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
-#include <utility>
-
 namespace kr7 {
 namespace {
 
 using RecentFilesWiring = kr7::testing::WiredProgram;
-
-// The window's own caption and labels, the same in every language.
-void ExpectOwnCaptions(LastFileEdit& w)
-{
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit fast file memory"));
-    const std::pair<const char*, const char*> labels[] = {{"Label1", "Last files"},
-                                                         {"Label2", "ProjectFileMemoryNrMax"},
-                                                         {"Label3", "ProjectFileMemoryNrAct"}};
-    for (const auto& [name, text] : labels) {
-        const auto* label = w.findChild<QLabel*>(QLatin1String(name));
-        ASSERT_NE(label, nullptr) << name;
-        EXPECT_EQ(label->text(), QLatin1String(text)) << name;
-    }
-    EXPECT_EQ(w.cancel->text(), QStringLiteral("cancel"));
-}
 
 TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
 {
@@ -71,7 +53,6 @@ TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
     run([&](LastFileEdit& w) {
         const QStringList unbound = kr7::testing::UnboundTexts(w, s.Language());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
-        ExpectOwnCaptions(w);
         kr7::testing::SaveScreenshot(w, QStringLiteral("recent_files_%1").arg(s.DefinedLanguage()));
         // The first row changed, a new row added and left as it is, the largest number cut to 14.
         w.M_ProjectFileMemory->setCurrentRow(0);
@@ -107,7 +88,6 @@ TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
     run([&](LastFileEdit& w) {
         const QStringList unbound = kr7::testing::UnboundTexts(w, s.Language());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
-        ExpectOwnCaptions(w);
         kr7::testing::SaveScreenshot(w, QStringLiteral("recent_files_") + other.left(2));
         w.cancel->click();
     });

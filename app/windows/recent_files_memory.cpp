@@ -85,8 +85,7 @@ void StoreFileMemory(ProgramSettings& s, const QStringList& rows, const QString&
 namespace kr7 {
 
 namespace {
-constexpr int MemoryCaption = 5749, MemoryListText = 5750, MemoryMaxText = 5751, MemoryInUseText = 5752,
-              MemoryEditText = 6037, MemoryCancelText = 5753;
+constexpr int MemoryCaption = 3511, MemoryMaxText = 3228, MemoryInUseText = 3782, MemoryEditText = 6037;
 // The placeholder of an added row.
 const QString NewRow = QStringLiteral("++++++");
 }  // namespace
@@ -97,7 +96,7 @@ LastFileEdit::LastFileEdit(ProgramSettings& settings, const Texts& texts, QWidge
     setObjectName(QStringLiteral("LastFileEdit"));
     setProperty("Tag", MemoryCaption);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), MemoryListText));
+    outer->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), MemoryCaption));
     M_ProjectFileMemory = Named(new QListWidget(this), QStringLiteral("M_ProjectFileMemory"));
     M_ProjectFileMemory->setProperty("DataText", true);
     M_ProjectFileMemory->setMinimumWidth(480);
@@ -124,7 +123,7 @@ LastFileEdit::LastFileEdit(ProgramSettings& settings, const Texts& texts, QWidge
     add = Named(new QPushButton(QStringLiteral("+"), this), QStringLiteral("add"));
     sub = Named(new QPushButton(QStringLiteral("-"), this), QStringLiteral("sub"));
     ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
-    cancel = Named(new QPushButton(this), QStringLiteral("cancel"), MemoryCancelText);
+    cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
     buttons->addWidget(add);
     buttons->addWidget(sub);
     buttons->addStretch();
