@@ -63,6 +63,12 @@ void Application::openOptionForm(bool modal)
         if (QAction* a = menuItem(main, QStringLiteral("Menu_SetLanguageTexts")))
             a->setVisible(true);
     };
+    // The Edit menu is hidden while the watch folder runs the program; the results window is then not shown.
+    c.editMenuVisible = [&main] {
+        const QAction* a = menuItem(main, QStringLiteral("MNUEdit"));
+        return a && a->isVisible();
+    };
+    c.redrawDiagrams = [this] { module_->RedrawResultDiagrams(); };
     // One recalculation; the diagrams are drawn after it, with the new options and the new figures.
     c.calculate = [this](bool projectChanged) {
         mainWindow_->setCursor(Qt::WaitCursor);

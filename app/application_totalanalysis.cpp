@@ -133,7 +133,7 @@ TotalAnalys& Application::totalAnalysisWindow()
         modelToActive();
         if (recalculate) {
             // Two calculations in a row, as after the other inputs that change the building's systems.
-            calculateAfterInput(settings_->Language().Strings(9348) + QStringLiteral(" 1"), 2);
+            calculateAfterInput(QStringLiteral("Totalanalys 1"), 2);
             module_->RedrawResultDiagrams();
         } else {
             module_->StampProjectChange();

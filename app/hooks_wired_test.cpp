@@ -2,6 +2,7 @@
 // project and the shared routines is set, so no step that one of them carries silently does nothing.
 #include "app/application.h"
 #include "app/wiring_fixture.h"
+#include "app/windows/option_form.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
 #include "model/results/calc_results.h"
@@ -36,6 +37,10 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
                     app.runKeep(), app.prompt(), app.settings().Language());
     app.useOpenProjectRunHooks(ctx);
     collect("run", HookStates(ctx.hooks));
+    // The options window as the File menu opens it.
+    menuItem(app.mainWindow(), QStringLiteral("MNUFile_tools"))->trigger();
+    ASSERT_NE(app.optionForm(), nullptr);
+    collect("options", HookStates(app.optionForm()->context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 

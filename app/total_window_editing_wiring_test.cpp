@@ -94,6 +94,8 @@ TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
     QString english = QStringLiteral("English.cod");
     ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    ASSERT_EQ(english, QStringLiteral("English.cod"));
+    ASSERT_EQ(app->settings().Language().Strings(9348), QStringLiteral("Total analysis"));
     choose("MNU_Total");
     EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty())
         << testing::UnboundTexts(w, app->settings().Language()).join(u'|').toStdString();
@@ -751,6 +753,9 @@ TEST_F(TotalWindowEditing, TheStopRatesAndTheSolarAreaGoIntoTheCopyAsTyped)
 TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
 {
     TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("Tak")});
+    // The calculation is named the same in every language.
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
     TotalAnalysÅtgärdClass& roof = *w.workingCopy().Åtgärder.at(2);
     roof.typ = 4;
     roof.UnderTyp = 3;
@@ -769,6 +774,7 @@ TEST_F(TotalWindowEditing, TheChosenMeasureGoesIntoTheProject)
     EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(2), 0.1f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_EQ(runs, 2);
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Totalanalys 1"));
     // The user goes on with the changed project: the window has closed and the main window stands.
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(app->mainWindow().isVisible());

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -85,6 +87,27 @@ struct OptionFormContext {
     // Saves the settings (registry copy and settings file) when the window closes.
     std::function<void()> saveSettings;
 };
+
+// The hooks of the options window by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const OptionFormContext& c)
+{
+    return {{"showIndoorTempSpecEntry", bool(c.showIndoorTempSpecEntry)},
+            {"showToolStrip", bool(c.showToolStrip)},
+            {"showLanguageTextTool", bool(c.showLanguageTextTool)},
+            {"editMenuVisible", bool(c.editMenuVisible)},
+            {"redrawDiagrams", bool(c.redrawDiagrams)},
+            {"calculate", bool(c.calculate)},
+            {"languageChanged", bool(c.languageChanged)},
+            {"openPrices", bool(c.openPrices)},
+            {"openSheetHeader", bool(c.openSheetHeader)},
+            {"choosePrinter", bool(c.choosePrinter)},
+            {"printerName", bool(c.printerName)},
+            {"printerResolution", bool(c.printerResolution)},
+            {"chooseFont", bool(c.chooseFont)},
+            {"chooseColor", bool(c.chooseColor)},
+            {"readHeatPlantLibrary", bool(c.readHeatPlantLibrary)},
+            {"saveSettings", bool(c.saveSettings)}};
+}
 
 class OptionForm : public QDialog, public LanguageFollower {
     Q_OBJECT
